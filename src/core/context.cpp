@@ -1,0 +1,21 @@
+#include "core/context.h"
+
+#include "core/shippedfiles.h"
+
+namespace rivo::core {
+
+Context::Context(const QString& programFolder)
+    : paths(AppPaths::forProgramFolder(programFolder)) {}
+
+void Context::openDatabases() {
+    layOutMissingFiles(paths);
+    WorkDb.open(paths.WorkDbPath);
+    DataDb.open(paths.DataDbPath);
+}
+
+void Context::closeDatabases() {
+    DataDb.close();
+    WorkDb.close();
+}
+
+}  // namespace rivo::core

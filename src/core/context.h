@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/apppaths.h"
+#include "core/companysettings.h"
+#include "core/customerinfo.h"
+#include "core/handover.h"
+#include "platform/db/database.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+
+namespace rivo::core {
+
+// The shared state of one run: folders, the two open connections, the company settings,
+// the current customer and the hand-over values. main() builds one; tests build their own
+// on a temporary folder. "Now" comes from `clock`, so tests can fix the date.
+class Context {
+public:
+    explicit Context(const QString& programFolder);
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    // Lays out any missing shipped file, then opens WorkDb and DataDb in that order. A file
+    // that cannot be opened leaves its connection closed; the run goes on without it.
+    void openDatabases();
+    // Closes DataDb, then WorkDb.
+    void closeDatabases();
+
+    QDateTime now() const { return clock(); }
+    QDate today() const { return clock().date(); }
+
+    AppPaths paths;
+    db::Database WorkDb;
+    db::Database DataDb;
+    // The statement a caller hands to a procedure that runs "whatever the caller prepared"
+    // (LoadCustomer's own-query mode); its values always travel in SqlParams.
+    QString SqlText;
+    QVariantList SqlParams;
+    Handover handover;
+    CompanySettings settings;
+    CustomerInfo CurrentCustomer;
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+};
+
+}  // namespace rivo::core

@@ -1,0 +1,62 @@
+#include "core/customerinfo.h"
+
+#include "core/context.h"
+#include "platform/db/query.h"
+
+namespace rivo::core {
+
+namespace {
+
+QString textOr(const db::Query& q, const QString& name, const QString& fallback = QStringLiteral("")) {
+    const QVariant v = q.value(name);
+    return v.isValid() ? v.toString() : fallback;
+}
+
+// The tax fields fall back to the company setting when Null and also when empty.
+QString taxOr(const db::Query& q, const QString& name, const QString& setting) {
+    const QString v = textOr(q, name);
+    return v.isEmpty() ? setting : v;
+}
+
+}  // namespace
+
+void LoadCustomer(Context& ctx, const QString& mode) {
+    CustomerInfo& c = ctx.CurrentCustomer;
+    if (mode == QStringLiteral("グループと名称")) {
+        ctx.SqlText = QStringLiteral(
+            "SELECT * FROM \"顧客マスタ\" WHERE \"グループ名\" = ? AND \"名称\" = ?");
+        ctx.SqlParams = {c.グループ名, c.名称};
+    } else if (mode == QStringLiteral("名称")) {
+        ctx.SqlText = QStringLiteral("SELECT * FROM \"顧客マスタ\" WHERE \"名称\" = ?");
+        ctx.SqlParams = {c.名称};
+    }
+    c.Found = false;
+    db::Query q = ctx.DataDb.query(ctx.SqlText, ctx.SqlParams);
+    if (!q.next()) return;
+
+    const CompanySettings& s = ctx.settings;
+    c.名称 = textOr(q, QStringLiteral("名称"));
+    c.グループ名 = textOr(q, QStringLiteral("グループ名"));
+    c.住所1 = textOr(q, QStringLiteral("住所1"));
+    c.ふりがな = textOr(q, QStringLiteral("ふりがな"));
+    c.郵便番号 = textOr(q, QStringLiteral("郵便番号"));
+    c.電話番号 = textOr(q, QStringLiteral("電話番号"));
+    c.fax = textOr(q, QStringLiteral("fax"));
+    c.住所2 = textOr(q, QStringLiteral("住所2"));
+    c.税区分 = taxOr(q, QStringLiteral("税区分"), s.TaxModeSetting);
+    c.税処理 = taxOr(q, QStringLiteral("税処理"), s.TaxTimingSetting);
+    c.税端数 = taxOr(q, QStringLiteral("税端数"), s.TaxRoundingSetting);
+    c.敬称 = textOr(q, QStringLiteral("敬称"));
+    c.締日 = q.value(QStringLiteral("締日")).toInt();
+    c.支払日 = q.value(QStringLiteral("支払日")).toInt();
+    c.支払月 = textOr(q, QStringLiteral("支払月"));
+    c.クイック = q.value(QStringLiteral("クイック")).toBool();
+    c.顧客区分 = textOr(q, QStringLiteral("顧客区分"));
+    c.Email = textOr(q, QStringLiteral("Email"));
+    c.印刷名称 = textOr(q, QStringLiteral("印刷名称"));
+    c.請求先名 = textOr(q, QStringLiteral("請求先名"));
+    c.請求先グループ名 = textOr(q, QStringLiteral("請求先グループ名"));
+    c.Found = true;
+}
+
+}  // namespace rivo::core

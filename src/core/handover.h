@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/types/money.h"
+
+#include <QDate>
+#include <QString>
+
+namespace rivo::core {
+
+// The product found by a look-up by name on the slip and calendar screens.
+struct SeekProductRecord {
+    QString 名称;
+    QString 商品区分;
+    QString 単位;
+    QString ふりがな;
+    Money 単価;
+    bool 非課税 = false;
+    bool クイック = false;
+};
+
+// Values one screen hands to the screen it opens: set just before showing the target, read
+// by the target when it loads or activates. An invalid QDate stands for "none" (0).
+struct Handover {
+    QString HandoverSlipNo;
+    QDate HandoverPayDate;
+    QString HandoverCustomer;
+    QString HandoverGroup;
+    QDate HandoverDate;
+    QDate HandoverPeriodStart;
+    QDate HandoverPeriodEnd;
+    int HandoverClosingDay = 0;
+    QString BatchCalendarSlipNo;
+    bool BatchAutoPrint = false;
+    bool ShowPrintDialog = false;
+    int TackStartPos = 0;
+    SeekProductRecord SeekProduct;
+};
+
+}  // namespace rivo::core

@@ -1,0 +1,251 @@
+-- Single settings row: company profile, application settings, number counters, schema version.
+CREATE TABLE "自社情報" (
+    "自社名" VARCHAR(50),
+    "自社名2" VARCHAR(50),
+    "郵便番号" VARCHAR(10),
+    "住所" VARCHAR(100),
+    "電話番号" VARCHAR(20),
+    "fax" VARCHAR(20),
+    "取引銀行1" VARCHAR(100),
+    "取引銀行2" VARCHAR(100),
+    "取引銀行3" VARCHAR(100),
+    "税区分" VARCHAR(10),
+    "税端数" VARCHAR(10),
+    "税処理" VARCHAR(10),
+    "税率" DOUBLE REAL,
+    "税実施" DATETIME TEXT,
+    "税率2" DOUBLE REAL,
+    "売伝行金額端数" VARCHAR(10),
+    "小数使用" VARCHAR(10),
+    "消費税相当額表示" YESNO INTEGER,
+    "年号" VARCHAR(10),
+    "単価数量ゼロ表示" YESNO INTEGER,
+    "顧客クイック" YESNO INTEGER,
+    "商品参照リスト" VARCHAR(20),
+    "売上一覧読込順" VARCHAR(20),
+    "YubinLocalEriaSw" YESNO INTEGER,
+    "YubinLocalEria" VARCHAR(50),
+    "顧客登録" YESNO INTEGER,
+    "商品登録" YESNO INTEGER,
+    "単位登録" YESNO INTEGER,
+    "担当登録" YESNO INTEGER,
+    "敬称登録" YESNO INTEGER,
+    "顧客グループ登録" YESNO INTEGER,
+    "顧客区分" YESNO INTEGER,
+    "商品区分" YESNO INTEGER,
+    "入金金種" YESNO INTEGER,
+    "備考登録" YESNO INTEGER,
+    "売上伝票用紙" VARCHAR(20),
+    "請求書用紙" VARCHAR(20),
+    "売上一覧用紙" VARCHAR(20),
+    "領収証記号前" VARCHAR(10),
+    "領収証記号後" VARCHAR(10),
+    "売上伝票番号MAX" LONG INTEGER,
+    "領収証番号max" LONG INTEGER,
+    "Version" VARCHAR(10)
+);
+-- Customers, keyed by name and group.
+CREATE TABLE "顧客マスタ" (
+    "名称" VARCHAR(50),
+    "グループ名" VARCHAR(50),
+    "ふりがな" VARCHAR(50),
+    "印刷名称" VARCHAR(50),
+    "敬称" VARCHAR(20),
+    "顧客区分" VARCHAR(50),
+    "郵便番号" VARCHAR(10),
+    "住所1" VARCHAR(60),
+    "住所2" VARCHAR(60),
+    "電話番号" VARCHAR(20),
+    "fax" VARCHAR(20),
+    "Email" VARCHAR(60),
+    "税区分" VARCHAR(10),
+    "税端数" VARCHAR(10),
+    "税処理" VARCHAR(10),
+    "締日" SHORT INTEGER,
+    "支払月" VARCHAR(10),
+    "支払日" SHORT INTEGER,
+    "請求先名" VARCHAR(50),
+    "請求先グループ名" VARCHAR(50),
+    "クイック" YESNO INTEGER,
+    "備考" VARCHAR(255),
+    "標準数量" DOUBLE REAL,
+    "配達パターン" VARCHAR(10),
+    "曜日指定" VARCHAR(10)
+);
+-- Products, keyed by name.
+CREATE TABLE "商品マスタ" (
+    "名称" VARCHAR(50),
+    "商品区分" VARCHAR(50),
+    "単位" VARCHAR(20),
+    "単価" CURRENCY NUMERIC,
+    "ふりがな" VARCHAR(50),
+    "非課税" YESNO INTEGER,
+    "クイック" YESNO INTEGER
+);
+-- Code lists: 99 numbered slots per kind, a Null value marks a free slot.
+CREATE TABLE "コードマスタ" (
+    "kcode" VARCHAR(20),
+    "code" VARCHAR(10),
+    "sname" VARCHAR(255)
+);
+-- Standing orders per customer and product.
+CREATE TABLE "注文パターン" (
+    "顧客名" VARCHAR(50),
+    "グループ名" VARCHAR(50),
+    "商品名" VARCHAR(50),
+    "配達パターン" VARCHAR(10),
+    "曜日指定" VARCHAR(10),
+    "標準数量" DOUBLE REAL
+);
+-- Remark history of slips with use counts.
+CREATE TABLE "売伝備考" (
+    "sname" VARCHAR(255),
+    "Cnt" SHORT INTEGER
+);
+-- Print layout settings, one row per paper form code.
+CREATE TABLE "印刷フォーム" (
+    "型番" VARCHAR(20),
+    "タイトル1" VARCHAR(50),
+    "タイトル2" VARCHAR(50),
+    "タイトル3" VARCHAR(50),
+    "顧客名フォント" VARCHAR(50),
+    "顧客名サイズ" DOUBLE REAL,
+    "顧客名太字" YESNO INTEGER,
+    "顧客情報フォント" VARCHAR(50),
+    "顧客情報サイズ" DOUBLE REAL,
+    "自社名フォント" VARCHAR(50),
+    "自社名サイズ" DOUBLE REAL,
+    "自社名太字" YESNO INTEGER,
+    "自社情報フォント" VARCHAR(50),
+    "自社情報サイズ" DOUBLE REAL,
+    "LM" SHORT INTEGER,
+    "TM" SHORT INTEGER,
+    "TM1" SHORT INTEGER,
+    "TM2" SHORT INTEGER,
+    "TM3" SHORT INTEGER,
+    "T1" SHORT INTEGER,
+    "T2" SHORT INTEGER,
+    "T3" SHORT INTEGER,
+    "白紙罫線色" LONG INTEGER,
+    "自社名位置" VARCHAR(20),
+    "自社情報印刷" YESNO INTEGER,
+    "数量計印刷" YESNO INTEGER,
+    "領収書自社名フォント" VARCHAR(50),
+    "領収書自社名サイズ" DOUBLE REAL,
+    "領収書自社情報フォント" VARCHAR(50),
+    "領収書自社情報サイズ" DOUBLE REAL,
+    "領収書顧客名フォント" VARCHAR(50),
+    "領収書顧客名サイズ" DOUBLE REAL,
+    "領収書金額フォント" VARCHAR(50),
+    "領収書金額サイズ" DOUBLE REAL,
+    "領収書番号印刷" YESNO INTEGER,
+    "領収証日付印刷" YESNO INTEGER,
+    "領収書番号区分" VARCHAR(10),
+    "印鑑タイトル1" VARCHAR(20),
+    "印鑑タイトル2" VARCHAR(20),
+    "印鑑タイトル3" VARCHAR(20),
+    "印鑑タイトル4" VARCHAR(20),
+    "単価印刷1" YESNO INTEGER,
+    "単価印刷2" YESNO INTEGER,
+    "単価印刷3" YESNO INTEGER,
+    "金額印刷1" YESNO INTEGER,
+    "金額印刷2" YESNO INTEGER,
+    "金額印刷3" YESNO INTEGER,
+    "電話番号印刷" YESNO INTEGER
+);
+-- Hint texts per screen and button, plus the main menu memo.
+CREATE TABLE "OrmHint" (
+    "FormName" VARCHAR(50),
+    "CtlName" VARCHAR(50),
+    "FormTitle" VARCHAR(100),
+    "Contents" MEMO TEXT
+);
+-- Per-customer product sales history taken over from a predecessor product.
+CREATE TABLE "商品売上実績" (
+    "顧客名称" VARCHAR(50),
+    "code" LONG INTEGER,
+    "名称" VARCHAR(50),
+    "商品区分" VARCHAR(50),
+    "単位" VARCHAR(20),
+    "単価" CURRENCY NUMERIC,
+    "非課税" YESNO INTEGER,
+    "回数" SHORT INTEGER
+);
+-- Customer ledger: slip lines, tax, payments and opening balances with running balance.
+CREATE TABLE "顧客元帳" (
+    "請求先名" VARCHAR(50),
+    "請求先グループ名" VARCHAR(50),
+    "日付" DATETIME TEXT,
+    "伝票番号" LONG INTEGER,
+    "伝票区分" SHORT INTEGER,
+    "行番号" SHORT INTEGER,
+    "顧客名" VARCHAR(50),
+    "グループ名" VARCHAR(50),
+    "担当者" VARCHAR(50),
+    "商品名" VARCHAR(50),
+    "商品区分" VARCHAR(50),
+    "単位" VARCHAR(20),
+    "数量" DOUBLE REAL,
+    "単価" CURRENCY NUMERIC,
+    "金額" CURRENCY NUMERIC,
+    "入金額" CURRENCY NUMERIC,
+    "非課税" YESNO INTEGER,
+    "税区分" VARCHAR(10),
+    "税処理" VARCHAR(10),
+    "顧客区分" VARCHAR(50),
+    "入力伝票" VARCHAR(1),
+    "内税額" CURRENCY NUMERIC,
+    "残高" CURRENCY NUMERIC
+);
+-- One header per sales or calendar slip with the customer details as on the slip.
+CREATE TABLE "顧客元帳ヘッダ" (
+    "伝票番号" LONG INTEGER,
+    "日付" DATETIME TEXT,
+    "入力伝票" VARCHAR(1),
+    "名称" VARCHAR(50),
+    "グループ名" VARCHAR(50),
+    "請求先名" VARCHAR(50),
+    "請求先グループ名" VARCHAR(50),
+    "印刷名称" VARCHAR(50),
+    "ふりがな" VARCHAR(50),
+    "担当者" VARCHAR(50),
+    "郵便番号" VARCHAR(10),
+    "住所1" VARCHAR(60),
+    "住所2" VARCHAR(60),
+    "電話番号" VARCHAR(20),
+    "fax" VARCHAR(20),
+    "Email" VARCHAR(60),
+    "顧客区分" VARCHAR(50),
+    "敬称" VARCHAR(20),
+    "税区分" VARCHAR(10),
+    "税処理" VARCHAR(10),
+    "税端数" VARCHAR(10),
+    "締日" SHORT INTEGER,
+    "クイック" YESNO INTEGER,
+    "税抜計" CURRENCY NUMERIC,
+    "消費税" CURRENCY NUMERIC,
+    "金額" CURRENCY NUMERIC,
+    "入金日" DATETIME TEXT,
+    "備考" VARCHAR(255),
+    "但書" VARCHAR(100),
+    "領収証番号" LONG INTEGER,
+    "カレンダ開始日付" DATETIME TEXT,
+    "領収証日付" DATETIME TEXT,
+    "領収証金額" CURRENCY NUMERIC
+);
+CREATE INDEX "ix_ledger_slip" ON "顧客元帳" ("伝票番号");
+CREATE INDEX "ix_ledger_billto_order" ON "顧客元帳" ("請求先名", "請求先グループ名", "日付", "伝票番号", "伝票区分", "行番号");
+CREATE INDEX "ix_ledger_date" ON "顧客元帳" ("日付");
+CREATE INDEX "ix_ledger_customer" ON "顧客元帳" ("顧客名", "グループ名");
+CREATE INDEX "ix_ledger_header_slip" ON "顧客元帳ヘッダ" ("伝票番号");
+CREATE INDEX "ix_ledger_header_customer" ON "顧客元帳ヘッダ" ("名称", "グループ名");
+CREATE INDEX "ix_customer_key" ON "顧客マスタ" ("名称", "グループ名");
+CREATE INDEX "ix_customer_billto" ON "顧客マスタ" ("請求先名", "請求先グループ名");
+CREATE INDEX "ix_customer_kana" ON "顧客マスタ" ("ふりがな");
+CREATE INDEX "ix_product_name" ON "商品マスタ" ("名称");
+CREATE INDEX "ix_product_kana" ON "商品マスタ" ("ふりがな");
+CREATE INDEX "ix_code_key" ON "コードマスタ" ("kcode", "code");
+CREATE INDEX "ix_order_pattern_key" ON "注文パターン" ("顧客名", "グループ名", "商品名");
+CREATE INDEX "ix_slip_remark_name" ON "売伝備考" ("sname");
+CREATE INDEX "ix_print_form_code" ON "印刷フォーム" ("型番");
+CREATE INDEX "ix_hint_key" ON "OrmHint" ("FormName", "CtlName");

@@ -1,0 +1,105 @@
+#include "core/shippedfiles.h"
+
+#include "core/apppaths.h"
+#include "core/schemaversion.h"
+#include "platform/db/database.h"
+#include "platform/db/fieldtype.h"
+#include "platform/db/transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <functional>
+
+static void initSchemaResource() { Q_INIT_RESOURCE(schema); }
+
+namespace rivo::core {
+
+namespace {
+
+bool buildFile(const QString& path, const std::function<bool(db::Database&)>& fill) {
+    const QString temp = path + QStringLiteral(".new");
+    QFile::remove(temp);
+    bool ok = false;
+    {
+        db::Database db;
+        if (db.open(temp)) {
+            db::Transaction tx(db);
+            ok = fill(db) && tx.commit();
+            // Fold the journal back in so the file stands alone when renamed.
+            db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        }
+    }
+    QFile::remove(temp + QStringLiteral("-wal"));
+    QFile::remove(temp + QStringLiteral("-shm"));
+    if (ok && !QFile::exists(path)) ok = QFile::rename(temp, path);
+    else ok = false;
+    if (!ok) QFile::remove(temp);
+    return ok;
+}
+
+// The upgrade catalogue lists every field of the shipped data schema, so an older data file
+// can always be brought up to this schema.
+bool fillCatalogue(db::Database& work) {
+    db::Database data;
+    if (!data.open(QStringLiteral(":memory:")) || !data.execScript(schemaText(QStringLiteral("data"))))
+        return false;
+    static const QRegularExpression lengthOf(QStringLiteral("\\((\\d+)\\)"));
+    for (const QString& table : data.tables()) {
+        for (const db::ColumnInfo& col : data.columns(table)) {
+            const auto type = db::fieldTypeOf(col.declaredType);
+            if (!type) return false;
+            const auto m = lengthOf.match(col.declaredType);
+            const int length = m.hasMatch() ? m.captured(1).toInt() : 0;
+            if (!work.exec(QStringLiteral("INSERT INTO \"テーブル更新情報\" "
+                                          "(\"テーブル名\", \"フィールド名\", \"型\", \"長さ\", \"存在\") "
+                                          "VALUES (?, ?, ?, ?, 0)"),
+                           {table, col.name, int(*type), length}))
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+QString schemaText(const QString& name) {
+    initSchemaResource();
+    QFile f(QStringLiteral(":/schema/%1.sql").arg(name));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+bool createDataDatabase(const QString& path) {
+    return buildFile(path, [](db::Database& db) {
+        return db.execScript(schemaText(QStringLiteral("data"))) &&
+               db.exec(QStringLiteral("INSERT INTO \"自社情報\" (\"Version\") VALUES (?)"),
+                       {QString::fromUtf16(kSchemaVersion)});
+    });
+}
+
+bool createWorkDatabase(const QString& path) {
+    return buildFile(path, [](db::Database& db) {
+        return db.execScript(schemaText(QStringLiteral("work"))) && fillCatalogue(db);
+    });
+}
+
+bool createPostalDatabase(const QString& path) {
+    return buildFile(path, [](db::Database& db) {
+        return db.execScript(schemaText(QStringLiteral("postal")));
+    });
+}
+
+bool layOutMissingFiles(const AppPaths& paths) {
+    if (!QDir().mkpath(paths.DataFolder)) return false;
+    bool ok = true;
+    if (!QFileInfo::exists(paths.WorkDbPath)) ok = createWorkDatabase(paths.WorkDbPath) && ok;
+    if (!QFileInfo::exists(paths.DataDbPath)) ok = createDataDatabase(paths.DataDbPath) && ok;
+    if (!QFileInfo::exists(paths.PostalDbPath)) ok = createPostalDatabase(paths.PostalDbPath) && ok;
+    return ok;
+}
+
+}  // namespace rivo::core

@@ -1,0 +1,199 @@
+#include "platform/db/database.h"
+
+#include "platform/db/fieldtype.h"
+#include "platform/db/query.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <atomic>
+
+namespace rivo::db {
+
+namespace {
+std::atomic<int> g_connectionSerial{0};
+
+void bindAll(QSqlQuery& q, const QVariantList& params) {
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
+}
+}  // namespace
+
+Database::Database() : m_connection(QStringLiteral("rivo-db-%1").arg(++g_connectionSerial)) {}
+
+Database::~Database() { close(); }
+
+bool Database::open(const QString& path) {
+    close();
+    m_path = path;
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    m_db.setDatabaseName(path);
+    if (!m_db.open()) {
+        setError(m_db.lastError().text());
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connection);
+        return false;
+    }
+    // Fail at once on a file that is not a database, rather than at the first statement.
+    if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
+        !exec(QStringLiteral("PRAGMA synchronous=FULL")) ||
+        !scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        const QString error = m_lastError;
+        close();
+        setError(error);
+        return false;
+    }
+    exec(QStringLiteral("PRAGMA busy_timeout=5000"));
+    return true;
+}
+
+void Database::close() {
+    if (m_db.isValid()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    m_attached.clear();
+}
+
+bool Database::isOpen() const { return m_db.isValid() && m_db.isOpen(); }
+
+void Database::setError(const QString& message) { m_lastError = message; }
+
+bool Database::exec(const QString& sql, const QVariantList& params) {
+    m_rowsAffected = 0;
+    if (!isOpen()) {
+        setError(QStringLiteral("database not open"));
+        return false;
+    }
+    QSqlQuery q(m_db);
+    if (!q.prepare(sql)) {
+        setError(q.lastError().text());
+        return false;
+    }
+    bindAll(q, params);
+    if (!q.exec()) {
+        setError(q.lastError().text());
+        return false;
+    }
+    m_rowsAffected = q.numRowsAffected();
+    return true;
+}
+
+bool Database::execScript(const QString& script) {
+    // Statements end with ";" at the end of a line; "--" lines are comments.
+    QString statement;
+    const QStringList lines = script.split(u'\n');
+    for (const QString& line : lines) {
+        const QString t = line.trimmed();
+        if (t.isEmpty() || t.startsWith(QLatin1String("--"))) continue;
+        statement += line + u'\n';
+        if (t.endsWith(u';')) {
+            if (!exec(statement.trimmed())) return false;
+            statement.clear();
+        }
+    }
+    return statement.trimmed().isEmpty() || exec(statement.trimmed());
+}
+
+Query Database::query(const QString& sql, const QVariantList& params) {
+    if (!isOpen()) {
+        setError(QStringLiteral("database not open"));
+        return Query();
+    }
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        setError(q.lastError().text());
+        return Query();
+    }
+    bindAll(q, params);
+    const bool ok = q.exec();
+    if (!ok) setError(q.lastError().text());
+    return Query(std::move(q), ok);
+}
+
+std::optional<QVariant> Database::scalar(const QString& sql, const QVariantList& params) {
+    Query q = query(sql, params);
+    if (!q.next()) return std::nullopt;
+    return q.value(0);
+}
+
+bool Database::attach(const QString& schema, const QString& path) {
+    if (m_attached.contains(schema, Qt::CaseInsensitive)) return true;
+    if (!exec(QStringLiteral("ATTACH DATABASE ? AS ") + quoteIdent(schema), {path})) return false;
+    m_attached << schema;
+    return true;
+}
+
+bool Database::detach(const QString& schema) {
+    if (!m_attached.contains(schema, Qt::CaseInsensitive)) return true;
+    if (!exec(QStringLiteral("DETACH DATABASE ") + quoteIdent(schema))) return false;
+    m_attached.removeAll(schema);
+    return true;
+}
+
+QStringList Database::tables() {
+    QStringList names;
+    Query q = query(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
+        "ORDER BY name"));
+    while (q.next()) names << q.value(0).toString();
+    return names;
+}
+
+bool Database::hasTable(const QString& table) {
+    const auto n = scalar(QStringLiteral(
+        "SELECT count(*) FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"),
+        {table});
+    return n && n->toInt() > 0;
+}
+
+QList<ColumnInfo> Database::columns(const QString& table) {
+    QList<ColumnInfo> cols;
+    Query q = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"),
+                    {table});
+    while (q.next()) cols.append({q.value(0).toString(), q.value(1).toString()});
+    return cols;
+}
+
+bool Database::hasColumn(const QString& table, const QString& column) {
+    for (const ColumnInfo& c : columns(table))
+        if (c.name.compare(column, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+bool Database::addField(const QString& table, const QString& field, int typeCode, int length) {
+    const auto type = declaredType(typeCode, length);
+    if (!type) {
+        setError(QStringLiteral("unknown field type %1").arg(typeCode));
+        return false;
+    }
+    if (!hasTable(table) || hasColumn(table, field)) return false;
+    return exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                    .arg(quoteIdent(table), quoteIdent(field), *type));
+}
+
+bool Database::vacuumInto(const QString& target) {
+    if (QFile::exists(target)) {
+        setError(QStringLiteral("target exists"));
+        return false;
+    }
+    return exec(QStringLiteral("VACUUM INTO ?"), {target});
+}
+
+bool Database::beginSavepoint(const QString& name) {
+    return exec(QStringLiteral("SAVEPOINT ") + quoteIdent(name));
+}
+
+bool Database::releaseSavepoint(const QString& name) {
+    return exec(QStringLiteral("RELEASE SAVEPOINT ") + quoteIdent(name));
+}
+
+bool Database::rollbackSavepoint(const QString& name) {
+    const bool ok = exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + quoteIdent(name));
+    // ROLLBACK TO leaves the savepoint open; release it so the outer state is clean.
+    return exec(QStringLiteral("RELEASE SAVEPOINT ") + quoteIdent(name)) && ok;
+}
+
+}  // namespace rivo::db

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <optional>
+
+namespace rivo::db {
+
+class Query;
+
+struct ColumnInfo {
+    QString name;
+    QString declaredType;
+};
+
+// One open SQLite file: the data-access layer every subsystem reaches the three database
+// files through. Every value from the operator travels as a bound parameter; statements
+// that fail report false and leave the caller to pass over them.
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens (creating when missing) the file; WAL journal and full sync, so a power cut
+    // never leaves half a step on disk.
+    bool open(const QString& path);
+    void close();
+    bool isOpen() const;
+    QString path() const { return m_path; }
+
+    bool exec(const QString& sql, const QVariantList& params = {});
+    // Runs a script of ";"-separated statements (schema files); stops at the first failure.
+    bool execScript(const QString& script);
+    Query query(const QString& sql, const QVariantList& params = {});
+    // First column of the first row; nullopt when there is no row or the statement fails.
+    std::optional<QVariant> scalar(const QString& sql, const QVariantList& params = {});
+    // Rows changed by the last successful exec().
+    int rowsAffected() const { return m_rowsAffected; }
+    QString lastError() const { return m_lastError; }
+
+    // Makes another file reachable as `schema`.table on this connection, once: the stand-in
+    // for naming a file in an IN clause. The path is bound, so blanks, quotes and kanji are safe.
+    bool attach(const QString& schema, const QString& path);
+    bool detach(const QString& schema);
+
+    QStringList tables();
+    bool hasTable(const QString& table);
+    QList<ColumnInfo> columns(const QString& table);
+    // Field names compare without regard to letter case, as the file format always did.
+    bool hasColumn(const QString& table, const QString& column);
+    // Adds a field by its legacy type code; existing rows keep their values and the new
+    // field is Null in them. False for an unknown code or a field already there.
+    bool addField(const QString& table, const QString& field, int typeCode, int length);
+
+    // Writes a compacted copy of the whole file to `target` (which must not exist).
+    bool vacuumInto(const QString& target);
+
+    // Savepoint-based, so scopes may nest; used through Transaction.
+    bool beginSavepoint(const QString& name);
+    bool releaseSavepoint(const QString& name);
+    bool rollbackSavepoint(const QString& name);
+
+    QSqlDatabase& handle() { return m_db; }
+
+private:
+    void setError(const QString& message);
+
+    QString m_connection;
+    QString m_path;
+    QSqlDatabase m_db;
+    QStringList m_attached;
+    int m_rowsAffected = 0;
+    QString m_lastError;
+};
+
+}  // namespace rivo::db

@@ -1,0 +1,35 @@
+#include "platform/db/query.h"
+
+namespace rivo::db {
+
+QVariant normaliseValue(const QVariant& v) {
+    if (v.isNull()) return QVariant();
+    if (v.typeId() == QMetaType::QString && v.toString().isNull()) return QVariant(QStringLiteral(""));
+    return v;
+}
+
+Query::Query(QSqlQuery query, bool ok) : m_query(std::move(query)), m_ok(ok) {
+    if (m_ok) m_record = m_query.record();
+}
+
+bool Query::next() { return m_ok && m_query.next(); }
+
+QVariant Query::value(const QString& field) const {
+    const int i = m_record.indexOf(field);
+    if (i < 0) return QVariant();
+    return normaliseValue(m_query.value(i));
+}
+
+QVariant Query::value(int index) const { return normaliseValue(m_query.value(index)); }
+
+bool Query::hasField(const QString& field) const { return m_record.indexOf(field) >= 0; }
+
+QStringList Query::fieldNames() const {
+    QStringList names;
+    for (int i = 0; i < m_record.count(); ++i) names << m_record.fieldName(i);
+    return names;
+}
+
+int Query::fieldCount() const { return m_record.count(); }
+
+}  // namespace rivo::db

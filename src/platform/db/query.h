@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+
+namespace rivo::db {
+
+// A read-only, forward-only cursor over the rows of one SELECT. Fields are read by name
+// (letter case ignored) or by position. SQL Null reads as an invalid QVariant; an empty
+// text reads as a non-null empty QString, so Null and "" stay apart.
+class Query {
+public:
+    Query() = default;
+    explicit Query(QSqlQuery query, bool ok);
+
+    bool ok() const { return m_ok; }
+    // Moves to the next row; false at the end (or when the statement failed).
+    bool next();
+    QVariant value(const QString& field) const;
+    QVariant value(int index) const;
+    bool isNull(const QString& field) const { return !value(field).isValid(); }
+    bool hasField(const QString& field) const;
+    QStringList fieldNames() const;
+    int fieldCount() const;
+
+private:
+    QSqlQuery m_query;
+    QSqlRecord m_record;
+    bool m_ok = false;
+};
+
+// Normalises a value read from SQLite: Null → invalid QVariant, "" → non-null empty text.
+QVariant normaliseValue(const QVariant& v);
+
+}  // namespace rivo::db

@@ -1,0 +1,154 @@
+#include "platform/db/database.h"
+#include "platform/db/fieldtype.h"
+#include "platform/db/query.h"
+#include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace rivo::db;
+
+namespace {
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = dir.path() + QStringLiteral("/データ フォルダ");
+        QDir().mkpath(folder);
+        ASSERT_TRUE(db.open(folder + QStringLiteral("/main's.db")));
+        ASSERT_TRUE(db.exec(QStringLiteral(
+            "CREATE TABLE \"顧客\" (\"名称\" VARCHAR(50), \"グループ名\" VARCHAR(50), \"締日\" SHORT INTEGER)")));
+    }
+    QTemporaryDir dir;
+    QString folder;
+    Database db;
+};
+
+TEST_F(DatabaseTest, quote_null_and_empty_text_survive_a_round_trip) {
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO \"顧客\" VALUES (?, ?, ?)"),
+                        {QStringLiteral("O'Brien 商店"), QStringLiteral(""), QVariant()}));
+    Query q = db.query(QStringLiteral("SELECT * FROM \"顧客\" WHERE \"名称\" = ?"),
+                       {QStringLiteral("O'Brien 商店")});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(QStringLiteral("名称")).toString(), QStringLiteral("O'Brien 商店"));
+    const QVariant group = q.value(QStringLiteral("グループ名"));
+    EXPECT_TRUE(group.isValid());
+    EXPECT_FALSE(group.toString().isNull());
+    EXPECT_TRUE(group.toString().isEmpty());
+    EXPECT_FALSE(q.value(QStringLiteral("締日")).isValid());
+    // Field names ignore letter case, positions follow the table.
+    EXPECT_EQ(q.fieldNames().size(), 3);
+}
+
+TEST_F(DatabaseTest, attach_reaches_a_file_whose_path_has_blanks_quotes_and_kanji) {
+    Database other;
+    const QString otherPath = folder + QStringLiteral("/作業 'work'.db");
+    ASSERT_TRUE(other.open(otherPath));
+    ASSERT_TRUE(other.exec(QStringLiteral("CREATE TABLE w (x)")));
+    ASSERT_TRUE(other.exec(QStringLiteral("INSERT INTO w VALUES (42)")));
+    other.close();
+    ASSERT_TRUE(db.attach(QStringLiteral("work"), otherPath));
+    EXPECT_TRUE(db.attach(QStringLiteral("work"), otherPath));  // once per connection
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT x FROM work.w"))->toInt(), 42);
+}
+
+TEST_F(DatabaseTest, transaction_rolls_back_unless_committed_and_nests) {
+    {
+        Transaction tx(db);
+        db.exec(QStringLiteral("INSERT INTO \"顧客\" (\"名称\") VALUES ('a')"));
+        {
+            Transaction inner(db);
+            db.exec(QStringLiteral("INSERT INTO \"顧客\" (\"名称\") VALUES ('b')"));
+        }  // inner rolled back
+        EXPECT_TRUE(tx.commit());
+    }
+    {
+        Transaction tx(db);
+        db.exec(QStringLiteral("INSERT INTO \"顧客\" (\"名称\") VALUES ('c')"));
+    }
+    Query q = db.query(QStringLiteral("SELECT \"名称\" FROM \"顧客\""));
+    QStringList names;
+    while (q.next()) names << q.value(0).toString();
+    EXPECT_EQ(names, QStringList{QStringLiteral("a")});
+}
+
+TEST_F(DatabaseTest, add_field_by_type_code_keeps_rows_and_ignores_case) {
+    db.exec(QStringLiteral("INSERT INTO \"顧客\" (\"名称\") VALUES ('x')"));
+    struct Case { int code; int length; bool added; };
+    const Case cases[] = {{1, 0, true}, {4, 0, true}, {5, 0, true}, {7, 0, true},
+                          {8, 0, true}, {10, 40, true}, {12, 0, true}, {9, 0, false},
+                          {10, 0, false}};
+    int i = 0;
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("f%1").arg(i++);
+        EXPECT_EQ(db.addField(QStringLiteral("顧客"), name, c.code, c.length), c.added) << c.code;
+        if (c.added) {
+            EXPECT_EQ(int(*fieldTypeOf(db.columns(QStringLiteral("顧客")).last().declaredType)), c.code);
+        }
+    }
+    EXPECT_FALSE(db.addField(QStringLiteral("顧客"), QStringLiteral("F0"), 1, 0));
+    EXPECT_FALSE(db.addField(QStringLiteral("無い表"), QStringLiteral("a"), 1, 0));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"名称\" FROM \"顧客\""))->toString(), QStringLiteral("x"));
+    EXPECT_TRUE(db.exec(QStringLiteral("UPDATE \"顧客\" SET f5 = ''")));
+    EXPECT_TRUE(db.scalar(QStringLiteral("SELECT f5 FROM \"顧客\""))->toString().isEmpty());
+}
+
+TEST_F(DatabaseTest, recordset_edits_adds_and_skips_fields_the_table_lacks) {
+    RecordSet rs = RecordSet::open(db, QStringLiteral("顧客"));
+    ASSERT_TRUE(rs.ok());
+    EXPECT_TRUE(rs.isEmpty());
+    rs.addNew();
+    rs.setValue(QStringLiteral("名称"), QStringLiteral("甲"));
+    rs.setValue(QStringLiteral("無い項目"), 1);
+    ASSERT_TRUE(rs.update());
+
+    ASSERT_TRUE(upsertRow(db, QStringLiteral("顧客"), {{QStringLiteral("名称"), QStringLiteral("甲")}},
+                          {{QStringLiteral("締日"), 20}}));
+    ASSERT_TRUE(upsertRow(db, QStringLiteral("顧客"), {{QStringLiteral("名称"), QStringLiteral("乙")}},
+                          {{QStringLiteral("締日"), 10}}));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM \"顧客\""))->toInt(), 2);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"締日\" FROM \"顧客\" WHERE \"名称\"='甲'"))->toInt(), 20);
+
+    ASSERT_TRUE(replaceRow(db, QStringLiteral("顧客"), {{QStringLiteral("名称"), QStringLiteral("乙")}},
+                           {{QStringLiteral("名称"), QStringLiteral("乙")}, {QStringLiteral("締日"), 5}}));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM \"顧客\""))->toInt(), 2);
+
+    RecordSet found = RecordSet::open(db, QStringLiteral("顧客"));
+    ASSERT_TRUE(found.findFirst([](const RecordSet& r) { return r.value(QStringLiteral("締日")).toInt() == 5; }));
+    EXPECT_EQ(found.value(QStringLiteral("名称")).toString(), QStringLiteral("乙"));
+}
+
+TEST_F(DatabaseTest, failing_statement_reports_false_and_the_connection_stays_usable) {
+    EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO nowhere VALUES (1)")));
+    EXPECT_FALSE(db.lastError().isEmpty());
+    EXPECT_FALSE(db.query(QStringLiteral("SELECT * FROM nowhere")).next());
+    EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO \"顧客\" (\"名称\") VALUES ('ok')")));
+}
+
+TEST_F(DatabaseTest, vacuum_into_writes_a_usable_copy) {
+    db.exec(QStringLiteral("INSERT INTO \"顧客\" (\"名称\") VALUES ('keep')"));
+    const QString copy = folder + QStringLiteral("/copy.db");
+    ASSERT_TRUE(db.vacuumInto(copy));
+    EXPECT_FALSE(db.vacuumInto(copy));
+    Database c;
+    ASSERT_TRUE(c.open(copy));
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT \"名称\" FROM \"顧客\""))->toString(), QStringLiteral("keep"));
+}
+
+TEST(DatabaseOpen, a_file_that_is_not_a_database_does_not_open) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/broken.mdb");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    Database db;
+    EXPECT_FALSE(db.open(path));
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_FALSE(db.exec(QStringLiteral("SELECT 1")));
+}
+
+}  // namespace

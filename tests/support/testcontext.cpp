@@ -1,0 +1,25 @@
+#include "support/testcontext.h"
+
+#include "core/companysettings.h"
+#include "core/schemaupgrade.h"
+
+#include <QDir>
+
+namespace rivo::test {
+
+TestContext::TestContext(bool open)
+    : m_now(QDate(2026, 12, 17), QTime(10, 0, 0)) {
+    m_folder = m_dir.path() + QStringLiteral("/販売 Rivo");
+    QDir().mkpath(m_folder);
+    m_ctx = std::make_unique<core::Context>(m_folder);
+    m_ctx->clock = [this] { return m_now; };
+    if (open) {
+        m_ctx->openDatabases();
+        core::CreateNewTable(*m_ctx);
+        core::LoadJisyaInfo(*m_ctx);
+    }
+}
+
+void TestContext::setNow(const QDateTime& now) { m_now = now; }
+
+}  // namespace rivo::test
