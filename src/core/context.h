@@ -4,6 +4,7 @@
 #include "core/companysettings.h"
 #include "core/customerinfo.h"
 #include "core/handover.h"
+#include "core/messages/defaultanswersink.h"
 #include "platform/db/database.h"
 
 #include <QDateTime>
@@ -43,6 +44,9 @@ public:
     CompanySettings settings;
     CustomerInfo CurrentCustomer;
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    // Where catalogue messages are shown; not owned. The default answers each message with
+    // its default button, so nothing waits when no screen is attached.
+    MessageSink* messages = &defaultMessageSink();
 };
 
 }  // namespace rivo::core

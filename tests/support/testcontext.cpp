@@ -13,6 +13,7 @@ TestContext::TestContext(bool open)
     QDir().mkpath(m_folder);
     m_ctx = std::make_unique<core::Context>(m_folder);
     m_ctx->clock = [this] { return m_now; };
+    m_ctx->messages = &m_messages;
     if (open) {
         m_ctx->openDatabases();
         core::CreateNewTable(*m_ctx);

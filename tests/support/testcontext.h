@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/context.h"
+#include "support/scriptedmessagesink.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -19,10 +20,12 @@ public:
     core::Context* operator->() { return m_ctx.get(); }
     QString programFolder() const { return m_folder; }
     void setNow(const QDateTime& now);
+    ScriptedMessageSink& messages() { return m_messages; }
 
 private:
     QTemporaryDir m_dir;
     QString m_folder;
+    ScriptedMessageSink m_messages;
     std::unique_ptr<core::Context> m_ctx;
     QDateTime m_now;
 };

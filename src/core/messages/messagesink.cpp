@@ -1,0 +1,9 @@
+#include "core/messages/messagesink.h"
+
+namespace rivo::core {
+
+bool isQuestion(MessageStyle style) {
+    return style == MessageStyle::AskYesFirst || style == MessageStyle::AskNoFirst;
+}
+
+}  // namespace rivo::core

@@ -1,0 +1,62 @@
+#include "core/ui/qtmessagesink.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace rivo::core {
+namespace {
+
+struct BoxCase {
+    MessageStyle style;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton;
+    bool enterAnswersYes;
+};
+
+// Looks at the box once it is up, then presses its default button as Enter would.
+TEST(QtMessageSink, shows_the_buttons_icon_and_default_button_of_each_style) {
+    const BoxCase cases[] = {
+        {MessageStyle::AskYesFirst, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::Yes, true},
+        {MessageStyle::AskNoFirst, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::No, false},
+        {MessageStyle::Notice, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok, false},
+        {MessageStyle::Warning, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, false},
+    };
+    for (const BoxCase& c : cases) {
+        QMessageBox* seen = nullptr;
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QTimer::singleShot(0, [&] {
+            seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!seen) return;
+            title = seen->windowTitle();
+            text = seen->text();
+            icon = seen->icon();
+            buttons = seen->standardButtons();
+            defaultButton = seen->standardButton(seen->defaultButton());
+            seen->defaultButton()->click();
+        });
+        QtMessageSink sink;
+        const bool yes = sink.show({QStringLiteral("登録"), QStringLiteral("確認"),
+                                    QStringLiteral("本文"), QStringLiteral("題"), c.style});
+        ASSERT_NE(seen, nullptr);
+        EXPECT_EQ(title, QStringLiteral("題"));
+        EXPECT_EQ(text, QStringLiteral("本文"));
+        EXPECT_EQ(icon, c.icon);
+        EXPECT_EQ(buttons, c.buttons);
+        EXPECT_EQ(defaultButton, c.defaultButton);
+        EXPECT_EQ(yes, c.enterAnswersYes);
+    }
+}
+
+}  // namespace
+}  // namespace rivo::core

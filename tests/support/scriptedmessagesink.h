@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QQueue>
+
+#include "core/messages/messagesink.h"
+
+namespace rivo::test {
+
+// Stands in for the operator at a message box: records every message shown and answers
+// from a queue (true = Yes). With the queue empty it answers the default button, as
+// pressing Enter would.
+class ScriptedMessageSink : public core::MessageSink {
+public:
+    bool show(const core::Message& message) override;
+
+    void answer(bool yes) { m_answers.enqueue(yes); }
+
+    QList<core::Message> shown;
+
+private:
+    QQueue<bool> m_answers;
+};
+
+}  // namespace rivo::test
