@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace rivo::core {
+
+class Context;
+
+// Date texts as the date boxes and lists hold them ("yyyy/mm/dd") and the arithmetic the
+// list screens step their periods with.
+
+// Reads "yyyy/m/d", "yyyy-mm-dd", "yy/mm/dd" (years 30-99 in the 1900s), with or without a
+// time after a blank; nullopt for anything else.
+std::optional<QDate> parseDateText(const QString& text);
+// "yyyy/mm/dd".
+QString toDateText(const QDate& date);
+
+// The date moved by `count` units of `interval` ("d" days, "m" months, "yyyy" years) as
+// "yyyy/mm/dd"; a month step keeps the day or takes the last day of a shorter month. An empty
+// or unreadable date, or an unknown interval, is returned unchanged.
+QString AddDate(const QString& date, const QString& interval, int count);
+
+// First and last day of the month of the context's clock, "yyyy/mm/dd".
+QString FirstDayOfMonth(const Context& ctx);
+QString LastDayOfMonth(const Context& ctx);
+
+// Days of the month of `text` (28 to 31), rewriting `text` as "yyyy/mm/dd". 0 for an empty
+// text; 30 for a month outside 1 to 12; 0 for any other text that is no date.
+int DaysInMonth(QString& text);
+
+}  // namespace rivo::core

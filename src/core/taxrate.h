@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/roundamount.h"
+
+#include <QDate>
+
+namespace rivo::core {
+
+class Context;
+
+// A consumption-tax rate, kept exactly in hundredths of a per cent (8 % is 800), and the
+// two taxes computed from it.
+class TaxRate {
+public:
+    static constexpr std::int64_t kOneHundredPercent = 10000;
+
+    constexpr TaxRate() = default;
+    static TaxRate fromPercent(double percent);
+    static constexpr TaxRate fromHundredthsOfPercent(std::int64_t v) { return TaxRate(v); }
+
+    constexpr std::int64_t hundredthsOfPercent() const { return m_bp; }
+    double fraction() const { return double(m_bp) / kOneHundredPercent; }
+
+    // Tax added on top of a net amount.
+    Money taxOn(Money net, RoundingMode mode) const;
+    // Tax contained in a gross amount: gross − gross ÷ (1 + rate).
+    Money taxIncludedIn(Money gross, RoundingMode mode) const;
+
+    friend constexpr bool operator==(TaxRate, TaxRate) = default;
+
+private:
+    constexpr explicit TaxRate(std::int64_t bp) : m_bp(bp) {}
+    std::int64_t m_bp = 0;
+};
+
+// The rate in force on a date, one rule for every screen: `税率` before the switch date
+// `税実施`, `税率2` from it on; 5 % where the date or the switch date is missing, or where
+// the chosen percentage is 0.
+TaxRate GetTaxRate(const Context& ctx, const QDate& date);
+
+}  // namespace rivo::core

@@ -1,0 +1,49 @@
+#include "core/roundamount.h"
+#include "core/taxrate.h"
+
+#include <gtest/gtest.h>
+
+using namespace rivo;
+using namespace rivo::core;
+
+namespace {
+Money m(const char* text) { return *Money::parse(QString::fromLatin1(text)); }
+}  // namespace
+
+TEST(RoundAmount, three_modes_limits_and_unknown_mode_texts) {
+    struct Case { const char* amount; const char16_t* mode; const char* expected; };
+    const Case cases[] = {
+        {"1234.5", u"切り捨て", "1234"},   {"1234.5", u"四捨五入", "1235"},
+        {"1234.5", u"切り上げ", "1235"},   {"-1234.5", u"切り捨て", "-1234"},
+        {"-1234.5", u"四捨五入", "-1235"}, {"-1234.5", u"切り上げ", "-1235"},
+        {"2.4999", u"四捨五入", "2"},      {"-3.7", u"切り捨て", "-3"},
+        {"-3.2", u"切り上げ", "-4"},       {"10.0000", u"切り上げ", "10"},
+        {"10.0001", u"切り上げ", "11"},    {"3", u"切り上げ", "3"},
+        {"1.5", u"", "2"},                 {"1.1", u"でたらめ", "2"},
+        {"9999999999.99", u"切り捨て", "9999999999"},
+        {"9999999999.99", u"四捨五入", "10000000000"},
+        {"9999999999.99", u"切り上げ", "10000000000"},
+        {"-9999999999.99", u"切り捨て", "-9999999999"},
+        {"10000000000", u"切り捨て", "0"}, {"9999999999.991", u"四捨五入", "0"},
+        {"-10000000000", u"切り上げ", "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundAmount(m(c.amount), QString::fromUtf16(c.mode)), m(c.expected))
+            << c.amount << " " << QString::fromUtf16(c.mode).toStdString();
+}
+
+TEST(RoundAmount, outer_and_inner_tax_are_exact) {
+    const TaxRate five = TaxRate::fromPercent(5);
+    const TaxRate eight = TaxRate::fromPercent(8);
+    EXPECT_EQ(five.taxOn(m("10000"), RoundingMode::Down), m("500"));
+    EXPECT_EQ(five.taxIncludedIn(m("10500"), RoundingMode::Down), m("500"));
+    EXPECT_EQ(five.taxOn(m("10"), RoundingMode::Down), m("0"));
+    EXPECT_EQ(five.taxOn(m("10"), RoundingMode::HalfUp), m("1"));
+    // 10000 × 8 / 108 = 740.74…
+    EXPECT_EQ(eight.taxIncludedIn(m("10000"), RoundingMode::Down), m("740"));
+    EXPECT_EQ(eight.taxIncludedIn(m("10000"), RoundingMode::HalfUp), m("741"));
+    EXPECT_EQ(eight.taxIncludedIn(m("-10000"), RoundingMode::Up), m("-741"));
+    // 0.1 × 3 in binary would fall short of 0.3; exact arithmetic does not.
+    EXPECT_EQ(TaxRate::fromPercent(10).taxOn(m("3"), RoundingMode::Up), m("1"));
+    EXPECT_EQ(TaxRate::fromPercent(10).taxOn(m("30"), RoundingMode::Up), m("3"));
+}
