@@ -5,6 +5,7 @@
 #include "core/customerinfo.h"
 #include "core/handover.h"
 #include "core/messages/defaultanswersink.h"
+#include "core/printform/printformcache.h"
 #include "platform/db/database.h"
 
 #include <QDateTime>
@@ -43,6 +44,8 @@ public:
     Handover handover;
     CompanySettings settings;
     CustomerInfo CurrentCustomer;
+    // Settings of the paper forms printed in this run (filled by LoadPrintForm).
+    PrintFormCache printForms;
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
     // Where catalogue messages are shown; not owned. The default answers each message with
     // its default button, so nothing waits when no screen is attached.
