@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace rivo::text {
+
+// Date texts in the display formats of the date boxes and the printed forms:
+//   yyyy / yy  Western year, four or two digits     mm / m  month, two digits or as is
+//   ggg        era name ("令和")                     dd / d  day, two digits or as is
+//   g          era initial ("R")                    ee / e  era year, two digits or as is
+// Every other character stands for itself ("ggg ee年mm月dd日", "gee/mm/dd", "yy/mm").
+
+// The date in the format; the empty text for an invalid date, and for an era format
+// outside the era range (kFirstDate..kLastDate).
+QString formatDate(const QDate& date, const QString& format);
+
+// Reads a text as the date box shows or the operator types it in that format: numbers of
+// one or two digits (four for yyyy), blanks around the separators, full-width digits, an
+// era by name or initial. A format without a day reads as the first of the month, one
+// without a year ("mm/dd") takes the year of `reference`, an era year without its era
+// ("ee/mm/dd") the era of `reference` (the latest era when there is none). Two-digit Western years
+// fall in 1950..2049. nullopt for anything else or outside kFirstDate..kLastDate.
+std::optional<QDate> parseDate(const QString& text, const QString& format,
+                               const QDate& reference = {});
+
+// The date box formats the era setting ("西暦" or "和暦") gives the screens.
+struct DateBoxFormats {
+    QString edit;
+    QString display;
+    QString calendarTitle;  // caption of the drop-down calendar
+};
+
+// True for "西暦"; every other setting is the Japanese-era style.
+bool isWesternEra(const QString& eraDisplaySetting);
+DateBoxFormats dateBoxFormats(const QString& eraDisplaySetting);
+
+}  // namespace rivo::text

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+
+#include "platform/types/money.h"
+
+namespace rivo::text {
+
+// Number patterns of the number boxes, grid columns and printed forms:
+//   "0" a digit always shown, "#" a digit shown when significant, "," thousands
+//   separators, "." the decimal point; "Standard" is "#,##0.00". So "#,###" shows 1234 as
+//   "1,234" and 0 as the empty text, "#,##0" shows 0 as "0", "####0" has no separators.
+// Values round half away from zero to the pattern's decimals; a value that rounds to zero
+// takes no minus sign. Characters before or after the digits are kept ("\#,##0").
+QString formatNumber(Money value, const QString& pattern);
+QString formatNumber(std::int64_t value, const QString& pattern);
+QString formatNumber(double value, const QString& pattern);
+// A stored or shown value: Null gives the empty text, a number or numeric text
+// ("1,234") is formatted, any other text is returned unchanged.
+QString formatValue(const QVariant& value, const QString& pattern);
+
+// The yen sign the program shows and prints where the code page had the backslash byte.
+inline constexpr char16_t kYenSign = u'¥';
+// "¥" followed by the amount text.
+QString withYenMark(const QString& amountText);
+// The text with every backslash shown as the yen sign.
+QString backslashAsYen(const QString& text);
+
+}  // namespace rivo::text

@@ -1,0 +1,60 @@
+#include "platform/text/numberformat.h"
+
+#include <gtest/gtest.h>
+
+using namespace rivo::text;
+using rivo::Money;
+
+namespace {
+
+QString q(const char16_t* s) { return QString::fromUtf16(s); }
+
+}  // namespace
+
+TEST(NumberFormat, patterns_of_boxes_grids_and_forms) {
+    struct Case { const char16_t* value; const char16_t* pattern; const char16_t* text; };
+    const Case cases[] = {
+        {u"0", u"#,###", u""},
+        {u"1234", u"#,###", u"1,234"},
+        {u"-1234567", u"#,###", u"-1,234,567"},
+        {u"0.4", u"#,###", u""},
+        {u"0", u"#,##0", u"0"},
+        {u"1234.5", u"#,##0", u"1,235"},     // halves away from zero
+        {u"-1234.5", u"#,##0", u"-1,235"},
+        {u"-0.4", u"#,##0", u"0"},           // no sign on a zero
+        {u"1234.5", u"#,##0.00", u"1,234.50"},
+        {u"0", u"0.00", u"0.00"},
+        {u"1234.005", u"0.00", u"1234.01"},
+        {u"12345678901", u"##,###,###,##0", u"12,345,678,901"},
+        {u"1234567", u"##,###,##0", u"1,234,567"},
+        {u"12345", u"####0", u"12345"},
+        {u"0", u"####0", u"0"},
+        {u"0", u"##", u""},
+        {u"-12", u"##", u"-12"},
+        {u"1234.567", u"Standard", u"1,234.57"},
+        {u"0", u"standard", u"0.00"},
+        {u"12345", u"\\#,##0", u"\\12,345"},
+        {u"1.5", u"#,##0.##", u"1.5"},
+        {u"100", u"", u"100"},
+    };
+    for (const Case& c : cases) {
+        const Money value = *Money::parse(q(c.value));
+        EXPECT_EQ(formatNumber(value, q(c.pattern)), q(c.text))
+            << q(c.value).toStdString() << " " << q(c.pattern).toStdString();
+    }
+}
+
+TEST(NumberFormat, plain_numbers_and_stored_values) {
+    EXPECT_EQ(formatNumber(std::int64_t(987654321), q(u"#,###")), q(u"987,654,321"));
+    EXPECT_EQ(formatNumber(2.5, q(u"#,##0")), q(u"3"));
+    EXPECT_EQ(formatNumber(0.0, q(u"#,###")), QString());
+    EXPECT_EQ(formatValue(QVariant(), q(u"#,##0")), QString());
+    EXPECT_EQ(formatValue(QVariant(0), q(u"#,###")), QString());
+    EXPECT_EQ(formatValue(QVariant(q(u"1,234")), q(u"#,##0.00")), q(u"1,234.00"));
+    EXPECT_EQ(formatValue(QVariant(q(u"合計")), q(u"#,##0")), q(u"合計"));
+}
+
+TEST(NumberFormat, backslash_before_an_amount_shows_as_yen) {
+    EXPECT_EQ(withYenMark(formatNumber(std::int64_t(12345), q(u"#,##0"))), q(u"¥12,345"));
+    EXPECT_EQ(backslashAsYen(q(u"\\12,345")), q(u"¥12,345"));
+}
