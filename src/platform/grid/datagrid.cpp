@@ -1,0 +1,309 @@
+#include "platform/grid/datagrid.h"
+
+#include "platform/grid/arraysource.h"
+#include "platform/grid/cellformat.h"
+#include "platform/grid/griddelegate.h"
+#include "platform/grid/gridmodel.h"
+#include "platform/grid/tablesource.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace rivo::grid {
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+
+bool sameValue(const QVariant& a, const QVariant& b) {
+    if (a.isValid() != b.isValid()) return false;
+    return !a.isValid() || a.toString() == b.toString();
+}
+}  // namespace
+
+DataGrid::DataGrid(QWidget* parent)
+    : QTableView(parent),
+      m_model(new GridModel(this)),
+      m_delegate(new GridDelegate(
+          *m_model, [this](QKeyEvent* e) { return !m_forwarding && handleKey(e, true); }, this)) {
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::SelectedClicked);
+    m_model->setEditHandler(
+        [this](int row, int col, const QVariant& v) { return applyEdit(row, col, v); });
+    connect(m_delegate, &GridDelegate::dropDownPicked, this, &DataGrid::dropDownPicked);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const bool wasIn = isInside(old);
+        const bool isIn = isInside(now);
+        if (!wasIn && isIn) Q_EMIT focusIn();
+        if (wasIn && !isIn) Q_EMIT focusOut();
+    });
+}
+
+DataGrid::~DataGrid() = default;
+
+bool DataGrid::isInside(QWidget* w) const {
+    // Walks past window borders too: a drop-down's list is a pop-up window of its combo.
+    for (; w; w = w->parentWidget())
+        if (w == this) return true;
+    return false;
+}
+
+void DataGrid::setColumns(const QList<GridColumn>& columns) {
+    m_model->setColumns(columns);
+    for (int c = 0; c < columns.size(); ++c) applyColumnLook(c);
+}
+
+int DataGrid::columnCount() const { return m_model->columnCount(); }
+
+const GridColumn& DataGrid::column(int col) const { return m_model->column(col); }
+
+int DataGrid::columnIndex(const QString& field) const {
+    for (int c = 0; c < columnCount(); ++c)
+        if (column(c).field.compare(field, Qt::CaseInsensitive) == 0) return c;
+    return -1;
+}
+
+void DataGrid::applyColumnLook(int col) {
+    const GridColumn& c = m_model->column(col);
+    setColumnWidth(col, c.widthTwips / kTwipsPerPixel);
+    QTableView::setColumnHidden(col, c.hidden);
+    m_model->columnChanged(col);
+}
+
+void DataGrid::setColumnFormat(int col, const QString& format) {
+    m_model->columns()[col].format = format;
+    applyColumnLook(col);
+}
+void DataGrid::setColumnCaption(int col, const QString& caption) {
+    m_model->columns()[col].caption = caption;
+    applyColumnLook(col);
+}
+void DataGrid::setColumnWidthTwips(int col, int twips) {
+    m_model->columns()[col].widthTwips = twips;
+    applyColumnLook(col);
+}
+void DataGrid::setColumnHidden(int col, bool hidden) {
+    m_model->columns()[col].hidden = hidden;
+    applyColumnLook(col);
+}
+void DataGrid::setColumnLocked(int col, bool locked) {
+    m_model->columns()[col].locked = locked;
+    applyColumnLook(col);
+}
+void DataGrid::setColumnForeColor(int col, const QColor& color) {
+    m_model->columns()[col].foreColor = color;
+    applyColumnLook(col);
+}
+void DataGrid::setColumnFontSize(int col, int points) {
+    m_model->columns()[col].fontSize = points;
+    applyColumnLook(col);
+}
+void DataGrid::setColumnTag(int col, const QString& tag) { m_model->columns()[col].tag = tag; }
+
+void DataGrid::bindTable(db::Database& db, const QString& table, const QString& where,
+                         const QVariantList& params, const QString& orderBy) {
+    m_model->setSource(std::make_unique<TableSource>(db, table, where, params, orderBy));
+    for (int c = 0; c < columnCount(); ++c) applyColumnLook(c);
+    refresh();
+}
+
+ArraySource& DataGrid::bindArray(const QStringList& fields) {
+    auto source = std::make_unique<ArraySource>(fields);
+    ArraySource& ref = *source;
+    m_model->setSource(std::move(source));
+    for (int c = 0; c < columnCount(); ++c) applyColumnLook(c);
+    return ref;
+}
+
+void DataGrid::refresh() {
+    if (QWidget* editor = indexWidget(currentIndex())) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    const int lastCol = qMax(0, col());
+    m_moving = true;
+    m_model->refresh();
+    // As the list controls always did: after a refresh the first row is current.
+    if (rowCount() > 0) setCurrentIndex(m_model->index(0, lastCol));
+    m_moving = false;
+}
+
+void DataGrid::setAllowAddNew(bool on) {
+    m_moving = true;
+    m_model->setAddNewRow(on);
+    m_moving = false;
+}
+
+bool DataGrid::allowAddNew() const { return m_model->hasAddNewRow(); }
+
+int DataGrid::rowCount() const { return m_model->dataRowCount(); }
+
+int DataGrid::row() const {
+    if (m_updatingRow >= 0) return m_updatingRow;
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+void DataGrid::setRow(int row) {
+    if (row < 0 || row >= m_model->rowCount()) {
+        if (commitEdit()) setCurrentIndex({});
+        return;
+    }
+    int c = col();
+    if (c < 0) c = 0;
+    while (c < columnCount() - 1 && isColumnHidden(c)) ++c;
+    setCurrentIndex(m_model->index(row, c));
+}
+
+int DataGrid::col() const { return currentIndex().isValid() ? currentIndex().column() : -1; }
+
+void DataGrid::setCol(int col) {
+    if (col < 0 || col >= columnCount()) return;
+    setCurrentIndex(m_model->index(qMax(0, row()), col));
+}
+
+bool DataGrid::isAddNewRow() const { return m_model->isAddNewRow(row()); }
+
+void DataGrid::addNewRow() {
+    if (!allowAddNew()) return;
+    setRow(rowCount());
+}
+
+QVariant DataGrid::value(int row, int col) const { return m_model->value(row, col); }
+
+QString DataGrid::text(int row, int col) const {
+    return formatCell(m_model->value(row, col), column(col).format);
+}
+
+void DataGrid::setCurrentValue(int col, const QVariant& value) {
+    if (row() >= 0) m_model->setPending(row(), col, value);
+}
+
+bool DataGrid::hasPendingRow() const { return m_model->hasPending(); }
+
+bool DataGrid::applyEdit(int row, int col, const QVariant& value) {
+    const QVariant old = m_model->value(row, col);
+    if (sameValue(old, value)) {
+        Q_EMIT afterColEdit(col);
+        return false;
+    }
+    QVariant v = value;
+    bool cancel = false;
+    Q_EMIT beforeColUpdate(col, old, v, cancel);
+    if (cancel) {
+        Q_EMIT afterColEdit(col);
+        return false;
+    }
+    m_model->setPending(row, col, v);
+    Q_EMIT afterColUpdate(col);
+    Q_EMIT afterColEdit(col);
+    return true;
+}
+
+bool DataGrid::updateRow() {
+    if (!m_model->hasPending()) return true;
+    m_updatingRow = m_model->pendingRow();
+    bool cancel = false;
+    Q_EMIT beforeRowUpdate(cancel);
+    const bool ok = !cancel && m_model->flushPending();
+    m_updatingRow = -1;
+    if (ok) Q_EMIT afterRowUpdate();
+    return ok;
+}
+
+bool DataGrid::commitEdit() {
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    return updateRow();
+}
+
+void DataGrid::cancelEdit() {
+    if (QWidget* editor = indexWidget(currentIndex()))
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    m_model->discardPending();
+}
+
+bool DataGrid::deleteCurrentRow() {
+    if (!m_allowDelete || row() < 0) return false;
+    if (QWidget* editor = indexWidget(currentIndex()))
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    if (isAddNewRow()) {
+        m_model->discardPending();
+        return false;
+    }
+    return m_model->removeDataRow(row());
+}
+
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (m_moving) return;
+    const int lastRow = previous.isValid() ? previous.row() : -1;
+    const int lastCol = previous.isValid() ? previous.column() : -1;
+    const int newRow = current.isValid() ? current.row() : -1;
+    if (m_model->hasPending() && m_model->pendingRow() == lastRow && newRow != lastRow &&
+        !updateRow()) {
+        m_moving = true;
+        setCurrentIndex(previous);
+        m_moving = false;
+        return;
+    }
+    if (newRow != lastRow || (current.isValid() ? current.column() : -1) != lastCol)
+        Q_EMIT rowColChange(lastRow, lastCol);
+}
+
+void DataGrid::moveRight() {
+    int r = row();
+    if (r < 0) return;
+    for (int c = col() + 1; c < columnCount(); ++c)
+        if (!isColumnHidden(c)) {
+            setCurrentIndex(m_model->index(r, c));
+            return;
+        }
+    int first = 0;
+    while (first < columnCount() - 1 && isColumnHidden(first)) ++first;
+    if (isAddNewRow()) {
+        // The new line is stored first; the next add-new row then follows it.
+        if (!m_model->hasPending() || !commitEdit()) return;
+    }
+    if (r + 1 < m_model->rowCount()) setCurrentIndex(m_model->index(r + 1, first));
+}
+
+bool DataGrid::handleKey(QKeyEvent* event, bool inEditor) {
+    int key = event->key();
+    Q_EMIT keyDown(key, event->modifiers());
+    if (key == 0 && event->key() != 0) return true;
+    const QString text = event->text();
+    if (!text.isEmpty() && text[0].isPrint()) {
+        QChar ch = text[0];
+        Q_EMIT keyPress(ch);
+        if (ch.isNull()) return true;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (inEditor) {
+            if (QWidget* editor = indexWidget(currentIndex())) {
+                commitData(editor);
+                closeEditor(editor, QAbstractItemDelegate::NoHint);
+            }
+        }
+        moveRight();
+        return true;
+    }
+    return false;
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event) {
+    if (handleKey(event, false)) return;
+    // A key that opens an editor is handed on to it; the grid has already seen it.
+    m_forwarding = true;
+    QTableView::keyPressEvent(event);
+    m_forwarding = false;
+}
+
+void DataGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    Q_EMIT doubleClicked(rowAt(event->position().toPoint().y()));
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+}  // namespace rivo::grid

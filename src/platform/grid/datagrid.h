@@ -1,0 +1,143 @@
+#pragma once
+
+#include "platform/grid/gridcolumn.h"
+
+#include <QTableView>
+#include <QVariant>
+
+namespace rivo::db {
+class Database;
+}
+
+namespace rivo::grid {
+
+class ArraySource;
+class GridDelegate;
+class GridModel;
+
+// The data grid of every list and entry screen: a QTableView bound to a work table of WorkDb
+// (or to an in-memory array), with per-column captions, widths in twips, formats, check boxes
+// and drop-downs, a current cell, pending edits of the current row, add-new and delete.
+//
+// Order of events (screens rely on it):
+//
+// Leaving an edited cell (Enter, Tab, a click elsewhere, commitEdit()):
+//   1. beforeColUpdate(col, old, value, cancel): `value` is what will be stored (typed empty
+//      text is already Null); a handler may change it, or cancel: the cell keeps `old`.
+//   2. the value becomes a pending edit of the current row;
+//   3. afterColUpdate(col)                      (not when cancelled, nor when nothing changed)
+//   4. afterColEdit(col)                        (always, also when cancelled)
+//   A check-box click runs the same steps. A pick from a drop-down list runs them and then
+//   dropDownPicked(col).
+// Moving to another row with pending edits (a click, a key, Enter past the last column,
+// setRow(), commitEdit()):
+//   5. beforeRowUpdate(cancel): handlers may rewrite cells with setCurrentValue(); cancel
+//      keeps the edits pending and the current cell where it was;
+//   6. the row is written to the table (the add-new row is appended as a new row);
+//   7. afterRowUpdate()
+// After the current cell has moved (also without edits):
+//   8. rowColChange(lastRow, lastCol)
+//
+// Keys reach the grid before the cell: keyDown(key, modifiers) may set key to 0 to swallow
+// it; then, for a character, keyPress(ch) may set ch to 0 to swallow it. Enter (not
+// swallowed) moves right: past the last visible column to the first of the next row.
+// focusIn()/focusOut() fire when focus enters or leaves the grid as a whole (cell editors
+// count as inside). dataError is never shown to the operator: a row the store refuses stays
+// pending and the grid stays usable.
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+    ~DataGrid() override;
+
+    void setColumns(const QList<GridColumn>& columns);
+    int columnCount() const;
+    const GridColumn& column(int col) const;
+    // -1 when no column is bound to `field` (letter case ignored).
+    int columnIndex(const QString& field) const;
+    // Run-time changes of a column: format, caption, width, hidden, locked, colour …
+    void setColumnFormat(int col, const QString& format);
+    void setColumnCaption(int col, const QString& caption);
+    void setColumnWidthTwips(int col, int twips);
+    void setColumnHidden(int col, bool hidden);
+    void setColumnLocked(int col, bool locked);
+    void setColumnForeColor(int col, const QColor& color);
+    void setColumnFontSize(int col, int points);
+    void setColumnTag(int col, const QString& tag);
+
+    // Binds to a work table; `where`/`orderBy` are our own SQL with values bound from `params`.
+    void bindTable(db::Database& db, const QString& table, const QString& where = {},
+                   const QVariantList& params = {}, const QString& orderBy = {});
+    // Binds to rows held in memory; fill them through the returned source, then refresh().
+    ArraySource& bindArray(const QStringList& fields);
+    // Reads the rows again; pending edits are dropped and there is no current row.
+    void refresh();
+
+    void setAllowAddNew(bool on);
+    bool allowAddNew() const;
+    void setAllowDelete(bool on) { m_allowDelete = on; }
+    bool allowDelete() const { return m_allowDelete; }
+
+    // Rows of data, without the add-new row.
+    int rowCount() const;
+    // -1: no current row.
+    int row() const;
+    void setRow(int row);
+    int col() const;
+    void setCol(int col);
+    bool isAddNewRow() const;
+    // Moves to the add-new row (adding must be on).
+    void addNewRow();
+
+    QVariant value(int row, int col) const;
+    QString text(int row, int col) const;  // as shown
+    QVariant currentValue(int col) const { return value(row(), col); }
+    // Sets a cell of the current row as a pending edit (no column events).
+    void setCurrentValue(int col, const QVariant& value);
+    bool hasPendingRow() const;
+
+    // Ends an open cell edit and writes the pending row; false when a handler cancelled.
+    bool commitEdit();
+    // Drops the pending edits of the current row.
+    void cancelEdit();
+    // Deletes the current row (adding the add-new row only drops its pending edits); false
+    // when deleting is off or there is no current data row.
+    bool deleteCurrentRow();
+
+Q_SIGNALS:
+    void beforeColUpdate(int col, const QVariant& oldValue, QVariant& value, bool& cancel);
+    void afterColUpdate(int col);
+    void afterColEdit(int col);
+    void beforeRowUpdate(bool& cancel);
+    void afterRowUpdate();
+    void rowColChange(int lastRow, int lastCol);
+    void dropDownPicked(int col);
+    void keyDown(int& key, Qt::KeyboardModifiers modifiers);
+    void keyPress(QChar& ch);
+    void doubleClicked(int row);
+    void focusIn();
+    void focusOut();
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool applyEdit(int row, int col, const QVariant& value);
+    bool updateRow();
+    // Runs the grid's own key handling; true when the key was used up.
+    bool handleKey(QKeyEvent* event, bool inEditor);
+    void moveRight();
+    void applyColumnLook(int col);
+    bool isInside(QWidget* w) const;
+
+    GridModel* m_model;
+    GridDelegate* m_delegate;
+    bool m_allowDelete = false;
+    bool m_moving = false;      // moves of our own that fire no events
+    bool m_forwarding = false;  // the view hands a key it has seen on to a new editor
+    int m_updatingRow = -1;     // the row being written while beforeRowUpdate runs
+};
+
+}  // namespace rivo::grid

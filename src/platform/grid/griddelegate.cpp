@@ -1,0 +1,93 @@
+#include "platform/grid/griddelegate.h"
+
+#include "platform/grid/griddropdown.h"
+#include "platform/grid/gridmodel.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace rivo::grid {
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+}
+
+GridDelegate::GridDelegate(GridModel& model, KeyHandler keyHandler, QObject* parent)
+    : QStyledItemDelegate(parent), m_model(model), m_keyHandler(std::move(keyHandler)) {}
+
+bool GridDelegate::eventFilter(QObject* watched, QEvent* event) {
+    // The line edit of a combo gets keys first; what it leaves reaches the combo afterwards,
+    // which must not be handed to the grid twice.
+    if (event->type() == QEvent::KeyPress && !qobject_cast<QComboBox*>(watched) && m_keyHandler &&
+        m_keyHandler(static_cast<QKeyEvent*>(event)))
+        return true;
+    if (qobject_cast<QLineEdit*>(watched) && qobject_cast<QComboBox*>(watched->parent()))
+        return false;
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    const GridColumn& col = m_model.column(index.column());
+    if (!col.dropDown) {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setFrame(false);
+        return editor;
+    }
+    const GridDropDown& dd = *col.dropDown;
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);  // free text outside the list is taken as typed
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    auto* items = new QStandardItemModel(dd.rowCount(), int(dd.columns().size()), combo);
+    for (int r = 0; r < dd.rowCount(); ++r)
+        for (int c = 0; c < dd.columns().size(); ++c)
+            items->setItem(r, c, new QStandardItem(dd.value(r, c).toString()));
+    combo->setModel(items);
+    combo->setModelColumn(dd.listColumn());
+    if (dd.columns().size() > 1) {
+        auto* view = new QTableView(combo);
+        view->horizontalHeader()->hide();
+        view->verticalHeader()->hide();
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        combo->setView(view);
+        int width = 0;
+        for (int c = 0; c < dd.columns().size(); ++c) {
+            view->setColumnWidth(c, dd.columns()[c].widthTwips / kTwipsPerPixel);
+            width += dd.columns()[c].widthTwips / kTwipsPerPixel;
+        }
+        view->setMinimumWidth(width + 4);
+    }
+    const int column = index.column();
+    auto* self = const_cast<GridDelegate*>(this);
+    connect(combo, &QComboBox::activated, self, [self, combo, column] {
+        Q_EMIT self->commitData(combo);
+        Q_EMIT self->dropDownPicked(column);
+    });
+    combo->lineEdit()->installEventFilter(self);
+    return combo;
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        const QString text = index.data(Qt::EditRole).toString();
+        combo->setCurrentIndex(combo->findText(text));
+        combo->setEditText(text);
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                const QModelIndex& index) const {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        model->setData(index, combo->currentText(), Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+}  // namespace rivo::grid

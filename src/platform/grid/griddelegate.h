@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+class QKeyEvent;
+
+namespace rivo::grid {
+
+class GridModel;
+
+// Editors of a DataGrid's cells: a line edit, or for a drop-down column an editable combo whose
+// list shows the drop-down's columns. Every editor's keys go to the grid first.
+class GridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    // Gets each key pressed in a cell editor first; true when it used the key up.
+    using KeyHandler = std::function<bool(QKeyEvent*)>;
+
+    GridDelegate(GridModel& model, KeyHandler keyHandler, QObject* parent = nullptr);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+Q_SIGNALS:
+    // A row of a drop-down list was picked (the cell has been committed).
+    void dropDownPicked(int column);
+
+private:
+    GridModel& m_model;
+    KeyHandler m_keyHandler;
+};
+
+}  // namespace rivo::grid

@@ -1,0 +1,31 @@
+#include "platform/grid/griddropdown.h"
+
+#include "platform/db/database.h"
+#include "platform/db/fieldtype.h"
+#include "platform/db/query.h"
+
+namespace rivo::grid {
+
+GridDropDown::GridDropDown(db::Database& db, const QString& table, const QList<Column>& columns,
+                           const QString& listField, const QString& orderBy)
+    : m_db(db), m_table(table), m_columns(columns), m_orderBy(orderBy) {
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].field.compare(listField, Qt::CaseInsensitive) == 0) m_listColumn = i;
+    refresh();
+}
+
+void GridDropDown::refresh() {
+    m_rows.clear();
+    QStringList names;
+    for (const Column& c : m_columns) names << db::quoteIdent(c.field);
+    db::Query q = m_db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                 .arg(names.join(u','), db::quoteIdent(m_table),
+                                      m_orderBy.isEmpty() ? QStringLiteral("rowid") : m_orderBy));
+    while (q.next()) {
+        QVariantList row;
+        for (int i = 0; i < m_columns.size(); ++i) row << q.value(i);
+        m_rows << row;
+    }
+}
+
+}  // namespace rivo::grid

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/grid/gridsource.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+namespace rivo::db {
+class Database;
+}
+
+namespace rivo::grid {
+
+// The rows of one work table (optionally filtered and ordered), in insertion order unless an
+// order is given. Edits write straight back to the table by row id.
+class TableSource : public GridSource {
+public:
+    // `where` and `orderBy` are our own SQL text; every value in them is a "?" in `params`.
+    TableSource(db::Database& db, const QString& table, const QString& where = {},
+                const QVariantList& params = {}, const QString& orderBy = {});
+
+    QStringList fields() const override { return m_fields; }
+    int rowCount() const override { return int(m_rows.size()); }
+    QVariant value(int row, int field) const override;
+    bool update(int row, const QMap<int, QVariant>& values) override;
+    bool append(const QMap<int, QVariant>& values) override;
+    bool remove(int row) override;
+    bool refresh() override;
+
+    QString table() const { return m_table; }
+
+private:
+    db::Database& m_db;
+    QString m_table;
+    QString m_where;
+    QVariantList m_params;
+    QString m_orderBy;
+    QStringList m_fields;
+    QList<qint64> m_rowIds;
+    QList<QVariantList> m_rows;
+};
+
+}  // namespace rivo::grid

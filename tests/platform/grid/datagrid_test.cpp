@@ -1,0 +1,272 @@
+#include "platform/db/query.h"
+#include "platform/grid/arraysource.h"
+#include "platform/grid/datagrid.h"
+#include "platform/grid/griddropdown.h"
+#include "support/testcontext.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace rivo;
+using grid::DataGrid;
+using grid::GridColumn;
+
+namespace {
+
+// A work table of three lines bound to a grid with a name, a number and a check-box column;
+// every event lands in `log` in the order it fired.
+class DataGridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db().exec(R"(CREATE TABLE "w明細" ("名称" TEXT, "数量" INTEGER, "済" INTEGER))");
+        for (auto [name, qty] : {std::pair{"りんご", 3}, {"みかん", 0}, {"ぶどう", 12}})
+            db().exec(R"(INSERT INTO "w明細" VALUES (?, ?, 0))", {QString::fromUtf8(name), qty});
+        GridColumn name = GridColumn::bound("名称", "品名", 1500);
+        GridColumn qty = GridColumn::bound("数量", "数量");
+        qty.format = "#,###";
+        GridColumn done = GridColumn::bound("済", "済");
+        done.checkBox = true;
+        grid.setColumns({name, qty, done});
+        grid.bindTable(db(), "w明細");
+        grid.resize(400, 200);
+        grid.show();
+        QObject::connect(&grid, &DataGrid::beforeColUpdate,
+                         [this](int c, const QVariant&, QVariant& v, bool& cancel) {
+                             log << QStringLiteral("beforeColUpdate %1").arg(c);
+                             if (onBeforeCol) onBeforeCol(c, v, cancel);
+                         });
+        QObject::connect(&grid, &DataGrid::afterColUpdate,
+                         [this](int c) { log << QStringLiteral("afterColUpdate %1").arg(c); });
+        QObject::connect(&grid, &DataGrid::afterColEdit,
+                         [this](int c) { log << QStringLiteral("afterColEdit %1").arg(c); });
+        QObject::connect(&grid, &DataGrid::beforeRowUpdate, [this](bool& cancel) {
+            log << QStringLiteral("beforeRowUpdate %1").arg(grid.row());
+            if (onBeforeRow) onBeforeRow(cancel);
+        });
+        QObject::connect(&grid, &DataGrid::afterRowUpdate,
+                         [this] { log << QStringLiteral("afterRowUpdate"); });
+        QObject::connect(&grid, &DataGrid::rowColChange, [this](int r, int c) {
+            log << QStringLiteral("rowColChange %1,%2 -> %3,%4").arg(r).arg(c).arg(grid.row()).arg(grid.col());
+        });
+        QObject::connect(&grid, &DataGrid::dropDownPicked,
+                         [this](int c) { log << QStringLiteral("dropDownPicked %1").arg(c); });
+    }
+
+    db::Database& db() { return tc->WorkDb; }
+    QVariantList column(const QString& field) {
+        QVariantList values;
+        db::Query q = db().query(QStringLiteral(R"(SELECT "%1" FROM "w明細" ORDER BY rowid)").arg(field));
+        while (q.next()) values << q.value(0);
+        return values;
+    }
+    QWidget* editor() { return grid.indexWidget(grid.currentIndex()); }
+    // Types into the current cell as the operator does: the first key opens the editor.
+    void type(const QString& text) {
+        for (QChar ch : text) {
+            QWidget* target = editor() ? editor() : static_cast<QWidget*>(&grid);
+            const int key = ch.unicode() < 0x80 ? QChar(ch).toUpper().unicode() : int(Qt::Key_unknown);
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(target, &press);
+        }
+    }
+    void enter() { QTest::keyClick(editor() ? editor() : static_cast<QWidget*>(&grid), Qt::Key_Return); }
+
+    test::TestContext tc;
+    DataGrid grid;
+    QStringList log;
+    std::function<void(int, QVariant&, bool&)> onBeforeCol;
+    std::function<void(bool&)> onBeforeRow;
+};
+
+TEST_F(DataGridTest, refresh_makes_the_first_row_current_and_formats_cells) {
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.row(), 0);
+    EXPECT_EQ(grid.text(1, 1), "");  // "#,###" shows 0 blank
+    EXPECT_EQ(grid.text(2, 1), "12");
+    grid.setColumnFormat(1, "Standard");
+    EXPECT_EQ(grid.text(1, 1), "0.00");
+    EXPECT_EQ(grid.columnIndex("数量"), 1);
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(DataGridTest, enter_moves_right_then_down_with_events_in_order) {
+    grid.setCol(0);
+    type("梨");
+    enter();
+    type("1234");
+    enter();  // leaves the number column for the check column
+    enter();  // past the last column: row update, then row 1
+    EXPECT_EQ(log, QStringList({
+        "beforeColUpdate 0", "afterColUpdate 0", "afterColEdit 0", "rowColChange 0,0 -> 0,1",
+        "beforeColUpdate 1", "afterColUpdate 1", "afterColEdit 1", "rowColChange 0,1 -> 0,2",
+        "beforeRowUpdate 0", "afterRowUpdate", "rowColChange 0,2 -> 1,0"}));
+    EXPECT_EQ(column("名称").value(0), QVariant("梨"));
+    EXPECT_EQ(column("数量").value(0).toInt(), 1234);
+    EXPECT_EQ(grid.text(0, 1), "1,234");
+}
+
+TEST_F(DataGridTest, cell_edits_stay_pending_until_the_row_is_left) {
+    grid.setCol(0);
+    type("梨");
+    enter();
+    EXPECT_TRUE(grid.hasPendingRow());
+    EXPECT_EQ(grid.value(0, 0), QVariant("梨"));
+    EXPECT_EQ(column("名称").value(0), QVariant("りんご"));
+    grid.setRow(2);
+    EXPECT_FALSE(grid.hasPendingRow());
+    EXPECT_EQ(column("名称").value(0), QVariant("梨"));
+}
+
+TEST_F(DataGridTest, before_col_update_may_change_or_cancel_the_value) {
+    onBeforeCol = [](int, QVariant& v, bool& cancel) {
+        if (v.toString() == "no") cancel = true;
+        else v = QString(v.toString() + "!");
+    };
+    grid.setCol(0);
+    type("no");
+    enter();
+    EXPECT_EQ(grid.value(0, 0), QVariant("りんご"));
+    EXPECT_EQ(log.mid(0, 2), QStringList({"beforeColUpdate 0", "afterColEdit 0"}));
+    grid.setCol(0);
+    type("yes");
+    EXPECT_TRUE(grid.commitEdit());
+    EXPECT_EQ(column("名称").value(0), QVariant("yes!"));
+}
+
+TEST_F(DataGridTest, committing_an_emptied_cell_stores_null) {
+    grid.setCol(0);
+    grid.edit(grid.currentIndex());
+    qobject_cast<QLineEdit*>(editor())->clear();
+    EXPECT_TRUE(grid.commitEdit());
+    EXPECT_FALSE(column("名称").value(0).isValid());
+    EXPECT_TRUE(column("名称").value(1).isValid());
+}
+
+TEST_F(DataGridTest, before_row_update_may_rewrite_cells_or_keep_the_row) {
+    bool refuse = true;
+    onBeforeRow = [&](bool& cancel) {
+        if (refuse) cancel = true;
+        else grid.setCurrentValue(2, true);
+    };
+    grid.setCol(0);
+    type("梨");
+    enter();
+    grid.setRow(1);
+    EXPECT_EQ(grid.row(), 0);  // refused: the operator stays in the row
+    EXPECT_TRUE(grid.hasPendingRow());
+    refuse = false;
+    grid.setRow(1);
+    EXPECT_EQ(grid.row(), 1);
+    EXPECT_EQ(column("名称").value(0), QVariant("梨"));
+    EXPECT_EQ(column("済").value(0).toInt(), 1);
+}
+
+TEST_F(DataGridTest, add_new_row_appends_in_order_and_delete_removes) {
+    EXPECT_FALSE(grid.deleteCurrentRow());  // deleting is off
+    grid.setAllowAddNew(true);
+    grid.addNewRow();
+    EXPECT_TRUE(grid.isAddNewRow());
+    grid.setCol(0);
+    type("桃");
+    enter();
+    type("7");
+    enter();
+    enter();
+    EXPECT_EQ(column("名称"), QVariantList({"りんご", "みかん", "ぶどう", "桃"}));
+    EXPECT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(grid.row(), 4);
+    EXPECT_TRUE(grid.isAddNewRow());
+
+    grid.setAllowDelete(true);
+    grid.setRow(1);
+    EXPECT_TRUE(grid.deleteCurrentRow());
+    EXPECT_EQ(column("名称"), QVariantList({"りんご", "ぶどう", "桃"}));
+    EXPECT_EQ(grid.rowCount(), 3);
+}
+
+TEST_F(DataGridTest, keys_can_be_swallowed_before_the_cell_sees_them) {
+    QObject::connect(&grid, &DataGrid::keyDown, [](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_F5) key = 0;
+    });
+    QObject::connect(&grid, &DataGrid::keyPress, [](QChar& ch) {
+        if (ch == u'x') ch = QChar();
+    });
+    int f5 = 0;
+    QObject::connect(&grid, &DataGrid::keyDown, [&](int& key, Qt::KeyboardModifiers) { f5 += key == 0; });
+    grid.setCol(0);
+    QTest::keyClick(&grid, Qt::Key_F5);
+    EXPECT_EQ(f5, 1);
+    type("x");
+    EXPECT_EQ(editor(), nullptr);
+    type("axb");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(editor())->text(), "ab");
+}
+
+TEST_F(DataGridTest, check_box_click_runs_the_column_events) {
+    grid.setCol(2);
+    grid.model()->setData(grid.currentIndex(), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(log.mid(1, 3),
+              QStringList({"beforeColUpdate 2", "afterColUpdate 2", "afterColEdit 2"}));
+    EXPECT_TRUE(grid.commitEdit());
+    EXPECT_EQ(column("済").value(0).toInt(), 1);
+}
+
+TEST_F(DataGridTest, drop_down_takes_the_list_field_or_free_text) {
+    db().exec(R"(CREATE TABLE "w区分" ("コード" TEXT, "名称" TEXT))");
+    db().exec(R"(INSERT INTO "w区分" VALUES ('01', '果物'), ('02', '野菜'))");
+    grid::GridDropDown dd(db(), "w区分", {{"コード", 600}, {"名称", 1200}}, "名称");
+    GridColumn name = grid.column(0);
+    name.dropDown = &dd;
+    grid.setColumns({name, grid.column(1), grid.column(2)});
+    grid.setRow(0);
+    grid.setCol(0);
+    grid.edit(grid.currentIndex());
+    auto* combo = qobject_cast<QComboBox*>(editor());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->model()->columnCount(), 2);
+    log.clear();
+    combo->setCurrentIndex(1);
+    Q_EMIT combo->activated(1);
+    EXPECT_EQ(log, QStringList({"beforeColUpdate 0", "afterColUpdate 0", "afterColEdit 0",
+                                "dropDownPicked 0"}));
+    EXPECT_EQ(grid.value(0, 0), QVariant("野菜"));
+    combo->setEditText("自由入力");
+    EXPECT_TRUE(grid.commitEdit());
+    EXPECT_EQ(column("名称").value(0), QVariant("自由入力"));
+}
+
+TEST_F(DataGridTest, double_click_reports_the_row_under_the_pointer) {
+    int clicked = -2;
+    QObject::connect(&grid, &DataGrid::doubleClicked, [&](int r) { clicked = r; });
+    const QRect cell = grid.visualRect(grid.model()->index(2, 0));
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(clicked, 2);
+}
+
+TEST_F(DataGridTest, array_binding_shows_rows_in_array_order) {
+    DataGrid list;
+    GridColumn mark = GridColumn::bound("mark");
+    mark.checkBox = true;
+    GridColumn price = GridColumn::bound("price");
+    price.format = "#,###";
+    list.setColumns({mark, GridColumn::bound("name"), price});
+    grid::ArraySource& rows = list.bindArray({"mark", "name", "price"});
+    EXPECT_EQ(list.row(), -1);
+    rows.setRows({{false, "b", 1500}, {false, "a", QVariant()}});
+    list.refresh();
+    EXPECT_EQ(list.rowCount(), 2);
+    EXPECT_EQ(list.row(), 0);
+    EXPECT_EQ(list.text(0, 2), "1,500");
+    EXPECT_EQ(list.value(1, 1), QVariant("a"));
+    list.setRow(1);
+    list.setCurrentValue(0, true);
+    EXPECT_TRUE(list.commitEdit());
+    EXPECT_TRUE(rows.rows()[1][0].toBool());
+}
+
+}  // namespace
