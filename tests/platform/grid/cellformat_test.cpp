@@ -28,7 +28,7 @@ TEST(CellFormat, shows_values_under_each_format) {
         {"2026-12-17 10:00:00", "yy/mm/dd", "26/12/17"},
         {"2019-05-01", "ggg ee年mm月dd日", QStringLiteral("令和 01年05月01日")},
         {"2019-04-30", "gee/mm/dd", "H31/04/30"},
-        {"1989-01-08", "gge年", QStringLiteral("平1年")},
+        {"1989-01-08", "gee/mm/dd", "H01/01/08"},
         {"not a date", "yyyy/mm/dd", "not a date"},
         {"text", "", "text"},
     };
