@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/shell/filedialoginfo.h"
+
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+
+namespace rivo::shell {
+
+// Every standard dialog the program waits in: the Qt dialogs in the program, a scripted
+// answerer in tests.
+class DialogSeam {
+public:
+    virtual ~DialogSeam() = default;
+    // True when a file was chosen; FilePath then holds it. On cancel FilePath is left as it
+    // was (the save dialog's proposed name).
+    virtual bool saveFile(FileDialogInfo& info) = 0;
+    virtual bool openFile(FileDialogInfo& info) = 0;
+    // The chosen folder, nullopt on cancel.
+    virtual std::optional<QString> browseFolder(const QString& prompt) = 0;
+    // The chosen colour as red + green·256 + blue·65536; -1 on cancel.
+    virtual int pickColor(int initial) = 0;
+    // Lets the operator choose and set up the printer; false on cancel.
+    virtual bool setUpPrinter(QPrinter& printer) = 0;
+};
+
+}  // namespace rivo::shell

@@ -1,0 +1,35 @@
+#include "platform/shell/scripteddialogs.h"
+
+namespace rivo::shell {
+
+bool ScriptedDialogs::saveFile(FileDialogInfo& info) {
+    asked << QStringLiteral("save:") + info.Title;
+    if (files.isEmpty()) return false;
+    info.FilePath = files.dequeue();
+    return true;
+}
+
+bool ScriptedDialogs::openFile(FileDialogInfo& info) {
+    asked << QStringLiteral("open:") + info.Title;
+    if (files.isEmpty()) return false;
+    info.FilePath = files.dequeue();
+    return true;
+}
+
+std::optional<QString> ScriptedDialogs::browseFolder(const QString& prompt) {
+    asked << QStringLiteral("folder:") + prompt;
+    if (folders.isEmpty()) return std::nullopt;
+    return folders.dequeue();
+}
+
+int ScriptedDialogs::pickColor(int) {
+    asked << QStringLiteral("color");
+    return colors.isEmpty() ? -1 : colors.dequeue();
+}
+
+bool ScriptedDialogs::setUpPrinter(QPrinter&) {
+    asked << QStringLiteral("printer");
+    return !printers.isEmpty() && printers.dequeue();
+}
+
+}  // namespace rivo::shell

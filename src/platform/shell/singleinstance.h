@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+namespace rivo::shell {
+
+// One running program per user: the first start listens on a local socket; a later start
+// knocks on it, so the first brings its window forward, and the later one ends.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(const QString& key, QObject* parent = nullptr);
+
+    // True when a running instance took the knock.
+    bool activateRunning();
+    // Starts listening for later starts; false when the socket cannot be taken.
+    bool listen();
+
+Q_SIGNALS:
+    void activationRequested();
+
+private:
+    QString m_key;
+    QLocalServer* m_server = nullptr;
+};
+
+}  // namespace rivo::shell

@@ -1,0 +1,38 @@
+#include "platform/widgets/busypanel.h"
+
+#include "platform/widgets/fonts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace rivo::widgets {
+
+BusyPanel::BusyPanel(const QString& text, QWidget* parent)
+    : Frame3D(parent), m_label(new QLabel(text, this)) {
+    m_label->setFont(layoutFont(kPGothic, 12));
+    m_label->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_label);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void BusyPanel::setText(const QString& text) { m_label->setText(text); }
+
+QString BusyPanel::text() const { return m_label->text(); }
+
+BusyPanel::Showing::Showing(BusyPanel& p, const QString& text, bool redraw) : panel(p) {
+    if (!text.isEmpty()) panel.setText(text);
+    panel.raise();
+    panel.show();
+    if (redraw) {
+        panel.repaint();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+BusyPanel::Showing::~Showing() { panel.hide(); }
+
+}  // namespace rivo::widgets

@@ -1,0 +1,122 @@
+#include "platform/widgets/datebox.h"
+
+#include "platform/widgets/beep.h"
+#include "platform/widgets/textformat.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace rivo::widgets {
+
+DateBox::DateBox(QWidget* parent) : QLineEdit(parent) {
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    QAction* drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), TrailingPosition);
+    connect(drop, &QAction::triggered, this, &DateBox::showCalendar);
+
+    m_popup = new QWidget(this, Qt::Popup);
+    auto* layout = new QVBoxLayout(m_popup);
+    layout->setContentsMargins(2, 2, 2, 2);
+    m_title = new QLabel(m_popup);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_calendar = new QCalendarWidget(m_popup);
+    m_calendar->setNavigationBarVisible(true);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    layout->addWidget(m_title);
+    layout->addWidget(m_calendar);
+    connect(m_calendar, &QCalendarWidget::currentPageChanged, this, &DateBox::updateTitle);
+    connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate date) {
+        hideCalendar();
+        setValue(date);
+    });
+}
+
+void DateBox::setValue(std::optional<QDate> date) {
+    if (date && !date->isValid()) date.reset();
+    const bool changed = date != m_value;
+    m_value = date;
+    showValue();
+    if (changed) Q_EMIT valueChanged();
+}
+
+void DateBox::setEditPattern(const QString& pattern) {
+    m_editPattern = pattern;
+    showValue();
+}
+
+void DateBox::setDisplayPattern(const QString& pattern) {
+    m_displayPattern = pattern;
+    showValue();
+}
+
+void DateBox::showValue() {
+    setText(m_value ? formatDate(*m_value, hasFocus() ? m_editPattern : m_displayPattern)
+                    : QString());
+}
+
+void DateBox::commitTyped() {
+    const QString typed = text().trimmed();
+    if (typed.isEmpty()) {
+        setValue(std::nullopt);
+        return;
+    }
+    if (m_value && typed == formatDate(*m_value, m_editPattern))
+        return;
+    if (const auto date = parseDate(typed, m_today())) {
+        setValue(date);
+        return;
+    }
+    beep();
+    showValue();
+}
+
+QString DateBox::calendarTitle() const { return m_title->text(); }
+
+void DateBox::updateTitle() {
+    m_title->setText(
+        formatDate(QDate(m_calendar->yearShown(), m_calendar->monthShown(), 1), m_titlePattern));
+}
+
+void DateBox::showCalendar() {
+    const QDate start = m_value.value_or(m_today());
+    m_calendar->setSelectedDate(start);
+    m_calendar->setCurrentPage(start.year(), start.month());
+    updateTitle();
+    m_popup->adjustSize();
+    m_popup->move(mapToGlobal(QPoint(0, height())));
+    m_popup->show();
+    m_calendar->setFocus();
+}
+
+void DateBox::hideCalendar() { m_popup->hide(); }
+
+void DateBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    showValue();
+}
+
+void DateBox::focusOutEvent(QFocusEvent* event) {
+    // The calendar popup takes the focus while it is open; the box is not left then.
+    if (m_popup->isVisible()) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    commitTyped();
+    QLineEdit::focusOutEvent(event);
+    showValue();
+    Q_EMIT left();
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Down && event->modifiers() & Qt::AltModifier) {
+        showCalendar();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) commitTyped();
+    QLineEdit::keyPressEvent(event);
+}
+
+}  // namespace rivo::widgets

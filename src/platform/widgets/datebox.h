@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDate>
+#include <QLineEdit>
+
+#include <functional>
+#include <optional>
+
+class QCalendarWidget;
+class QLabel;
+
+namespace rivo::widgets {
+
+// Date input that may be empty, shown in one pattern while it has the focus and another
+// while it does not, with a drop-down calendar. Typed text is read when the box is left.
+class DateBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DateBox(QWidget* parent = nullptr);
+
+    std::optional<QDate> value() const { return m_value; }
+    bool isEmpty() const { return !m_value.has_value(); }
+    void setValue(std::optional<QDate> date);
+    void clearValue() { setValue(std::nullopt); }
+    void setToday() { setValue(m_today()); }
+
+    // Patterns as textformat.h lists them.
+    void setEditPattern(const QString& pattern);
+    void setDisplayPattern(const QString& pattern);
+    QString displayPattern() const { return m_displayPattern; }
+    void setCalendarTitlePattern(const QString& pattern) { m_titlePattern = pattern; }
+    // Where "today" comes from (the run's clock), for the calendar and short typed dates.
+    void setTodaySource(std::function<QDate()> today) { m_today = std::move(today); }
+
+    void showCalendar();
+    void hideCalendar();
+    QCalendarWidget* calendar() const { return m_calendar; }
+    QString calendarTitle() const;
+
+Q_SIGNALS:
+    void valueChanged();
+    // Emitted whenever the box loses the focus, also when the program moves it.
+    void left();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void commitTyped();
+    void showValue();
+    void updateTitle();
+
+    std::optional<QDate> m_value;
+    QString m_editPattern = QStringLiteral("yyyy/mm/dd");
+    QString m_displayPattern = QStringLiteral("yyyy/mm/dd");
+    QString m_titlePattern = QStringLiteral("yyyy年 mm月");
+    std::function<QDate()> m_today = [] { return QDate::currentDate(); };
+    QWidget* m_popup = nullptr;
+    QLabel* m_title = nullptr;
+    QCalendarWidget* m_calendar = nullptr;
+};
+
+}  // namespace rivo::widgets

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QTime>
+
+#include <optional>
+
+namespace rivo::widgets {
+
+// Time-of-day input that may be empty; "hh:mm" or "hh:mm:ss".
+class TimeBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TimeBox(QWidget* parent = nullptr);
+
+    std::optional<QTime> value() const { return m_value; }
+    bool isEmpty() const { return !m_value.has_value(); }
+    void setValue(std::optional<QTime> time);
+    void setShowSeconds(bool on);
+
+Q_SIGNALS:
+    void valueChanged();
+    void left();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void commitTyped();
+    void showValue();
+
+    std::optional<QTime> m_value;
+    bool m_seconds = false;
+};
+
+}  // namespace rivo::widgets

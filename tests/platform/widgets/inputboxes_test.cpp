@@ -1,0 +1,195 @@
+#include "platform/widgets/beep.h"
+#include "platform/widgets/datebox.h"
+#include "platform/widgets/numberbox.h"
+#include "platform/widgets/textbox.h"
+#include "platform/widgets/timebox.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace rivo;
+using namespace rivo::widgets;
+
+namespace {
+
+// A shown, active window with the boxes under test and one more box to move the focus to.
+struct Form {
+    QWidget window;
+    QVBoxLayout* layout = new QVBoxLayout(&window);
+    TextBox* other = new TextBox;
+    Form() { layout->addWidget(other); }
+    template <class Box>
+    Box* add(Box* box) {
+        layout->insertWidget(0, box);
+        return box;
+    }
+    void show() {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+    }
+    void leave() {
+        other->setFocus();
+        QApplication::processEvents();
+    }
+};
+
+}  // namespace
+
+TEST(TextBox, byte_limit_refuses_typing_past_it_and_counts_wide_characters_twice) {
+    struct Case {
+        int limit;
+        QString typed;
+        QString kept;
+    } cases[] = {
+        {4, QStringLiteral("abcdef"), QStringLiteral("abcd")},
+        {4, QStringLiteral("日本語"), QStringLiteral("日本")},
+        {5, QStringLiteral("ｱｲｳ日本"), QStringLiteral("ｱｲｳ日")},
+        {3, QStringLiteral("a日b"), QStringLiteral("a日")},
+    };
+    for (const Case& c : cases) {
+        TextBox box;
+        box.setMaxLength(c.limit);
+        for (QChar ch : c.typed) box.insert(QString(ch));
+        EXPECT_EQ(box.text(), c.kept) << c.limit << " " << c.typed.toStdString();
+    }
+}
+
+TEST(TextBox, character_limit_and_digits_only) {
+    TextBox chars;
+    chars.setMaxLength(3, TextBox::LimitUnit::Characters);
+    chars.insert(QStringLiteral("日本語"));
+    chars.insert(QStringLiteral("x"));
+    EXPECT_EQ(chars.text(), QStringLiteral("日本語"));
+
+    TextBox digits;
+    digits.setDigitsOnly(true);
+    QTest::keyClicks(&digits, QStringLiteral("12a3-4"));
+    EXPECT_EQ(digits.text(), QStringLiteral("1234"));
+    EXPECT_FALSE(digits.testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+TEST(NumberBox, empty_is_not_zero_and_the_pattern_shapes_the_shown_text) {
+    Form f;
+    auto* box = f.add(new NumberBox);
+    box->setDisplayPattern(QStringLiteral("#,###"));
+    f.show();
+    EXPECT_TRUE(box->isEmpty());
+    EXPECT_EQ(box->text(), QString());
+
+    box->setValue(0);
+    EXPECT_FALSE(box->isEmpty());
+    EXPECT_EQ(box->value(), Money::fromYen(0));
+    EXPECT_EQ(box->text(), QString());  // "#,###" shows nought as empty
+
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("1234567"));
+    f.leave();
+    EXPECT_EQ(box->value(), Money::fromYen(1234567));
+    EXPECT_EQ(box->text(), QStringLiteral("1,234,567"));
+
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    f.leave();
+    EXPECT_TRUE(box->isEmpty());
+}
+
+TEST(NumberBox, typed_value_outside_the_range_or_decimals_is_refused_with_a_beep) {
+    Form f;
+    auto* box = f.add(new NumberBox);
+    box->setRange(Money::fromYen(1), Money::fromYen(31));
+    box->setDisplayPattern(QStringLiteral("##"));
+    box->setValue(20);
+    f.show();
+    for (const char* typed : {"32", "0", "1.5"}) {
+        const int beeps = beepCount();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(typed));
+        f.leave();
+        EXPECT_EQ(box->value(), Money::fromYen(20)) << typed;
+        EXPECT_EQ(beepCount(), beeps + 1) << typed;
+    }
+    box->setValue(99);  // the program's values are pulled into the range
+    EXPECT_EQ(box->value(), Money::fromYen(31));
+}
+
+TEST(DateBox, shows_empty_reads_typed_dates_and_refuses_nonsense) {
+    Form f;
+    auto* box = f.add(new DateBox);
+    box->setTodaySource([] { return QDate(2026, 12, 17); });
+    box->setDisplayPattern(QStringLiteral("ggg ee年mm月dd日"));
+    QSignalSpy left(box, &DateBox::left);
+    f.show();
+    EXPECT_TRUE(box->isEmpty());
+
+    struct Case {
+        const char16_t* typed;
+        QDate expected;
+    } cases[] = {
+        {u"2019/05/01", QDate(2019, 5, 1)},
+        {u"R1/5/1", QDate(2019, 5, 1)},
+        {u"平成31年4月30日", QDate(2019, 4, 30)},
+        {u"1224", QDate(2026, 12, 24)},
+        {u"５", QDate(2026, 12, 5)},
+    };
+    for (const Case& c : cases) {
+        box->setFocus();
+        box->selectAll();
+        box->insert(QString::fromUtf16(c.typed));
+        f.leave();
+        EXPECT_EQ(box->value(), c.expected) << QString::fromUtf16(c.typed).toStdString();
+    }
+    EXPECT_EQ(box->text(), QStringLiteral("令和 08年12月05日"));
+    EXPECT_EQ(left.count(), 5);
+
+    box->setFocus();
+    EXPECT_EQ(box->text(), QStringLiteral("2026/12/05"));  // edit pattern while focused
+    box->selectAll();
+    box->insert(QStringLiteral("2026/02/30"));
+    f.leave();
+    EXPECT_EQ(box->value(), QDate(2026, 12, 5));
+
+    box->setFocus();
+    box->selectAll();
+    box->insert(QString());
+    f.leave();
+    EXPECT_TRUE(box->isEmpty());
+}
+
+TEST(DateBox, drop_down_calendar_picks_a_date_under_its_title) {
+    Form f;
+    auto* box = f.add(new DateBox);
+    box->setTodaySource([] { return QDate(2026, 12, 17); });
+    box->setCalendarTitlePattern(QStringLiteral("ggg ee年 mm月"));
+    f.show();
+    box->showCalendar();
+    EXPECT_EQ(box->calendarTitle(), QStringLiteral("令和 08年 12月"));
+    Q_EMIT box->calendar()->clicked(QDate(2026, 12, 3));
+    EXPECT_EQ(box->value(), QDate(2026, 12, 3));
+    EXPECT_FALSE(box->calendar()->isVisible());
+}
+
+TEST(TimeBox, may_be_empty_and_reads_typed_times) {
+    Form f;
+    auto* box = f.add(new TimeBox);
+    f.show();
+    EXPECT_TRUE(box->isEmpty());
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("930"));
+    f.leave();
+    EXPECT_EQ(box->value(), QTime(9, 30));
+    EXPECT_EQ(box->text(), QStringLiteral("09:30"));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("25:00"));
+    f.leave();
+    EXPECT_EQ(box->value(), QTime(9, 30));
+}

@@ -1,0 +1,58 @@
+#include "platform/widgets/busypanel.h"
+#include "platform/widgets/colors.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/tabcontrol.h"
+#include "platform/widgets/twips.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace rivo::widgets;
+
+TEST(BusyPanel, shows_during_the_step_and_hides_after_it_also_when_it_fails) {
+    QWidget window;
+    auto* panel = new BusyPanel(QStringLiteral("読み込み中です･････"), &window);
+    window.show();
+    bool seenVisible = false;
+    const bool ok = panel->run(
+        [&] {
+            seenVisible = panel->isVisible();
+            return false;
+        },
+        QStringLiteral("登録中です････"));
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(seenVisible);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(panel->text(), QStringLiteral("登録中です････"));
+
+    EXPECT_THROW(panel->run([]() -> int { throw std::runtime_error("disk"); }), std::runtime_error);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST(TabControl, shows_the_page_the_focus_moves_into) {
+    QWidget window;
+    auto* tabs = new TabControl(&window);
+    auto* second = new QWidget;
+    auto* box = new QLineEdit(second);
+    tabs->addTab(new QWidget, QStringLiteral("一"));
+    tabs->addTab(second, QStringLiteral("二"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_EQ(tabs->currentIndex(), 0);
+    box->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+}
+
+TEST(Geometry, twips_and_stored_colours_convert_as_the_layouts_meant) {
+    EXPECT_EQ(twipsRect(135, 720, 3500, 980), QRect(9, 48, 233, 65));
+    EXPECT_EQ(QColor(fromBgr(0x00CDD1D1)), QColor(209, 209, 205));
+    EXPECT_EQ(toBgr(qRgb(255, 128, 128)), 0x008080FFu);
+    PictureButton button(QStringLiteral("編集"));
+    button.setBackColor(QColor(fromBgr(0x008080FF)));
+    EXPECT_EQ(button.backColor(), QColor(255, 128, 128));
+}
