@@ -1,7 +1,7 @@
 #include "platform/widgets/datebox.h"
 
 #include "platform/widgets/beep.h"
-#include "platform/widgets/textformat.h"
+#include "platform/text/datetext.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -53,7 +53,7 @@ void DateBox::setDisplayPattern(const QString& pattern) {
 }
 
 void DateBox::showValue() {
-    setText(m_value ? formatDate(*m_value, hasFocus() ? m_editPattern : m_displayPattern)
+    setText(m_value ? text::formatDate(*m_value, hasFocus() ? m_editPattern : m_displayPattern)
                     : QString());
 }
 
@@ -63,9 +63,9 @@ void DateBox::commitTyped() {
         setValue(std::nullopt);
         return;
     }
-    if (m_value && typed == formatDate(*m_value, m_editPattern))
+    if (m_value && typed == text::formatDate(*m_value, m_editPattern))
         return;
-    if (const auto date = parseDate(typed, m_today())) {
+    if (const auto date = readTyped(typed)) {
         setValue(date);
         return;
     }
@@ -73,11 +73,24 @@ void DateBox::commitTyped() {
     showValue();
 }
 
+std::optional<QDate> DateBox::readTyped(const QString& typed) const {
+    // The box's own patterns first, then the shapes operators type in either style, and the
+    // short forms that take this year.
+    static const QStringList shapes = {
+        QStringLiteral("yyyy/mm/dd"), QStringLiteral("yyyy年mm月dd日"), QStringLiteral("gee/mm/dd"),
+        QStringLiteral("gggee年mm月dd日"), QStringLiteral("yyyymmdd"), QStringLiteral("mm/dd"),
+        QStringLiteral("mmdd")};
+    const QDate today = m_today();
+    for (const QString& pattern : QStringList{m_editPattern, m_displayPattern} + shapes)
+        if (const auto date = text::parseDate(typed, pattern, today)) return date;
+    return std::nullopt;
+}
+
 QString DateBox::calendarTitle() const { return m_title->text(); }
 
 void DateBox::updateTitle() {
     m_title->setText(
-        formatDate(QDate(m_calendar->yearShown(), m_calendar->monthShown(), 1), m_titlePattern));
+        text::formatDate(QDate(m_calendar->yearShown(), m_calendar->monthShown(), 1), m_titlePattern));
 }
 
 void DateBox::showCalendar() {

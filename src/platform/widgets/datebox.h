@@ -24,7 +24,7 @@ public:
     void clearValue() { setValue(std::nullopt); }
     void setToday() { setValue(m_today()); }
 
-    // Patterns as textformat.h lists them.
+    // Patterns as platform/text/datetext.h describes them.
     void setEditPattern(const QString& pattern);
     void setDisplayPattern(const QString& pattern);
     QString displayPattern() const { return m_displayPattern; }
@@ -49,6 +49,7 @@ protected:
 
 private:
     void commitTyped();
+    std::optional<QDate> readTyped(const QString& typed) const;
     void showValue();
     void updateTitle();
 

@@ -1,7 +1,7 @@
 #include "platform/widgets/numberbox.h"
 
 #include "platform/widgets/beep.h"
-#include "platform/widgets/textformat.h"
+#include "platform/text/numberformat.h"
 
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
@@ -50,7 +50,7 @@ void NumberBox::showValue() {
         return;
     }
     // A pattern such as "#,###" shows 0 as empty; the value stays 0, not empty.
-    setText(formatNumber(*m_value, m_pattern));
+    setText(text::formatNumber(*m_value, m_pattern));
 }
 
 void NumberBox::commitTyped() {

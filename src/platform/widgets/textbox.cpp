@@ -1,7 +1,7 @@
 #include "platform/widgets/textbox.h"
 
 #include "platform/widgets/colors.h"
-#include "platform/widgets/textformat.h"
+#include "platform/text/sjis.h"
 
 #include <QValidator>
 
@@ -44,7 +44,7 @@ bool TextBox::accepts(const QString& text) const {
         for (QChar c : text)
             if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
     if (m_limit <= 0) return true;
-    const int length = m_unit == LimitUnit::Bytes ? byteLength(text) : int(text.toUcs4().size());
+    const int length = m_unit == LimitUnit::Bytes ? text::sjisLength(text) : int(text.toUcs4().size());
     return length <= m_limit;
 }
 

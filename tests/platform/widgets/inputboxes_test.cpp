@@ -138,7 +138,7 @@ TEST(DateBox, shows_empty_reads_typed_dates_and_refuses_nonsense) {
         {u"R1/5/1", QDate(2019, 5, 1)},
         {u"平成31年4月30日", QDate(2019, 4, 30)},
         {u"1224", QDate(2026, 12, 24)},
-        {u"５", QDate(2026, 12, 5)},
+        {u"１２/５", QDate(2026, 12, 5)},
     };
     for (const Case& c : cases) {
         box->setFocus();
