@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QVariant>
+
+#include "platform/report/drawitem.h"
+
+namespace rivo::report {
+
+class Report;
+
+// One named control of a section. Every property a handler may change at run time (text,
+// position, size, font, alignment, output format, visibility, colour) is a plain member,
+// so a layout reads and writes them directly in its handlers.
+class Control {
+public:
+    enum class Kind {
+        Label,  // a fixed caption
+        Field,  // a text field, bound to a column of the line source or filled by handlers
+        Line,   // from the box's top-left to its bottom-right corner
+        Rect,
+        RoundRect,
+        Picture,
+        PageNumber,  // the number of the page being laid out
+        PageCount,   // the pages of the run, filled in once the run is laid out
+        SubReport,   // a frame that shows another layout inside this section
+    };
+
+    Control(Kind kind, QString name, QRectF box);
+
+    Kind kind() const { return m_kind; }
+    const QString& name() const { return m_name; }
+
+    // Position and size in twips from the section's top-left corner.
+    QRectF box;
+    double left() const { return box.left(); }
+    double top() const { return box.top(); }
+    void setLeft(double v) { box.moveLeft(v); }
+    void setTop(double v) { box.moveTop(v); }
+    void setWidth(double v) { box.setWidth(v); }
+    void setHeight(double v) { box.setHeight(v); }
+
+    // Text: a label's caption or a field's text. Multi-line with CR LF; clipped to the box.
+    QString text;
+    // The column of the line source a bound field shows; empty for unbound fields.
+    QString dataField;
+    QString outputFormat;
+    FontSpec font;
+    Align align = Align::Left;
+    bool wordWrap = true;
+    bool visible = true;
+    // Text colour of labels and fields; line colour of lines and shapes.
+    QColor color = Qt::black;
+    double lineWeight = 1.0;
+    double radius = 0.0;
+    QImage picture;
+    // The layout a sub-report frame shows; nothing when null. Not owned.
+    Report* subreport = nullptr;
+
+    // Sets the text from a stored value: Null gives "", numbers their plain decimal text.
+    void setValue(const QVariant& value);
+    QVariant value() const { return m_value; }
+    // The text as it prints: the output format applied to the value or the text.
+    QString printedText() const;
+
+private:
+    Kind m_kind;
+    QString m_name;
+    QVariant m_value;
+    QString m_textOfValue;
+};
+
+}  // namespace rivo::report

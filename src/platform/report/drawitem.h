@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+namespace rivo::report {
+
+enum class Align { Left, Centre, Right };
+
+// A font as the layout names it: the design face (mapped to an installed face only when
+// drawn), its size in points and its weight.
+struct FontSpec {
+    QString face;
+    double size = 9.0;
+    bool bold = false;
+    bool italic = false;
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+// One thing drawn on a laid-out page. Boxes are in twips from the paper's top-left corner.
+struct DrawItem {
+    enum class Kind { Text, Line, Rect, RoundRect, Picture };
+
+    Kind kind = Kind::Text;
+    QRectF box;
+    // Text: the printed text, line breaks as "\n"; clipped to the box.
+    QString text;
+    FontSpec font;
+    Align align = Align::Left;
+    bool wordWrap = true;
+    QColor color = Qt::black;
+    // Line from box.topLeft() to box.bottomRight(); lines and shape borders in pixels of
+    // weight (1 to 3), as the designs give them.
+    double lineWeight = 1.0;
+    // Corner radius of a rounded rectangle, twips.
+    double radius = 0.0;
+    QImage picture;
+    // The name of the control that drew it, so tests can find items by name.
+    QString source;
+};
+
+}  // namespace rivo::report

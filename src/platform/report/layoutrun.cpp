@@ -1,0 +1,245 @@
+#include "platform/report/layoutrun.h"
+
+#include <algorithm>
+
+#include "platform/report/report.h"
+#include "platform/report/valueformat.h"
+
+namespace rivo::report {
+
+namespace {
+
+// Marks a page-count item until the run knows its pages; the output format follows it.
+const QChar kPageCountMark(0xE000);
+
+// A run whose handlers keep asking to print a band again without ever stopping would never
+// end; past this many bands it is stopped.
+constexpr int kMaxBands = 100000;
+
+QVariant columnValue(const QVariantMap& row, const QString& field) {
+    auto it = row.constFind(field);
+    if (it != row.constEnd()) return it.value();
+    for (auto i = row.constBegin(); i != row.constEnd(); ++i)
+        if (i.key().compare(field, Qt::CaseInsensitive) == 0) return i.value();
+    return {};
+}
+
+}  // namespace
+
+LayoutRun::LayoutRun(Report& report, int pageNumber) : m_report(report), m_pageNumber(pageNumber) {}
+
+void LayoutRun::runPaged(Document& document) {
+    m_document = &document;
+    document.clear();
+    m_report.m_stopped = false;
+    m_report.reportStart();
+    document.setup = m_report.pageSetup;
+    document.title = m_report.title;
+    m_report.dataControl.open();
+
+    const PageSetup& setup = m_report.pageSetup;
+    m_pageTop = setup.topMargin;
+    startPage();
+    band(m_report.section(SectionKind::ReportHeader));
+    band(m_report.section(SectionKind::GroupHeader));
+    details();
+    band(m_report.section(SectionKind::GroupFooter));
+    band(m_report.section(SectionKind::ReportFooter));
+    if (!m_report.m_stopped) endPage();
+
+    m_report.reportEnd();
+    fillPageCounts(document);
+    m_report.m_pageNumber = 0;
+    m_document = nullptr;
+}
+
+double LayoutRun::runEmbedded(QList<DrawItem>& items) {
+    m_column = &items;
+    m_report.m_stopped = false;
+    m_report.m_pageNumber = m_pageNumber;
+    m_report.reportStart();
+    m_report.dataControl.open();
+    m_y = 0;
+    m_pageTop = 0;
+    m_pageBottom = 1e12;
+    m_bodyTop = 0;
+    band(m_report.section(SectionKind::ReportHeader));
+    band(m_report.section(SectionKind::GroupHeader));
+    details();
+    band(m_report.section(SectionKind::GroupFooter));
+    band(m_report.section(SectionKind::ReportFooter));
+    m_report.reportEnd();
+    m_column = nullptr;
+    return m_y;
+}
+
+void LayoutRun::details() {
+    Section* detail = m_report.section(SectionKind::Detail);
+    if (!detail) return;
+    DataControl& data = m_report.dataControl;
+    const bool bound = data.isBound();
+    const int rows = bound ? data.rowCount() : 1;
+    int i = 0;
+    bool fetched = false;
+    while (i < rows && !m_report.m_stopped) {
+        if (bound && !fetched) {
+            for (Control* c : detail->controls())
+                if (!c->dataField.isEmpty()) c->setValue(columnValue(data.row(i), c->dataField));
+            data.setPosition(i + 1);
+        }
+        fetched = true;
+        m_report.layoutAction = Report::LayoutAction::NextRecord;
+        band(detail);
+        if (m_report.layoutAction == Report::LayoutAction::PrintAgain) continue;
+        fetched = false;
+        ++i;
+    }
+}
+
+bool LayoutRun::format(Section* section) {
+    if (!section || m_report.m_stopped) return false;
+    if (++m_bands > kMaxBands) {
+        m_report.stop();
+        return false;
+    }
+    if (section->onFormat) section->onFormat();
+    return !m_report.m_stopped && section->visible;
+}
+
+bool LayoutRun::band(Section* section) {
+    if (!format(section)) return false;
+    const Measured m = measure(*section);
+    if (m_document && m_y + m.height > m_pageBottom && m_y > m_bodyTop) {
+        endPage();
+        startPage();
+    }
+    if (section->onBeforePrint) section->onBeforePrint();
+    QList<DrawItem>& out =
+        m_document ? m_document->page(m_document->pageCount() - 1).items : *m_column;
+    const double left = m_document ? m_report.pageSetup.leftMargin : 0.0;
+    placeItems(*section, m, QPointF(left, m_y), out);
+    m_y += m.height;
+    if (section->onAfterPrint) section->onAfterPrint();
+    return true;
+}
+
+// Frame growth. A sub-report frame is as tall as the report it shows when that is taller
+// than the frame (it never shrinks). Growing by g pushes every control whose top is at or
+// below the frame's own bottom down by g, and the band grows by g; pushes add up from frame
+// to frame. The multi-copy slips rely on this: each copy's frame is designed shorter than
+// the slip part it shows (a part is 4,300 twips with six lines, its frame 2,610 to 2,700),
+// so the title, remark line and frame of every copy below are pushed down by the growth of
+// the frames above, and the copies stand one below the other a third of a sheet apart.
+LayoutRun::Measured LayoutRun::measure(Section& section) {
+    Measured m;
+    struct Growth {
+        double bottom;
+        double by;
+    };
+    QList<Growth> growths;
+    for (const Control* c : section.controls()) {
+        if (c->kind() != Control::Kind::SubReport || !c->visible || !c->subreport) continue;
+        QList<DrawItem> items;
+        const double h = LayoutRun(*c->subreport, m_pageNumber).runEmbedded(items);
+        m.frameItems.insert(c, items);
+        m.frameHeight.insert(c, std::max(h, c->box.height()));
+        if (h > c->box.height()) growths.append({c->box.bottom(), h - c->box.height()});
+    }
+    double grown = 0;
+    for (const Growth& g : growths) grown += g.by;
+    for (const Control* c : section.controls()) {
+        double shift = 0;
+        for (const Growth& g : growths)
+            if (c->box.top() >= g.bottom) shift += g.by;
+        m.shift.insert(c, shift);
+    }
+    m.height = section.height + grown;
+    return m;
+}
+
+void LayoutRun::placeItems(Section& section, const Measured& m, QPointF origin,
+                           QList<DrawItem>& out) {
+    for (const Control* c : section.controls())
+        if (c->visible) placeControl(*c, m, origin, out);
+}
+
+void LayoutRun::placeControl(const Control& c, const Measured& m, QPointF origin,
+                             QList<DrawItem>& out) {
+    const QPointF at = origin + QPointF(0, m.shift.value(&c));
+    DrawItem item;
+    item.source = c.name();
+    item.box = c.box.translated(at);
+    item.font = c.font;
+    item.align = c.align;
+    item.wordWrap = c.wordWrap;
+    item.color = c.color;
+    item.lineWeight = c.lineWeight;
+    switch (c.kind()) {
+        case Control::Kind::Label:
+        case Control::Kind::Field:
+            item.text = c.printedText();
+            if (item.text.isEmpty()) return;
+            break;
+        case Control::Kind::PageNumber:
+            item.text = formatValue(c.outputFormat, m_pageNumber);
+            break;
+        case Control::Kind::PageCount:
+            item.text = kPageCountMark + c.outputFormat;
+            break;
+        case Control::Kind::Line:
+            item.kind = DrawItem::Kind::Line;
+            break;
+        case Control::Kind::Rect:
+            item.kind = DrawItem::Kind::Rect;
+            break;
+        case Control::Kind::RoundRect:
+            item.kind = DrawItem::Kind::RoundRect;
+            item.radius = c.radius;
+            break;
+        case Control::Kind::Picture:
+            item.kind = DrawItem::Kind::Picture;
+            item.picture = c.picture;
+            break;
+        case Control::Kind::SubReport:
+            for (DrawItem child : m.frameItems.value(&c)) {
+                child.box.translate(item.box.topLeft());
+                out.append(child);
+            }
+            return;
+    }
+    out.append(item);
+}
+
+void LayoutRun::startPage() {
+    m_document->addPage();
+    m_report.m_pageNumber = ++m_pageNumber;
+    m_y = m_pageTop;
+    const PageSetup& setup = m_report.pageSetup;
+    Section* footer = m_report.section(SectionKind::PageFooter);
+    m_pageBottom = setup.paperSize().height() - setup.bottomMargin -
+                   (footer && footer->visible ? footer->height : 0.0);
+    band(m_report.section(SectionKind::PageHeader));
+    m_bodyTop = m_y;
+}
+
+void LayoutRun::endPage() {
+    Section* footer = m_report.section(SectionKind::PageFooter);
+    if (!format(footer)) return;
+    const Measured m = measure(*footer);
+    const PageSetup& setup = m_report.pageSetup;
+    const double y = setup.paperSize().height() - setup.bottomMargin - m.height;
+    if (footer->onBeforePrint) footer->onBeforePrint();
+    placeItems(*footer, m, QPointF(setup.leftMargin, y),
+               m_document->page(m_document->pageCount() - 1).items);
+    if (footer->onAfterPrint) footer->onAfterPrint();
+}
+
+void LayoutRun::fillPageCounts(Document& document) {
+    const int pages = document.pageCount();
+    for (int p = 0; p < pages; ++p)
+        for (DrawItem& item : document.page(p).items)
+            if (item.kind == DrawItem::Kind::Text && item.text.startsWith(kPageCountMark))
+                item.text = formatValue(item.text.mid(1), pages);
+}
+
+}  // namespace rivo::report

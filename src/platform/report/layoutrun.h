@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPointF>
+
+#include "platform/report/document.h"
+#include "platform/report/section.h"
+
+namespace rivo::report {
+
+class Report;
+
+// One run of a report: raises its events in order and turns its bands into drawn items,
+// either onto pages (a report of its own) or into one column of items (a report shown in a
+// sub-report frame, which never breaks pages: its page header and footer do not print).
+class LayoutRun {
+public:
+    explicit LayoutRun(Report& report, int pageNumber = 0);
+
+    void runPaged(Document& document);
+    // Lays the report out from y = 0; returns its height. Items are relative to the frame.
+    double runEmbedded(QList<DrawItem>& items);
+
+private:
+    // A formatted band measured before it is placed: frames have run their reports.
+    struct Measured {
+        double height = 0;
+        QHash<const Control*, double> shift;
+        QHash<const Control*, QList<DrawItem>> frameItems;
+        QHash<const Control*, double> frameHeight;
+    };
+
+    bool format(Section* section);
+    Measured measure(Section& section);
+    void placeItems(Section& section, const Measured& m, QPointF origin, QList<DrawItem>& out);
+    void placeControl(const Control& c, const Measured& m, QPointF origin, QList<DrawItem>& out);
+    // Formats and places one band; false when it did not print (hidden, absent or stopped).
+    bool band(Section* section);
+    void details();
+    void startPage();
+    void endPage();
+    void fillPageCounts(Document& document);
+
+    Report& m_report;
+    Document* m_document = nullptr;
+    QList<DrawItem>* m_column = nullptr;
+    int m_pageNumber;
+    double m_y = 0;
+    double m_pageTop = 0;
+    // Where the bands of a page start, below its page header.
+    double m_bodyTop = 0;
+    double m_pageBottom = 0;
+    int m_bands = 0;
+};
+
+}  // namespace rivo::report

@@ -1,0 +1,31 @@
+#include "platform/report/pdfwriter.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "platform/report/pagepainter.h"
+#include "platform/report/twips.h"
+
+namespace rivo::report {
+
+bool writePdf(const Document& document, const QString& path) {
+    QPdfWriter writer(path);
+    const QSizeF paper = document.setup.paperSize();
+    const QSizeF points = paper / kTwipsPerPoint;
+    writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(int(kTwipsPerInch));
+    writer.setTitle(document.title);
+    writer.setCreator(QStringLiteral("Rivo"));
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    for (int p = 0; p < document.pageCount(); ++p) {
+        if (p > 0) writer.newPage();
+        paintPage(painter, document.page(p));
+    }
+    return painter.end();
+}
+
+}  // namespace rivo::report

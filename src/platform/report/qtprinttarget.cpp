@@ -1,0 +1,66 @@
+#include "platform/report/qtprinttarget.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+
+#include "platform/report/pagepainter.h"
+#include "platform/report/previewwindow.h"
+#include "platform/report/twips.h"
+
+namespace rivo::report {
+
+namespace {
+
+void applySetup(QPrinter& printer, const PageSetup& setup) {
+    const QSizeF portrait = setup.orientation == Orientation::Landscape
+                                ? setup.paperSize().transposed()
+                                : setup.paperSize();
+    if (setup.paper != PaperKind::PrinterDefault) {
+        const QPageSize size = setup.paper == PaperKind::A4
+                                   ? QPageSize(QPageSize::A4)
+                                   : QPageSize(portrait / kTwipsPerPoint, QPageSize::Point,
+                                               QString(), QPageSize::ExactMatch);
+        printer.setPageSize(size);
+    }
+    printer.setPageOrientation(setup.orientation == Orientation::Landscape ? QPageLayout::Landscape
+                                                                           : QPageLayout::Portrait);
+    printer.setFullPage(true);
+    printer.setCopyCount(std::max(1, setup.copies));
+}
+
+}  // namespace
+
+void QtPrintTarget::preview(const Document& pages) {
+    auto* window = new PreviewWindow(pages);
+    window->show();
+}
+
+bool QtPrintTarget::print(const Document& pages, bool prompt,
+                          const std::function<void(int)>& pagePrinted) {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        prompt = true;
+    }
+    applySetup(*m_printer, pages.setup);
+    if (prompt) {
+        QPrintDialog dialog(m_printer.get());
+        if (dialog.exec() != QDialog::Accepted) return false;
+    }
+    QPainter painter;
+    if (!painter.begin(m_printer.get())) return false;
+    const double scale = twipScale(m_printer->resolution());
+    for (int p = 0; p < pages.pageCount(); ++p) {
+        if (p > 0) m_printer->newPage();
+        painter.save();
+        painter.scale(scale, scale);
+        paintPage(painter, pages.page(p));
+        painter.restore();
+        if (pagePrinted) pagePrinted(p);
+    }
+    painter.end();
+    return true;
+}
+
+}  // namespace rivo::report

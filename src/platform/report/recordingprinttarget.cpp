@@ -1,0 +1,21 @@
+#include "platform/report/recordingprinttarget.h"
+
+namespace rivo::report {
+
+void RecordingPrintTarget::preview(const Document& pages) { previews.append(pages); }
+
+bool RecordingPrintTarget::print(const Document& pages, bool prompt,
+                                 const std::function<void(int)>& pagePrinted) {
+    if (prompt || !m_printerChosen) {
+        ++dialogsShown;
+        const bool accepted = dialogAnswers.isEmpty() || dialogAnswers.takeFirst();
+        if (!accepted) return false;
+        m_printerChosen = true;
+    }
+    printed.append(pages);
+    for (int p = 0; p < pages.pageCount(); ++p)
+        if (pagePrinted) pagePrinted(p);
+    return true;
+}
+
+}  // namespace rivo::report

@@ -1,0 +1,50 @@
+#include "platform/report/report.h"
+
+#include <QtGlobal>
+
+#include "platform/report/layoutrun.h"
+#include "platform/report/printtarget.h"
+
+namespace rivo::report {
+
+Report::Report() = default;
+Report::~Report() = default;
+
+Section& Report::addSection(SectionKind kind, const QString& name, double height) {
+    m_sections[int(kind)] = std::make_unique<Section>(kind, name, height);
+    return *m_sections[int(kind)];
+}
+
+Control* Report::find(const QString& name) {
+    for (auto& s : m_sections)
+        if (s)
+            if (Control* c = s->find(name)) return c;
+    return nullptr;
+}
+
+Control& Report::control(const QString& name) {
+    Control* c = find(name);
+    Q_ASSERT_X(c, "Report::control", qPrintable(name));
+    return *c;
+}
+
+void Report::restart() {
+    m_laidOut = false;
+    m_document.clear();
+}
+
+Document& Report::layOut() {
+    if (!m_laidOut) {
+        LayoutRun(*this).runPaged(m_document);
+        m_laidOut = true;
+    }
+    return m_document;
+}
+
+void Report::show(PrintTarget& target) { target.preview(layOut()); }
+
+bool Report::printReport(PrintTarget& target, bool prompt) {
+    return target.print(layOut(), prompt, [this](int pageIndex) { printProgress(pageIndex); });
+}
+
+}  // namespace rivo::report

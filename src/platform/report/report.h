@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <memory>
+
+#include "platform/report/datacontrol.h"
+#include "platform/report/document.h"
+#include "platform/report/pagesetup.h"
+#include "platform/report/section.h"
+
+namespace rivo::report {
+
+class PrintTarget;
+
+// A banded layout: its sections, page set-up and line source, and the run that lays it out
+// into pages. A printed form derives from it, builds its design in the constructor (the
+// moment the old engine raised Initialize) and overrides the report-level events.
+//
+// One run: ReportStart; the line source is read; the report header, then every page starts
+// with its page header; the group header once before the first row; one Detail per row (once
+// when nothing is bound); the group footer once after the last row; the report footer; each
+// page ends with its page footer; ReportEnd (which may remove pages); then the page-count
+// fields are filled in, since only now the number of pages is known.
+class Report {
+public:
+    enum class LayoutAction { NextRecord, PrintAgain };
+
+    Report();
+    virtual ~Report();
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
+
+    Section& addSection(SectionKind kind, const QString& name, double height);
+    Section* section(SectionKind kind) { return m_sections[int(kind)].get(); }
+    Control* find(const QString& name);
+    // The control named `name`; a name the design lacks is a programming error.
+    Control& control(const QString& name);
+
+    PageSetup pageSetup;
+    DataControl dataControl;
+    QString title;
+
+    // Forgets the laid-out pages, so the next Show or PrintReport runs the layout again.
+    void restart();
+    // Runs the layout unless it already ran since the last restart.
+    Document& layOut();
+    // The generated pages of the last run (remove a page here).
+    Document& pages() { return m_document; }
+
+    // Opens a preview of the pages; it outlives this object.
+    void show(PrintTarget& target);
+    // Sends the pages to the printer, through the printer dialog when `prompt`. False when
+    // the operator cancelled: nothing was printed and the caller's run ends.
+    bool printReport(PrintTarget& target, bool prompt);
+
+    // From a Format handler: end the run now; the band being formatted does not print.
+    void stop() { m_stopped = true; }
+    bool stopped() const { return m_stopped; }
+    // From a Detail Format handler: PrintAgain prints the band and formats it once more
+    // without moving the line source on. Reset to NextRecord before every Format.
+    LayoutAction layoutAction = LayoutAction::NextRecord;
+    // The page being laid out, 1 for the first.
+    int pageNumber() const { return m_pageNumber; }
+
+protected:
+    virtual void reportStart() {}
+    virtual void reportEnd() {}
+    // A page (0-based) has been sent to the printer; never raised by a preview.
+    virtual void printProgress(int /*pageIndex*/) {}
+
+private:
+    friend class LayoutRun;
+
+    std::array<std::unique_ptr<Section>, 7> m_sections;
+    Document m_document;
+    bool m_laidOut = false;
+    bool m_stopped = false;
+    int m_pageNumber = 0;
+};
+
+}  // namespace rivo::report

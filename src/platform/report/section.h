@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/report/control.h"
+
+namespace rivo::report {
+
+enum class SectionKind {
+    ReportHeader,
+    PageHeader,
+    GroupHeader,
+    Detail,
+    GroupFooter,
+    PageFooter,
+    ReportFooter
+};
+
+// One band of a layout: its height, its controls and its three events. Format runs before
+// the band is placed (handlers set texts, fonts, tops, visibility and the height there);
+// BeforePrint once it is placed; AfterPrint once it is on the page.
+class Section {
+public:
+    Section(SectionKind kind, QString name, double height);
+    Section(const Section&) = delete;
+    Section& operator=(const Section&) = delete;
+
+    SectionKind kind() const { return m_kind; }
+    const QString& name() const { return m_name; }
+
+    double height;
+    bool visible = true;
+    std::function<void()> onFormat;
+    std::function<void()> onBeforePrint;
+    std::function<void()> onAfterPrint;
+
+    Control& add(Control::Kind kind, const QString& name, const QRectF& box);
+    Control* find(const QString& name);
+    const QList<Control*>& controls() const { return m_order; }
+
+private:
+    SectionKind m_kind;
+    QString m_name;
+    std::vector<std::unique_ptr<Control>> m_controls;
+    QList<Control*> m_order;
+};
+
+}  // namespace rivo::report

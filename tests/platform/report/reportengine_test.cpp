@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "platform/db/database.h"
+#include "platform/report/fontmap.h"
+#include "platform/report/recordingprinttarget.h"
+#include "platform/report/report.h"
+#include "platform/report/twips.h"
+
+using namespace rivo::report;
+
+namespace {
+
+// A list of lines: a page header with the page number and count, a group header, one
+// Detail of 300 twips per row, a group footer and a page footer of 400.
+class ListReport : public Report {
+public:
+    explicit ListReport(const QString& dbPath) {
+        pageSetup.topMargin = 1000;
+        pageSetup.bottomMargin = 1000;
+        pageSetup.leftMargin = 500;
+        Section& header = addSection(SectionKind::PageHeader, "PageHeader", 500);
+        header.add(Control::Kind::PageNumber, "pageNo", {0, 0, 600, 300});
+        header.add(Control::Kind::Label, "slash", {600, 0, 200, 300}).text = "/";
+        header.add(Control::Kind::PageCount, "pageCount", {800, 0, 600, 300});
+        addSection(SectionKind::GroupHeader, "GroupHeader1", 200)
+            .add(Control::Kind::Label, "caption", {0, 0, 2000, 200})
+            .text = "品名";
+        Section& detail = addSection(SectionKind::Detail, "Detail", 300);
+        detail.add(Control::Kind::Field, "name", {0, 0, 3000, 300}).dataField = "商品名";
+        Control& amount = detail.add(Control::Kind::Field, "amount", {3000, 0, 1500, 300});
+        amount.dataField = "金額";
+        amount.outputFormat = "#,###";
+        amount.align = Align::Right;
+        addSection(SectionKind::GroupFooter, "GroupFooter1", 300)
+            .add(Control::Kind::Field, "total", {3000, 0, 1500, 300});
+        addSection(SectionKind::PageFooter, "PageFooter", 400)
+            .add(Control::Kind::Line, "rule", {0, 0, 4500, 0});
+        dataControl.databasePath = dbPath;
+        dataControl.recordSource = "select * from  w明細";
+        section(SectionKind::Detail)->onFormat = [this] { ++formats; };
+    }
+    int formats = 0;
+    QList<int> progress;
+
+protected:
+    void printProgress(int pageIndex) override { progress.append(pageIndex); }
+};
+
+class ReportEngine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = dir.path() + "/作業 work.db";
+        ASSERT_TRUE(db.open(path));
+        ASSERT_TRUE(db.exec("CREATE TABLE w明細 (商品名 TEXT, 金額 NUMERIC)"));
+    }
+    void addRows(int n) {
+        for (int i = 1; i <= n; ++i)
+            ASSERT_TRUE(db.exec(
+                "INSERT INTO w明細 VALUES (?, ?)",
+                {i == 2 ? QVariant() : QVariant(QString("品%1").arg(i)), QVariant(i * 1000)}));
+    }
+    QTemporaryDir dir;
+    QString path;
+    rivo::db::Database db;
+};
+
+TEST_F(ReportEngine, bands_flow_over_pages_with_page_numbers_filled_after_the_run) {
+    // A4 is 16838 high: the body runs from 1000 + 500 (header) to 16838 - 1000 - 400;
+    // after the 200 of the group header, 45 rows of 300 fit on page 1.
+    addRows(50);
+    ListReport report(path);
+    const Document& doc = report.layOut();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(report.formats, 50);
+
+    const Page& first = doc.page(0);
+    EXPECT_EQ(first.textOf("pageNo"), "1");
+    EXPECT_EQ(first.textOf("pageCount"), "2");
+    EXPECT_EQ(doc.page(1).textOf("pageNo"), "2");
+    EXPECT_EQ(doc.page(1).textOf("pageCount"), "2");
+
+    const QList<DrawItem> names = first.itemsOf("name");
+    ASSERT_EQ(names.size(), 44);  // row 2 has a Null name and prints nothing
+    EXPECT_EQ(names[0].text, "品1");
+    EXPECT_EQ(names[0].box, QRectF(500, 1700, 3000, 300));
+    EXPECT_EQ(names[1].text, "品3");
+    EXPECT_EQ(names[1].box.top(), 1700 + 2 * 300);
+    EXPECT_EQ(first.itemsOf("amount").size(), 45);
+    EXPECT_EQ(first.itemsOf("amount")[0].text, "1,000");
+    EXPECT_EQ(first.itemsOf("caption").size(), 1);
+    EXPECT_TRUE(doc.page(1).itemsOf("caption").isEmpty());
+    EXPECT_EQ(doc.page(1).itemsOf("name")[0].box.top(), 1500);
+
+    // The page footer stands at the bottom of every page.
+    for (const Page& page : doc.pages()) {
+        ASSERT_EQ(page.itemsOf("rule").size(), 1);
+        EXPECT_DOUBLE_EQ(page.itemsOf("rule")[0].box.top(), a4Twips().height() - 1000 - 400);
+    }
+}
+
+TEST_F(ReportEngine, restart_runs_again_and_reads_the_table_anew) {
+    addRows(3);
+    ListReport report(path);
+    EXPECT_EQ(report.layOut().page(0).itemsOf("amount").size(), 3);
+    report.layOut();
+    EXPECT_EQ(report.formats, 3) << "no second run without a restart";
+    ASSERT_TRUE(db.exec("DELETE FROM w明細"));
+    addRows(1);
+    report.restart();
+    EXPECT_EQ(report.layOut().page(0).itemsOf("amount").size(), 1);
+}
+
+TEST_F(ReportEngine, print_reports_progress_per_page_and_cancel_prints_nothing) {
+    addRows(50);
+    RecordingPrintTarget target;
+    {
+        ListReport report(path);
+        report.show(target);
+        EXPECT_TRUE(report.progress.isEmpty()) << "a preview never raises print progress";
+        ASSERT_EQ(target.previews.size(), 1);
+    }
+    EXPECT_EQ(target.previews[0].pageCount(), 2) << "the preview keeps its own pages";
+
+    ListReport report(path);
+    target.dialogAnswers = {false};
+    EXPECT_FALSE(report.printReport(target, true));
+    EXPECT_TRUE(target.printed.isEmpty());
+    EXPECT_TRUE(report.progress.isEmpty());
+
+    EXPECT_TRUE(report.printReport(target, true));
+    EXPECT_EQ(report.progress, (QList<int>{0, 1}));
+    report.restart();
+    EXPECT_TRUE(report.printReport(target, false));
+    EXPECT_EQ(target.dialogsShown, 2) << "the chosen printer is kept for the following prints";
+    EXPECT_EQ(target.printed.size(), 2);
+}
+
+// Filler rows after the data, a stop at a row limit and the removal of the unfinished page:
+// the way a blank form fills its grid.
+TEST_F(ReportEngine, print_again_stop_and_page_removal) {
+    addRows(2);
+    class Filler : public ListReport {
+    public:
+        using ListReport::ListReport;
+        int printed = 0;
+        void reportEnd() override {
+            while (pages().pageCount() > 1) pages().removePage(pages().pageCount() - 1);
+        }
+    };
+    Filler report(path);
+    report.section(SectionKind::Detail)->onFormat = [&] {
+        if (report.printed == 50) {
+            report.stop();
+            return;
+        }
+        if (report.dataControl.eof()) {
+            report.control("name").text = QString();
+            report.control("amount").setValue(QVariant());
+            report.layoutAction = Report::LayoutAction::PrintAgain;
+        }
+    };
+    report.section(SectionKind::Detail)->onAfterPrint = [&] { ++report.printed; };
+    const Document& doc = report.layOut();
+    EXPECT_EQ(report.printed, 50);
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(doc.page(0).textOf("pageCount"), "1");
+    // Read ahead: the last row is formatted with eof() true, so it prints cleared.
+    EXPECT_EQ(doc.page(0).itemsOf("amount").size(), 1);
+    EXPECT_TRUE(doc.page(0).itemsOf("total").isEmpty()) << "nothing is laid out after a stop";
+}
+
+// A frame that grows pushes what stands below its bottom down by the growth; frames run
+// their reports top to bottom, each with its own ReportStart.
+TEST(ReportFrames, growing_frames_push_the_controls_below_them) {
+    struct Part : Report {
+        Part(double lines, QList<int>& starts, int& counter)
+            : m_starts(starts), m_counter(counter) {
+            addSection(SectionKind::GroupHeader, "GroupHeader1", 1000)
+                .add(Control::Kind::Field, "copy", {0, 0, 1000, 300});
+            addSection(SectionKind::Detail, "Detail", lines);
+        }
+        void reportStart() override {
+            m_starts.append(++m_counter);
+            control("copy").text = QString::number(m_counter);
+        }
+        QList<int>& m_starts;
+        int& m_counter;
+    };
+    QList<int> starts;
+    int counter = 0;
+    Part tall(3000, starts, counter), shortPart(500, starts, counter);
+
+    Report page;
+    page.pageSetup.topMargin = 0;
+    page.pageSetup.leftMargin = 0;
+    Section& detail = page.addSection(SectionKind::Detail, "Detail", 6000);
+    detail.add(Control::Kind::SubReport, "frame1", {0, 100, 5000, 2000}).subreport = &tall;
+    detail.add(Control::Kind::Label, "beside", {6000, 1000, 1000, 300}).text = "beside";
+    detail.add(Control::Kind::Label, "below1", {0, 2100, 1000, 300}).text = "below1";
+    detail.add(Control::Kind::SubReport, "frame2", {0, 3000, 5000, 2000}).subreport = &shortPart;
+    detail.add(Control::Kind::Label, "below2", {0, 5000, 1000, 300}).text = "below2";
+
+    const Page& p = page.layOut().page(0);
+    EXPECT_EQ(starts, (QList<int>{1, 2}));
+    // frame1 shows 4000 twips in a frame of 2000: everything from its bottom (2100) down
+    // moves 2000; frame2 (1500 of content) keeps its height.
+    EXPECT_EQ(p.itemsOf("beside")[0].box.top(), 1000);
+    EXPECT_EQ(p.itemsOf("below1")[0].box.top(), 4100);
+    const QList<DrawItem> copies = p.itemsOf("copy");
+    ASSERT_EQ(copies.size(), 2);
+    EXPECT_EQ(copies[0].text, "1");
+    EXPECT_EQ(copies[0].box.top(), 100);
+    EXPECT_EQ(copies[1].text, "2");
+    EXPECT_EQ(copies[1].box.top(), 5000);
+    EXPECT_EQ(p.itemsOf("below2")[0].box.top(), 7000);
+}
+
+TEST(ReportControls, run_time_properties_and_multi_line_text_reach_the_page) {
+    Report report;
+    report.pageSetup.leftMargin = 1060.5;
+    report.pageSetup.topMargin = 340;
+    report.pageSetup.paper = PaperKind::Custom;
+    report.pageSetup.customSize = {mmToTwips(210), mmToTwips(148.5)};
+    report.pageSetup.orientation = Orientation::Landscape;
+    Section& detail = report.addSection(SectionKind::Detail, "Detail", 2000);
+    Control& info = detail.add(Control::Kind::Field, "info", {100, 100, 3000, 700});
+    detail.add(Control::Kind::Field, "hidden", {0, 0, 100, 100}).text = "x";
+    detail.add(Control::Kind::RoundRect, "box", {0, 0, 4000, 1500}).radius = 100;
+    detail.onFormat = [&] {
+        info.text = "〒100-0001\r\n東京都\r\nTEL 03";
+        info.setTop(200);
+        info.font = {"ＭＳ 明朝", 11.5, true};
+        info.align = Align::Centre;
+        report.control("hidden").visible = false;
+    };
+    const Document& doc = report.layOut();
+    EXPECT_EQ(doc.setup.paperSize().toSize(), QSize(8419, 11906));
+    const DrawItem text = doc.page(0).itemsOf("info").value(0);
+    EXPECT_EQ(text.text, "〒100-0001\n東京都\nTEL 03");
+    EXPECT_EQ(text.box, QRectF(1160.5, 540, 3000, 700));
+    EXPECT_EQ(text.font, (FontSpec{"ＭＳ 明朝", 11.5, true}));
+    EXPECT_TRUE(doc.page(0).itemsOf("hidden").isEmpty());
+    EXPECT_EQ(doc.page(0).itemsOf("box").value(0).kind, DrawItem::Kind::RoundRect);
+    EXPECT_EQ(doc.dump(),
+              "page 1/1 8419x11906\n"
+              "  text info 1161,540 3000x700 \"ＭＳ 明朝\" 11.5 bold centre "
+              "\"〒100-0001\\n東京都\\nTEL 03\"\n"
+              "  roundrect box 1061,340 4000x1500 w1 #000000\n");
+}
+
+TEST(ReportFonts, design_faces_map_to_installed_stand_ins) {
+    const bool ipa = QFontDatabase::hasFamily("IPAMincho");
+    EXPECT_EQ(printFace("ＭＳ 明朝"), ipa ? "IPAMincho" : "ＭＳ 明朝");
+    EXPECT_EQ(printFace("ＭＳ Ｐゴシック"),
+              QFontDatabase::hasFamily("IPAPGothic") ? "IPAPGothic" : "ＭＳ Ｐゴシック");
+    EXPECT_EQ(printFace("No Such Face"), "No Such Face");
+    EXPECT_EQ(twipFont({"ＭＳ 明朝", 11.5, false}).pixelSize(), 230);
+}
+
+}  // namespace

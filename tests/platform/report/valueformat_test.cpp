@@ -1,0 +1,53 @@
+#include "platform/report/valueformat.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+using rivo::report::formatValue;
+
+namespace {
+
+struct Case {
+    const char* format;
+    QVariant value;
+    const char* expected;
+};
+
+TEST(ValueFormat, number_and_date_patterns) {
+    const Case cases[] = {
+        {"#,###", 0, ""},
+        {"#,###", 1234567, "1,234,567"},
+        {"#,###", -1234, "-1,234"},
+        {"#,###", QStringLiteral("1,234"), "1,234"},
+        {"#,###", QStringLiteral("0"), ""},
+        {"#,###", 0.4, ""},
+        {"#,###", 2.5, "3"},
+        {"#,###", -2.5, "-3"},
+        {"#,##0", 0, "0"},
+        {"#,##0", 999, "999"},
+        {"#,##0", 1000, "1,000"},
+        {"#,##0.00", 1234.5, "1,234.50"},
+        {"#,##0.00", QStringLiteral("0.125"), "0.13"},
+        {"#,##0.00", 0, "0.00"},
+        {"0.00", 1234.5, "1234.50"},
+        {"0.00", -0.004, "0.00"},
+        {"##,###,###,##0", 12345678901LL, "12,345,678,901"},
+        {"##,###,###,##0", 0, "0"},
+        {"Standard", 1234, "1,234.00"},
+        {"#,###", QStringLiteral("abc"), "abc"},
+        {"#,###", QVariant(), ""},
+        {"", QStringLiteral("as is"), "as is"},
+        {"", 12, "12"},
+        {"mm/dd", QDate(2026, 3, 7), "03/07"},
+        {"mm/dd", QStringLiteral("2026/12/17"), "12/17"},
+        {"yyyy/mm/dd", QStringLiteral("2026-01-02"), "2026/01/02"},
+        {"yy/mm/dd", QDate(2009, 10, 5), "09/10/05"},
+        {"mm/dd", QStringLiteral("not a date"), "not a date"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatValue(QString::fromUtf8(c.format), c.value), QString::fromUtf8(c.expected))
+            << c.format << " " << c.value.toString().toStdString();
+}
+
+}  // namespace
