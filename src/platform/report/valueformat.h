@@ -5,11 +5,11 @@
 
 namespace rivo::report {
 
-// The output format of a field applied to its value: the number patterns "#,###" (0 prints
-// empty), "#,##0", "#,##0.00", "0.00", "##,###,###,##0" and "Standard", and the date
-// patterns built from yyyy, yy, mm and dd ("mm/dd", "yyyy/mm/dd"). Numbers are also read
-// from numeric text such as "1,234", exactly (never through a double). A value the format
-// cannot read prints as its own text; Null prints empty; an empty format prints the text.
+// The output format of a field applied to its value: the number patterns of the text layer
+// ("#,###" prints 0 empty, "#,##0", "#,##0.00", "0.00", "##,###,###,##0", "Standard"), also
+// read from numeric text such as "1,234", and its date texts ("mm/dd", "yyyy/mm/dd",
+// "g ee/mm/dd" ...) for date values and "yyyy-mm-dd" or "yyyy/mm/dd" texts. A value the
+// format cannot read prints as its own text; Null prints empty.
 QString formatValue(const QString& format, const QVariant& value);
 
 }  // namespace rivo::report

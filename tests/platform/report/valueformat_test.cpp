@@ -44,6 +44,8 @@ TEST(ValueFormat, number_and_date_patterns) {
         {"yyyy/mm/dd", QStringLiteral("2026-01-02"), "2026/01/02"},
         {"yy/mm/dd", QDate(2009, 10, 5), "09/10/05"},
         {"mm/dd", QStringLiteral("not a date"), "not a date"},
+        {"g ee/mm/dd", QDate(2019, 5, 1), "R 01/05/01"},
+        {"g ee/mm/dd", QStringLiteral("2019/04/30"), "H 31/04/30"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(formatValue(QString::fromUtf8(c.format), c.value), QString::fromUtf8(c.expected))
