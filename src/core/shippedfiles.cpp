@@ -1,6 +1,7 @@
 #include "core/shippedfiles.h"
 
 #include "core/apppaths.h"
+#include "core/postal/postalrows.h"
 #include "core/schemaversion.h"
 #include "platform/db/database.h"
 #include "platform/db/fieldtype.h"
@@ -87,18 +88,20 @@ bool createWorkDatabase(const QString& path) {
     });
 }
 
-bool createPostalDatabase(const QString& path) {
-    return buildFile(path, [](db::Database& db) {
-        return db.execScript(schemaText(QStringLiteral("postal")));
+bool createPostalDatabase(const QString& path, const QString& postalRows) {
+    return buildFile(path, [&postalRows](db::Database& db) {
+        return db.execScript(schemaText(QStringLiteral("postal"))) &&
+               (postalRows.isEmpty() || loadPostalRows(db, postalRows));
     });
 }
 
-bool layOutMissingFiles(const AppPaths& paths) {
+bool layOutMissingFiles(const AppPaths& paths, const QString& postalRows) {
     if (!QDir().mkpath(paths.DataFolder)) return false;
     bool ok = true;
     if (!QFileInfo::exists(paths.WorkDbPath)) ok = createWorkDatabase(paths.WorkDbPath) && ok;
     if (!QFileInfo::exists(paths.DataDbPath)) ok = createDataDatabase(paths.DataDbPath) && ok;
-    if (!QFileInfo::exists(paths.PostalDbPath)) ok = createPostalDatabase(paths.PostalDbPath) && ok;
+    if (!QFileInfo::exists(paths.PostalDbPath))
+        ok = createPostalDatabase(paths.PostalDbPath, postalRows) && ok;
     return ok;
 }
 

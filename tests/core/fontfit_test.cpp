@@ -14,22 +14,27 @@ QString kanji(int n) { return QString(n, QChar(u'漢')); }
 }  // namespace
 
 TEST(FontFit, largest_size_whose_estimate_fits_the_field) {
-    struct Case { QString text; double width; std::int16_t mode; std::int16_t size; };
+    struct Case {
+        QString text;
+        double width;
+        std::int16_t mode;
+        std::int16_t size;
+    };
     const Case cases[] = {
         {kanji(20), 85, 0, 12},  // 84.0 mm
         {kanji(21), 85, 0, 11},  // 80.85 mm
         {kanji(24), 68, 0, 8},   // 67.2 mm
         {kanji(10), 35, 0, 9},   // exactly 35.0 at 10 pt: equality is no fit
         {kanji(30), 68, 0, 6},
-        {kanji(30), 68, 1, 8},   // mode 1 never goes below 8
-        {kanji(30), 34, 2, 6},   // two lines: 68 mm against 63 mm at 6 pt
+        {kanji(30), 68, 1, 8},  // mode 1 never goes below 8
+        {kanji(30), 34, 2, 6},  // two lines: 68 mm against 63 mm at 6 pt
         {kanji(48), 85, 0, 5},
-        {kanji(49), 85, 0, 5},   // fits nowhere: the smallest size of its mode
+        {kanji(49), 85, 0, 5},  // fits nowhere: the smallest size of its mode
         {kanji(49), 85, 1, 8},
         {kanji(100), 85, 2, 5},
-        {kanji(5), 0, 0, 12},    // no width: nothing is computed
+        {kanji(5), 0, 0, 12},  // no width: nothing is computed
         {QString(), 10, 0, 12},
-        {kanji(1), 85, 3, 12},   // an unknown mode never fits
+        {kanji(1), 85, 3, 12},  // an unknown mode never fits
         // Half-width katakana: 76.5 mm at 12 pt, 69 at 11, 63 at 10.
         {QStringLiteral("ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎ"), 68, 0, 10},
     };
@@ -39,12 +44,15 @@ TEST(FontFit, largest_size_whose_estimate_fits_the_field) {
 }
 
 TEST(FontFit, characters_count_in_their_classes) {
-    struct Case { char32_t c; int cls; };
+    struct Case {
+        char32_t c;
+        int cls;
+    };
     const Case cases[] = {
-        {U'漢', 1}, {U'・', 1}, {U'Ｑ', 2}, {U'（', 2}, {U'ｑ', 3}, {U'ヴ', 4}, {U'ー', 4},
-        {U'ッ', 4}, {U'が', 5}, {U'ら', 5}, {U'ゃ', 5}, {U'　', 5}, {U'５', 6}, {U'ｱ', 7},
-        {U'ﾟ', 7},  {U'A', 8},  {U'#', 8},  {U'a', 9},  {U'7', 10}, {U' ', 10}, {U'-', 0},
-        {U'.', 0},  {U'/', 0},
+        {U'漢', 1}, {U'・', 1}, {U'Ｑ', 2}, {U'（', 2}, {U'ｑ', 3}, {U'ヴ', 4},
+        {U'ー', 4}, {U'ッ', 4}, {U'が', 5}, {U'ら', 5}, {U'ゃ', 5}, {U'　', 5},
+        {U'５', 6}, {U'ｱ', 7},  {U'ﾟ', 7},  {U'A', 8},  {U'#', 8},  {U'a', 9},
+        {U'7', 10}, {U' ', 10}, {U'-', 0},  {U'.', 0},  {U'/', 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FontFit::charClass(c.c), c.cls) << QString::fromUcs4(&c.c, 1).toStdString();

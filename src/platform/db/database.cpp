@@ -47,6 +47,22 @@ bool Database::open(const QString& path) {
     return true;
 }
 
+bool Database::openReadOnly(const QString& path) {
+    close();
+    m_path = path;
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    m_db.setDatabaseName(path);
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!QFile::exists(path) || !m_db.open() ||
+        !scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        const QString error = m_db.isOpen() ? m_lastError : m_db.lastError().text();
+        close();
+        setError(error);
+        return false;
+    }
+    return true;
+}
+
 void Database::close() {
     if (m_db.isValid()) {
         m_db.close();

@@ -1,0 +1,34 @@
+#include "core/postal/postalcode.h"
+
+#include <QFileInfo>
+
+#include "core/context.h"
+#include "core/messages/showmsg.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+
+namespace rivo::core {
+
+QString FormatPostalCode(const QString& code) {
+    if (code.contains(u'-') || code.size() != 7) return code;
+    return code.left(3) + u'-' + code.right(4);
+}
+
+QString LookupAddress(Context& ctx, const QString& code) {
+    if (!QFileInfo::exists(ctx.paths.PostalDbPath)) {
+        ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("ファイルなし"),
+                QStringLiteral("郵便番号辞書"));
+        return {};
+    }
+    db::Database dictionary;
+    if (!dictionary.openReadOnly(ctx.paths.PostalDbPath)) return {};
+    db::Query row = dictionary.query(
+        QStringLiteral("SELECT \"県漢字\", \"市町村漢字\", \"町名漢字\" FROM \"郵便番号\" "
+                       "WHERE \"番号\" = ? ORDER BY rowid LIMIT 1"),
+        {code});
+    if (!row.next()) return {};
+    // A Null part counts as the empty text.
+    return row.value(0).toString() + row.value(1).toString() + row.value(2).toString();
+}
+
+}  // namespace rivo::core
