@@ -79,8 +79,8 @@ QString formatNumber(Money value, const QString& pattern) {
     while (decimals.size() < p.maxDecimals) decimals += u'0';
     while (decimals.size() > p.minDecimals && decimals.endsWith(u'0')) decimals.chop(1);
 
-    if (integer.isEmpty() && decimals.isEmpty() && p.minDecimals == 0 && magnitude == 0)
-        return p.prefix + p.suffix;
+    // Only a zero without any "0" place comes out with no digits at all ("#,###").
+    if (integer.isEmpty() && decimals.isEmpty()) return p.prefix + p.suffix;
     QString out = integer;
     if (!decimals.isEmpty()) out += u'.' + decimals;
     if (magnitude != 0 && raw < 0) out.prepend(u'-');
