@@ -1,16 +1,16 @@
 #include "core/datetext.h"
 
-#include "core/context.h"
-
 #include <QRegularExpression>
+
+#include "core/context.h"
 
 namespace rivo::core {
 
 namespace {
 
 const QRegularExpression& datePattern() {
-    static const QRegularExpression re(
-        QStringLiteral(R"(^\s*(\d{1,4})[/-](\d{1,2})[/-](\d{1,2})(?:[ T]\d{1,2}:\d{1,2}(?::\d{1,2})?)?\s*$)"));
+    static const QRegularExpression re(QStringLiteral(
+        R"(^\s*(\d{1,4})[/-](\d{1,2})[/-](\d{1,2})(?:[ T]\d{1,2}:\d{1,2}(?::\d{1,2})?)?\s*$)"));
     return re;
 }
 

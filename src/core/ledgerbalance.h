@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/types/money.h"
-
 #include <QDateTime>
 #include <QString>
+
+#include "platform/types/money.h"
 
 namespace rivo::core {
 

@@ -15,12 +15,12 @@ Wide roundQuotient(Wide n, Wide d, RoundingMode mode) {
     if (r == 0) return q;
     const Wide away = n < 0 ? -1 : 1;
     switch (mode) {
-    case RoundingMode::Down:
-        return q;
-    case RoundingMode::HalfUp:
-        return (r < 0 ? -r : r) * 2 >= d ? q + away : q;
-    case RoundingMode::Up:
-        break;
+        case RoundingMode::Down:
+            return q;
+        case RoundingMode::HalfUp:
+            return (r < 0 ? -r : r) * 2 >= d ? q + away : q;
+        case RoundingMode::Up:
+            break;
     }
     return q + away;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/types/money.h"
-
 #include <QString>
-
 #include <cstdint>
+
+#include "platform/types/money.h"
 
 namespace rivo::core {
 

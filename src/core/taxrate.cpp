@@ -1,8 +1,8 @@
 #include "core/taxrate.h"
 
-#include "core/context.h"
-
 #include <cmath>
+
+#include "core/context.h"
 
 namespace rivo::core {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/roundamount.h"
-
 #include <QDate>
+
+#include "core/roundamount.h"
 
 namespace rivo::core {
 

@@ -1,7 +1,8 @@
 #include "core/billingperiod.h"
-#include "core/datetext.h"
 
 #include <gtest/gtest.h>
+
+#include "core/datetext.h"
 
 using namespace rivo::core;
 
@@ -57,9 +58,11 @@ TEST(BillingPeriod, every_date_lies_in_exactly_one_period) {
         BillingPeriod prev = CalcBillingPeriod(QDate(2003, 12, 1), closing);
         for (QDate day(2003, 12, 2); day <= QDate(2006, 3, 31); day = day.addDays(1)) {
             const BillingPeriod p = CalcBillingPeriod(day, closing);
-            ASSERT_TRUE(p.start <= day && day <= p.end) << closing << " " << day.toString().toStdString();
+            ASSERT_TRUE(p.start <= day && day <= p.end)
+                << closing << " " << day.toString().toStdString();
             if (p.start != prev.start) {
-                ASSERT_EQ(p.start, prev.end.addDays(1)) << closing << " " << day.toString().toStdString();
+                ASSERT_EQ(p.start, prev.end.addDays(1))
+                    << closing << " " << day.toString().toStdString();
                 ASSERT_EQ(p.start, day);
             } else {
                 ASSERT_EQ(p.end, prev.end);
@@ -70,13 +73,15 @@ TEST(BillingPeriod, every_date_lies_in_exactly_one_period) {
 }
 
 TEST(BillingPeriod, text_form_rewrites_the_date_and_leaves_bad_input_alone) {
-    QString date = QStringLiteral("2005/3/5"), start = QStringLiteral("x"), end = QStringLiteral("y");
+    QString date = QStringLiteral("2005/3/5"), start = QStringLiteral("x"),
+            end = QStringLiteral("y");
     CalcBillingPeriod(date, start, end, 20);
     EXPECT_EQ(date, QStringLiteral("2005/03/05"));
     EXPECT_EQ(start, QStringLiteral("2005/02/21"));
     EXPECT_EQ(end, QStringLiteral("2005/03/20"));
 
-    for (QString bad : {QString(), QStringLiteral(""), QStringLiteral("2005/02/30"), QStringLiteral("abc")}) {
+    for (QString bad :
+         {QString(), QStringLiteral(""), QStringLiteral("2005/02/30"), QStringLiteral("abc")}) {
         QString s = QStringLiteral("x"), e = QStringLiteral("y");
         const QString before = bad;
         CalcBillingPeriod(bad, s, e, 20);

@@ -1,23 +1,24 @@
 #include "core/datetext.h"
-#include "support/testcontext.h"
 
 #include <gtest/gtest.h>
+
+#include "support/testcontext.h"
 
 using namespace rivo::core;
 
 TEST(DateText, add_date_steps_days_months_and_years) {
-    struct Case { const char* date; const char* interval; int count; const char* expected; };
+    struct Case {
+        const char* date;
+        const char* interval;
+        int count;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"2005/01/31", "m", 1, "2005/02/28"},
-        {"2005/03/31", "m", -1, "2005/02/28"},
-        {"2004/01/31", "m", 1, "2004/02/29"},
-        {"2005/03/01", "d", -1, "2005/02/28"},
-        {"2005/12/31", "d", 1, "2006/01/01"},
-        {"2005/3/5", "d", 1, "2005/03/06"},
-        {"2004/02/29", "yyyy", 1, "2005/02/28"},
-        {"", "d", 1, ""},
-        {"not a date", "m", 1, "not a date"},
-        {"2005/03/05", "q", 1, "2005/03/05"},
+        {"2005/01/31", "m", 1, "2005/02/28"},    {"2005/03/31", "m", -1, "2005/02/28"},
+        {"2004/01/31", "m", 1, "2004/02/29"},    {"2005/03/01", "d", -1, "2005/02/28"},
+        {"2005/12/31", "d", 1, "2006/01/01"},    {"2005/3/5", "d", 1, "2005/03/06"},
+        {"2004/02/29", "yyyy", 1, "2005/02/28"}, {"", "d", 1, ""},
+        {"not a date", "m", 1, "not a date"},    {"2005/03/05", "q", 1, "2005/03/05"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AddDate(QString::fromLatin1(c.date), QString::fromLatin1(c.interval), c.count),
@@ -27,14 +28,23 @@ TEST(DateText, add_date_steps_days_months_and_years) {
 }
 
 TEST(DateText, days_in_month_with_leap_rule_and_odd_input) {
-    struct Case { const char* text; int days; const char* rewritten; };
+    struct Case {
+        const char* text;
+        int days;
+        const char* rewritten;
+    };
     const Case cases[] = {
-        {"2000/02/01", 29, "2000/02/01"}, {"1900/02/01", 28, "1900/02/01"},
-        {"2004/02/01", 29, "2004/02/01"}, {"2005/02/01", 28, "2005/02/01"},
-        {"2005/11/05", 30, "2005/11/05"}, {"2005/12/05", 31, "2005/12/05"},
-        {"2005/4/1", 30, "2005/04/01"},   {"05/02/10", 28, "2005/02/10"},
+        {"2000/02/01", 29, "2000/02/01"},
+        {"1900/02/01", 28, "1900/02/01"},
+        {"2004/02/01", 29, "2004/02/01"},
+        {"2005/02/01", 28, "2005/02/01"},
+        {"2005/11/05", 30, "2005/11/05"},
+        {"2005/12/05", 31, "2005/12/05"},
+        {"2005/4/1", 30, "2005/04/01"},
+        {"05/02/10", 28, "2005/02/10"},
         {"2005-06-10 12:00:00", 30, "2005/06/10"},
-        {"", 0, ""},                      {"2005/13/01", 30, "2005/13/01"},
+        {"", 0, ""},
+        {"2005/13/01", 30, "2005/13/01"},
         {"nonsense", 0, "nonsense"},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,10 @@
 #include "core/ledgerbalance.h"
+
+#include <gtest/gtest.h>
+
 #include "core/ledgerdefs.h"
 #include "platform/types/dbdatetime.h"
 #include "support/testcontext.h"
-
-#include <gtest/gtest.h>
 
 using namespace rivo;
 using namespace rivo::core;
@@ -13,8 +14,9 @@ namespace {
 void addRow(test::TestContext& t, const QString& name, const QString& group, const QDateTime& at,
             int slip, LedgerRowKind kind, int line, const QVariant& balance) {
     ASSERT_TRUE(t->DataDb.exec(
-        QStringLiteral("INSERT INTO \"顧客元帳\" (\"請求先名\", \"請求先グループ名\", \"日付\", "
-                       "\"伝票番号\", \"伝票区分\", \"行番号\", \"残高\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO \"顧客元帳\" (\"請求先名\", \"請求先グループ名\", \"日付\", "
+            "\"伝票番号\", \"伝票区分\", \"行番号\", \"残高\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
         {name, group, toDbDateTime(at), slip, int(kind), line, balance}));
 }
 
@@ -28,7 +30,8 @@ TEST(LedgerBalance, latest_row_strictly_before_the_moment_of_the_exact_target) {
 
     addRow(t, a, QStringLiteral(""), noon.addDays(-1), 5, LedgerRowKind::SalesLineRow, 0, 1000);
     addRow(t, a, QStringLiteral(""), noon, 6, LedgerRowKind::SalesLineRow, 0, 9999);
-    addRow(t, a, QStringLiteral("本店"), noon.addSecs(-60), 7, LedgerRowKind::SalesLineRow, 0, 7777);
+    addRow(t, a, QStringLiteral("本店"), noon.addSecs(-60), 7, LedgerRowKind::SalesLineRow, 0,
+           7777);
     addRow(t, QStringLiteral("山田商店 "), QStringLiteral(""), noon.addSecs(-60), 8,
            LedgerRowKind::SalesLineRow, 0, 8888);
     // A row at exactly the moment does not count; other groups and names never do.

@@ -1,7 +1,8 @@
 #include "core/taxrate.h"
-#include "support/testcontext.h"
 
 #include <gtest/gtest.h>
+
+#include "support/testcontext.h"
 
 using namespace rivo::core;
 
@@ -15,15 +16,15 @@ TEST(TaxRate, one_rule_first_rate_before_switch_second_from_it_five_percent_fall
     };
     const QDate sw(2005, 4, 1);
     const Case cases[] = {
-        {8, std::nullopt, 10, QDate(2005, 6, 1), 500},   // no switch date
+        {8, std::nullopt, 10, QDate(2005, 6, 1), 500},  // no switch date
         {5, sw, 8, QDate(2005, 3, 31), 500},
         {5, sw, 8, QDate(2005, 4, 1), 800},
         {3, sw, 8, QDate(2005, 3, 31), 300},
-        {0, sw, 0, QDate(2005, 4, 1), 500},              // both rates 0
-        {3, sw, 0, QDate(2005, 4, 1), 500},              // second rate 0: fallback, not the first
-        {0, sw, 8, QDate(2005, 3, 31), 500},             // first rate 0 before the switch
+        {0, sw, 0, QDate(2005, 4, 1), 500},   // both rates 0
+        {3, sw, 0, QDate(2005, 4, 1), 500},   // second rate 0: fallback, not the first
+        {0, sw, 8, QDate(2005, 3, 31), 500},  // first rate 0 before the switch
         {0, sw, 8, QDate(2005, 4, 1), 800},
-        {5, sw, 8, QDate(), 500},                        // no date
+        {5, sw, 8, QDate(), 500},  // no date
         {8, QDate(2019, 10, 1), 10, QDate(2019, 9, 30), 800},
         {8, QDate(2019, 10, 1), 10, QDate(2019, 10, 1), 1000},
         {8, QDate(2019, 10, 1), 6.5, QDate(2020, 1, 1), 650},

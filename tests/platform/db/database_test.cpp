@@ -2,6 +2,7 @@
 #include "platform/db/fieldtype.h"
 #include "platform/db/query.h"
 #include "platform/db/recordset.h"
+#include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 
 #include <QDir>
@@ -152,3 +153,19 @@ TEST(DatabaseOpen, a_file_that_is_not_a_database_does_not_open) {
 }
 
 }  // namespace
+
+TEST_F(DatabaseTest, prepared_statement_runs_again_with_new_values_and_reports_failures) {
+    Statement insert(db, QStringLiteral("INSERT INTO \"顧客\" VALUES (?, ?, ?)"));
+    ASSERT_TRUE(insert.ok());
+    for (int day = 1; day <= 3; ++day)
+        ASSERT_TRUE(insert.exec({QStringLiteral("客%1").arg(day), QString(), day}));
+    Statement update(db, QStringLiteral("UPDATE \"顧客\" SET \"締日\" = ? WHERE \"締日\" >= ?"));
+    ASSERT_TRUE(update.exec({20, 2}));
+    EXPECT_EQ(update.rowsAffected(), 2);
+    // A Null QString binds as SQL Null.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM \"顧客\" WHERE \"グループ名\" IS NULL"))->toInt(), 3);
+
+    Statement broken(db, QStringLiteral("INSERT INTO \"無い表\" VALUES (?)"));
+    EXPECT_FALSE(broken.ok());
+    EXPECT_FALSE(broken.exec({1}));
+}

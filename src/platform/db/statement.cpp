@@ -1,0 +1,20 @@
+#include "platform/db/statement.h"
+
+#include "platform/db/database.h"
+
+namespace rivo::db {
+
+Statement::Statement(Database& db, const QString& sql) : m_query(db.handle()) {
+    m_ok = db.isOpen() && m_query.prepare(sql);
+}
+
+bool Statement::exec(const QVariantList& params) {
+    m_rowsAffected = 0;
+    if (!m_ok) return false;
+    for (int i = 0; i < params.size(); ++i) m_query.bindValue(i, params[i]);
+    if (!m_query.exec()) return false;
+    m_rowsAffected = m_query.numRowsAffected();
+    return true;
+}
+
+}  // namespace rivo::db

@@ -1,0 +1,37 @@
+#include "slip/ledgerrecompute.h"
+
+#include "core/billingperiod.h"
+#include "slip/invoicetax.h"
+#include "slip/ledgerwalk.h"
+
+namespace rivo::slip {
+
+void LedgerRecompute::add(const BillTo& billTo, const QDateTime& moment, int closingDay,
+                          core::RoundingMode rounding) {
+    if (moment.isValid()) m_touches.append({billTo, moment, closingDay, rounding});
+}
+
+bool LedgerRecompute::run(core::Context& ctx) const {
+    bool ok = true;
+    for (const Touch& t : m_touches)
+        ok &= Calc消費税(ctx, t.billTo.name, t.billTo.group, t.moment, t.closingDay, t.rounding);
+
+    // The walk starts at the period's first moment: the tax step may have removed a stray
+    // kind-15 row dated before the slip. Rows whose balance does not change are not written.
+    QList<Touch> walks;
+    for (Touch t : m_touches) {
+        const QDateTime periodStart(core::CalcBillingPeriod(t.moment.date(), t.closingDay).start,
+                                    QTime(0, 0, 0));
+        t.moment = std::min(t.moment, periodStart);
+        auto same = std::find_if(walks.begin(), walks.end(),
+                                 [&](const Touch& w) { return w.billTo == t.billTo; });
+        if (same == walks.end())
+            walks.append(t);
+        else if (t.moment < same->moment)
+            same->moment = t.moment;
+    }
+    for (const Touch& w : walks) ok &= Calc残高(ctx, w.billTo.name, w.billTo.group, w.moment);
+    return ok;
+}
+
+}  // namespace rivo::slip

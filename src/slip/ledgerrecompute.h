@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+
+#include "core/roundamount.h"
+#include "slip/salesslip.h"
+
+namespace rivo::core {
+class Context;
+}
+
+namespace rivo::slip {
+
+// Collects the billing targets and moments a ledger change touched, then brings each up to
+// date in the fixed order: the invoice-period tax row of every touched period, then one
+// balance walk per target from its earliest touched moment.
+class LedgerRecompute {
+public:
+    void add(const BillTo& billTo, const QDateTime& moment, int closingDay,
+             core::RoundingMode rounding);
+    // False when a statement failed.
+    bool run(core::Context& ctx) const;
+
+private:
+    struct Touch {
+        BillTo billTo;
+        QDateTime moment;
+        int closingDay;
+        core::RoundingMode rounding;
+    };
+    QList<Touch> m_touches;
+};
+
+}  // namespace rivo::slip

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "platform/types/money.h"
+
+namespace rivo::slip {
+
+// One line of the slip grid as its work row holds it. A null QString is a Null cell, an
+// empty one the empty text.
+struct SlipLine {
+    int 行番号 = 0;
+    QString 商品名;
+    QString 商品区分;
+    QString 単位;
+    std::optional<double> 数量;
+    std::optional<Money> 単価;
+    std::optional<Money> 金額;
+    bool 非課税 = false;
+    QString ふりがな;
+    bool クイック = false;
+
+    // A line is posted when it names a product; blank lines between named ones are skipped.
+    bool isPosted() const { return !商品名.trimmed().isEmpty(); }
+};
+
+// The billing target (請求先名, 請求先グループ名); no group is the empty text.
+struct BillTo {
+    QString name;
+    QString group;
+    friend bool operator==(const BillTo&, const BillTo&) = default;
+};
+
+// The sales slip as the screen's boxes hold it: what registration stores, what the read-back
+// restores, what the totals are computed from. Texts are the boxes' texts, "" when empty.
+struct SalesSlip {
+    static constexpr int kLineCount = 100;
+
+    QString txt伝票番号;
+    QDate txt日付;  // invalid: the box is empty
+    QString txtTime;
+    QString cmb担当;
+    QString cmb顧客名;
+    QString cmbグループ名;
+    QString cmb敬称;
+    QString txt印刷名称;
+    QString txtふりがな;
+    QString txt郵便番号;
+    QString txt住所1;
+    QString txt住所2;
+    QString txt電話番号;
+    QString txtFAX;
+    QString txtMail;
+    QString cmb顧客区分;
+    bool Chk顧客クイック = false;
+    QString txt締日;
+    QString txt請求先;
+    QString txt請求先グループ名;
+    QString cmb税区分;
+    QString cmb税処理;
+    QString cmb税端数;
+    QString txt税抜計;
+    QString txt税計;
+    QString txt合計;
+    QString txt入金;
+    QDate txt入金日付;
+    QString txt備考;
+    QString cmb但書;
+    QString num領収証番号;
+    QList<SlipLine> lines;
+
+    // An empty slip: 100 lines numbered 1 to 100, every header box empty.
+    SalesSlip();
+
+    // (txt請求先, txt請求先グループ名) when a billing party is typed, else the customer itself.
+    BillTo billTo() const;
+    // The slip number when the box holds a whole number.
+    std::optional<qint64> slipNumber() const;
+    // The closing day of txt締日: 1..31, or 0 when the box is empty or holds anything else.
+    int closingDay() const;
+    // The date and time every ledger row of the slip carries; invalid without a date or
+    // with an unreadable time.
+    QDateTime slipDateTime() const;
+};
+
+// Slip numbers that other rows own: 0 carries opening balances, 9999999 payment slips.
+bool isReservedSlipNumber(qint64 number);
+
+}  // namespace rivo::slip

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace rivo::core {
+class Context;
+}
+
+namespace rivo::slip {
+
+struct BillTo;
+struct SalesSlip;
+
+// The masters a registration brings up to date from the slip. Each returns false only when
+// a statement failed, so the registration can roll back.
+
+// Stores the slip's customer block in `顧客マスタ` under (名称, グループ名) with the billing
+// target, when AutoEntryCustomer is on; fields the slip does not show are kept.
+bool AutoEntry顧客マスタ(core::Context& ctx, const SalesSlip& slip, const BillTo& billTo);
+
+// Stores every priced line's product in `商品マスタ` by its trimmed name, when
+// AutoEntryProduct is on; the last line of a name wins.
+bool AutoEntry商品(core::Context& ctx, const SalesSlip& slip);
+
+// Counts one more use of the slip's remark when it is already in `売伝備考`; a new remark is
+// not added here.
+bool CountUp売伝備考(core::Context& ctx, const SalesSlip& slip);
+
+}  // namespace rivo::slip

@@ -1,0 +1,26 @@
+#include "slip/slipcheck.h"
+
+#include "core/messages/showmsg.h"
+#include "slip/salesslip.h"
+
+namespace rivo::slip {
+
+MissingField EntryCheck(core::Context& ctx, const SalesSlip& slip) {
+    MissingField missing = MissingField::None;
+    if (slip.txt伝票番号.trimmed().isEmpty())
+        missing = MissingField::SlipNumber;
+    else if (!slip.txt日付.isValid())
+        missing = MissingField::Date;
+    else if (slip.cmb顧客名.isEmpty())
+        missing = MissingField::Customer;
+    else if (slip.lines.isEmpty() || slip.lines.first().商品名.isEmpty())
+        missing = MissingField::FirstLine;
+
+    if (missing == MissingField::FirstLine)
+        core::MsgEntry(ctx, QStringLiteral("商品未登録"), QStringLiteral(""));
+    else if (missing != MissingField::None)
+        core::MsgEntry(ctx, QStringLiteral("チェック"), QStringLiteral(""));
+    return missing;
+}
+
+}  // namespace rivo::slip

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace rivo::core {
+class Context;
+}
+
+namespace rivo::slip {
+
+struct SalesSlip;
+
+// The box the operator must fill before registering, for the screen to focus.
+enum class MissingField { None, SlipNumber, Date, Customer, FirstLine };
+
+// The input check before registration: slip number, date, customer and the first line's
+// product, in that order. At the first gap it shows its catalogue message and names the box.
+MissingField EntryCheck(core::Context& ctx, const SalesSlip& slip);
+
+}  // namespace rivo::slip

@@ -1,0 +1,48 @@
+#include "slip/slipdeletion.h"
+
+#include "core/context.h"
+#include "core/messages/showmsg.h"
+#include "platform/db/transaction.h"
+#include "slip/ledgerrecompute.h"
+#include "slip/salesslip.h"
+#include "slip/slipregistration.h"
+#include "slip/storedslip.h"
+
+namespace rivo::slip {
+
+DeleteOutcome DeleteSlip(core::Context& ctx, const SalesSlip& slip) {
+    const QString numberText = slip.txt伝票番号.trimmed();
+    if (numberText.isEmpty()) return DeleteOutcome::NoNumber;
+    const auto number = slip.slipNumber();
+    if (!number || isReservedSlipNumber(*number)) {
+        core::MsgDelete(ctx, QStringLiteral("削除不可能"), QStringLiteral("この伝票番号は"));
+        return DeleteOutcome::ReservedNumber;
+    }
+    const StoredSlip stored = StoredSlip::read(ctx, *number);
+    if (stored.calendarSlip) {
+        core::MsgDelete(ctx, QStringLiteral("削除不可能"),
+                        QStringLiteral("売上カレンダーの伝票はこの画面では"));
+        return DeleteOutcome::CalendarSlip;
+    }
+    if (!core::MsgDelete(ctx, QStringLiteral("伝票確認"), numberText))
+        return DeleteOutcome::Cancelled;
+
+    LedgerRecompute recompute;
+    for (const StoredSlip::Target& t : stored.targets)
+        recompute.add(t.billTo, QDateTime(t.earliest.date(), QTime(0, 0, 0)), stored.closingDay,
+                      core::roundingModeFromText(stored.rounding));
+    bool ok = false;
+    {
+        db::Transaction transaction(ctx.DataDb);
+        ok = transaction.active() && Del売上伝票(ctx, *number) && Del顧客元帳ヘッダ(ctx, *number) &&
+             recompute.run(ctx) && transaction.commit();
+    }
+    if (!ok) {
+        core::ShowDeleteFailed(ctx);
+        return DeleteOutcome::Failed;
+    }
+    core::MsgDelete(ctx, QStringLiteral("完了"), numberText);
+    return DeleteOutcome::Deleted;
+}
+
+}  // namespace rivo::slip

@@ -1,0 +1,226 @@
+#include "slip/slipregistration.h"
+
+#include "core/context.h"
+#include "core/counters.h"
+#include "core/ledgerdefs.h"
+#include "core/messages/showmsg.h"
+#include "platform/db/statement.h"
+#include "platform/db/transaction.h"
+#include "platform/types/dbdatetime.h"
+#include "slip/codelistentry.h"
+#include "slip/ledgerrecompute.h"
+#include "slip/salesslip.h"
+#include "slip/slipautoentry.h"
+#include "slip/storedslip.h"
+
+namespace rivo::slip {
+
+namespace {
+
+using core::LedgerRowKind;
+
+const QString kCalendarRefusal = QStringLiteral(
+    "この伝票番号は売上カレンダーで使用されているため登録できません。他の番号に変えてください");
+const QString kReservedRefusal =
+    QStringLiteral("この伝票番号は使用できません。他の番号に変えてください");
+
+QString boxText(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+QVariant moneyOrNull(const std::optional<Money>& m) { return m ? m->toVariant() : QVariant(); }
+std::optional<Money> boxMoney(const QString& text) {
+    return text.trimmed().isEmpty() ? std::nullopt : Money::parse(text);
+}
+
+// The rows of the slip itself: lines, tax row, payment row and header.
+class SlipWriter {
+public:
+    SlipWriter(core::Context& ctx, const SalesSlip& slip, qint64 number, const BillTo& billTo)
+        : m_ctx(ctx),
+          m_slip(slip),
+          m_number(number),
+          m_billTo(billTo),
+          m_at(toDbDateTime(slip.slipDateTime())) {}
+
+    bool writeLines() {
+        db::Statement insert(
+            m_ctx.DataDb,
+            QStringLiteral(
+                "INSERT INTO \"顧客元帳\" (\"伝票区分\", \"伝票番号\", \"日付\", \"行番号\", "
+                "\"商品名\", \"商品区分\", \"単位\", \"数量\", \"単価\", \"非課税\", "
+                "\"金額\", \"税区分\", \"税処理\", \"顧客名\", \"グループ名\", \"担当者\", "
+                "\"顧客区分\", \"請求先名\", \"請求先グループ名\", \"入力伝票\") "
+                "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'U')"));
+        bool ok = insert.ok();
+        int lineNo = 0;
+        for (const SlipLine& line : m_slip.lines) {
+            if (!line.isPosted()) continue;
+            if (m_ctx.settings.AutoEntryProductClass)
+                ok &= enterCodeValue(m_ctx, QStringLiteral("商品区分"), line.商品区分);
+            ok &= insert.exec({m_number, m_at, lineNo++, line.商品名.trimmed(), line.商品区分,
+                               line.単位, line.数量 ? QVariant(*line.数量) : QVariant(),
+                               moneyOrNull(line.単価), line.非課税 ? 1 : 0, moneyOrNull(line.金額),
+                               boxText(m_slip.cmb税区分), boxText(m_slip.cmb税処理),
+                               boxText(m_slip.cmb顧客名), boxText(m_slip.cmbグループ名),
+                               boxText(m_slip.cmb担当), boxText(m_slip.cmb顧客区分), m_billTo.name,
+                               m_billTo.group});
+        }
+        return ok;
+    }
+
+    bool writeTaxRow() {
+        const auto tax = boxMoney(m_slip.txt税計);
+        if (!tax) return true;
+        const bool inner = m_slip.cmb税区分 == QStringLiteral("内税");
+        QVariant name = QStringLiteral("　消費税");
+        if (inner)
+            name = m_ctx.settings.ShowTaxEquivalent ? QVariant(QStringLiteral("　消費税相当額"))
+                                                    : QVariant();
+        return m_ctx.DataDb.exec(
+            QStringLiteral(
+                "INSERT INTO \"顧客元帳\" (\"伝票区分\", \"伝票番号\", \"日付\", "
+                "\"行番号\", \"商品名\", \"金額\", \"税区分\", \"税処理\", \"顧客名\", "
+                "\"請求先名\", \"請求先グループ名\") VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?)"),
+            {int(inner ? LedgerRowKind::InnerTaxRow : LedgerRowKind::OuterTaxRow), m_number, m_at,
+             name, tax->toVariant(), boxText(m_slip.cmb税区分), boxText(m_slip.cmb税処理),
+             boxText(m_slip.cmb顧客名), m_billTo.name, m_billTo.group});
+    }
+
+    bool writePaymentRow() {
+        const auto paid = boxMoney(m_slip.txt入金);
+        if (!paid || paid->isZero()) return true;
+        return m_ctx.DataDb.exec(
+            QStringLiteral("INSERT INTO \"顧客元帳\" (\"伝票区分\", \"伝票番号\", \"日付\", "
+                           "\"行番号\", \"商品名\", \"入金額\", \"顧客名\", \"請求先名\", "
+                           "\"請求先グループ名\") VALUES (7, ?, ?, 1, ' 伝票入金', ?, ?, ?, ?)"),
+            {m_number, m_at, paid->toVariant(), boxText(m_slip.cmb顧客名), m_billTo.name,
+             m_billTo.group});
+    }
+
+    bool writeHeader() {
+        const SalesSlip& s = m_slip;
+        const int closing = s.closingDay();
+        bool receiptOk = false;
+        const qlonglong receipt = s.num領収証番号.trimmed().toLongLong(&receiptOk);
+        return m_ctx.DataDb.exec(
+            QStringLiteral(
+                "INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", \"日付\", \"名称\", "
+                "\"グループ名\", \"請求先名\", \"請求先グループ名\", \"印刷名称\", "
+                "\"ふりがな\", \"敬称\", \"担当者\", \"郵便番号\", \"住所1\", \"住所2\", "
+                "\"電話番号\", \"fax\", \"Email\", \"顧客区分\", \"税区分\", \"税処理\", "
+                "\"税端数\", \"締日\", \"消費税\", \"税抜計\", \"金額\", \"入金日\", "
+                "\"クイック\", \"入力伝票\", \"備考\", \"但書\", \"領収証番号\") VALUES "
+                "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                "?, ?, ?, 'U', ?, ?, ?)"),
+            {m_number,
+             toDbDate(s.txt日付),
+             boxText(s.cmb顧客名),
+             boxText(s.cmbグループ名),
+             m_billTo.name,
+             m_billTo.group,
+             boxText(s.txt印刷名称),
+             boxText(s.txtふりがな),
+             boxText(s.cmb敬称),
+             boxText(s.cmb担当),
+             boxText(s.txt郵便番号),
+             boxText(s.txt住所1),
+             boxText(s.txt住所2),
+             boxText(s.txt電話番号),
+             boxText(s.txtFAX),
+             boxText(s.txtMail),
+             boxText(s.cmb顧客区分),
+             boxText(s.cmb税区分),
+             boxText(s.cmb税処理),
+             boxText(s.cmb税端数),
+             closing > 0 ? QVariant(closing) : QVariant(),
+             moneyOrNull(boxMoney(s.txt税計)),
+             moneyOrNull(boxMoney(s.txt税抜計)),
+             moneyOrNull(boxMoney(s.txt合計)),
+             dbDateOrNull(s.txt入金日付),
+             s.Chk顧客クイック ? 1 : 0,
+             textOrNull(s.txt備考),
+             boxText(s.cmb但書),
+             receiptOk ? QVariant(receipt) : QVariant()});
+    }
+
+private:
+    core::Context& m_ctx;
+    const SalesSlip& m_slip;
+    qint64 m_number;
+    BillTo m_billTo;
+    QString m_at;
+};
+
+bool registerInTransaction(core::Context& ctx, SalesSlip& slip, qint64 number,
+                           const StoredSlip& old) {
+    const BillTo billTo = slip.billTo();
+    bool ok = AutoEntry顧客マスタ(ctx, slip, billTo);
+    ok &= AutoEntry商品(ctx, slip);
+    ok &= CountUp売伝備考(ctx, slip);
+    ok &= Del売上伝票(ctx, number);
+    ok &= Del顧客元帳ヘッダ(ctx, number);
+    if (ctx.settings.AutoEntryGroup && !slip.cmbグループ名.isEmpty())
+        ok &= enterCodeValue(ctx, QStringLiteral("グループ名"), slip.cmbグループ名);
+
+    SlipWriter writer(ctx, slip, number, billTo);
+    ok &= writer.writeLines();
+    ok &= writer.writeTaxRow();
+    ok &= writer.writePaymentRow();
+    ok &= writer.writeHeader();
+
+    LedgerRecompute recompute;
+    recompute.add(billTo, slip.slipDateTime(), slip.closingDay(),
+                  core::roundingModeFromText(slip.cmb税端数));
+    for (const StoredSlip::Target& t : old.targets)
+        recompute.add(t.billTo, t.earliest, old.closingDay,
+                      core::roundingModeFromText(old.rounding));
+    ok &= recompute.run(ctx);
+
+    core::SlipNoCounter(ctx, QStringLiteral("売伝番号"), QStringLiteral("Set"),
+                        QString::number(number));
+    return ok;
+}
+
+}  // namespace
+
+bool Del売上伝票(core::Context& ctx, qint64 slipNumber) {
+    return ctx.DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" = ?"),
+                           {slipNumber});
+}
+
+bool Del顧客元帳ヘッダ(core::Context& ctx, qint64 slipNumber) {
+    return ctx.DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ?"),
+                           {slipNumber});
+}
+
+RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip) {
+    const auto number = slip.slipNumber();
+    if (!number || isReservedSlipNumber(*number)) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"), kReservedRefusal);
+        return RegisterOutcome::ReservedNumber;
+    }
+    const StoredSlip old = StoredSlip::read(ctx, *number);
+    if (old.calendarSlip) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"), kCalendarRefusal);
+        return RegisterOutcome::CalendarSlip;
+    }
+
+    const QString typedTime = slip.txtTime;
+    if (!slip.slipDateTime().isValid())
+        slip.txtTime = ctx.now().time().toString(QStringLiteral("HH:mm:ss"));
+
+    bool ok = false;
+    {
+        db::Transaction transaction(ctx.DataDb);
+        ok = transaction.active() && slip.slipDateTime().isValid() &&
+             registerInTransaction(ctx, slip, *number, old) && transaction.commit();
+    }
+    if (!ok) {
+        slip.txtTime = typedTime;
+        core::ShowRegisterFailed(ctx);
+        return RegisterOutcome::Failed;
+    }
+    core::MsgEntry(ctx, QStringLiteral("完了"), slip.cmb顧客名 + QStringLiteral(" "));
+    return RegisterOutcome::Registered;
+}
+
+}  // namespace rivo::slip

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace rivo::core {
+class Context;
+}
+
+namespace rivo::slip {
+
+struct SalesSlip;
+
+enum class RegisterOutcome {
+    Registered,
+    ReservedNumber,  // 0, 9999999 or no number: owned by opening balances and payment slips
+    CalendarSlip,    // the number belongs to a slip of the sales calendar
+    Failed,          // rolled back; the ledger is as it was
+};
+
+// Registers the slip in one transaction: masters from the slip, the old rows and header of
+// the number removed, one row per posted line, the tax and payment rows, the header, the
+// invoice-period tax rows and balances of every billing target the old and the new slip
+// touch, and the slip-number counter. Puts the current time into an empty txtTime. Shows
+// the refusal, failure or completion message; the screen then clears itself.
+// Precondition: EntryCheck found nothing missing.
+RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip);
+
+// Every ledger row, and the header row, of a slip number. False when the statement failed.
+bool Del売上伝票(core::Context& ctx, qint64 slipNumber);
+bool Del顧客元帳ヘッダ(core::Context& ctx, qint64 slipNumber);
+
+}  // namespace rivo::slip

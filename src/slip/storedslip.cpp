@@ -1,0 +1,34 @@
+#include "slip/storedslip.h"
+
+#include "core/context.h"
+#include "platform/db/query.h"
+#include "platform/types/dbdatetime.h"
+
+namespace rivo::slip {
+
+StoredSlip StoredSlip::read(core::Context& ctx, qint64 slipNumber) {
+    StoredSlip s;
+    auto& db = ctx.DataDb;
+    db::Query h = db.query(QStringLiteral("SELECT \"入力伝票\", \"締日\", \"税端数\" FROM "
+                                          "\"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ? LIMIT 1"),
+                           {slipNumber});
+    if (h.next()) {
+        s.hasHeader = true;
+        s.calendarSlip = h.value(0).toString() == QStringLiteral("C");
+        s.closingDay = h.value(1).toInt();
+        s.rounding = h.value(2).toString();
+    }
+    db::Query r =
+        db.query(QStringLiteral("SELECT \"請求先名\", \"請求先グループ名\", MIN(\"日付\"), "
+                                "MAX(\"入力伝票\" = 'C') FROM \"顧客元帳\" WHERE \"伝票番号\" = ? "
+                                "GROUP BY \"請求先名\", \"請求先グループ名\""),
+                 {slipNumber});
+    while (r.next()) {
+        if (r.value(3).toInt() == 1) s.calendarSlip = true;
+        const auto earliest = fromDbDateTime(r.value(2));
+        if (earliest) s.targets.append({{r.value(0).toString(), r.value(1).toString()}, *earliest});
+    }
+    return s;
+}
+
+}  // namespace rivo::slip

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include "slip/salesslip.h"
+
+namespace rivo::core {
+class Context;
+}
+
+namespace rivo::slip {
+
+// What the ledger holds under one slip number before it is replaced or deleted: whose slip
+// it is, and which billing targets and moments its rows touch, so that those are recomputed
+// even when the slip moves to another target or date.
+struct StoredSlip {
+    struct Target {
+        BillTo billTo;
+        QDateTime earliest;
+    };
+
+    bool hasHeader = false;
+    bool calendarSlip = false;  // the header or any row says "C"
+    QList<Target> targets;
+    int closingDay = 0;  // the header's 締日, 0 when Null
+    QString rounding;    // the header's 税端数
+
+    static StoredSlip read(core::Context& ctx, qint64 slipNumber);
+};
+
+}  // namespace rivo::slip

@@ -1,0 +1,150 @@
+#include "slip/invoicetax.h"
+
+#include <gtest/gtest.h>
+
+#include "core/ledgerdefs.h"
+#include "ledgerfixture.h"
+#include "slip/taxclosing.h"
+#include "support/testcontext.h"
+
+using namespace rivo;
+using namespace rivo::test;
+using core::RoundingMode;
+using slip::Calc消費税;
+
+namespace {
+
+const QString kTarget = QStringLiteral("山田商店");
+const QString kPerInvoice = QStringLiteral("請求書");
+
+LedgerRow sale(const QDateTime& at, qint64 amount, const char16_t* mode = u"外税",
+               const QString& timing = kPerInvoice) {
+    LedgerRow r{
+        .billName = kTarget, .at = at, .slip = 100, .kind = 1, .line = 0, .amount = yen(amount)};
+    r.taxMode = QString::fromUtf16(mode);
+    r.timing = timing;
+    return r;
+}
+
+QList<LedgerRow> invoiceTaxRows(core::Context& ctx) {
+    QList<LedgerRow> rows;
+    for (const LedgerRow& r : ledgerRows(ctx, kTarget))
+        if (r.kind == 15) rows << r;
+    return rows;
+}
+
+QDateTime at(int y, int m, int d, int h = 10, int mi = 0, int s = 0) {
+    return QDateTime(QDate(y, m, d), QTime(h, mi, s));
+}
+
+}  // namespace
+
+TEST(InvoiceTax, mixed_then_outer_only_then_none) {
+    TestContext t;
+    auto& ctx = t.ctx();
+    insertRow(ctx, sale(at(2005, 6, 10), 10000));
+    insertRow(ctx, sale(at(2005, 6, 15), 10500, u"内税"));
+    ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 15), 0, RoundingMode::Down));
+    auto rows = invoiceTaxRows(ctx);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].at, QDateTime(QDate(2005, 6, 30), core::InvoiceTaxRowTime));
+    EXPECT_EQ(rows[0].line, 1);
+    EXPECT_EQ(rows[0].taxMode, QStringLiteral("混在"));
+    EXPECT_EQ(rows[0].amount, yen(500));
+    EXPECT_EQ(rows[0].innerTax, yen(500));
+    EXPECT_EQ(rows[0].product, QStringLiteral("　消費税"));
+    EXPECT_EQ(rows[0].timing, kPerInvoice);
+    EXPECT_FALSE(rows[0].slip.has_value());
+
+    t->settings.ShowTaxEquivalent = true;
+    ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 1), 0, RoundingMode::Down));
+    EXPECT_EQ(invoiceTaxRows(ctx)[0].product, QStringLiteral("消費税相当額"));
+
+    ASSERT_TRUE(
+        ctx.DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"税区分\" = '内税'")));
+    ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 15), 0, RoundingMode::Down));
+    rows = invoiceTaxRows(ctx);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].taxMode, QStringLiteral("外税"));
+    EXPECT_EQ(rows[0].amount, yen(500));
+    EXPECT_FALSE(rows[0].innerTax.has_value());
+    EXPECT_EQ(rows[0].product, QStringLiteral("　消費税"));
+
+    ASSERT_TRUE(ctx.DataDb.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"税処理\" = '伝票'")));
+    ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 15), 0, RoundingMode::Down));
+    EXPECT_TRUE(invoiceTaxRows(ctx).isEmpty());
+}
+
+// The period runs from its first day at 00:00:00 to its closing day at 23:59:59.
+TEST(InvoiceTax, period_holds_its_first_moment_and_its_whole_closing_day) {
+    TestContext t;
+    auto& ctx = t.ctx();
+    insertRow(ctx, sale(at(2005, 5, 20, 23, 59, 59), 20000));  // previous period
+    insertRow(ctx, sale(at(2005, 5, 21, 0, 0, 0), 40000));     // first moment
+    insertRow(ctx, sale(at(2005, 6, 20, 23, 59, 55), 80000));  // end of the closing day
+    insertRow(ctx, sale(at(2005, 6, 21, 0, 0, 0), 160000));    // next period
+    ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 1), 20, RoundingMode::Down));
+    const auto rows = invoiceTaxRows(ctx);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].at, QDateTime(QDate(2005, 6, 20), core::InvoiceTaxRowTime));
+    EXPECT_EQ(rows[0].amount, yen(6000));
+}
+
+TEST(InvoiceTax, row_lands_on_the_closing_date_of_the_slip_day) {
+    struct Case {
+        QDate slipDay;
+        int closing;
+        QDate rowDay;
+    };
+    const Case cases[] = {
+        {QDate(2005, 3, 21), 20, QDate(2005, 4, 20)},  {QDate(2005, 3, 20), 20, QDate(2005, 3, 20)},
+        {QDate(2005, 12, 25), 20, QDate(2006, 1, 20)}, {QDate(2005, 4, 10), 0, QDate(2005, 4, 30)},
+        {QDate(2004, 2, 10), 31, QDate(2004, 2, 29)},  {QDate(2005, 2, 10), 30, QDate(2005, 2, 28)},
+        {QDate(2005, 3, 31), 30, QDate(2005, 4, 30)},
+    };
+    for (const Case& c : cases) {
+        TestContext t;
+        insertRow(t.ctx(), sale(QDateTime(c.slipDay, QTime(9, 0)), 1000));
+        ASSERT_TRUE(Calc消費税(t.ctx(), kTarget, QString(), QDateTime(c.slipDay, QTime(9, 0)),
+                               c.closing, RoundingMode::Down));
+        const auto rows = invoiceTaxRows(t.ctx());
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0].at.date(), c.rowDay)
+            << c.slipDay.toString().toStdString() << " " << c.closing;
+        EXPECT_EQ(slip::Get次回締日(c.slipDay, c.closing),
+                  c.rowDay.toString(QStringLiteral("yy/MM/dd")));
+    }
+    EXPECT_EQ(slip::Get次回締日(QDate(), 20), QString());
+}
+
+TEST(InvoiceTax, only_taxable_per_invoice_lines_count_and_a_zero_tax_removes_the_row) {
+    TestContext t;
+    auto& ctx = t.ctx();
+    insertRow(ctx, sale(at(2005, 6, 1), 2000));
+    insertRow(ctx, sale(at(2005, 6, 2), 70000, u"外税", QStringLiteral("伝票")));  // other customer
+    LedgerRow exempt = sale(at(2005, 6, 3), 90000);
+    exempt.exempt = true;
+    insertRow(ctx, exempt);
+    insertRow(ctx, sale(at(2005, 6, 4), 50000, u"非課税"));
+    // A row left by an earlier closing day inside the period goes.
+    insertRow(ctx, {.billName = kTarget,
+                    .at = QDateTime(QDate(2005, 6, 10), core::InvoiceTaxRowTime),
+                    .kind = 15,
+                    .line = 1,
+                    .amount = yen(999),
+                    .taxMode = QStringLiteral("外税"),
+                    .timing = kPerInvoice});
+    ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 4), 0, RoundingMode::Down));
+    auto rows = invoiceTaxRows(ctx);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].at.date(), QDate(2005, 6, 30));
+    EXPECT_EQ(rows[0].amount, yen(100));
+
+    // A base of 10 at 5 % rounds down to 0: the row is removed, not written with 0.
+    ASSERT_TRUE(ctx.DataDb.exec(
+        QStringLiteral("UPDATE \"顧客元帳\" SET \"金額\" = 10 WHERE \"金額\" = 2000")));
+    ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 4), 0, RoundingMode::Down));
+    EXPECT_TRUE(invoiceTaxRows(ctx).isEmpty());
+    ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 4), 0, RoundingMode::Up));
+    EXPECT_EQ(invoiceTaxRows(ctx).value(0).amount, yen(1));
+}

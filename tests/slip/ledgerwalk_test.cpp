@@ -1,0 +1,155 @@
+#include "slip/ledgerwalk.h"
+
+#include <gtest/gtest.h>
+
+#include "ledgerfixture.h"
+#include "support/testcontext.h"
+
+using namespace rivo;
+using namespace rivo::test;
+using slip::Calc残高;
+
+namespace {
+
+const QDateTime kFrom(QDate(2005, 6, 10), QTime(10, 0, 0));
+const QString kTarget = QStringLiteral("山田商店");
+
+struct WalkCase {
+    int kind;
+    std::optional<qint64> amount;
+    std::optional<qint64> paid;
+    const char16_t* taxMode;
+    std::optional<qint64> stored;
+    std::optional<qint64> expected;
+};
+
+}  // namespace
+
+TEST(LedgerWalk, each_row_kind_moves_the_balance_by_its_rule) {
+    const WalkCase cases[] = {
+        {1, 2000, {}, u"外税", 0, 3000},  // sale adds
+        {5, 100, {}, u"外税", 0, 3100},   // outer tax adds
+        {7, {}, 500, u"", 0, 2600},       // slip payment subtracts
+        {6, 130, {}, u"内税", 0, 2600},   // inner tax changes nothing
+        {21, {}, 2600, u"", 0, 0},        // payment subtracts
+        {5, 100, {}, u"内税", 9, 0},      // tax row of another mode: unchanged
+        {5, 100, {}, u"", 9, 0},          // empty mode never matches
+        {15, 40, {}, u"内税", 9, 0},
+        {15, 50, {}, u"混在", 9, 50},
+        {15, 30, {}, u"外税", 9, 80},
+        {1, {}, {}, u"", 9, {}},  // missing amount: Null, carry on from before
+        {7, {}, {}, u"", 9, {}},
+        {21, {}, {}, u"", 9, 80},  // payment without amount keeps the balance
+        {23, {}, 20, u"", 9, 60},
+        {0, 500, {}, u"", 9, 560},
+        {9, 1000, {}, u"", 777, 777},  // unknown kind: stored value, carried on
+        {1, 10, {}, u"", {}, 787},
+        {1, 9999999999, {}, u"", {}, 10000000786},  // past the 32-bit range
+        {1, 9999999999, {}, u"", {}, 20000000785},
+    };
+    TestContext t;
+    insertRow(t.ctx(), {.billName = kTarget,
+                        .at = kFrom.addSecs(-1),
+                        .slip = 1,
+                        .kind = 1,
+                        .line = 0,
+                        .amount = yen(1000),
+                        .balance = yen(1000)});
+    QDateTime at = kFrom;
+    for (const WalkCase& c : cases) {
+        LedgerRow r{.billName = kTarget, .at = at, .slip = 2, .kind = c.kind, .line = 0};
+        if (c.amount) r.amount = yen(*c.amount);
+        if (c.paid) r.paid = yen(*c.paid);
+        r.taxMode = QString::fromUtf16(c.taxMode);
+        if (c.stored) r.balance = yen(*c.stored);
+        insertRow(t.ctx(), r);
+        at = at.addSecs(1);
+    }
+    for (int pass = 0; pass < 2; ++pass) {  // a second walk changes nothing
+        ASSERT_TRUE(Calc残高(t.ctx(), kTarget, QString(), kFrom));
+        const auto rows = ledgerRows(t.ctx(), kTarget);
+        ASSERT_EQ(rows.size(), qsizetype(std::size(cases)) + 1);
+        EXPECT_EQ(rows[0].balance, yen(1000));
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const auto& expected = cases[i].expected;
+            EXPECT_EQ(rows[i + 1].balance,
+                      expected ? std::optional<Money>(yen(*expected)) : std::nullopt)
+                << "row " << i << " kind " << cases[i].kind;
+        }
+    }
+}
+
+TEST(LedgerWalk, starts_at_the_moment_and_touches_only_the_exact_target) {
+    TestContext t;
+    auto& ctx = t.ctx();
+    // Same moment rows run in slip, kind, line order: the lines before the tax and payment.
+    insertRow(ctx, {.billName = kTarget,
+                    .at = kFrom,
+                    .slip = 5,
+                    .kind = 7,
+                    .line = 1,
+                    .paid = yen(100),
+                    .balance = yen(0)});
+    insertRow(ctx, {.billName = kTarget,
+                    .at = kFrom,
+                    .slip = 5,
+                    .kind = 1,
+                    .line = 1,
+                    .amount = yen(20),
+                    .balance = yen(0)});
+    insertRow(ctx, {.billName = kTarget,
+                    .at = kFrom,
+                    .slip = 5,
+                    .kind = 1,
+                    .line = 0,
+                    .amount = yen(10),
+                    .balance = yen(0)});
+    insertRow(ctx, {.billName = kTarget,
+                    .at = kFrom.addSecs(-1),
+                    .slip = 4,
+                    .kind = 1,
+                    .line = 0,
+                    .amount = yen(50),
+                    .balance = yen(50)});
+    insertRow(ctx, {.billName = kTarget,
+                    .billGroup = QStringLiteral("本店"),
+                    .at = kFrom,
+                    .slip = 6,
+                    .kind = 1,
+                    .line = 0,
+                    .amount = yen(1),
+                    .balance = yen(111)});
+    insertRow(ctx, {.billName = QStringLiteral("山田商店 "),
+                    .at = kFrom,
+                    .slip = 7,
+                    .kind = 1,
+                    .line = 0,
+                    .amount = yen(1),
+                    .balance = yen(222)});
+    insertRow(ctx, {.billName = QStringLiteral("ＹＡＭＡＤＡ"),
+                    .at = kFrom,
+                    .slip = 8,
+                    .kind = 1,
+                    .line = 0,
+                    .amount = yen(1),
+                    .balance = yen(333)});
+
+    ASSERT_TRUE(Calc残高(ctx, kTarget, QStringLiteral(""), kFrom));
+    const auto rows = ledgerRows(ctx, kTarget);
+    ASSERT_EQ(rows.size(), 5);
+    QList<std::optional<Money>> balances;
+    for (const auto& r : rows)
+        if (r.billGroup.isEmpty()) balances << r.balance;
+    EXPECT_EQ(balances, (QList<std::optional<Money>>{yen(50), yen(60), yen(80), yen(-20)}));
+    EXPECT_EQ(ledgerRows(ctx, QStringLiteral("山田商店 "))[0].balance, yen(222));
+    EXPECT_EQ(ledgerRows(ctx, QStringLiteral("ＹＡＭＡＤＡ"))[0].balance, yen(333));
+    for (const auto& r : rows)
+        if (r.billGroup == QStringLiteral("本店")) {
+            EXPECT_EQ(r.balance, yen(111));
+        }
+
+    // Nothing on or after the moment: nothing changes, not even earlier rows.
+    ASSERT_TRUE(Calc残高(ctx, kTarget, QString(), kFrom.addDays(1)));
+    ASSERT_TRUE(Calc残高(ctx, kTarget, QString(), QDateTime()));
+    EXPECT_EQ(ledgerRows(ctx, kTarget)[3].balance, yen(-20));
+}

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include "core/counters.h"
+#include "core/ledgerdefs.h"
+#include "core/messages/showmsg.h"
+#include "ledgerfixture.h"
+#include "platform/db/query.h"
+#include "slip/slipregistration.h"
+#include "slip/sliptotals.h"
+#include "support/scriptedmessagesink.h"
+#include "support/testcontext.h"
+
+using namespace rivo;
+using namespace rivo::test;
+using slip::Entry売上伝票;
+using slip::RegisterOutcome;
+
+namespace {
+
+const QDate kDay(2005, 6, 10);
+const QString kYamada = QStringLiteral("山田商店");
+
+class Registration : public ::testing::Test {
+protected:
+    void SetUp() override { t->messages = &sink; }
+    core::Context& ctx() { return t.ctx(); }
+    QVariant header(qint64 number, const char16_t* field) {
+        return ctx()
+            .DataDb
+            .scalar(QStringLiteral("SELECT \"%1\" FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ?")
+                        .arg(QString::fromUtf16(field)),
+                    {number})
+            .value_or(QVariant(QStringLiteral("<no header>")));
+    }
+    TestContext t;
+    ScriptedMessageSink sink;
+};
+
+}  // namespace
+
+TEST_F(Registration, writes_lines_tax_payment_header_and_balances) {
+    auto s = makeSlip(QStringLiteral("1203"), kDay, QStringLiteral("10:15:00"), kYamada,
+                      {{u"牛乳", 1000}, {u"パン", 500}});
+    s.txt税計 = QStringLiteral("75");
+    s.txt税抜計 = QStringLiteral("1500");
+    s.txt合計 = QStringLiteral("1575");
+    s.txt入金 = QStringLiteral("1000");
+    ASSERT_EQ(Entry売上伝票(ctx(), s), RegisterOutcome::Registered);
+
+    const auto rows = ledgerRows(ctx());
+    ASSERT_EQ(rows.size(), 4);
+    struct Expected {
+        int kind;
+        int line;
+        const char16_t* product;
+        qint64 balance;
+    };
+    const Expected expected[] = {{1, 0, u"牛乳", 1000},
+                                 {1, 1, u"パン", 1500},
+                                 {5, 1, u"　消費税", 1575},
+                                 {7, 1, u" 伝票入金", 575}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[i].kind, expected[i].kind);
+        EXPECT_EQ(rows[i].line, expected[i].line);
+        EXPECT_EQ(rows[i].product, QString::fromUtf16(expected[i].product));
+        EXPECT_EQ(rows[i].balance, yen(expected[i].balance));
+        EXPECT_EQ(rows[i].at, QDateTime(kDay, QTime(10, 15)));
+        EXPECT_EQ(rows[i].slip, 1203);
+        EXPECT_EQ(rows[i].billName, kYamada);
+        EXPECT_EQ(rows[i].billGroup, QStringLiteral(""));
+    }
+    EXPECT_EQ(rows[0].origin, QStringLiteral("U"));
+    EXPECT_EQ(rows[2].origin, QString());
+    EXPECT_EQ(rows[2].amount, yen(75));
+    EXPECT_EQ(rows[3].paid, yen(1000));
+    EXPECT_EQ(header(1203, u"入力伝票").toString(), QStringLiteral("U"));
+    EXPECT_EQ(header(1203, u"日付").toString(), QStringLiteral("2005-06-10"));
+    EXPECT_EQ(header(1203, u"金額").toLongLong(), 1575);
+    EXPECT_EQ(core::SlipNoCounter(ctx(), QStringLiteral("売伝番号"), QStringLiteral("Get")),
+              QStringLiteral("1204"));
+    ASSERT_EQ(sink.shown.size(), 1);
+    EXPECT_EQ(sink.shown[0].kind, QStringLiteral("完了"));
+    EXPECT_TRUE(sink.shown[0].text.contains(kYamada));
+}
+
+TEST_F(Registration, blank_lines_are_skipped_and_totals_count_the_posted_lines) {
+    auto s = makeSlip(QStringLiteral("7"), kDay, QStringLiteral("09:00:00"), kYamada,
+                      {{u"A", 100},
+                       {u"B", 200},
+                       {u"C", 300},
+                       {nullptr, 999},
+                       {u"E", 400},
+                       {u"  ", 50},
+                       {u"G", 500}});
+    slip::Calc明細(ctx(), s);
+    EXPECT_EQ(s.txt税抜計, QStringLiteral("1500"));
+    EXPECT_EQ(s.txt税計, QStringLiteral("75"));
+    ASSERT_EQ(Entry売上伝票(ctx(), s), RegisterOutcome::Registered);
+    QStringList names;
+    QList<int> lineNumbers;
+    Money posted;
+    for (const auto& r : ledgerRows(ctx()))
+        if (r.kind == 1) {
+            names << r.product;
+            lineNumbers << r.line;
+            posted += *r.amount;
+        }
+    EXPECT_EQ(names, (QStringList{"A", "B", "C", "E", "G"}));
+    EXPECT_EQ(lineNumbers, (QList<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(Money::fromVariant(header(7, u"税抜計")), posted);
+    EXPECT_EQ(ledgerRows(ctx()).last().balance, yen(1575));
+}
+
+TEST_F(Registration, box_values_decide_the_optional_rows_and_header_fields) {
+    struct Case {
+        const char16_t* taxMode;
+        bool equivalent;
+        const char* tax;
+        const char* paid;
+        int taxKind;              // 0: no tax row
+        const char16_t* taxName;  // nullptr: Null
+        std::optional<qint64> paidRow;
+    };
+    const Case cases[] = {
+        {u"外税", false, "80", "", 5, u"　消費税", {}},
+        {u"内税", false, "47", "0", 6, nullptr, {}},
+        {u"内税", true, "47", "", 6, u"　消費税相当額", {}},
+        {u"外税", false, "0", "-500", 5, u"　消費税", -500},
+        {u"外税", false, "", "300", 0, nullptr, 300},
+    };
+    for (const Case& c : cases) {
+        TestContext local;
+        local->settings.ShowTaxEquivalent = c.equivalent;
+        auto s = makeSlip(QStringLiteral("3"), kDay, QStringLiteral("08:00:00"), kYamada,
+                          {{u"A", 1000}});
+        s.cmb税区分 = QString::fromUtf16(c.taxMode);
+        s.txt税計 = QString::fromLatin1(c.tax);
+        s.txt入金 = QString::fromLatin1(c.paid);
+        ASSERT_EQ(Entry売上伝票(local.ctx(), s), RegisterOutcome::Registered);
+        const auto rows = ledgerRows(local.ctx());
+        int taxKind = 0;
+        std::optional<qint64> paidRow;
+        for (const auto& r : rows) {
+            if (r.kind == 5 || r.kind == 6) {
+                taxKind = r.kind;
+                EXPECT_EQ(r.product, c.taxName ? QString::fromUtf16(c.taxName) : QString());
+                EXPECT_EQ(r.amount, Money::parse(QString::fromLatin1(c.tax)));
+            }
+            if (r.kind == 7) paidRow = r.paid->wholeYen();
+        }
+        EXPECT_EQ(taxKind, c.taxKind) << c.tax << c.paid;
+        EXPECT_EQ(paidRow, c.paidRow) << c.tax << c.paid;
+    }
+}
+
+TEST_F(Registration, empty_boxes_give_null_header_fields_and_the_time_is_filled_in) {
+    auto s = makeSlip(QStringLiteral("120"), kDay, QString(), kYamada, {{u"A", 1000}});
+    s.cmbグループ名 = QStringLiteral("本店");
+    s.txt請求先グループ名 = QStringLiteral("無視される");
+    ASSERT_EQ(Entry売上伝票(ctx(), s), RegisterOutcome::Registered);
+    EXPECT_EQ(s.txtTime, QStringLiteral("10:00:00"));  // the context clock
+    EXPECT_EQ(ledgerRows(ctx())[0].at, QDateTime(kDay, QTime(10, 0)));
+    EXPECT_EQ(ledgerRows(ctx())[0].billGroup, QStringLiteral("本店"));
+    for (const char16_t* field :
+         {u"締日", u"備考", u"入金日", u"領収証番号", u"消費税", u"税抜計", u"金額"})
+        EXPECT_FALSE(header(120, field).isValid()) << QString::fromUtf16(field).toStdString();
+    EXPECT_EQ(header(120, u"但書").toString(), QStringLiteral(""));
+    EXPECT_EQ(header(120, u"請求先グループ名").toString(), QStringLiteral("本店"));
+
+    auto later =
+        makeSlip(QStringLiteral("50"), kDay, QStringLiteral("11:00"), kYamada, {{u"A", 1}});
+    later.txt締日 = QStringLiteral("20");
+    later.txt入金日付 = QDate(2005, 6, 30);
+    later.num領収証番号 = QStringLiteral("77");
+    later.txt請求先 = QStringLiteral("本社");
+    ASSERT_EQ(Entry売上伝票(ctx(), later), RegisterOutcome::Registered);
+    EXPECT_EQ(header(50, u"締日").toInt(), 20);
+    EXPECT_EQ(header(50, u"入金日").toString(), QStringLiteral("2005-06-30"));
+    EXPECT_EQ(header(50, u"領収証番号").toInt(), 77);
+    EXPECT_EQ(header(50, u"請求先名").toString(), QStringLiteral("本社"));
+    EXPECT_EQ(ledgerRows(ctx(), QStringLiteral("本社")).size(), 1);
+    EXPECT_EQ(core::SlipNoCounter(ctx(), QStringLiteral("売伝番号"), QStringLiteral("Get")),
+              QStringLiteral("121"));
+}
+
+// Moving a slip to another billing target recomputes the target it left as well.
+TEST_F(Registration, registering_a_number_again_replaces_it_and_recomputes_the_old_target) {
+    auto first =
+        makeSlip(QStringLiteral("10"), kDay, QStringLiteral("09:00"), kYamada, {{u"A", 1000}});
+    first.cmb税処理 = QStringLiteral("請求書");
+    ASSERT_EQ(Entry売上伝票(ctx(), first), RegisterOutcome::Registered);
+    auto later = makeSlip(QStringLiteral("11"), kDay.addDays(10), QStringLiteral("09:00"), kYamada,
+                          {{u"B", 500}});
+    ASSERT_EQ(Entry売上伝票(ctx(), later), RegisterOutcome::Registered);
+    auto yamada = ledgerRows(ctx(), kYamada);
+    ASSERT_EQ(yamada.size(), 3);  // line, later line, invoice-period tax at month end
+    EXPECT_EQ(yamada[2].kind, 15);
+    EXPECT_EQ(yamada[2].balance, yen(1550));
+
+    auto moved = first;
+    moved.cmb顧客名 = QStringLiteral("鈴木商店");
+    moved.lines[0].金額 = yen(2000);
+    ASSERT_EQ(Entry売上伝票(ctx(), moved), RegisterOutcome::Registered);
+    yamada = ledgerRows(ctx(), kYamada);
+    ASSERT_EQ(yamada.size(), 1);
+    EXPECT_EQ(yamada[0].balance, yen(500));
+    const auto suzuki = ledgerRows(ctx(), QStringLiteral("鈴木商店"));
+    ASSERT_EQ(suzuki.size(), 2);
+    EXPECT_EQ(suzuki[1].kind, 15);
+    EXPECT_EQ(suzuki[1].balance, yen(2100));
+    EXPECT_EQ(
+        countRows(ctx(), QStringLiteral("顧客元帳ヘッダ"), QStringLiteral("\"伝票番号\" = 10")), 1);
+}
+
+TEST_F(Registration, reserved_and_calendar_numbers_are_refused_and_nothing_changes) {
+    insertRow(ctx(), {.billName = kYamada,
+                      .at = QDateTime(kDay, core::OpeningBalanceRowTime),
+                      .slip = 0,
+                      .kind = 0,
+                      .line = 0,
+                      .amount = yen(100)});
+    insertRow(ctx(), {.billName = kYamada,
+                      .at = QDateTime(kDay, core::PaymentRowTime),
+                      .slip = core::PaymentSlipNumber,
+                      .kind = 21,
+                      .line = 0,
+                      .paid = yen(50)});
+    insertRow(ctx(), {.billName = kYamada,
+                      .at = QDateTime(kDay, QTime(8, 0)),
+                      .slip = 500,
+                      .kind = 1,
+                      .line = 0,
+                      .amount = yen(700),
+                      .product = QStringLiteral("カレンダー"),
+                      .exempt = false,
+                      .origin = QStringLiteral("C")});
+    ASSERT_TRUE(ctx().DataDb.exec(QStringLiteral(
+        "INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", \"入力伝票\") VALUES (501, 'C')")));
+    const auto before = ledgerRows(ctx());
+
+    struct Case {
+        const char* number;
+        RegisterOutcome outcome;
+    };
+    const Case cases[] = {{"0", RegisterOutcome::ReservedNumber},
+                          {"9999999", RegisterOutcome::ReservedNumber},
+                          {"500", RegisterOutcome::CalendarSlip},
+                          {"501", RegisterOutcome::CalendarSlip}};
+    for (const Case& c : cases) {
+        sink.shown.clear();
+        auto s = makeSlip(QString::fromLatin1(c.number), kDay, QStringLiteral("09:00"), kYamada,
+                          {{u"A", 1}});
+        EXPECT_EQ(Entry売上伝票(ctx(), s), c.outcome) << c.number;
+        ASSERT_EQ(sink.shown.size(), 1);
+        EXPECT_EQ(sink.shown[0].category, QStringLiteral("その他"));
+    }
+    EXPECT_TRUE(
+        sink.shown[0].text.startsWith(QStringLiteral("この伝票番号は売上カレンダーで使用")));
+    const auto after = ledgerRows(ctx());
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].product, before[i].product);
+    EXPECT_EQ(countRows(ctx(), QStringLiteral("顧客元帳ヘッダ")), 1);
+}
+
+TEST_F(Registration, a_failing_statement_rolls_the_whole_registration_back) {
+    t->settings.AutoEntryCustomer = true;
+    auto s = makeSlip(QStringLiteral("20"), kDay, QStringLiteral("09:00"), kYamada, {{u"A", 1000}});
+    s.txt住所1 = QStringLiteral("旧住所");
+    ASSERT_EQ(Entry売上伝票(ctx(), s), RegisterOutcome::Registered);
+    ASSERT_TRUE(
+        ctx().DataDb.exec(QStringLiteral("CREATE TRIGGER boom BEFORE INSERT ON \"顧客元帳ヘッダ\" "
+                                         "BEGIN SELECT RAISE(ABORT, 'boom'); END")));
+
+    sink.shown.clear();
+    auto again = makeSlip(QStringLiteral("20"), kDay, QString(), kYamada, {{u"X", 5}, {u"Y", 6}});
+    again.txt住所1 = QStringLiteral("新住所");
+    EXPECT_EQ(Entry売上伝票(ctx(), again), RegisterOutcome::Failed);
+    EXPECT_EQ(again.txtTime, QString());
+    const auto rows = ledgerRows(ctx());
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].product, QStringLiteral("A"));
+    EXPECT_EQ(rows[0].balance, yen(1000));
+    EXPECT_EQ(header(20, u"入力伝票").toString(), QStringLiteral("U"));
+    EXPECT_EQ(
+        ctx().DataDb.scalar(QStringLiteral("SELECT \"住所1\" FROM \"顧客マスタ\""))->toString(),
+        QStringLiteral("旧住所"));
+    ASSERT_EQ(sink.shown.size(), 1);
+    EXPECT_EQ(sink.shown[0].text, QString::fromUtf16(core::kRegisterFailedText));
+}
