@@ -33,3 +33,16 @@ CREATE TABLE "OrmHint" (
     "Contents" MEMO TEXT
 );
 CREATE INDEX "ix_catalogue_table" ON "テーブル更新情報" ("テーブル名", "フィールド名");
+-- Lines of the page of a delivery slip being printed, refilled by the slip drivers per page.
+CREATE TABLE "w売伝明細印刷" (
+    "行番号" LONG INTEGER,
+    "商品名" VARCHAR(100),
+    "数量" LONG INTEGER,
+    "数量小数部" VARCHAR(10),
+    "単位" VARCHAR(20),
+    "単価" CURRENCY NUMERIC,
+    "単価小数部" VARCHAR(10),
+    "金額" CURRENCY NUMERIC,
+    "メモ" VARCHAR(255),
+    "Bold" YESNO INTEGER
+);

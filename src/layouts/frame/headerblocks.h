@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace rivo::core {
+struct CompanySettings;
+}
+
+namespace rivo::layouts {
+
+struct SlipPrintHeader;
+
+// The texts of the header blocks. Line breaks are CR LF, as the forms have always printed.
+inline constexpr QStringView kCrLf = u"\r\n";
+
+// The bank-line indents of the company information.
+struct BankIndent {
+    QString second = QStringLiteral("　　　　 ");
+    QString third = QStringLiteral("　　　　 ");
+};
+
+// The company information, each line only when its value is not empty: "〒" and the postal
+// code (through FormatPostalCode), the address, "TEL " and the phone (its line break only
+// when there is no fax, so phone and fax share a line), "  FAX " and the fax, then the
+// three bank lines unless `withBanks` is false (the receipt blocks).
+QString CompanyInfoText(const core::CompanySettings& company, const BankIndent& indent = {},
+                        bool withBanks = true);
+
+// The customer information of the slip forms: "〒" and the postal code and a line break,
+// the first address, a line break and the second address; with `phoneAndFax`, a line break
+// and "TEL " and the phone, then "  FAX " and the fax (a line break before the fax when
+// there is no phone). The postal code arrives formatted by the driver.
+QString SlipCustomerInfoText(const SlipPrintHeader& header, bool phoneAndFax);
+
+// The slip date of a slip header: nullopt when the text reads as no date (the field keeps
+// its text), "" for an empty date, else "yyyy/mm/dd" with the Western setting "西暦" and
+// "g ee/mm/dd" with any other.
+std::optional<QString> SlipDateText(const QString& slipDate, const QString& eraDisplaySetting);
+
+}  // namespace rivo::layouts

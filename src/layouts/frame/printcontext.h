@@ -1,0 +1,22 @@
+#pragma once
+
+#include "layouts/frame/printheaders.h"
+
+namespace rivo::layouts {
+
+// Everything a driver hands a layout besides the work table: one instance for the whole
+// program, which every driver fills and every layout of a run reads.
+struct PrintContext {
+    SlipPrintHeader slip;
+    InvoicePrintHeader invoice;
+    ReceiptPrintData receipt;
+    ListPrintHeader list;
+    // The cache slot of the paper form being printed (LoadPrintForm's result).
+    int PrintFormSlot = 0;
+    // The copy being formatted in a multi-copy slip: each part layout adds 1 as it starts.
+    int CopyIndex = 0;
+    // The lines the slip driver put on the page being printed.
+    int PageLineCount = 0;
+};
+
+}  // namespace rivo::layouts

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/types/money.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+namespace rivo::layouts {
+
+// The header records a print driver fills before it runs a layout; the layouts read them
+// while they format. Each starts empty; a field a driver does not write keeps what the
+// previous print left. "value" fields are QVariant: an invalid QVariant is the empty value.
+
+// A delivery slip or calendar slip print.
+struct SlipPrintHeader {
+    QString SlipNo;
+    QString SlipDate;  // as the slip's date box displays it; "" when printed without date
+    QString PeriodFrom;
+    QString PeriodTo;
+    QString PostalCode;
+    QString Address1;
+    QString Address2;
+    QString Phone;
+    QString Fax;
+    QVariant CustomerName;
+    QString CompanyName;
+    QString CompanyName2;
+    QString Honorific;
+    QString Staff;
+    QString Subtotal;  // totals as the slip's total boxes display them
+    QString Tax;
+    QString Payment;
+    QString Total;
+    int LineCount = 0;
+    int TotalPages = 0;
+    int CurrentPage = 0;
+    QVariant PrintName;
+    QVariant Remarks;
+    QVariant GroupName;
+    QVariant PaymentDate;
+    QVariant ReceiptNo;
+    QVariant ReceiptDate;
+    QVariant ReceiptAmount;
+    QVariant Proviso;
+};
+
+// An invoice print.
+struct InvoicePrintHeader {
+    QString PostalCode;
+    QString IssueDateText;
+    QString Address1;
+    QString Address2;
+    QString Phone;
+    QString Fax;
+    QVariant CustomerName;
+    QVariant Honorific;
+    Money PreviousBilling;
+    Money SalesTotal;
+    Money TaxTotal;
+    Money PaymentTotal;
+    Money BalanceTotal;
+    QString PeriodFrom;
+    QString PeriodTo;
+    Money PaymentDiscount;
+    int LineCount = 0;
+    QVariant PrintName;
+    QDate IssueDate;  // invalid = no date
+    QVariant Proviso;
+    QVariant TotalPages;
+    QVariant Copies;
+    QVariant ReceiptNo;
+    QDate IssueDateA4;
+    QVariant ReceiptDate;
+};
+
+// The stand-alone receipt.
+struct ReceiptPrintData {
+    QVariant CustomerName;
+    QVariant ReceiptDate;
+    QVariant ReceiptNo;
+    QVariant Amount;
+    QVariant Proviso;
+    QVariant CompanyName;
+    QVariant CompanyName2;
+    QVariant CompanyInfo;
+    QVariant AmountPrefix;
+    QVariant AmountSuffix;
+};
+
+// Lists, rankings, ledger cards and master lists.
+struct ListPrintHeader {
+    QString CustomerName;
+    QString PeriodFrom;
+    QString PeriodTo;
+    QString CarryOver;
+    QString PaymentTotal;
+    QString SalesTotal;
+    QString TaxTotal;
+    QString Balance;
+    QString SlipCount;
+    QString ListCaption;
+    QDate PrintDate;
+    int StartLine = 0;
+};
+
+// Run first by every invoice driver: empties the customer, period and amount fields and
+// leaves the rest (line and page counts, print name, dates, receipt fields, copies).
+void ClearInvoicePrintHeader(InvoicePrintHeader& header);
+
+}  // namespace rivo::layouts

@@ -1,0 +1,13 @@
+#include "layouts/frame/printlayout.h"
+
+namespace rivo::layouts {
+
+PrintLayout::PrintLayout(core::Context& ctx, PrintContext& print) : m_ctx(ctx), m_print(print) {}
+
+const core::PrintFormRecord& PrintLayout::form() const {
+    static const core::PrintFormRecord empty;
+    const core::PrintFormRecord* record = m_ctx.printForms.at(m_print.PrintFormSlot);
+    return record ? *record : empty;
+}
+
+}  // namespace rivo::layouts
