@@ -25,8 +25,10 @@ void ApplyMargins(report::Report& layout, const core::PrintFormRecord& form, dou
 }
 
 QString TitleText(const core::PrintFormRecord& form, int copy, const QString& defaultTitle) {
-    const QString* stored = copy == 1 ? &form.タイトル1 : copy == 2 ? &form.タイトル2
-                                                        : copy == 3 ? &form.タイトル3 : nullptr;
+    const QString* stored = copy == 1   ? &form.タイトル1
+                            : copy == 2 ? &form.タイトル2
+                            : copy == 3 ? &form.タイトル3
+                                        : nullptr;
     return stored && !stored->isEmpty() ? *stored : defaultTitle;
 }
 

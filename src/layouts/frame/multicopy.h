@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStringList>
-
 #include <optional>
 
 namespace rivo::core {
@@ -25,7 +24,8 @@ std::optional<CopySwitches> SwitchesOfCopy(const core::PrintFormRecord& form, in
                                            int copies);
 
 // The field names of the slip parts the multi-copy steps work on.
-inline const QStringList kUnitPriceFields{QStringLiteral("txt単価"), QStringLiteral("txt単価小数部")};
+inline const QStringList kUnitPriceFields{QStringLiteral("txt単価"),
+                                          QStringLiteral("txt単価小数部")};
 inline const QString kAmountField = QStringLiteral("txt金額");
 // In the order the footer step sets their tops.
 inline const QStringList kTotalFields{QStringLiteral("txt税抜計"), QStringLiteral("txt合計"),

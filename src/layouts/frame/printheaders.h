@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/types/money.h"
-
 #include <QDate>
 #include <QString>
 #include <QVariant>
+
+#include "platform/types/money.h"
 
 namespace rivo::layouts {
 

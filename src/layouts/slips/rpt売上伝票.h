@@ -1,10 +1,10 @@
 #pragma once
 
-#include "layouts/frame/printlayout.h"
-#include "layouts/slips/rpt売上伝票明細.h"
-
 #include <array>
 #include <memory>
+
+#include "layouts/frame/printlayout.h"
+#include "layouts/slips/rpt売上伝票明細.h"
 
 namespace rivo::layouts {
 

@@ -1,0 +1,103 @@
+#include "d610fixture.h"
+
+#include "core/printform/loadprintform.h"
+#include "layouts/slips/rpt売上伝票.h"
+
+namespace rivo::test {
+
+namespace {
+const QString kSlipNo = QStringLiteral("txt伝票番号");
+// The slip number stands 30 twips below the top of its part.
+constexpr double kSlipNoTop = 30;
+}  // namespace
+
+D610Fixture::D610Fixture() {
+    core::CompanySettings& c = t->settings;
+    c.CompanyName = QStringLiteral("株式会社リボ商会");
+    c.CompanyName2 = QStringLiteral("配送センター");
+    c.CompanyPostalCode = QStringLiteral("1000001");
+    c.CompanyAddress = QStringLiteral("東京都千代田区千代田1-1");
+    c.CompanyPhone = QStringLiteral("03-1111-2222");
+    c.CompanyFax = QStringLiteral("03-1111-3333");
+    c.CompanyBank1 = QStringLiteral("みどり銀行 本店");
+    c.CompanyBank2 = QStringLiteral("あおば銀行 駅前支店");
+    c.CompanyBank3 = QString();
+    c.EraDisplaySetting = QStringLiteral("西暦");
+
+    layouts::SlipPrintHeader& h = print.slip;
+    h.SlipNo = QStringLiteral("1234567");
+    h.SlipDate = QStringLiteral("2026/12/17");
+    h.PostalCode = QStringLiteral("150-0001");
+    h.Address1 = QStringLiteral("渋谷区神宮前1-2-3");
+    h.Address2 = QStringLiteral("リボビル5F");
+    h.Phone = QStringLiteral("03-5555-6666");
+    h.Fax = QString();
+    h.CustomerName = QStringLiteral("山田商店");
+    h.Honorific = QStringLiteral("様");
+    h.Staff = QStringLiteral("佐藤");
+    h.Subtotal = QStringLiteral("12,000");
+    h.Tax = QStringLiteral("1,200");
+    h.Payment = QStringLiteral("0");
+    h.Total = QStringLiteral("13,200");
+    h.Remarks = QStringLiteral("午前中配達");
+}
+
+void D610Fixture::setForm(const db::FieldValues& values) {
+    const db::FieldValues key{{QStringLiteral("型番"), QStringLiteral("D610")}};
+    db::replaceRow(t->DataDb, QStringLiteral("印刷フォーム"), key, key + values);
+}
+
+QList<report::Document> D610Fixture::printSlip(const QList<SlipLine>& lines) {
+    QList<report::Document> pages;
+    const int perPage = layouts::rpt売上伝票明細::kLinesPerPage;
+    print.slip.TotalPages = int((lines.size() + perPage - 1) / perPage);
+    print.PrintFormSlot = core::LoadPrintForm(t.ctx(), QStringLiteral("D610"));
+    layouts::rpt売上伝票 layout(t.ctx(), print);
+    for (int page = 0; page * perPage < lines.size(); ++page) {
+        t->WorkDb.exec(QStringLiteral("DELETE FROM \"w売伝明細印刷\""));
+        const QList<SlipLine> onPage = lines.mid(page * perPage, perPage);
+        int row = page * perPage;
+        for (const SlipLine& l : onPage)
+            t->WorkDb.exec(
+                QStringLiteral("INSERT INTO \"w売伝明細印刷\" (\"行番号\", \"商品名\", "
+                               "\"数量\", \"数量小数部\", \"単位\", \"単価\", "
+                               "\"単価小数部\", \"金額\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {++row, l.name, l.qty, l.qtyDecimals, l.unit, l.price, l.priceDecimals, l.amount});
+        print.slip.CurrentPage = page + 1;
+        print.PageLineCount = int(onPage.size());
+        layout.restart();
+        pages.append(layout.layOut());
+    }
+    return pages;
+}
+
+report::Page D610Fixture::printPage(const QList<SlipLine>& lines) {
+    const QList<report::Document> pages = printSlip(lines);
+    return pages.isEmpty() || pages[0].isEmpty() ? report::Page{} : pages[0].page(0);
+}
+
+double copyTop(const report::Page& page, int copy) {
+    const QList<report::DrawItem> numbers = page.itemsOf(kSlipNo);
+    return copy >= 1 && copy <= numbers.size() ? numbers[copy - 1].box.top() - kSlipNoTop : -1;
+}
+
+int copyOf(const report::Page& page, const report::DrawItem& item) {
+    int copy = 0;
+    for (int n = 1; n <= 3; ++n)
+        if (item.box.top() >= copyTop(page, n) && copyTop(page, n) >= 0) copy = n;
+    return copy;
+}
+
+QList<report::DrawItem> inCopy(const report::Page& page, const QString& source, int copy) {
+    QList<report::DrawItem> found;
+    for (const report::DrawItem& item : page.itemsOf(source))
+        if (copyOf(page, item) == copy) found.append(item);
+    return found;
+}
+
+QString textIn(const report::Page& page, const QString& source, int copy) {
+    const QList<report::DrawItem> items = inCopy(page, source, copy);
+    return items.isEmpty() ? QString() : items.first().text;
+}
+
+}  // namespace rivo::test
