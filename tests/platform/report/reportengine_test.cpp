@@ -114,6 +114,21 @@ TEST_F(ReportEngine, restart_runs_again_and_reads_the_table_anew) {
     EXPECT_EQ(report.layOut().page(0).itemsOf("amount").size(), 1);
 }
 
+TEST_F(ReportEngine, record_source_is_a_table_name_or_a_select_kept_verbatim) {
+    addRows(3);
+    struct Case {
+        QString source;
+        int rows;
+    };
+    for (const Case& c : {Case{"w明細", 3}, Case{"select * from  w明細 where 金額 > 1000", 2},
+                          Case{"w無い表", 0}, Case{"", 1}}) {
+        ListReport report(path);
+        report.dataControl.recordSource = c.source;
+        report.layOut();
+        EXPECT_EQ(report.formats, c.rows) << c.source.toStdString() << " (unbound: one Detail)";
+    }
+}
+
 TEST_F(ReportEngine, print_reports_progress_per_page_and_cancel_prints_nothing) {
     addRows(50);
     RecordingPrintTarget target;
