@@ -19,7 +19,12 @@ void bindAll(QSqlQuery& q, const QVariantList& params) {
 }
 }  // namespace
 
-Database::Database() : m_connection(QStringLiteral("rivo-db-%1").arg(++g_connectionSerial)) {}
+// Qt keeps connection names process-wide, and each lookup library carries its own copy of this
+// layer (and of the serial); the object's address keeps the names of live connections apart.
+Database::Database()
+    : m_connection(QStringLiteral("rivo-db-%1-%2")
+                       .arg(++g_connectionSerial)
+                       .arg(reinterpret_cast<quintptr>(this), 0, 16)) {}
 
 Database::~Database() { close(); }
 

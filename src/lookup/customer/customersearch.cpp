@@ -1,0 +1,68 @@
+#include "lookup/customer/customersearch.h"
+
+#include "lookup/kana/kanaindex.h"
+#include "platform/db/database.h"
+#include "platform/db/fieldtype.h"
+#include "platform/db/likepattern.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+
+#include <QStringList>
+
+namespace rivo::lookup {
+
+namespace {
+const QString kTable = QStringLiteral(R"("w顧客参照")");
+const QString kDataSchema = QStringLiteral("lookupdata");
+const QString kLike = QStringLiteral(R"(LIKE ? ESCAPE '\')");
+}  // namespace
+
+bool ensureCustomerLookupTable(db::Database& work) {
+    return work.exec(QStringLiteral(
+        R"(CREATE TABLE IF NOT EXISTS "w顧客参照" ("名称" VARCHAR(50), "グループ名" VARCHAR(50), "住所1" VARCHAR(60)))"));
+}
+
+bool clearCustomerLookupTable(db::Database& work) {
+    return work.exec(QStringLiteral("DELETE FROM ") + kTable);
+}
+
+QString fillCustomersByKana(db::Database& work, const QString& dataFile, const QString& caption) {
+    const KanaForms forms = GetKanaStr(caption, KanaIndexKind::Customer);
+    const QString reading = QStringLiteral(R"("ふりがな" )") + kLike;
+    const QString sql =
+        QStringLiteral(R"(INSERT INTO %1 ("名称", "グループ名", "住所1") )"
+                       R"(SELECT "名称", "グループ名", "住所1" FROM %2."顧客マスタ" )"
+                       R"(WHERE %3 OR %3 OR %3 ORDER BY "ふりがな")")
+            .arg(kTable, kDataSchema, reading);
+    clearCustomerLookupTable(work);
+    if (work.attach(kDataSchema, dataFile))
+        work.exec(sql, {db::likeStartsWith(caption), db::likeStartsWith(forms.katakana),
+                        db::likeStartsWith(forms.halfWidth)});
+    return sql;
+}
+
+QString fillCustomersBySearch(db::Database& work, db::Database& data, const CustomerFilter& filter) {
+    clearCustomerLookupTable(work);
+    QStringList conditions;
+    QVariantList params;
+    const std::pair<const QString*, const char*> boxes[] = {
+        {&filter.reading, "ふりがな"}, {&filter.phone, "電話番号"},
+        {&filter.name, "名称"}, {&filter.address, "住所1"}};
+    for (const auto& [text, field] : boxes)
+        if (!text->isEmpty()) {
+            conditions << db::quoteIdent(QString::fromUtf8(field)) + u' ' + kLike;
+            params << db::likeContains(*text);
+        }
+    QString sql = QStringLiteral(R"(SELECT "名称", "住所1", "グループ名" FROM "顧客マスタ")");
+    if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(R"( ORDER BY "ふりがな")");
+    db::Query q = data.query(sql, params);
+    db::Transaction step(work);
+    while (q.next())
+        work.exec(QStringLiteral(R"(INSERT INTO %1 ("名称", "住所1", "グループ名") VALUES (?, ?, ?))").arg(kTable),
+                  {q.value(0), q.value(1), q.value(2)});
+    step.commit();
+    return sql;
+}
+
+}  // namespace rivo::lookup

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/com/classfactory.h"
+
+#include <QObject>
+
+namespace rivo::lookup {
+
+// The root object of the PrjKokyakuTirel library: hands out ClsKokyakuTirel objects.
+class KokyakuTirelLibrary : public QObject, public com::ClassFactory {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID RIVO_CLASS_FACTORY_IID)
+    Q_INTERFACES(rivo::com::ClassFactory)
+public:
+    QObject* createInstance(const QString& classId) override;
+    bool canUnloadNow() const override;
+};
+
+}  // namespace rivo::lookup

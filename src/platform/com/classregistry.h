@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace rivo::com {
+
+// The program's small registry of classes: class id → the library that serves it. Libraries
+// write their entries through their register entry point; the program reads them to create
+// objects. Lives as an ini file in the program folder.
+class ClassRegistry {
+public:
+    explicit ClassRegistry(const QString& file) : m_file(file) {}
+    static QString fileIn(const QString& programFolder);
+
+    QString file() const { return m_file; }
+    bool registerClass(const QString& classId, const QString& progId, const QString& libraryPath);
+    bool unregisterClass(const QString& classId);
+    // The library path of a class; the empty text when it is not registered.
+    QString libraryOf(const QString& classId) const;
+
+private:
+    QString m_file;
+};
+
+// The full path of the loaded library (or program) that holds `symbol`.
+QString libraryPathOf(const void* symbol);
+
+}  // namespace rivo::com
