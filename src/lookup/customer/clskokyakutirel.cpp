@@ -1,9 +1,9 @@
 #include "lookup/customer/clskokyakutirel.h"
 
+#include <atomic>
+
 #include "lookup/customer/customerlookupstate.h"
 #include "lookup/customer/frmkokyakutirel.h"
-
-#include <atomic>
 
 namespace rivo::lookup {
 

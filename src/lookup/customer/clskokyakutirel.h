@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lookup/customer/iclskokyakutirel.h"
-
 #include <QObject>
+
+#include "lookup/customer/iclskokyakutirel.h"
 
 namespace rivo::lookup {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include "platform/com/variant.h"
 #include "platform/db/database.h"
-
-#include <QString>
 
 namespace rivo::lookup {
 

@@ -1,13 +1,13 @@
 #include "lookup/customer/customersearch.h"
 
+#include <QStringList>
+
 #include "lookup/kana/kanaindex.h"
 #include "platform/db/database.h"
 #include "platform/db/fieldtype.h"
 #include "platform/db/likepattern.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
-
-#include <QStringList>
 
 namespace rivo::lookup {
 
@@ -41,26 +41,31 @@ QString fillCustomersByKana(db::Database& work, const QString& dataFile, const Q
     return sql;
 }
 
-QString fillCustomersBySearch(db::Database& work, db::Database& data, const CustomerFilter& filter) {
+QString fillCustomersBySearch(db::Database& work, db::Database& data,
+                              const CustomerFilter& filter) {
     clearCustomerLookupTable(work);
     QStringList conditions;
     QVariantList params;
-    const std::pair<const QString*, const char*> boxes[] = {
-        {&filter.reading, "ふりがな"}, {&filter.phone, "電話番号"},
-        {&filter.name, "名称"}, {&filter.address, "住所1"}};
+    const std::pair<const QString*, const char*> boxes[] = {{&filter.reading, "ふりがな"},
+                                                            {&filter.phone, "電話番号"},
+                                                            {&filter.name, "名称"},
+                                                            {&filter.address, "住所1"}};
     for (const auto& [text, field] : boxes)
         if (!text->isEmpty()) {
             conditions << db::quoteIdent(QString::fromUtf8(field)) + u' ' + kLike;
             params << db::likeContains(*text);
         }
     QString sql = QStringLiteral(R"(SELECT "名称", "住所1", "グループ名" FROM "顧客マスタ")");
-    if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(R"( ORDER BY "ふりがな")");
     db::Query q = data.query(sql, params);
     db::Transaction step(work);
     while (q.next())
-        work.exec(QStringLiteral(R"(INSERT INTO %1 ("名称", "住所1", "グループ名") VALUES (?, ?, ?))").arg(kTable),
-                  {q.value(0), q.value(1), q.value(2)});
+        work.exec(
+            QStringLiteral(R"(INSERT INTO %1 ("名称", "住所1", "グループ名") VALUES (?, ?, ?))")
+                .arg(kTable),
+            {q.value(0), q.value(1), q.value(2)});
     step.commit();
     return sql;
 }

@@ -1,5 +1,9 @@
 #include "lookup/customer/frmkokyakutirel.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
 #include "lookup/customer/customerlookupstate.h"
 #include "lookup/customer/customersearch.h"
 #include "lookup/kana/kanaindex.h"
@@ -14,10 +18,6 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
 #include "platform/widgets/twips.h"
-
-#include <QLabel>
-#include <QPushButton>
-#include <QScreen>
 
 namespace rivo::lookup {
 
@@ -45,8 +45,8 @@ widgets::TextBox* searchBox(const QString& name, const QString& caption, QWidget
     return box;
 }
 
-widgets::PictureButton* button(const QString& name, const QString& caption, QWidget* parent,
-                               int x, int y, int w, int h) {
+widgets::PictureButton* button(const QString& name, const QString& caption, QWidget* parent, int x,
+                               int y, int w, int h) {
     auto* b = new widgets::PictureButton(caption, parent);
     b->setObjectName(name);
     placeTwips(b, x, y, w, h);
@@ -109,9 +109,11 @@ void FrmKokyakuTirel::build() {
     Grid参照->setColumns(columns);
 
     auto* panel = frame(QStringLiteral("imContainer3D4"), base, 120, 4560, 2235, 1215);
-    cmd顧客参照 = button(QStringLiteral("cmd顧客参照"), QStringLiteral("検索"), panel, 60, 60, 735, 825);
+    cmd顧客参照 =
+        button(QStringLiteral("cmd顧客参照"), QStringLiteral("検索"), panel, 60, 60, 735, 825);
     cmd選択 = button(QStringLiteral("cmd選択"), QStringLiteral("選択"), panel, 780, 60, 675, 825);
-    cmd閉じる = button(QStringLiteral("cmd閉じる"), QStringLiteral("閉じる"), panel, 1440, 60, 720, 825);
+    cmd閉じる =
+        button(QStringLiteral("cmd閉じる"), QStringLiteral("閉じる"), panel, 1440, 60, 720, 825);
     auto* legendFrame = new widgets::Frame3D(panel, widgets::Frame3D::Bevel::Sunken);
     legendFrame->setObjectName(QStringLiteral("imContainer3D6"));
     placeTwips(legendFrame, 60, 900, 2100, 255);
@@ -120,14 +122,18 @@ void FrmKokyakuTirel::build() {
     legend->setFont(widgets::layoutFont(widgets::kPGothic, 9.75));
     placeTwips(legend, 30, 15, 2040, 225);
 
-    txt電話番号 = searchBox(QStringLiteral("txt電話番号"), QStringLiteral("電話番号"),
-                       frame(QStringLiteral("imContainer3D1"), base, 2460, 4740, 2940, 495), 1140, 1710);
-    txtかな = searchBox(QStringLiteral("txtかな"), QStringLiteral("ふりがな"),
-                      frame(QStringLiteral("ImFrame3D1"), base, 2460, 5280, 2940, 495), 1140, 1710);
-    txt顧客名 = searchBox(QStringLiteral("txt顧客名"), QStringLiteral("顧客名"),
-                      frame(QStringLiteral("imContainer3D5"), base, 5460, 4740, 3960, 495), 990, 2880);
-    txt住所 = searchBox(QStringLiteral("txt住所"), QStringLiteral("住 　所"),
-                      frame(QStringLiteral("imContainer3D7"), base, 5460, 5280, 3960, 495), 990, 2880);
+    txt電話番号 =
+        searchBox(QStringLiteral("txt電話番号"), QStringLiteral("電話番号"),
+                  frame(QStringLiteral("imContainer3D1"), base, 2460, 4740, 2940, 495), 1140, 1710);
+    txtかな =
+        searchBox(QStringLiteral("txtかな"), QStringLiteral("ふりがな"),
+                  frame(QStringLiteral("ImFrame3D1"), base, 2460, 5280, 2940, 495), 1140, 1710);
+    txt顧客名 =
+        searchBox(QStringLiteral("txt顧客名"), QStringLiteral("顧客名"),
+                  frame(QStringLiteral("imContainer3D5"), base, 5460, 4740, 3960, 495), 990, 2880);
+    txt住所 =
+        searchBox(QStringLiteral("txt住所"), QStringLiteral("住 　所"),
+                  frame(QStringLiteral("imContainer3D7"), base, 5460, 5280, 3960, 495), 990, 2880);
     cmdクリア = button(QStringLiteral("cmdクリア"), QString(), base, 9540, 4740, 555, 1035);
     cmdクリア->setToolTip(QStringLiteral("クリア"));
 
@@ -166,7 +172,8 @@ void FrmKokyakuTirel::Clear顧客参照() {
 void FrmKokyakuTirel::ReadSansyo(const QString& caption) {
     CustomerLookupState& state = customerLookupState();
     Msg検索中->run([&] {
-        state.LookupSql = fillCustomersByKana(state.LookupWorkDb, state.DataFile.toString(), caption);
+        state.LookupSql =
+            fillCustomersByKana(state.LookupWorkDb, state.DataFile.toString(), caption);
     });
     Grid参照->refresh();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/com/variant.h"
-
 #include <QtPlugin>
+
+#include "platform/com/variant.h"
 
 namespace rivo::lookup {
 

@@ -18,7 +18,8 @@ bool KokyakuTirelLibrary::canUnloadNow() const { return ClsKokyakuTirel::liveCou
 // Self-registration: writes or removes this library's class in the program's class registry
 // file. 0 on success.
 extern "C" Q_DECL_EXPORT int DllRegisterServer(const char* registryFile) {
-    const QString library = rivo::com::libraryPathOf(reinterpret_cast<const void*>(&DllRegisterServer));
+    const QString library =
+        rivo::com::libraryPathOf(reinterpret_cast<const void*>(&DllRegisterServer));
     return rivo::com::ClassRegistry(QString::fromUtf8(registryFile))
                    .registerClass(QString::fromUtf16(rivo::lookup::kClsKokyakuTirelClassId),
                                   QString::fromUtf16(rivo::lookup::kClsKokyakuTirelProgId), library)

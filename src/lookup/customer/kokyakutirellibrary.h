@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/com/classfactory.h"
-
 #include <QObject>
+
+#include "platform/com/classfactory.h"
 
 namespace rivo::lookup {
 

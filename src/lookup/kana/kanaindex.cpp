@@ -7,20 +7,29 @@ namespace {
 // Three parallel tables; the や and わ rows carry fillers that repeat earlier characters, so a
 // search never lands on them. The two katakana tables differ only at those fillers.
 const QString kHiragana = QStringLiteral(
-    "あいうえおかきくけこさしすせそたちつてと" "なにぬねのはひふへほまみむめも" "やいゆえよらりるれろわいうゑをん");
+    "あいうえおかきくけこさしすせそたちつてと"
+    "なにぬねのはひふへほまみむめも"
+    "やいゆえよらりるれろわいうゑをん");
 const QString kKatakanaProduct = QStringLiteral(
-    "アイウエオカキクケコサシスセソタチツテト" "ナニヌネノハヒフヘホマミムメモ" "ヤイユヱヨラリルレロワヰユヱヲン");
+    "アイウエオカキクケコサシスセソタチツテト"
+    "ナニヌネノハヒフヘホマミムメモ"
+    "ヤイユヱヨラリルレロワヰユヱヲン");
 const QString kKatakanaCustomer = QStringLiteral(
-    "アイウエオカキクケコサシスセソタチツテト" "ナニヌネノハヒフヘホマミムメモ" "ヤイユエヨラリルレロワイユヱヲン");
+    "アイウエオカキクケコサシスセソタチツテト"
+    "ナニヌネノハヒフヘホマミムメモ"
+    "ヤイユエヨラリルレロワイユヱヲン");
 const QString kHalfWidth = QStringLiteral(
-    "ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄ" "ﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓ" "ﾔｲﾕｴﾖﾗﾘﾙﾚﾛﾜｲｳｴｦﾝ");
+    "ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄ"
+    "ﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓ"
+    "ﾔｲﾕｴﾖﾗﾘﾙﾚﾛﾜｲｳｴｦﾝ");
 
 }  // namespace
 
 QStringList kanaCaptions(KanaIndexKind kind) {
     QStringList captions;
-    const QString rows = QStringLiteral("あいうえおかきくけこさしすせそたちつてとなにぬねの"
-                                        "はひふへほまみむめもやゐゆゑよらりるれろわをん");
+    const QString rows = QStringLiteral(
+        "あいうえおかきくけこさしすせそたちつてとなにぬねの"
+        "はひふへほまみむめもやゐゆゑよらりるれろわをん");
     for (QChar c : rows) captions << QString(c);
     captions << QStringLiteral("　");
     captions << (kind == KanaIndexKind::Product ? QStringLiteral("") : QStringLiteral("　"));

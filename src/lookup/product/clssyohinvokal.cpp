@@ -1,9 +1,9 @@
 #include "lookup/product/clssyohinvokal.h"
 
+#include <atomic>
+
 #include "lookup/product/frmsyohinvokal.h"
 #include "lookup/product/productlookupstate.h"
-
-#include <atomic>
 
 namespace rivo::lookup {
 

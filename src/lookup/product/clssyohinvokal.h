@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lookup/product/iclssyohinvokal.h"
-
 #include <QObject>
+
+#include "lookup/product/iclssyohinvokal.h"
 
 namespace rivo::lookup {
 

@@ -1,5 +1,8 @@
 #include "lookup/product/frmsyohinvokal.h"
 
+#include <QLabel>
+#include <QPushButton>
+
 #include "lookup/kana/kanaindex.h"
 #include "lookup/product/productlookupstate.h"
 #include "lookup/product/productsearch.h"
@@ -18,9 +21,6 @@
 #include "platform/widgets/textbox.h"
 #include "platform/widgets/twips.h"
 
-#include <QLabel>
-#include <QPushButton>
-
 namespace rivo::lookup {
 
 using widgets::placeTwips;
@@ -37,8 +37,8 @@ QLabel* label(const QString& text, QWidget* parent, int x, int y, int w, int h) 
     return l;
 }
 
-widgets::PictureButton* button(const QString& name, const QString& caption, QWidget* parent,
-                               int x, int y, int w, int h) {
+widgets::PictureButton* button(const QString& name, const QString& caption, QWidget* parent, int x,
+                               int y, int w, int h) {
     auto* b = new widgets::PictureButton(caption, parent);
     b->setObjectName(name);
     placeTwips(b, x, y, w, h);
@@ -100,26 +100,32 @@ void FrmSyohinVokal::build() {
     num商品数->setObjectName(QStringLiteral("num商品数"));
     num商品数->setReadOnly(true);
     num商品数->setFocusPolicy(Qt::NoFocus);
+    num商品数->setDisplayPattern(QStringLiteral("####0"));
     placeTwips(num商品数, 4620, 1020, 915, 300);
 
     auto* panel = new widgets::Frame3D(base);
     panel->setObjectName(QStringLiteral("imContainer3D1"));
     placeTwips(panel, 5640, 120, 2775, 1215);
-    cmd顧客参照 = button(QStringLiteral("cmd顧客参照"), QStringLiteral("検索"), panel, 60, 60, 675, 825);
-    cmdクリア = button(QStringLiteral("cmdクリア"), QStringLiteral("クリア"), panel, 720, 60, 675, 825);
+    cmd顧客参照 =
+        button(QStringLiteral("cmd顧客参照"), QStringLiteral("検索"), panel, 60, 60, 675, 825);
+    cmdクリア =
+        button(QStringLiteral("cmdクリア"), QStringLiteral("クリア"), panel, 720, 60, 675, 825);
     cmd選択 = button(QStringLiteral("cmd選択"), QStringLiteral("選択"), panel, 1380, 60, 615, 825);
-    cmd閉じる = button(QStringLiteral("cmd閉じる"), QStringLiteral("閉じる"), panel, 1980, 60, 720, 825);
+    cmd閉じる =
+        button(QStringLiteral("cmd閉じる"), QStringLiteral("閉じる"), panel, 1980, 60, 720, 825);
     auto* legendFrame = new widgets::Frame3D(panel, widgets::Frame3D::Bevel::Sunken);
     legendFrame->setObjectName(QStringLiteral("ImFrame3D2"));
     placeTwips(legendFrame, 60, 900, 2640, 255);
-    auto* legend = new widgets::KeyLegend(QStringLiteral(" F5       F9       F10     ESC"), legendFrame);
+    auto* legend =
+        new widgets::KeyLegend(QStringLiteral(" F5       F9       F10     ESC"), legendFrame);
     legend->setObjectName(QStringLiteral("Label8"));
     placeTwips(legend, 210, 30, 2400, 210);
 
     auto* classFrame = new widgets::Frame3D(base);
     classFrame->setObjectName(QStringLiteral("ImFrame3D28"));
     placeTwips(classFrame, 4620, 1380, 3795, 525);
-    label(QStringLiteral("商品区分"), classFrame, 75, 90, 1080, 330)->setObjectName(QStringLiteral("Label2"));
+    label(QStringLiteral("商品区分"), classFrame, 75, 90, 1080, 330)
+        ->setObjectName(QStringLiteral("Label2"));
     cmb商品区分 = new widgets::ComboBox(classFrame);
     cmb商品区分->setObjectName(QStringLiteral("cmb商品区分"));
     cmb商品区分->setEditable(true);  // a class may be typed or picked
@@ -130,7 +136,8 @@ void FrmSyohinVokal::build() {
     auto* nameFrame = new widgets::Frame3D(base);
     nameFrame->setObjectName(QStringLiteral("ImFrame3D3"));
     placeTwips(nameFrame, 4620, 1930, 3795, 495);
-    label(QStringLiteral("品 　　名"), nameFrame, 75, 80, 1050, 330)->setObjectName(QStringLiteral("Label3"));
+    label(QStringLiteral("品 　　名"), nameFrame, 75, 80, 1050, 330)
+        ->setObjectName(QStringLiteral("Label3"));
     txt商品名 = new widgets::TextBox(nameFrame);
     txt商品名->setObjectName(QStringLiteral("txt商品名"));
     placeTwips(txt商品名, 1185, 75, 2550, 340);
@@ -186,7 +193,8 @@ void FrmSyohinVokal::build() {
 void FrmSyohinVokal::FormInit() {
     num商品数->clearValue();
     const bool decimals = productLookupState().小数モード.isTrue();
-    TDBGrid->setColumnFormat(Price, decimals ? QStringLiteral("Standard") : QStringLiteral("#,###"));
+    TDBGrid->setColumnFormat(Price,
+                             decimals ? QStringLiteral("Standard") : QStringLiteral("#,###"));
 }
 
 void FrmSyohinVokal::Clear商品検索() {
@@ -213,16 +221,16 @@ void FrmSyohinVokal::Read商品区分() {
 void FrmSyohinVokal::ReadSansyo(const QString& caption) {
     Msg検索中->run([&] {
         InitGrid();
-        const auto result = searchProductsByKana(productLookupState().LookupDataDb, caption,
-                                                 cmb商品区分->text());
+        const auto result =
+            searchProductsByKana(productLookupState().LookupDataDb, caption, cmb商品区分->text());
         fillList(result.rows, result.sql);
     });
 }
 
 void FrmSyohinVokal::ReadData商品参照() {
     InitGrid();
-    const auto result = searchProductsByName(productLookupState().LookupDataDb,
-                                             txt商品名->text(), cmb商品区分->text());
+    const auto result = searchProductsByName(productLookupState().LookupDataDb, txt商品名->text(),
+                                             cmb商品区分->text());
     fillList(result.rows, result.sql);
 }
 
@@ -233,8 +241,10 @@ void FrmSyohinVokal::fillList(const QList<QVariantList>& rows, const QString& sq
     for (const QVariantList& r : rows) list << (QVariantList{false} + r);
     m_rows->setRows(list);
     TDBGrid->refresh();
-    if (rows.isEmpty()) num商品数->clearValue();
-    else num商品数->setValue(std::int64_t(rows.size()));
+    if (rows.isEmpty())
+        num商品数->clearValue();
+    else
+        num商品数->setValue(std::int64_t(rows.size()));
 }
 
 bool FrmSyohinVokal::singleMode() const { return productLookupState().単数選択.isTrue(); }
@@ -248,7 +258,8 @@ void FrmSyohinVokal::takeCurrentRow() {
     state.単位 = com::Variant::fromStored(TDBGrid->value(r, Unit));
     // A Null price or flag cannot convert and keeps the cleared value.
     if (const auto price = Money::fromVariant(TDBGrid->value(r, Price))) state.単価 = *price;
-    if (TDBGrid->value(r, TaxExempt).isValid()) state.非課税 = TDBGrid->value(r, TaxExempt).toBool();
+    if (TDBGrid->value(r, TaxExempt).isValid())
+        state.非課税 = TDBGrid->value(r, TaxExempt).toBool();
     state.ふりがな = com::Variant::fromStored(TDBGrid->value(r, Reading));
     state.クイック = com::Variant::fromStored(TDBGrid->value(r, Quick));
 }

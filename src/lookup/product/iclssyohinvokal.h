@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtPlugin>
+
 #include "platform/com/variant.h"
 #include "platform/types/money.h"
-
-#include <QtPlugin>
 
 namespace rivo::lookup {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QString>
+
 #include "platform/com/variant.h"
 #include "platform/db/database.h"
 #include "platform/types/money.h"
-
-#include <QString>
 
 namespace rivo::lookup {
 

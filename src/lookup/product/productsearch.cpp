@@ -9,8 +9,8 @@ namespace rivo::lookup {
 
 namespace {
 
-const QString kFields = QStringLiteral(
-    R"("名称", "商品区分", "単位", "単価", "ふりがな", "非課税", "クイック")");
+const QString kFields =
+    QStringLiteral(R"("名称", "商品区分", "単位", "単価", "ふりがな", "非課税", "クイック")");
 
 ProductSearchResult run(db::Database& db, QStringList conditions, QVariantList params,
                         const QString& productClass, const QString& orderBy) {
@@ -41,7 +41,8 @@ ProductSearchResult searchProductsByKana(db::Database& db, const QString& captio
                    QStringLiteral(R"("ふりがな")"));
     const KanaForms forms = GetKanaStr(caption, KanaIndexKind::Product);
     const QString like = QStringLiteral(R"("ふりがな" LIKE ? ESCAPE '\')");
-    return run(db, {u'(' + like + QStringLiteral(" OR ") + like + QStringLiteral(" OR ") + like + u')'},
+    return run(db,
+               {u'(' + like + QStringLiteral(" OR ") + like + QStringLiteral(" OR ") + like + u')'},
                {db::likeStartsWith(caption), db::likeStartsWith(forms.katakana),
                 db::likeStartsWith(forms.halfWidth)},
                productClass, QStringLiteral(R"("ふりがな")"));

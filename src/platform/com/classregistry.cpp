@@ -1,9 +1,9 @@
 #include "platform/com/classregistry.h"
 
+#include <dlfcn.h>
+
 #include <QFileInfo>
 #include <QSettings>
-
-#include <dlfcn.h>
 
 namespace rivo::com {
 

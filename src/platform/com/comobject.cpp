@@ -1,8 +1,8 @@
 #include "platform/com/comobject.h"
 
-#include "platform/com/classfactory.h"
-
 #include <QPluginLoader>
+
+#include "platform/com/classfactory.h"
 
 namespace rivo::com {
 

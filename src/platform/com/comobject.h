@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/com/classregistry.h"
-
 #include <QObject>
 #include <QString>
-
 #include <memory>
+
+#include "platform/com/classregistry.h"
 
 namespace rivo::com {
 

@@ -12,7 +12,8 @@ public:
     enum class Kind { Empty, Null, Value };
 
     Variant() = default;
-    Variant(const QString& text) : m_kind(Kind::Value), m_value(text.isNull() ? QStringLiteral("") : text) {}
+    Variant(const QString& text)
+        : m_kind(Kind::Value), m_value(text.isNull() ? QStringLiteral("") : text) {}
     Variant(const char* utf8) : Variant(QString::fromUtf8(utf8)) {}
     Variant(bool b) : m_kind(Kind::Value), m_value(b) {}
     Variant(int n) : m_kind(Kind::Value), m_value(n) {}

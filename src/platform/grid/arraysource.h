@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/grid/gridsource.h"
-
 #include <QList>
 #include <QVariantList>
+
+#include "platform/grid/gridsource.h"
 
 namespace rivo::grid {
 

@@ -1,15 +1,15 @@
 #include "platform/grid/datagrid.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 #include "platform/grid/arraysource.h"
 #include "platform/grid/cellformat.h"
 #include "platform/grid/griddelegate.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/grid/tablesource.h"
-
-#include <QApplication>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QMouseEvent>
 
 namespace rivo::grid {
 
@@ -28,6 +28,7 @@ DataGrid::DataGrid(QWidget* parent)
       m_delegate(new GridDelegate(
           *m_model, [this](QKeyEvent* e) { return !m_forwarding && handleKey(e, true); }, this)) {
     setModel(m_model);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
@@ -120,13 +121,18 @@ ArraySource& DataGrid::bindArray(const QStringList& fields) {
 }
 
 void DataGrid::refresh() {
-    if (QWidget* editor = indexWidget(currentIndex())) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    if (QWidget* editor = indexWidget(currentIndex()))
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
     const int lastCol = qMax(0, col());
     m_moving = true;
     m_model->refresh();
     // As the list controls always did: after a refresh the first row is current.
     if (rowCount() > 0) setCurrentIndex(m_model->index(0, lastCol));
     m_moving = false;
+}
+
+void DataGrid::setRowHeightTwips(int twips) {
+    verticalHeader()->setDefaultSectionSize(twips / kTwipsPerPixel);
 }
 
 void DataGrid::setAllowAddNew(bool on) {

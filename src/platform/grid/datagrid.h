@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/grid/gridcolumn.h"
-
 #include <QTableView>
 #include <QVariant>
+
+#include "platform/grid/gridcolumn.h"
 
 namespace rivo::db {
 class Database;
@@ -72,6 +72,9 @@ public:
     ArraySource& bindArray(const QStringList& fields);
     // Reads the rows again; pending edits are dropped and there is no current row.
     void refresh();
+
+    // Height of every row; by default a line of the grid's font with a little room.
+    void setRowHeightTwips(int twips);
 
     void setAllowAddNew(bool on);
     bool allowAddNew() const;

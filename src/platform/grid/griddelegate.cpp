@@ -1,14 +1,14 @@
 #include "platform/grid/griddelegate.h"
 
-#include "platform/grid/griddropdown.h"
-#include "platform/grid/gridmodel.h"
-
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
+
+#include "platform/grid/griddropdown.h"
+#include "platform/grid/gridmodel.h"
 
 namespace rivo::grid {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStyledItemDelegate>
-
 #include <functional>
 
 class QKeyEvent;

@@ -1,8 +1,8 @@
 #include "platform/grid/gridmodel.h"
 
-#include "platform/grid/cellformat.h"
-
 #include <QFont>
+
+#include "platform/grid/cellformat.h"
 
 namespace rivo::grid {
 
@@ -23,8 +23,8 @@ void GridModel::setColumns(const QList<GridColumn>& columns) {
 
 void GridModel::columnChanged(int c) {
     if (c < 0 || c >= m_columns.size()) return;
-    m_fieldOfColumn[c] = m_source && !m_columns[c].field.isEmpty()
-        ? m_source->fieldIndex(m_columns[c].field) : -1;
+    m_fieldOfColumn[c] =
+        m_source && !m_columns[c].field.isEmpty() ? m_source->fieldIndex(m_columns[c].field) : -1;
     Q_EMIT headerDataChanged(Qt::Horizontal, c, c);
     if (rowCount() > 0) Q_EMIT dataChanged(index(0, c), index(rowCount() - 1, c));
 }
@@ -122,27 +122,27 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const GridColumn& col = m_columns[index.column()];
     const QVariant v = value(index.row(), index.column());
     switch (role) {
-    case Qt::DisplayRole:
-        return col.checkBox ? QVariant() : QVariant(formatCell(v, col.format));
-    case Qt::EditRole:
-        return v.isValid() ? v.toString() : QString();
-    case Qt::CheckStateRole:
-        if (!col.checkBox) return {};
-        if (!v.isValid() && col.triState) return Qt::PartiallyChecked;
-        return v.toBool() ? Qt::Checked : Qt::Unchecked;
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(col.alignment);
-    case Qt::FontRole:
-        if (col.fontSize > 0) {
-            QFont f;
-            f.setPointSize(col.fontSize);
-            return f;
-        }
-        return {};
-    case Qt::ForegroundRole:
-        return col.foreColor.isValid() ? QVariant(col.foreColor) : QVariant();
-    default:
-        return {};
+        case Qt::DisplayRole:
+            return col.checkBox ? QVariant() : QVariant(formatCell(v, col.format));
+        case Qt::EditRole:
+            return v.isValid() ? v.toString() : QString();
+        case Qt::CheckStateRole:
+            if (!col.checkBox) return {};
+            if (!v.isValid() && col.triState) return Qt::PartiallyChecked;
+            return v.toBool() ? Qt::Checked : Qt::Unchecked;
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(col.alignment);
+        case Qt::FontRole:
+            if (col.fontSize > 0) {
+                QFont f;
+                f.setPointSize(col.fontSize);
+                return f;
+            }
+            return {};
+        case Qt::ForegroundRole:
+            return col.foreColor.isValid() ? QVariant(col.foreColor) : QVariant();
+        default:
+            return {};
     }
 }
 

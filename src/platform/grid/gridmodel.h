@@ -1,14 +1,13 @@
 #pragma once
 
-#include "platform/grid/gridcolumn.h"
-#include "platform/grid/gridsource.h"
-
 #include <QAbstractTableModel>
 #include <QList>
 #include <QMap>
-
 #include <functional>
 #include <memory>
+
+#include "platform/grid/gridcolumn.h"
+#include "platform/grid/gridsource.h"
 
 namespace rivo::grid {
 

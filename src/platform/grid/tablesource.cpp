@@ -25,7 +25,8 @@ bool TableSource::refresh() {
     if (m_fields.isEmpty()) return false;
     QString sql = QStringLiteral("SELECT rowid, * FROM ") + db::quoteIdent(m_table);
     if (!m_where.isEmpty()) sql += QStringLiteral(" WHERE ") + m_where;
-    sql += QStringLiteral(" ORDER BY ") + (m_orderBy.isEmpty() ? QStringLiteral("rowid") : m_orderBy);
+    sql +=
+        QStringLiteral(" ORDER BY ") + (m_orderBy.isEmpty() ? QStringLiteral("rowid") : m_orderBy);
     db::Query q = m_db.query(sql, m_params);
     if (!q.ok()) return false;
     while (q.next()) {
@@ -66,11 +67,12 @@ bool TableSource::append(const QMap<int, QVariant>& values) {
         params << it.value();
     }
     const QString table = db::quoteIdent(m_table);
-    const bool ok = names.isEmpty()
-        ? m_db.exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" DEFAULT VALUES"))
-        : m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(table, names.join(u','), marks.join(u',')),
-                    params);
+    const bool ok =
+        names.isEmpty()
+            ? m_db.exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" DEFAULT VALUES"))
+            : m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(table, names.join(u','), marks.join(u',')),
+                        params);
     if (!ok) return false;
     const auto id = m_db.scalar(QStringLiteral("SELECT last_insert_rowid()"));
     m_rowIds << (id ? id->toLongLong() : 0);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/grid/gridsource.h"
-
 #include <QList>
 #include <QString>
 #include <QVariantList>
+
+#include "platform/grid/gridsource.h"
 
 namespace rivo::db {
 class Database;

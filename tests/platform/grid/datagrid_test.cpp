@@ -1,8 +1,6 @@
-#include "platform/db/query.h"
-#include "platform/grid/arraysource.h"
 #include "platform/grid/datagrid.h"
-#include "platform/grid/griddropdown.h"
-#include "support/testcontext.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,7 +8,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include "platform/db/query.h"
+#include "platform/grid/arraysource.h"
+#include "platform/grid/griddropdown.h"
+#include "support/testcontext.h"
 
 using namespace rivo;
 using grid::DataGrid;
@@ -51,7 +52,11 @@ protected:
         QObject::connect(&grid, &DataGrid::afterRowUpdate,
                          [this] { log << QStringLiteral("afterRowUpdate"); });
         QObject::connect(&grid, &DataGrid::rowColChange, [this](int r, int c) {
-            log << QStringLiteral("rowColChange %1,%2 -> %3,%4").arg(r).arg(c).arg(grid.row()).arg(grid.col());
+            log << QStringLiteral("rowColChange %1,%2 -> %3,%4")
+                       .arg(r)
+                       .arg(c)
+                       .arg(grid.row())
+                       .arg(grid.col());
         });
         QObject::connect(&grid, &DataGrid::dropDownPicked,
                          [this](int c) { log << QStringLiteral("dropDownPicked %1").arg(c); });
@@ -60,7 +65,8 @@ protected:
     db::Database& db() { return tc->WorkDb; }
     QVariantList column(const QString& field) {
         QVariantList values;
-        db::Query q = db().query(QStringLiteral(R"(SELECT "%1" FROM "w明細" ORDER BY rowid)").arg(field));
+        db::Query q =
+            db().query(QStringLiteral(R"(SELECT "%1" FROM "w明細" ORDER BY rowid)").arg(field));
         while (q.next()) values << q.value(0);
         return values;
     }
@@ -69,12 +75,15 @@ protected:
     void type(const QString& text) {
         for (QChar ch : text) {
             QWidget* target = editor() ? editor() : static_cast<QWidget*>(&grid);
-            const int key = ch.unicode() < 0x80 ? QChar(ch).toUpper().unicode() : int(Qt::Key_unknown);
+            const int key =
+                ch.unicode() < 0x80 ? QChar(ch).toUpper().unicode() : int(Qt::Key_unknown);
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
             QApplication::sendEvent(target, &press);
         }
     }
-    void enter() { QTest::keyClick(editor() ? editor() : static_cast<QWidget*>(&grid), Qt::Key_Return); }
+    void enter() {
+        QTest::keyClick(editor() ? editor() : static_cast<QWidget*>(&grid), Qt::Key_Return);
+    }
 
     test::TestContext tc;
     DataGrid grid;
@@ -101,10 +110,10 @@ TEST_F(DataGridTest, enter_moves_right_then_down_with_events_in_order) {
     type("1234");
     enter();  // leaves the number column for the check column
     enter();  // past the last column: row update, then row 1
-    EXPECT_EQ(log, QStringList({
-        "beforeColUpdate 0", "afterColUpdate 0", "afterColEdit 0", "rowColChange 0,0 -> 0,1",
-        "beforeColUpdate 1", "afterColUpdate 1", "afterColEdit 1", "rowColChange 0,1 -> 0,2",
-        "beforeRowUpdate 0", "afterRowUpdate", "rowColChange 0,2 -> 1,0"}));
+    EXPECT_EQ(log, QStringList({"beforeColUpdate 0", "afterColUpdate 0", "afterColEdit 0",
+                                "rowColChange 0,0 -> 0,1", "beforeColUpdate 1", "afterColUpdate 1",
+                                "afterColEdit 1", "rowColChange 0,1 -> 0,2", "beforeRowUpdate 0",
+                                "afterRowUpdate", "rowColChange 0,2 -> 1,0"}));
     EXPECT_EQ(column("名称").value(0), QVariant("梨"));
     EXPECT_EQ(column("数量").value(0).toInt(), 1234);
     EXPECT_EQ(grid.text(0, 1), "1,234");
@@ -124,8 +133,10 @@ TEST_F(DataGridTest, cell_edits_stay_pending_until_the_row_is_left) {
 
 TEST_F(DataGridTest, before_col_update_may_change_or_cancel_the_value) {
     onBeforeCol = [](int, QVariant& v, bool& cancel) {
-        if (v.toString() == "no") cancel = true;
-        else v = QString(v.toString() + "!");
+        if (v.toString() == "no")
+            cancel = true;
+        else
+            v = QString(v.toString() + "!");
     };
     grid.setCol(0);
     type("no");
@@ -150,8 +161,10 @@ TEST_F(DataGridTest, committing_an_emptied_cell_stores_null) {
 TEST_F(DataGridTest, before_row_update_may_rewrite_cells_or_keep_the_row) {
     bool refuse = true;
     onBeforeRow = [&](bool& cancel) {
-        if (refuse) cancel = true;
-        else grid.setCurrentValue(2, true);
+        if (refuse)
+            cancel = true;
+        else
+            grid.setCurrentValue(2, true);
     };
     grid.setCol(0);
     type("梨");
@@ -197,7 +210,8 @@ TEST_F(DataGridTest, keys_can_be_swallowed_before_the_cell_sees_them) {
         if (ch == u'x') ch = QChar();
     });
     int f5 = 0;
-    QObject::connect(&grid, &DataGrid::keyDown, [&](int& key, Qt::KeyboardModifiers) { f5 += key == 0; });
+    QObject::connect(&grid, &DataGrid::keyDown,
+                     [&](int& key, Qt::KeyboardModifiers) { f5 += key == 0; });
     grid.setCol(0);
     QTest::keyClick(&grid, Qt::Key_F5);
     EXPECT_EQ(f5, 1);
