@@ -1,5 +1,7 @@
 #include "platform/report/datacontrol.h"
 
+#include <QFileInfo>
+
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 
@@ -9,6 +11,8 @@ bool DataControl::open() {
     m_rows.clear();
     m_position = 0;
     if (!isBound()) return true;
+    // Opening would create a missing file; a wrong path reads no rows instead.
+    if (!QFileInfo::exists(databasePath)) return false;
     db::Database database;
     if (!database.open(databasePath)) return false;
     const QString source = recordSource.trimmed();

@@ -127,6 +127,10 @@ TEST_F(ReportEngine, record_source_is_a_table_name_or_a_select_kept_verbatim) {
         report.layOut();
         EXPECT_EQ(report.formats, c.rows) << c.source.toStdString() << " (unbound: one Detail)";
     }
+    ListReport lost(dir.path() + "/無い.db");
+    lost.layOut();
+    EXPECT_EQ(lost.formats, 0);
+    EXPECT_FALSE(QFile::exists(dir.path() + "/無い.db")) << "a wrong path creates no file";
 }
 
 TEST_F(ReportEngine, print_reports_progress_per_page_and_cancel_prints_nothing) {
