@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "core/printform/loadprintform.h"
 #include "d610fixture.h"
@@ -294,21 +295,45 @@ TEST_F(D610, slip_date_by_the_era_setting) {
     }
 }
 
-// Catches layout drift. RIVO_UPDATE_GOLDEN=1 rewrites the file; say why in the commit.
-TEST_F(D610, laid_out_page_matches_the_golden_dump) {
-    const QString dump = printSlip(lines(8)).value(1).dump();
-    QFile golden(QStringLiteral(RIVO_GOLDEN_DIR "/d610_last_page.txt"));
-    if (qEnvironmentVariableIsSet("RIVO_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
-        golden.write(dump.toUtf8());
-        return;
+// Catches layout drift: the last page of a two-page slip with the defaults, and a one-line
+// page with per-copy switches, own titles, offsets and era dates. RIVO_UPDATE_GOLDEN=1
+// rewrites the files; say why in the commit.
+TEST_F(D610, laid_out_pages_match_the_golden_dumps) {
+    struct Case {
+        const char* file;
+        std::function<QString()> dump;
+    };
+    const Case cases[] = {
+        {"d610_last_page.txt", [this] { return printSlip(lines(8)).value(1).dump(); }},
+        {"d610_switches_page.txt",
+         [this] {
+             t->settings.EraDisplaySetting = "和暦";
+             setForm({{"単価印刷2", 0},
+                      {"金額印刷3", 0},
+                      {"タイトル2", "御請求書"},
+                      {"T2", 15},
+                      {"TM3", -40},
+                      {"自社名太字", 1},
+                      {"顧客名サイズ", 14}});
+             return printSlip(lines(1)).value(0).dump();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString dump = c.dump();
+        QFile golden(QStringLiteral(RIVO_GOLDEN_DIR "/") + c.file);
+        if (qEnvironmentVariableIsSet("RIVO_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
+            golden.write(dump.toUtf8());
+            continue;
+        }
+        ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+        const QStringList expected = QString::fromUtf8(golden.readAll()).split('\n');
+        const QStringList actual = dump.split('\n');
+        for (int i = 0; i < std::max(expected.size(), actual.size()); ++i)
+            ASSERT_EQ(actual.value(i).toStdString(), expected.value(i).toStdString())
+                << "line " << i + 1;
     }
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-    const QStringList expected = QString::fromUtf8(golden.readAll()).split('\n');
-    const QStringList actual = dump.split('\n');
-    for (int i = 0; i < std::max(expected.size(), actual.size()); ++i)
-        ASSERT_EQ(actual.value(i).toStdString(), expected.value(i).toStdString())
-            << "line " << i + 1;
 }
 
 TEST_F(D610, preview_and_print_go_through_the_target) {
