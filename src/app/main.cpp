@@ -1,31 +1,66 @@
-// PrjRivo: the one place that builds the shared context and hands it on.
+// PrjRivo: the one place that builds the shared context and the screens' shell and hands
+// them on.
 #include "core/context.h"
-#include "core/companysettings.h"
-#include "core/schemaupgrade.h"
-#include "core/schemaversion.h"
+#include "core/ui/appshell.h"
+#include "core/ui/mainmenu.h"
+#include "core/ui/qtmessagesink.h"
+#include "platform/shell/qtdialogs.h"
+#include "platform/shell/singleinstance.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/qtinputmethod.h"
+#include "settings/ui/aboutbox.h"
+#include "settings/ui/hintwindow.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QCryptographicHash>
+
+namespace {
+
+// One program per user and install folder: two installs are two programs.
+QString instanceKey(const QString& programFolder) {
+    const QByteArray folder =
+        QCryptographicHash::hash(programFolder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return QStringLiteral("PrjRivo-") + qEnvironmentVariable("USER") + QLatin1Char('-') +
+           QString::fromLatin1(folder);
+}
+
+void addScreens(rivo::core::AppShell& shell) {
+    using rivo::core::AppShell;
+    shell.addScreen(QString::fromUtf16(rivo::core::kHintName),
+                    [](AppShell& s) { return new rivo::settings::HintWindow(s); });
+    shell.addScreen(QString::fromUtf16(rivo::core::kAboutName),
+                    [](AppShell& s) { return new rivo::settings::AboutBox(s); });
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    rivo::core::Context ctx(QCoreApplication::applicationDirPath());
-    ctx.openDatabases();
+    const QString programFolder = QCoreApplication::applicationDirPath();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("  メインメニュー"));
-    auto* title = new QLabel(QStringLiteral("RIVO 販売Sellora Vanto Ver ") +
-                             QString::fromUtf16(rivo::core::kSchemaVersion));
-    title->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(title);
-    window.resize(425, 353);
-    window.show();
+    // A second start only brings the running program forward; it opens nothing.
+    rivo::shell::SingleInstance instance(instanceKey(programFolder));
+    if (instance.activateRunning()) return 0;
+    instance.listen();
 
-    rivo::core::CreateNewTable(ctx);
-    rivo::core::LoadJisyaInfo(ctx);
+    rivo::widgets::registerFontSubstitutions();
+    rivo::core::Context ctx(programFolder);
+    rivo::core::QtMessageSink messages;
+    ctx.messages = &messages;
+    rivo::shell::QtDialogs dialogs;
+    ctx.dialogs = &dialogs;
+    rivo::widgets::QtInputMethod ime;
+    rivo::core::AppShell shell(ctx, ime);
+    addScreens(shell);
+
+    auto* menu = new rivo::core::MainMenu(shell);
+    shell.windows.add(QString::fromUtf16(rivo::core::kMainMenuName), menu);
+    QObject::connect(&instance, &rivo::shell::SingleInstance::activationRequested, menu,
+                     [&shell] { shell.windows.raise(QString::fromUtf16(rivo::core::kMainMenuName)); });
+    menu->load();
 
     const int rc = app.exec();
-    ctx.closeDatabases();
+    // Windows closed at shutdown are deleted before the shell they refer to.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return rc;
 }

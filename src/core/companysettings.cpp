@@ -52,6 +52,7 @@ constexpr TextSetting kTexts[] = {
     {u"請求書用紙", &CompanySettings::InvoicePaperSetting, u"B-610"},
     {u"小数使用", &CompanySettings::DecimalUseSetting, u"しない"},
     {u"売伝行金額端数", &CompanySettings::LineRoundingSetting, u"四捨五入"},
+    {u"サポートページ", &CompanySettings::SupportPageAddress, nullptr},
 };
 
 QString field(const char16_t* name) { return QString::fromUtf16(name); }

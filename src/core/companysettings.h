@@ -47,6 +47,9 @@ struct CompanySettings {
     QString InvoicePaperSetting;
     QString DecimalUseSetting;
     QString LineRoundingSetting;
+    // The supplier's web page that the menu's logo and the about box's banner open; empty
+    // (the default) leaves the click without effect.
+    QString SupportPageAddress;
 };
 
 // Reads the first settings row into ctx.settings. An empty table changes nothing; a row

@@ -14,6 +14,10 @@
 
 #include <functional>
 
+namespace rivo::shell {
+class DialogSeam;
+}
+
 namespace rivo::core {
 
 // The shared state of one run: folders, the two open connections, the company settings,
@@ -50,6 +54,9 @@ public:
     // Where catalogue messages are shown; not owned. The default answers each message with
     // its default button, so nothing waits when no screen is attached.
     MessageSink* messages = &defaultMessageSink();
+    // Where the file, folder, colour and printer dialogs are shown; not owned. None set
+    // answers every dialog with Cancel.
+    shell::DialogSeam* dialogs = nullptr;
 };
 
 }  // namespace rivo::core

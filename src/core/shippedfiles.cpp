@@ -77,6 +77,7 @@ QString schemaText(const QString& name) {
 bool createDataDatabase(const QString& path) {
     return buildFile(path, [](db::Database& db) {
         return db.execScript(schemaText(QStringLiteral("data"))) &&
+               db.execScript(schemaText(QStringLiteral("hints"))) &&
                db.exec(QStringLiteral("INSERT INTO \"自社情報\" (\"Version\") VALUES (?)"),
                        {QString::fromUtf16(kSchemaVersion)});
     });
@@ -84,7 +85,8 @@ bool createDataDatabase(const QString& path) {
 
 bool createWorkDatabase(const QString& path) {
     return buildFile(path, [](db::Database& db) {
-        return db.execScript(schemaText(QStringLiteral("work"))) && fillCatalogue(db);
+        return db.execScript(schemaText(QStringLiteral("work"))) &&
+               db.execScript(schemaText(QStringLiteral("hints"))) && fillCatalogue(db);
     });
 }
 

@@ -42,7 +42,9 @@ CREATE TABLE "自社情報" (
     "領収証記号後" VARCHAR(10),
     "売上伝票番号MAX" LONG INTEGER,
     "領収証番号max" LONG INTEGER,
-    "Version" VARCHAR(10)
+    "Version" VARCHAR(10),
+    -- Our own: the supplier's web page behind the menu logo and the about banner.
+    "サポートページ" VARCHAR(255)
 );
 -- Customers, keyed by name and group.
 CREATE TABLE "顧客マスタ" (

@@ -83,13 +83,13 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
             break;
         // A close that the window accepts hides it next and deletes it later; it leaves
         // the list at the hide, so counts taken right after a close are already right.
-        case QEvent::Close: m_closing = watched; break;
+        case QEvent::Close: m_closing.insert(watched); break;
         case QEvent::Hide:
-            if (m_closing == watched)
+            if (m_closing.remove(watched))
                 m_entries.removeIf([watched](const Entry& e) { return e.window == watched; });
-            m_closing = nullptr;
             break;
-        case QEvent::Show: m_closing = nullptr; break;
+        case QEvent::Show: m_closing.remove(watched); break;
+        case QEvent::Destroy: m_closing.remove(watched); break;
         default: break;
     }
     return false;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -50,7 +51,9 @@ private:
     static void bringForward(QWidget* window, bool normal);
 
     QList<Entry> m_entries;
-    QObject* m_closing = nullptr;
+    // Windows between their close and the hide that follows an accepted close; a close
+    // may close others before its own hide arrives.
+    QSet<QObject*> m_closing;
 };
 
 // Places a window in the middle of the screen, or of its owner when one is given.

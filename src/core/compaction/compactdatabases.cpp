@@ -1,0 +1,97 @@
+#include "core/compaction/compactdatabases.h"
+
+#include "core/context.h"
+#include "core/messages/showmsg.h"
+#include "platform/db/database.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+
+namespace rivo::core {
+
+namespace {
+
+constexpr char16_t kNoData[] = u"指定されたデータはありません。確認してください。";
+constexpr char16_t kAsk[] = u"最適化を開始します。";
+constexpr char16_t kDone[] = u"最適化を完了しました。";
+constexpr char16_t kFailed[] = u"最適化できませんでした。データは変更されていません。";
+
+// "RivoData2K.mdb" → "RivoData2KComp.mdb", beside it.
+QString compactedPath(const QString& path) {
+    const QFileInfo info(path);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("Comp.") +
+           info.suffix();
+}
+
+void removeWithJournal(const QString& path) {
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+}
+
+// Writes the compacted copy and checks that it opens and passes SQLite's integrity check.
+bool writeCheckedCopy(const QString& source, const QString& copy) {
+    {
+        db::Database db;
+        if (!db.open(source) || !db.vacuumInto(copy)) return false;
+    }
+    db::Database check;
+    if (!check.open(copy)) return false;
+    const auto verdict = check.scalar(QStringLiteral("PRAGMA integrity_check"));
+    const bool ok = verdict && verdict->toString() == QStringLiteral("ok");
+    // Fold the copy's own journal back in, so the file stands alone when it is moved.
+    check.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    return ok;
+}
+
+// Puts the checked copy in place of the database in one rename. The old journal goes with
+// the old file: everything in it is already in the copy, and replaying it onto the new file
+// would corrupt it.
+bool replaceWith(const QString& copy, const QString& target) {
+    QFile::remove(copy + QStringLiteral("-wal"));
+    QFile::remove(copy + QStringLiteral("-shm"));
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(copy.toStdU16String()),
+                            std::filesystem::path(target.toStdU16String()), ec);
+    if (ec) return false;
+    QFile::remove(target + QStringLiteral("-wal"));
+    QFile::remove(target + QStringLiteral("-shm"));
+    return true;
+}
+
+bool compactFile(const QString& path) {
+    const QString copy = compactedPath(path);
+    const bool ok = writeCheckedCopy(path, copy) && replaceWith(copy, path);
+    if (!ok) removeWithJournal(copy);
+    return ok;
+}
+
+}  // namespace
+
+bool Exec最適化(Context& ctx, const std::function<void()>& redraw) {
+    const QString other = QStringLiteral("その他");
+    if (!QFileInfo::exists(ctx.paths.DataDbPath)) {
+        ShowMsg(ctx, other, QStringLiteral("メッセージ"), QString::fromUtf16(kNoData));
+        return false;
+    }
+    const bool workExists = QFileInfo::exists(ctx.paths.WorkDbPath);
+    if (!ShowMsg(ctx, other, QStringLiteral("確認"), QString::fromUtf16(kAsk))) return false;
+
+    ctx.closeDatabases();
+    if (redraw) redraw();
+
+    // A copy left by an interrupted run is never taken for this run's.
+    removeWithJournal(compactedPath(ctx.paths.DataDbPath));
+    removeWithJournal(compactedPath(ctx.paths.WorkDbPath));
+
+    bool ok = compactFile(ctx.paths.DataDbPath);
+    if (workExists) ok = compactFile(ctx.paths.WorkDbPath) && ok;
+
+    ShowMsg(ctx, other, QStringLiteral("メッセージ"), QString::fromUtf16(ok ? kDone : kFailed));
+    ctx.openDatabases();
+    return ok;
+}
+
+}  // namespace rivo::core

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/navigation/formstack.h"
+#include "core/navigation/hintcontext.h"
+#include "platform/widgets/windowregistry.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace rivo::widgets {
+class InputMethod;
+}
+
+namespace rivo::core {
+
+class Context;
+class AppShell;
+
+using ScreenFactory = std::function<QWidget*(AppShell&)>;
+
+// What the program's screens share beyond the data context: the loaded windows, the
+// navigation stack, the hint context, the input-method switch and the screens the program
+// can open. Built once in main(); tests build their own.
+class AppShell {
+public:
+    AppShell(Context& ctx, widgets::InputMethod& ime);
+    AppShell(const AppShell&) = delete;
+    AppShell& operator=(const AppShell&) = delete;
+
+    // Makes a screen openable by its name ("Uden", "Hint" …).
+    void addScreen(const QString& name, ScreenFactory load);
+    bool hasScreen(const QString& name) const { return m_factories.contains(name); }
+    // Loads the screen the first time, brings it forward afterwards; nullptr for a screen
+    // the program does not have.
+    QWidget* showScreen(const QString& name, bool normal = true);
+    // Brings the main menu forward.
+    void showMainMenu();
+
+    Context& ctx;
+    widgets::InputMethod& ime;
+    widgets::WindowRegistry windows;
+    FormStack formStack;
+    HintContext hint;
+
+private:
+    QHash<QString, ScreenFactory> m_factories;
+};
+
+inline constexpr char16_t kMainMenuName[] = u"MainMenu";
+inline constexpr char16_t kHintName[] = u"Hint";
+inline constexpr char16_t kAboutName[] = u"FrmInfo";
+
+}  // namespace rivo::core

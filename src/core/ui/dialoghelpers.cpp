@@ -1,0 +1,47 @@
+#include "core/ui/dialoghelpers.h"
+
+#include "core/context.h"
+#include "platform/shell/dialogseam.h"
+#include "platform/widgets/beep.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace rivo::core {
+
+int ShowSaveDialog(Context& ctx, shell::FileDialogInfo& info) {
+    info.FilePath = info.DefaultName;
+    info.FileTitle.clear();
+    return ctx.dialogs && ctx.dialogs->saveFile(info) ? 1 : 0;
+}
+
+int ShowOpenDialog(Context& ctx, shell::FileDialogInfo& info) {
+    info.FilePath.clear();
+    info.FileTitle.clear();
+    return ctx.dialogs && ctx.dialogs->openFile(info) ? 1 : 0;
+}
+
+QVariant BrowseFolder(Context& ctx) {
+    if (!ctx.dialogs) return {};
+    const auto folder = ctx.dialogs->browseFolder(QStringLiteral("フォルダを指定して下さい。"));
+    return folder ? QVariant(*folder) : QVariant();
+}
+
+int PickColor(Context& ctx, int initialColor) {
+    return ctx.dialogs ? ctx.dialogs->pickColor(initialColor) : -1;
+}
+
+bool CheckTextLength(QWidget* control, int limit) {
+    auto* line = qobject_cast<QLineEdit*>(control);
+    auto* combo = qobject_cast<QComboBox*>(control);
+    const QString text = line ? line->text() : combo ? combo->currentText() : QString();
+    if (text.size() * 2 <= limit) return true;
+    widgets::beep();
+    const QString cut = text.left(limit / 2);
+    if (line) line->setText(cut);
+    if (combo) combo->setEditText(cut);
+    control->setFocus();
+    return false;
+}
+
+}  // namespace rivo::core

@@ -1,0 +1,19 @@
+#include "core/ui/screenstyle.h"
+
+#include "platform/widgets/fonts.h"
+
+#include <QLabel>
+
+namespace rivo::core {
+
+QLabel* panelLabel(const QString& text, QWidget* parent, double pointSize) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(widgets::layoutFont(widgets::kPGothic, pointSize));
+    widgets::setBackColor(label, PanelBackColor);
+    widgets::setForeColor(label, LabelForeColor);
+    return label;
+}
+
+void paintPanel(QWidget* panel) { widgets::setBackColor(panel, PanelBackColor); }
+
+}  // namespace rivo::core

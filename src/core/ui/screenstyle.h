@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/widgets/colors.h"
+
+#include <QColor>
+
+class QLabel;
+class QWidget;
+
+namespace rivo::core {
+
+// The look every screen shares.
+inline const QColor PanelBackColor{widgets::fromBgr(0x00CDD1D1)};
+inline const QColor LabelForeColor{widgets::fromBgr(0x00404000)};
+inline const QColor TitleForeColor{widgets::fromBgr(0x00800000)};
+inline const QColor HintEditBackColor{widgets::fromBgr(0x008080FF)};
+
+// A label on a panel: ＭＳ Ｐゴシック at `pointSize`, LabelForeColor on PanelBackColor.
+QLabel* panelLabel(const QString& text, QWidget* parent, double pointSize = 11.25);
+// Gives a screen's filling panel and its boxes the panel colour.
+void paintPanel(QWidget* panel);
+
+}  // namespace rivo::core
