@@ -159,7 +159,7 @@ TEST_F(CustomerLookupTest, the_work_table_keeps_the_last_list_after_closing) {
 }
 
 TEST_F(CustomerLookupTest, an_unregistered_class_gives_no_object) {
-    registry().unregisterClass(QString::fromUtf16(lookup::kClsKokyakuTirelClassId));
+    unregisterLibrary("PrjKokyakuTirel.so");
     com::ComObject<IClsKokyakuTirel> obj(registry(),
                                          QString::fromUtf16(lookup::kClsKokyakuTirelClassId));
     EXPECT_FALSE(obj);

@@ -37,6 +37,13 @@ LookupFixture::LookupFixture() {
     }
 }
 
+void LookupFixture::unregisterLibrary(const char* name) {
+    QLibrary library(binDir() + u'/' + QLatin1String(name));
+    auto entry = reinterpret_cast<int (*)(const char*)>(library.resolve("DllUnregisterServer"));
+    if (!entry || entry(m_registryFile.toUtf8().constData()) != 0)
+        ADD_FAILURE() << "could not unregister " << name;
+}
+
 void LookupFixture::withDialog(const std::function<void(QDialog&)>& script,
                                const std::function<void()>& showing) {
     QTimer::singleShot(0, [script] {

@@ -19,6 +19,8 @@ class LookupFixture : public ::testing::Test {
 protected:
     LookupFixture();
 
+    // Calls a library's own unregister entry point on the registry.
+    void unregisterLibrary(const char* library);
     com::ClassRegistry registry() const { return com::ClassRegistry(m_registryFile); }
     db::Database& data() { return tc->DataDb; }
     db::Database& work() { return tc->WorkDb; }

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "lookup/customer/iclskokyakutirel.h"
 #include "lookup/product/iclssyohinvokal.h"
 #include "lookupfixture.h"
 #include "platform/com/comobject.h"
@@ -194,11 +195,15 @@ TEST_F(ProductLookupTest, multiple_marking_hands_over_count_and_names) {
     EXPECT_EQ(none->get_pcCodes(), com::Variant(""));
 }
 
-TEST_F(ProductLookupTest, an_unregistered_class_gives_no_object) {
-    registry().unregisterClass(QString::fromUtf16(lookup::kClsSyohinVokalClassId));
-    com::ComObject<IClsSyohinVokal> obj(registry(),
-                                        QString::fromUtf16(lookup::kClsSyohinVokalClassId));
-    EXPECT_FALSE(obj);
+TEST_F(ProductLookupTest, no_object_when_unregistered_or_served_by_another_library) {
+    const QString id = QString::fromUtf16(lookup::kClsSyohinVokalClassId);
+    // The other lookup library loads fine but does not serve this class.
+    registry().registerClass(
+        id, "X", registry().libraryOf(QString::fromUtf16(lookup::kClsKokyakuTirelClassId)));
+    EXPECT_FALSE((com::ComObject<IClsSyohinVokal>(registry(), id)));
+    unregisterLibrary("PrjSyohinVokal.so");
+    EXPECT_EQ(registry().libraryOf(id), "");
+    EXPECT_FALSE((com::ComObject<IClsSyohinVokal>(registry(), id)));
 }
 
 }  // namespace

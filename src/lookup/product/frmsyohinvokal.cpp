@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "lookup/kana/kanaindex.h"
 #include "lookup/product/productlookupstate.h"
@@ -71,6 +72,7 @@ void FrmSyohinVokal::build() {
                    Qt::WindowTitleHint);
     widgets::resizeTwips(this, 8625, 6720);
     setFixedSize(size());
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     widgets::setBackColor(this, QColor::fromRgb(widgets::fromBgr(0xE0E0E0)));
 
     auto* base = new widgets::Frame3D(this);

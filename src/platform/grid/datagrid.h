@@ -89,6 +89,10 @@ public:
     int col() const;
     void setCol(int col);
     bool isAddNewRow() const;
+    // A walk of the rows: moveFirst(), then moveNext() until atEnd().
+    void moveFirst() { setRow(rowCount() > 0 ? 0 : -1); }
+    void moveNext() { setRow(row() + 1 < rowCount() ? row() + 1 : -1); }
+    bool atEnd() const { return row() < 0 || row() >= rowCount(); }
     // Moves to the add-new row (adding must be on).
     void addNewRow();
 

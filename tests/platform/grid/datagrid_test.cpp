@@ -262,6 +262,35 @@ TEST_F(DataGridTest, double_click_reports_the_row_under_the_pointer) {
     EXPECT_EQ(clicked, 2);
 }
 
+TEST_F(DataGridTest, walk_visits_every_row_and_ends_with_no_current_row) {
+    QStringList seen;
+    for (grid.moveFirst(); !grid.atEnd(); grid.moveNext()) seen << grid.currentValue(0).toString();
+    EXPECT_EQ(seen, QStringList({"りんご", "みかん", "ぶどう"}));
+    EXPECT_EQ(grid.row(), -1);
+}
+
+TEST_F(DataGridTest, focus_events_fire_when_focus_enters_or_leaves_the_grid) {
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    grid.setParent(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    int in = 0;
+    int out = 0;
+    QObject::connect(&grid, &DataGrid::focusIn, [&] { ++in; });
+    QObject::connect(&grid, &DataGrid::focusOut, [&] { ++out; });
+    other->setFocus();
+    grid.setFocus();
+    grid.setCol(0);
+    type("x");  // the cell editor takes the focus: still inside
+    EXPECT_NE(editor(), nullptr);
+    EXPECT_EQ(in, 1);
+    EXPECT_EQ(out, 0);
+    other->setFocus();
+    EXPECT_EQ(out, 1);
+    grid.setParent(nullptr);
+}
+
 TEST_F(DataGridTest, array_binding_shows_rows_in_array_order) {
     DataGrid list;
     GridColumn mark = GridColumn::bound("mark");
