@@ -44,6 +44,8 @@ bool QtPrintTarget::print(const Document& pages, bool prompt,
         prompt = true;
     }
     applySetup(*m_printer, pages.setup);
+    // The job's name in the printer queue (ledger cards print one named job per card).
+    m_printer->setDocName(pages.title);
     if (prompt) {
         QPrintDialog dialog(m_printer.get());
         if (dialog.exec() != QDialog::Accepted) return false;
