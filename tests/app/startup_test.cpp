@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,9 @@ struct Install {
     QString dataDb = dir.path() + QStringLiteral("/data/RivoData2K.mdb");
 
     Install() {
-        QFile::copy(qEnvironmentVariable("RIVO_BIN_DIR") + QStringLiteral("/PrjRivo"), program);
+        QString bin = qEnvironmentVariable("RIVO_BIN_DIR");
+        if (bin.isEmpty()) bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+        QFile::copy(bin + QStringLiteral("/PrjRivo"), program);
     }
     void start(QProcess& p) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
