@@ -30,11 +30,6 @@ QString printFace(const QString& designFace) {
     return designFace;
 }
 
-void registerFontSubstitutions() {
-    for (const auto& [design, standIn] : kStandIns)
-        QFont::insertSubstitution(design.toString(), standIn.toString());
-}
-
 QFont twipFont(const FontSpec& spec) {
     QFont font(printFace(spec.face));
     font.setPixelSize(std::max(1, int(std::lround(spec.size * kTwipsPerPoint))));
