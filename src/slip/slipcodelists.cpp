@@ -1,0 +1,36 @@
+#include "slip/slipcodelists.h"
+
+#include "core/codelists/readcodelist.h"
+#include "core/context.h"
+
+namespace rivo::slip {
+
+QString codeKindOf(SlipCodeList list) {
+    switch (list) {
+    case SlipCodeList::Staff: return QStringLiteral("担当");
+    case SlipCodeList::Honorific: return QStringLiteral("敬称");
+    case SlipCodeList::CustomerClass: return QStringLiteral("顧客区分");
+    case SlipCodeList::Group: return QStringLiteral("グループ名");
+    case SlipCodeList::Unit: return QStringLiteral("単位");
+    case SlipCodeList::ProductClass: return QStringLiteral("商品区分");
+    case SlipCodeList::Proviso: return QStringLiteral("但書");
+    }
+    return {};
+}
+
+QString dropDownTableOf(SlipCodeList list) {
+    switch (list) {
+    case SlipCodeList::Unit: return QStringLiteral("w売伝単位参照");
+    case SlipCodeList::ProductClass: return QStringLiteral("w売伝商品区分");
+    default: return {};
+    }
+}
+
+QStringList ReadSlipCodeList(core::Context& ctx, SlipCodeList list) {
+    const QStringList values = core::ReadCodeList(ctx.DataDb, codeKindOf(list));
+    const QString table = dropDownTableOf(list);
+    if (!table.isEmpty()) core::FillCodeWorkTable(ctx.WorkDb, table, values);
+    return values;
+}
+
+}  // namespace rivo::slip
