@@ -1,0 +1,20 @@
+#pragma once
+
+#include "slip/salesslip.h"
+
+#include <QList>
+
+namespace rivo::db {
+class Database;
+}
+
+namespace rivo::slip {
+
+// The slip's lines as the grid's work table "w売伝明細" holds them, in 行番号 order.
+QList<SlipLine> ReadSlipLines(db::Database& workDb);
+
+// Replaces the work table's rows with `lines`, in one step: a failure leaves the table as
+// it was.
+bool WriteSlipLines(db::Database& workDb, const QList<SlipLine>& lines);
+
+}  // namespace rivo::slip

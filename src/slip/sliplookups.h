@@ -1,0 +1,31 @@
+#pragma once
+
+#include "slip/postalsearch.h"
+
+#include <QString>
+
+namespace rivo::core {
+class Context;
+}
+
+namespace rivo::slip {
+
+// A customer chosen in the customer lookup; an empty name means nothing was chosen. A
+// customer without group has the empty text as group.
+struct CustomerChoice {
+    QString name;
+    QString group;
+};
+
+// The dialogs the sales-slip screen waits in for a choice: the customer lookup and the
+// postal-address picker. Our dialogs in the program, a scripted chooser in tests.
+class SlipLookups {
+public:
+    virtual ~SlipLookups() = default;
+    // Nothing chosen also when the lookup cannot be created.
+    virtual CustomerChoice lookupCustomer(core::Context& ctx) = 0;
+    // An entry with an empty code means nothing was chosen.
+    virtual PostalEntry pickPostalAddress(core::Context& ctx) = 0;
+};
+
+}  // namespace rivo::slip

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "slip/sliplookups.h"
+
+class QWidget;
+
+namespace rivo::slip {
+
+// The slip screen's lookups as the program shows them: our postal-address picker dialog,
+// and the customer lookup of the customer-lookup library when it can be created.
+class QtSlipLookups : public SlipLookups {
+public:
+    explicit QtSlipLookups(QWidget* owner = nullptr) : m_owner(owner) {}
+    CustomerChoice lookupCustomer(core::Context& ctx) override;
+    PostalEntry pickPostalAddress(core::Context& ctx) override;
+
+private:
+    QWidget* m_owner;
+};
+
+}  // namespace rivo::slip

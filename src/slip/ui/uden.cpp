@@ -1,0 +1,481 @@
+#include "slip/ui/uden.h"
+
+#include "core/codelists/autoentrycode.h"
+#include "core/context.h"
+#include "core/counters.h"
+#include "core/messages/showmsg.h"
+#include "core/postal/postalcode.h"
+#include "core/ui/appshell.h"
+#include "core/ui/navigation.h"
+#include "platform/grid/datagrid.h"
+#include "platform/grid/griddropdown.h"
+#include "platform/text/datetext.h"
+#include "platform/text/sjis.h"
+#include "platform/widgets/beep.h"
+#include "platform/widgets/busypanel.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/datebox.h"
+#include "platform/widgets/frame3d.h"
+#include "platform/widgets/keypreview.h"
+#include "platform/widgets/numberbox.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/tabcontrol.h"
+#include "platform/widgets/textbox.h"
+#include "platform/widgets/twips.h"
+#include "slip/slipcustomers.h"
+#include "slip/slipdeletion.h"
+#include "slip/sliplinetable.h"
+#include "slip/sliplookups.h"
+#include "slip/slipnumberstep.h"
+#include "slip/slipreadback.h"
+#include "slip/slipworktables.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+namespace rivo::slip {
+
+namespace {
+
+const QColor kCalendarSlipRed(255, 0, 0);
+constexpr int kNameLimit = 40;  // bytes of a customer name, honorific or class
+
+const QStringList kTaxModes = {QStringLiteral("外税"), QStringLiteral("内税"),
+                               QStringLiteral("非課税")};
+const QStringList kTaxRoundings = {QStringLiteral("切り捨て"), QStringLiteral("四捨五入"),
+                                   QStringLiteral("切り上げ")};
+const QStringList kTaxTimings = {QStringLiteral("伝票"), QStringLiteral("請求書")};
+const QStringList kSlipPapers = {QStringLiteral("D-610"), QStringLiteral("D-620"),
+                                 QStringLiteral("D-630"), QStringLiteral("D-640"),
+                                 QStringLiteral("D-650"), QStringLiteral("A4白紙")};
+const QStringList kInvoicePapers = {QStringLiteral("B-610"), QStringLiteral("B-620"),
+                                    QStringLiteral("B-630"), QStringLiteral("B-640"),
+                                    QStringLiteral("B-650"), QStringLiteral("A4白紙")};
+
+// The length guard of a name box: beeps, cuts the text to the limit (never inside a
+// character) and puts the focus back. False when it had to cut.
+bool checkTextLength(widgets::ComboBox* box, int limit) {
+    if (text::sjisLength(box->text()) <= limit) return true;
+    widgets::beep();
+    box->setText(text::sjisLeft(box->text(), limit));
+    box->setFocus();
+    return false;
+}
+
+QString moneyText(const widgets::NumberBox* box) {
+    return box->value() ? QString::number(box->value()->wholeYen()) : QString();
+}
+
+void setMoneyText(widgets::NumberBox* box, const QString& text) {
+    box->setValue(text.isEmpty() ? std::nullopt : Money::parse(text));
+}
+
+std::optional<QDate> dateOf(const QDate& date) {
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+}  // namespace
+
+Uden::Uden(core::AppShell& shell, SlipLookups& lookups, QWidget* parent)
+    : QWidget(parent), m_shell(shell), m_ctx(shell.ctx), m_lookups(lookups) {
+    setObjectName(QStringLiteral("Uden"));
+    setWindowTitle(QStringLiteral("売上伝票"));
+    widgets::resizeTwips(this, 12165, 8400);
+    setFixedSize(size());
+    ImFrame = new widgets::Frame3D(this);
+    ImFrame->setObjectName(QStringLiteral("ImFrame"));
+    ImFrame->setTwipsGeometry(0, 0, 12165, 8400);
+
+    EnsureSlipWorkTables(m_ctx.WorkDb);
+    buildHeader();
+    buildTabs();
+    buildButtons();
+    buildLines();
+    buildPanels();
+    wireEvents();
+    mapKeys();
+    load();
+}
+
+Uden::~Uden() {
+    delete DD商品名;
+    delete DD商品区分;
+    delete DD単位;
+}
+
+void Uden::load() {
+    Forminit();
+    if (m_ctx.handover.HandoverSlipNo.isEmpty()) {
+        Clear売上伝票(true);
+        txt伝票番号->setText(core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"),
+                                                  QStringLiteral("Get")));
+        txt伝票番号->setFocus();
+    }
+    m_loaded = true;
+}
+
+void Uden::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) activate();
+}
+
+void Uden::activate() {
+    SSTab1->setCurrentIndex(0);
+    // The hand-over is taken once: a later activation (coming back from another screen)
+    // never clears what was typed since, even when no sales slip had that number.
+    const QString handed = std::exchange(m_ctx.handover.HandoverSlipNo, QString());
+    if (handed.isEmpty()) return;
+    txt伝票番号->setText(handed);
+    Read売上伝票();
+}
+
+void Uden::Forminit() {
+    Grid明細->bindTable(m_ctx.WorkDb, QStringLiteral("w売伝明細"), {}, {},
+                        QStringLiteral("\"行番号\", rowid"));
+
+    Cn商品詳細->setTwipsGeometry(1680, 660, 7515, 2895);
+    SelEnt->setTwipsGeometry(2280, 3900, 2835, 2745);
+    Sel請求書->setTwipsGeometry(5220, 4140, 2175, 2775);
+    Cn但書->setTwipsGeometry(480, 1200, 5175, Cn但書->height() * widgets::kTwipsPerPixel);
+
+    const QString era = m_ctx.settings.EraDisplaySetting;
+    const bool western = text::isWesternEra(era);
+    const text::DateBoxFormats formats = text::dateBoxFormats(era);
+    frame担当->move(widgets::px(western ? 6070 : 7020), frame担当->y());
+    frame日付->resize(widgets::px(western ? 2115 : 3075), frame日付->height());
+    for (widgets::DateBox* box : {txt日付, Dt領収証日付, txt入金日付}) {
+        box->resize(widgets::px(western ? 1335 : 2340), box->height());
+        box->setEditPattern(formats.edit);
+        box->setDisplayPattern(formats.display);
+        box->setCalendarTitlePattern(formats.calendarTitle);
+    }
+
+    const QString decimals = m_ctx.settings.DecimalUseSetting;
+    const bool qtyDecimals = decimals == QStringLiteral("数量+単価") || decimals == QStringLiteral("数量");
+    const bool priceDecimals = decimals == QStringLiteral("数量+単価") || decimals == QStringLiteral("単価");
+    const QString plain = QStringLiteral("#,###"), standard = QStringLiteral("Standard");
+    const int widths[] = {0, 5309, 1230, 689, 1154, 1260, 1500};
+    for (int col = 1; col <= 6; ++col) Grid明細->setColumnWidthTwips(col, widths[col]);
+    Grid明細->setColumnFormat(4, qtyDecimals ? standard : plain);
+    Grid明細->setColumnFormat(5, priceDecimals ? standard : plain);
+    Grid明細->setColumnFormat(6, plain);
+
+    cmb売上伝票用紙->setItems(kSlipPapers);
+    cmb売上伝票用紙->setText(m_ctx.settings.SlipPaperSetting);
+    cmb請求明細用紙->setItems(kInvoicePapers);
+    cmb請求明細用紙->setText(m_ctx.settings.InvoicePaperSetting);
+}
+
+void Uden::Clear売上伝票(bool full) {
+    Forminit();
+    if (full) txt伝票番号->clear();
+    CnEntryMsg->run(
+        [&] {
+            txt日付->clearValue();
+            txt日付->setToday();
+            txt伝票番号->setForeColor(palette().color(QPalette::WindowText));
+            ClearSlipLines(m_ctx.WorkDb);
+            Grid明細->refresh();
+            Clear個人情報_売上伝票();
+            for (widgets::NumberBox* total : {txt税計, txt税抜計, txt合計}) total->clearValue();
+            txtTime->clear();
+            txt入金日付->clearValue();
+            Dt領収証日付->clearValue();
+            num領収証金額->clearValue();
+            num領収証番号->clearValue();
+            if (full) {
+                AddCmd顧客名();
+                for (SlipCodeList list : kSlipCodeListsInClearOrder) readCodeList(list);
+            }
+        },
+        QStringLiteral("画面クリア処理中です･･･"));
+}
+
+void Uden::Clear個人情報_売上伝票() {
+    for (widgets::TextBox* box : {txtふりがな, txt住所1, txt住所2, txt電話番号, txt郵便番号})
+        box->clear();
+    for (widgets::ComboBox* combo : {cmb敬称, cmb顧客名, cmb顧客区分, cmb税区分, cmb税端数, cmb担当})
+        combo->setText(QString());
+    txt請求先->clear();
+    cmbグループ名->setText(QString());
+    cmb税処理->setText(QString());
+    txt締日->clearValue();
+    txt入金->clearValue();
+    Chk顧客クイック->setChecked(m_ctx.settings.CustomerQuick);
+    txtFAX->clear();
+    txtMail->clear();
+    txt印刷名称->clear();
+    txt請求先グループ名->clear();
+    cmb税区分->setItems(kTaxModes);
+    cmb税区分->setText(m_ctx.settings.TaxModeSetting);
+    cmb税端数->setItems(kTaxRoundings);
+    cmb税端数->setText(m_ctx.settings.TaxRoundingSetting);
+    cmb税処理->setItems(kTaxTimings);
+    cmb税処理->setText(m_ctx.settings.TaxTimingSetting);
+}
+
+void Uden::AddCmd顧客名() {
+    if (const auto names = QuickCustomerNames(m_ctx)) cmb顧客名->setItems(*names);
+}
+
+void Uden::Readグループ顧客名() {
+    const QString group = cmbグループ名->text();
+    if (group.isEmpty()) return;
+    cmb顧客名->setItems(GroupCustomerNames(m_ctx, group));
+}
+
+void Uden::readCodeList(SlipCodeList list) {
+    widgets::ComboBox* combo = nullptr;
+    switch (list) {
+    case SlipCodeList::Staff: combo = cmb担当; break;
+    case SlipCodeList::Honorific: combo = cmb敬称; break;
+    case SlipCodeList::CustomerClass: combo = cmb顧客区分; break;
+    case SlipCodeList::Group: combo = cmbグループ名; break;
+    case SlipCodeList::Unit: combo = cmb単位; break;
+    case SlipCodeList::ProductClass: combo = cmb商品区分; break;
+    case SlipCodeList::Proviso: combo = cmb但書; break;
+    }
+    combo->setItems(ReadSlipCodeList(m_ctx, list));
+    if (list == SlipCodeList::Unit) DD単位->refresh();
+    if (list == SlipCodeList::ProductClass) DD商品区分->refresh();
+}
+
+void Uden::chooseCustomer() {
+    if (!checkTextLength(cmb顧客名, kNameLimit)) return;
+    const QString name = cmb顧客名->text();
+    if (name.isEmpty()) {
+        Clear個人情報_売上伝票();
+        return;
+    }
+    // An unknown name keeps what the block shows: it is registered as a new customer.
+    if (FindSlipCustomer(m_ctx, name, cmbグループ名->text())) showCustomer();
+}
+
+void Uden::showCustomer() {
+    const core::CustomerInfo& c = m_ctx.CurrentCustomer;
+    txtふりがな->setText(c.ふりがな);
+    cmbグループ名->setText(c.グループ名);
+    txt住所1->setText(c.住所1);
+    txt住所2->setText(c.住所2);
+    txt電話番号->setText(c.電話番号);
+    txt郵便番号->setText(c.郵便番号);
+    cmb敬称->setText(c.敬称);
+    cmb顧客区分->setText(c.顧客区分);
+    cmb税区分->setText(c.税区分);
+    cmb税端数->setText(c.税端数);
+    cmb税処理->setText(c.税処理);
+    txtMail->setText(c.Email);
+    txtFAX->setText(c.fax);
+    txt印刷名称->setText(c.印刷名称);
+    Chk顧客クイック->setChecked(c.クイック);
+    txt請求先->setText(c.請求先名);
+    // The billing group goes with the billing name: a customer billed to itself inside a
+    // group keeps that group, so its slips are booked to one target, not split off to "".
+    txt請求先グループ名->setText(c.請求先グループ名);
+    if (c.締日 == 0) txt締日->clearValue();
+    else txt締日->setValue(std::int64_t(c.締日));
+}
+
+void Uden::registerCode(widgets::ComboBox* combo, const QString& kind, SlipCodeList list) {
+    if (!checkTextLength(combo, kNameLimit)) return;
+    const QString typed = combo->text();
+    if (typed.isEmpty()) return;
+    // AutoEntryCode looks at the kind's own switch of the settings.
+    if (!core::AutoEntryCode(m_ctx, kind, typed)) return;
+    readCodeList(list);  // empties the shown text
+    combo->setText(typed);
+}
+
+void Uden::cmd顧客参照_Click() {
+    const CustomerChoice chosen = m_lookups.lookupCustomer(m_ctx);
+    if (!chosen.name.isEmpty()) {
+        cmb顧客名->setText(chosen.name);
+        cmbグループ名->setText(chosen.group);
+        // Leaving the name box loads the customer into the block.
+        cmb顧客名->setFocus();
+        cmb敬称->setFocus();
+    }
+    cmb顧客名->setFocus();
+}
+
+void Uden::cmd請求先参照_Click() {
+    const CustomerChoice chosen = m_lookups.lookupCustomer(m_ctx);
+    if (chosen.name.isEmpty()) return;
+    txt請求先->setText(chosen.name);
+    txt請求先グループ名->setText(chosen.group);
+}
+
+void Uden::cmd郵便_Click() {
+    if (!QFileInfo::exists(m_ctx.paths.PostalDbPath)) {
+        core::ShowMsg(m_ctx, QStringLiteral("その他"), QStringLiteral("ファイルなし"),
+                      QStringLiteral("郵便番号辞書"));
+        return;
+    }
+    const PostalEntry chosen = m_lookups.pickPostalAddress(m_ctx);
+    if (chosen.code.isEmpty()) {
+        txt郵便番号->setFocus();
+        return;
+    }
+    txt郵便番号->setText(chosen.code);
+    txt住所1->setText(chosen.address);
+    txt住所1->setFocus();
+}
+
+void Uden::proposeNextNumber() {
+    txt伝票番号->setText(
+        core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), QStringLiteral("Get")));
+}
+
+void Uden::slipNumberEntered() {
+    if (txt伝票番号->text().isEmpty()) proposeNextNumber();
+    else Read売上伝票();
+    txt日付->setFocus();
+}
+
+void Uden::closingDayLeft() {
+    const auto day = txt締日->value();
+    if (day && (day->wholeYen() < 1 || day->wholeYen() > 31)) txt締日->clearValue();
+}
+
+void Uden::dateLeft() {
+    if (txt日付->isEmpty()) txt日付->setValue(m_ctx.today());
+}
+
+void Uden::paymentDateLeft() {
+    if (Dt領収証日付->isEmpty()) Dt領収証日付->setValue(txt入金日付->value());
+}
+
+void Uden::postalCodeLeft() {
+    if (txt郵便番号->text().isEmpty() || !txt住所1->text().isEmpty()) return;
+    txt住所1->setText(core::LookupAddress(m_ctx, txt郵便番号->text()));
+}
+
+void Uden::Read売上伝票() {
+    Clear売上伝票(false);
+    CnEntryMsg->run(
+        [&] {
+            SalesSlip slip = slipFromScreen();
+            switch (slip::Read売上伝票(m_ctx, slip)) {
+            case ReadOutcome::Read: showSlip(slip); break;
+            case ReadOutcome::CalendarSlip: txt伝票番号->setForeColor(kCalendarSlipRed); break;
+            case ReadOutcome::NotFound: break;
+            }
+        },
+        QStringLiteral("読込中です･･･"));
+}
+
+void Uden::DeleteUden() {
+    // Asks, refuses numbers owned by other screens, reports: all by the stored slip.
+    if (DeleteSlip(m_ctx, slipFromScreen()) != DeleteOutcome::Deleted) return;
+    Clear売上伝票(true);
+    proposeNextNumber();
+    txt伝票番号->setFocus();
+}
+
+void Uden::cmdクリア_Click() {
+    Clear売上伝票(true);
+    proposeNextNumber();
+    SSTab1->setCurrentIndex(0);
+    txt伝票番号->setFocus();
+}
+
+void Uden::cmdMonBef_Click() {
+    const auto step = PreviousSlipNumber(txt伝票番号->text());
+    if (!step) return;
+    txt伝票番号->setText(step->number);
+    if (step->read) Read売上伝票();
+    txt日付->setFocus();
+}
+
+void Uden::cmdMonNext_Click() {
+    const auto step = NextSlipNumber(txt伝票番号->text());
+    if (!step) return;
+    txt伝票番号->setText(step->number);
+    Read売上伝票();
+    txt日付->setFocus();
+}
+
+void Uden::escapePressed() {
+    if (SelEnt->isVisible()) SelEnt->hide();
+    else if (Sel請求書->isVisible()) Sel請求書->hide();
+    else return;
+    txt日付->setFocus();
+}
+
+SalesSlip Uden::slipFromScreen() const {
+    SalesSlip s;
+    s.txt伝票番号 = txt伝票番号->text();
+    s.txt日付 = txt日付->value().value_or(QDate());
+    s.txtTime = txtTime->text();
+    s.cmb担当 = cmb担当->text();
+    s.cmb顧客名 = cmb顧客名->text();
+    s.cmbグループ名 = cmbグループ名->text();
+    s.cmb敬称 = cmb敬称->text();
+    s.txt印刷名称 = txt印刷名称->text();
+    s.txtふりがな = txtふりがな->text();
+    s.txt郵便番号 = txt郵便番号->text();
+    s.txt住所1 = txt住所1->text();
+    s.txt住所2 = txt住所2->text();
+    s.txt電話番号 = txt電話番号->text();
+    s.txtFAX = txtFAX->text();
+    s.txtMail = txtMail->text();
+    s.cmb顧客区分 = cmb顧客区分->text();
+    s.Chk顧客クイック = Chk顧客クイック->isChecked();
+    s.txt締日 = moneyText(txt締日);
+    s.txt請求先 = txt請求先->text();
+    s.txt請求先グループ名 = txt請求先グループ名->text();
+    s.cmb税区分 = cmb税区分->text();
+    s.cmb税処理 = cmb税処理->text();
+    s.cmb税端数 = cmb税端数->text();
+    s.txt税抜計 = moneyText(txt税抜計);
+    s.txt税計 = moneyText(txt税計);
+    s.txt合計 = moneyText(txt合計);
+    s.txt入金 = moneyText(txt入金);
+    s.txt入金日付 = txt入金日付->value().value_or(QDate());
+    s.txt備考 = txt備考->toPlainText();
+    s.cmb但書 = cmb但書->text();
+    s.num領収証番号 = moneyText(num領収証番号);
+    s.lines = ReadSlipLines(m_ctx.WorkDb);
+    return s;
+}
+
+void Uden::showSlip(const SalesSlip& s) {
+    txt伝票番号->setText(s.txt伝票番号);
+    txt日付->setValue(dateOf(s.txt日付));
+    txtTime->setText(s.txtTime);
+    cmb担当->setText(s.cmb担当);
+    cmb顧客名->setText(s.cmb顧客名);
+    cmbグループ名->setText(s.cmbグループ名);
+    cmb敬称->setText(s.cmb敬称);
+    txt印刷名称->setText(s.txt印刷名称);
+    txtふりがな->setText(s.txtふりがな);
+    txt郵便番号->setText(s.txt郵便番号);
+    txt住所1->setText(s.txt住所1);
+    txt住所2->setText(s.txt住所2);
+    txt電話番号->setText(s.txt電話番号);
+    txtFAX->setText(s.txtFAX);
+    txtMail->setText(s.txtMail);
+    cmb顧客区分->setText(s.cmb顧客区分);
+    Chk顧客クイック->setChecked(s.Chk顧客クイック);
+    setMoneyText(txt締日, s.txt締日);
+    txt請求先->setText(s.txt請求先);
+    txt請求先グループ名->setText(s.txt請求先グループ名);
+    cmb税区分->setText(s.cmb税区分);
+    cmb税処理->setText(s.cmb税処理);
+    cmb税端数->setText(s.cmb税端数);
+    setMoneyText(txt税抜計, s.txt税抜計);
+    setMoneyText(txt税計, s.txt税計);
+    setMoneyText(txt合計, s.txt合計);
+    setMoneyText(txt入金, s.txt入金);
+    txt入金日付->setValue(dateOf(s.txt入金日付));
+    txt備考->setPlainText(s.txt備考);
+    cmb但書->setText(s.cmb但書);
+    setMoneyText(num領収証番号, s.num領収証番号);
+    WriteSlipLines(m_ctx.WorkDb, s.lines);
+    Grid明細->refresh();
+}
+
+}  // namespace rivo::slip

@@ -1,0 +1,198 @@
+#pragma once
+
+#include "slip/salesslip.h"
+#include "slip/slipcodelists.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+
+namespace rivo::core {
+class AppShell;
+class Context;
+}  // namespace rivo::core
+
+namespace rivo::grid {
+class DataGrid;
+class GridDropDown;
+}  // namespace rivo::grid
+
+namespace rivo::widgets {
+class BusyPanel;
+class ComboBox;
+class DateBox;
+class Frame3D;
+class KeyPreview;
+class NumberBox;
+class PictureButton;
+class TabControl;
+class TextBox;
+}  // namespace rivo::widgets
+
+namespace rivo::slip {
+
+class SlipLookups;
+
+// The sales-slip screen: one slip at a time under its number, with the customer block on
+// three tab pages, the lines grid, the totals and the hidden panels. It lays out the
+// controls, forwards their events to the slip's core operations and shows the results.
+class Uden : public QWidget {
+    Q_OBJECT
+public:
+    Uden(core::AppShell& shell, SlipLookups& lookups, QWidget* parent = nullptr);
+    ~Uden() override;
+
+    // Sets the data bindings, panel places, date and number formats and the paper lists.
+    void Forminit();
+    // Empties the screen for a new slip; `full` also empties the number and reloads lists.
+    void Clear売上伝票(bool full);
+    // Reads the slip under the number in txt伝票番号 back onto the screen.
+    void Read売上伝票();
+    void DeleteUden();
+    void Clear個人情報_売上伝票();
+    void AddCmd顧客名();
+    void Readグループ顧客名();
+    void readCodeList(SlipCodeList list);
+    // Each time the window becomes the active one.
+    void activate();
+
+    // The slip as the boxes hold it now, and the reverse.
+    SalesSlip slipFromScreen() const;
+    void showSlip(const SalesSlip& slip);
+
+    // Button handlers, also run by the function keys.
+    void cmdクリア_Click();
+    void cmdMonBef_Click();
+    void cmdMonNext_Click();
+    void cmd顧客参照_Click();
+    void cmd請求先参照_Click();
+    void cmd郵便_Click();
+    void escapePressed();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildHeader();
+    void buildTabs();
+    void buildButtons();
+    void buildLines();
+    void buildPanels();
+    void wireEvents();
+    void mapKeys();
+    void load();
+
+    void chooseCustomer();
+    void registerCode(widgets::ComboBox* combo, const QString& kind, SlipCodeList list);
+    void showCustomer();
+    void slipNumberEntered();
+    void closingDayLeft();
+    void dateLeft();
+    void paymentDateLeft();
+    void postalCodeLeft();
+    void proposeNextNumber();
+    // Shows the tab page that holds `target` (when it is on one) and focuses it.
+    void focusTo(QWidget* target);
+    bool headerKey(QObject* watched, int key);
+
+    core::AppShell& m_shell;
+    core::Context& m_ctx;
+    SlipLookups& m_lookups;
+    widgets::KeyPreview* m_keys = nullptr;
+    bool m_loaded = false;
+
+public:
+    // The controls, named as the layout names them (each is also the widget's objectName).
+    widgets::Frame3D* ImFrame = nullptr;
+    widgets::PictureButton* cmdMonBef = nullptr;
+    widgets::PictureButton* cmdMonNext = nullptr;
+    widgets::Frame3D* frame伝票番号 = nullptr;
+    widgets::TextBox* txt伝票番号 = nullptr;
+    widgets::Frame3D* frame日付 = nullptr;
+    widgets::DateBox* txt日付 = nullptr;
+    widgets::Frame3D* frame担当 = nullptr;
+    widgets::ComboBox* cmb担当 = nullptr;
+    widgets::PictureButton* cmdHint = nullptr;
+    widgets::TextBox* txtTime = nullptr;
+    widgets::TextBox* txt印刷名称 = nullptr;
+
+    QWidget* customerRow = nullptr;
+    widgets::ComboBox* cmb顧客名 = nullptr;
+    widgets::ComboBox* cmb敬称 = nullptr;
+
+    widgets::TabControl* SSTab1 = nullptr;
+    widgets::ComboBox* cmbグループ名 = nullptr;
+    widgets::TextBox* txtふりがな = nullptr;
+    widgets::TextBox* txt郵便番号 = nullptr;
+    widgets::TextBox* txt住所1 = nullptr;
+    widgets::PictureButton* cmd郵便 = nullptr;
+    widgets::TextBox* txt住所2 = nullptr;
+    widgets::DateBox* txt入金日付 = nullptr;
+    widgets::NumberBox* txt入金 = nullptr;
+    widgets::PictureButton* cmd入金 = nullptr;
+    widgets::TextBox* txt電話番号 = nullptr;
+    widgets::TextBox* txtFAX = nullptr;
+    QCheckBox* Chk顧客クイック = nullptr;
+    widgets::ComboBox* cmb顧客区分 = nullptr;
+    widgets::NumberBox* txt締日 = nullptr;
+    widgets::TextBox* txt請求先グループ名 = nullptr;
+    widgets::ComboBox* cmb税区分 = nullptr;
+    widgets::ComboBox* cmb税端数 = nullptr;
+    widgets::ComboBox* cmb税処理 = nullptr;
+    widgets::TextBox* txt請求先 = nullptr;
+    widgets::PictureButton* cmd請求先参照 = nullptr;
+    widgets::TextBox* txtMail = nullptr;
+    QPlainTextEdit* txt備考 = nullptr;
+    widgets::PictureButton* cmd備考 = nullptr;
+    widgets::PictureButton* cmd備考登録 = nullptr;
+
+    widgets::PictureButton* cmd戻る = nullptr;
+    widgets::PictureButton* cmdメニュー = nullptr;
+    widgets::PictureButton* cmd商品 = nullptr;
+    widgets::PictureButton* cmd顧客参照 = nullptr;
+    widgets::PictureButton* cmd登録 = nullptr;
+    widgets::PictureButton* cmd削除 = nullptr;
+    widgets::PictureButton* cmd元帳 = nullptr;
+    widgets::PictureButton* cmd請求書 = nullptr;
+    widgets::PictureButton* cmdクリア = nullptr;
+    widgets::PictureButton* cmd行削除 = nullptr;
+    widgets::PictureButton* cmd行挿入 = nullptr;
+    widgets::PictureButton* cmd商品詳細 = nullptr;
+    widgets::PictureButton* cmd閉じる = nullptr;
+    QWidget* Label37 = nullptr;
+
+    widgets::Frame3D* linesFrame = nullptr;
+    grid::DataGrid* Grid明細 = nullptr;
+    grid::GridDropDown* DD商品名 = nullptr;
+    grid::GridDropDown* DD商品区分 = nullptr;
+    grid::GridDropDown* DD単位 = nullptr;
+
+    widgets::Frame3D* totalsFrame = nullptr;
+    widgets::NumberBox* txt税抜計 = nullptr;
+    widgets::NumberBox* txt税計 = nullptr;
+    widgets::NumberBox* txt合計 = nullptr;
+
+    widgets::BusyPanel* CnEntryMsg = nullptr;
+    widgets::Frame3D* Cn商品詳細 = nullptr;
+    widgets::TextBox* txt品名 = nullptr;
+    widgets::ComboBox* cmb商品区分 = nullptr;
+    widgets::ComboBox* cmb単位 = nullptr;
+    widgets::NumberBox* num単価 = nullptr;
+    widgets::TextBox* txtふりがな詳細 = nullptr;
+    QCheckBox* chk非課税 = nullptr;
+    QCheckBox* Chkクイック = nullptr;
+    widgets::Frame3D* SelEnt = nullptr;
+    widgets::ComboBox* cmb売上伝票用紙 = nullptr;
+    widgets::Frame3D* Sel請求書 = nullptr;
+    widgets::ComboBox* cmb請求明細用紙 = nullptr;
+    widgets::Frame3D* Cn但書 = nullptr;
+    widgets::ComboBox* cmb但書 = nullptr;
+    widgets::DateBox* Dt領収証日付 = nullptr;
+    widgets::NumberBox* num領収証金額 = nullptr;
+    widgets::NumberBox* num領収証番号 = nullptr;
+};
+
+}  // namespace rivo::slip

@@ -1,0 +1,395 @@
+// The controls of the sales-slip screen and where they stand (twips, 15 to the pixel).
+#include "slip/ui/uden.h"
+
+#include "platform/grid/datagrid.h"
+#include "platform/grid/griddropdown.h"
+#include "platform/widgets/busypanel.h"
+#include "platform/widgets/colors.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/datebox.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/frame3d.h"
+#include "platform/widgets/numberbox.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/tabcontrol.h"
+#include "platform/widgets/textbox.h"
+#include "platform/widgets/twips.h"
+#include "core/context.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStyle>
+
+namespace rivo::slip {
+
+using widgets::placeTwips;
+
+namespace {
+
+const QColor kPanelBack(209, 209, 205);
+const QColor kLabelFore(0, 64, 64);
+const QColor kTitleFore(0, 0, 128);
+
+template <class W>
+W* named(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QLabel* label(QWidget* parent, const QString& caption, int left, int top, int width,
+              int height = 330) {
+    auto* l = new QLabel(caption, parent);
+    l->setFont(widgets::layoutFont(widgets::kPGothic, 11.25));
+    widgets::setForeColor(l, kLabelFore);
+    l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    placeTwips(l, left, top, width, height);
+    return l;
+}
+
+widgets::Frame3D* frame(QWidget* parent, const QString& name, int left, int top, int width,
+                        int height) {
+    auto* f = named(new widgets::Frame3D(parent, widgets::Frame3D::Bevel::Sunken), name);
+    widgets::setBackColor(f, kPanelBack);
+    f->setTwipsGeometry(left, top, width, height);
+    return f;
+}
+
+template <class W>
+W* place(W* w, QWidget* parent, const QString& name, int left, int top, int width,
+         int height = 330) {
+    w->setParent(parent);
+    w->setObjectName(name);
+    w->setFont(widgets::layoutFont(widgets::kGothic, 11.25));
+    placeTwips(w, left, top, width, height);
+    return w;
+}
+
+widgets::ComboBox* pickOnly(widgets::ComboBox* combo) {
+    combo->setPickOnly(true);
+    return combo;
+}
+
+widgets::PictureButton* button(QWidget* parent, const QString& name, const QString& caption,
+                               QStyle::StandardPixmap picture, int left, int top, int width,
+                               int height) {
+    auto* b = named(new widgets::PictureButton(caption, parent), name);
+    b->setPicture(QApplication::style()->standardIcon(picture));
+    b->setFont(widgets::layoutFont(widgets::kPGothic, 9.75));
+    placeTwips(b, left, top, width, height);
+    return b;
+}
+
+widgets::NumberBox* numberBox(const QString& pattern) {
+    auto* n = new widgets::NumberBox;
+    n->setDisplayPattern(pattern);
+    n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return n;
+}
+
+}  // namespace
+
+void Uden::buildHeader() {
+    cmdMonBef = button(ImFrame, QStringLiteral("cmdMonBef"), {}, QStyle::SP_ArrowLeft, 120, 120,
+                       315, 480);
+    cmdMonNext = button(ImFrame, QStringLiteral("cmdMonNext"), {}, QStyle::SP_ArrowRight, 480,
+                        120, 315, 480);
+
+    frame伝票番号 = frame(ImFrame, QStringLiteral("frame伝票番号"), 885, 105, 2400, 495);
+    label(frame伝票番号, QStringLiteral("伝票番号"), 90, 75, 1000);
+    txt伝票番号 = place(new widgets::TextBox, frame伝票番号, QStringLiteral("txt伝票番号"), 1110,
+                        75, 1200);
+    txt伝票番号->setDigitsOnly(true);
+    txt伝票番号->setMaxLength(7);
+    txt伝票番号->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    frame日付 = frame(ImFrame, QStringLiteral("frame日付"), 3345, 105, 2115, 495);
+    label(frame日付, QStringLiteral("日付"), 90, 75, 600);
+    txt日付 = place(new widgets::DateBox, frame日付, QStringLiteral("txt日付"), 690, 75, 1335);
+
+    frame担当 = frame(ImFrame, QStringLiteral("frame担当"), 6070, 105, 2490, 495);
+    label(frame担当, QStringLiteral("担当"), 90, 75, 600);
+    cmb担当 = place(new widgets::ComboBox, frame担当, QStringLiteral("cmb担当"), 690, 75, 1710);
+
+    cmdHint = button(ImFrame, QStringLiteral("cmdHint"), {}, QStyle::SP_MessageBoxQuestion,
+                     11460, 120, 480, 480);
+
+    txtTime = place(new widgets::TextBox, ImFrame, QStringLiteral("txtTime"), 9600, 150, 1000);
+    txtTime->hide();
+    txt印刷名称 = place(new widgets::TextBox, ImFrame, QStringLiteral("txt印刷名称"), 9600, 150,
+                        1000);
+    txt印刷名称->hide();
+}
+
+void Uden::buildTabs() {
+    SSTab1 = named(new widgets::TabControl(ImFrame), QStringLiteral("SSTab1"));
+    SSTab1->setFont(widgets::layoutFont(widgets::kPGothic, 11.25));
+    placeTwips(SSTab1, 120, 660, 11940, 2715);
+    const QStringList captions = {QStringLiteral("顧客情報1"), QStringLiteral("顧客情報2"),
+                                  QStringLiteral("顧客情報3・備考")};
+    QWidget* pages[3];
+    for (int i = 0; i < 3; ++i) {
+        pages[i] = new QWidget;
+        pages[i]->setObjectName(QStringLiteral("SSTab1_page%1").arg(i));
+        widgets::setBackColor(pages[i], kPanelBack);
+        SSTab1->addTab(pages[i], captions[i]);
+    }
+    // Rows of the pages, in page coordinates; the left of the first row stays free for the
+    // customer name row laid over the tabs.
+    const int r1 = 105, r2 = 600, r3 = 1080, r4 = 1560, r5 = 2040;
+
+    QWidget* p = pages[0];
+    label(p, QStringLiteral("グループ名"), 7200, r1, 1200);
+    cmbグループ名 = place(new widgets::ComboBox, p, QStringLiteral("cmbグループ名"), 8460, r1, 3240);
+    label(p, QStringLiteral("ふりがな"), 120, r2, 1080);
+    txtふりがな = place(new widgets::TextBox, p, QStringLiteral("txtふりがな"), 1260, r2, 3600);
+    txtふりがな->setMaxLength(50);
+    label(p, QStringLiteral("郵便番号"), 5040, r2, 1080);
+    txt郵便番号 = place(new widgets::TextBox, p, QStringLiteral("txt郵便番号"), 6180, r2, 1200);
+    txt郵便番号->setMaxLength(10);
+    label(p, QStringLiteral("住所１"), 120, r3, 1080);
+    txt住所1 = place(new widgets::TextBox, p, QStringLiteral("txt住所1"), 1260, r3, 5520);
+    txt住所1->setMaxLength(60);
+    cmd郵便 = button(p, QStringLiteral("cmd郵便"), {}, QStyle::SP_FileDialogContentsView, 6840,
+                     r3 - 45, 420, 420);
+    label(p, QStringLiteral("住所２"), 120, r4, 1080);
+    txt住所2 = place(new widgets::TextBox, p, QStringLiteral("txt住所2"), 1260, r4, 5520);
+    txt住所2->setMaxLength(60);
+
+    auto* payment = frame(p, QStringLiteral("frame入金"), 7560, r2 - 60, 4140, 1500);
+    auto* heading = label(payment, QStringLiteral("入　金"), 120, 60, 1200);
+    widgets::setForeColor(heading, kTitleFore);
+    label(payment, QStringLiteral("日付"), 120, 480, 720);
+    txt入金日付 = place(new widgets::DateBox, payment, QStringLiteral("txt入金日付"), 900, 480,
+                        1335);
+    label(payment, QStringLiteral("入金"), 120, 960, 720);
+    txt入金 = place(numberBox(QStringLiteral("##,###,##0")), payment, QStringLiteral("txt入金"),
+                    900, 960, 1800);
+    cmd入金 = button(payment, QStringLiteral("cmd入金"), {}, QStyle::SP_DialogApplyButton, 3360,
+                     480, 600, 810);
+
+    p = pages[1];
+    cmd請求先参照 = button(p, QStringLiteral("cmd請求先参照"), QStringLiteral("請求先"),
+                           QStyle::SP_FileDialogContentsView, 10620, r1 - 60, 1080, 450);
+    cmd請求先参照->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    label(p, QStringLiteral("電話番号"), 120, r2, 1080);
+    txt電話番号 = place(new widgets::TextBox, p, QStringLiteral("txt電話番号"), 1260, r2, 2160);
+    txt電話番号->setMaxLength(20);
+    label(p, QStringLiteral("ＦＡＸ番号"), 3600, r2, 1200);
+    txtFAX = place(new widgets::TextBox, p, QStringLiteral("txtFAX"), 4860, r2, 2160);
+    txtFAX->setMaxLength(20);
+    Chk顧客クイック = place(new QCheckBox(QStringLiteral("クイック読込")), p,
+                            QStringLiteral("Chk顧客クイック"), 7260, r2, 1800);
+    Chk顧客クイック->setFont(widgets::layoutFont(widgets::kPGothic, 11.25));
+    label(p, QStringLiteral("顧客区分"), 120, r3, 1080);
+    cmb顧客区分 = place(new widgets::ComboBox, p, QStringLiteral("cmb顧客区分"), 1260, r3, 2160);
+    label(p, QStringLiteral("締日"), 3600, r3, 600);
+    txt締日 = place(numberBox(QStringLiteral("##")), p, QStringLiteral("txt締日"), 4260, r3, 600);
+    txt締日->setRange(Money::fromYen(0), Money::fromYen(99));
+    label(p, QStringLiteral("請求先グループ名"), 5100, r3, 1980);
+    txt請求先グループ名 = place(new widgets::TextBox, p, QStringLiteral("txt請求先グループ名"), 7140,
+                                r3, 3240);
+    txt請求先グループ名->setMaxLength(50);
+    label(p, QStringLiteral("税処理"), 120, r4, 1080);
+    cmb税区分 = pickOnly(place(new widgets::ComboBox, p, QStringLiteral("cmb税区分"), 1260, r4, 1080));
+    cmb税端数 = pickOnly(place(new widgets::ComboBox, p, QStringLiteral("cmb税端数"), 2400, r4, 1320));
+    cmb税処理 = pickOnly(place(new widgets::ComboBox, p, QStringLiteral("cmb税処理"), 3780, r4, 1080));
+    label(p, QStringLiteral("請求先"), 5100, r4, 1080);
+    txt請求先 = place(new widgets::TextBox, p, QStringLiteral("txt請求先"), 7140, r4, 3240);
+    txt請求先->setMaxLength(50);
+
+    p = pages[2];
+    label(p, QStringLiteral("E-Mail"), 120, r2, 1080);
+    txtMail = place(new widgets::TextBox, p, QStringLiteral("txtMail"), 1260, r2, 5520);
+    txtMail->setMaxLength(60);
+    txt備考 = place(new QPlainTextEdit, p, QStringLiteral("txt備考"), 1260, r3, 8400, r5 + 330 - r3);
+    cmd備考 = button(p, QStringLiteral("cmd備考"), QStringLiteral("備考"),
+                     QStyle::SP_FileDialogDetailedView, 9840, r3, 1080, 660);
+    cmd備考登録 = button(p, QStringLiteral("cmd備考登録"), QStringLiteral("備考登録"),
+                         QStyle::SP_DialogSaveButton, 9840, r3 + 780, 1080, 660);
+
+    // Drawn over the tab control so that it shows on every page.
+    customerRow = named(new QWidget(ImFrame), QStringLiteral("customerRow"));
+    placeTwips(customerRow, 240, 1140, 6795, 495);
+    label(customerRow, QStringLiteral("顧客名"), 0, 75, 900);
+    cmb顧客名 = place(new widgets::ComboBox, customerRow, QStringLiteral("cmb顧客名"), 960, 60,
+                      4200, 375);
+    cmb敬称 = place(new widgets::ComboBox, customerRow, QStringLiteral("cmb敬称"), 5280, 60, 1440,
+                    375);
+    customerRow->raise();
+}
+
+void Uden::buildButtons() {
+    auto* row = frame(ImFrame, QStringLiteral("buttonRow"), 120, 3430, 10980, 1260);
+    struct Spec {
+        widgets::PictureButton** member;
+        const char16_t* name;
+        const char16_t* caption;
+        QStyle::StandardPixmap picture;
+        const char16_t* key;
+    };
+    const Spec specs[] = {
+        {&cmd戻る, u"cmd戻る", u"戻る", QStyle::SP_ArrowBack, u""},
+        {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", QStyle::SP_DesktopIcon, u"F1"},
+        {&cmd商品, u"cmd商品", u"商品", QStyle::SP_FileDialogContentsView, u"F3"},
+        {&cmd顧客参照, u"cmd顧客参照", u"顧客", QStyle::SP_DirHomeIcon, u"F4"},
+        {&cmd登録, u"cmd登録", u"登録", QStyle::SP_DialogSaveButton, u"F5"},
+        {&cmd削除, u"cmd削除", u"削除", QStyle::SP_TrashIcon, u"F6"},
+        {&cmd元帳, u"cmd元帳", u"売上一覧", QStyle::SP_FileDialogListView, u"F7"},
+        {&cmd請求書, u"cmd請求書", u"請求書", QStyle::SP_FileIcon, u"F8"},
+        {&cmdクリア, u"cmdクリア", u"クリア", QStyle::SP_DialogResetButton, u"F9"},
+        {&cmd行削除, u"cmd行削除", u"行削除", QStyle::SP_DialogDiscardButton, u"F11"},
+        {&cmd行挿入, u"cmd行挿入", u"行挿入", QStyle::SP_FileDialogNewFolder, u"F12"},
+        {&cmd商品詳細, u"cmd商品詳細", u"商品詳細", QStyle::SP_FileDialogInfoView, u""},
+        {&cmd閉じる, u"cmd閉じる", u"閉じる", QStyle::SP_DialogCloseButton, u"ESC"},
+    };
+    Label37 = named(new QWidget(row), QStringLiteral("Label37"));
+    const int width = 840, left0 = 30;
+    placeTwips(Label37, left0, 960, width * 13, 270);
+    int i = 0;
+    for (const Spec& s : specs) {
+        *s.member = button(row, QString::fromUtf16(s.name), QString::fromUtf16(s.caption),
+                           s.picture, left0 + i * width, 45, width, 900);
+        // Each key name stands under the button it presses.
+        auto* key = new QLabel(QString::fromUtf16(s.key), Label37);
+        key->setFont(widgets::layoutFont(widgets::kPGothic, 9.75));
+        key->setAlignment(Qt::AlignCenter);
+        placeTwips(key, i * width, 0, width, 270);
+        ++i;
+    }
+}
+
+void Uden::buildLines() {
+    linesFrame = frame(ImFrame, QStringLiteral("linesFrame"), 120, 4755, 11880, 2985);
+    Grid明細 = place(new grid::DataGrid, linesFrame, QStringLiteral("Grid明細"), 60, 60, 11730,
+                     2850);
+    DD商品名 = new grid::GridDropDown(
+        m_ctx.WorkDb, QStringLiteral("w売伝商品"),
+        {{QStringLiteral("名称"), 3000}, {QStringLiteral("単位"), 700}, {QStringLiteral("単価"), 1200}},
+        QStringLiteral("名称"));
+    DD商品区分 = new grid::GridDropDown(m_ctx.WorkDb, QStringLiteral("w売伝商品区分"),
+                                        {{QStringLiteral("sname"), 1500}}, QStringLiteral("sname"));
+    DD単位 = new grid::GridDropDown(m_ctx.WorkDb, QStringLiteral("w売伝単位参照"),
+                                    {{QStringLiteral("sname"), 900}}, QStringLiteral("sname"));
+
+    auto column = [](const char16_t* field, const char16_t* caption, int width,
+                     Qt::Alignment align = Qt::AlignLeft, grid::GridDropDown* dropDown = nullptr) {
+        grid::GridColumn c = grid::GridColumn::bound(QString::fromUtf16(field),
+                                                     QString::fromUtf16(caption), width);
+        c.alignment = align | Qt::AlignVCenter;
+        c.dropDown = dropDown;
+        return c;
+    };
+    QList<grid::GridColumn> columns = {
+        column(u"行番号", u"No", 420, Qt::AlignRight),
+        column(u"商品名", u"商 品 名", 5309, Qt::AlignLeft, DD商品名),
+        column(u"商品区分", u"商品区分", 1230, Qt::AlignLeft, DD商品区分),
+        column(u"単位", u"単位", 689, Qt::AlignHCenter, DD単位),
+        column(u"数量", u"数量", 1154, Qt::AlignRight),
+        column(u"単価", u"単  価", 1260, Qt::AlignRight),
+        column(u"金額", u"金  額", 1500, Qt::AlignRight),
+        column(u"非課税", u"非課税", 600),
+        column(u"ふりがな", u"ふりがな", 1200),
+        column(u"クイック", u"クイック", 600),
+    };
+    columns[0].locked = true;
+    columns[6].format = QStringLiteral("#,###");
+    // Carried for product registration, not shown on this screen.
+    for (int col = 7; col <= 9; ++col) columns[col].hidden = true;
+    Grid明細->setColumns(columns);
+
+    totalsFrame = frame(ImFrame, QStringLiteral("totalsFrame"), 3870, 7785, 8130, 495);
+    label(totalsFrame, QStringLiteral("税抜計"), 120, 75, 900);
+    txt税抜計 = place(numberBox(QStringLiteral("#,##0")), totalsFrame, QStringLiteral("txt税抜計"),
+                      1020, 75, 1800);
+    label(totalsFrame, QStringLiteral("税"), 2940, 75, 400);
+    txt税計 = place(numberBox(QStringLiteral("#,##0")), totalsFrame, QStringLiteral("txt税計"),
+                    3360, 75, 1500);
+    label(totalsFrame, QStringLiteral("税込合計"), 4980, 75, 1080);
+    txt合計 = place(numberBox(QStringLiteral("#,##0")), totalsFrame, QStringLiteral("txt合計"),
+                    6120, 75, 1920);
+    for (widgets::NumberBox* total : {txt税抜計, txt税計, txt合計}) total->setReadOnly(true);
+}
+
+void Uden::buildPanels() {
+    CnEntryMsg = named(new widgets::BusyPanel(QStringLiteral("登録中です････"), ImFrame),
+                       QStringLiteral("CnEntryMsg"));
+    CnEntryMsg->setTwipsGeometry(4290, 2670, 3180, 525);
+
+    Cn商品詳細 = frame(ImFrame, QStringLiteral("Cn商品詳細"), 1680, 660, 7515, 2895);
+    Cn商品詳細->setBevel(widgets::Frame3D::Bevel::Raised);
+    auto* title = label(Cn商品詳細, QStringLiteral("商品詳細"), 120, 90, 2000);
+    widgets::setForeColor(title, kTitleFore);
+    label(Cn商品詳細, QStringLiteral("品   　名"), 120, 540, 1080);
+    txt品名 = place(new widgets::TextBox, Cn商品詳細, QStringLiteral("txt品名"), 1260, 540, 4560);
+    label(Cn商品詳細, QStringLiteral("商品区分"), 120, 960, 1080);
+    cmb商品区分 = place(new widgets::ComboBox, Cn商品詳細, QStringLiteral("cmb商品区分"), 1260,
+                        960, 2160);
+    label(Cn商品詳細, QStringLiteral("単位"), 3540, 960, 600);
+    cmb単位 = place(new widgets::ComboBox, Cn商品詳細, QStringLiteral("cmb単位"), 4200, 960, 1620);
+    label(Cn商品詳細, QStringLiteral("単　　 価"), 120, 1380, 1080);
+    num単価 = place(numberBox(QStringLiteral("##,###,##0")), Cn商品詳細, QStringLiteral("num単価"),
+                    1260, 1380, 1800);
+    label(Cn商品詳細, QStringLiteral("ふりがな"), 120, 1800, 1080);
+    txtふりがな詳細 = place(new widgets::TextBox, Cn商品詳細, QStringLiteral("txtふりがな詳細"),
+                            1260, 1800, 4560);
+    chk非課税 = place(new QCheckBox(QStringLiteral("非課税")), Cn商品詳細,
+                      QStringLiteral("chk非課税"), 1260, 2220, 1320);
+    Chkクイック = place(new QCheckBox(QStringLiteral("クイック読込")), Cn商品詳細,
+                        QStringLiteral("Chkクイック"), 2700, 2220, 1800);
+    button(Cn商品詳細, QStringLiteral("cmd詳細閉じる"), QStringLiteral("閉じる"),
+           QStyle::SP_DialogCloseButton, 6240, 240, 1080, 780);
+    button(Cn商品詳細, QStringLiteral("cmd詳細登録"), QStringLiteral("登録"),
+           QStyle::SP_DialogSaveButton, 6240, 1080, 1080, 780);
+    button(Cn商品詳細, QStringLiteral("cmd詳細クリア"), QStringLiteral("クリア"),
+           QStyle::SP_DialogResetButton, 6240, 1920, 1080, 780);
+
+    SelEnt = frame(ImFrame, QStringLiteral("SelEnt"), 2280, 3900, 2835, 2745);
+    SelEnt->setBevel(widgets::Frame3D::Bevel::Raised);
+    const QStringList entCaptions = {QStringLiteral("登録+印刷"), QStringLiteral("印刷"),
+                                     QStringLiteral("登録"), QStringLiteral("日付なし印刷"),
+                                     QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"), QStringLiteral("閉じる")};
+    for (int i = 0; i < 6; ++i)
+        button(SelEnt, QStringLiteral("cmd登録サブ(%1)").arg(i), entCaptions[i],
+               QStyle::SP_DialogSaveButton, 90 + (i % 3) * 885, 90 + (i / 3) * 900, 885, 900);
+    label(SelEnt, QStringLiteral("売上伝票用紙"), 120, 1950, 1500);
+    cmb売上伝票用紙 = pickOnly(place(new widgets::ComboBox, SelEnt,
+                                     QStringLiteral("cmb売上伝票用紙"), 120, 2280, 2580));
+
+    Sel請求書 = frame(ImFrame, QStringLiteral("Sel請求書"), 5220, 4140, 2175, 2775);
+    Sel請求書->setBevel(widgets::Frame3D::Bevel::Raised);
+    const QStringList invCaptions = {QStringLiteral("印刷"), QStringLiteral("日付なし印刷"),
+                                     QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"), QStringLiteral("閉じる")};
+    const int invPlace[4] = {1, 0, 2, 3};  // (1) then (0) in the first row
+    for (int i = 0; i < 4; ++i)
+        button(Sel請求書, QStringLiteral("cmdPrn請求書(%1)").arg(i), invCaptions[i],
+               QStyle::SP_FileIcon, 90 + (invPlace[i] % 2) * 990, 90 + (invPlace[i] / 2) * 900,
+               990, 900);
+    label(Sel請求書, QStringLiteral("請求明細用紙"), 120, 1950, 1500);
+    cmb請求明細用紙 = pickOnly(place(new widgets::ComboBox, Sel請求書,
+                                     QStringLiteral("cmb請求明細用紙"), 120, 2280, 1920));
+
+    Cn但書 = frame(ImFrame, QStringLiteral("Cn但書"), 480, 1200, 5175, 2355);
+    Cn但書->setBevel(widgets::Frame3D::Bevel::Raised);
+    auto* receipt = label(Cn但書, QStringLiteral("領収証設定"), 120, 90, 2000);
+    widgets::setForeColor(receipt, kTitleFore);
+    label(Cn但書, QStringLiteral("但書"), 120, 540, 1320);
+    cmb但書 = place(new widgets::ComboBox, Cn但書, QStringLiteral("cmb但書"), 1500, 540, 3480);
+    label(Cn但書, QStringLiteral("領収証日付"), 120, 960, 1320);
+    Dt領収証日付 = place(new widgets::DateBox, Cn但書, QStringLiteral("Dt領収証日付"), 1500, 960,
+                         1335);
+    label(Cn但書, QStringLiteral("領収証金額"), 120, 1380, 1320);
+    num領収証金額 = place(numberBox(QStringLiteral("##,###,##0")), Cn但書,
+                          QStringLiteral("num領収証金額"), 1500, 1380, 1800);
+    named(label(Cn但書, QStringLiteral("領収証番号"), 120, 1860, 1320),
+          QStringLiteral("Lbl領収証番号印刷"));
+    num領収証番号 = place(numberBox(QStringLiteral("####0")), Cn但書,
+                          QStringLiteral("num領収証番号"), 1500, 1860, 1200);
+
+    for (QWidget* panel : {static_cast<QWidget*>(Cn商品詳細), static_cast<QWidget*>(SelEnt),
+                           static_cast<QWidget*>(Sel請求書), static_cast<QWidget*>(Cn但書)})
+        panel->hide();
+}
+
+}  // namespace rivo::slip
