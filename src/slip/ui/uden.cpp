@@ -5,8 +5,6 @@
 #include "core/counters.h"
 #include "core/messages/showmsg.h"
 #include "core/postal/postalcode.h"
-#include "core/ui/appshell.h"
-#include "core/ui/navigation.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
 #include "platform/text/datetext.h"
@@ -79,8 +77,8 @@ std::optional<QDate> dateOf(const QDate& date) {
 
 }  // namespace
 
-Uden::Uden(core::AppShell& shell, SlipLookups& lookups, QWidget* parent)
-    : QWidget(parent), m_shell(shell), m_ctx(shell.ctx), m_lookups(lookups) {
+Uden::Uden(core::Context& ctx, SlipLookups& lookups, QWidget* parent)
+    : QWidget(parent), m_ctx(ctx), m_lookups(lookups) {
     setObjectName(QStringLiteral("Uden"));
     setWindowTitle(QStringLiteral("売上伝票"));
     widgets::resizeTwips(this, 12165, 8400);
@@ -95,12 +93,16 @@ Uden::Uden(core::AppShell& shell, SlipLookups& lookups, QWidget* parent)
     buildButtons();
     buildLines();
     buildPanels();
+    for (widgets::DateBox* box : {txt日付, txt入金日付, Dt領収証日付})
+        box->setTodaySource([this] { return m_ctx.today(); });
     wireEvents();
     mapKeys();
     load();
 }
 
 Uden::~Uden() {
+    // Boxes losing the focus while the window is torn down must not reach its handlers.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
     delete DD商品名;
     delete DD商品区分;
     delete DD単位;

@@ -10,9 +10,8 @@ class QLabel;
 class QPlainTextEdit;
 
 namespace rivo::core {
-class AppShell;
 class Context;
-}  // namespace rivo::core
+}
 
 namespace rivo::grid {
 class DataGrid;
@@ -41,7 +40,7 @@ class SlipLookups;
 class Uden : public QWidget {
     Q_OBJECT
 public:
-    Uden(core::AppShell& shell, SlipLookups& lookups, QWidget* parent = nullptr);
+    Uden(core::Context& ctx, SlipLookups& lookups, QWidget* parent = nullptr);
     ~Uden() override;
 
     // Sets the data bindings, panel places, date and number formats and the paper lists.
@@ -71,6 +70,14 @@ public:
     void cmd郵便_Click();
     void escapePressed();
 
+Q_SIGNALS:
+    // Navigation the program's shell carries out: the menu (the screen stays open behind
+    // it), back along the navigation stack, closing, and the hint window of a button.
+    void menuRequested();
+    void backRequested();
+    void closeRequested();
+    void hintRequested(const QString& buttonName);
+
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,7 +105,6 @@ private:
     void focusTo(QWidget* target);
     bool headerKey(QObject* watched, int key);
 
-    core::AppShell& m_shell;
     core::Context& m_ctx;
     SlipLookups& m_lookups;
     widgets::KeyPreview* m_keys = nullptr;

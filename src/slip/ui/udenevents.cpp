@@ -4,8 +4,6 @@
 
 #include "core/context.h"
 #include "core/messages/showmsg.h"
-#include "core/ui/appshell.h"
-#include "core/ui/navigation.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
@@ -28,11 +26,11 @@ void Uden::wireEvents() {
     connect(cmd郵便, &QToolButton::clicked, this, &Uden::cmd郵便_Click);
     connect(cmd削除, &QToolButton::clicked, this, &Uden::DeleteUden);
     connect(cmdクリア, &QToolButton::clicked, this, &Uden::cmdクリア_Click);
-    connect(cmdメニュー, &QToolButton::clicked, this, [this] { core::GoToMenu(m_shell, this); });
-    connect(cmd戻る, &QToolButton::clicked, this, [this] { core::GoBack(m_shell, this); });
-    connect(cmd閉じる, &QToolButton::clicked, this, [this] { core::CloseScreen(m_shell, this); });
+    connect(cmdメニュー, &QToolButton::clicked, this, &Uden::menuRequested);
+    connect(cmd戻る, &QToolButton::clicked, this, &Uden::backRequested);
+    connect(cmd閉じる, &QToolButton::clicked, this, &Uden::closeRequested);
     connect(cmdHint, &QToolButton::clicked, this,
-            [this] { core::ShowHint(m_shell, this, QStringLiteral("cmdHint")); });
+            [this] { Q_EMIT hintRequested(QStringLiteral("cmdHint")); });
     connect(cmd登録, &QToolButton::clicked, this, [this] {
         // A number shown in red belongs to a calendar slip: nothing is stored under it.
         if (txt伝票番号->foreColor() == QColor(255, 0, 0)) {

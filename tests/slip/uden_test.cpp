@@ -1,0 +1,497 @@
+#include "core/counters.h"
+#include "core/ledgerdefs.h"
+#include "platform/db/database.h"
+#include "ledgerfixture.h"
+#include "platform/grid/datagrid.h"
+#include "platform/widgets/busypanel.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/datebox.h"
+#include "platform/widgets/frame3d.h"
+#include "platform/widgets/numberbox.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/tabcontrol.h"
+#include "platform/widgets/textbox.h"
+#include "slip/sliplookups.h"
+#include "slip/slipregistration.h"
+#include "slip/ui/uden.h"
+#include "support/testcontext.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace rivo::slip {
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+// Stands in for the operator at the customer lookup and the address picker.
+class ScriptedLookups : public SlipLookups {
+public:
+    CustomerChoice lookupCustomer(core::Context&) override {
+        ++customerLookups;
+        return customers.isEmpty() ? CustomerChoice{} : customers.takeFirst();
+    }
+    PostalEntry pickPostalAddress(core::Context&) override {
+        ++postalPicks;
+        return addresses.isEmpty() ? PostalEntry{} : addresses.takeFirst();
+    }
+    QList<CustomerChoice> customers;
+    QList<PostalEntry> addresses;
+    int customerLookups = 0;
+    int postalPicks = 0;
+};
+
+void addCustomer(core::Context& ctx, const QString& name, const QString& group,
+                 const QString& address, bool quick = false, QVariant closingDay = {},
+                 const QString& billName = {}, const QString& billGroup = {}) {
+    ASSERT_TRUE(ctx.DataDb.exec(
+        u("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"ふりがな\", \"住所1\", "
+          "\"クイック\", \"締日\", \"請求先名\", \"請求先グループ名\", \"敬称\", \"税区分\") "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '様', '内税')"),
+        {name, group, name, address, quick ? 1 : 0, closingDay, billName, billGroup}));
+}
+
+void makeSlots(core::Context& ctx, const QString& kind, const QStringList& used) {
+    for (int i = 1; i <= 5; ++i)
+        ASSERT_TRUE(ctx.DataDb.exec(
+            u("INSERT INTO \"コードマスタ\" (\"kcode\", \"code\", \"sname\") VALUES (?, ?, ?)"),
+            {kind, QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')),
+             i <= used.size() ? QVariant(used[i - 1]) : QVariant()}));
+}
+
+QStringList items(const QComboBox* combo) {
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i) out << combo->itemText(i);
+    return out;
+}
+
+class UdenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t->settings.EraDisplaySetting = u("西暦");
+        t->settings.TaxModeSetting = u("外税");
+        t->settings.TaxRoundingSetting = u("切り捨て");
+        t->settings.TaxTimingSetting = u("伝票");
+        t->settings.SlipPaperSetting = u("D-610");
+        t->settings.InvoicePaperSetting = u("B-610");
+        t.setNow(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+    }
+    // Opens the screen as the menu does and makes it the active window.
+    Uden& open() {
+        screen = std::make_unique<Uden>(t.ctx(), lookups);
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        return *screen;
+    }
+    void key(int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); }
+    // Types into a box and leaves it for `next`.
+    void typeAndLeave(QWidget* box, const QString& text, QWidget* next) {
+        box->setFocus();
+        if (auto* combo = qobject_cast<widgets::ComboBox*>(box)) combo->setText(text);
+        else if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(text);
+        next->setFocus();
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+
+    test::TestContext t;
+    ScriptedLookups lookups;
+    std::unique_ptr<Uden> screen;
+};
+
+TEST_F(UdenTest, set_up_follows_the_era_decimal_and_paper_settings) {
+    struct Case {
+        const char* era;
+        int staffLeft, dateFrameWidth, dateWidth;
+        const char* shownDate;
+    };
+    const Case cases[] = {
+        {"西暦", 6070, 2115, 1335, "24/05/20"},
+        {"和暦", 7020, 3075, 2340, "令和 06年05月20日"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.era);
+        t->settings.EraDisplaySetting = u(c.era);
+        t->settings.DecimalUseSetting = u("数量");
+        t->settings.SlipPaperSetting = u("D-620");
+        Uden& w = open();
+        EXPECT_EQ(w.frame担当->x(), c.staffLeft / 15);
+        EXPECT_EQ(w.frame日付->width(), c.dateFrameWidth / 15);
+        for (QWidget* box : {static_cast<QWidget*>(w.txt日付), static_cast<QWidget*>(w.txt入金日付),
+                             static_cast<QWidget*>(w.Dt領収証日付)})
+            EXPECT_EQ(box->width(), c.dateWidth / 15);
+        w.txt伝票番号->setFocus();
+        EXPECT_EQ(w.txt日付->text(), u(c.shownDate));
+        EXPECT_EQ(w.Grid明細->column(4).format, u("Standard"));
+        EXPECT_EQ(w.Grid明細->column(5).format, u("#,###"));
+        EXPECT_EQ(w.cmb売上伝票用紙->text(), u("D-620"));
+        EXPECT_EQ(items(w.cmb請求明細用紙).last(), u("A4白紙"));
+        EXPECT_EQ(w.txt伝票番号->text(), u("1"));
+        EXPECT_EQ(w.cmb税区分->text(), u("外税"));
+        EXPECT_EQ(items(w.cmb税端数), (QStringList{u("切り捨て"), u("四捨五入"), u("切り上げ")}));
+        EXPECT_EQ(w.Grid明細->rowCount(), 100);
+        for (QWidget* panel : {static_cast<QWidget*>(w.SelEnt), static_cast<QWidget*>(w.Sel請求書),
+                               static_cast<QWidget*>(w.Cn商品詳細), static_cast<QWidget*>(w.Cn但書),
+                               static_cast<QWidget*>(w.CnEntryMsg)})
+            EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString();
+    }
+}
+
+TEST_F(UdenTest, decimal_setting_picks_the_grid_formats) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"数量+単価", "Standard", "Standard"},
+        {"数量", "Standard", "#,###"},
+        {"単価", "#,###", "Standard"},
+        {"しない", "#,###", "#,###"},
+        {"??", "#,###", "#,###"},
+    };
+    for (const auto& [setting, qty, price] : cases) {
+        SCOPED_TRACE(setting);
+        t->settings.DecimalUseSetting = u(setting);
+        Uden& w = open();
+        EXPECT_EQ(w.Grid明細->column(4).format, u(qty));
+        EXPECT_EQ(w.Grid明細->column(5).format, u(price));
+        EXPECT_EQ(w.Grid明細->column(6).format, u("#,###"));
+    }
+}
+
+TEST_F(UdenTest, typed_customer_fills_the_block_and_keeps_its_billing_group) {
+    addCustomer(t.ctx(), u("鈴木"), u("北"), u("札幌"), true, 20, u("鈴木"), u("北"));
+    addCustomer(t.ctx(), u("佐藤"), u(""), u("東京"), true, 0);
+    addCustomer(t.ctx(), u("加藤"), u("南"), u("大阪"), false);
+    Uden& w = open();
+    EXPECT_EQ(items(w.cmb顧客名), (QStringList{u("佐藤"), u("鈴木")})) << "quick customers";
+
+    typeAndLeave(w.cmb顧客名, u("鈴木"), w.cmb敬称);
+    EXPECT_EQ(w.cmbグループ名->text(), u("北"));
+    EXPECT_EQ(w.txt住所1->text(), u("札幌"));
+    EXPECT_EQ(w.cmb敬称->text(), u("様"));
+    EXPECT_EQ(w.cmb税区分->text(), u("内税"));
+    EXPECT_EQ(w.txt締日->text(), u("20"));
+    EXPECT_TRUE(w.Chk顧客クイック->isChecked());
+    EXPECT_EQ(w.txt請求先->text(), u("鈴木"));
+    EXPECT_EQ(w.txt請求先グループ名->text(), u("北"));
+    EXPECT_EQ(w.slipFromScreen().billTo(), (BillTo{u("鈴木"), u("北")}));
+
+    // With a group shown, only that group's customer is found: an unknown one keeps the block.
+    typeAndLeave(w.cmb顧客名, u("佐藤"), w.cmb敬称);
+    EXPECT_EQ(w.txt住所1->text(), u("札幌"));
+    w.cmbグループ名->setText(u(""));
+    typeAndLeave(w.cmb顧客名, u("佐藤"), w.cmb敬称);
+    EXPECT_EQ(w.txt住所1->text(), u("東京"));
+    EXPECT_TRUE(w.txt締日->text().isEmpty()) << "closing day 0 shows empty";
+
+    // Leaving the name empty clears the whole block back to the settings.
+    typeAndLeave(w.cmb顧客名, u(""), w.cmb敬称);
+    EXPECT_TRUE(w.txt住所1->text().isEmpty());
+    EXPECT_TRUE(w.txt請求先->text().isEmpty());
+    EXPECT_EQ(w.cmb税区分->text(), u("外税"));
+
+    // Leaving the group offers that group's customers.
+    typeAndLeave(w.cmbグループ名, u("南"), w.txtふりがな);
+    EXPECT_EQ(items(w.cmb顧客名), QStringList{u("加藤")});
+
+    // A name past 40 bytes is cut and nothing is looked up.
+    typeAndLeave(w.cmb顧客名, QString(25, QChar(u'あ')), w.cmb敬称);
+    EXPECT_EQ(w.cmb顧客名->text(), QString(20, QChar(u'あ')));
+}
+
+TEST_F(UdenTest, customer_lookup_and_billing_party_lookup) {
+    addCustomer(t.ctx(), u("鈴木"), u("北"), u("札幌"));
+    Uden& w = open();
+    lookups.customers = {{u("鈴木"), u("北")}, {u(""), u("")}};
+    key(Qt::Key_F4);
+    EXPECT_EQ(w.cmb顧客名->text(), u("鈴木"));
+    EXPECT_EQ(w.txt住所1->text(), u("札幌"));
+    EXPECT_EQ(focused(), w.cmb顧客名);
+    w.cmd顧客参照->click();  // nothing chosen: nothing changes
+    EXPECT_EQ(w.cmb顧客名->text(), u("鈴木"));
+    EXPECT_EQ(lookups.customerLookups, 2);
+
+    lookups.customers = {{u("本社"), u("")}};
+    w.txt請求先グループ名->setText(u("北"));
+    w.cmd請求先参照->click();
+    EXPECT_EQ(w.txt請求先->text(), u("本社"));
+    EXPECT_EQ(w.txt請求先グループ名->text(), u(""));
+}
+
+TEST_F(UdenTest, new_honorific_goes_into_the_first_free_slot_and_stays_typed) {
+    makeSlots(t.ctx(), u("敬称"), {u("様"), u("御中")});
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        t->settings.AutoEntryHonorific = on;
+        Uden& w = open();
+        typeAndLeave(w.cmb敬称, u("殿"), w.txtふりがな);
+        EXPECT_EQ(w.cmb敬称->text(), u("殿"));
+        EXPECT_EQ(items(w.cmb敬称).contains(u("殿")), on);
+        const auto slot3 = t->DataDb.scalar(
+            u("SELECT \"sname\" FROM \"コードマスタ\" WHERE \"kcode\" = '敬称' AND \"code\" = '03'"));
+        EXPECT_EQ(slot3->toString(), on ? u("殿") : QString());
+    }
+    // Enter on an empty honorific takes the first of the list.
+    Uden& w = open();
+    w.cmb敬称->setFocus();
+    key(Qt::Key_Return);
+    EXPECT_EQ(w.cmb敬称->text(), u("様"));
+    EXPECT_EQ(focused(), w.txtふりがな);
+}
+
+TEST_F(UdenTest, closing_day_outside_the_month_is_removed) {
+    Uden& w = open();
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", ""}, {"32", ""}, {"31", "31"}, {"1", "1"}, {"", ""}};
+    for (const auto& [typed, kept] : cases) {
+        SCOPED_TRACE(typed);
+        w.SSTab1->setCurrentIndex(1);
+        typeAndLeave(w.txt締日, u(typed), w.txt電話番号);
+        EXPECT_EQ(w.txt締日->text(), u(kept));
+    }
+}
+
+TEST_F(UdenTest, postal_code_fills_an_empty_first_address_line) {
+    {
+        db::Database postal;
+        ASSERT_TRUE(postal.open(t->paths.PostalDbPath));
+        ASSERT_TRUE(postal.exec(u("INSERT INTO \"郵便番号\" VALUES "
+                                  "('1000001', '東京都', '千代田区', '千代田'), "
+                                  "('1000002', '東京都', '千代田区', '皇居外苑')")));
+    }
+    Uden& w = open();
+    typeAndLeave(w.txt郵便番号, u("1000001"), w.txt住所2);
+    EXPECT_EQ(w.txt住所1->text(), u("東京都千代田区千代田"));
+    w.txt住所1->setText(u("札幌の住所"));
+    typeAndLeave(w.txt郵便番号, u("1000002"), w.txt住所2);
+    EXPECT_EQ(w.txt住所1->text(), u("札幌の住所"));
+
+    lookups.addresses = {{u("0600000"), u("北海道札幌市中央区")}, {}};
+    w.cmd郵便->click();
+    EXPECT_EQ(w.txt郵便番号->text(), u("0600000"));
+    EXPECT_EQ(w.txt住所1->text(), u("北海道札幌市中央区"));
+    EXPECT_EQ(focused(), w.txt住所1);
+    w.txt住所2->setText(u("2-1"));
+    w.cmd郵便->click();  // nothing picked
+    EXPECT_EQ(focused(), w.txt郵便番号);
+    EXPECT_EQ(w.txt住所1->text(), u("北海道札幌市中央区"));
+    EXPECT_EQ(w.txt住所2->text(), u("2-1"));
+
+    QFile::remove(t->paths.PostalDbPath);
+    w.cmd郵便->click();
+    EXPECT_EQ(lookups.postalPicks, 2) << "no picker without a dictionary";
+    ASSERT_FALSE(t.messages().shown.isEmpty());
+    EXPECT_EQ(t.messages().shown.last().kind, u("ファイルなし"));
+}
+
+TEST_F(UdenTest, enter_and_arrows_move_along_the_header_across_tab_pages) {
+    Uden& w = open();
+    struct Case {
+        QWidget* from;
+        int key;
+        QWidget* to;
+        int page;  // -1: not checked
+    };
+    const Case cases[] = {
+        {w.cmb顧客名, Qt::Key_Return, w.cmb敬称, -1},
+        {w.cmb顧客名, Qt::Key_Left, w.cmb担当, -1},
+        {w.cmb敬称, Qt::Key_Left, w.cmb顧客名, -1},
+        {w.cmb敬称, Qt::Key_Right, w.txtふりがな, 0},
+        {w.txt郵便番号, Qt::Key_Down, w.txt住所1, 0},
+        {w.txt郵便番号, Qt::Key_Up, w.txt電話番号, 1},
+        {w.txt住所2, Qt::Key_Right, w.txt電話番号, 1},
+        {w.txt住所2, Qt::Key_Left, w.txt住所1, 0},
+        {w.txt住所2, Qt::Key_Return, w.Grid明細, 0},
+        {w.cmb顧客区分, Qt::Key_Return, w.txt締日, 1},
+        {w.txtMail, Qt::Key_Left, w.cmb税処理, 1},
+        {w.txtMail, Qt::Key_Return, w.Grid明細, 0},
+        {w.txtMail, Qt::Key_Right, w.Grid明細, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from->objectName().toStdString() + " " + std::to_string(c.key));
+        for (int i = 0; i < w.SSTab1->count(); ++i)
+            if (w.SSTab1->widget(i)->isAncestorOf(c.from)) w.SSTab1->setCurrentIndex(i);
+        c.from->setFocus();
+        key(c.key);
+        EXPECT_TRUE(c.to == focused() || c.to->isAncestorOf(focused()));
+        if (c.page >= 0) {
+            EXPECT_EQ(w.SSTab1->currentIndex(), c.page);
+        }
+    }
+}
+
+TEST_F(UdenTest, slip_number_enter_proposes_or_reads_and_dates_fill_in) {
+    Uden& w = open();
+    w.txt伝票番号->clear();
+    w.txt伝票番号->setFocus();
+    key(Qt::Key_Return);
+    EXPECT_EQ(w.txt伝票番号->text(), u("1"));
+    EXPECT_EQ(focused(), w.txt日付);
+    w.txt日付->clearValue();
+    w.txt伝票番号->setFocus();
+    EXPECT_EQ(w.txt日付->value(), QDate(2024, 5, 20)) << "an empty date takes today";
+
+    w.SSTab1->setCurrentIndex(0);
+    w.txt入金日付->setFocus();
+    w.txt入金日付->setValue(QDate(2024, 5, 1));
+    w.txt住所1->setFocus();
+    EXPECT_EQ(w.Dt領収証日付->value(), QDate(2024, 5, 1));
+    w.txt入金日付->setFocus();
+    w.txt入金日付->setValue(QDate(2024, 5, 2));
+    w.txt住所1->setFocus();
+    EXPECT_EQ(w.Dt領収証日付->value(), QDate(2024, 5, 1)) << "a receipt date set is kept";
+}
+
+TEST_F(UdenTest, function_keys_and_escape) {
+    Uden& w = open();
+    QSignalSpy menu(&w, &Uden::menuRequested);
+    w.txt伝票番号->setFocus();
+    key(Qt::Key_F1);
+    EXPECT_EQ(menu.count(), 1);
+
+    key(Qt::Key_F5);
+    EXPECT_TRUE(w.SelEnt->isVisible());
+    EXPECT_FALSE(w.Cn但書->isVisible());
+    key(Qt::Key_F8);
+    EXPECT_TRUE(w.Sel請求書->isVisible());
+    w.txt伝票番号->setFocus();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(w.SelEnt->isVisible());
+    EXPECT_TRUE(w.Sel請求書->isVisible());
+    EXPECT_EQ(focused(), w.txt日付);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(w.Sel請求書->isVisible());
+    w.txt伝票番号->setFocus();
+    key(Qt::Key_Escape);  // nothing open: not even the focus moves
+    EXPECT_EQ(focused(), w.txt伝票番号);
+
+    // F9 clears and proposes the stored maximum + 1; F2 and F10 do nothing.
+    core::SlipNoCounter(t.ctx(), u("売伝番号"), u("Set"), u("41"));
+    w.cmb顧客名->setText(u("誰か"));
+    w.SSTab1->setCurrentIndex(2);
+    w.txt伝票番号->setText(u("7"));
+    w.txt伝票番号->setFocus();
+    key(Qt::Key_F2);
+    key(Qt::Key_F10);
+    EXPECT_EQ(w.cmb顧客名->text(), u("誰か"));
+    key(Qt::Key_F9);
+    EXPECT_EQ(w.txt伝票番号->text(), u("42"));
+    EXPECT_TRUE(w.cmb顧客名->text().isEmpty());
+    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(focused(), w.txt伝票番号);
+}
+
+class UdenLedgerTest : public UdenTest {
+protected:
+    void registerSlip(const QString& number, const QDate& date, qint64 amount) {
+        auto s = test::makeSlip(number, date, u("09:00"), u("山田商店"), {{u"りんご", amount}});
+        s.cmbグループ名 = u("北");
+        s.txt請求先 = u("山田商店");
+        s.txt請求先グループ名 = u("北");
+        ASSERT_EQ(Entry売上伝票(t.ctx(), s), RegisterOutcome::Registered);
+    }
+};
+
+TEST_F(UdenLedgerTest, handed_over_slip_is_read_once) {
+    registerSlip(u("5"), QDate(2024, 5, 10), 1000);
+    Uden& w = open();
+    t->handover.HandoverSlipNo = u("5");
+    w.activate();
+    EXPECT_EQ(w.txt伝票番号->text(), u("5"));
+    EXPECT_EQ(w.cmb顧客名->text(), u("山田商店"));
+    EXPECT_EQ(w.txt日付->value(), QDate(2024, 5, 10));
+    EXPECT_EQ(w.Grid明細->value(0, 1).toString(), u("りんご"));
+    EXPECT_TRUE(t->handover.HandoverSlipNo.isEmpty());
+
+    // A number without a sales slip is taken once too: coming back keeps what was typed.
+    t->handover.HandoverSlipNo = u("77");
+    w.SSTab1->setCurrentIndex(2);
+    w.activate();
+    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(w.txt伝票番号->text(), u("77"));
+    EXPECT_TRUE(w.cmb顧客名->text().isEmpty());
+    w.cmb顧客名->setText(u("入力中"));
+    w.activate();
+    EXPECT_EQ(w.cmb顧客名->text(), u("入力中"));
+    EXPECT_EQ(w.txt伝票番号->text(), u("77"));
+}
+
+TEST_F(UdenLedgerTest, delete_asks_removes_and_recomputes_the_later_balance) {
+    registerSlip(u("1"), QDate(2024, 5, 10), 1000);
+    registerSlip(u("2"), QDate(2024, 5, 11), 300);
+    Uden& w = open();
+    w.txt伝票番号->setText(u("1"));
+    w.Read売上伝票();
+    ASSERT_EQ(w.cmb顧客名->text(), u("山田商店"));
+    auto& sink = t.messages();
+    sink.shown.clear();
+
+    sink.answer(false);
+    w.txt伝票番号->setFocus();
+    key(Qt::Key_F6);
+    EXPECT_EQ(test::countRows(t.ctx(), u("顧客元帳"), u("\"伝票番号\" = 1")), 1);
+    EXPECT_EQ(w.cmb顧客名->text(), u("山田商店"));
+
+    sink.shown.clear();
+    sink.answer(true);
+    key(Qt::Key_F6);
+    EXPECT_EQ(test::countRows(t.ctx(), u("顧客元帳"), u("\"伝票番号\" = 1")), 0);
+    EXPECT_EQ(test::countRows(t.ctx(), u("顧客元帳ヘッダ"), u("\"伝票番号\" = 1")), 0);
+    QStringList kinds;
+    for (const auto& m : sink.shown) kinds << m.kind;
+    EXPECT_EQ(kinds, (QStringList{u("伝票確認"), u("完了")}));
+    EXPECT_EQ(sink.shown[0].text, u("伝票 1 を削除します。よろしいですか"));
+    // The later slip's balance no longer counts the deleted one.
+    const auto rows = test::ledgerRows(t.ctx(), u("山田商店"));
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.last().balance, test::yen(300));
+    EXPECT_EQ(w.txt伝票番号->text(), u("3"));
+    EXPECT_TRUE(w.cmb顧客名->text().isEmpty());
+
+    sink.shown.clear();
+    w.txt伝票番号->clear();
+    key(Qt::Key_F6);
+    EXPECT_TRUE(sink.shown.isEmpty()) << "an empty number asks nothing";
+}
+
+TEST_F(UdenLedgerTest, stepping_reads_neighbours_and_marks_calendar_slips_red) {
+    registerSlip(u("1"), QDate(2024, 5, 10), 1000);
+    test::insertRow(t.ctx(), {.billName = u("田中"), .at = QDateTime(QDate(2024, 5, 1), QTime(0, 0)),
+                              .slip = 3, .kind = 1, .amount = test::yen(10), .origin = u("C")});
+    ASSERT_TRUE(t->DataDb.exec(
+        u("INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", \"名称\", \"入力伝票\") VALUES (3, '田中', 'C')")));
+    Uden& w = open();
+    const std::tuple<const char*, bool, const char*, const char*> cases[] = {
+        {"2", true, "1", "山田商店"},  {"1", true, "1", ""},   {"0", true, "1", ""},
+        {"0", false, "1", "山田商店"}, {"1", false, "2", ""},  {"", true, "", ""},
+        {"", false, "", ""},
+    };
+    for (const auto& [from, previous, to, customer] : cases) {
+        SCOPED_TRACE(std::string(from) + (previous ? " previous" : " next"));
+        w.Clear売上伝票(false);
+        w.txt伝票番号->setText(u(from));
+        (previous ? w.cmdMonBef : w.cmdMonNext)->click();
+        EXPECT_EQ(w.txt伝票番号->text(), u(to));
+        EXPECT_EQ(w.cmb顧客名->text(), u(customer));
+        if (*to) {
+            EXPECT_EQ(focused(), w.txt日付);
+        }
+    }
+
+    w.txt伝票番号->setText(u("2"));
+    w.cmdMonNext->click();
+    EXPECT_EQ(w.txt伝票番号->foreColor(), QColor(255, 0, 0));
+    EXPECT_TRUE(w.cmb顧客名->text().isEmpty());
+    t.messages().shown.clear();
+    w.cmd登録->click();
+    EXPECT_FALSE(w.SelEnt->isVisible());
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(t.messages().shown[0].kind, u("メッセージ"));
+    w.cmdMonBef->click();
+    EXPECT_NE(w.txt伝票番号->foreColor(), QColor(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace rivo::slip
