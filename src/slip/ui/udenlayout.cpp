@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QHeaderView>
 #include <QStyle>
 
 namespace rivo::slip {
@@ -48,10 +49,18 @@ QLabel* label(QWidget* parent, const QString& caption, int left, int top, int wi
     return l;
 }
 
+// Panels take the panel colour for themselves; the boxes on them keep their white ground.
+void setPanelColor(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, kPanelBack);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
 widgets::Frame3D* frame(QWidget* parent, const QString& name, int left, int top, int width,
                         int height) {
     auto* f = named(new widgets::Frame3D(parent, widgets::Frame3D::Bevel::Sunken), name);
-    widgets::setBackColor(f, kPanelBack);
+    setPanelColor(f);
     f->setTwipsGeometry(left, top, width, height);
     return f;
 }
@@ -61,7 +70,7 @@ W* place(W* w, QWidget* parent, const QString& name, int left, int top, int widt
          int height = 330) {
     w->setParent(parent);
     w->setObjectName(name);
-    w->setFont(widgets::layoutFont(widgets::kGothic, 11.25));
+    w->setFont(widgets::layoutFont(widgets::kGothic, 9.75));
     placeTwips(w, left, top, width, height);
     return w;
 }
@@ -132,7 +141,7 @@ void Uden::buildTabs() {
     for (int i = 0; i < 3; ++i) {
         pages[i] = new QWidget;
         pages[i]->setObjectName(QStringLiteral("SSTab1_page%1").arg(i));
-        widgets::setBackColor(pages[i], kPanelBack);
+        setPanelColor(pages[i]);
         SSTab1->addTab(pages[i], captions[i]);
     }
     // Rows of the pages, in page coordinates; the left of the first row stays free for the
@@ -282,7 +291,7 @@ void Uden::buildLines() {
         return c;
     };
     QList<grid::GridColumn> columns = {
-        column(u"行番号", u"No", 420, Qt::AlignRight),
+        column(u"行番号", u"No", 300, Qt::AlignRight),
         column(u"商品名", u"商 品 名", 5309, Qt::AlignLeft, DD商品名),
         column(u"商品区分", u"商品区分", 1230, Qt::AlignLeft, DD商品区分),
         column(u"単位", u"単位", 689, Qt::AlignHCenter, DD単位),
@@ -298,6 +307,7 @@ void Uden::buildLines() {
     // Carried for product registration, not shown on this screen.
     for (int col = 7; col <= 9; ++col) columns[col].hidden = true;
     Grid明細->setColumns(columns);
+    Grid明細->verticalHeader()->hide();
 
     totalsFrame = frame(ImFrame, QStringLiteral("totalsFrame"), 3870, 7785, 8130, 495);
     label(totalsFrame, QStringLiteral("税抜計"), 120, 75, 900);
