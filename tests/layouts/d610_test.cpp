@@ -50,7 +50,7 @@ TEST_F(D610, six_lines_place_three_copies_titles_remarks_and_totals_down_the_she
         const DrawItem title = page.itemsOf(QString("txt売伝タイトル%1").arg(n)).value(0);
         EXPECT_EQ(title.text, titles[n - 1]);
         EXPECT_EQ(title.box, QRectF(1060 + 200, titleTop[n - 1], n == 2 ? 3270 : 3240, 360));
-        EXPECT_EQ(title.font, (report::FontSpec{"ＭＳ 明朝", 14.5, true}));
+        EXPECT_EQ(title.font, (report::FontStyle{"ＭＳ 明朝", 14.5, true}));
         const DrawItem remarks = page.itemsOf(QString("txt備考%1").arg(n)).value(0);
         EXPECT_EQ(remarks.text, "午前中配達");
         EXPECT_EQ(remarks.box.top(), remarksTop[n - 1]);
@@ -240,7 +240,7 @@ TEST_F(D610, customer_block) {
 TEST_F(D610, block_fonts_follow_the_settings_row_with_this_forms_defaults) {
     struct Case {
         db::FieldValues row;
-        report::FontSpec customer, customerInfo, company, company2, companyInfo;
+        report::FontStyle customer, customerInfo, company, company2, companyInfo;
     };
     const QString p = "ＭＳ Ｐ明朝";
     const Case cases[] = {

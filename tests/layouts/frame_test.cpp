@@ -76,9 +76,9 @@ TEST(BlockFonts, face_size_default_and_bold) {
     report::Control field(report::Control::Kind::Field, "f", {});
     field.font = {"ＭＳ Ｐ明朝", 12, false};
     ApplyBlockFont(field, "", 0, 16, true);
-    EXPECT_EQ(field.font, (report::FontSpec{"ＭＳ Ｐ明朝", 16, true}));
+    EXPECT_EQ(field.font, (report::FontStyle{"ＭＳ Ｐ明朝", 16, true}));
     ApplyBlockFont(field, "ＭＳ ゴシック", 9, 16, false);
-    EXPECT_EQ(field.font, (report::FontSpec{"ＭＳ ゴシック", 9, false}));
+    EXPECT_EQ(field.font, (report::FontStyle{"ＭＳ ゴシック", 9, false}));
     ApplyBlockFont(field, "", 0, std::nullopt);
     EXPECT_EQ(field.font.size, 9) << "without a default a stored 0 keeps the size";
 }

@@ -48,7 +48,7 @@ public:
     // The column of the line source a bound field shows; empty for unbound fields.
     QString dataField;
     QString outputFormat;
-    FontSpec font;
+    FontStyle font;
     Align align = Align::Left;
     bool wordWrap = true;
     bool visible = true;

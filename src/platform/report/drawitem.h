@@ -11,12 +11,12 @@ enum class Align { Left, Centre, Right };
 
 // A font as the layout names it: the design face (mapped to an installed face only when
 // drawn), its size in points and its weight.
-struct FontSpec {
+struct FontStyle {
     QString face;
     double size = 9.0;
     bool bold = false;
     bool italic = false;
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const FontStyle&, const FontStyle&) = default;
 };
 
 // One thing drawn on a laid-out page. Boxes are in twips from the paper's top-left corner.
@@ -27,7 +27,7 @@ struct DrawItem {
     QRectF box;
     // Text: the printed text, line breaks as "\n"; clipped to the box.
     QString text;
-    FontSpec font;
+    FontStyle font;
     Align align = Align::Left;
     bool wordWrap = true;
     QColor color = Qt::black;

@@ -30,11 +30,11 @@ QString printFace(const QString& designFace) {
     return designFace;
 }
 
-QFont twipFont(const FontSpec& spec) {
-    QFont font(printFace(spec.face));
-    font.setPixelSize(std::max(1, int(std::lround(spec.size * kTwipsPerPoint))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+QFont twipFont(const FontStyle& style) {
+    QFont font(printFace(style.face));
+    font.setPixelSize(std::max(1, int(std::lround(style.size * kTwipsPerPoint))));
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
     font.setStyleStrategy(QFont::PreferOutline);
     return font;
 }

@@ -14,7 +14,7 @@ namespace rivo::report {
 // widgets get the same stand-ins from the substitutions main() registers.
 QString printFace(const QString& designFace);
 
-// The QFont that draws `spec` on a device of 1,440 units per inch (one unit a twip).
-QFont twipFont(const FontSpec& spec);
+// The QFont that draws `style` on a device of 1,440 units per inch (one unit a twip).
+QFont twipFont(const FontStyle& style);
 
 }  // namespace rivo::report

@@ -1,12 +1,11 @@
 #include "platform/report/valueformat.h"
 
-#include "platform/text/datetext.h"
-#include "platform/text/numberformat.h"
-
 #include <QDate>
 #include <QDateTime>
-
 #include <optional>
+
+#include "platform/text/datetext.h"
+#include "platform/text/numberformat.h"
 
 namespace rivo::report {
 

@@ -261,7 +261,7 @@ TEST(ReportControls, run_time_properties_and_multi_line_text_reach_the_page) {
     const DrawItem text = doc.page(0).itemsOf("info").value(0);
     EXPECT_EQ(text.text, "〒100-0001\n東京都\nTEL 03");
     EXPECT_EQ(text.box, QRectF(1160.5, 540, 3000, 700));
-    EXPECT_EQ(text.font, (FontSpec{"ＭＳ 明朝", 11.5, true}));
+    EXPECT_EQ(text.font, (FontStyle{"ＭＳ 明朝", 11.5, true}));
     EXPECT_TRUE(doc.page(0).itemsOf("hidden").isEmpty());
     EXPECT_EQ(doc.page(0).itemsOf("box").value(0).kind, DrawItem::Kind::RoundRect);
     EXPECT_EQ(doc.dump(),
