@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "core/context.h"
+#include "platform/text/datetext.h"
 
 namespace rivo::core {
 
@@ -16,8 +17,7 @@ const QRegularExpression& datePattern() {
 
 int widenYear(const QString& digits) {
     const int y = digits.toInt();
-    if (digits.size() > 2) return y;
-    return y < 30 ? 2000 + y : 1900 + y;
+    return digits.size() > 2 ? y : text::widenTwoDigitYear(y);
 }
 
 }  // namespace

@@ -197,7 +197,7 @@ std::optional<QDate> parseDate(const QString& text, const QString& format, const
                 // A four-digit year is taken as typed, also in a two-digit format.
                 year = in.number(fixed ? maxDigits : 4);
                 if (!year) return std::nullopt;
-                if (t.field == Field::Year2 && *year < 100) *year += *year < 50 ? 2000 : 1900;
+                if (t.field == Field::Year2 && *year < 100) *year = widenTwoDigitYear(*year);
                 break;
             }
             case Field::Month:
@@ -239,5 +239,7 @@ DateBoxFormats dateBoxFormats(const QString& eraDisplaySetting) {
     return {QStringLiteral("ggg ee年mm月dd日"), QStringLiteral("ggg ee年mm月dd日"),
             QStringLiteral("ggg ee年 mm月")};
 }
+
+int widenTwoDigitYear(int year) { return year < 50 ? 2000 + year : 1900 + year; }
 
 }  // namespace rivo::text

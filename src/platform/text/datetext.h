@@ -25,6 +25,9 @@ QString formatDate(const QDate& date, const QString& format);
 std::optional<QDate> parseDate(const QString& text, const QString& format,
                                const QDate& reference = {});
 
+// The one two-digit-year window of the program: 0..49 → 2000s, 50..99 → 1900s.
+int widenTwoDigitYear(int year);
+
 // The date box formats the era setting ("西暦" or "和暦") gives the screens.
 struct DateBoxFormats {
     QString edit;
