@@ -1,5 +1,8 @@
 // PrjRivo: the one place that builds the shared context and the screens' shell and hands
 // them on.
+#include <QApplication>
+#include <QCryptographicHash>
+
 #include "core/context.h"
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
@@ -10,9 +13,6 @@
 #include "platform/widgets/qtinputmethod.h"
 #include "settings/ui/aboutbox.h"
 #include "settings/ui/hintwindow.h"
-
-#include <QApplication>
-#include <QCryptographicHash>
 
 namespace {
 
@@ -55,8 +55,9 @@ int main(int argc, char* argv[]) {
 
     auto* menu = new rivo::core::MainMenu(shell);
     shell.windows.add(QString::fromUtf16(rivo::core::kMainMenuName), menu);
-    QObject::connect(&instance, &rivo::shell::SingleInstance::activationRequested, menu,
-                     [&shell] { shell.windows.raise(QString::fromUtf16(rivo::core::kMainMenuName)); });
+    QObject::connect(&instance, &rivo::shell::SingleInstance::activationRequested, menu, [&shell] {
+        shell.windows.raise(QString::fromUtf16(rivo::core::kMainMenuName));
+    });
     menu->load();
 
     const int rc = app.exec();

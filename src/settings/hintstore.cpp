@@ -36,11 +36,12 @@ bool EntryHint(core::Context& ctx, const QString& formName, const QString& ctlNa
     if (!hasKey(formName, ctlName)) return false;
     db::Transaction tx(ctx.DataDb);
     // An empty text area stores the empty text, not Null.
-    const bool ok = db::replaceRow(ctx.DataDb, kTable, keyOf(formName, ctlName),
-                                   {{QStringLiteral("FormName"), formName},
-                                    {QStringLiteral("CtlName"), ctlName},
-                                    {QStringLiteral("FormTitle"), formTitle},
-                                    {QStringLiteral("Contents"), contents.isNull() ? QStringLiteral("") : contents}});
+    const bool ok = db::replaceRow(
+        ctx.DataDb, kTable, keyOf(formName, ctlName),
+        {{QStringLiteral("FormName"), formName},
+         {QStringLiteral("CtlName"), ctlName},
+         {QStringLiteral("FormTitle"), formTitle},
+         {QStringLiteral("Contents"), contents.isNull() ? QStringLiteral("") : contents}});
     return ok && tx.commit();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 namespace rivo::core {
@@ -14,7 +13,8 @@ namespace rivo::settings {
 // An empty screen or button name makes each operation do nothing.
 
 // The stored text; nullopt when the pair has no row or its text is Null.
-std::optional<QString> ReadHint(core::Context& ctx, const QString& formName, const QString& ctlName);
+std::optional<QString> ReadHint(core::Context& ctx, const QString& formName,
+                                const QString& ctlName);
 // Replaces the pair's row with one holding `contents` and the screen's caption. The delete
 // and the insert go together, so a failed insert keeps the old text.
 bool EntryHint(core::Context& ctx, const QString& formName, const QString& ctlName,

@@ -1,11 +1,11 @@
-#include "core/compaction/compactdatabases.h"
-#include "core/context.h"
-#include "support/testcontext.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <gtest/gtest.h>
+#include "core/compaction/compactdatabases.h"
+#include "core/context.h"
+#include "support/testcontext.h"
 
 using namespace rivo;
 
@@ -23,7 +23,8 @@ void leaveFreePages(core::Context& ctx) {
     for (int i = 0; i < 200; ++i)
         ctx.DataDb.exec(QStringLiteral("INSERT INTO scratch VALUES (?)"), {QString(500, u'x')});
     ctx.DataDb.exec(QStringLiteral("DELETE FROM scratch"));
-    ctx.DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = ?"), {QStringLiteral("残る名前")});
+    ctx.DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = ?"),
+                    {QStringLiteral("残る名前")});
 }
 
 qint64 fileSize(const QString& path) {
@@ -58,7 +59,8 @@ TEST(Compaction, compacts_both_files_in_place_and_reopens_them) {
     EXPECT_EQ(tc->DataDb.scalar(QStringLiteral("SELECT \"自社名\" FROM \"自社情報\""))->toString(),
               QStringLiteral("残る名前"));
     EXPECT_TRUE(tc->WorkDb.hasTable(QStringLiteral("テーブル更新情報")));
-    EXPECT_EQ(texts(tc), (QStringList{QStringLiteral("最適化を開始します。、よろしいですか"), QString::fromUtf16(kDone)}));
+    EXPECT_EQ(texts(tc), (QStringList{QStringLiteral("最適化を開始します。、よろしいですか"),
+                                      QString::fromUtf16(kDone)}));
 }
 
 TEST(Compaction, answered_no_or_no_data_file_touches_nothing) {
@@ -71,7 +73,8 @@ TEST(Compaction, answered_no_or_no_data_file_touches_nothing) {
     test::TestContext missing(false);
     QFile::remove(missing->paths.DataDbPath);
     EXPECT_FALSE(core::Exec最適化(missing.ctx()));
-    EXPECT_EQ(texts(missing), QStringList{QStringLiteral("指定されたデータはありません。確認してください。")});
+    EXPECT_EQ(texts(missing),
+              QStringList{QStringLiteral("指定されたデータはありません。確認してください。")});
     EXPECT_FALSE(QFileInfo::exists(missing->paths.DataDbPath));
 }
 
@@ -100,6 +103,7 @@ TEST(Compaction, a_file_that_cannot_be_compacted_keeps_its_content_and_no_succes
     EXPECT_EQ(data.readAll(), garbage);
     EXPECT_FALSE(QFileInfo::exists(comp(tc->paths.DataDbPath)));
     EXPECT_FALSE(texts(tc).contains(QString::fromUtf16(kDone)));
-    EXPECT_EQ(texts(tc).last(), QStringLiteral("最適化できませんでした。データは変更されていません。"));
+    EXPECT_EQ(texts(tc).last(),
+              QStringLiteral("最適化できませんでした。データは変更されていません。"));
     EXPECT_TRUE(tc->WorkDb.isOpen());  // the work file was compacted and reopened
 }

@@ -1,20 +1,21 @@
-#include "core/context.h"
-#include "core/ui/appshell.h"
-#include "core/ui/navigation.h"
-#include "core/ui/screenstyle.h"
-#include "platform/widgets/picturebutton.h"
-#include "settings/hintstore.h"
 #include "settings/ui/hintwindow.h"
-#include "platform/widgets/fonts.h"
-#include "support/recordinginputmethod.h"
-#include "support/testcontext.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include <gtest/gtest.h>
+#include "core/context.h"
+#include "core/ui/appshell.h"
+#include "core/ui/navigation.h"
+#include "core/ui/screenstyle.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/picturebutton.h"
+#include "settings/hintstore.h"
+#include "support/recordinginputmethod.h"
+#include "support/testcontext.h"
 
 using namespace rivo;
 using settings::HintWindow;
@@ -29,7 +30,8 @@ struct Hints {
 
     Hints() {
         widgets::registerFontSubstitutions();
-        shell.addScreen(QStringLiteral("Hint"), [](core::AppShell& s) { return new HintWindow(s); });
+        shell.addScreen(QStringLiteral("Hint"),
+                        [](core::AppShell& s) { return new HintWindow(s); });
         shell.windows.add(QStringLiteral("KokyakuJuni"), screen);
         screen->setWindowTitle(QStringLiteral("顧客別売上順位"));
     }
@@ -46,10 +48,15 @@ struct Hints {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     int rows(const QString& form) {
-        return tc->DataDb.scalar(QStringLiteral("SELECT count(*) FROM \"OrmHint\" WHERE \"FormName\" = ?"), {form})->toInt();
+        return tc->DataDb
+            .scalar(QStringLiteral("SELECT count(*) FROM \"OrmHint\" WHERE \"FormName\" = ?"),
+                    {form})
+            ->toInt();
     }
     QVariant stored(const QString& field, const QString& form) {
-        return *tc->DataDb.scalar(QStringLiteral("SELECT \"%1\" FROM \"OrmHint\" WHERE \"FormName\" = ?").arg(field), {form});
+        return *tc->DataDb.scalar(
+            QStringLiteral("SELECT \"%1\" FROM \"OrmHint\" WHERE \"FormName\" = ?").arg(field),
+            {form});
     }
 };
 
@@ -74,8 +81,10 @@ TEST(HintWindow, opens_on_the_pressed_screen_and_button_showing_contents_when_no
     h.tc.messages().answer(true);
     w->store();
     EXPECT_EQ(h.rows(QStringLiteral("KokyakuJuni")), 1);
-    EXPECT_EQ(h.stored(QStringLiteral("Contents"), QStringLiteral("KokyakuJuni")).toString(), QStringLiteral("Contents"));
-    EXPECT_EQ(h.stored(QStringLiteral("FormTitle"), QStringLiteral("KokyakuJuni")).toString(), QStringLiteral("新しい題"));
+    EXPECT_EQ(h.stored(QStringLiteral("Contents"), QStringLiteral("KokyakuJuni")).toString(),
+              QStringLiteral("Contents"));
+    EXPECT_EQ(h.stored(QStringLiteral("FormTitle"), QStringLiteral("KokyakuJuni")).toString(),
+              QStringLiteral("新しい題"));
     const auto& shown = h.tc.messages().shown;
     EXPECT_EQ(shown.last().text, QStringLiteral("データ  ヒント を登録しました。"));
 }
@@ -95,7 +104,8 @@ TEST(HintWindow, clear_then_close_keeps_the_text_clear_then_store_keeps_an_empty
     w->store();
     h.close(w);
     EXPECT_EQ(h.rows(QStringLiteral("KokyakuJuni")), 1);
-    EXPECT_EQ(h.stored(QStringLiteral("Contents"), QStringLiteral("KokyakuJuni")), QVariant(QString()));
+    EXPECT_EQ(h.stored(QStringLiteral("Contents"), QStringLiteral("KokyakuJuni")),
+              QVariant(QString()));
     w = h.open();
     EXPECT_EQ(w->contents()->toPlainText(), QString());  // a stored empty text shows empty
 }
@@ -123,7 +133,8 @@ TEST(HintWindow, a_store_the_database_refuses_is_not_reported_as_done) {
     h.tc->DataDb.exec(QStringLiteral("DROP TABLE \"OrmHint\""));
     h.tc.messages().answer(true);
     w->store();
-    EXPECT_EQ(h.tc.messages().shown.last().text, QStringLiteral("登録できませんでした。データは変更されていません。"));
+    EXPECT_EQ(h.tc.messages().shown.last().text,
+              QStringLiteral("登録できませんでした。データは変更されていません。"));
 }
 
 TEST(HintWindow, keeps_its_first_context_while_open_and_takes_the_next_after_closing) {
@@ -151,7 +162,8 @@ TEST(HintWindow, edit_switch_keeps_its_state_in_the_button_colour) {
 
 TEST(HintWindow, main_menu_hint_is_shipped_and_the_memo_is_a_pair_of_its_own) {
     Hints h;
-    h.shell.hint = {QStringLiteral("MainMenu"), QStringLiteral("cmdHint"), QStringLiteral("  メインメニュー")};
+    h.shell.hint = {QStringLiteral("MainMenu"), QStringLiteral("cmdHint"),
+                    QStringLiteral("  メインメニュー")};
     h.shell.showScreen(QStringLiteral("Hint"), false);
     auto* w = static_cast<HintWindow*>(h.shell.windows.find(QStringLiteral("Hint")));
     EXPECT_TRUE(w->contents()->toPlainText().startsWith(QStringLiteral("メインメニューから")));
@@ -159,7 +171,8 @@ TEST(HintWindow, main_menu_hint_is_shipped_and_the_memo_is_a_pair_of_its_own) {
         w->grab().save(QDir(dir).filePath(QStringLiteral("hint.png")));
     h.close(w);
 
-    h.shell.hint = {QStringLiteral("メモ"), QStringLiteral("cmdMEMO"), QStringLiteral("  メインメニュー")};
+    h.shell.hint = {QStringLiteral("メモ"), QStringLiteral("cmdMEMO"),
+                    QStringLiteral("  メインメニュー")};
     h.shell.showScreen(QStringLiteral("Hint"), false);
     w = static_cast<HintWindow*>(h.shell.windows.find(QStringLiteral("Hint")));
     EXPECT_EQ(w->contents()->toPlainText(), QStringLiteral("Contents"));
@@ -167,5 +180,6 @@ TEST(HintWindow, main_menu_hint_is_shipped_and_the_memo_is_a_pair_of_its_own) {
     h.tc.messages().answer(true);
     w->contents()->setPlainText(QStringLiteral("牛乳 10本 追加"));
     w->store();
-    EXPECT_EQ(h.stored(QStringLiteral("Contents"), QStringLiteral("メモ")).toString(), QStringLiteral("牛乳 10本 追加"));
+    EXPECT_EQ(h.stored(QStringLiteral("Contents"), QStringLiteral("メモ")).toString(),
+              QStringLiteral("牛乳 10本 追加"));
 }

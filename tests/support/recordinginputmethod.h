@@ -1,12 +1,11 @@
 #pragma once
 
-#include "platform/widgets/inputmethod.h"
-
 #include <QList>
 #include <QPointer>
 #include <QWidget>
-
 #include <utility>
+
+#include "platform/widgets/inputmethod.h"
 
 namespace rivo::test {
 

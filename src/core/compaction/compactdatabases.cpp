@@ -1,13 +1,12 @@
 #include "core/compaction/compactdatabases.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <filesystem>
+
 #include "core/context.h"
 #include "core/messages/showmsg.h"
 #include "platform/db/database.h"
-
-#include <QFile>
-#include <QFileInfo>
-
-#include <filesystem>
 
 namespace rivo::core {
 

@@ -1,9 +1,9 @@
 #include "core/helpers/smallhelpers.h"
 
+#include <QFile>
+
 #include "core/context.h"
 #include "platform/db/recordset.h"
-
-#include <QFile>
 
 namespace rivo::core {
 
@@ -28,9 +28,8 @@ QString GetHelpText(Context& ctx, const QString& kind, const QString& paperFormC
 
 int FindChecked(db::RecordSet& rows, const QString& field) {
     if (!rows.ok() || !rows.hasField(field)) return 0;
-    return rows.findFirst([&field](const db::RecordSet& r) { return r.value(field).toBool(); })
-               ? 1
-               : 0;
+    return rows.findFirst([&field](const db::RecordSet& r) { return r.value(field).toBool(); }) ? 1
+                                                                                                : 0;
 }
 
 }  // namespace rivo::core

@@ -12,7 +12,8 @@ void AppShell::addScreen(const QString& name, ScreenFactory load) {
 QWidget* AppShell::showScreen(const QString& name, bool normal) {
     const auto it = m_factories.constFind(name);
     if (it == m_factories.constEnd() && !windows.isLoaded(name)) return nullptr;
-    return windows.show(name, [this, &name] { return m_factories.value(name)(*this); }, normal);
+    return windows.show(
+        name, [this, &name] { return m_factories.value(name)(*this); }, normal);
 }
 
 void AppShell::showMainMenu() { windows.raise(QString::fromUtf16(kMainMenuName), false); }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
+#include <functional>
+
 #include "core/navigation/formstack.h"
 #include "core/navigation/hintcontext.h"
 #include "platform/widgets/windowregistry.h"
-
-#include <QHash>
-#include <QString>
-
-#include <functional>
 
 class QWidget;
 

@@ -1,11 +1,11 @@
 #include "core/ui/dialoghelpers.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "core/context.h"
 #include "platform/shell/dialogseam.h"
 #include "platform/widgets/beep.h"
-
-#include <QComboBox>
-#include <QLineEdit>
 
 namespace rivo::core {
 

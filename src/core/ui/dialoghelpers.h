@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/shell/filedialoginfo.h"
-
 #include <QString>
 #include <QVariant>
+
+#include "platform/shell/filedialoginfo.h"
 
 class QWidget;
 

@@ -1,7 +1,12 @@
 #include "core/ui/mainmenu.h"
 
-#include "core/companysettings.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QStyle>
+
 #include "core/compaction/compactdatabases.h"
+#include "core/companysettings.h"
 #include "core/context.h"
 #include "core/schemaupgrade.h"
 #include "core/schemaversion.h"
@@ -14,11 +19,6 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/windowregistry.h"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QLabel>
-#include <QStyle>
 
 namespace rivo::core {
 
@@ -46,32 +46,56 @@ struct MenuBox {
 const QList<MenuBox>& menuBoxes() {
     using S = QStyle;
     static const QList<MenuBox> boxes = {
-        {"ImFrame3D2", 135, 720, 3500, 980,
+        {"ImFrame3D2",
+         135,
+         720,
+         3500,
+         980,
          {{{u"cmdカレンダ", u"カレンダ入力", u"CalInput", true, S::SP_FileDialogDetailedView},
            {u"cmd売上伝票", u"売上伝票", u"Uden", true, S::SP_FileIcon},
            {u"cmd入金伝票", u"入金伝票", u"Nden", true, S::SP_DialogSaveButton}}}},
-        {"ImFrame3D3", 135, 1755, 3500, 975,
+        {"ImFrame3D3",
+         135,
+         1755,
+         3500,
+         975,
          {{{u"cmd売上一覧", u"売上一覧", u"UriageList", true, S::SP_FileDialogListView},
            {u"cmd入金一覧", u"入金一覧", u"NyukinList", true, S::SP_FileDialogListView},
            {u"cmd請求一覧", u"請求一覧", u"SeikyuList", true, S::SP_FileDialogContentsView}}}},
-        {"ImFrame3D4", 135, 2790, 3500, 975,
+        {"ImFrame3D4",
+         135,
+         2790,
+         3500,
+         975,
          {{{u"cmd顧客情報", u"顧客情報", u"Kokyaku", true, S::SP_DirHomeIcon},
            {u"cmd商品情報", u"商品情報", u"syohin", true, S::SP_DirIcon},
            {u"cmdコード表", u"コード表", u"CodeMaster", true, S::SP_FileDialogInfoView}}}},
-        {"imContainer3D1", 135, 3825, 5920, 975,
+        {"imContainer3D1",
+         135,
+         3825,
+         5920,
+         975,
          {{{u"cmd顧客別売上順位", u"売上順位", u"KokyakuJuni", true, S::SP_ArrowUp},
            {u"cmd商品売上順位", u"商品売上順位", u"SyohinJuni", true, S::SP_ArrowUp},
            {u"cmd売上日計", u"日計", u"DaysList", true, S::SP_FileDialogListView},
            {u"cmd売上月計", u"月計", u"MonthList", true, S::SP_FileDialogListView},
            {u"cmd領収証", u"領収証", u"Frm領収書", false, S::SP_FileIcon},
            {u"cmd最適化", u"最適化", nullptr, false, S::SP_DriveHDIcon}}}},
-        {"ImFrame3D5", 3705, 720, 2370, 2025,
+        {"ImFrame3D5",
+         3705,
+         720,
+         2370,
+         2025,
          {{{u"cmd伝票設定", u"伝票設定", u"SetDenpyo", true, S::SP_DialogApplyButton},
            {u"cmd閉じる", u"終了", nullptr, false, S::SP_DialogCloseButton}},
           {{u"cmd情報", u"情報", nullptr, false, S::SP_MessageBoxInformation},
            {u"cmdHint", u"", nullptr, false, S::SP_MessageBoxQuestion},
            {u"cmdMEMO", u"メモ", nullptr, false, S::SP_FileDialogContentsView}}}},
-        {"ImFrame3D7", 3705, 2790, 2370, 975,
+        {"ImFrame3D7",
+         3705,
+         2790,
+         2370,
+         975,
          {{{u"cmd保守", u"保守", u"Hosyu", true, S::SP_BrowserReload},
            {u"cmd設定", u"設定", u"SettingInfo", true, S::SP_FileDialogDetailedView},
            {u"cmd自社情報", u"自社情報", u"JisyaInfo", true, S::SP_ComputerIcon}}}},
@@ -136,7 +160,8 @@ void MainMenu::buildLayout() {
         frame->setTwipsGeometry(box.left, box.top, box.width, box.height);
         paintPanel(frame);
         const QRect inner = frame->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-        const int rowHeight = (inner.height() - kSpacing * (int(box.rows.size()) - 1)) / int(box.rows.size());
+        const int rowHeight =
+            (inner.height() - kSpacing * (int(box.rows.size()) - 1)) / int(box.rows.size());
         for (int r = 0; r < box.rows.size(); ++r) {
             const QList<MenuButton>& row = box.rows[r];
             const int n = int(row.size());

@@ -1,9 +1,9 @@
 #include "core/ui/navigation.h"
 
+#include <QWidget>
+
 #include "core/ui/appshell.h"
 #include "platform/widgets/inputmethod.h"
-
-#include <QWidget>
 
 namespace rivo::core {
 
@@ -19,7 +19,8 @@ bool StackForm(AppShell& shell, const QString& op, QWidget* screen) {
         }
         // The screen shown is the one passed in, never the one the stack named.
         if (screen) {
-            screen->setWindowState(screen->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+            screen->setWindowState(screen->windowState() &
+                                   ~(Qt::WindowMinimized | Qt::WindowMaximized));
             screen->show();
             screen->raise();
         }

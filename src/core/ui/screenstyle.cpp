@@ -1,8 +1,8 @@
 #include "core/ui/screenstyle.h"
 
-#include "platform/widgets/fonts.h"
-
 #include <QLabel>
+
+#include "platform/widgets/fonts.h"
 
 namespace rivo::core {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/widgets/colors.h"
-
 #include <QColor>
+
+#include "platform/widgets/colors.h"
 
 class QLabel;
 class QWidget;

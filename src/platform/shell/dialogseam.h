@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/shell/filedialoginfo.h"
-
 #include <QString>
-
 #include <optional>
+
+#include "platform/shell/filedialoginfo.h"
 
 class QPrinter;
 

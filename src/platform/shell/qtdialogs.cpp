@@ -51,7 +51,8 @@ std::optional<QString> QtDialogs::browseFolder(const QString& prompt) {
 int QtDialogs::pickColor(int) {
     // No preselection and white custom colours each time, as the layouts' colour choice
     // has always opened.
-    for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::white);
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, Qt::white);
     const QColor chosen = QColorDialog::getColor(Qt::white, QApplication::activeWindow());
     if (!chosen.isValid()) return -1;
     return chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/shell/dialogseam.h"
-
 #include <QQueue>
 #include <QStringList>
+
+#include "platform/shell/dialogseam.h"
 
 namespace rivo::shell {
 
@@ -21,7 +21,7 @@ public:
     QQueue<QString> folders;  // chosen folders
     QQueue<int> colors;       // chosen colours
     QQueue<bool> printers;    // printer set-up answers
-    QStringList asked;        // "save:<title>", "open:<title>", "folder:<prompt>", "color", "printer"
+    QStringList asked;  // "save:<title>", "open:<title>", "folder:<prompt>", "color", "printer"
 };
 
 }  // namespace rivo::shell

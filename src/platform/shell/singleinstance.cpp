@@ -10,8 +10,7 @@ constexpr int kWaitMs = 1000;
 const QByteArray kKnock = QByteArrayLiteral("raise\n");
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& key, QObject* parent)
-    : QObject(parent), m_key(key) {}
+SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent), m_key(key) {}
 
 bool SingleInstance::activateRunning() {
     QLocalSocket socket;

@@ -1,10 +1,10 @@
 #include "platform/widgets/busypanel.h"
 
-#include "platform/widgets/fonts.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include "platform/widgets/fonts.h"
 
 namespace rivo::widgets {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/widgets/frame3d.h"
-
 #include <functional>
+
+#include "platform/widgets/frame3d.h"
 
 class QLabel;
 

@@ -1,14 +1,14 @@
 #include "platform/widgets/datebox.h"
 
-#include "platform/widgets/beep.h"
-#include "platform/text/datetext.h"
-
 #include <QAction>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include "platform/text/datetext.h"
+#include "platform/widgets/beep.h"
 
 namespace rivo::widgets {
 
@@ -63,8 +63,7 @@ void DateBox::commitTyped() {
         setValue(std::nullopt);
         return;
     }
-    if (m_value && typed == text::formatDate(*m_value, m_editPattern))
-        return;
+    if (m_value && typed == text::formatDate(*m_value, m_editPattern)) return;
     if (const auto date = readTyped(typed)) {
         setValue(date);
         return;
@@ -77,8 +76,9 @@ std::optional<QDate> DateBox::readTyped(const QString& typed) const {
     // The box's own patterns first, then the shapes operators type in either style, and the
     // short forms that take this year.
     static const QStringList shapes = {
-        QStringLiteral("yyyy/mm/dd"), QStringLiteral("yyyy年mm月dd日"), QStringLiteral("gee/mm/dd"),
-        QStringLiteral("gggee年mm月dd日"), QStringLiteral("yyyymmdd"), QStringLiteral("mm/dd"),
+        QStringLiteral("yyyy/mm/dd"), QStringLiteral("yyyy年mm月dd日"),
+        QStringLiteral("gee/mm/dd"),  QStringLiteral("gggee年mm月dd日"),
+        QStringLiteral("yyyymmdd"),   QStringLiteral("mm/dd"),
         QStringLiteral("mmdd")};
     const QDate today = m_today();
     for (const QString& pattern : QStringList{m_editPattern, m_displayPattern} + shapes)
@@ -89,8 +89,8 @@ std::optional<QDate> DateBox::readTyped(const QString& typed) const {
 QString DateBox::calendarTitle() const { return m_title->text(); }
 
 void DateBox::updateTitle() {
-    m_title->setText(
-        text::formatDate(QDate(m_calendar->yearShown(), m_calendar->monthShown(), 1), m_titlePattern));
+    m_title->setText(text::formatDate(QDate(m_calendar->yearShown(), m_calendar->monthShown(), 1),
+                                      m_titlePattern));
 }
 
 void DateBox::showCalendar() {

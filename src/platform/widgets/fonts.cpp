@@ -13,7 +13,8 @@ void registerFontSubstitutions() {
         {kPMincho, "IPAPMincho"},
     };
     for (const auto& row : table)
-        QFont::insertSubstitution(QString::fromUtf16(row.face), QString::fromLatin1(row.substitute));
+        QFont::insertSubstitution(QString::fromUtf16(row.face),
+                                  QString::fromLatin1(row.substitute));
 }
 
 QFont layoutFont(const char16_t* face, double pointSize, bool bold) {

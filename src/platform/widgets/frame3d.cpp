@@ -12,9 +12,15 @@ Frame3D::Frame3D(QWidget* parent, Bevel bevel) : QFrame(parent) {
 
 void Frame3D::setBevel(Bevel bevel) {
     switch (bevel) {
-        case Bevel::Raised: setFrameStyle(QFrame::Panel | QFrame::Raised); break;
-        case Bevel::Sunken: setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
-        case Bevel::Flat: setFrameStyle(QFrame::NoFrame); break;
+        case Bevel::Raised:
+            setFrameStyle(QFrame::Panel | QFrame::Raised);
+            break;
+        case Bevel::Sunken:
+            setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            break;
+        case Bevel::Flat:
+            setFrameStyle(QFrame::NoFrame);
+            break;
     }
 }
 

@@ -1,10 +1,10 @@
 #include "platform/widgets/numberbox.h"
 
-#include "platform/widgets/beep.h"
-#include "platform/text/numberformat.h"
-
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
+
+#include "platform/text/numberformat.h"
+#include "platform/widgets/beep.h"
 
 namespace rivo::widgets {
 

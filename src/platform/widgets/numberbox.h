@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/types/money.h"
-
 #include <QLineEdit>
-
 #include <optional>
+
+#include "platform/types/money.h"
 
 namespace rivo::widgets {
 

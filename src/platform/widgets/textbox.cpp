@@ -1,9 +1,9 @@
 #include "platform/widgets/textbox.h"
 
-#include "platform/widgets/colors.h"
-#include "platform/text/sjis.h"
-
 #include <QValidator>
+
+#include "platform/text/sjis.h"
+#include "platform/widgets/colors.h"
 
 namespace rivo::widgets {
 
@@ -44,7 +44,8 @@ bool TextBox::accepts(const QString& text) const {
         for (QChar c : text)
             if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
     if (m_limit <= 0) return true;
-    const int length = m_unit == LimitUnit::Bytes ? text::sjisLength(text) : int(text.toUcs4().size());
+    const int length =
+        m_unit == LimitUnit::Bytes ? text::sjisLength(text) : int(text.toUcs4().size());
     return length <= m_limit;
 }
 

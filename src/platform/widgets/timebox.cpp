@@ -1,8 +1,8 @@
 #include "platform/widgets/timebox.h"
 
-#include "platform/widgets/beep.h"
-
 #include <QRegularExpression>
+
+#include "platform/widgets/beep.h"
 
 namespace rivo::widgets {
 

@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QTime>
-
 #include <optional>
 
 namespace rivo::widgets {

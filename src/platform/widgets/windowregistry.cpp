@@ -35,7 +35,9 @@ bool WindowRegistry::raise(const QString& name, bool normal) {
 }
 
 void WindowRegistry::bringForward(QWidget* window, bool normal) {
-    if (normal) window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    if (normal)
+        window->setWindowState(window->windowState() &
+                               ~(Qt::WindowMinimized | Qt::WindowMaximized));
     window->show();
     window->raise();
     window->activateWindow();
@@ -83,22 +85,28 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
             break;
         // A close that the window accepts hides it next and deletes it later; it leaves
         // the list at the hide, so counts taken right after a close are already right.
-        case QEvent::Close: m_closing.insert(watched); break;
+        case QEvent::Close:
+            m_closing.insert(watched);
+            break;
         case QEvent::Hide:
             if (m_closing.remove(watched))
                 m_entries.removeIf([watched](const Entry& e) { return e.window == watched; });
             break;
-        case QEvent::Show: m_closing.remove(watched); break;
-        case QEvent::Destroy: m_closing.remove(watched); break;
-        default: break;
+        case QEvent::Show:
+            m_closing.remove(watched);
+            break;
+        default:
+            break;
     }
     return false;
 }
 
 void centerWindow(QWidget* window, const QWidget* owner) {
     QRect area;
-    if (owner) area = owner->frameGeometry();
-    else if (QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
+    if (owner)
+        area = owner->frameGeometry();
+    else if (QScreen* screen =
+                 window->screen() ? window->screen() : QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     if (area.isEmpty()) return;
     QRect frame = window->frameGeometry();

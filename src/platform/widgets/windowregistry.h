@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
-
 #include <functional>
 
 class QWidget;

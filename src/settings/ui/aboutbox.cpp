@@ -1,5 +1,8 @@
 #include "settings/ui/aboutbox.h"
 
+#include <QLabel>
+#include <QMouseEvent>
+
 #include "core/context.h"
 #include "core/schemaversion.h"
 #include "core/ui/appshell.h"
@@ -9,9 +12,6 @@
 #include "platform/widgets/frame3d.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/windowregistry.h"
-
-#include <QLabel>
-#include <QMouseEvent>
 
 namespace rivo::settings {
 
@@ -99,8 +99,9 @@ QString AboutBox::versionText() {
 }
 
 QString AboutBox::makerText(const QString& webAddress) {
-    const QString web =
-        webAddress.isEmpty() ? QStringLiteral("ホームページは販売店にお尋ねください。") : webAddress;
+    const QString web = webAddress.isEmpty()
+                            ? QStringLiteral("ホームページは販売店にお尋ねください。")
+                            : webAddress;
     const QStringList lines = {
         QStringLiteral("お求めの販売店へ専用伝票とサポートをご相談ください。"),
         QStringLiteral("開発元　RIVO ソフトウェア開発室"),

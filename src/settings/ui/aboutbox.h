@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QWidget>
 
-
 namespace rivo::core {
 class AppShell;
 }

@@ -1,17 +1,17 @@
 #include "settings/ui/hintwindow.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStyle>
+
 #include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "core/ui/screenstyle.h"
-#include "settings/hintstore.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/frame3d.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/twips.h"
-
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QStyle>
+#include "settings/hintstore.h"
 
 namespace rivo::settings {
 
@@ -35,7 +35,8 @@ HintWindow::HintWindow(core::AppShell& shell) : QWidget(nullptr), m_shell(shell)
     core::paintPanel(buttons);
     m_edit = addButton(buttons, QStringLiteral("cmd編集"), QStringLiteral("編集"), 0,
                        QStyle::SP_FileDialogContentsView);
-    addButton(buttons, QStringLiteral("cmd登録"), QStringLiteral("登録"), 1, QStyle::SP_DialogSaveButton);
+    addButton(buttons, QStringLiteral("cmd登録"), QStringLiteral("登録"), 1,
+              QStyle::SP_DialogSaveButton);
     addButton(buttons, QStringLiteral("cmd削除"), QStringLiteral("削除"), 2, QStyle::SP_TrashIcon);
     addButton(buttons, QStringLiteral("cmdクリア"), QStringLiteral("クリア"), 3,
               QStyle::SP_DialogResetButton);
@@ -84,11 +85,16 @@ PictureButton* HintWindow::addButton(QWidget* box, const QString& name, const QS
     const int width = (box->width() - 8 - 2 * (kButtons - 1)) / kButtons;
     button->setGeometry(4 + index * (width + 2), 4, width, box->height() - 8);
     button->setBackColor(PanelBackColor);
-    if (name == QStringLiteral("cmd編集")) connect(button, &QAbstractButton::clicked, this, &HintWindow::toggleEdit);
-    if (name == QStringLiteral("cmd登録")) connect(button, &QAbstractButton::clicked, this, &HintWindow::store);
-    if (name == QStringLiteral("cmd削除")) connect(button, &QAbstractButton::clicked, this, &HintWindow::remove);
-    if (name == QStringLiteral("cmdクリア")) connect(button, &QAbstractButton::clicked, this, &HintWindow::clearText);
-    if (name == QStringLiteral("cmd閉じる")) connect(button, &QAbstractButton::clicked, this, &QWidget::close);
+    if (name == QStringLiteral("cmd編集"))
+        connect(button, &QAbstractButton::clicked, this, &HintWindow::toggleEdit);
+    if (name == QStringLiteral("cmd登録"))
+        connect(button, &QAbstractButton::clicked, this, &HintWindow::store);
+    if (name == QStringLiteral("cmd削除"))
+        connect(button, &QAbstractButton::clicked, this, &HintWindow::remove);
+    if (name == QStringLiteral("cmdクリア"))
+        connect(button, &QAbstractButton::clicked, this, &HintWindow::clearText);
+    if (name == QStringLiteral("cmd閉じる"))
+        connect(button, &QAbstractButton::clicked, this, &QWidget::close);
     return button;
 }
 
@@ -100,7 +106,7 @@ void HintWindow::ReadHint() {
 
 bool HintWindow::EntryHint() {
     return settings::EntryHint(m_shell.ctx, m_formName->text(), m_ctlName->text(),
-                                    m_formTitle->text(), m_contents->toPlainText());
+                               m_formTitle->text(), m_contents->toPlainText());
 }
 
 bool HintWindow::Deleteヒント() {
@@ -111,19 +117,27 @@ bool HintWindow::Deleteヒント() {
 
 void HintWindow::store() {
     core::Context& ctx = m_shell.ctx;
-    if (!core::ShowMsg(ctx, QStringLiteral("登録"), QStringLiteral("確認"), QStringLiteral("ヒント")))
+    if (!core::ShowMsg(ctx, QStringLiteral("登録"), QStringLiteral("確認"),
+                       QStringLiteral("ヒント")))
         return;
     // The completion notice only when the text was stored.
-    if (EntryHint()) core::ShowMsg(ctx, QStringLiteral("登録"), QStringLiteral("完了"), QStringLiteral("ヒント"));
-    else core::ShowRegisterFailed(ctx);
+    if (EntryHint())
+        core::ShowMsg(ctx, QStringLiteral("登録"), QStringLiteral("完了"),
+                      QStringLiteral("ヒント"));
+    else
+        core::ShowRegisterFailed(ctx);
 }
 
 void HintWindow::remove() {
     core::Context& ctx = m_shell.ctx;
-    if (!core::ShowMsg(ctx, QStringLiteral("削除"), QStringLiteral("確認"), QStringLiteral("ヒント")))
+    if (!core::ShowMsg(ctx, QStringLiteral("削除"), QStringLiteral("確認"),
+                       QStringLiteral("ヒント")))
         return;
-    if (Deleteヒント()) core::ShowMsg(ctx, QStringLiteral("削除"), QStringLiteral("完了"), QStringLiteral("ヒント"));
-    else core::ShowDeleteFailed(ctx);
+    if (Deleteヒント())
+        core::ShowMsg(ctx, QStringLiteral("削除"), QStringLiteral("完了"),
+                      QStringLiteral("ヒント"));
+    else
+        core::ShowDeleteFailed(ctx);
 }
 
 void HintWindow::clearText() { m_contents->clear(); }

@@ -1,13 +1,14 @@
-#include "core/context.h"
 #include "core/ui/dialoghelpers.h"
-#include "platform/shell/scripteddialogs.h"
-#include "platform/widgets/beep.h"
-#include "support/testcontext.h"
+
+#include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <gtest/gtest.h>
+#include "core/context.h"
+#include "platform/shell/scripteddialogs.h"
+#include "platform/widgets/beep.h"
+#include "support/testcontext.h"
 
 using namespace rivo;
 

@@ -1,17 +1,18 @@
-#include "core/context.h"
-#include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
-#include "platform/widgets/picturebutton.h"
-#include "platform/widgets/fonts.h"
-#include "support/recordinginputmethod.h"
-#include "support/testcontext.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 
-#include <gtest/gtest.h>
+#include "core/context.h"
+#include "core/ui/appshell.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/picturebutton.h"
+#include "support/recordinginputmethod.h"
+#include "support/testcontext.h"
 
 using namespace rivo;
 
@@ -24,7 +25,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override {
-        *m_log << objectName() + (m_ctx.DataDb.isOpen() ? QStringLiteral(":open") : QStringLiteral(":closed"));
+        *m_log << objectName() +
+                      (m_ctx.DataDb.isOpen() ? QStringLiteral(":open") : QStringLiteral(":closed"));
         QWidget::closeEvent(e);
     }
 
@@ -43,7 +45,8 @@ struct Menu {
     explicit Menu(const QStringList& screens) {
         widgets::registerFontSubstitutions();
         for (const QString& name : screens)
-            shell.addScreen(name, [this](core::AppShell& s) { return new ProbeScreen(s.ctx, &log); });
+            shell.addScreen(name,
+                            [this](core::AppShell& s) { return new ProbeScreen(s.ctx, &log); });
         menu = new core::MainMenu(shell);
         shell.windows.add(QStringLiteral("MainMenu"), menu);
         menu->load();
@@ -69,8 +72,8 @@ TEST(MainMenu, loads_with_its_title_databases_and_the_boxes_at_their_places) {
         const char* box;
         QRect place;  // twips / 15
     } boxes[] = {
-        {"ImFrame3D10", {61, 11, 305, 30}}, {"ImFrame3D2", {9, 48, 233, 65}},
-        {"ImFrame3D3", {9, 117, 233, 65}},  {"ImFrame3D4", {9, 186, 233, 65}},
+        {"ImFrame3D10", {61, 11, 305, 30}},    {"ImFrame3D2", {9, 48, 233, 65}},
+        {"ImFrame3D3", {9, 117, 233, 65}},     {"ImFrame3D4", {9, 186, 233, 65}},
         {"imContainer3D1", {9, 255, 394, 65}}, {"ImFrame3D5", {247, 48, 158, 135}},
         {"ImFrame3D7", {247, 186, 158, 65}},
     };
@@ -80,7 +83,9 @@ TEST(MainMenu, loads_with_its_title_databases_and_the_boxes_at_their_places) {
         EXPECT_EQ(box->geometry(), b.place) << b.box;
     }
     // Upper row of the right box: slip forms, then end; lower row: info, hint, memo.
-    const auto x = [&m](const char16_t* n) { return m.menu->button(QString::fromUtf16(n))->geometry(); };
+    const auto x = [&m](const char16_t* n) {
+        return m.menu->button(QString::fromUtf16(n))->geometry();
+    };
     EXPECT_LT(x(u"cmd伝票設定").left(), x(u"cmd閉じる").left());
     EXPECT_LT(x(u"cmd閉じる").bottom(), x(u"cmd情報").top());
     EXPECT_LT(x(u"cmdHint").left(), x(u"cmdMEMO").left());
@@ -109,7 +114,8 @@ TEST(MainMenu, screen_buttons_push_the_menu_each_time_and_open_one_window) {
     Menu m({QStringLiteral("Uden"), QStringLiteral("Frm領収書")});
     m.click(u"cmd売上伝票");
     m.click(u"cmd売上伝票");
-    EXPECT_EQ(m.shell.windows.loadedNames(), (QStringList{QStringLiteral("MainMenu"), QStringLiteral("Uden")}));
+    EXPECT_EQ(m.shell.windows.loadedNames(),
+              (QStringList{QStringLiteral("MainMenu"), QStringLiteral("Uden")}));
     EXPECT_EQ(m.shell.formStack.at(0), QStringLiteral("MainMenu"));
     EXPECT_EQ(m.shell.formStack.at(1), QStringLiteral("MainMenu"));
     m.click(u"cmd領収証");  // opened without a push
@@ -130,7 +136,8 @@ TEST(MainMenu, hint_and_memo_buttons_set_their_context) {
 
 TEST(MainMenu, slip_form_button_reloads_the_settings_as_the_screen_opens) {
     Menu m({QStringLiteral("SetDenpyo")});
-    m.tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = ?"), {QStringLiteral("新しい名前")});
+    m.tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = ?"),
+                      {QStringLiteral("新しい名前")});
     m.click(u"cmd伝票設定");
     EXPECT_EQ(m.tc->settings.CompanyName, QStringLiteral("新しい名前"));
 }
@@ -141,8 +148,9 @@ TEST(MainMenu, closing_closes_the_databases_then_the_screens_latest_first) {
     m.click(u"cmd売上伝票");
     m.click(u"cmd売上一覧");
     m.click(u"cmd閉じる");
-    EXPECT_EQ(m.log, (QStringList{QStringLiteral("UriageList:closed"), QStringLiteral("Uden:closed"),
-                                  QStringLiteral("Kokyaku:closed")}));
+    EXPECT_EQ(m.log,
+              (QStringList{QStringLiteral("UriageList:closed"), QStringLiteral("Uden:closed"),
+                           QStringLiteral("Kokyaku:closed")}));
     EXPECT_FALSE(m.tc->WorkDb.isOpen());
     EXPECT_FALSE(m.shell.windows.isLoaded(QStringLiteral("MainMenu")));
 }

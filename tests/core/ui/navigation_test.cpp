@@ -1,14 +1,15 @@
-#include "core/context.h"
-#include "core/navigation/formstack.h"
-#include "core/ui/appshell.h"
 #include "core/ui/navigation.h"
-#include "support/recordinginputmethod.h"
-#include "support/testcontext.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QWidget>
 
-#include <gtest/gtest.h>
+#include "core/context.h"
+#include "core/navigation/formstack.h"
+#include "core/ui/appshell.h"
+#include "support/recordinginputmethod.h"
+#include "support/testcontext.h"
 
 using namespace rivo;
 using core::FormStack;
@@ -16,10 +17,12 @@ using core::FormStack;
 TEST(FormStack, push_pop_drop_the_fifth_and_pop_on_empty) {
     FormStack stack;
     EXPECT_EQ(stack.pop(), QString());  // empty stays empty
-    for (const char* name : {"S1", "S2", "S3", "S4", "S5", "S6"}) stack.push(QString::fromLatin1(name));
+    for (const char* name : {"S1", "S2", "S3", "S4", "S5", "S6"})
+        stack.push(QString::fromLatin1(name));
     EXPECT_EQ(stack.at(0), QStringLiteral("S6"));
     EXPECT_EQ(stack.at(4), QStringLiteral("S2"));  // S1 was dropped
-    for (const char* name : {"S6", "S5", "S4", "S3", "S2"}) EXPECT_EQ(stack.pop(), QString::fromLatin1(name));
+    for (const char* name : {"S6", "S5", "S4", "S3", "S2"})
+        EXPECT_EQ(stack.pop(), QString::fromLatin1(name));
     EXPECT_TRUE(stack.isEmpty());
     EXPECT_EQ(stack.pop(), QString());
 }
@@ -45,7 +48,9 @@ struct Shell {
     QWidget* open(QWidget* from, const char* name) {
         return core::OpenScreen(shell, from, QString::fromLatin1(name));
     }
-    bool loaded(const char* name) const { return shell.windows.isLoaded(QString::fromLatin1(name)); }
+    bool loaded(const char* name) const {
+        return shell.windows.isLoaded(QString::fromLatin1(name));
+    }
 };
 
 }  // namespace

@@ -1,14 +1,13 @@
-#include "platform/shell/qtdialogs.h"
-#include "platform/shell/singleinstance.h"
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QUuid>
-
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <thread>
+
+#include "platform/shell/qtdialogs.h"
+#include "platform/shell/singleinstance.h"
 
 using namespace rivo::shell;
 

@@ -1,12 +1,12 @@
 #include "platform/widgets/combobox.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <gtest/gtest.h>
 
 using rivo::widgets::ComboBox;
 

@@ -1,8 +1,4 @@
-#include "platform/widgets/beep.h"
-#include "platform/widgets/datebox.h"
-#include "platform/widgets/numberbox.h"
-#include "platform/widgets/textbox.h"
-#include "platform/widgets/timebox.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -10,7 +6,11 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <gtest/gtest.h>
+#include "platform/widgets/beep.h"
+#include "platform/widgets/datebox.h"
+#include "platform/widgets/numberbox.h"
+#include "platform/widgets/textbox.h"
+#include "platform/widgets/timebox.h"
 
 using namespace rivo;
 using namespace rivo::widgets;
@@ -134,10 +134,8 @@ TEST(DateBox, shows_empty_reads_typed_dates_and_refuses_nonsense) {
         const char16_t* typed;
         QDate expected;
     } cases[] = {
-        {u"2019/05/01", QDate(2019, 5, 1)},
-        {u"R1/5/1", QDate(2019, 5, 1)},
-        {u"平成31年4月30日", QDate(2019, 4, 30)},
-        {u"1224", QDate(2026, 12, 24)},
+        {u"2019/05/01", QDate(2019, 5, 1)},       {u"R1/5/1", QDate(2019, 5, 1)},
+        {u"平成31年4月30日", QDate(2019, 4, 30)}, {u"1224", QDate(2026, 12, 24)},
         {u"１２/５", QDate(2026, 12, 5)},
     };
     for (const Case& c : cases) {

@@ -1,12 +1,13 @@
 #include "platform/widgets/keypreview.h"
-#include "platform/widgets/textbox.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <gtest/gtest.h>
+#include "platform/widgets/textbox.h"
 
 using namespace rivo::widgets;
 

@@ -1,15 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <stdexcept>
+
 #include "platform/widgets/busypanel.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/tabcontrol.h"
 #include "platform/widgets/twips.h"
-
-#include <QApplication>
-#include <QLineEdit>
-
-#include <gtest/gtest.h>
-
-#include <stdexcept>
 
 using namespace rivo::widgets;
 

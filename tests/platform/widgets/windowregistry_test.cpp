@@ -1,11 +1,11 @@
 #include "platform/widgets/windowregistry.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QSignalSpy>
 #include <QWidget>
-
-#include <gtest/gtest.h>
 
 using rivo::widgets::WindowRegistry;
 
@@ -68,7 +68,8 @@ TEST(WindowRegistry, closing_unloads_and_counts_drop_at_once) {
 TEST(WindowRegistry, close_all_goes_from_the_most_recently_loaded_and_keeps_one) {
     WindowRegistry reg;
     QStringList log;
-    QWidget* menu = reg.show(QStringLiteral("MainMenu"), [&log] { return new LoggingWindow(&log); });
+    QWidget* menu =
+        reg.show(QStringLiteral("MainMenu"), [&log] { return new LoggingWindow(&log); });
     for (const char* name : {"Uden", "UriageList", "Hint"})
         reg.show(QString::fromLatin1(name), [&log] { return new LoggingWindow(&log); });
     reg.closeAllExcept(menu);
