@@ -57,6 +57,10 @@ void ShowHint(AppShell& shell, QWidget* screen, const QString& buttonName) {
     shell.showScreen(QString::fromUtf16(kHintName), false);
 }
 
+void CloseHintWindow(AppShell& shell) {
+    if (QWidget* hint = shell.windows.find(QString::fromUtf16(kHintName))) hint->close();
+}
+
 void SetImeOpen(AppShell& shell, QWidget* window, bool open) { shell.ime.setOpen(window, open); }
 
 }  // namespace rivo::core

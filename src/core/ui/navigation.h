@@ -30,6 +30,9 @@ QWidget* OpenScreen(AppShell& shell, QWidget* from, const QString& target);
 // brought forward when it is open already, keeping its first context).
 void ShowHint(AppShell& shell, QWidget* screen, const QString& buttonName);
 
+// Closes the hint window when it is open (screens that close it with themselves).
+void CloseHintWindow(AppShell& shell);
+
 // Opens or closes the input method of one window or grid.
 void SetImeOpen(AppShell& shell, QWidget* window, bool open);
 

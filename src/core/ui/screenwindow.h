@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+
+namespace rivo::widgets {
+class BusyPanel;
+class Frame3D;
+class KeyPreview;
+}  // namespace rivo::widgets
+
+namespace rivo::core {
+
+class AppShell;
+
+// The frame every entry and list screen is built on: one 3-D panel filling a fixed-size
+// window, form-level key preview, the navigation buttons' conventions, the hint button and
+// an activation hook. A screen lays its controls out on panel() and maps its keys.
+class ScreenWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `name` is the screen's name ("Uden"); the size is the panel's, in twips.
+    ScreenWindow(AppShell& shell, const QString& name, const QString& caption, int widthTwips,
+                 int heightTwips);
+
+    AppShell& shell() const { return m_shell; }
+    widgets::Frame3D* panel() const { return m_panel; }
+    widgets::KeyPreview* keys() const { return m_keys; }
+    // A busy panel centred on the screen, hidden until a step shows it.
+    widgets::BusyPanel* addBusyPanel(const QString& text, int widthTwips, int heightTwips);
+
+    // The conventions of the back, menu, close and hint buttons.
+    void goBack();
+    void goToMenu();
+    void closeScreen();
+    void showHint(const QString& buttonName = QStringLiteral("cmdHint"));
+
+protected:
+    // Runs each time the screen becomes the active window (shown, brought forward or
+    // clicked into); the load steps run once, in the constructor.
+    virtual void activated() {}
+    bool event(QEvent* event) override;
+
+private:
+    AppShell& m_shell;
+    widgets::Frame3D* m_panel;
+    widgets::KeyPreview* m_keys;
+};
+
+}  // namespace rivo::core
