@@ -13,6 +13,8 @@
 #include "platform/widgets/qtinputmethod.h"
 #include "settings/ui/aboutbox.h"
 #include "settings/ui/hintwindow.h"
+#include "slip/ui/qtsliplookups.h"
+#include "slip/ui/udenscreen.h"
 
 namespace {
 
@@ -24,12 +26,15 @@ QString instanceKey(const QString& programFolder) {
            QString::fromLatin1(folder);
 }
 
-void addScreens(rivo::core::AppShell& shell) {
+void addScreens(rivo::core::AppShell& shell, rivo::slip::SlipLookups& slipLookups) {
     using rivo::core::AppShell;
     shell.addScreen(QString::fromUtf16(rivo::core::kHintName),
                     [](AppShell& s) { return new rivo::settings::HintWindow(s); });
     shell.addScreen(QString::fromUtf16(rivo::core::kAboutName),
                     [](AppShell& s) { return new rivo::settings::AboutBox(s); });
+    shell.addScreen(QString::fromUtf16(rivo::slip::kUdenName), [&slipLookups](AppShell& s) {
+        return rivo::slip::LoadUden(s, slipLookups);
+    });
 }
 
 }  // namespace
@@ -51,7 +56,8 @@ int main(int argc, char* argv[]) {
     ctx.dialogs = &dialogs;
     rivo::widgets::QtInputMethod ime;
     rivo::core::AppShell shell(ctx, ime);
-    addScreens(shell);
+    rivo::slip::QtSlipLookups slipLookups;
+    addScreens(shell, slipLookups);
 
     auto* menu = new rivo::core::MainMenu(shell);
     shell.windows.add(QString::fromUtf16(rivo::core::kMainMenuName), menu);

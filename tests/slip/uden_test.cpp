@@ -13,12 +13,19 @@
 #include "platform/widgets/textbox.h"
 #include "slip/sliplookups.h"
 #include "slip/slipregistration.h"
+#include "slip/ui/postalpickerdialog.h"
 #include "slip/ui/uden.h"
+#include "slip/ui/udenscreen.h"
+#include "core/ui/appshell.h"
+#include "core/ui/mainmenu.h"
+#include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -62,6 +69,14 @@ void makeSlots(core::Context& ctx, const QString& kind, const QStringList& used)
             u("INSERT INTO \"コードマスタ\" (\"kcode\", \"code\", \"sname\") VALUES (?, ?, ?)"),
             {kind, QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')),
              i <= used.size() ? QVariant(used[i - 1]) : QVariant()}));
+}
+
+void fillPostal(const QString& path) {
+    db::Database postal;
+    ASSERT_TRUE(postal.open(path));
+    ASSERT_TRUE(postal.exec(u("INSERT INTO \"郵便番号\" VALUES "
+                              "('1000001', '東京都', '千代田区', '千代田'), "
+                              "('1000002', '東京都', '千代田区', '皇居外苑')")));
 }
 
 QStringList items(const QComboBox* combo) {
@@ -254,13 +269,7 @@ TEST_F(UdenTest, closing_day_outside_the_month_is_removed) {
 }
 
 TEST_F(UdenTest, postal_code_fills_an_empty_first_address_line) {
-    {
-        db::Database postal;
-        ASSERT_TRUE(postal.open(t->paths.PostalDbPath));
-        ASSERT_TRUE(postal.exec(u("INSERT INTO \"郵便番号\" VALUES "
-                                  "('1000001', '東京都', '千代田区', '千代田'), "
-                                  "('1000002', '東京都', '千代田区', '皇居外苑')")));
-    }
+    fillPostal(t->paths.PostalDbPath);
     Uden& w = open();
     typeAndLeave(w.txt郵便番号, u("1000001"), w.txt住所2);
     EXPECT_EQ(w.txt住所1->text(), u("東京都千代田区千代田"));
@@ -381,6 +390,50 @@ TEST_F(UdenTest, function_keys_and_escape) {
     EXPECT_TRUE(w.cmb顧客名->text().isEmpty());
     EXPECT_EQ(w.SSTab1->currentIndex(), 0);
     EXPECT_EQ(focused(), w.txt伝票番号);
+}
+
+TEST_F(UdenTest, address_picker_lists_the_dictionary_and_returns_the_entry_taken) {
+    fillPostal(t->paths.PostalDbPath);
+    PostalPickerDialog picker(t->paths.PostalDbPath);
+    picker.take();
+    EXPECT_TRUE(picker.chosen().code.isEmpty()) << "nothing listed, nothing taken";
+    picker.searchBox()->setText(u("皇居"));
+    ASSERT_EQ(picker.list()->count(), 1);
+    EXPECT_EQ(picker.list()->item(0)->text(), u("100-0002  東京都千代田区皇居外苑"));
+    picker.searchBox()->setText(u("100"));
+    ASSERT_EQ(picker.list()->count(), 2);
+    picker.list()->setCurrentRow(1);
+    picker.take();
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+    EXPECT_EQ(picker.chosen().code, u("1000002"));
+    EXPECT_EQ(picker.chosen().address, u("東京都千代田区皇居外苑"));
+}
+
+TEST(UdenInMenu, the_menu_button_opens_the_screen_and_its_menu_key_comes_back) {
+    test::TestContext tc(false);
+    test::RecordingInputMethod ime;
+    core::AppShell shell(tc.ctx(), ime);
+    ScriptedLookups lookups;
+    shell.addScreen(QString::fromUtf16(kUdenName),
+                    [&lookups](core::AppShell& s) { return LoadUden(s, lookups); });
+    auto* menu = new core::MainMenu(shell);
+    shell.windows.add(QStringLiteral("MainMenu"), menu);
+    menu->load();
+
+    widgets::PictureButton* open = menu->button(QStringLiteral("cmd売上伝票"));
+    ASSERT_TRUE(open->isEnabled());
+    open->click();
+    auto* screen = qobject_cast<Uden*>(shell.windows.find(QStringLiteral("Uden")));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->windowTitle(), u("売上伝票"));
+    EXPECT_EQ(screen->txt伝票番号->text(), u("1"));
+    screen->cmdメニュー->click();
+    EXPECT_TRUE(shell.windows.isLoaded(QStringLiteral("Uden"))) << "stays open behind the menu";
+    screen->cmd閉じる->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shell.windows.isLoaded(QStringLiteral("Uden")));
+    menu->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class UdenLedgerTest : public UdenTest {

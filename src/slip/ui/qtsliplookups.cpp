@@ -1,13 +1,23 @@
 #include "slip/ui/qtsliplookups.h"
 
 #include "core/context.h"
+#include "lookup/customer/iclskokyakutirel.h"
+#include "platform/com/comobject.h"
 #include "slip/ui/postalpickerdialog.h"
 
 namespace rivo::slip {
 
-CustomerChoice QtSlipLookups::lookupCustomer(core::Context&) {
-    // The customer-lookup library is not part of this build yet: nothing can be chosen.
-    return {};
+CustomerChoice QtSlipLookups::lookupCustomer(core::Context& ctx) {
+    const com::ClassRegistry registry(com::ClassRegistry::fileIn(ctx.paths.ProgramFolder));
+    // A new object per lookup, released when it goes out of scope; none means no choice.
+    com::ComObject<lookup::IClsKokyakuTirel> lookup(
+        registry, QString::fromUtf16(lookup::kClsKokyakuTirelClassId));
+    if (!lookup) return {};
+    lookup->let_pcDataFile(ctx.paths.DataDbPath);
+    lookup->let_pcWorkFile(ctx.paths.WorkDbPath);
+    lookup->FormShow();
+    lookup->SetRetVal();
+    return {lookup->get_pc顧客名().toString(), lookup->get_pcグループ名().toString()};
 }
 
 PostalEntry QtSlipLookups::pickPostalAddress(core::Context& ctx) {

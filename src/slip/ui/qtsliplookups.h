@@ -7,7 +7,8 @@ class QWidget;
 namespace rivo::slip {
 
 // The slip screen's lookups as the program shows them: our postal-address picker dialog,
-// and the customer lookup of the customer-lookup library when it can be created.
+// and the customer lookup of the customer-lookup library (nothing chosen when it cannot be
+// created).
 class QtSlipLookups : public SlipLookups {
 public:
     explicit QtSlipLookups(QWidget* owner = nullptr) : m_owner(owner) {}

@@ -5,11 +5,10 @@
 #include "core/counters.h"
 #include "core/messages/showmsg.h"
 #include "core/postal/postalcode.h"
+#include "core/ui/dialoghelpers.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
 #include "platform/text/datetext.h"
-#include "platform/text/sjis.h"
-#include "platform/widgets/beep.h"
 #include "platform/widgets/busypanel.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
@@ -52,16 +51,6 @@ const QStringList kSlipPapers = {QStringLiteral("D-610"), QStringLiteral("D-620"
 const QStringList kInvoicePapers = {QStringLiteral("B-610"), QStringLiteral("B-620"),
                                     QStringLiteral("B-630"), QStringLiteral("B-640"),
                                     QStringLiteral("B-650"), QStringLiteral("A4白紙")};
-
-// The length guard of a name box: beeps, cuts the text to the limit (never inside a
-// character) and puts the focus back. False when it had to cut.
-bool checkTextLength(widgets::ComboBox* box, int limit) {
-    if (text::sjisLength(box->text()) <= limit) return true;
-    widgets::beep();
-    box->setText(text::sjisLeft(box->text(), limit));
-    box->setFocus();
-    return false;
-}
 
 QString moneyText(const widgets::NumberBox* box) {
     return box->value() ? QString::number(box->value()->wholeYen()) : QString();
@@ -246,7 +235,7 @@ void Uden::readCodeList(SlipCodeList list) {
 }
 
 void Uden::chooseCustomer() {
-    if (!checkTextLength(cmb顧客名, kNameLimit)) return;
+    if (!core::CheckTextLength(cmb顧客名, kNameLimit)) return;
     const QString name = cmb顧客名->text();
     if (name.isEmpty()) {
         Clear個人情報_売上伝票();
@@ -282,7 +271,7 @@ void Uden::showCustomer() {
 }
 
 void Uden::registerCode(widgets::ComboBox* combo, const QString& kind, SlipCodeList list) {
-    if (!checkTextLength(combo, kNameLimit)) return;
+    if (!core::CheckTextLength(combo, kNameLimit)) return;
     const QString typed = combo->text();
     if (typed.isEmpty()) return;
     // AutoEntryCode looks at the kind's own switch of the settings.
