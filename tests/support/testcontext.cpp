@@ -14,6 +14,7 @@ TestContext::TestContext(bool open)
     m_ctx = std::make_unique<core::Context>(m_folder);
     m_ctx->clock = [this] { return m_now; };
     m_ctx->messages = &m_messages;
+    m_ctx->dialogs = &m_dialogs;
     if (open) {
         m_ctx->openDatabases();
         core::CreateNewTable(*m_ctx);

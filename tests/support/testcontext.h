@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/context.h"
+#include "support/scripteddialogs.h"
 #include "support/scriptedmessagesink.h"
 
 #include <QDateTime>
@@ -21,11 +22,13 @@ public:
     QString programFolder() const { return m_folder; }
     void setNow(const QDateTime& now);
     ScriptedMessageSink& messages() { return m_messages; }
+    ScriptedDialogs& dialogs() { return m_dialogs; }
 
 private:
     QTemporaryDir m_dir;
     QString m_folder;
     ScriptedMessageSink m_messages;
+    ScriptedDialogs m_dialogs;
     std::unique_ptr<core::Context> m_ctx;
     QDateTime m_now;
 };

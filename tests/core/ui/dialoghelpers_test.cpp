@@ -6,7 +6,6 @@
 #include <QLineEdit>
 
 #include "core/context.h"
-#include "platform/shell/scripteddialogs.h"
 #include "platform/widgets/beep.h"
 #include "support/testcontext.h"
 
@@ -14,8 +13,7 @@ using namespace rivo;
 
 TEST(DialogHelpers, cancelled_dialogs_answer_as_the_callers_expect) {
     test::TestContext tc(false);
-    shell::ScriptedDialogs dialogs;
-    tc->dialogs = &dialogs;
+    test::ScriptedDialogs& dialogs = tc.dialogs();
     shell::FileDialogInfo info;
     info.DefaultName = QStringLiteral("RivoData2K.mdb");
     EXPECT_EQ(core::ShowSaveDialog(tc.ctx(), info), 0);

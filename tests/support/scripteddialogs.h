@@ -5,14 +5,14 @@
 
 #include "platform/shell/dialogseam.h"
 
-namespace rivo::shell {
+namespace rivo::test {
 
 // Stands in for the operator at the standard dialogs: answers from queues and records what
 // was asked. An empty queue answers Cancel.
-class ScriptedDialogs : public DialogSeam {
+class ScriptedDialogs : public shell::DialogSeam {
 public:
-    bool saveFile(FileDialogInfo& info) override;
-    bool openFile(FileDialogInfo& info) override;
+    bool saveFile(shell::FileDialogInfo& info) override;
+    bool openFile(shell::FileDialogInfo& info) override;
     std::optional<QString> browseFolder(const QString& prompt) override;
     int pickColor(int initial) override;
     bool setUpPrinter(QPrinter& printer) override;
@@ -24,4 +24,4 @@ public:
     QStringList asked;  // "save:<title>", "open:<title>", "folder:<prompt>", "color", "printer"
 };
 
-}  // namespace rivo::shell
+}  // namespace rivo::test

@@ -1,15 +1,15 @@
-#include "platform/shell/scripteddialogs.h"
+#include "support/scripteddialogs.h"
 
-namespace rivo::shell {
+namespace rivo::test {
 
-bool ScriptedDialogs::saveFile(FileDialogInfo& info) {
+bool ScriptedDialogs::saveFile(shell::FileDialogInfo& info) {
     asked << QStringLiteral("save:") + info.Title;
     if (files.isEmpty()) return false;
     info.FilePath = files.dequeue();
     return true;
 }
 
-bool ScriptedDialogs::openFile(FileDialogInfo& info) {
+bool ScriptedDialogs::openFile(shell::FileDialogInfo& info) {
     asked << QStringLiteral("open:") + info.Title;
     if (files.isEmpty()) return false;
     info.FilePath = files.dequeue();
@@ -32,4 +32,4 @@ bool ScriptedDialogs::setUpPrinter(QPrinter&) {
     return !printers.isEmpty() && printers.dequeue();
 }
 
-}  // namespace rivo::shell
+}  // namespace rivo::test
