@@ -1,0 +1,121 @@
+#include "slip/slipcellrules.h"
+
+#include "core/context.h"
+#include "core/roundamount.h"
+#include "slip/productchoice.h"
+#include "slip/salesslip.h"
+#include "slip/slipproducts.h"
+
+namespace rivo::slip {
+
+namespace {
+
+// Limits of the number cells, in ten-thousandths of a yen (the bounds themselves pass).
+constexpr std::int64_t kQuantityLimit = 999999'9900;
+constexpr std::int64_t kPriceLimit = 99999999'9900;
+constexpr std::int64_t kAmountLimit = 9999999999'0000;
+
+bool beyond(Money value, std::int64_t limit) { return value.raw() > limit || value.raw() < -limit; }
+
+std::optional<Money> quantityOf(const SlipLine& line) {
+    if (!line.数量) return std::nullopt;
+    return Money::fromDouble(*line.数量);
+}
+
+// Quantity and price of a line both there, or the amount is emptied.
+void applyAmountRule(const core::CompanySettings& settings, SlipLine& line) {
+    line.金額 = lineAmount(settings, line);
+}
+
+bool amountBeyondLimit(const SlipLine& line) {
+    const auto quantity = quantityOf(line);
+    if (!quantity || !line.単価) return false;
+    const __int128 product = __int128(quantity->raw()) * line.単価->raw();
+    const __int128 limit = __int128(kAmountLimit) * Money::kScale;
+    return product > limit || product < -limit;
+}
+
+// The quantity or price cell after its value was taken. True: the cursor stays on it.
+bool numberCellRules(const core::CompanySettings& settings, SlipLine& line, LineColumn column) {
+    const bool quantity = column == LineColumn::数量;
+    std::optional<Money> value = quantity ? quantityOf(line) : line.単価;
+    bool keepCursor = false;
+    if (value && beyond(*value, quantity ? kQuantityLimit : kPriceLimit)) {
+        if (quantity) line.数量.reset();
+        else line.単価.reset();
+        value.reset();
+        keepCursor = true;
+    }
+    keepCursor = amountBeyondLimit(line) || keepCursor;
+    applyAmountRule(settings, line);
+    if (!settings.ShowZeroQtyPrice && value && value->isZero()) {
+        if (quantity) line.数量.reset();
+        else line.単価.reset();
+    }
+    return keepCursor;
+}
+
+}  // namespace
+
+bool isNumberColumn(int column) {
+    return column >= int(LineColumn::数量) && column <= int(LineColumn::金額);
+}
+
+std::optional<Money> cellNumber(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return std::nullopt;
+    return Money::parse(value.toString());
+}
+
+std::optional<Money> lineAmount(const core::CompanySettings& settings, const SlipLine& line) {
+    const auto quantity = quantityOf(line);
+    if (!quantity || !line.単価 || amountBeyondLimit(line)) return std::nullopt;
+    return core::RoundAmount(*line.単価, quantity->raw(), Money::kScale,
+                             core::roundingModeFromText(settings.LineRoundingSetting));
+}
+
+bool ApplyCellRules(core::Context& ctx, SlipLine& line, LineColumn column) {
+    const core::CompanySettings& settings = ctx.settings;
+    switch (column) {
+    case LineColumn::商品名:
+        ctx.handover.SeekProduct.名称 = line.商品名.trimmed();
+        Seek商品with商品名(ctx);
+        FillLineFromSeek(line, ctx.handover.SeekProduct);
+        return false;
+    case LineColumn::数量:
+    case LineColumn::単価:
+        return numberCellRules(settings, line, column);
+    case LineColumn::金額:
+        if (line.金額 && beyond(*line.金額, kAmountLimit)) {
+            line.金額.reset();
+            return true;
+        }
+        if (!settings.ShowZeroQtyPrice && line.金額 && line.金額->isZero()) line.金額.reset();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void FillLineFromSeek(SlipLine& line, const core::SeekProductRecord& seek) {
+    line.商品区分 = seek.商品区分;
+    line.単位 = seek.単位;
+    line.単価 = seek.単価.isZero() ? std::nullopt : std::optional<Money>(seek.単価);
+    line.非課税 = seek.非課税;
+    line.ふりがな = seek.ふりがな;
+    line.クイック = seek.クイック;
+}
+
+void FillLineFromChoice(const core::CompanySettings& settings, SlipLine& line,
+                        const ProductChoice& choice) {
+    line.商品名 = choice.商品名;
+    line.商品区分 = choice.商品区分;
+    line.単位 = choice.単位;
+    line.単価 = choice.単価;
+    line.非課税 = choice.非課税;
+    line.ふりがな = choice.ふりがな;
+    line.クイック = choice.クイック;
+    // Without a quantity the amount waits for it, as a typed product's line does.
+    if (line.数量) applyAmountRule(settings, line);
+}
+
+}  // namespace rivo::slip

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/types/money.h"
+
+#include <QVariant>
+#include <optional>
+
+namespace rivo::core {
+class Context;
+struct CompanySettings;
+struct SeekProductRecord;
+}  // namespace rivo::core
+
+namespace rivo::slip {
+
+struct ProductChoice;
+struct SlipLine;
+
+// Positions of the line grid's columns, the fields of "w売伝明細" in their order.
+enum class LineColumn { 行番号 = 0, 商品名, 商品区分, 単位, 数量, 単価, 金額, 非課税, ふりがな, クイック };
+
+// Whether a column takes numbers only (数量, 単価, 金額).
+bool isNumberColumn(int column);
+// The number a cell value holds (thousands separators and decimals allowed); nullopt for
+// anything else, the empty value included, which a number cell refuses.
+std::optional<Money> cellNumber(const QVariant& value);
+
+// Quantity × unit price rounded to whole yen by the line-rounding setting. nullopt when
+// either is missing or when the exact product lies beyond the amount limit.
+std::optional<Money> lineAmount(const core::CompanySettings& settings, const SlipLine& line);
+
+// The rules that run after a cell of `column` has taken its value (already in `line`): the
+// limits, the amount of quantity × price, the zero display and, for the product name, the
+// look-up that fills the line. True when the cell was refused for its limit (it has been
+// emptied) and the cursor goes back to it. A product in the amount beyond the limit empties
+// the amount and keeps the cursor on the quantity or price that caused it.
+bool ApplyCellRules(core::Context& ctx, SlipLine& line, LineColumn column);
+
+// The line of a typed or picked product name: class, unit, price (empty for 0), exempt flag,
+// reading and quick flag from the look-up. The name, quantity and amount stay.
+void FillLineFromSeek(SlipLine& line, const core::SeekProductRecord& seek);
+
+// The line of a product chosen in the lookup, whatever it held: name, class, unit, price,
+// exempt flag, reading and quick flag; a line with a quantity gets its amount again.
+void FillLineFromChoice(const core::CompanySettings& settings, SlipLine& line,
+                        const ProductChoice& choice);
+
+}  // namespace rivo::slip
