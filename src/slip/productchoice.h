@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/types/money.h"
-
 #include <QString>
+
+#include "platform/types/money.h"
 
 namespace rivo::core {
 class Context;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/types/money.h"
-
 #include <QString>
 #include <optional>
+
+#include "platform/types/money.h"
 
 namespace rivo::core {
 class Context;

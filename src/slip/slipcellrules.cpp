@@ -41,16 +41,20 @@ bool numberCellRules(const core::CompanySettings& settings, SlipLine& line, Line
     std::optional<Money> value = quantity ? quantityOf(line) : line.単価;
     bool keepCursor = false;
     if (value && beyond(*value, quantity ? kQuantityLimit : kPriceLimit)) {
-        if (quantity) line.数量.reset();
-        else line.単価.reset();
+        if (quantity)
+            line.数量.reset();
+        else
+            line.単価.reset();
         value.reset();
         keepCursor = true;
     }
     keepCursor = amountBeyondLimit(line) || keepCursor;
     applyAmountRule(settings, line);
     if (!settings.ShowZeroQtyPrice && value && value->isZero()) {
-        if (quantity) line.数量.reset();
-        else line.単価.reset();
+        if (quantity)
+            line.数量.reset();
+        else
+            line.単価.reset();
     }
     return keepCursor;
 }
@@ -76,23 +80,23 @@ std::optional<Money> lineAmount(const core::CompanySettings& settings, const Sli
 bool ApplyCellRules(core::Context& ctx, SlipLine& line, LineColumn column) {
     const core::CompanySettings& settings = ctx.settings;
     switch (column) {
-    case LineColumn::商品名:
-        ctx.handover.SeekProduct.名称 = line.商品名.trimmed();
-        Seek商品with商品名(ctx);
-        FillLineFromSeek(line, ctx.handover.SeekProduct);
-        return false;
-    case LineColumn::数量:
-    case LineColumn::単価:
-        return numberCellRules(settings, line, column);
-    case LineColumn::金額:
-        if (line.金額 && beyond(*line.金額, kAmountLimit)) {
-            line.金額.reset();
-            return true;
-        }
-        if (!settings.ShowZeroQtyPrice && line.金額 && line.金額->isZero()) line.金額.reset();
-        return false;
-    default:
-        return false;
+        case LineColumn::商品名:
+            ctx.handover.SeekProduct.名称 = line.商品名.trimmed();
+            Seek商品with商品名(ctx);
+            FillLineFromSeek(line, ctx.handover.SeekProduct);
+            return false;
+        case LineColumn::数量:
+        case LineColumn::単価:
+            return numberCellRules(settings, line, column);
+        case LineColumn::金額:
+            if (line.金額 && beyond(*line.金額, kAmountLimit)) {
+                line.金額.reset();
+                return true;
+            }
+            if (!settings.ShowZeroQtyPrice && line.金額 && line.金額->isZero()) line.金額.reset();
+            return false;
+        default:
+            return false;
     }
 }
 

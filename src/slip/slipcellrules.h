@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/types/money.h"
-
 #include <QVariant>
 #include <optional>
+
+#include "platform/types/money.h"
 
 namespace rivo::core {
 class Context;
@@ -17,7 +17,18 @@ struct ProductChoice;
 struct SlipLine;
 
 // Positions of the line grid's columns, the fields of "w売伝明細" in their order.
-enum class LineColumn { 行番号 = 0, 商品名, 商品区分, 単位, 数量, 単価, 金額, 非課税, ふりがな, クイック };
+enum class LineColumn {
+    行番号 = 0,
+    商品名,
+    商品区分,
+    単位,
+    数量,
+    単価,
+    金額,
+    非課税,
+    ふりがな,
+    クイック
+};
 
 // Whether a column takes numbers only (数量, 単価, 金額).
 bool isNumberColumn(int column);

@@ -17,9 +17,10 @@ bool Read商品名(core::Context& ctx, const QString& kind) {
     db::Transaction step(work);
     if (!step.active() || !work.exec(QStringLiteral("DELETE FROM \"w売伝商品\""))) return false;
     const QString sql =
-        QStringLiteral("INSERT INTO \"w売伝商品\" (\"名称\", \"単位\", \"単価\") "
-                       "SELECT \"名称\", \"単位\", \"単価\" FROM %1.\"商品マスタ\" %2 "
-                       "ORDER BY \"ふりがな\", rowid")
+        QStringLiteral(
+            "INSERT INTO \"w売伝商品\" (\"名称\", \"単位\", \"単価\") "
+            "SELECT \"名称\", \"単位\", \"単価\" FROM %1.\"商品マスタ\" %2 "
+            "ORDER BY \"ふりがな\", rowid")
             .arg(kDataSchema, quickOnly ? QStringLiteral("WHERE \"クイック\" = 1") : QString());
     return work.exec(sql) && step.commit();
 }
@@ -32,8 +33,9 @@ void Seek商品with商品名(core::Context& ctx) {
     seek.商品区分 = QStringLiteral("");
     seek.単位 = QStringLiteral("");
     db::Query q = ctx.DataDb.query(
-        QStringLiteral("SELECT \"商品区分\", \"単位\", \"単価\", \"ふりがな\", \"非課税\", "
-                       "\"クイック\" FROM \"商品マスタ\" WHERE \"名称\" = ? ORDER BY rowid LIMIT 1"),
+        QStringLiteral(
+            "SELECT \"商品区分\", \"単位\", \"単価\", \"ふりがな\", \"非課税\", "
+            "\"クイック\" FROM \"商品マスタ\" WHERE \"名称\" = ? ORDER BY rowid LIMIT 1"),
         {name});
     if (!q.next()) return;
     // A Null text of a found row stays Null, as the record-set copy always gave it.
