@@ -37,7 +37,7 @@ function(rivo_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} rivo_test_support GTest::gtest GTest::gmock)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;RIVO_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # rivo_add_bench(name SOURCES ... [DEPS ...]): a Google Benchmark program; never part of the tests.

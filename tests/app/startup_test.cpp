@@ -1,3 +1,5 @@
+#include "support/buildfolder.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -18,9 +20,7 @@ struct Install {
     QString dataDb = dir.path() + QStringLiteral("/data/RivoData2K.mdb");
 
     Install() {
-        QString bin = qEnvironmentVariable("RIVO_BIN_DIR");
-        if (bin.isEmpty()) bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
-        QFile::copy(bin + QStringLiteral("/PrjRivo"), program);
+        QFile::copy(rivo::test::programBuildFolder() + QStringLiteral("/PrjRivo"), program);
     }
     void start(QProcess& p) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

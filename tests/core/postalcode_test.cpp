@@ -1,3 +1,4 @@
+#include "support/buildfolder.h"
 #include "core/postal/postalcode.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 using rivo::core::FormatPostalCode;
 using rivo::core::LookupAddress;
+using rivo::test::programBuildFolder;
 using rivo::test::TestContext;
 
 namespace {
@@ -20,9 +22,7 @@ QString q(const char16_t* s) { return QString::fromUtf16(s); }
 
 // Puts the dictionary the build laid out (the national list) in place of the test's empty one.
 void useShippedDictionary(TestContext& t) {
-    QString bin = qEnvironmentVariable("RIVO_BIN_DIR");
-    if (bin.isEmpty()) bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
-    const QString shipped = bin + QStringLiteral("/data/yubin2000.mdb");
+    const QString shipped = programBuildFolder() + QStringLiteral("/data/yubin2000.mdb");
     ASSERT_TRUE(QFile::exists(shipped)) << shipped.toStdString();
     QFile::remove(t->paths.PostalDbPath);
     ASSERT_TRUE(QFile::copy(shipped, t->paths.PostalDbPath));

@@ -1,3 +1,4 @@
+#include "support/buildfolder.h"
 #include "lookupfixture.h"
 
 #include <QApplication>
@@ -12,10 +13,7 @@ namespace rivo::test {
 
 namespace {
 
-QString binDir() {
-    const QString env = qEnvironmentVariable("RIVO_BIN_DIR");
-    return env.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../bin") : env;
-}
+QString binDir() { return programBuildFolder(); }
 
 template <typename T>
 T* child(QDialog& dialog, const char* name) {
