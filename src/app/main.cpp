@@ -14,7 +14,7 @@
 #include "settings/ui/aboutbox.h"
 #include "settings/ui/hintwindow.h"
 #include "slip/ui/qtsliplookups.h"
-#include "slip/ui/udenscreen.h"
+#include "slip/ui/uden.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void addScreens(rivo::core::AppShell& shell, rivo::slip::SlipLookups& slipLookup
     shell.addScreen(QString::fromUtf16(rivo::core::kAboutName),
                     [](AppShell& s) { return new rivo::settings::AboutBox(s); });
     shell.addScreen(QString::fromUtf16(rivo::slip::kUdenName), [&slipLookups](AppShell& s) {
-        return rivo::slip::LoadUden(s, slipLookups);
+        return new rivo::slip::Uden(s, slipLookups);
     });
 }
 

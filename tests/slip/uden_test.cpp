@@ -15,7 +15,6 @@
 #include "slip/slipregistration.h"
 #include "slip/ui/postalpickerdialog.h"
 #include "slip/ui/uden.h"
-#include "slip/ui/udenscreen.h"
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
 #include "support/recordinginputmethod.h"
@@ -26,7 +25,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -98,11 +96,20 @@ protected:
     }
     // Opens the screen as the menu does and makes it the active window.
     Uden& open() {
-        screen = std::make_unique<Uden>(t.ctx(), lookups);
+        screen = std::make_unique<Uden>(shell, lookups);
         screen->show();
         QApplication::setActiveWindow(screen.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
         return *screen;
+    }
+    // Another window comes forward, then the screen again (as when coming back to it).
+    void reactivate() {
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+        QApplication::setActiveWindow(screen.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
     }
     void key(int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); }
     // Types into a box and leaves it for `next`.
@@ -115,6 +122,8 @@ protected:
     QWidget* focused() const { return QApplication::focusWidget(); }
 
     test::TestContext t;
+    test::RecordingInputMethod ime;
+    core::AppShell shell{t.ctx(), ime};
     ScriptedLookups lookups;
     std::unique_ptr<Uden> screen;
 };
@@ -355,10 +364,9 @@ TEST_F(UdenTest, slip_number_enter_proposes_or_reads_and_dates_fill_in) {
 
 TEST_F(UdenTest, function_keys_and_escape) {
     Uden& w = open();
-    QSignalSpy menu(&w, &Uden::menuRequested);
     w.txt伝票番号->setFocus();
     key(Qt::Key_F1);
-    EXPECT_EQ(menu.count(), 1);
+    EXPECT_EQ(shell.formStack.at(0), u("Uden")) << "the menu key pushes the screen";
 
     key(Qt::Key_F5);
     EXPECT_TRUE(w.SelEnt->isVisible());
@@ -415,7 +423,7 @@ TEST(UdenInMenu, the_menu_button_opens_the_screen_and_its_menu_key_comes_back) {
     core::AppShell shell(tc.ctx(), ime);
     ScriptedLookups lookups;
     shell.addScreen(QString::fromUtf16(kUdenName),
-                    [&lookups](core::AppShell& s) { return LoadUden(s, lookups); });
+                    [&lookups](core::AppShell& s) { return new Uden(s, lookups); });
     auto* menu = new core::MainMenu(shell);
     shell.windows.add(QStringLiteral("MainMenu"), menu);
     menu->load();
@@ -451,7 +459,7 @@ TEST_F(UdenLedgerTest, handed_over_slip_is_read_once) {
     registerSlip(u("5"), QDate(2024, 5, 10), 1000);
     Uden& w = open();
     t->handover.HandoverSlipNo = u("5");
-    w.activate();
+    reactivate();
     EXPECT_EQ(w.txt伝票番号->text(), u("5"));
     EXPECT_EQ(w.cmb顧客名->text(), u("山田商店"));
     EXPECT_EQ(w.txt日付->value(), QDate(2024, 5, 10));
@@ -461,12 +469,12 @@ TEST_F(UdenLedgerTest, handed_over_slip_is_read_once) {
     // A number without a sales slip is taken once too: coming back keeps what was typed.
     t->handover.HandoverSlipNo = u("77");
     w.SSTab1->setCurrentIndex(2);
-    w.activate();
+    reactivate();
     EXPECT_EQ(w.SSTab1->currentIndex(), 0);
     EXPECT_EQ(w.txt伝票番号->text(), u("77"));
     EXPECT_TRUE(w.cmb顧客名->text().isEmpty());
     w.cmb顧客名->setText(u("入力中"));
-    w.activate();
+    reactivate();
     EXPECT_EQ(w.cmb顧客名->text(), u("入力中"));
     EXPECT_EQ(w.txt伝票番号->text(), u("77"));
 }

@@ -5,6 +5,7 @@
 #include "core/counters.h"
 #include "core/messages/showmsg.h"
 #include "core/postal/postalcode.h"
+#include "core/ui/appshell.h"
 #include "core/ui/dialoghelpers.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
@@ -13,7 +14,6 @@
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
 #include "platform/widgets/frame3d.h"
-#include "platform/widgets/keypreview.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/tabcontrol.h"
@@ -27,6 +27,7 @@
 #include "slip/slipreadback.h"
 #include "slip/slipworktables.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
@@ -66,15 +67,15 @@ std::optional<QDate> dateOf(const QDate& date) {
 
 }  // namespace
 
-Uden::Uden(core::Context& ctx, SlipLookups& lookups, QWidget* parent)
-    : QWidget(parent), m_ctx(ctx), m_lookups(lookups) {
-    setObjectName(QStringLiteral("Uden"));
-    setWindowTitle(QStringLiteral("売上伝票"));
-    widgets::resizeTwips(this, 12165, 8400);
-    setFixedSize(size());
-    ImFrame = new widgets::Frame3D(this);
-    ImFrame->setObjectName(QStringLiteral("ImFrame"));
-    ImFrame->setTwipsGeometry(0, 0, 12165, 8400);
+Uden::Uden(core::AppShell& shell, SlipLookups& lookups)
+    : core::ScreenWindow(shell, QString::fromUtf16(kUdenName), QStringLiteral("売上伝票"), 12165, 8400),
+      m_ctx(shell.ctx),
+      m_lookups(lookups) {
+    panel()->setObjectName(QStringLiteral("ImFrame"));
+    // The panel colour is the panel's own: the input boxes on it keep their white ground.
+    QPalette boxes = panel()->palette();
+    boxes.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    panel()->setPalette(boxes);
 
     EnsureSlipWorkTables(m_ctx.WorkDb);
     buildHeader();
@@ -108,12 +109,7 @@ void Uden::load() {
     m_loaded = true;
 }
 
-void Uden::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) activate();
-}
-
-void Uden::activate() {
+void Uden::activated() {
     SSTab1->setCurrentIndex(0);
     // The hand-over is taken once: a later activation (coming back from another screen)
     // never clears what was typed since, even when no sales slip had that number.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/screenwindow.h"
 #include "slip/salesslip.h"
 #include "slip/slipcodelists.h"
 
@@ -10,8 +11,9 @@ class QLabel;
 class QPlainTextEdit;
 
 namespace rivo::core {
+class AppShell;
 class Context;
-}
+}  // namespace rivo::core
 
 namespace rivo::grid {
 class DataGrid;
@@ -23,7 +25,6 @@ class BusyPanel;
 class ComboBox;
 class DateBox;
 class Frame3D;
-class KeyPreview;
 class NumberBox;
 class PictureButton;
 class TabControl;
@@ -34,13 +35,15 @@ namespace rivo::slip {
 
 class SlipLookups;
 
+inline constexpr char16_t kUdenName[] = u"Uden";
+
 // The sales-slip screen: one slip at a time under its number, with the customer block on
 // three tab pages, the lines grid, the totals and the hidden panels. It lays out the
 // controls, forwards their events to the slip's core operations and shows the results.
-class Uden : public QWidget {
+class Uden : public core::ScreenWindow {
     Q_OBJECT
 public:
-    Uden(core::Context& ctx, SlipLookups& lookups, QWidget* parent = nullptr);
+    Uden(core::AppShell& shell, SlipLookups& lookups);
     ~Uden() override;
 
     // Sets the data bindings, panel places, date and number formats and the paper lists.
@@ -54,8 +57,6 @@ public:
     void AddCmd顧客名();
     void Readグループ顧客名();
     void readCodeList(SlipCodeList list);
-    // Each time the window becomes the active one.
-    void activate();
 
     // The slip as the boxes hold it now, and the reverse.
     SalesSlip slipFromScreen() const;
@@ -70,16 +71,9 @@ public:
     void cmd郵便_Click();
     void escapePressed();
 
-Q_SIGNALS:
-    // Navigation the program's shell carries out: the menu (the screen stays open behind
-    // it), back along the navigation stack, closing, and the hint window of a button.
-    void menuRequested();
-    void backRequested();
-    void closeRequested();
-    void hintRequested(const QString& buttonName);
-
 protected:
-    void changeEvent(QEvent* event) override;
+    // Each time the window becomes the active one: the first page, and a handed-over slip.
+    void activated() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -107,12 +101,10 @@ private:
 
     core::Context& m_ctx;
     SlipLookups& m_lookups;
-    widgets::KeyPreview* m_keys = nullptr;
     bool m_loaded = false;
 
 public:
     // The controls, named as the layout names them (each is also the widget's objectName).
-    widgets::Frame3D* ImFrame = nullptr;
     widgets::PictureButton* cmdMonBef = nullptr;
     widgets::PictureButton* cmdMonNext = nullptr;
     widgets::Frame3D* frame伝票番号 = nullptr;

@@ -26,11 +26,10 @@ void Uden::wireEvents() {
     connect(cmd郵便, &QToolButton::clicked, this, &Uden::cmd郵便_Click);
     connect(cmd削除, &QToolButton::clicked, this, &Uden::DeleteUden);
     connect(cmdクリア, &QToolButton::clicked, this, &Uden::cmdクリア_Click);
-    connect(cmdメニュー, &QToolButton::clicked, this, &Uden::menuRequested);
-    connect(cmd戻る, &QToolButton::clicked, this, &Uden::backRequested);
-    connect(cmd閉じる, &QToolButton::clicked, this, &Uden::closeRequested);
-    connect(cmdHint, &QToolButton::clicked, this,
-            [this] { Q_EMIT hintRequested(QStringLiteral("cmdHint")); });
+    connect(cmdメニュー, &QToolButton::clicked, this, &Uden::goToMenu);
+    connect(cmd戻る, &QToolButton::clicked, this, &Uden::goBack);
+    connect(cmd閉じる, &QToolButton::clicked, this, &Uden::closeScreen);
+    connect(cmdHint, &QToolButton::clicked, this, [this] { showHint(); });
     connect(cmd登録, &QToolButton::clicked, this, [this] {
         // A number shown in red belongs to a calendar slip: nothing is stored under it.
         if (txt伝票番号->foreColor() == QColor(255, 0, 0)) {
@@ -88,15 +87,14 @@ void Uden::wireEvents() {
 }
 
 void Uden::mapKeys() {
-    m_keys = new widgets::KeyPreview(this);
-    const std::pair<int, widgets::PictureButton*> keys[] = {
+    const std::pair<int, widgets::PictureButton*> buttons[] = {
         {Qt::Key_F1, cmdメニュー}, {Qt::Key_F3, cmd商品},    {Qt::Key_F4, cmd顧客参照},
         {Qt::Key_F5, cmd登録},     {Qt::Key_F6, cmd削除},    {Qt::Key_F7, cmd元帳},
         {Qt::Key_F8, cmd請求書},   {Qt::Key_F9, cmdクリア},  {Qt::Key_F11, cmd行削除},
         {Qt::Key_F12, cmd行挿入},
     };
-    for (const auto& [key, target] : keys) m_keys->map(key, [target] { target->click(); });
-    m_keys->map(Qt::Key_Escape, [this] { escapePressed(); });
+    for (const auto& [key, target] : buttons) keys()->map(key, [target] { target->click(); });
+    keys()->map(Qt::Key_Escape, [this] { escapePressed(); });
 }
 
 void Uden::focusTo(QWidget* target) {

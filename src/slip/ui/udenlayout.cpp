@@ -15,6 +15,7 @@
 #include "platform/widgets/textbox.h"
 #include "platform/widgets/twips.h"
 #include "core/context.h"
+#include "core/ui/screenstyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,9 +30,9 @@ using widgets::placeTwips;
 
 namespace {
 
-const QColor kPanelBack(209, 209, 205);
-const QColor kLabelFore(0, 64, 64);
-const QColor kTitleFore(0, 0, 128);
+using core::LabelForeColor;
+using core::PanelBackColor;
+using core::TitleForeColor;
 
 template <class W>
 W* named(W* w, const QString& name) {
@@ -43,7 +44,7 @@ QLabel* label(QWidget* parent, const QString& caption, int left, int top, int wi
               int height = 330) {
     auto* l = new QLabel(caption, parent);
     l->setFont(widgets::layoutFont(widgets::kPGothic, 11.25));
-    widgets::setForeColor(l, kLabelFore);
+    widgets::setForeColor(l, LabelForeColor);
     l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     placeTwips(l, left, top, width, height);
     return l;
@@ -52,7 +53,7 @@ QLabel* label(QWidget* parent, const QString& caption, int left, int top, int wi
 // Panels take the panel colour for themselves; the boxes on them keep their white ground.
 void setPanelColor(QWidget* w) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, kPanelBack);
+    p.setColor(QPalette::Window, PanelBackColor);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -100,12 +101,12 @@ widgets::NumberBox* numberBox(const QString& pattern) {
 }  // namespace
 
 void Uden::buildHeader() {
-    cmdMonBef = button(ImFrame, QStringLiteral("cmdMonBef"), {}, QStyle::SP_ArrowLeft, 120, 120,
+    cmdMonBef = button(panel(), QStringLiteral("cmdMonBef"), {}, QStyle::SP_ArrowLeft, 120, 120,
                        315, 480);
-    cmdMonNext = button(ImFrame, QStringLiteral("cmdMonNext"), {}, QStyle::SP_ArrowRight, 480,
+    cmdMonNext = button(panel(), QStringLiteral("cmdMonNext"), {}, QStyle::SP_ArrowRight, 480,
                         120, 315, 480);
 
-    frame伝票番号 = frame(ImFrame, QStringLiteral("frame伝票番号"), 885, 105, 2400, 495);
+    frame伝票番号 = frame(panel(), QStringLiteral("frame伝票番号"), 885, 105, 2400, 495);
     label(frame伝票番号, QStringLiteral("伝票番号"), 90, 75, 1000);
     txt伝票番号 = place(new widgets::TextBox, frame伝票番号, QStringLiteral("txt伝票番号"), 1110,
                         75, 1200);
@@ -113,26 +114,26 @@ void Uden::buildHeader() {
     txt伝票番号->setMaxLength(7);
     txt伝票番号->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    frame日付 = frame(ImFrame, QStringLiteral("frame日付"), 3345, 105, 2115, 495);
+    frame日付 = frame(panel(), QStringLiteral("frame日付"), 3345, 105, 2115, 495);
     label(frame日付, QStringLiteral("日付"), 90, 75, 600);
     txt日付 = place(new widgets::DateBox, frame日付, QStringLiteral("txt日付"), 690, 75, 1335);
 
-    frame担当 = frame(ImFrame, QStringLiteral("frame担当"), 6070, 105, 2490, 495);
+    frame担当 = frame(panel(), QStringLiteral("frame担当"), 6070, 105, 2490, 495);
     label(frame担当, QStringLiteral("担当"), 90, 75, 600);
     cmb担当 = place(new widgets::ComboBox, frame担当, QStringLiteral("cmb担当"), 690, 75, 1710);
 
-    cmdHint = button(ImFrame, QStringLiteral("cmdHint"), {}, QStyle::SP_MessageBoxQuestion,
+    cmdHint = button(panel(), QStringLiteral("cmdHint"), {}, QStyle::SP_MessageBoxQuestion,
                      11460, 120, 480, 480);
 
-    txtTime = place(new widgets::TextBox, ImFrame, QStringLiteral("txtTime"), 9600, 150, 1000);
+    txtTime = place(new widgets::TextBox, panel(), QStringLiteral("txtTime"), 9600, 150, 1000);
     txtTime->hide();
-    txt印刷名称 = place(new widgets::TextBox, ImFrame, QStringLiteral("txt印刷名称"), 9600, 150,
+    txt印刷名称 = place(new widgets::TextBox, panel(), QStringLiteral("txt印刷名称"), 9600, 150,
                         1000);
     txt印刷名称->hide();
 }
 
 void Uden::buildTabs() {
-    SSTab1 = named(new widgets::TabControl(ImFrame), QStringLiteral("SSTab1"));
+    SSTab1 = named(new widgets::TabControl(panel()), QStringLiteral("SSTab1"));
     SSTab1->setFont(widgets::layoutFont(widgets::kPGothic, 11.25));
     placeTwips(SSTab1, 120, 660, 11940, 2715);
     const QStringList captions = {QStringLiteral("顧客情報1"), QStringLiteral("顧客情報2"),
@@ -146,7 +147,7 @@ void Uden::buildTabs() {
     }
     // Rows of the pages, in page coordinates; the left of the first row stays free for the
     // customer name row laid over the tabs.
-    const int r1 = 105, r2 = 600, r3 = 1080, r4 = 1560, r5 = 2040;
+    const int r1 = 105, r2 = 600, r3 = 1080, r4 = 1560;
 
     QWidget* p = pages[0];
     label(p, QStringLiteral("グループ名"), 7200, r1, 1200);
@@ -168,7 +169,7 @@ void Uden::buildTabs() {
 
     auto* payment = frame(p, QStringLiteral("frame入金"), 7560, r2 - 60, 4140, 1500);
     auto* heading = label(payment, QStringLiteral("入　金"), 120, 60, 1200);
-    widgets::setForeColor(heading, kTitleFore);
+    widgets::setForeColor(heading, TitleForeColor);
     label(payment, QStringLiteral("日付"), 120, 480, 720);
     txt入金日付 = place(new widgets::DateBox, payment, QStringLiteral("txt入金日付"), 900, 480,
                         1335);
@@ -212,14 +213,14 @@ void Uden::buildTabs() {
     label(p, QStringLiteral("E-Mail"), 120, r2, 1080);
     txtMail = place(new widgets::TextBox, p, QStringLiteral("txtMail"), 1260, r2, 5520);
     txtMail->setMaxLength(60);
-    txt備考 = place(new QPlainTextEdit, p, QStringLiteral("txt備考"), 1260, r3, 8400, r5 + 330 - r3);
+    txt備考 = place(new QPlainTextEdit, p, QStringLiteral("txt備考"), 1260, r3, 8280, r4 + 330 - r3);
     cmd備考 = button(p, QStringLiteral("cmd備考"), QStringLiteral("備考"),
-                     QStyle::SP_FileDialogDetailedView, 9840, r3, 1080, 660);
+                     QStyle::SP_FileDialogDetailedView, 9660, r3, 1020, 810);
     cmd備考登録 = button(p, QStringLiteral("cmd備考登録"), QStringLiteral("備考登録"),
-                         QStyle::SP_DialogSaveButton, 9840, r3 + 780, 1080, 660);
+                         QStyle::SP_DialogSaveButton, 10740, r3, 1020, 810);
 
     // Drawn over the tab control so that it shows on every page.
-    customerRow = named(new QWidget(ImFrame), QStringLiteral("customerRow"));
+    customerRow = named(new QWidget(panel()), QStringLiteral("customerRow"));
     placeTwips(customerRow, 240, 1140, 6795, 495);
     label(customerRow, QStringLiteral("顧客名"), 0, 75, 900);
     cmb顧客名 = place(new widgets::ComboBox, customerRow, QStringLiteral("cmb顧客名"), 960, 60,
@@ -230,7 +231,7 @@ void Uden::buildTabs() {
 }
 
 void Uden::buildButtons() {
-    auto* row = frame(ImFrame, QStringLiteral("buttonRow"), 120, 3430, 10980, 1260);
+    auto* row = frame(panel(), QStringLiteral("buttonRow"), 120, 3430, 10980, 1260);
     struct Spec {
         widgets::PictureButton** member;
         const char16_t* name;
@@ -270,7 +271,7 @@ void Uden::buildButtons() {
 }
 
 void Uden::buildLines() {
-    linesFrame = frame(ImFrame, QStringLiteral("linesFrame"), 120, 4755, 11880, 2985);
+    linesFrame = frame(panel(), QStringLiteral("linesFrame"), 120, 4755, 11880, 2985);
     Grid明細 = place(new grid::DataGrid, linesFrame, QStringLiteral("Grid明細"), 60, 60, 11730,
                      2850);
     DD商品名 = new grid::GridDropDown(
@@ -309,7 +310,7 @@ void Uden::buildLines() {
     Grid明細->setColumns(columns);
     Grid明細->verticalHeader()->hide();
 
-    totalsFrame = frame(ImFrame, QStringLiteral("totalsFrame"), 3870, 7785, 8130, 495);
+    totalsFrame = frame(panel(), QStringLiteral("totalsFrame"), 3870, 7785, 8130, 495);
     label(totalsFrame, QStringLiteral("税抜計"), 120, 75, 900);
     txt税抜計 = place(numberBox(QStringLiteral("#,##0")), totalsFrame, QStringLiteral("txt税抜計"),
                       1020, 75, 1800);
@@ -323,14 +324,14 @@ void Uden::buildLines() {
 }
 
 void Uden::buildPanels() {
-    CnEntryMsg = named(new widgets::BusyPanel(QStringLiteral("登録中です････"), ImFrame),
+    CnEntryMsg = named(new widgets::BusyPanel(QStringLiteral("登録中です････"), panel()),
                        QStringLiteral("CnEntryMsg"));
     CnEntryMsg->setTwipsGeometry(4290, 2670, 3180, 525);
 
-    Cn商品詳細 = frame(ImFrame, QStringLiteral("Cn商品詳細"), 1680, 660, 7515, 2895);
+    Cn商品詳細 = frame(panel(), QStringLiteral("Cn商品詳細"), 1680, 660, 7515, 2895);
     Cn商品詳細->setBevel(widgets::Frame3D::Bevel::Raised);
     auto* title = label(Cn商品詳細, QStringLiteral("商品詳細"), 120, 90, 2000);
-    widgets::setForeColor(title, kTitleFore);
+    widgets::setForeColor(title, TitleForeColor);
     label(Cn商品詳細, QStringLiteral("品   　名"), 120, 540, 1080);
     txt品名 = place(new widgets::TextBox, Cn商品詳細, QStringLiteral("txt品名"), 1260, 540, 4560);
     label(Cn商品詳細, QStringLiteral("商品区分"), 120, 960, 1080);
@@ -355,7 +356,7 @@ void Uden::buildPanels() {
     button(Cn商品詳細, QStringLiteral("cmd詳細クリア"), QStringLiteral("クリア"),
            QStyle::SP_DialogResetButton, 6240, 1920, 1080, 780);
 
-    SelEnt = frame(ImFrame, QStringLiteral("SelEnt"), 2280, 3900, 2835, 2745);
+    SelEnt = frame(panel(), QStringLiteral("SelEnt"), 2280, 3900, 2835, 2745);
     SelEnt->setBevel(widgets::Frame3D::Bevel::Raised);
     const QStringList entCaptions = {QStringLiteral("登録+印刷"), QStringLiteral("印刷"),
                                      QStringLiteral("登録"), QStringLiteral("日付なし印刷"),
@@ -367,7 +368,7 @@ void Uden::buildPanels() {
     cmb売上伝票用紙 = pickOnly(place(new widgets::ComboBox, SelEnt,
                                      QStringLiteral("cmb売上伝票用紙"), 120, 2280, 2580));
 
-    Sel請求書 = frame(ImFrame, QStringLiteral("Sel請求書"), 5220, 4140, 2175, 2775);
+    Sel請求書 = frame(panel(), QStringLiteral("Sel請求書"), 5220, 4140, 2175, 2775);
     Sel請求書->setBevel(widgets::Frame3D::Bevel::Raised);
     const QStringList invCaptions = {QStringLiteral("印刷"), QStringLiteral("日付なし印刷"),
                                      QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"), QStringLiteral("閉じる")};
@@ -380,10 +381,10 @@ void Uden::buildPanels() {
     cmb請求明細用紙 = pickOnly(place(new widgets::ComboBox, Sel請求書,
                                      QStringLiteral("cmb請求明細用紙"), 120, 2280, 1920));
 
-    Cn但書 = frame(ImFrame, QStringLiteral("Cn但書"), 480, 1200, 5175, 2355);
+    Cn但書 = frame(panel(), QStringLiteral("Cn但書"), 480, 1200, 5175, 2355);
     Cn但書->setBevel(widgets::Frame3D::Bevel::Raised);
     auto* receipt = label(Cn但書, QStringLiteral("領収証設定"), 120, 90, 2000);
-    widgets::setForeColor(receipt, kTitleFore);
+    widgets::setForeColor(receipt, TitleForeColor);
     label(Cn但書, QStringLiteral("但書"), 120, 540, 1320);
     cmb但書 = place(new widgets::ComboBox, Cn但書, QStringLiteral("cmb但書"), 1500, 540, 3480);
     label(Cn但書, QStringLiteral("領収証日付"), 120, 960, 1320);
