@@ -1,10 +1,10 @@
 #include "slip/postalsearch.h"
 
-#include "platform/db/database.h"
-#include "platform/db/query.h"
-
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include "platform/db/database.h"
+#include "platform/db/query.h"
 
 namespace rivo::slip {
 
@@ -24,8 +24,10 @@ QList<PostalEntry> SearchPostal(const QString& postalDbPath, const QString& text
     const QString where = byCode ? QStringLiteral("substr(\"番号\", 1, length(?)) = ?")
                                  : QStringLiteral("instr(") + address + QStringLiteral(", ?) > 0");
     QVariantList params;
-    if (byCode) params << digits << digits;
-    else params << typed;
+    if (byCode)
+        params << digits << digits;
+    else
+        params << typed;
     params << limit;
     db::Query q = postal.query(QStringLiteral("SELECT \"番号\", ") + address +
                                    QStringLiteral(" FROM \"郵便番号\" WHERE ") + where +

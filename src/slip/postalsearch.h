@@ -14,7 +14,6 @@ struct PostalEntry {
 // The dictionary's entries whose code starts with the digits of `text` (a hyphen is
 // ignored) or whose address contains `text`, in code order, at most `limit` of them.
 // Empty for an empty text, or when the dictionary file is missing or unreadable.
-QList<PostalEntry> SearchPostal(const QString& postalDbPath, const QString& text,
-                                int limit = 300);
+QList<PostalEntry> SearchPostal(const QString& postalDbPath, const QString& text, int limit = 300);
 
 }  // namespace rivo::slip

@@ -7,22 +7,32 @@ namespace rivo::slip {
 
 QString codeKindOf(SlipCodeList list) {
     switch (list) {
-    case SlipCodeList::Staff: return QStringLiteral("担当");
-    case SlipCodeList::Honorific: return QStringLiteral("敬称");
-    case SlipCodeList::CustomerClass: return QStringLiteral("顧客区分");
-    case SlipCodeList::Group: return QStringLiteral("グループ名");
-    case SlipCodeList::Unit: return QStringLiteral("単位");
-    case SlipCodeList::ProductClass: return QStringLiteral("商品区分");
-    case SlipCodeList::Proviso: return QStringLiteral("但書");
+        case SlipCodeList::Staff:
+            return QStringLiteral("担当");
+        case SlipCodeList::Honorific:
+            return QStringLiteral("敬称");
+        case SlipCodeList::CustomerClass:
+            return QStringLiteral("顧客区分");
+        case SlipCodeList::Group:
+            return QStringLiteral("グループ名");
+        case SlipCodeList::Unit:
+            return QStringLiteral("単位");
+        case SlipCodeList::ProductClass:
+            return QStringLiteral("商品区分");
+        case SlipCodeList::Proviso:
+            return QStringLiteral("但書");
     }
     return {};
 }
 
 QString dropDownTableOf(SlipCodeList list) {
     switch (list) {
-    case SlipCodeList::Unit: return QStringLiteral("w売伝単位参照");
-    case SlipCodeList::ProductClass: return QStringLiteral("w売伝商品区分");
-    default: return {};
+        case SlipCodeList::Unit:
+            return QStringLiteral("w売伝単位参照");
+        case SlipCodeList::ProductClass:
+            return QStringLiteral("w売伝商品区分");
+        default:
+            return {};
     }
 }
 

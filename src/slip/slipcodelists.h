@@ -14,8 +14,8 @@ enum class SlipCodeList { Staff, Honorific, CustomerClass, Group, Unit, ProductC
 
 // The order in which a full clear of the screen reloads them.
 inline constexpr SlipCodeList kSlipCodeListsInClearOrder[] = {
-    SlipCodeList::Staff,   SlipCodeList::Honorific,    SlipCodeList::CustomerClass,
-    SlipCodeList::Group,   SlipCodeList::Unit,         SlipCodeList::ProductClass,
+    SlipCodeList::Staff,   SlipCodeList::Honorific, SlipCodeList::CustomerClass,
+    SlipCodeList::Group,   SlipCodeList::Unit,      SlipCodeList::ProductClass,
     SlipCodeList::Proviso,
 };
 

@@ -17,9 +17,10 @@ QStringList names(db::Query q) {
 }  // namespace
 
 std::optional<QStringList> QuickCustomerNames(core::Context& ctx) {
-    db::Query q = ctx.DataDb.query(QStringLiteral("SELECT \"名称\" FROM \"顧客マスタ\" "
-                                                  "WHERE \"クイック\" <> 0 "
-                                                  "ORDER BY \"ふりがな\", rowid"));
+    db::Query q =
+        ctx.DataDb.query(QStringLiteral("SELECT \"名称\" FROM \"顧客マスタ\" "
+                                        "WHERE \"クイック\" <> 0 "
+                                        "ORDER BY \"ふりがな\", rowid"));
     // A quick row whose name is Null still empties the list, but adds nothing to it.
     bool any = false;
     QStringList out;

@@ -15,8 +15,10 @@ QVariant textValue(const QString& s) { return s.isNull() ? QVariant() : QVariant
 template <class T>
 QVariant optionalValue(const std::optional<T>& v) {
     if (!v) return {};
-    if constexpr (std::is_same_v<T, Money>) return v->toVariant();
-    else return *v;
+    if constexpr (std::is_same_v<T, Money>)
+        return v->toVariant();
+    else
+        return *v;
 }
 
 }  // namespace

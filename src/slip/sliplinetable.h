@@ -1,8 +1,8 @@
 #pragma once
 
-#include "slip/salesslip.h"
-
 #include <QList>
+
+#include "slip/salesslip.h"
 
 namespace rivo::db {
 class Database;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "slip/postalsearch.h"
-
 #include <QString>
+
+#include "slip/postalsearch.h"
 
 namespace rivo::core {
 class Context;

@@ -1,9 +1,9 @@
 #include "slip/slipworktables.h"
 
+#include <QStringList>
+
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
-
-#include <QStringList>
 
 namespace rivo::slip {
 

@@ -1,10 +1,11 @@
 #include "slip/postalsearch.h"
-#include "platform/db/database.h"
-#include "support/testcontext.h"
+
+#include <gtest/gtest.h>
 
 #include <QFile>
 
-#include <gtest/gtest.h>
+#include "platform/db/database.h"
+#include "support/testcontext.h"
 
 namespace rivo::slip {
 namespace {

@@ -1,9 +1,10 @@
 #include "slip/slipcodelists.h"
-#include "slip/slipworktables.h"
-#include "platform/db/query.h"
-#include "support/testcontext.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/db/query.h"
+#include "slip/slipworktables.h"
+#include "support/testcontext.h"
 
 namespace rivo::slip {
 namespace {
@@ -60,7 +61,8 @@ TEST(ReadSlipCodeList, a_kind_without_values_empties_list_and_drop_down) {
 TEST(ClearSlipLines, leaves_one_hundred_blank_numbered_lines) {
     test::TestContext t;
     ASSERT_TRUE(EnsureSlipWorkTables(t->WorkDb));
-    ASSERT_TRUE(t->WorkDb.exec(u("INSERT INTO \"w売伝明細\" (\"行番号\", \"商品名\") VALUES (7, 'x')")));
+    ASSERT_TRUE(
+        t->WorkDb.exec(u("INSERT INTO \"w売伝明細\" (\"行番号\", \"商品名\") VALUES (7, 'x')")));
     ASSERT_TRUE(ClearSlipLines(t->WorkDb));
     db::Query q = t->WorkDb.query(
         u("SELECT count(*), min(\"行番号\"), max(\"行番号\"), count(\"商品名\"), sum(\"非課税\") "

@@ -1,7 +1,8 @@
 #include "slip/slipcustomers.h"
-#include "support/testcontext.h"
 
 #include <gtest/gtest.h>
+
+#include "support/testcontext.h"
 
 namespace rivo::slip {
 namespace {

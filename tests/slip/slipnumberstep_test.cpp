@@ -13,10 +13,10 @@ TEST(SlipNumberStep, previous_and_next_follow_the_box) {
         bool read;
     };
     const Case cases[] = {
-        {"", true, nullptr, false},   {"", false, nullptr, false},
-        {"0", true, "1", false},      {"1", true, "1", false},
-        {"2", true, "1", true},       {"120", true, "119", true},
-        {"1", false, "2", true},      {"9999998", false, "9999999", true},
+        {"", true, nullptr, false}, {"", false, nullptr, false},
+        {"0", true, "1", false},    {"1", true, "1", false},
+        {"2", true, "1", true},     {"120", true, "119", true},
+        {"1", false, "2", true},    {"9999998", false, "9999999", true},
         {"0", false, "1", true},
     };
     for (const Case& c : cases) {

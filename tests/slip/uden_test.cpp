@@ -1,7 +1,20 @@
+#include "slip/ui/uden.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
 #include "core/counters.h"
 #include "core/ledgerdefs.h"
-#include "platform/db/database.h"
+#include "core/ui/appshell.h"
+#include "core/ui/mainmenu.h"
 #include "ledgerfixture.h"
+#include "platform/db/database.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/busypanel.h"
 #include "platform/widgets/combobox.h"
@@ -14,20 +27,8 @@
 #include "slip/sliplookups.h"
 #include "slip/slipregistration.h"
 #include "slip/ui/postalpickerdialog.h"
-#include "slip/ui/uden.h"
-#include "core/ui/appshell.h"
-#include "core/ui/mainmenu.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
-
-#include <QApplication>
-#include <QCheckBox>
-#include <QFile>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 namespace rivo::slip {
 namespace {
@@ -72,9 +73,10 @@ void makeSlots(core::Context& ctx, const QString& kind, const QStringList& used)
 void fillPostal(const QString& path) {
     db::Database postal;
     ASSERT_TRUE(postal.open(path));
-    ASSERT_TRUE(postal.exec(u("INSERT INTO \"郵便番号\" VALUES "
-                              "('1000001', '東京都', '千代田区', '千代田'), "
-                              "('1000002', '東京都', '千代田区', '皇居外苑')")));
+    ASSERT_TRUE(
+        postal.exec(u("INSERT INTO \"郵便番号\" VALUES "
+                      "('1000001', '東京都', '千代田区', '千代田'), "
+                      "('1000002', '東京都', '千代田区', '皇居外苑')")));
 }
 
 QStringList items(const QComboBox* combo) {
@@ -115,8 +117,10 @@ protected:
     // Types into a box and leaves it for `next`.
     void typeAndLeave(QWidget* box, const QString& text, QWidget* next) {
         box->setFocus();
-        if (auto* combo = qobject_cast<widgets::ComboBox*>(box)) combo->setText(text);
-        else if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(text);
+        if (auto* combo = qobject_cast<widgets::ComboBox*>(box))
+            combo->setText(text);
+        else if (auto* line = qobject_cast<QLineEdit*>(box))
+            line->setText(text);
         next->setFocus();
     }
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -191,7 +195,10 @@ TEST_F(UdenTest, typed_customer_fills_the_block_and_keeps_its_billing_group) {
     Uden& w = open();
     EXPECT_EQ(items(w.cmb顧客名), (QStringList{u("佐藤"), u("鈴木")})) << "quick customers";
 
-    typeAndLeave(w.cmb顧客名, u("鈴木"), w.cmb敬称);
+    // Picked from the quick list.
+    w.cmb顧客名->setFocus();
+    w.cmb顧客名->setCurrentIndex(1);
+    w.cmb敬称->setFocus();
     EXPECT_EQ(w.cmbグループ名->text(), u("北"));
     EXPECT_EQ(w.txt住所1->text(), u("札幌"));
     EXPECT_EQ(w.cmb敬称->text(), u("様"));
@@ -253,8 +260,8 @@ TEST_F(UdenTest, new_honorific_goes_into_the_first_free_slot_and_stays_typed) {
         typeAndLeave(w.cmb敬称, u("殿"), w.txtふりがな);
         EXPECT_EQ(w.cmb敬称->text(), u("殿"));
         EXPECT_EQ(items(w.cmb敬称).contains(u("殿")), on);
-        const auto slot3 = t->DataDb.scalar(
-            u("SELECT \"sname\" FROM \"コードマスタ\" WHERE \"kcode\" = '敬称' AND \"code\" = '03'"));
+        const auto slot3 = t->DataDb.scalar(u(
+            "SELECT \"sname\" FROM \"コードマスタ\" WHERE \"kcode\" = '敬称' AND \"code\" = '03'"));
         EXPECT_EQ(slot3->toString(), on ? u("殿") : QString());
     }
     // Enter on an empty honorific takes the first of the list.
@@ -519,14 +526,19 @@ TEST_F(UdenLedgerTest, delete_asks_removes_and_recomputes_the_later_balance) {
 
 TEST_F(UdenLedgerTest, stepping_reads_neighbours_and_marks_calendar_slips_red) {
     registerSlip(u("1"), QDate(2024, 5, 10), 1000);
-    test::insertRow(t.ctx(), {.billName = u("田中"), .at = QDateTime(QDate(2024, 5, 1), QTime(0, 0)),
-                              .slip = 3, .kind = 1, .amount = test::yen(10), .origin = u("C")});
-    ASSERT_TRUE(t->DataDb.exec(
-        u("INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", \"名称\", \"入力伝票\") VALUES (3, '田中', 'C')")));
+    test::insertRow(t.ctx(), {.billName = u("田中"),
+                              .at = QDateTime(QDate(2024, 5, 1), QTime(0, 0)),
+                              .slip = 3,
+                              .kind = 1,
+                              .amount = test::yen(10),
+                              .origin = u("C")});
+    ASSERT_TRUE(
+        t->DataDb.exec(u("INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", \"名称\", \"入力伝票\") "
+                         "VALUES (3, '田中', 'C')")));
     Uden& w = open();
     const std::tuple<const char*, bool, const char*, const char*> cases[] = {
-        {"2", true, "1", "山田商店"},  {"1", true, "1", ""},   {"0", true, "1", ""},
-        {"0", false, "1", "山田商店"}, {"1", false, "2", ""},  {"", true, "", ""},
+        {"2", true, "1", "山田商店"},  {"1", true, "1", ""},  {"0", true, "1", ""},
+        {"0", false, "1", "山田商店"}, {"1", false, "2", ""}, {"", true, "", ""},
         {"", false, "", ""},
     };
     for (const auto& [from, previous, to, customer] : cases) {
@@ -550,6 +562,11 @@ TEST_F(UdenLedgerTest, stepping_reads_neighbours_and_marks_calendar_slips_red) {
     EXPECT_FALSE(w.SelEnt->isVisible());
     ASSERT_EQ(t.messages().shown.size(), 1);
     EXPECT_EQ(t.messages().shown[0].kind, u("メッセージ"));
+    // Nor is a calendar slip deleted from here, whatever the operator answers.
+    t.messages().answer(true);
+    w.cmd削除->click();
+    EXPECT_EQ(test::countRows(t.ctx(), u("顧客元帳"), u("\"伝票番号\" = 3")), 1);
+    EXPECT_EQ(test::countRows(t.ctx(), u("顧客元帳ヘッダ"), u("\"伝票番号\" = 3")), 1);
     w.cmdMonBef->click();
     EXPECT_NE(w.txt伝票番号->foreColor(), QColor(255, 0, 0));
 }

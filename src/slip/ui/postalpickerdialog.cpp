@@ -1,12 +1,12 @@
 #include "slip/ui/postalpickerdialog.h"
 
-#include "core/postal/postalcode.h"
-
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
+
+#include "core/postal/postalcode.h"
 
 namespace rivo::slip {
 

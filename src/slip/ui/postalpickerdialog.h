@@ -1,8 +1,8 @@
 #pragma once
 
-#include "slip/postalsearch.h"
-
 #include <QDialog>
+
+#include "slip/postalsearch.h"
 
 class QLineEdit;
 class QListWidget;

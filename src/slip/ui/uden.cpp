@@ -1,5 +1,12 @@
 #include "slip/ui/uden.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
 #include "core/counters.h"
@@ -26,13 +33,6 @@
 #include "slip/slipnumberstep.h"
 #include "slip/slipreadback.h"
 #include "slip/slipworktables.h"
-
-#include <QApplication>
-#include <QCheckBox>
-#include <QEvent>
-#include <QFileInfo>
-#include <QKeyEvent>
-#include <QPlainTextEdit>
 
 namespace rivo::slip {
 
@@ -68,7 +68,8 @@ std::optional<QDate> dateOf(const QDate& date) {
 }  // namespace
 
 Uden::Uden(core::AppShell& shell, SlipLookups& lookups)
-    : core::ScreenWindow(shell, QString::fromUtf16(kUdenName), QStringLiteral("売上伝票"), 12165, 8400),
+    : core::ScreenWindow(shell, QString::fromUtf16(kUdenName), QStringLiteral("売上伝票"), 12165,
+                         8400),
       m_ctx(shell.ctx),
       m_lookups(lookups) {
     panel()->setObjectName(QStringLiteral("ImFrame"));
@@ -102,8 +103,8 @@ void Uden::load() {
     Forminit();
     if (m_ctx.handover.HandoverSlipNo.isEmpty()) {
         Clear売上伝票(true);
-        txt伝票番号->setText(core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"),
-                                                  QStringLiteral("Get")));
+        txt伝票番号->setText(
+            core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), QStringLiteral("Get")));
         txt伝票番号->setFocus();
     }
     m_loaded = true;
@@ -141,8 +142,10 @@ void Uden::Forminit() {
     }
 
     const QString decimals = m_ctx.settings.DecimalUseSetting;
-    const bool qtyDecimals = decimals == QStringLiteral("数量+単価") || decimals == QStringLiteral("数量");
-    const bool priceDecimals = decimals == QStringLiteral("数量+単価") || decimals == QStringLiteral("単価");
+    const bool qtyDecimals =
+        decimals == QStringLiteral("数量+単価") || decimals == QStringLiteral("数量");
+    const bool priceDecimals =
+        decimals == QStringLiteral("数量+単価") || decimals == QStringLiteral("単価");
     const QString plain = QStringLiteral("#,###"), standard = QStringLiteral("Standard");
     const int widths[] = {0, 5309, 1230, 689, 1154, 1260, 1500};
     for (int col = 1; col <= 6; ++col) Grid明細->setColumnWidthTwips(col, widths[col]);
@@ -184,7 +187,8 @@ void Uden::Clear売上伝票(bool full) {
 void Uden::Clear個人情報_売上伝票() {
     for (widgets::TextBox* box : {txtふりがな, txt住所1, txt住所2, txt電話番号, txt郵便番号})
         box->clear();
-    for (widgets::ComboBox* combo : {cmb敬称, cmb顧客名, cmb顧客区分, cmb税区分, cmb税端数, cmb担当})
+    for (widgets::ComboBox* combo :
+         {cmb敬称, cmb顧客名, cmb顧客区分, cmb税区分, cmb税端数, cmb担当})
         combo->setText(QString());
     txt請求先->clear();
     cmbグループ名->setText(QString());
@@ -217,13 +221,27 @@ void Uden::Readグループ顧客名() {
 void Uden::readCodeList(SlipCodeList list) {
     widgets::ComboBox* combo = nullptr;
     switch (list) {
-    case SlipCodeList::Staff: combo = cmb担当; break;
-    case SlipCodeList::Honorific: combo = cmb敬称; break;
-    case SlipCodeList::CustomerClass: combo = cmb顧客区分; break;
-    case SlipCodeList::Group: combo = cmbグループ名; break;
-    case SlipCodeList::Unit: combo = cmb単位; break;
-    case SlipCodeList::ProductClass: combo = cmb商品区分; break;
-    case SlipCodeList::Proviso: combo = cmb但書; break;
+        case SlipCodeList::Staff:
+            combo = cmb担当;
+            break;
+        case SlipCodeList::Honorific:
+            combo = cmb敬称;
+            break;
+        case SlipCodeList::CustomerClass:
+            combo = cmb顧客区分;
+            break;
+        case SlipCodeList::Group:
+            combo = cmbグループ名;
+            break;
+        case SlipCodeList::Unit:
+            combo = cmb単位;
+            break;
+        case SlipCodeList::ProductClass:
+            combo = cmb商品区分;
+            break;
+        case SlipCodeList::Proviso:
+            combo = cmb但書;
+            break;
     }
     combo->setItems(ReadSlipCodeList(m_ctx, list));
     if (list == SlipCodeList::Unit) DD単位->refresh();
@@ -262,8 +280,10 @@ void Uden::showCustomer() {
     // The billing group goes with the billing name: a customer billed to itself inside a
     // group keeps that group, so its slips are booked to one target, not split off to "".
     txt請求先グループ名->setText(c.請求先グループ名);
-    if (c.締日 == 0) txt締日->clearValue();
-    else txt締日->setValue(std::int64_t(c.締日));
+    if (c.締日 == 0)
+        txt締日->clearValue();
+    else
+        txt締日->setValue(std::int64_t(c.締日));
 }
 
 void Uden::registerCode(widgets::ComboBox* combo, const QString& kind, SlipCodeList list) {
@@ -317,8 +337,10 @@ void Uden::proposeNextNumber() {
 }
 
 void Uden::slipNumberEntered() {
-    if (txt伝票番号->text().isEmpty()) proposeNextNumber();
-    else Read売上伝票();
+    if (txt伝票番号->text().isEmpty())
+        proposeNextNumber();
+    else
+        Read売上伝票();
     txt日付->setFocus();
 }
 
@@ -346,9 +368,14 @@ void Uden::Read売上伝票() {
         [&] {
             SalesSlip slip = slipFromScreen();
             switch (slip::Read売上伝票(m_ctx, slip)) {
-            case ReadOutcome::Read: showSlip(slip); break;
-            case ReadOutcome::CalendarSlip: txt伝票番号->setForeColor(kCalendarSlipRed); break;
-            case ReadOutcome::NotFound: break;
+                case ReadOutcome::Read:
+                    showSlip(slip);
+                    break;
+                case ReadOutcome::CalendarSlip:
+                    txt伝票番号->setForeColor(kCalendarSlipRed);
+                    break;
+                case ReadOutcome::NotFound:
+                    break;
             }
         },
         QStringLiteral("読込中です･･･"));
@@ -386,9 +413,12 @@ void Uden::cmdMonNext_Click() {
 }
 
 void Uden::escapePressed() {
-    if (SelEnt->isVisible()) SelEnt->hide();
-    else if (Sel請求書->isVisible()) Sel請求書->hide();
-    else return;
+    if (SelEnt->isVisible())
+        SelEnt->hide();
+    else if (Sel請求書->isVisible())
+        Sel請求書->hide();
+    else
+        return;
     txt日付->setFocus();
 }
 

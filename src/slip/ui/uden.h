@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QWidget>
+
 #include "core/ui/screenwindow.h"
 #include "slip/salesslip.h"
 #include "slip/slipcodelists.h"
-
-#include <QWidget>
 
 class QCheckBox;
 class QLabel;

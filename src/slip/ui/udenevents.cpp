@@ -1,6 +1,6 @@
 // Event wiring of the sales-slip screen: buttons, function keys, the focus chains of the
 // header boxes and the leave events of the customer block.
-#include "slip/ui/uden.h"
+#include <QKeyEvent>
 
 #include "core/context.h"
 #include "core/messages/showmsg.h"
@@ -13,8 +13,7 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/tabcontrol.h"
 #include "platform/widgets/textbox.h"
-
-#include <QKeyEvent>
+#include "slip/ui/uden.h"
 
 namespace rivo::slip {
 
@@ -51,9 +50,8 @@ void Uden::wireEvents() {
     });
 
     connect(cmb顧客名, &widgets::ComboBox::left, this, &Uden::chooseCustomer);
-    connect(cmb敬称, &widgets::ComboBox::left, this, [this] {
-        registerCode(cmb敬称, QStringLiteral("敬称"), SlipCodeList::Honorific);
-    });
+    connect(cmb敬称, &widgets::ComboBox::left, this,
+            [this] { registerCode(cmb敬称, QStringLiteral("敬称"), SlipCodeList::Honorific); });
     connect(cmb顧客区分, &widgets::ComboBox::left, this, [this] {
         registerCode(cmb顧客区分, QStringLiteral("顧客区分"), SlipCodeList::CustomerClass);
     });
@@ -74,12 +72,13 @@ void Uden::wireEvents() {
         // Enter on an empty honorific takes the list's first one.
         if (enter && cmb敬称->text().isEmpty() && cmb敬称->count() > 0)
             cmb敬称->setText(cmb敬称->itemText(0));
-        if (enter || key == Qt::Key_Right) focusTo(txtふりがな);
-        else if (key == Qt::Key_Left) focusTo(cmb顧客名);
+        if (enter || key == Qt::Key_Right)
+            focusTo(txtふりがな);
+        else if (key == Qt::Key_Left)
+            focusTo(cmb顧客名);
     });
     connect(cmb顧客区分, &widgets::ComboBox::keyDown, this, [this](int key) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Right)
-            focusTo(txt締日);
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Right) focusTo(txt締日);
     });
     for (QWidget* box : {static_cast<QWidget*>(txt伝票番号), static_cast<QWidget*>(txtMail),
                          static_cast<QWidget*>(txt住所2), static_cast<QWidget*>(txt郵便番号)})
@@ -88,9 +87,9 @@ void Uden::wireEvents() {
 
 void Uden::mapKeys() {
     const std::pair<int, widgets::PictureButton*> buttons[] = {
-        {Qt::Key_F1, cmdメニュー}, {Qt::Key_F3, cmd商品},    {Qt::Key_F4, cmd顧客参照},
-        {Qt::Key_F5, cmd登録},     {Qt::Key_F6, cmd削除},    {Qt::Key_F7, cmd元帳},
-        {Qt::Key_F8, cmd請求書},   {Qt::Key_F9, cmdクリア},  {Qt::Key_F11, cmd行削除},
+        {Qt::Key_F1, cmdメニュー}, {Qt::Key_F3, cmd商品},   {Qt::Key_F4, cmd顧客参照},
+        {Qt::Key_F5, cmd登録},     {Qt::Key_F6, cmd削除},   {Qt::Key_F7, cmd元帳},
+        {Qt::Key_F8, cmd請求書},   {Qt::Key_F9, cmdクリア}, {Qt::Key_F11, cmd行削除},
         {Qt::Key_F12, cmd行挿入},
     };
     for (const auto& [key, target] : buttons) keys()->map(key, [target] { target->click(); });
@@ -105,7 +104,8 @@ void Uden::focusTo(QWidget* target) {
 }
 
 bool Uden::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) headerKey(watched, static_cast<QKeyEvent*>(event)->key());
+    if (event->type() == QEvent::KeyPress)
+        headerKey(watched, static_cast<QKeyEvent*>(event)->key());
     return QWidget::eventFilter(watched, event);  // the key still reaches the box
 }
 
@@ -121,12 +121,17 @@ bool Uden::headerKey(QObject* watched, int key) {
             focusTo(cmb税処理);
         }
     } else if (watched == txt住所2) {
-        if (enter) Grid明細->setFocus();
-        else if (key == Qt::Key_Right) focusTo(txt電話番号);
-        else if (key == Qt::Key_Left) focusTo(txt住所1);
+        if (enter)
+            Grid明細->setFocus();
+        else if (key == Qt::Key_Right)
+            focusTo(txt電話番号);
+        else if (key == Qt::Key_Left)
+            focusTo(txt住所1);
     } else if (watched == txt郵便番号) {
-        if (enter || key == Qt::Key_Down) focusTo(txt住所1);
-        else if (key == Qt::Key_Up) focusTo(txt電話番号);
+        if (enter || key == Qt::Key_Down)
+            focusTo(txt住所1);
+        else if (key == Qt::Key_Up)
+            focusTo(txt電話番号);
     } else {
         return false;
     }

@@ -1,6 +1,13 @@
 // The controls of the sales-slip screen and where they stand (twips, 15 to the pixel).
-#include "slip/ui/uden.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStyle>
 
+#include "core/context.h"
+#include "core/ui/screenstyle.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
 #include "platform/widgets/busypanel.h"
@@ -14,15 +21,7 @@
 #include "platform/widgets/tabcontrol.h"
 #include "platform/widgets/textbox.h"
 #include "platform/widgets/twips.h"
-#include "core/context.h"
-#include "core/ui/screenstyle.h"
-
-#include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QHeaderView>
-#include <QStyle>
+#include "slip/ui/uden.h"
 
 namespace rivo::slip {
 
@@ -101,15 +100,15 @@ widgets::NumberBox* numberBox(const QString& pattern) {
 }  // namespace
 
 void Uden::buildHeader() {
-    cmdMonBef = button(panel(), QStringLiteral("cmdMonBef"), {}, QStyle::SP_ArrowLeft, 120, 120,
-                       315, 480);
-    cmdMonNext = button(panel(), QStringLiteral("cmdMonNext"), {}, QStyle::SP_ArrowRight, 480,
-                        120, 315, 480);
+    cmdMonBef =
+        button(panel(), QStringLiteral("cmdMonBef"), {}, QStyle::SP_ArrowLeft, 120, 120, 315, 480);
+    cmdMonNext = button(panel(), QStringLiteral("cmdMonNext"), {}, QStyle::SP_ArrowRight, 480, 120,
+                        315, 480);
 
     frame伝票番号 = frame(panel(), QStringLiteral("frame伝票番号"), 885, 105, 2400, 495);
     label(frame伝票番号, QStringLiteral("伝票番号"), 90, 75, 1000);
-    txt伝票番号 = place(new widgets::TextBox, frame伝票番号, QStringLiteral("txt伝票番号"), 1110,
-                        75, 1200);
+    txt伝票番号 =
+        place(new widgets::TextBox, frame伝票番号, QStringLiteral("txt伝票番号"), 1110, 75, 1200);
     txt伝票番号->setDigitsOnly(true);
     txt伝票番号->setMaxLength(7);
     txt伝票番号->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -122,13 +121,13 @@ void Uden::buildHeader() {
     label(frame担当, QStringLiteral("担当"), 90, 75, 600);
     cmb担当 = place(new widgets::ComboBox, frame担当, QStringLiteral("cmb担当"), 690, 75, 1710);
 
-    cmdHint = button(panel(), QStringLiteral("cmdHint"), {}, QStyle::SP_MessageBoxQuestion,
-                     11460, 120, 480, 480);
+    cmdHint = button(panel(), QStringLiteral("cmdHint"), {}, QStyle::SP_MessageBoxQuestion, 11460,
+                     120, 480, 480);
 
     txtTime = place(new widgets::TextBox, panel(), QStringLiteral("txtTime"), 9600, 150, 1000);
     txtTime->hide();
-    txt印刷名称 = place(new widgets::TextBox, panel(), QStringLiteral("txt印刷名称"), 9600, 150,
-                        1000);
+    txt印刷名称 =
+        place(new widgets::TextBox, panel(), QStringLiteral("txt印刷名称"), 9600, 150, 1000);
     txt印刷名称->hide();
 }
 
@@ -151,7 +150,8 @@ void Uden::buildTabs() {
 
     QWidget* p = pages[0];
     label(p, QStringLiteral("グループ名"), 7200, r1, 1200);
-    cmbグループ名 = place(new widgets::ComboBox, p, QStringLiteral("cmbグループ名"), 8460, r1, 3240);
+    cmbグループ名 =
+        place(new widgets::ComboBox, p, QStringLiteral("cmbグループ名"), 8460, r1, 3240);
     label(p, QStringLiteral("ふりがな"), 120, r2, 1080);
     txtふりがな = place(new widgets::TextBox, p, QStringLiteral("txtふりがな"), 1260, r2, 3600);
     txtふりがな->setMaxLength(50);
@@ -171,8 +171,8 @@ void Uden::buildTabs() {
     auto* heading = label(payment, QStringLiteral("入　金"), 120, 60, 1200);
     widgets::setForeColor(heading, TitleForeColor);
     label(payment, QStringLiteral("日付"), 120, 480, 720);
-    txt入金日付 = place(new widgets::DateBox, payment, QStringLiteral("txt入金日付"), 900, 480,
-                        1335);
+    txt入金日付 =
+        place(new widgets::DateBox, payment, QStringLiteral("txt入金日付"), 900, 480, 1335);
     label(payment, QStringLiteral("入金"), 120, 960, 720);
     txt入金 = place(numberBox(QStringLiteral("##,###,##0")), payment, QStringLiteral("txt入金"),
                     900, 960, 1800);
@@ -198,13 +198,16 @@ void Uden::buildTabs() {
     txt締日 = place(numberBox(QStringLiteral("##")), p, QStringLiteral("txt締日"), 4260, r3, 600);
     txt締日->setRange(Money::fromYen(0), Money::fromYen(99));
     label(p, QStringLiteral("請求先グループ名"), 5100, r3, 1980);
-    txt請求先グループ名 = place(new widgets::TextBox, p, QStringLiteral("txt請求先グループ名"), 7140,
-                                r3, 3240);
+    txt請求先グループ名 =
+        place(new widgets::TextBox, p, QStringLiteral("txt請求先グループ名"), 7140, r3, 3240);
     txt請求先グループ名->setMaxLength(50);
     label(p, QStringLiteral("税処理"), 120, r4, 1080);
-    cmb税区分 = pickOnly(place(new widgets::ComboBox, p, QStringLiteral("cmb税区分"), 1260, r4, 1080));
-    cmb税端数 = pickOnly(place(new widgets::ComboBox, p, QStringLiteral("cmb税端数"), 2400, r4, 1320));
-    cmb税処理 = pickOnly(place(new widgets::ComboBox, p, QStringLiteral("cmb税処理"), 3780, r4, 1080));
+    cmb税区分 =
+        pickOnly(place(new widgets::ComboBox, p, QStringLiteral("cmb税区分"), 1260, r4, 1080));
+    cmb税端数 =
+        pickOnly(place(new widgets::ComboBox, p, QStringLiteral("cmb税端数"), 2400, r4, 1320));
+    cmb税処理 =
+        pickOnly(place(new widgets::ComboBox, p, QStringLiteral("cmb税処理"), 3780, r4, 1080));
     label(p, QStringLiteral("請求先"), 5100, r4, 1080);
     txt請求先 = place(new widgets::TextBox, p, QStringLiteral("txt請求先"), 7140, r4, 3240);
     txt請求先->setMaxLength(50);
@@ -213,7 +216,8 @@ void Uden::buildTabs() {
     label(p, QStringLiteral("E-Mail"), 120, r2, 1080);
     txtMail = place(new widgets::TextBox, p, QStringLiteral("txtMail"), 1260, r2, 5520);
     txtMail->setMaxLength(60);
-    txt備考 = place(new QPlainTextEdit, p, QStringLiteral("txt備考"), 1260, r3, 8280, r4 + 330 - r3);
+    txt備考 =
+        place(new QPlainTextEdit, p, QStringLiteral("txt備考"), 1260, r3, 8280, r4 + 330 - r3);
     cmd備考 = button(p, QStringLiteral("cmd備考"), QStringLiteral("備考"),
                      QStyle::SP_FileDialogDetailedView, 9660, r3, 1020, 810);
     cmd備考登録 = button(p, QStringLiteral("cmd備考登録"), QStringLiteral("備考登録"),
@@ -223,10 +227,10 @@ void Uden::buildTabs() {
     customerRow = named(new QWidget(panel()), QStringLiteral("customerRow"));
     placeTwips(customerRow, 240, 1140, 6795, 495);
     label(customerRow, QStringLiteral("顧客名"), 0, 75, 900);
-    cmb顧客名 = place(new widgets::ComboBox, customerRow, QStringLiteral("cmb顧客名"), 960, 60,
-                      4200, 375);
-    cmb敬称 = place(new widgets::ComboBox, customerRow, QStringLiteral("cmb敬称"), 5280, 60, 1440,
-                    375);
+    cmb顧客名 =
+        place(new widgets::ComboBox, customerRow, QStringLiteral("cmb顧客名"), 960, 60, 4200, 375);
+    cmb敬称 =
+        place(new widgets::ComboBox, customerRow, QStringLiteral("cmb敬称"), 5280, 60, 1440, 375);
     customerRow->raise();
 }
 
@@ -272,12 +276,13 @@ void Uden::buildButtons() {
 
 void Uden::buildLines() {
     linesFrame = frame(panel(), QStringLiteral("linesFrame"), 120, 4755, 11880, 2985);
-    Grid明細 = place(new grid::DataGrid, linesFrame, QStringLiteral("Grid明細"), 60, 60, 11730,
-                     2850);
-    DD商品名 = new grid::GridDropDown(
-        m_ctx.WorkDb, QStringLiteral("w売伝商品"),
-        {{QStringLiteral("名称"), 3000}, {QStringLiteral("単位"), 700}, {QStringLiteral("単価"), 1200}},
-        QStringLiteral("名称"));
+    Grid明細 =
+        place(new grid::DataGrid, linesFrame, QStringLiteral("Grid明細"), 60, 60, 11730, 2850);
+    DD商品名 = new grid::GridDropDown(m_ctx.WorkDb, QStringLiteral("w売伝商品"),
+                                      {{QStringLiteral("名称"), 3000},
+                                       {QStringLiteral("単位"), 700},
+                                       {QStringLiteral("単価"), 1200}},
+                                      QStringLiteral("名称"));
     DD商品区分 = new grid::GridDropDown(m_ctx.WorkDb, QStringLiteral("w売伝商品区分"),
                                         {{QStringLiteral("sname"), 1500}}, QStringLiteral("sname"));
     DD単位 = new grid::GridDropDown(m_ctx.WorkDb, QStringLiteral("w売伝単位参照"),
@@ -285,8 +290,8 @@ void Uden::buildLines() {
 
     auto column = [](const char16_t* field, const char16_t* caption, int width,
                      Qt::Alignment align = Qt::AlignLeft, grid::GridDropDown* dropDown = nullptr) {
-        grid::GridColumn c = grid::GridColumn::bound(QString::fromUtf16(field),
-                                                     QString::fromUtf16(caption), width);
+        grid::GridColumn c =
+            grid::GridColumn::bound(QString::fromUtf16(field), QString::fromUtf16(caption), width);
         c.alignment = align | Qt::AlignVCenter;
         c.dropDown = dropDown;
         return c;
@@ -335,8 +340,8 @@ void Uden::buildPanels() {
     label(Cn商品詳細, QStringLiteral("品   　名"), 120, 540, 1080);
     txt品名 = place(new widgets::TextBox, Cn商品詳細, QStringLiteral("txt品名"), 1260, 540, 4560);
     label(Cn商品詳細, QStringLiteral("商品区分"), 120, 960, 1080);
-    cmb商品区分 = place(new widgets::ComboBox, Cn商品詳細, QStringLiteral("cmb商品区分"), 1260,
-                        960, 2160);
+    cmb商品区分 =
+        place(new widgets::ComboBox, Cn商品詳細, QStringLiteral("cmb商品区分"), 1260, 960, 2160);
     label(Cn商品詳細, QStringLiteral("単位"), 3540, 960, 600);
     cmb単位 = place(new widgets::ComboBox, Cn商品詳細, QStringLiteral("cmb単位"), 4200, 960, 1620);
     label(Cn商品詳細, QStringLiteral("単　　 価"), 120, 1380, 1080);
@@ -359,14 +364,14 @@ void Uden::buildPanels() {
     SelEnt = frame(panel(), QStringLiteral("SelEnt"), 2280, 3900, 2835, 2745);
     SelEnt->setBevel(widgets::Frame3D::Bevel::Raised);
     const QStringList entCaptions = {QStringLiteral("登録+印刷"), QStringLiteral("印刷"),
-                                     QStringLiteral("登録"), QStringLiteral("日付なし印刷"),
-                                     QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"), QStringLiteral("閉じる")};
+                                     QStringLiteral("登録"),      QStringLiteral("日付なし印刷"),
+                                     QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"),   QStringLiteral("閉じる")};
     for (int i = 0; i < 6; ++i)
         button(SelEnt, QStringLiteral("cmd登録サブ(%1)").arg(i), entCaptions[i],
                QStyle::SP_DialogSaveButton, 90 + (i % 3) * 885, 90 + (i / 3) * 900, 885, 900);
     label(SelEnt, QStringLiteral("売上伝票用紙"), 120, 1950, 1500);
-    cmb売上伝票用紙 = pickOnly(place(new widgets::ComboBox, SelEnt,
-                                     QStringLiteral("cmb売上伝票用紙"), 120, 2280, 2580));
+    cmb売上伝票用紙 = pickOnly(
+        place(new widgets::ComboBox, SelEnt, QStringLiteral("cmb売上伝票用紙"), 120, 2280, 2580));
 
     Sel請求書 = frame(panel(), QStringLiteral("Sel請求書"), 5220, 4140, 2175, 2775);
     Sel請求書->setBevel(widgets::Frame3D::Bevel::Raised);
@@ -375,8 +380,8 @@ void Uden::buildPanels() {
     const int invPlace[4] = {1, 0, 2, 3};  // (1) then (0) in the first row
     for (int i = 0; i < 4; ++i)
         button(Sel請求書, QStringLiteral("cmdPrn請求書(%1)").arg(i), invCaptions[i],
-               QStyle::SP_FileIcon, 90 + (invPlace[i] % 2) * 990, 90 + (invPlace[i] / 2) * 900,
-               990, 900);
+               QStyle::SP_FileIcon, 90 + (invPlace[i] % 2) * 990, 90 + (invPlace[i] / 2) * 900, 990,
+               900);
     label(Sel請求書, QStringLiteral("請求明細用紙"), 120, 1950, 1500);
     cmb請求明細用紙 = pickOnly(place(new widgets::ComboBox, Sel請求書,
                                      QStringLiteral("cmb請求明細用紙"), 120, 2280, 1920));
@@ -388,8 +393,8 @@ void Uden::buildPanels() {
     label(Cn但書, QStringLiteral("但書"), 120, 540, 1320);
     cmb但書 = place(new widgets::ComboBox, Cn但書, QStringLiteral("cmb但書"), 1500, 540, 3480);
     label(Cn但書, QStringLiteral("領収証日付"), 120, 960, 1320);
-    Dt領収証日付 = place(new widgets::DateBox, Cn但書, QStringLiteral("Dt領収証日付"), 1500, 960,
-                         1335);
+    Dt領収証日付 =
+        place(new widgets::DateBox, Cn但書, QStringLiteral("Dt領収証日付"), 1500, 960, 1335);
     label(Cn但書, QStringLiteral("領収証金額"), 120, 1380, 1320);
     num領収証金額 = place(numberBox(QStringLiteral("##,###,##0")), Cn但書,
                           QStringLiteral("num領収証金額"), 1500, 1380, 1800);
