@@ -17,7 +17,11 @@ CustomerChoice QtSlipLookups::lookupCustomer(core::Context& ctx) {
     lookup->let_pcWorkFile(ctx.paths.WorkDbPath);
     lookup->FormShow();
     lookup->SetRetVal();
-    return {lookup->get_pc顧客名().toString(), lookup->get_pcグループ名().toString()};
+    // A customer without group comes back as Null: the empty text on this screen.
+    const auto text = [](const com::Variant& v) {
+        return v.isBlank() ? QStringLiteral("") : v.toString();
+    };
+    return {text(lookup->get_pc顧客名()), text(lookup->get_pcグループ名())};
 }
 
 PostalEntry QtSlipLookups::pickPostalAddress(core::Context& ctx) {

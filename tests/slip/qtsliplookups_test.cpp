@@ -1,0 +1,71 @@
+#include "slip/ui/qtsliplookups.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "../lookup/lookupfixture.h"
+#include "platform/db/database.h"
+
+namespace rivo::slip {
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class QtSlipLookupsTest : public test::LookupFixture {
+protected:
+    QtSlipLookups lookups;
+};
+
+TEST_F(QtSlipLookupsTest, customer_lookup_hands_back_name_and_group_of_the_library_dialog) {
+    for (const QVariant& group : {QVariant(u("北支店")), QVariant()})
+        ASSERT_TRUE(data().exec(u("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", "
+                                  "\"ふりがな\") VALUES (?, ?, 'かとう')"),
+                                {u("加藤商店"), group}));
+    for (int row : {0, 1}) {
+        CustomerChoice chosen;
+        withDialog(
+            [row](QDialog& d) {
+                kanaButton(d, u("か"))->click();
+                pickRow(d, "Grid参照", row);
+                key(d, Qt::Key_F10);
+            },
+            [&] { chosen = lookups.lookupCustomer(tc.ctx()); });
+        EXPECT_EQ(chosen.name, u("加藤商店"));
+        EXPECT_TRUE(chosen.group == u("北支店") || chosen.group == u(""));
+        EXPECT_FALSE(chosen.group.isNull()) << "a Null group is the empty text";
+    }
+
+    CustomerChoice none;
+    withDialog([](QDialog& d) { key(d, Qt::Key_Escape); },
+               [&] { none = lookups.lookupCustomer(tc.ctx()); });
+    EXPECT_TRUE(none.name.isEmpty());
+
+    unregisterLibrary("PrjKokyakuTirel.so");
+    EXPECT_TRUE(lookups.lookupCustomer(tc.ctx()).name.isEmpty()) << "no class, no choice";
+}
+
+TEST_F(QtSlipLookupsTest, address_picker_returns_the_entry_taken_or_nothing) {
+    {
+        db::Database postal;
+        ASSERT_TRUE(postal.open(tc->paths.PostalDbPath));
+        ASSERT_TRUE(
+            postal.exec(u("INSERT INTO \"郵便番号\" VALUES "
+                          "('1000001', '東京都', '千代田区', '千代田')")));
+    }
+    PostalEntry chosen;
+    withDialog(
+        [](QDialog& d) {
+            d.findChild<QLineEdit*>(u("txt検索"))->setText(u("1000001"));
+            key(d, Qt::Key_Return);
+        },
+        [&] { chosen = lookups.pickPostalAddress(tc.ctx()); });
+    EXPECT_EQ(chosen.code, u("1000001"));
+    EXPECT_EQ(chosen.address, u("東京都千代田区千代田"));
+
+    withDialog([](QDialog& d) { key(d, Qt::Key_Escape); },
+               [&] { chosen = lookups.pickPostalAddress(tc.ctx()); });
+    EXPECT_TRUE(chosen.code.isEmpty());
+}
+
+}  // namespace
+}  // namespace rivo::slip
