@@ -148,6 +148,7 @@ TEST_F(UdenTest, set_up_follows_the_era_decimal_and_paper_settings) {
         t->settings.DecimalUseSetting = u("数量");
         t->settings.SlipPaperSetting = u("D-620");
         Uden& w = open();
+        EXPECT_EQ(focused(), w.txt伝票番号);
         EXPECT_EQ(w.frame担当->x(), c.staffLeft / 15);
         EXPECT_EQ(w.frame日付->width(), c.dateFrameWidth / 15);
         for (QWidget* box : {static_cast<QWidget*>(w.txt日付), static_cast<QWidget*>(w.txt入金日付),

@@ -97,7 +97,7 @@ private:
     void proposeNextNumber();
     // Shows the tab page that holds `target` (when it is on one) and focuses it.
     void focusTo(QWidget* target);
-    bool headerKey(QObject* watched, int key);
+    void headerKey(QObject* watched, int key);
 
     core::Context& m_ctx;
     SlipLookups& m_lookups;

@@ -109,7 +109,7 @@ bool Uden::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);  // the key still reaches the box
 }
 
-bool Uden::headerKey(QObject* watched, int key) {
+void Uden::headerKey(QObject* watched, int key) {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (watched == txt伝票番号) {
         if (enter || key == Qt::Key_Down) slipNumberEntered();
@@ -132,10 +132,7 @@ bool Uden::headerKey(QObject* watched, int key) {
             focusTo(txt住所1);
         else if (key == Qt::Key_Up)
             focusTo(txt電話番号);
-    } else {
-        return false;
     }
-    return true;
 }
 
 }  // namespace rivo::slip
