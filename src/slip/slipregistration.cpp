@@ -1,5 +1,6 @@
 #include "slip/slipregistration.h"
 
+#include "core/codelists/autoentrycode.h"
 #include "core/context.h"
 #include "core/counters.h"
 #include "core/ledgerdefs.h"
@@ -7,7 +8,6 @@
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "platform/types/dbdatetime.h"
-#include "slip/codelistentry.h"
 #include "slip/ledgerrecompute.h"
 #include "slip/salesslip.h"
 #include "slip/slipautoentry.h"
@@ -54,8 +54,8 @@ public:
         int lineNo = 0;
         for (const SlipLine& line : m_slip.lines) {
             if (!line.isPosted()) continue;
-            if (m_ctx.settings.AutoEntryProductClass)
-                ok &= enterCodeValue(m_ctx, QStringLiteral("商品区分"), line.商品区分);
+            core::AutoEntryCodeInDb(m_ctx, m_ctx.DataDb, QStringLiteral("商品区分"),
+                                    line.商品区分.isNull() ? QVariant() : QVariant(line.商品区分));
             ok &= insert.exec({m_number, m_at, lineNo++, line.商品名.trimmed(), line.商品区分,
                                line.単位, line.数量 ? QVariant(*line.数量) : QVariant(),
                                moneyOrNull(line.単価), line.非課税 ? 1 : 0, moneyOrNull(line.金額),
@@ -158,8 +158,9 @@ bool registerInTransaction(core::Context& ctx, SalesSlip& slip, qint64 number,
     ok &= CountUp売伝備考(ctx, slip);
     ok &= Del売上伝票(ctx, number);
     ok &= Del顧客元帳ヘッダ(ctx, number);
-    if (ctx.settings.AutoEntryGroup && !slip.cmbグループ名.isEmpty())
-        ok &= enterCodeValue(ctx, QStringLiteral("グループ名"), slip.cmbグループ名);
+    // A code that cannot be registered leaves its list as it was; the slip still registers.
+    if (!slip.cmbグループ名.isEmpty())
+        core::AutoEntryCode(ctx, QStringLiteral("グループ名"), slip.cmbグループ名);
 
     SlipWriter writer(ctx, slip, number, billTo);
     ok &= writer.writeLines();
