@@ -46,7 +46,8 @@ QVariant moneyOrNull(Money m, bool carried) { return carried ? m.toVariant() : Q
 }  // namespace
 
 bool Calc消費税(core::Context& ctx, const QString& billName, const QString& billGroup,
-                const QDateTime& slipMoment, int closingDay, core::RoundingMode rounding) {
+                const QDateTime& slipMoment, int closingDay, core::RoundingMode rounding,
+                QDateTime* earliestChange) {
     if (!slipMoment.isValid()) return true;
     const core::BillingPeriod period = core::CalcBillingPeriod(slipMoment.date(), closingDay);
     const QVariantList target{billName, billGroup.isNull() ? QStringLiteral("") : billGroup};
@@ -56,14 +57,23 @@ bool Calc消費税(core::Context& ctx, const QString& billName, const QString& b
     auto& db = ctx.DataDb;
     bool ok = true;
 
+    QDateTime earliest(period.end, core::InvoiceTaxRowTime);
     // Rows left inside the period by earlier computations (another closing day, a duplicate).
-    ok &=
-        db.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND "
-                               "\"請求先グループ名\" = ? AND \"伝票区分\" = 15 AND \"日付\" >= ? "
-                               "AND \"日付\" <= ? AND rowid NOT IN (SELECT rowid FROM \"顧客元帳\" "
-                               "WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND "
-                               "\"伝票区分\" = 15 AND \"日付\" = ? ORDER BY rowid LIMIT 1)"),
-                target + QVariantList{from, to} + target + QVariantList{rowAt});
+    static const QString strayWhere = QStringLiteral(
+        " FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND \"伝票区分\" = "
+        "15 "
+        "AND \"日付\" >= ? AND \"日付\" <= ? AND rowid NOT IN (SELECT rowid FROM \"顧客元帳\" "
+        "WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND \"伝票区分\" = 15 AND "
+        "\"日付\" = ? ORDER BY rowid LIMIT 1)");
+    const QVariantList strayParams = target + QVariantList{from, to} + target + QVariantList{rowAt};
+    const auto firstStray =
+        db.scalar(QStringLiteral("SELECT MIN(\"日付\")") + strayWhere, strayParams);
+    ok &= firstStray.has_value();
+    if (const auto stray = fromDbDateTime(firstStray.value_or(QVariant()))) {
+        earliest = std::min(earliest, *stray);
+        ok &= db.exec(QStringLiteral("DELETE") + strayWhere, strayParams);
+    }
+    if (earliestChange) *earliestChange = earliest;
 
     const PeriodBases bases = sumBases(ctx, target, from, to);
     ok &= bases.ok;

@@ -19,8 +19,11 @@ namespace rivo::slip {
 // exactly one period. Outer-tax and inner-tax lines are summed apart and taxed at the rate
 // of the slip's day; other kind-15 rows inside the period (left under another closing day)
 // are removed, and the row is deleted when both taxes round to 0. Called by every writer of
-// the ledger before the balance walk. Returns false when a statement failed.
+// the ledger before the balance walk, which must start no later than `earliestChange` (the
+// earliest moment of a kind-15 row written or removed) when asked for. Returns false when a
+// statement failed.
 bool Calc消費税(core::Context& ctx, const QString& billName, const QString& billGroup,
-                const QDateTime& slipMoment, int closingDay, core::RoundingMode rounding);
+                const QDateTime& slipMoment, int closingDay, core::RoundingMode rounding,
+                QDateTime* earliestChange = nullptr);
 
 }  // namespace rivo::slip

@@ -1,6 +1,5 @@
 #include "slip/ledgerrecompute.h"
 
-#include "core/billingperiod.h"
 #include "slip/invoicetax.h"
 #include "slip/ledgerwalk.h"
 
@@ -13,16 +12,14 @@ void LedgerRecompute::add(const BillTo& billTo, const QDateTime& moment, int clo
 
 bool LedgerRecompute::run(core::Context& ctx) const {
     bool ok = true;
-    for (const Touch& t : m_touches)
-        ok &= Calc消費税(ctx, t.billTo.name, t.billTo.group, t.moment, t.closingDay, t.rounding);
-
-    // The walk starts at the period's first moment: the tax step may have removed a stray
-    // kind-15 row dated before the slip. Rows whose balance does not change are not written.
     QList<Touch> walks;
     for (Touch t : m_touches) {
-        const QDateTime periodStart(core::CalcBillingPeriod(t.moment.date(), t.closingDay).start,
-                                    QTime(0, 0, 0));
-        t.moment = std::min(t.moment, periodStart);
+        // The tax step may have removed a stray kind-15 row dated before the slip; the walk
+        // then starts there.
+        QDateTime taxChange;
+        ok &= Calc消費税(ctx, t.billTo.name, t.billTo.group, t.moment, t.closingDay, t.rounding,
+                         &taxChange);
+        if (taxChange.isValid()) t.moment = std::min(t.moment, taxChange);
         auto same = std::find_if(walks.begin(), walks.end(),
                                  [&](const Touch& w) { return w.billTo == t.billTo; });
         if (same == walks.end())

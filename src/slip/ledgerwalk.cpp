@@ -1,5 +1,6 @@
 #include "slip/ledgerwalk.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -69,6 +70,44 @@ std::optional<Money> balanceAfter(const WalkRow& r, Money balance) {
     return r.stored;
 }
 
+// Writes the changed balances in batches: one statement carries many rows, so a walk over
+// hundreds of rows runs a handful of statements instead of one per row.
+class BalanceWriter {
+public:
+    static constexpr int kBatch = 64;
+
+    explicit BalanceWriter(db::Database& db) : m_db(db) {}
+
+    void add(qint64 rowId, const QVariant& balance) {
+        m_params << rowId << balance;
+        if (m_params.size() == 2 * kBatch) flush();
+    }
+
+    // False when a batch failed.
+    bool flush() {
+        if (m_params.isEmpty()) return m_ok;
+        if (!m_batch) {
+            QStringList tuples;
+            for (int i = 0; i < kBatch; ++i) tuples << QStringLiteral("(?, ?)");
+            m_batch = std::make_unique<db::Statement>(
+                m_db, QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = v.column2 FROM (VALUES ") +
+                          tuples.join(QStringLiteral(", ")) +
+                          QStringLiteral(") AS v WHERE \"顧客元帳\".rowid = v.column1"));
+        }
+        // A short last batch is padded with rows that match nothing.
+        while (m_params.size() < 2 * kBatch) m_params << QVariant() << QVariant();
+        m_ok = m_batch->exec(m_params) && m_ok;
+        m_params.clear();
+        return m_ok;
+    }
+
+private:
+    db::Database& m_db;
+    std::unique_ptr<db::Statement> m_batch;
+    QVariantList m_params;
+    bool m_ok = true;
+};
+
 }  // namespace
 
 bool Calc残高(core::Context& ctx, const QString& billName, const QString& billGroup,
@@ -93,19 +132,17 @@ bool Calc残高(core::Context& ctx, const QString& billName, const QString& bill
     }
     if (rows.empty()) return true;
 
-    db::Statement write(ctx.DataDb,
-                        QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = ? WHERE rowid = ?"));
-    bool ok = write.ok();
+    BalanceWriter writer(ctx.DataDb);
     for (const WalkRow& r : rows) {
         const std::optional<Money> after = balanceAfter(r, balance);
         // Rows whose balance already holds the value are left alone: the result is the same
         // and a walk over an unchanged tail writes nothing.
         const bool differs =
             after.has_value() != r.stored.has_value() || (after && r.stored && *after != *r.stored);
-        if (differs && !write.exec({after ? after->toVariant() : QVariant(), r.rowId})) ok = false;
+        if (differs) writer.add(r.rowId, after ? after->toVariant() : QVariant());
         if (after) balance = *after;
     }
-    return ok;
+    return writer.flush();
 }
 
 }  // namespace rivo::slip

@@ -1,7 +1,9 @@
 #include "slip/slipautoentry.h"
 
+#include <QHash>
+
 #include "core/context.h"
-#include "platform/db/recordset.h"
+#include "platform/db/statement.h"
 #include "slip/salesslip.h"
 
 namespace rivo::slip {
@@ -10,51 +12,102 @@ namespace {
 
 QVariant moneyOrNull(const std::optional<Money>& m) { return m ? m->toVariant() : QVariant(); }
 
+QVariant nullableText(const QString& s) { return s.isNull() ? QVariant() : QVariant(s); }
+
 // Texts of the boxes are stored as typed; an empty box is the empty text, never Null.
 QString boxText(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+// Stored and new values compare alike when both are Null, or both hold the same text or
+// number; a product whose master already holds the line's values is not rewritten.
+bool sameValue(const QVariant& stored, const QVariant& wanted) {
+    if (!stored.isValid() || !wanted.isValid()) return stored.isValid() == wanted.isValid();
+    return stored.toString() == wanted.toString();
+}
 
 }  // namespace
 
 bool AutoEntry顧客マスタ(core::Context& ctx, const SalesSlip& slip, const BillTo& billTo) {
     if (!ctx.settings.AutoEntryCustomer) return true;
     const int closing = slip.closingDay();
-    const db::FieldValues key{{QStringLiteral("名称"), boxText(slip.cmb顧客名)},
-                              {QStringLiteral("グループ名"), boxText(slip.cmbグループ名)}};
-    const db::FieldValues values{
-        {QStringLiteral("名称"), boxText(slip.cmb顧客名)},
-        {QStringLiteral("グループ名"), boxText(slip.cmbグループ名)},
-        {QStringLiteral("顧客区分"), boxText(slip.cmb顧客区分)},
-        {QStringLiteral("ふりがな"), boxText(slip.txtふりがな)},
-        {QStringLiteral("電話番号"), boxText(slip.txt電話番号)},
-        {QStringLiteral("郵便番号"), boxText(slip.txt郵便番号)},
-        {QStringLiteral("住所1"), boxText(slip.txt住所1)},
-        {QStringLiteral("住所2"), boxText(slip.txt住所2)},
-        {QStringLiteral("税区分"), boxText(slip.cmb税区分)},
-        {QStringLiteral("税端数"), boxText(slip.cmb税端数)},
-        {QStringLiteral("税処理"), boxText(slip.cmb税処理)},
-        {QStringLiteral("クイック"), slip.Chk顧客クイック ? 1 : 0},
-        {QStringLiteral("締日"), closing > 0 ? QVariant(closing) : QVariant()},
-        {QStringLiteral("敬称"), boxText(slip.cmb敬称)},
-        {QStringLiteral("Email"), boxText(slip.txtMail)},
-        {QStringLiteral("fax"), boxText(slip.txtFAX)},
-        {QStringLiteral("請求先名"), billTo.name},
-        {QStringLiteral("請求先グループ名"), billTo.group},
-    };
-    return db::upsertRow(ctx.DataDb, QStringLiteral("顧客マスタ"), key, values);
+    const QVariantList values{boxText(slip.cmb顧客区分),
+                              boxText(slip.txtふりがな),
+                              boxText(slip.txt電話番号),
+                              boxText(slip.txt郵便番号),
+                              boxText(slip.txt住所1),
+                              boxText(slip.txt住所2),
+                              boxText(slip.cmb税区分),
+                              boxText(slip.cmb税端数),
+                              boxText(slip.cmb税処理),
+                              slip.Chk顧客クイック ? 1 : 0,
+                              closing > 0 ? QVariant(closing) : QVariant(),
+                              boxText(slip.cmb敬称),
+                              boxText(slip.txtMail),
+                              boxText(slip.txtFAX),
+                              billTo.name,
+                              billTo.group};
+    const QVariantList key{boxText(slip.cmb顧客名), boxText(slip.cmbグループ名)};
+    static const QString fields = QStringLiteral(
+        "\"顧客区分\", \"ふりがな\", \"電話番号\", \"郵便番号\", \"住所1\", \"住所2\", \"税区分\", "
+        "\"税端数\", \"税処理\", \"クイック\", \"締日\", \"敬称\", \"Email\", \"fax\", "
+        "\"請求先名\", "
+        "\"請求先グループ名\"");
+    // The first row of the customer key is edited; only a customer not yet known is added.
+    db::Statement update(
+        ctx.DataDb,
+        QStringLiteral("UPDATE \"顧客マスタ\" SET (") + fields +
+            QStringLiteral(") = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) WHERE rowid = "
+                           "(SELECT rowid FROM \"顧客マスタ\" WHERE \"名称\" = ? AND "
+                           "\"グループ名\" = ? ORDER BY rowid LIMIT 1)"));
+    if (!update.exec(values + key)) return false;
+    if (update.rowsAffected() > 0) return true;
+    return db::Statement(
+               ctx.DataDb,
+               QStringLiteral("INSERT INTO \"顧客マスタ\" (") + fields +
+                   QStringLiteral(", \"名称\", \"グループ名\") VALUES (?, ?, ?, ?, ?, ?, ?, "
+                                  "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+        .exec(values + key);
 }
 
 bool AutoEntry商品(core::Context& ctx, const SalesSlip& slip) {
     if (!ctx.settings.AutoEntryProduct) return true;
-    bool ok = true;
+    // One write per product: where a product stands on several lines the last one wins.
+    QList<QString> order;
+    QHash<QString, const SlipLine*> lastLine;
     for (const SlipLine& line : slip.lines) {
         if (!line.単価 || !line.isPosted()) continue;
         const QString name = line.商品名.trimmed();
-        ok &= db::upsertRow(ctx.DataDb, QStringLiteral("商品マスタ"),
-                            {{QStringLiteral("名称"), name}},
-                            {{QStringLiteral("単位"), line.単位},
-                             {QStringLiteral("商品区分"), line.商品区分},
-                             {QStringLiteral("単価"), moneyOrNull(line.単価)},
-                             {QStringLiteral("ふりがな"), line.ふりがな}});
+        if (!lastLine.contains(name)) order << name;
+        lastLine[name] = &line;
+    }
+    if (order.isEmpty()) return true;
+
+    auto& db = ctx.DataDb;
+    db::Statement find(
+        db, QStringLiteral("SELECT rowid, \"単位\", \"商品区分\", \"単価\", \"ふりがな\" "
+                           "FROM \"商品マスタ\" WHERE \"名称\" = ? ORDER BY rowid LIMIT 1"));
+    db::Statement update(db,
+                         QStringLiteral("UPDATE \"商品マスタ\" SET \"単位\" = ?, \"商品区分\" = ?, "
+                                        "\"単価\" = ?, \"ふりがな\" = ? WHERE rowid = ?"));
+    db::Statement insert(
+        db, QStringLiteral("INSERT INTO \"商品マスタ\" (\"単位\", \"商品区分\", "
+                           "\"単価\", \"ふりがな\", \"名称\") VALUES (?, ?, ?, ?, ?)"));
+    bool ok = true;
+    for (const QString& name : order) {
+        const SlipLine& line = *lastLine.value(name);
+        const QVariantList values{nullableText(line.単位), nullableText(line.商品区分),
+                                  moneyOrNull(line.単価), nullableText(line.ふりがな)};
+        if (!find.exec({name})) {
+            ok = false;
+            continue;
+        }
+        if (!find.next()) {
+            ok &= insert.exec(values + QVariantList{name});
+            continue;
+        }
+        bool same = true;
+        for (int i = 0; i < values.size(); ++i)
+            same = same && sameValue(find.value(i + 1), values[i]);
+        if (!same) ok &= update.exec(values + QVariantList{find.value(0)});
     }
     return ok;
 }

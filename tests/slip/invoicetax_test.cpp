@@ -4,6 +4,7 @@
 
 #include "core/ledgerdefs.h"
 #include "ledgerfixture.h"
+#include "slip/ledgerrecompute.h"
 #include "slip/taxclosing.h"
 #include "support/testcontext.h"
 
@@ -147,4 +148,32 @@ TEST(InvoiceTax, only_taxable_per_invoice_lines_count_and_a_zero_tax_removes_the
     EXPECT_TRUE(invoiceTaxRows(ctx).isEmpty());
     ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 4), 0, RoundingMode::Up));
     EXPECT_EQ(invoiceTaxRows(ctx).value(0).amount, yen(1));
+}
+
+// Removing a stray row dated before the slip changes the balances from that row on.
+TEST(InvoiceTax, balances_are_walked_from_a_removed_row_dated_before_the_slip) {
+    TestContext t;
+    auto& ctx = t.ctx();
+    const QString slipTiming = QStringLiteral("伝票");
+    LedgerRow first = sale(at(2005, 6, 5), 1000, u"外税", slipTiming);
+    first.balance = yen(1000);
+    insertRow(ctx, first);
+    insertRow(ctx, {.billName = kTarget,
+                    .at = QDateTime(QDate(2005, 6, 10), core::InvoiceTaxRowTime),
+                    .kind = 15,
+                    .line = 1,
+                    .amount = yen(999),
+                    .taxMode = QStringLiteral("外税"),
+                    .timing = kPerInvoice,
+                    .balance = yen(1999)});
+    LedgerRow later = sale(at(2005, 6, 15), 500, u"外税", slipTiming);
+    later.balance = yen(2499);
+    insertRow(ctx, later);
+
+    slip::LedgerRecompute recompute;
+    recompute.add({kTarget, QStringLiteral("")}, at(2005, 6, 20), 0, RoundingMode::Down);
+    ASSERT_TRUE(recompute.run(ctx));
+    const auto rows = ledgerRows(ctx, kTarget);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].balance, yen(1500));
 }

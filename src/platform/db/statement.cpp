@@ -1,20 +1,27 @@
 #include "platform/db/statement.h"
 
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 
 namespace rivo::db {
 
 Statement::Statement(Database& db, const QString& sql) : m_query(db.handle()) {
+    m_query.setForwardOnly(true);
     m_ok = db.isOpen() && m_query.prepare(sql);
 }
 
 bool Statement::exec(const QVariantList& params) {
     m_rowsAffected = 0;
     if (!m_ok) return false;
+    m_query.finish();
     for (int i = 0; i < params.size(); ++i) m_query.bindValue(i, params[i]);
     if (!m_query.exec()) return false;
     m_rowsAffected = m_query.numRowsAffected();
     return true;
 }
+
+bool Statement::next() { return m_ok && m_query.next(); }
+
+QVariant Statement::value(int index) const { return normaliseValue(m_query.value(index)); }
 
 }  // namespace rivo::db

@@ -8,9 +8,9 @@ namespace rivo::db {
 
 class Database;
 
-// One statement prepared once and run many times with new bound values: the row writes
-// of a step that touches hundreds of rows (a balance walk, a slip's lines) pay for parsing
-// the SQL only once.
+// One statement prepared once and run many times with new bound values: the row reads and
+// writes of a step that touches many rows (a balance walk, a slip's lines and products) pay
+// for parsing the SQL only once. A SELECT's rows are read with next() and value() after exec.
 class Statement {
 public:
     Statement(Database& db, const QString& sql);
@@ -19,6 +19,10 @@ public:
     // Runs with `params` bound in order; false when not prepared or when it fails.
     bool exec(const QVariantList& params);
     int rowsAffected() const { return m_rowsAffected; }
+    // The next row of the last SELECT run; false at its end.
+    bool next();
+    // A field of the current row by position; Null reads as an invalid QVariant.
+    QVariant value(int index) const;
 
 private:
     QSqlQuery m_query;

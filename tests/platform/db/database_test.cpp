@@ -1,14 +1,15 @@
 #include "platform/db/database.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "platform/db/fieldtype.h"
 #include "platform/db/query.h"
 #include "platform/db/recordset.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
-
-#include <QDir>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 using namespace rivo::db;
 
@@ -20,8 +21,9 @@ protected:
         folder = dir.path() + QStringLiteral("/データ フォルダ");
         QDir().mkpath(folder);
         ASSERT_TRUE(db.open(folder + QStringLiteral("/main's.db")));
-        ASSERT_TRUE(db.exec(QStringLiteral(
-            "CREATE TABLE \"顧客\" (\"名称\" VARCHAR(50), \"グループ名\" VARCHAR(50), \"締日\" SHORT INTEGER)")));
+        ASSERT_TRUE(
+            db.exec(QStringLiteral("CREATE TABLE \"顧客\" (\"名称\" VARCHAR(50), \"グループ名\" "
+                                   "VARCHAR(50), \"締日\" SHORT INTEGER)")));
     }
     QTemporaryDir dir;
     QString folder;
@@ -78,21 +80,26 @@ TEST_F(DatabaseTest, transaction_rolls_back_unless_committed_and_nests) {
 
 TEST_F(DatabaseTest, add_field_by_type_code_keeps_rows_and_ignores_case) {
     db.exec(QStringLiteral("INSERT INTO \"顧客\" (\"名称\") VALUES ('x')"));
-    struct Case { int code; int length; bool added; };
-    const Case cases[] = {{1, 0, true}, {4, 0, true}, {5, 0, true}, {7, 0, true},
-                          {8, 0, true}, {10, 40, true}, {12, 0, true}, {9, 0, false},
-                          {10, 0, false}};
+    struct Case {
+        int code;
+        int length;
+        bool added;
+    };
+    const Case cases[] = {{1, 0, true},   {4, 0, true},  {5, 0, true},  {7, 0, true},  {8, 0, true},
+                          {10, 40, true}, {12, 0, true}, {9, 0, false}, {10, 0, false}};
     int i = 0;
     for (const Case& c : cases) {
         const QString name = QStringLiteral("f%1").arg(i++);
         EXPECT_EQ(db.addField(QStringLiteral("顧客"), name, c.code, c.length), c.added) << c.code;
         if (c.added) {
-            EXPECT_EQ(int(*fieldTypeOf(db.columns(QStringLiteral("顧客")).last().declaredType)), c.code);
+            EXPECT_EQ(int(*fieldTypeOf(db.columns(QStringLiteral("顧客")).last().declaredType)),
+                      c.code);
         }
     }
     EXPECT_FALSE(db.addField(QStringLiteral("顧客"), QStringLiteral("F0"), 1, 0));
     EXPECT_FALSE(db.addField(QStringLiteral("無い表"), QStringLiteral("a"), 1, 0));
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"名称\" FROM \"顧客\""))->toString(), QStringLiteral("x"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"名称\" FROM \"顧客\""))->toString(),
+              QStringLiteral("x"));
     EXPECT_TRUE(db.exec(QStringLiteral("UPDATE \"顧客\" SET f5 = ''")));
     EXPECT_TRUE(db.scalar(QStringLiteral("SELECT f5 FROM \"顧客\""))->toString().isEmpty());
 }
@@ -106,19 +113,25 @@ TEST_F(DatabaseTest, recordset_edits_adds_and_skips_fields_the_table_lacks) {
     rs.setValue(QStringLiteral("無い項目"), 1);
     ASSERT_TRUE(rs.update());
 
-    ASSERT_TRUE(upsertRow(db, QStringLiteral("顧客"), {{QStringLiteral("名称"), QStringLiteral("甲")}},
+    ASSERT_TRUE(upsertRow(db, QStringLiteral("顧客"),
+                          {{QStringLiteral("名称"), QStringLiteral("甲")}},
                           {{QStringLiteral("締日"), 20}}));
-    ASSERT_TRUE(upsertRow(db, QStringLiteral("顧客"), {{QStringLiteral("名称"), QStringLiteral("乙")}},
+    ASSERT_TRUE(upsertRow(db, QStringLiteral("顧客"),
+                          {{QStringLiteral("名称"), QStringLiteral("乙")}},
                           {{QStringLiteral("締日"), 10}}));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM \"顧客\""))->toInt(), 2);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"締日\" FROM \"顧客\" WHERE \"名称\"='甲'"))->toInt(), 20);
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("SELECT \"締日\" FROM \"顧客\" WHERE \"名称\"='甲'"))->toInt(),
+        20);
 
-    ASSERT_TRUE(replaceRow(db, QStringLiteral("顧客"), {{QStringLiteral("名称"), QStringLiteral("乙")}},
-                           {{QStringLiteral("名称"), QStringLiteral("乙")}, {QStringLiteral("締日"), 5}}));
+    ASSERT_TRUE(
+        replaceRow(db, QStringLiteral("顧客"), {{QStringLiteral("名称"), QStringLiteral("乙")}},
+                   {{QStringLiteral("名称"), QStringLiteral("乙")}, {QStringLiteral("締日"), 5}}));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM \"顧客\""))->toInt(), 2);
 
     RecordSet found = RecordSet::open(db, QStringLiteral("顧客"));
-    ASSERT_TRUE(found.findFirst([](const RecordSet& r) { return r.value(QStringLiteral("締日")).toInt() == 5; }));
+    ASSERT_TRUE(found.findFirst(
+        [](const RecordSet& r) { return r.value(QStringLiteral("締日")).toInt() == 5; }));
     EXPECT_EQ(found.value(QStringLiteral("名称")).toString(), QStringLiteral("乙"));
 }
 
@@ -136,7 +149,8 @@ TEST_F(DatabaseTest, vacuum_into_writes_a_usable_copy) {
     EXPECT_FALSE(db.vacuumInto(copy));
     Database c;
     ASSERT_TRUE(c.open(copy));
-    EXPECT_EQ(c.scalar(QStringLiteral("SELECT \"名称\" FROM \"顧客\""))->toString(), QStringLiteral("keep"));
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT \"名称\" FROM \"顧客\""))->toString(),
+              QStringLiteral("keep"));
 }
 
 TEST(DatabaseOpen, a_file_that_is_not_a_database_does_not_open) {
@@ -163,7 +177,22 @@ TEST_F(DatabaseTest, prepared_statement_runs_again_with_new_values_and_reports_f
     ASSERT_TRUE(update.exec({20, 2}));
     EXPECT_EQ(update.rowsAffected(), 2);
     // A Null QString binds as SQL Null.
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM \"顧客\" WHERE \"グループ名\" IS NULL"))->toInt(), 3);
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("SELECT count(*) FROM \"顧客\" WHERE \"グループ名\" IS NULL"))
+            ->toInt(),
+        3);
+
+    Statement select(
+        db, QStringLiteral("SELECT \"名称\", \"グループ名\" FROM \"顧客\" WHERE \"締日\" = ?"));
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_TRUE(select.exec({20}));
+        QStringList names;
+        while (select.next()) {
+            names << select.value(0).toString();
+            EXPECT_FALSE(select.value(1).isValid());
+        }
+        EXPECT_EQ(names, (QStringList{QStringLiteral("客2"), QStringLiteral("客3")}));
+    }
 
     Statement broken(db, QStringLiteral("INSERT INTO \"無い表\" VALUES (?)"));
     EXPECT_FALSE(broken.ok());

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace rivo::bench {
+
+// The generated data file the ledger benchmarks run on: 5,000 customers, each its own billing
+// target, 2,000 products and 1,000,000 ledger rows over three years, with slip headers and
+// correct running balances. Generated once and kept under the build folder.
+struct LedgerDataset {
+    static constexpr int kCustomers = 5000;
+    static constexpr int kProducts = 2000;
+    static constexpr int kLedgerRows = 1000000;
+    // Customers with a delivery every day (restaurants): "顧客0000".."顧客0019"; the first ten
+    // are taxed per slip, the other ten per invoice.
+    static constexpr int kDailyCustomers = 20;
+    static inline const QDate kFirstDay{2023, 1, 1};
+    static inline const QDate kLastDay{2025, 12, 31};
+
+    static QString customerName(int i);
+
+    // The cached file, generated first when missing. Empty on failure.
+    static QString ensure(const QString& cacheFolder);
+};
+
+}  // namespace rivo::bench
