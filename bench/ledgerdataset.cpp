@@ -23,7 +23,7 @@ namespace {
 using core::LedgerRowKind;
 
 // Bumped whenever the generated data changes shape, so an old cache is not reused.
-constexpr int kFormat = 1;
+constexpr int kFormat = 3;
 
 struct Customer {
     QString name;

@@ -1,7 +1,8 @@
 #include "core/counters.h"
 
 #include "core/context.h"
-#include "platform/db/recordset.h"
+#include "platform/db/fieldtype.h"
+#include "platform/db/query.h"
 
 namespace rivo::core {
 
@@ -9,11 +10,14 @@ namespace {
 
 QString runCounter(Context& ctx, const QString& field, const QString& op, const QString& number,
                    const QString& noRowResult) {
-    db::RecordSet rs = db::RecordSet::open(ctx.DataDb, QStringLiteral("自社情報"));
-    if (!rs.ok()) return QStringLiteral("");
-    if (rs.isEmpty()) return noRowResult;
-    rs.moveFirst();
-    const QVariant stored = rs.value(field);
+    // The first settings row only; read and written by rowid with plain statements, as the
+    // counter is raised inside every slip registration.
+    db::Query q = ctx.DataDb.query(QStringLiteral("SELECT rowid, ") + db::quoteIdent(field) +
+                                   QStringLiteral(" FROM \"自社情報\" ORDER BY rowid LIMIT 1"));
+    if (!q.ok()) return QStringLiteral("");
+    if (!q.next()) return noRowResult;
+    const qint64 rowId = q.value(0).toLongLong();
+    const QVariant stored = q.value(1);
     const bool storedEmpty = !stored.isValid() || stored.toString().isEmpty();
 
     if (op == QStringLiteral("Get")) {
@@ -28,11 +32,10 @@ QString runCounter(Context& ctx, const QString& field, const QString& op, const 
         if (!ok) return QStringLiteral("");
         // An empty counter takes the number actually used, so the next proposal follows it.
         const bool raise = storedEmpty || stored.toLongLong() < used;
-        if (raise) {
-            rs.edit();
-            rs.setValue(field, used);
-            rs.update();
-        }
+        if (raise)
+            ctx.DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET ") + db::quoteIdent(field) +
+                                QStringLiteral(" = ? WHERE rowid = ?"),
+                            {used, rowId});
     }
     return QStringLiteral("");
 }

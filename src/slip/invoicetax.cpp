@@ -11,37 +11,50 @@ namespace rivo::slip {
 
 namespace {
 
-const QString kOuter = QStringLiteral("外税");
-const QString kInner = QStringLiteral("内税");
-
-struct PeriodBases {
+// What one pass over the period's "請求書" and kind-15 rows tells (the partial index on
+// exactly those rows keeps the pass short for targets taxed per slip): the two taxable bases
+// (summed over exact ten-thousandths, so a base never passes a double), the earliest kind-15 row
+// that is not the period's own, and how many rows stand at the period's own moment.
+struct PeriodScan {
     Money outer;
     Money inner;
+    std::optional<QDateTime> firstStray;
+    int ownRows = 0;
     bool ok = false;
 };
 
-// Sums are taken over exact ten-thousandths, so a period's base never passes a double.
-PeriodBases sumBases(core::Context& ctx, const QVariantList& target, const QString& from,
-                     const QString& to) {
+PeriodScan scanPeriod(db::Database& db, const QVariantList& target, const QString& from,
+                      const QString& to, const QString& rowAt) {
     static const QString sql = QStringLiteral(
-        "SELECT \"税区分\", SUM(CAST(ROUND(\"金額\" * 10000) AS INTEGER)) FROM \"顧客元帳\" "
+        "SELECT SUM(CASE WHEN \"伝票区分\" = 1 AND \"税区分\" = '外税' THEN \"raw\" END), "
+        "SUM(CASE WHEN \"伝票区分\" = 1 AND \"税区分\" = '内税' THEN \"raw\" END), "
+        "MIN(CASE WHEN \"伝票区分\" = 15 AND \"日付\" <> ? THEN \"日付\" END), "
+        "SUM(\"伝票区分\" = 15 AND \"日付\" = ?) FROM (SELECT \"伝票区分\", \"税区分\", \"日付\", "
+        "CASE WHEN \"伝票区分\" = 1 AND COALESCE(\"非課税\", 0) = 0 AND \"税処理\" = '請求書' "
+        "THEN CAST(ROUND(\"金額\" * 10000) AS INTEGER) END AS \"raw\" FROM \"顧客元帳\" "
         "WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND \"日付\" >= ? AND \"日付\" <= ? "
-        "AND \"伝票区分\" = 1 AND COALESCE(\"非課税\", 0) = 0 AND \"税処理\" = '請求書' "
-        "AND \"税区分\" IN ('外税', '内税') AND \"金額\" IS NOT NULL GROUP BY \"税区分\"");
-    PeriodBases bases;
-    db::Query q = ctx.DataDb.query(sql, target + QVariantList{from, to});
-    bases.ok = q.ok();
-    while (q.next()) {
-        const Money sum = Money::fromRaw(q.value(1).toLongLong());
-        if (q.value(0).toString() == kOuter)
-            bases.outer = sum;
-        else
-            bases.inner = sum;
-    }
-    return bases;
+        "AND (\"税処理\" = '請求書' OR \"伝票区分\" = 15) AND \"伝票区分\" IN (1, 15))");
+    PeriodScan scan;
+    db::Query q = db.query(sql, QVariantList{rowAt, rowAt} + target + QVariantList{from, to});
+    scan.ok = q.ok() && q.next();
+    if (!scan.ok) return scan;
+    scan.outer = Money::fromRaw(q.value(0).toLongLong());
+    scan.inner = Money::fromRaw(q.value(1).toLongLong());
+    scan.firstStray = fromDbDateTime(q.value(2));
+    scan.ownRows = q.value(3).toInt();
+    return scan;
 }
 
 QVariant moneyOrNull(Money m, bool carried) { return carried ? m.toVariant() : QVariant(); }
+
+bool sameValues(const db::Query& row, const QVariantList& values) {
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant stored = row.value(i + 1);
+        if (stored.isValid() != values[i].isValid()) return false;
+        if (stored.isValid() && stored.toString() != values[i].toString()) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -53,44 +66,46 @@ bool Calc消費税(core::Context& ctx, const QString& billName, const QString& b
     const QVariantList target{billName, billGroup.isNull() ? QStringLiteral("") : billGroup};
     const QString from = toDbDateTime(period.start, QTime(0, 0, 0));
     const QString to = toDbDateTime(period.end, QTime(23, 59, 59));
-    const QString rowAt = toDbDateTime(period.end, core::InvoiceTaxRowTime);
+    const QDateTime ownMoment(period.end, core::InvoiceTaxRowTime);
+    const QString rowAt = toDbDateTime(ownMoment);
     auto& db = ctx.DataDb;
-    bool ok = true;
 
-    QDateTime earliest(period.end, core::InvoiceTaxRowTime);
-    // Rows left inside the period by earlier computations (another closing day, a duplicate).
-    static const QString strayWhere = QStringLiteral(
-        " FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND \"伝票区分\" = "
-        "15 "
-        "AND \"日付\" >= ? AND \"日付\" <= ? AND rowid NOT IN (SELECT rowid FROM \"顧客元帳\" "
-        "WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND \"伝票区分\" = 15 AND "
-        "\"日付\" = ? ORDER BY rowid LIMIT 1)");
-    const QVariantList strayParams = target + QVariantList{from, to} + target + QVariantList{rowAt};
-    const auto firstStray =
-        db.scalar(QStringLiteral("SELECT MIN(\"日付\")") + strayWhere, strayParams);
-    ok &= firstStray.has_value();
-    if (const auto stray = fromDbDateTime(firstStray.value_or(QVariant()))) {
-        earliest = std::min(earliest, *stray);
-        ok &= db.exec(QStringLiteral("DELETE") + strayWhere, strayParams);
+    const PeriodScan scan = scanPeriod(db, target, from, to, rowAt);
+    if (!scan.ok) return false;
+    bool ok = true;
+    QDateTime earliest = ownMoment;
+    const QString ownRow = QStringLiteral(
+        " FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND "
+        "\"伝票区分\" = 15 AND \"日付\" = ?");
+    const QVariantList ownKey = target + QVariantList{rowAt};
+
+    // Rows left inside the period by earlier computations (another closing day, a duplicate):
+    // only the first row at the period's own moment stays.
+    if (scan.firstStray || scan.ownRows > 1) {
+        if (scan.firstStray) earliest = std::min(earliest, *scan.firstStray);
+        ok &= db.exec(
+            QStringLiteral(
+                "DELETE FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? "
+                "AND \"伝票区分\" = 15 AND \"日付\" >= ? AND \"日付\" <= ? AND rowid NOT IN "
+                "(SELECT rowid") +
+                ownRow + QStringLiteral(" ORDER BY rowid LIMIT 1)"),
+            target + QVariantList{from, to} + ownKey);
     }
     if (earliestChange) *earliestChange = earliest;
 
-    const PeriodBases bases = sumBases(ctx, target, from, to);
-    ok &= bases.ok;
     const core::TaxRate rate = GetZeiPer(ctx, slipMoment.date());
-    const Money outerTax = rate.taxOn(bases.outer, rounding);
-    const Money innerTax = rate.taxIncludedIn(bases.inner, rounding);
-
-    const QString whereRow = QStringLiteral(
-        " WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND \"伝票区分\" = 15 AND \"日付\" = "
-        "?");
-    const QVariantList rowKey = target + QVariantList{rowAt};
-    if (outerTax.isZero() && innerTax.isZero())
-        return db.exec(QStringLiteral("DELETE FROM \"顧客元帳\"") + whereRow, rowKey) && ok;
+    const Money outerTax = rate.taxOn(scan.outer, rounding);
+    const Money innerTax = rate.taxIncludedIn(scan.inner, rounding);
+    if (outerTax.isZero() && innerTax.isZero()) {
+        if (scan.ownRows > 0) ok &= db.exec(QStringLiteral("DELETE") + ownRow, ownKey);
+        return ok;
+    }
 
     const bool hasOuter = !outerTax.isZero();
     const bool hasInner = !innerTax.isZero();
-    const QString mode = hasOuter && hasInner ? QStringLiteral("混在") : hasOuter ? kOuter : kInner;
+    const QString mode = hasOuter && hasInner ? QStringLiteral("混在")
+                         : hasOuter           ? QStringLiteral("外税")
+                                              : QStringLiteral("内税");
     const QString name = hasInner && ctx.settings.ShowTaxEquivalent ? QStringLiteral("消費税相当額")
                                                                     : QStringLiteral("　消費税");
     const QVariantList values{1,
@@ -99,19 +114,27 @@ bool Calc消費税(core::Context& ctx, const QString& billName, const QString& b
                               moneyOrNull(outerTax, hasOuter),
                               moneyOrNull(innerTax, hasInner),
                               QStringLiteral("請求書")};
-    ok &= db.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"行番号\" = ?, \"商品名\" = ?, "
-                                 "\"税区分\" = ?, \"金額\" = ?, \"内税額\" = ?, \"税処理\" = ?") +
-                      whereRow,
-                  values + rowKey);
-    if (ok && db.rowsAffected() == 0) {
-        ok &=
-            db.exec(QStringLiteral("INSERT INTO \"顧客元帳\" (\"行番号\", \"商品名\", \"税区分\", "
-                                   "\"金額\", \"内税額\", \"税処理\", \"請求先名\", "
-                                   "\"請求先グループ名\", \"伝票区分\", \"日付\") "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 15, ?)"),
-                    values + rowKey);
+    if (scan.ownRows == 0) {
+        return db.exec(
+                   QStringLiteral("INSERT INTO \"顧客元帳\" (\"行番号\", \"商品名\", \"税区分\", "
+                                  "\"金額\", \"内税額\", \"税処理\", \"請求先名\", "
+                                  "\"請求先グループ名\", \"日付\", \"伝票区分\") "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 15)"),
+                   values + ownKey) &&
+               ok;
     }
-    return ok;
+    db::Query own =
+        db.query(QStringLiteral("SELECT rowid, \"行番号\", \"商品名\", \"税区分\", \"金額\", "
+                                "\"内税額\", \"税処理\"") +
+                     ownRow + QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                 ownKey);
+    if (!own.next()) return false;
+    if (sameValues(own, values)) return ok;
+    return db.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"行番号\" = ?, \"商品名\" = ?, "
+                                  "\"税区分\" = ?, \"金額\" = ?, \"内税額\" = ?, \"税処理\" = ? "
+                                  "WHERE rowid = ?"),
+                   values + QVariantList{own.value(0)}) &&
+           ok;
 }
 
 }  // namespace rivo::slip

@@ -1,6 +1,5 @@
 #include "slip/ledgerwalk.h"
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,32 +16,34 @@ namespace {
 
 using core::LedgerRowKind;
 
+// The row's own tax mode, as far as the walk looks at it.
+enum class TaxMode { Other = 0, Outer = 1, Mixed = 2 };
+
 struct WalkRow {
     qint64 rowId;
     int kind;
     std::optional<Money> amount;
     std::optional<Money> paid;
-    QString taxMode;
+    TaxMode taxMode;
     std::optional<Money> stored;
 };
 
 enum class Effect { Add, Subtract, SubtractIfPaid, Keep, LeaveStored };
 
 Effect effectOf(const WalkRow& r) {
-    const QString outer = QStringLiteral("外税");
+    const bool outer = r.taxMode == TaxMode::Outer;
     switch (LedgerRowKind(r.kind)) {
         case LedgerRowKind::OpeningBalanceRow:
         case LedgerRowKind::SalesLineRow:
             return Effect::Add;
         case LedgerRowKind::OuterTaxRow:
-            return r.taxMode == outer ? Effect::Add : Effect::Keep;
+            return outer ? Effect::Add : Effect::Keep;
         case LedgerRowKind::InnerTaxRow:
             return Effect::Keep;
         case LedgerRowKind::SlipPaymentRow:
             return Effect::Subtract;
         case LedgerRowKind::InvoiceTaxRow:
-            return r.taxMode == outer || r.taxMode == QStringLiteral("混在") ? Effect::Add
-                                                                             : Effect::Keep;
+            return outer || r.taxMode == TaxMode::Mixed ? Effect::Add : Effect::Keep;
         case LedgerRowKind::PaymentRow:
         case LedgerRowKind::PaymentDiscountRow:
             return Effect::SubtractIfPaid;
@@ -70,42 +71,27 @@ std::optional<Money> balanceAfter(const WalkRow& r, Money balance) {
     return r.stored;
 }
 
-// Writes the changed balances in batches: one statement carries many rows, so a walk over
-// hundreds of rows runs a handful of statements instead of one per row.
+// Writes the changed balances with one statement: the (rowid, balance) pairs travel as one
+// bound JSON text, so a walk over hundreds of rows costs one round trip instead of one per row.
 class BalanceWriter {
 public:
-    static constexpr int kBatch = 64;
-
-    explicit BalanceWriter(db::Database& db) : m_db(db) {}
-
-    void add(qint64 rowId, const QVariant& balance) {
-        m_params << rowId << balance;
-        if (m_params.size() == 2 * kBatch) flush();
+    void add(qint64 rowId, const std::optional<Money>& balance) {
+        if (!m_pairs.isEmpty()) m_pairs += u',';
+        m_pairs += u'[' + QString::number(rowId) + u',' +
+                   (balance ? balance->toPlainString() : QStringLiteral("null")) + u']';
     }
 
-    // False when a batch failed.
-    bool flush() {
-        if (m_params.isEmpty()) return m_ok;
-        if (!m_batch) {
-            QStringList tuples;
-            for (int i = 0; i < kBatch; ++i) tuples << QStringLiteral("(?, ?)");
-            m_batch = std::make_unique<db::Statement>(
-                m_db, QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = v.column2 FROM (VALUES ") +
-                          tuples.join(QStringLiteral(", ")) +
-                          QStringLiteral(") AS v WHERE \"顧客元帳\".rowid = v.column1"));
-        }
-        // A short last batch is padded with rows that match nothing.
-        while (m_params.size() < 2 * kBatch) m_params << QVariant() << QVariant();
-        m_ok = m_batch->exec(m_params) && m_ok;
-        m_params.clear();
-        return m_ok;
+    bool write(db::Database& db) const {
+        if (m_pairs.isEmpty()) return true;
+        return db.exec(
+            QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = json_extract(j.value, '$[1]') "
+                           "FROM json_each(?) AS j WHERE \"顧客元帳\".rowid = "
+                           "json_extract(j.value, '$[0]')"),
+            {QString(u'[' + m_pairs + u']')});
     }
 
 private:
-    db::Database& m_db;
-    std::unique_ptr<db::Statement> m_batch;
-    QVariantList m_params;
-    bool m_ok = true;
+    QString m_pairs;
 };
 
 }  // namespace
@@ -116,33 +102,42 @@ bool Calc残高(core::Context& ctx, const QString& billName, const QString& bill
     const QString group = billGroup.isNull() ? QStringLiteral("") : billGroup;
     Money balance = core::GetLedgerBalance(ctx, billName, group, from);
 
+    // Amounts come as exact ten-thousandths and the tax mode as a small code, which keeps
+    // the read of a long tail cheap.
     static const QString select =
         QStringLiteral(
-            "SELECT rowid, \"伝票区分\", \"金額\", \"入金額\", \"税区分\", \"残高\" "
+            "SELECT rowid, \"伝票区分\", CAST(ROUND(\"金額\" * 10000) AS INTEGER), "
+            "CAST(ROUND(\"入金額\" * 10000) AS INTEGER), CASE \"税区分\" WHEN '外税' THEN 1 "
+            "WHEN '混在' THEN 2 ELSE 0 END, CAST(ROUND(\"残高\" * 10000) AS INTEGER) "
             "FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? "
             "AND \"日付\" >= ? ORDER BY ") +
         core::LedgerOrder;
     db::Query q = ctx.DataDb.query(select, {billName, group, toDbDateTime(from)});
     if (!q.ok()) return false;
+    const auto raw = [&q](int i) -> std::optional<Money> {
+        const QVariant v = q.value(i);
+        if (!v.isValid()) return std::nullopt;
+        return Money::fromRaw(v.toLongLong());
+    };
     std::vector<WalkRow> rows;
     while (q.next()) {
-        rows.push_back({q.value(0).toLongLong(), q.value(1).isValid() ? q.value(1).toInt() : -1,
-                        Money::fromVariant(q.value(2)), Money::fromVariant(q.value(3)),
-                        q.value(4).toString(), Money::fromVariant(q.value(5))});
+        const QVariant kind = q.value(1);
+        rows.push_back({q.value(0).toLongLong(), kind.isValid() ? kind.toInt() : -1, raw(2), raw(3),
+                        TaxMode(q.value(4).toInt()), raw(5)});
     }
     if (rows.empty()) return true;
 
-    BalanceWriter writer(ctx.DataDb);
+    BalanceWriter writer;
     for (const WalkRow& r : rows) {
         const std::optional<Money> after = balanceAfter(r, balance);
         // Rows whose balance already holds the value are left alone: the result is the same
         // and a walk over an unchanged tail writes nothing.
         const bool differs =
             after.has_value() != r.stored.has_value() || (after && r.stored && *after != *r.stored);
-        if (differs) writer.add(r.rowId, after ? after->toVariant() : QVariant());
+        if (differs) writer.add(r.rowId, after);
         if (after) balance = *after;
     }
-    return writer.flush();
+    return writer.write(ctx.DataDb);
 }
 
 }  // namespace rivo::slip

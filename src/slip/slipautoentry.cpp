@@ -1,8 +1,10 @@
 #include "slip/slipautoentry.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include "core/context.h"
+#include "platform/db/query.h"
 #include "platform/db/statement.h"
 #include "slip/salesslip.h"
 
@@ -51,21 +53,26 @@ bool AutoEntry顧客マスタ(core::Context& ctx, const SalesSlip& slip, const B
         "\"税端数\", \"税処理\", \"クイック\", \"締日\", \"敬称\", \"Email\", \"fax\", "
         "\"請求先名\", "
         "\"請求先グループ名\"");
-    // The first row of the customer key is edited; only a customer not yet known is added.
-    db::Statement update(
-        ctx.DataDb,
+    // The first row of the customer key is edited, and only when the slip changes it; a
+    // customer not yet known is added.
+    auto& db = ctx.DataDb;
+    db::Statement find(db, QStringLiteral("SELECT rowid, ") + fields +
+                               QStringLiteral(" FROM \"顧客マスタ\" WHERE \"名称\" = ? AND "
+                                              "\"グループ名\" = ? ORDER BY rowid LIMIT 1"));
+    if (!find.exec(key)) return false;
+    if (!find.next())
+        return db.exec(
+            QStringLiteral("INSERT INTO \"顧客マスタ\" (") + fields +
+                QStringLiteral(", \"名称\", \"グループ名\") VALUES (?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            values + key);
+    bool same = true;
+    for (int i = 0; i < values.size() && same; ++i) same = sameValue(find.value(i + 1), values[i]);
+    if (same) return true;
+    return db.exec(
         QStringLiteral("UPDATE \"顧客マスタ\" SET (") + fields +
-            QStringLiteral(") = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) WHERE rowid = "
-                           "(SELECT rowid FROM \"顧客マスタ\" WHERE \"名称\" = ? AND "
-                           "\"グループ名\" = ? ORDER BY rowid LIMIT 1)"));
-    if (!update.exec(values + key)) return false;
-    if (update.rowsAffected() > 0) return true;
-    return db::Statement(
-               ctx.DataDb,
-               QStringLiteral("INSERT INTO \"顧客マスタ\" (") + fields +
-                   QStringLiteral(", \"名称\", \"グループ名\") VALUES (?, ?, ?, ?, ?, ?, ?, "
-                                  "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-        .exec(values + key);
+            QStringLiteral(") = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) WHERE rowid = ?"),
+        values + QVariantList{find.value(0)});
 }
 
 bool AutoEntry商品(core::Context& ctx, const SalesSlip& slip) {
@@ -81,10 +88,30 @@ bool AutoEntry商品(core::Context& ctx, const SalesSlip& slip) {
     }
     if (order.isEmpty()) return true;
 
+    // The stored products of every name in one read; the first row of a name is the one kept
+    // up to date.
     auto& db = ctx.DataDb;
-    db::Statement find(
-        db, QStringLiteral("SELECT rowid, \"単位\", \"商品区分\", \"単価\", \"ふりがな\" "
-                           "FROM \"商品マスタ\" WHERE \"名称\" = ? ORDER BY rowid LIMIT 1"));
+    QStringList marks;
+    for (qsizetype i = 0; i < order.size(); ++i) marks << QStringLiteral("?");
+    QVariantList names;
+    for (const QString& name : order) names << name;
+    struct Stored {
+        QVariant rowId;
+        QVariantList values;
+    };
+    QHash<QString, Stored> stored;
+    db::Query q =
+        db.query(QStringLiteral("SELECT rowid, \"名称\", \"単位\", \"商品区分\", \"単価\", "
+                                "\"ふりがな\" FROM \"商品マスタ\" WHERE \"名称\" IN (") +
+                     marks.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY rowid"),
+                 names);
+    if (!q.ok()) return false;
+    while (q.next()) {
+        const QString name = q.value(1).toString();
+        if (!stored.contains(name))
+            stored.insert(name, {q.value(0), {q.value(2), q.value(3), q.value(4), q.value(5)}});
+    }
+
     db::Statement update(db,
                          QStringLiteral("UPDATE \"商品マスタ\" SET \"単位\" = ?, \"商品区分\" = ?, "
                                         "\"単価\" = ?, \"ふりがな\" = ? WHERE rowid = ?"));
@@ -96,18 +123,15 @@ bool AutoEntry商品(core::Context& ctx, const SalesSlip& slip) {
         const SlipLine& line = *lastLine.value(name);
         const QVariantList values{nullableText(line.単位), nullableText(line.商品区分),
                                   moneyOrNull(line.単価), nullableText(line.ふりがな)};
-        if (!find.exec({name})) {
-            ok = false;
-            continue;
-        }
-        if (!find.next()) {
+        const auto found = stored.constFind(name);
+        if (found == stored.constEnd()) {
             ok &= insert.exec(values + QVariantList{name});
             continue;
         }
         bool same = true;
         for (int i = 0; i < values.size(); ++i)
-            same = same && sameValue(find.value(i + 1), values[i]);
-        if (!same) ok &= update.exec(values + QVariantList{find.value(0)});
+            same = same && sameValue(found->values[i], values[i]);
+        if (!same) ok &= update.exec(values + QVariantList{found->rowId});
     }
     return ok;
 }
