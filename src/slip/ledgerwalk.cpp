@@ -1,5 +1,6 @@
 #include "slip/ledgerwalk.h"
 
+#include <QMap>
 #include <optional>
 #include <vector>
 
@@ -71,27 +72,44 @@ std::optional<Money> balanceAfter(const WalkRow& r, Money balance) {
     return r.stored;
 }
 
-// Writes the changed balances with one statement: the (rowid, balance) pairs travel as one
-// bound JSON text, so a walk over hundreds of rows costs one round trip instead of one per row.
+// Writes the changed balances in a few statements instead of one per row; the row ids and
+// values travel as bound JSON text. A change usually moves every later row by the same
+// amount, so rows whose old and new balances are whole yen are shifted in one statement per
+// distinct shift (exact integer arithmetic); any other row gets its new value written.
 class BalanceWriter {
 public:
-    void add(qint64 rowId, const std::optional<Money>& balance) {
-        if (!m_pairs.isEmpty()) m_pairs += u',';
-        m_pairs += u'[' + QString::number(rowId) + u',' +
-                   (balance ? balance->toPlainString() : QStringLiteral("null")) + u']';
+    void add(qint64 rowId, const std::optional<Money>& stored, const std::optional<Money>& after) {
+        if (stored && after && stored->isWhole() && after->isWhole()) {
+            QString& ids = m_shifts[(*after - *stored).wholeYen()];
+            if (!ids.isEmpty()) ids += u',';
+            ids += QString::number(rowId);
+            return;
+        }
+        if (!m_values.isEmpty()) m_values += u',';
+        m_values += u'[' + QString::number(rowId) + u',' +
+                    (after ? after->toPlainString() : QStringLiteral("null")) + u']';
     }
 
     bool write(db::Database& db) const {
-        if (m_pairs.isEmpty()) return true;
-        return db.exec(
-            QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = json_extract(j.value, '$[1]') "
-                           "FROM json_each(?) AS j WHERE \"顧客元帳\".rowid = "
-                           "json_extract(j.value, '$[0]')"),
-            {QString(u'[' + m_pairs + u']')});
+        bool ok = true;
+        for (auto it = m_shifts.cbegin(); it != m_shifts.cend(); ++it)
+            ok &= db.exec(
+                QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" + ? WHERE rowid IN "
+                               "(SELECT value FROM json_each(?))"),
+                {it.key(), QString(u'[' + it.value() + u']')});
+        if (!m_values.isEmpty())
+            ok &=
+                db.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = v.balance FROM (SELECT "
+                                       "json_extract(value, '$[0]') AS id, json_extract(value, "
+                                       "'$[1]') AS balance FROM json_each(?)) AS v WHERE "
+                                       "\"顧客元帳\".rowid = v.id"),
+                        {QString(u'[' + m_values + u']')});
+        return ok;
     }
 
 private:
-    QString m_pairs;
+    QMap<qint64, QString> m_shifts;
+    QString m_values;
 };
 
 }  // namespace
@@ -134,7 +152,7 @@ bool Calc残高(core::Context& ctx, const QString& billName, const QString& bill
         // and a walk over an unchanged tail writes nothing.
         const bool differs =
             after.has_value() != r.stored.has_value() || (after && r.stored && *after != *r.stored);
-        if (differs) writer.add(r.rowId, after);
+        if (differs) writer.add(r.rowId, r.stored, after);
         if (after) balance = *after;
     }
     return writer.write(ctx.DataDb);

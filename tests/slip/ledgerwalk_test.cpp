@@ -153,3 +153,26 @@ TEST(LedgerWalk, starts_at_the_moment_and_touches_only_the_exact_target) {
     ASSERT_TRUE(Calc残高(ctx, kTarget, QString(), QDateTime()));
     EXPECT_EQ(ledgerRows(ctx, kTarget)[3].balance, yen(-20));
 }
+
+TEST(LedgerWalk, fractional_amounts_keep_their_four_decimals) {
+    TestContext t;
+    auto& ctx = t.ctx();
+    const Money quarter = *Money::parse(QStringLiteral("10.2525"));
+    insertRow(ctx,
+              {.billName = kTarget, .at = kFrom, .slip = 1, .amount = quarter, .balance = yen(3)});
+    insertRow(ctx, {.billName = kTarget,
+                    .at = kFrom.addSecs(1),
+                    .slip = 2,
+                    .amount = yen(5),
+                    .balance = yen(8)});
+    insertRow(ctx, {.billName = kTarget,
+                    .at = kFrom.addSecs(2),
+                    .slip = 3,
+                    .amount = yen(1),
+                    .balance = yen(9)});
+    ASSERT_TRUE(Calc残高(ctx, kTarget, QString(), kFrom));
+    const auto rows = ledgerRows(ctx, kTarget);
+    EXPECT_EQ(rows[0].balance, quarter);
+    EXPECT_EQ(rows[1].balance, quarter + yen(5));
+    EXPECT_EQ(rows[2].balance, quarter + yen(6));
+}
