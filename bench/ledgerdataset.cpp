@@ -182,10 +182,9 @@ private:
 
 QList<Customer> makeCustomers() {
     QList<Customer> list;
-    const int closingDays[] = {0, 20, 25, 31, 10, 15, 0, 20};
     for (int i = 0; i < LedgerDataset::kCustomers; ++i) {
         const bool daily = i < LedgerDataset::kDailyCustomers;
-        list.append({LedgerDataset::customerName(i), closingDays[i % 8],
+        list.append({LedgerDataset::customerName(i), LedgerDataset::closingDayOf(i),
                      daily ? i >= LedgerDataset::kDailyCustomers / 2 : i % 10 < 3, i % 7 == 3,
                      daily});
     }
@@ -259,6 +258,11 @@ bool generate(const QString& path) {
 }
 
 }  // namespace
+
+int LedgerDataset::closingDayOf(int i) {
+    static const int closingDays[] = {0, 20, 25, 31, 10, 15, 0, 20};
+    return closingDays[i % 8];
+}
 
 QString LedgerDataset::customerName(int i) {
     return QStringLiteral("顧客%1").arg(i, 4, 10, QLatin1Char('0'));

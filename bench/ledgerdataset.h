@@ -19,6 +19,7 @@ struct LedgerDataset {
     static inline const QDate kLastDay{2025, 12, 31};
 
     static QString customerName(int i);
+    static int closingDayOf(int i);
 
     // The cached file, generated first when missing. Empty on failure.
     static QString ensure(const QString& cacheFolder);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/billingperiod.h"
 #include "core/companysettings.h"
 #include "core/context.h"
 #include "core/ledgerbalance.h"
@@ -43,8 +44,10 @@ public:
 
 const qint64 kSlipNumber = 8000001;
 // A daily customer taxed per slip, and one taxed per invoice.
-const QString kSlipCustomer = bench::LedgerDataset::customerName(3);
-const QString kInvoiceCustomer = bench::LedgerDataset::customerName(12);
+const int kSlipCustomerNo = 3;
+const int kInvoiceCustomerNo = 12;
+const QString kSlipCustomer = bench::LedgerDataset::customerName(kSlipCustomerNo);
+const QString kInvoiceCustomer = bench::LedgerDataset::customerName(kInvoiceCustomerNo);
 const QDateTime kSlipMoment(bench::LedgerDataset::kLastDay.addDays(-30), QTime(12, 0, 0));
 
 struct World {
@@ -80,7 +83,7 @@ World& world() {
         s.cmb税区分 = QStringLiteral("外税");
         s.cmb税処理 = QStringLiteral("伝票");
         s.cmb税端数 = QStringLiteral("切り捨て");
-        s.txt締日 = QStringLiteral("20");
+        s.txt締日 = QString::number(bench::LedgerDataset::closingDayOf(kSlipCustomerNo));
         for (int i = 0; i < 20; ++i) {
             slip::SlipLine& line = s.lines[i];
             line.商品名 = QStringLiteral("商品%1").arg(i * 7, 4, 10, QLatin1Char('0'));
@@ -269,10 +272,10 @@ void BM_DeleteSlip(benchmark::State& state) {
 
 void BM_Calc消費税(benchmark::State& state) {
     World& w = world();
-    const int closing = 20;
+    const int closing = bench::LedgerDataset::closingDayOf(kInvoiceCustomerNo);
     const QDate day = kSlipMoment.date();
-    const QDate end(day.year(), day.month(), closing);
-    const QDate start = end.addMonths(-1).addDays(1);
+    const core::BillingPeriod period = core::CalcBillingPeriod(day, closing);
+    const QDate start = period.start, end = period.end;
     Figures f;
     for (auto _ : state) {
         auto t0 = Clock::now();

@@ -3,7 +3,9 @@
 #include <QHash>
 #include <QStringList>
 
+#include "core/codelists/countupremark.h"
 #include "core/context.h"
+#include "core/messages/showmsg.h"
 #include "platform/db/query.h"
 #include "platform/db/statement.h"
 #include "slip/salesslip.h"
@@ -143,6 +145,15 @@ bool CountUp売伝備考(core::Context& ctx, const SalesSlip& slip) {
         QStringLiteral("UPDATE \"売伝備考\" SET \"Cnt\" = \"Cnt\" + 1 WHERE rowid = (SELECT rowid "
                        "FROM \"売伝備考\" WHERE \"sname\" = ? ORDER BY rowid LIMIT 1)"),
         {slip.txt備考});
+}
+
+bool Entry売伝備考(core::Context& ctx, const SalesSlip& slip) {
+    if (slip.txt備考.isEmpty()) return false;
+    if (!core::MsgEntry(ctx, QStringLiteral("確認"), QStringLiteral(" 売上伝票の備考")))
+        return false;
+    core::CountUpRemark(ctx, slip.txt備考);
+    core::MsgEntry(ctx, QStringLiteral("完了"), QStringLiteral("売上伝票の備考 "));
+    return true;
 }
 
 }  // namespace rivo::slip

@@ -24,4 +24,8 @@ bool AutoEntry商品(core::Context& ctx, const SalesSlip& slip);
 // not added here.
 bool CountUp売伝備考(core::Context& ctx, const SalesSlip& slip);
 
+// The remark-registration button: after asking, adds the slip's remark to `売伝備考` or counts
+// it up, and reports completion. An empty remark does nothing. True when it was registered.
+bool Entry売伝備考(core::Context& ctx, const SalesSlip& slip);
+
 }  // namespace rivo::slip

@@ -1,8 +1,11 @@
+#include "slip/slipautoentry.h"
+
 #include <gtest/gtest.h>
 
 #include "ledgerfixture.h"
 #include "platform/db/query.h"
 #include "slip/slipregistration.h"
+#include "support/scriptedmessagesink.h"
 #include "support/testcontext.h"
 
 using namespace rivo;
@@ -135,4 +138,25 @@ TEST(SlipAutoEntry, remark_counts_up_only_when_known_and_code_lists_fill_the_fir
     EXPECT_EQ(slotOf(QStringLiteral("商品区分"), QStringLiteral("乳製品")), QStringLiteral("02"));
     EXPECT_EQ(countRows(ctx, QStringLiteral("コードマスタ"), QStringLiteral("\"sname\" IS NULL")),
               2);
+}
+
+TEST(SlipAutoEntry, remark_button_asks_then_adds_or_counts_the_remark) {
+    TestContext t;
+    ScriptedMessageSink sink;
+    t->messages = &sink;
+    auto& ctx = t.ctx();
+    slip::SalesSlip s;
+    EXPECT_FALSE(slip::Entry売伝備考(ctx, s));
+    EXPECT_TRUE(sink.shown.isEmpty());
+
+    s.txt備考 = QStringLiteral("毎度あり");
+    sink.answer(false);
+    EXPECT_FALSE(slip::Entry売伝備考(ctx, s));
+    EXPECT_EQ(countRows(ctx, QStringLiteral("売伝備考")), 0);
+    EXPECT_TRUE(slip::Entry売伝備考(ctx, s));
+    EXPECT_TRUE(slip::Entry売伝備考(ctx, s));
+    EXPECT_EQ(rowOf(ctx, QStringLiteral("SELECT \"Cnt\" FROM \"売伝備考\""))[0].toInt(), 2);
+    ASSERT_EQ(sink.shown.size(), 5);
+    EXPECT_EQ(sink.shown[1].text, QStringLiteral(" 売上伝票の備考 を登録します。よろしいですか"));
+    EXPECT_EQ(sink.shown[2].text, QStringLiteral("データ  売上伝票の備考  を登録しました。"));
 }
