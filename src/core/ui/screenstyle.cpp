@@ -1,6 +1,7 @@
 #include "core/ui/screenstyle.h"
 
 #include <QLabel>
+#include <QPalette>
 
 #include "platform/widgets/fonts.h"
 
@@ -14,6 +15,14 @@ QLabel* panelLabel(const QString& text, QWidget* parent, double pointSize) {
     return label;
 }
 
-void paintPanel(QWidget* panel) { widgets::setBackColor(panel, PanelBackColor); }
+// Only the panel's own ground: the input boxes on it inherit the palette and keep their white
+// (Base) ground.
+void paintPanel(QWidget* panel) {
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, PanelBackColor);
+    p.setColor(QPalette::Button, PanelBackColor);
+    panel->setPalette(p);
+    panel->setAutoFillBackground(true);
+}
 
 }  // namespace rivo::core

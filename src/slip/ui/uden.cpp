@@ -1,6 +1,5 @@
 #include "slip/ui/uden.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
@@ -73,10 +72,6 @@ Uden::Uden(core::AppShell& shell, SlipLookups& lookups)
       m_ctx(shell.ctx),
       m_lookups(lookups) {
     panel()->setObjectName(QStringLiteral("ImFrame"));
-    // The panel colour is the panel's own: the input boxes on it keep their white ground.
-    QPalette boxes = panel()->palette();
-    boxes.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
-    panel()->setPalette(boxes);
 
     EnsureSlipWorkTables(m_ctx.WorkDb);
     buildHeader();
