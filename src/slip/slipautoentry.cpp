@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <optional>
 
 #include "core/codelists/countupremark.h"
 #include "core/context.h"
@@ -114,12 +115,8 @@ bool AutoEntry商品(core::Context& ctx, const SalesSlip& slip) {
             stored.insert(name, {q.value(0), {q.value(2), q.value(3), q.value(4), q.value(5)}});
     }
 
-    db::Statement update(db,
-                         QStringLiteral("UPDATE \"商品マスタ\" SET \"単位\" = ?, \"商品区分\" = ?, "
-                                        "\"単価\" = ?, \"ふりがな\" = ? WHERE rowid = ?"));
-    db::Statement insert(
-        db, QStringLiteral("INSERT INTO \"商品マスタ\" (\"単位\", \"商品区分\", "
-                           "\"単価\", \"ふりがな\", \"名称\") VALUES (?, ?, ?, ?, ?)"));
+    // Prepared on first use: a slip of known products at their usual prices writes nothing.
+    std::optional<db::Statement> update, insert;
     bool ok = true;
     for (const QString& name : order) {
         const SlipLine& line = *lastLine.value(name);
@@ -127,13 +124,22 @@ bool AutoEntry商品(core::Context& ctx, const SalesSlip& slip) {
                                   moneyOrNull(line.単価), nullableText(line.ふりがな)};
         const auto found = stored.constFind(name);
         if (found == stored.constEnd()) {
-            ok &= insert.exec(values + QVariantList{name});
+            if (!insert)
+                insert.emplace(
+                    db, QStringLiteral("INSERT INTO \"商品マスタ\" (\"単位\", \"商品区分\", "
+                                       "\"単価\", \"ふりがな\", \"名称\") VALUES (?, ?, ?, ?, ?)"));
+            ok &= insert->exec(values + QVariantList{name});
             continue;
         }
         bool same = true;
         for (int i = 0; i < values.size(); ++i)
             same = same && sameValue(found->values[i], values[i]);
-        if (!same) ok &= update.exec(values + QVariantList{found->rowId});
+        if (same) continue;
+        if (!update)
+            update.emplace(
+                db, QStringLiteral("UPDATE \"商品マスタ\" SET \"単位\" = ?, \"商品区分\" = ?, "
+                                   "\"単価\" = ?, \"ふりがな\" = ? WHERE rowid = ?"));
+        ok &= update->exec(values + QVariantList{found->rowId});
     }
     return ok;
 }
