@@ -70,7 +70,7 @@ int countRows(core::Context& ctx, const QString& table, const QString& where,
 }
 
 slip::SalesSlip makeSlip(const QString& number, const QDate& date, const QString& time,
-                         const QString& customer, std::initializer_list<LineSpec> lines) {
+                         const QString& customer, std::initializer_list<LineInput> lines) {
     slip::SalesSlip s;
     s.txt伝票番号 = number;
     s.txt日付 = date;
@@ -80,7 +80,7 @@ slip::SalesSlip makeSlip(const QString& number, const QDate& date, const QString
     s.cmb税処理 = QStringLiteral("伝票");
     s.cmb税端数 = QStringLiteral("切り捨て");
     int i = 0;
-    for (const LineSpec& l : lines) {
+    for (const LineInput& l : lines) {
         slip::SlipLine& line = s.lines[i++];
         if (l.name) line.商品名 = QString::fromUtf16(l.name);
         line.金額 = Money::fromYen(l.amount);

@@ -42,11 +42,11 @@ int countRows(core::Context& ctx, const QString& table, const QString& where = Q
 inline Money yen(qint64 y) { return Money::fromYen(y); }
 
 // A slip of named lines with amounts, taxed "外税" per slip at "切り捨て".
-struct LineSpec {
+struct LineInput {
     const char16_t* name;  // nullptr: a line without product
     qint64 amount;
 };
 slip::SalesSlip makeSlip(const QString& number, const QDate& date, const QString& time,
-                         const QString& customer, std::initializer_list<LineSpec> lines);
+                         const QString& customer, std::initializer_list<LineInput> lines);
 
 }  // namespace rivo::test
