@@ -1,16 +1,12 @@
 #include "lookup/customer/frmkokyakutirel.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QScreen>
-
+#include "lookup/common/dialogparts.h"
 #include "lookup/customer/customerlookupstate.h"
 #include "lookup/customer/customersearch.h"
 #include "lookup/kana/kanaindex.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/busypanel.h"
 #include "platform/widgets/buttonarray.h"
-#include "platform/widgets/colors.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/frame3d.h"
 #include "platform/widgets/keylegend.h"
@@ -25,32 +21,14 @@ using widgets::placeTwips;
 
 namespace {
 
-widgets::Frame3D* frame(const QString& name, QWidget* parent, int x, int y, int w, int h) {
-    auto* f = new widgets::Frame3D(parent);
-    f->setObjectName(name);
-    placeTwips(f, x, y, w, h);
-    return f;
-}
-
 // A labelled search box in its own frame.
 widgets::TextBox* searchBox(const QString& name, const QString& caption, QWidget* frame, int x,
                             int w) {
-    auto* l = new QLabel(caption, frame);
-    l->setFont(widgets::layoutFont(widgets::kPGothic, 12));
-    widgets::setBackColor(l, QColor::fromRgb(widgets::fromBgr(0xCDD1D1)));
-    placeTwips(l, 60, 90, x - 90, 330);
+    captionLabel(caption, frame, 60, 90, x - 90, 330);
     auto* box = new widgets::TextBox(frame);
     box->setObjectName(name);
     placeTwips(box, x, 75, w, 345);
     return box;
-}
-
-widgets::PictureButton* button(const QString& name, const QString& caption, QWidget* parent, int x,
-                               int y, int w, int h) {
-    auto* b = new widgets::PictureButton(caption, parent);
-    b->setObjectName(name);
-    placeTwips(b, x, y, w, h);
-    return b;
 }
 
 }  // namespace
@@ -77,27 +55,19 @@ void FrmKokyakuTirel::build() {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
     widgets::resizeTwips(this, 10230, 5925);
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    centerOnScreen(this);
 
     auto* base = new widgets::Frame3D(this);
     base->setObjectName(QStringLiteral("imContainer3D"));
     base->setGeometry(rect());
 
-    auto* kana = frame(QStringLiteral("imContainer3D2"), base, 120, 120, 2235, 4395);
-    cmd50 = new widgets::ButtonArray(this);
-    const QStringList captions = kanaCaptions(KanaIndexKind::Customer);
-    for (int i = 0; i < captions.size(); ++i) {
-        auto* b = cmd50->add(new QPushButton(captions[i], kana));
-        b->setObjectName(QStringLiteral("cmd50"));
-        b->setProperty("index", i);
-        b->setAutoDefault(false);
-        b->setFont(widgets::layoutFont(widgets::kPGothic, 12));
-        placeTwips(b, 60 + 420 * (i % 5), 60 + 420 * (i / 5), 435, 435);
-    }
+    auto* kana = lookupFrame(QStringLiteral("imContainer3D2"), base, 120, 120, 2235, 4395);
+    cmd50 = kanaIndexButtons(KanaIndexKind::Customer, kana, this,
+                             [](int i) { return QPoint(60 + 420 * (i % 5), 60 + 420 * (i / 5)); });
     connect(cmd50, &widgets::ButtonArray::clicked, this,
             [this](int i) { ReadSansyo(cmd50->at(i)->text()); });
 
-    auto* gridFrame = frame(QStringLiteral("imContainer3D3"), base, 2460, 120, 7635, 4500);
+    auto* gridFrame = lookupFrame(QStringLiteral("imContainer3D3"), base, 2460, 120, 7635, 4500);
     Grid参照 = new grid::DataGrid(gridFrame);
     Grid参照->setObjectName(QStringLiteral("Grid参照"));
     placeTwips(Grid参照, 60, 60, 7500, 4380);
@@ -108,12 +78,13 @@ void FrmKokyakuTirel::build() {
     for (grid::GridColumn& c : columns) c.locked = true;
     Grid参照->setColumns(columns);
 
-    auto* panel = frame(QStringLiteral("imContainer3D4"), base, 120, 4560, 2235, 1215);
-    cmd顧客参照 =
-        button(QStringLiteral("cmd顧客参照"), QStringLiteral("検索"), panel, 60, 60, 735, 825);
-    cmd選択 = button(QStringLiteral("cmd選択"), QStringLiteral("選択"), panel, 780, 60, 675, 825);
-    cmd閉じる =
-        button(QStringLiteral("cmd閉じる"), QStringLiteral("閉じる"), panel, 1440, 60, 720, 825);
+    auto* panel = lookupFrame(QStringLiteral("imContainer3D4"), base, 120, 4560, 2235, 1215);
+    cmd顧客参照 = commandButton(QStringLiteral("cmd顧客参照"), QStringLiteral("検索"), panel, 60,
+                                60, 735, 825);
+    cmd選択 =
+        commandButton(QStringLiteral("cmd選択"), QStringLiteral("選択"), panel, 780, 60, 675, 825);
+    cmd閉じる = commandButton(QStringLiteral("cmd閉じる"), QStringLiteral("閉じる"), panel, 1440,
+                              60, 720, 825);
     auto* legendFrame = new widgets::Frame3D(panel, widgets::Frame3D::Bevel::Sunken);
     legendFrame->setObjectName(QStringLiteral("imContainer3D6"));
     placeTwips(legendFrame, 60, 900, 2100, 255);
@@ -122,19 +93,19 @@ void FrmKokyakuTirel::build() {
     legend->setFont(widgets::layoutFont(widgets::kPGothic, 9.75));
     placeTwips(legend, 30, 15, 2040, 225);
 
-    txt電話番号 =
-        searchBox(QStringLiteral("txt電話番号"), QStringLiteral("電話番号"),
-                  frame(QStringLiteral("imContainer3D1"), base, 2460, 4740, 2940, 495), 1140, 1710);
-    txtかな =
-        searchBox(QStringLiteral("txtかな"), QStringLiteral("ふりがな"),
-                  frame(QStringLiteral("ImFrame3D1"), base, 2460, 5280, 2940, 495), 1140, 1710);
-    txt顧客名 =
-        searchBox(QStringLiteral("txt顧客名"), QStringLiteral("顧客名"),
-                  frame(QStringLiteral("imContainer3D5"), base, 5460, 4740, 3960, 495), 990, 2880);
-    txt住所 =
-        searchBox(QStringLiteral("txt住所"), QStringLiteral("住 　所"),
-                  frame(QStringLiteral("imContainer3D7"), base, 5460, 5280, 3960, 495), 990, 2880);
-    cmdクリア = button(QStringLiteral("cmdクリア"), QString(), base, 9540, 4740, 555, 1035);
+    txt電話番号 = searchBox(
+        QStringLiteral("txt電話番号"), QStringLiteral("電話番号"),
+        lookupFrame(QStringLiteral("imContainer3D1"), base, 2460, 4740, 2940, 495), 1140, 1710);
+    txtかな = searchBox(QStringLiteral("txtかな"), QStringLiteral("ふりがな"),
+                        lookupFrame(QStringLiteral("ImFrame3D1"), base, 2460, 5280, 2940, 495),
+                        1140, 1710);
+    txt顧客名 = searchBox(
+        QStringLiteral("txt顧客名"), QStringLiteral("顧客名"),
+        lookupFrame(QStringLiteral("imContainer3D5"), base, 5460, 4740, 3960, 495), 990, 2880);
+    txt住所 = searchBox(QStringLiteral("txt住所"), QStringLiteral("住 　所"),
+                        lookupFrame(QStringLiteral("imContainer3D7"), base, 5460, 5280, 3960, 495),
+                        990, 2880);
+    cmdクリア = commandButton(QStringLiteral("cmdクリア"), QString(), base, 9540, 4740, 555, 1035);
     cmdクリア->setToolTip(QStringLiteral("クリア"));
 
     Msg検索中 = new widgets::BusyPanel(QStringLiteral("検索中です･･･"), base);

@@ -1,9 +1,8 @@
 #include "lookup/product/frmsyohinvokal.h"
 
 #include <QLabel>
-#include <QPushButton>
-#include <QScreen>
 
+#include "lookup/common/dialogparts.h"
 #include "lookup/kana/kanaindex.h"
 #include "lookup/product/productlookupstate.h"
 #include "lookup/product/productsearch.h"
@@ -29,22 +28,6 @@ using widgets::placeTwips;
 namespace {
 
 enum Column { Mark, Name, Class, Unit, Price, Reading, TaxExempt, Quick };
-
-QLabel* label(const QString& text, QWidget* parent, int x, int y, int w, int h) {
-    auto* l = new QLabel(text, parent);
-    l->setFont(widgets::layoutFont(widgets::kPGothic, 12));
-    widgets::setBackColor(l, QColor::fromRgb(widgets::fromBgr(0xCDD1D1)));
-    placeTwips(l, x, y, w, h);
-    return l;
-}
-
-widgets::PictureButton* button(const QString& name, const QString& caption, QWidget* parent, int x,
-                               int y, int w, int h) {
-    auto* b = new widgets::PictureButton(caption, parent);
-    b->setObjectName(name);
-    placeTwips(b, x, y, w, h);
-    return b;
-}
 
 }  // namespace
 
@@ -72,29 +55,20 @@ void FrmSyohinVokal::build() {
                    Qt::WindowTitleHint);
     widgets::resizeTwips(this, 8625, 6720);
     setFixedSize(size());
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    centerOnScreen(this);
     widgets::setBackColor(this, QColor::fromRgb(widgets::fromBgr(0xE0E0E0)));
 
     auto* base = new widgets::Frame3D(this);
     base->setObjectName(QStringLiteral("imContainer3D3"));
     base->setGeometry(rect());
 
-    auto* kana = new widgets::Frame3D(base);
-    kana->setObjectName(QStringLiteral("imContainer3D2"));
-    placeTwips(kana, 120, 200, 4395, 2235);
-    cmd50 = new widgets::ButtonArray(this);
-    const QStringList captions = kanaCaptions(KanaIndexKind::Product);
-    for (int i = 0; i < captions.size(); ++i) {
-        auto* b = cmd50->add(new QPushButton(captions[i], kana));
-        b->setObjectName(QStringLiteral("cmd50"));
-        b->setProperty("index", i);
-        b->setAutoDefault(false);
-        b->setFont(widgets::layoutFont(widgets::kPGothic, 12));
+    auto* kana = lookupFrame(QStringLiteral("imContainer3D2"), base, 120, 200, 4395, 2235);
+    cmd50 = kanaIndexButtons(KanaIndexKind::Product, kana, this, [](int i) {
         const int block = i / 25;  // あ..の on the left, は..ん on the right
         const int column = (i % 25) % 5;
         const int row = (i % 25) / 5;
-        placeTwips(b, 60 + block * 2160 + 420 * column, 60 + 420 * row, 435, 435);
-    }
+        return QPoint(60 + block * 2160 + 420 * column, 60 + 420 * row);
+    });
     connect(cmd50, &widgets::ButtonArray::clicked, this,
             [this](int i) { ReadSansyo(cmd50->at(i)->text()); });
 
@@ -105,16 +79,15 @@ void FrmSyohinVokal::build() {
     num商品数->setDisplayPattern(QStringLiteral("####0"));
     placeTwips(num商品数, 4620, 1020, 915, 300);
 
-    auto* panel = new widgets::Frame3D(base);
-    panel->setObjectName(QStringLiteral("imContainer3D1"));
-    placeTwips(panel, 5640, 120, 2775, 1215);
-    cmd顧客参照 =
-        button(QStringLiteral("cmd顧客参照"), QStringLiteral("検索"), panel, 60, 60, 675, 825);
-    cmdクリア =
-        button(QStringLiteral("cmdクリア"), QStringLiteral("クリア"), panel, 720, 60, 675, 825);
-    cmd選択 = button(QStringLiteral("cmd選択"), QStringLiteral("選択"), panel, 1380, 60, 615, 825);
-    cmd閉じる =
-        button(QStringLiteral("cmd閉じる"), QStringLiteral("閉じる"), panel, 1980, 60, 720, 825);
+    auto* panel = lookupFrame(QStringLiteral("imContainer3D1"), base, 5640, 120, 2775, 1215);
+    cmd顧客参照 = commandButton(QStringLiteral("cmd顧客参照"), QStringLiteral("検索"), panel, 60,
+                                60, 675, 825);
+    cmdクリア = commandButton(QStringLiteral("cmdクリア"), QStringLiteral("クリア"), panel, 720, 60,
+                              675, 825);
+    cmd選択 =
+        commandButton(QStringLiteral("cmd選択"), QStringLiteral("選択"), panel, 1380, 60, 615, 825);
+    cmd閉じる = commandButton(QStringLiteral("cmd閉じる"), QStringLiteral("閉じる"), panel, 1980,
+                              60, 720, 825);
     auto* legendFrame = new widgets::Frame3D(panel, widgets::Frame3D::Bevel::Sunken);
     legendFrame->setObjectName(QStringLiteral("ImFrame3D2"));
     placeTwips(legendFrame, 60, 900, 2640, 255);
@@ -123,10 +96,8 @@ void FrmSyohinVokal::build() {
     legend->setObjectName(QStringLiteral("Label8"));
     placeTwips(legend, 210, 30, 2400, 210);
 
-    auto* classFrame = new widgets::Frame3D(base);
-    classFrame->setObjectName(QStringLiteral("ImFrame3D28"));
-    placeTwips(classFrame, 4620, 1380, 3795, 525);
-    label(QStringLiteral("商品区分"), classFrame, 75, 90, 1080, 330)
+    auto* classFrame = lookupFrame(QStringLiteral("ImFrame3D28"), base, 4620, 1380, 3795, 525);
+    captionLabel(QStringLiteral("商品区分"), classFrame, 75, 90, 1080, 330)
         ->setObjectName(QStringLiteral("Label2"));
     cmb商品区分 = new widgets::ComboBox(classFrame);
     cmb商品区分->setObjectName(QStringLiteral("cmb商品区分"));
@@ -135,10 +106,8 @@ void FrmSyohinVokal::build() {
     widgets::setBackColor(cmb商品区分, QColor::fromRgb(widgets::fromBgr(0xC0E0FF)));
     placeTwips(cmb商品区分, 1215, 75, 2490, 360);
 
-    auto* nameFrame = new widgets::Frame3D(base);
-    nameFrame->setObjectName(QStringLiteral("ImFrame3D3"));
-    placeTwips(nameFrame, 4620, 1930, 3795, 495);
-    label(QStringLiteral("品 　　名"), nameFrame, 75, 80, 1050, 330)
+    auto* nameFrame = lookupFrame(QStringLiteral("ImFrame3D3"), base, 4620, 1930, 3795, 495);
+    captionLabel(QStringLiteral("品 　　名"), nameFrame, 75, 80, 1050, 330)
         ->setObjectName(QStringLiteral("Label3"));
     txt商品名 = new widgets::TextBox(nameFrame);
     txt商品名->setObjectName(QStringLiteral("txt商品名"));
