@@ -18,20 +18,13 @@ bool KokyakuTirelLibrary::canUnloadNow() const { return ClsKokyakuTirel::liveCou
 // Self-registration: writes or removes this library's class in the program's class registry
 // file. 0 on success.
 extern "C" Q_DECL_EXPORT int DllRegisterServer(const char* registryFile) {
-    const QString library =
-        rivo::com::libraryPathOf(reinterpret_cast<const void*>(&DllRegisterServer));
-    return rivo::com::ClassRegistry(QString::fromUtf8(registryFile))
-                   .registerClass(QString::fromUtf16(rivo::lookup::kClsKokyakuTirelClassId),
-                                  QString::fromUtf16(rivo::lookup::kClsKokyakuTirelProgId), library)
-               ? 0
-               : 1;
+    return rivo::com::registerLibraryClass(
+        registryFile, reinterpret_cast<const void*>(&DllRegisterServer),
+        rivo::lookup::kClsKokyakuTirelClassId, rivo::lookup::kClsKokyakuTirelProgId);
 }
 
 extern "C" Q_DECL_EXPORT int DllUnregisterServer(const char* registryFile) {
-    return rivo::com::ClassRegistry(QString::fromUtf8(registryFile))
-                   .unregisterClass(QString::fromUtf16(rivo::lookup::kClsKokyakuTirelClassId))
-               ? 0
-               : 1;
+    return rivo::com::unregisterLibraryClass(registryFile, rivo::lookup::kClsKokyakuTirelClassId);
 }
 
 // 0 when no object of the library is alive.

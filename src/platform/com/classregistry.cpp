@@ -45,4 +45,20 @@ QString libraryPathOf(const void* symbol) {
     return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteFilePath();
 }
 
+int registerLibraryClass(const char* registryFile, const void* symbolInLibrary,
+                         const char16_t* classId, const char16_t* progId) {
+    const QString library = libraryPathOf(symbolInLibrary);
+    return ClassRegistry(QString::fromUtf8(registryFile))
+                   .registerClass(QString::fromUtf16(classId), QString::fromUtf16(progId), library)
+               ? 0
+               : 1;
+}
+
+int unregisterLibraryClass(const char* registryFile, const char16_t* classId) {
+    return ClassRegistry(QString::fromUtf8(registryFile))
+                   .unregisterClass(QString::fromUtf16(classId))
+               ? 0
+               : 1;
+}
+
 }  // namespace rivo::com

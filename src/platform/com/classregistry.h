@@ -25,4 +25,11 @@ private:
 // The full path of the loaded library (or program) that holds `symbol`.
 QString libraryPathOf(const void* symbol);
 
+// The work of a class library's register and unregister entry points: writes or removes its
+// class in the registry file, served by the library that holds `symbolInLibrary`. 0 on
+// success, 1 on failure, as the registering tool expects.
+int registerLibraryClass(const char* registryFile, const void* symbolInLibrary,
+                         const char16_t* classId, const char16_t* progId);
+int unregisterLibraryClass(const char* registryFile, const char16_t* classId);
+
 }  // namespace rivo::com
