@@ -207,10 +207,7 @@ void MainMenu::buildLayout() {
 
 PictureButton* MainMenu::addButton(QWidget* box, const QString& name, const QString& caption,
                                    QRect place, int icon) {
-    auto* button = new PictureButton(caption, box);
-    button->setObjectName(name);
-    button->setPicture(style()->standardIcon(QStyle::StandardPixmap(icon)));
-    button->setCaptionFont(widgets::layoutFont(widgets::kPGothic, 9));
+    PictureButton* button = menuButton(name, caption, QStyle::StandardPixmap(icon), box);
     button->setGeometry(place);
     if (caption.isEmpty()) button->setToolTip(QStringLiteral("ヒント"));
     m_buttons.insert(name, button);

@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/picturebutton.h"
 
 namespace rivo::core {
 
@@ -13,6 +14,15 @@ QLabel* panelLabel(const QString& text, QWidget* parent, double pointSize) {
     widgets::setBackColor(label, PanelBackColor);
     widgets::setForeColor(label, LabelForeColor);
     return label;
+}
+
+widgets::PictureButton* menuButton(const QString& name, const QString& caption,
+                                   QStyle::StandardPixmap icon, QWidget* box) {
+    auto* button = new widgets::PictureButton(caption, box);
+    button->setObjectName(name);
+    button->setPicture(button->style()->standardIcon(icon));
+    button->setCaptionFont(widgets::layoutFont(widgets::kPGothic, 9));
+    return button;
 }
 
 // Only the panel's own ground: the input boxes on it inherit the palette and keep their white

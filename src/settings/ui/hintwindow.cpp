@@ -78,10 +78,7 @@ HintWindow::HintWindow(core::AppShell& shell) : QWidget(nullptr), m_shell(shell)
 
 PictureButton* HintWindow::addButton(QWidget* box, const QString& name, const QString& caption,
                                      int index, int icon) {
-    auto* button = new PictureButton(caption, box);
-    button->setObjectName(name);
-    button->setPicture(style()->standardIcon(QStyle::StandardPixmap(icon)));
-    button->setCaptionFont(widgets::layoutFont(widgets::kPGothic, 9));
+    PictureButton* button = core::menuButton(name, caption, QStyle::StandardPixmap(icon), box);
     const int width = (box->width() - 8 - 2 * (kButtons - 1)) / kButtons;
     button->setGeometry(4 + index * (width + 2), 4, width, box->height() - 8);
     button->setBackColor(PanelBackColor);
