@@ -8,8 +8,7 @@
 #include "core/context.h"
 #include "core/navigation/formstack.h"
 #include "core/ui/appshell.h"
-#include "support/recordinginputmethod.h"
-#include "support/testcontext.h"
+#include "shellfixture.h"
 
 using namespace rivo;
 using core::FormStack;
@@ -30,20 +29,11 @@ TEST(FormStack, push_pop_drop_the_fifth_and_pop_on_empty) {
 namespace {
 
 // A shell with a menu and plain screens that register themselves under their names.
-struct Shell {
-    test::TestContext tc{false};
-    test::RecordingInputMethod ime;
-    core::AppShell shell{tc.ctx(), ime};
-    QWidget* menu = new QWidget;
+struct Shell : test::ShellFixture {
     Shell() {
-        shell.windows.add(QStringLiteral("MainMenu"), menu);
         menu->show();
         for (const char* name : {"Uden", "UriageList", "S3", "S4", "S5", "S6", "S7"})
             shell.addScreen(QString::fromLatin1(name), [](core::AppShell&) { return new QWidget; });
-    }
-    ~Shell() {
-        shell.windows.closeAllExcept(nullptr);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QWidget* open(QWidget* from, const char* name) {
         return core::OpenScreen(shell, from, QString::fromLatin1(name));

@@ -12,8 +12,7 @@
 #include "platform/widgets/frame3d.h"
 #include "platform/widgets/keypreview.h"
 #include "platform/widgets/textbox.h"
-#include "support/recordinginputmethod.h"
-#include "support/testcontext.h"
+#include "shellfixture.h"
 
 using namespace rivo;
 
@@ -40,19 +39,10 @@ protected:
     void activated() override { ++activations; }
 };
 
-struct Fixture {
-    test::TestContext tc{false};
-    test::RecordingInputMethod ime;
-    core::AppShell shell{tc.ctx(), ime};
-    QWidget* menu = new QWidget;
+struct Fixture : test::ShellFixture {
     Fixture() {
-        shell.windows.add(QStringLiteral("MainMenu"), menu);
         shell.addScreen(QStringLiteral("UriageList"),
                         [](core::AppShell& s) { return new ListScreen(s); });
-    }
-    ~Fixture() {
-        shell.windows.closeAllExcept(nullptr);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
