@@ -1,5 +1,8 @@
 #include "core/codelists/autoentrycode.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "core/context.h"
 #include "platform/db/recordset.h"
 
@@ -26,34 +29,34 @@ bool registerInFreeSlot(db::Database& db, const QString& kind, const QString& va
     return rs.update();
 }
 
-// The switch of a kind; kinds without one ("入金金種", "但書", ...) are always registered.
-bool switchOn(const CompanySettings& s, const QString& kind) {
-    const std::pair<const char16_t*, bool> switches[] = {
-        {u"担当", s.AutoEntryStaff},
-        {u"単位", s.AutoEntryUnit},
-        {u"敬称", s.AutoEntryHonorific},
-        {u"グループ名", s.AutoEntryGroup},
-        {u"顧客区分", s.AutoEntryCustomerClass},
-        {u"商品区分", s.AutoEntryProductClass},
-        {u"備考", s.AutoEntryRemark},
-    };
+// The switch of `kind` among `switches`; a kind without one is always registered.
+bool switchOf(std::initializer_list<std::pair<const char16_t*, bool>> switches,
+              const QString& kind) {
     for (const auto& [name, on] : switches)
         if (kind == QString::fromUtf16(name)) return on;
     return true;
 }
 
+// Kinds without a switch ("入金金種", "但書", ...) are always registered.
+bool switchOn(const CompanySettings& s, const QString& kind) {
+    return switchOf({{u"担当", s.AutoEntryStaff},
+                     {u"単位", s.AutoEntryUnit},
+                     {u"敬称", s.AutoEntryHonorific},
+                     {u"グループ名", s.AutoEntryGroup},
+                     {u"顧客区分", s.AutoEntryCustomerClass},
+                     {u"商品区分", s.AutoEntryProductClass},
+                     {u"備考", s.AutoEntryRemark}},
+                    kind);
+}
+
 // The slip registration checks fewer switches: groups, customer classes and remarks always
 // register from there.
 bool switchOnInDb(const CompanySettings& s, const QString& kind) {
-    const std::pair<const char16_t*, bool> switches[] = {
-        {u"担当", s.AutoEntryStaff},
-        {u"単位", s.AutoEntryUnit},
-        {u"敬称", s.AutoEntryHonorific},
-        {u"商品区分", s.AutoEntryProductClass},
-    };
-    for (const auto& [name, on] : switches)
-        if (kind == QString::fromUtf16(name)) return on;
-    return true;
+    return switchOf({{u"担当", s.AutoEntryStaff},
+                     {u"単位", s.AutoEntryUnit},
+                     {u"敬称", s.AutoEntryHonorific},
+                     {u"商品区分", s.AutoEntryProductClass}},
+                    kind);
 }
 
 }  // namespace
