@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "slip/postalsearch.h"
+#include "slip/productchoice.h"
 
 namespace rivo::core {
 class Context;
@@ -17,8 +18,9 @@ struct CustomerChoice {
     QString group;
 };
 
-// The dialogs the sales-slip screen waits in for a choice: the customer lookup and the
-// postal-address picker. Our dialogs in the program, a scripted chooser in tests.
+// The dialogs the sales-slip screen waits in for a choice: the customer lookup, the
+// postal-address picker and the product lookup. Our dialogs in the program, a scripted
+// chooser in tests.
 class SlipLookups {
 public:
     virtual ~SlipLookups() = default;
@@ -26,6 +28,11 @@ public:
     virtual CustomerChoice lookupCustomer(core::Context& ctx) = 0;
     // An entry with an empty code means nothing was chosen.
     virtual PostalEntry pickPostalAddress(core::Context& ctx) = 0;
+    // The product lookup for one product; nothing chosen when it cannot be created.
+    virtual ProductChoice lookupProduct(core::Context& ctx) {
+        (void)ctx;
+        return {};
+    }
 };
 
 }  // namespace rivo::slip

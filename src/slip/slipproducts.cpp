@@ -18,8 +18,9 @@ bool Read商品名(core::Context& ctx, const QString& kind) {
     if (!step.active() || !work.exec(QStringLiteral("DELETE FROM \"w売伝商品\""))) return false;
     const QString sql =
         QStringLiteral(
-            "INSERT INTO \"w売伝商品\" (\"名称\", \"単位\", \"単価\") "
-            "SELECT \"名称\", \"単位\", \"単価\" FROM %1.\"商品マスタ\" %2 "
+            "INSERT INTO \"w売伝商品\" (\"名称\", \"単位\", \"単価\", \"非課税\", \"ふりがな\") "
+            "SELECT \"名称\", \"単位\", \"単価\", \"非課税\", \"ふりがな\" "
+            "FROM %1.\"商品マスタ\" %2 "
             "ORDER BY \"ふりがな\", rowid")
             .arg(kDataSchema, quickOnly ? QStringLiteral("WHERE \"クイック\" = 1") : QString());
     return work.exec(sql) && step.commit();

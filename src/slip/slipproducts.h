@@ -10,6 +10,7 @@ namespace rivo::slip {
 
 // Refills the product drop-down table "w売伝商品" from the product master in reading order
 // (a product without reading first): every product, or the quick ones for kind "クイック".
+// The exempt flag comes along, so a product picked from the list is taxed as its master says.
 // A failure leaves the list as it was.
 bool Read商品名(core::Context& ctx, const QString& kind);
 

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <utility>
 
 #include "platform/grid/arraysource.h"
 #include "platform/grid/cellformat.h"
@@ -195,14 +196,19 @@ bool DataGrid::applyEdit(int row, int col, const QVariant& value) {
     }
     QVariant v = value;
     bool cancel = false;
+    // An editor left by moving to another row is committed after the move: its handlers
+    // still see the edited row as the current one.
+    const int updating = std::exchange(m_updatingRow, row);
     Q_EMIT beforeColUpdate(col, old, v, cancel);
     if (cancel) {
         Q_EMIT afterColEdit(col);
+        m_updatingRow = updating;
         return false;
     }
     m_model->setPending(row, col, v);
     Q_EMIT afterColUpdate(col);
     Q_EMIT afterColEdit(col);
+    m_updatingRow = updating;
     return true;
 }
 

@@ -144,7 +144,7 @@ private:
     bool m_allowDelete = false;
     bool m_moving = false;      // moves of our own that fire no events
     bool m_forwarding = false;  // the view hands a key it has seen on to a new editor
-    int m_updatingRow = -1;     // the row being written while beforeRowUpdate runs
+    int m_updatingRow = -1;     // the row being written or edited while its events run
 };
 
 }  // namespace rivo::grid

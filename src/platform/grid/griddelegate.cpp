@@ -14,7 +14,26 @@ namespace rivo::grid {
 
 namespace {
 constexpr int kTwipsPerPixel = 15;
-}
+
+// The editor of a drop-down column. Qt reports Enter on a typed text that matches an entry
+// as an activation too; only a row chosen in the list is a pick, so Enter stays a key.
+class DropDownCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    bool enterTyped() const { return m_enterTyped; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        m_enterTyped = enter;
+        QComboBox::keyPressEvent(event);
+        m_enterTyped = false;
+    }
+
+private:
+    bool m_enterTyped = false;
+};
+}  // namespace
 
 GridDelegate::GridDelegate(GridModel& model, KeyHandler keyHandler, QObject* parent)
     : QStyledItemDelegate(parent), m_model(model), m_keyHandler(std::move(keyHandler)) {}
@@ -34,12 +53,15 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
                                     const QModelIndex& index) const {
     const GridColumn& col = m_model.column(index.column());
     if (!col.dropDown) {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setFrame(false);
-        return editor;
+        // Always a line edit: a spin box for a number cell would cap what can be typed at
+        // the range of an int, far below the largest amounts.
+        (void)option;
+        auto* line = new QLineEdit(parent);
+        line->setFrame(false);
+        return line;
     }
     const GridDropDown& dd = *col.dropDown;
-    auto* combo = new QComboBox(parent);
+    auto* combo = new DropDownCombo(parent);
     combo->setEditable(true);  // free text outside the list is taken as typed
     combo->setInsertPolicy(QComboBox::NoInsert);
     auto* items = new QStandardItemModel(dd.rowCount(), int(dd.columns().size()), combo);
@@ -64,6 +86,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     const int column = index.column();
     auto* self = const_cast<GridDelegate*>(this);
     connect(combo, &QComboBox::activated, self, [self, combo, column] {
+        if (combo->enterTyped()) return;
         Q_EMIT self->commitData(combo);
         Q_EMIT self->dropDownPicked(column);
     });

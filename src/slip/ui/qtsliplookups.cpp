@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "lookup/customer/iclskokyakutirel.h"
+#include "lookup/product/iclssyohinvokal.h"
 #include "platform/com/comobject.h"
 #include "slip/ui/postalpickerdialog.h"
 
@@ -22,6 +23,27 @@ CustomerChoice QtSlipLookups::lookupCustomer(core::Context& ctx) {
         return v.isBlank() ? QStringLiteral("") : v.toString();
     };
     return {text(lookup->get_pc顧客名()), text(lookup->get_pcグループ名())};
+}
+
+ProductChoice QtSlipLookups::lookupProduct(core::Context& ctx) {
+    const com::ClassRegistry registry(com::ClassRegistry::fileIn(ctx.paths.ProgramFolder));
+    com::ComObject<lookup::IClsSyohinVokal> lookup(
+        registry, QString::fromUtf16(lookup::kClsSyohinVokalClassId));
+    if (!lookup) return {};
+    lookup->let_pcFrmStyle(0);
+    lookup->let_pc単数選択(true);
+    lookup->let_pc小数モード(false);
+    lookup->let_pcDataFileName(ctx.paths.DataDbPath);
+    lookup->show();
+    lookup->RetVal();
+    if (lookup->get_pc商品名().isBlank()) return {};
+    return {lookup->get_pc商品名().toString(),
+            lookup->get_pc商品区分().toString(),
+            lookup->get_pc単位().toString(),
+            lookup->get_pc単価(),
+            lookup->get_pc非課税(),
+            lookup->get_pcふりがな().toString(),
+            lookup->get_pcクイック().isTrue()};
 }
 
 PostalEntry QtSlipLookups::pickPostalAddress(core::Context& ctx) {

@@ -7,13 +7,14 @@ class QWidget;
 namespace rivo::slip {
 
 // The slip screen's lookups as the program shows them: our postal-address picker dialog,
-// and the customer lookup of the customer-lookup library (nothing chosen when it cannot be
-// created).
+// and the customer and product lookups of the lookup libraries (nothing chosen when one
+// cannot be created).
 class QtSlipLookups : public SlipLookups {
 public:
     explicit QtSlipLookups(QWidget* owner = nullptr) : m_owner(owner) {}
     CustomerChoice lookupCustomer(core::Context& ctx) override;
     PostalEntry pickPostalAddress(core::Context& ctx) override;
+    ProductChoice lookupProduct(core::Context& ctx) override;
 
 private:
     QWidget* m_owner;

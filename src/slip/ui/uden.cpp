@@ -32,6 +32,10 @@
 #include "slip/slipnumberstep.h"
 #include "slip/slipreadback.h"
 #include "slip/slipworktables.h"
+#include "slip/ui/udenlines.h"
+#include "slip/ui/udenproductpanel.h"
+#include "slip/ui/udenregisterpanel.h"
+#include "slip/ui/udentotals.h"
 
 namespace rivo::slip {
 
@@ -83,10 +87,19 @@ Uden::Uden(core::AppShell& shell, SlipLookups& lookups)
         box->setTodaySource([this] { return m_ctx.today(); });
     wireEvents();
     mapKeys();
+    lines = new UdenLines(*this, m_ctx, m_lookups);
+    totals = new UdenTotals(*this, m_ctx);
+    productPanel = new UdenProductPanel(*this, m_ctx, *lines);
+    registerPanel = new UdenRegisterPanel(*this, m_ctx);
     load();
 }
 
 Uden::~Uden() {
+    // The screen's parts go first, so no box losing the focus on the way out reaches them.
+    delete registerPanel;
+    delete productPanel;
+    delete totals;
+    delete lines;
     // Boxes losing the focus while the window is torn down must not reach its handlers.
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
     delete DD商品名;
@@ -164,6 +177,7 @@ void Uden::Clear売上伝票(bool full) {
             txt伝票番号->setForeColor(palette().color(QPalette::WindowText));
             ClearSlipLines(m_ctx.WorkDb);
             Grid明細->refresh();
+            lines->Clear商品参照();
             Clear個人情報_売上伝票();
             for (widgets::NumberBox* total : {txt税計, txt税抜計, txt合計}) total->clearValue();
             txtTime->clear();
@@ -171,6 +185,7 @@ void Uden::Clear売上伝票(bool full) {
             Dt領収証日付->clearValue();
             num領収証金額->clearValue();
             num領収証番号->clearValue();
+            lines->Read商品名(QStringLiteral("すべて"));
             if (full) {
                 AddCmd顧客名();
                 for (SlipCodeList list : kSlipCodeListsInClearOrder) readCodeList(list);
@@ -178,6 +193,8 @@ void Uden::Clear売上伝票(bool full) {
         },
         QStringLiteral("画面クリア処理中です･･･"));
 }
+
+void Uden::Calc明細() { totals->Calc明細(); }
 
 void Uden::Clear個人情報_売上伝票() {
     for (widgets::TextBox* box : {txtふりがな, txt住所1, txt住所2, txt電話番号, txt郵便番号})
@@ -365,6 +382,7 @@ void Uden::Read売上伝票() {
             switch (slip::Read売上伝票(m_ctx, slip)) {
                 case ReadOutcome::Read:
                     showSlip(slip);
+                    Calc明細();
                     break;
                 case ReadOutcome::CalendarSlip:
                     txt伝票番号->setForeColor(kCalendarSlipRed);

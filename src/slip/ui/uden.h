@@ -34,6 +34,10 @@ class TextBox;
 namespace rivo::slip {
 
 class SlipLookups;
+class UdenLines;
+class UdenProductPanel;
+class UdenRegisterPanel;
+class UdenTotals;
 
 inline constexpr char16_t kUdenName[] = u"Uden";
 
@@ -57,6 +61,8 @@ public:
     void AddCmd顧客名();
     void Readグループ顧客名();
     void readCodeList(SlipCodeList list);
+    // Recomputes the totals row from the lines.
+    void Calc明細();
 
     // The slip as the boxes hold it now, and the reverse.
     SalesSlip slipFromScreen() const;
@@ -191,6 +197,12 @@ public:
     widgets::DateBox* Dt領収証日付 = nullptr;
     widgets::NumberBox* num領収証金額 = nullptr;
     widgets::NumberBox* num領収証番号 = nullptr;
+
+    // The parts of the screen that run its lines, totals, product panel and register panel.
+    UdenLines* lines = nullptr;
+    UdenTotals* totals = nullptr;
+    UdenProductPanel* productPanel = nullptr;
+    UdenRegisterPanel* registerPanel = nullptr;
 };
 
 }  // namespace rivo::slip

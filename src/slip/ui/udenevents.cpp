@@ -27,21 +27,7 @@ void Uden::wireEvents() {
     connect(cmdクリア, &QToolButton::clicked, this, &Uden::cmdクリア_Click);
     connect(cmdメニュー, &QToolButton::clicked, this, &Uden::goToMenu);
     connect(cmd戻る, &QToolButton::clicked, this, &Uden::goBack);
-    connect(cmd閉じる, &QToolButton::clicked, this, &Uden::closeScreen);
     connect(cmdHint, &QToolButton::clicked, this, [this] { showHint(); });
-    connect(cmd登録, &QToolButton::clicked, this, [this] {
-        // A number shown in red belongs to a calendar slip: nothing is stored under it.
-        if (txt伝票番号->foreColor() == QColor(255, 0, 0)) {
-            core::ShowMsg(m_ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
-                          QStringLiteral("この伝票番号は売上カレンダーで使用されているため登録で"
-                                         "きません。他の番号に変えてください"));
-            return;
-        }
-        SelEnt->show();
-        SelEnt->raise();
-        Cn但書->setVisible(cmb売上伝票用紙->text() == QStringLiteral("D-620"));
-        if (Cn但書->isVisible()) Cn但書->raise();
-    });
     connect(cmd請求書, &QToolButton::clicked, this, [this] {
         Sel請求書->show();
         Sel請求書->raise();

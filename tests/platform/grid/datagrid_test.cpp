@@ -254,6 +254,42 @@ TEST_F(DataGridTest, drop_down_takes_the_list_field_or_free_text) {
     EXPECT_EQ(column("名称").value(0), QVariant("自由入力"));
 }
 
+TEST_F(DataGridTest, editors_take_large_numbers_typed_names_and_keep_their_row) {
+    // A filled number cell still takes an amount beyond the range of an int.
+    grid.setRow(0);
+    grid.setCol(1);
+    grid.edit(grid.currentIndex());
+    auto* line = qobject_cast<QLineEdit*>(editor());
+    ASSERT_NE(line, nullptr);
+    line->setText("9999999999");
+    // Leaving the cell by a click on another row: its handlers see the row that was edited.
+    int rowSeen = -1;
+    QObject::connect(&grid, &DataGrid::afterColUpdate, [&](int) { rowSeen = grid.row(); });
+    grid.setRow(2);
+    EXPECT_EQ(rowSeen, 0);
+    EXPECT_EQ(column("数量").value(0).toLongLong(), 9999999999LL);
+
+    // Enter on a typed name that the list holds is a key, not a pick from the list.
+    grid::GridDropDown dd(db(), "w区分", {{"名称", 1200}}, "名称");
+    db().exec(R"(CREATE TABLE "w区分" ("名称" TEXT))");
+    db().exec(R"(INSERT INTO "w区分" VALUES ('野菜'))");
+    dd.refresh();
+    GridColumn name = grid.column(0);
+    name.dropDown = &dd;
+    grid.setColumns({name, grid.column(1), grid.column(2)});
+    grid.setRow(1);
+    grid.setCol(0);
+    grid.edit(grid.currentIndex());
+    auto* combo = qobject_cast<QComboBox*>(editor());
+    ASSERT_NE(combo, nullptr);
+    combo->lineEdit()->setText("野菜");
+    log.clear();
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(log.contains("dropDownPicked 0"));
+    EXPECT_EQ(grid.value(1, 0), QVariant("野菜"));
+}
+
 TEST_F(DataGridTest, double_click_reports_the_row_under_the_pointer) {
     int clicked = -2;
     QObject::connect(&grid, &DataGrid::doubleClicked, [&](int r) { clicked = r; });

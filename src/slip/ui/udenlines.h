@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+
+namespace rivo::core {
+class Context;
+}
+
+namespace rivo::slip {
+
+class SlipLookups;
+class Uden;
+struct SlipLine;
+
+// The lines of the sales-slip screen: the grid's cell rules, the product drop-down and
+// look-ups, the product lookup, and deleting and inserting lines. Every edit reaches the
+// work table and the totals once the grid has finished with it.
+class UdenLines : public QObject {
+    Q_OBJECT
+public:
+    UdenLines(Uden& screen, core::Context& ctx, SlipLookups& lookups);
+
+    // Empties the product drop-down, then fills it again with the products of `kind`.
+    void Clear商品参照();
+    void Read商品名(const QString& kind);
+    // The grid's current line as the work table will hold it, and the reverse (as pending
+    // edits of the current row).
+    SlipLine currentLine() const;
+    void putCurrentLine(const SlipLine& line);
+
+    void DeleteLine();
+    void cmd行挿入_Click();
+    void cmd商品_Click();
+
+private:
+    void beforeColUpdate(int col, const QVariant& oldValue, QVariant& value, bool& cancel);
+    void afterColUpdate(int col);
+    void beforeRowUpdate(bool& cancel);
+    void dropDownPicked(int col);
+    void keyDown(int& key);
+    // The input method of the grid follows its column: on for names, off for numbers.
+    void followIme();
+    // Once the grid has finished the edit: the row is written, the cursor goes where the
+    // rules want it, and the totals are recomputed.
+    void settleLater(int cursorCol = -1);
+    void settle();
+
+    Uden& m_screen;
+    core::Context& m_ctx;
+    SlipLookups& m_lookups;
+    bool m_settlePending = false;
+    int m_cursorRow = -1;
+    int m_cursorCol = -1;
+};
+
+}  // namespace rivo::slip

@@ -1,0 +1,202 @@
+#include "slip/ui/udenregisterpanel.h"
+
+#include <QLabel>
+
+#include "core/context.h"
+#include "core/counters.h"
+#include "core/messages/showmsg.h"
+#include "core/printform/loadprintform.h"
+#include "core/ui/appshell.h"
+#include "core/ui/navigation.h"
+#include "platform/grid/datagrid.h"
+#include "platform/widgets/busypanel.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/datebox.h"
+#include "platform/widgets/frame3d.h"
+#include "platform/widgets/numberbox.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/tabcontrol.h"
+#include "platform/widgets/textbox.h"
+#include "platform/widgets/twips.h"
+#include "slip/slipcheck.h"
+#include "slip/slipregistration.h"
+#include "slip/ui/uden.h"
+
+namespace rivo::slip {
+
+namespace {
+
+const QColor kCalendarSlipRed(255, 0, 0);
+const QString kReceiptPaper = QStringLiteral("D-620");
+constexpr char16_t kUriageListName[] = u"UriageList";
+
+}  // namespace
+
+UdenRegisterPanel::UdenRegisterPanel(Uden& screen, core::Context& ctx)
+    : QObject(&screen), m_screen(screen), m_ctx(ctx) {
+    connect(screen.cmd登録, &QToolButton::clicked, this, &UdenRegisterPanel::cmd登録_Click);
+    for (int i = RegisterAndPrint; i <= Close; ++i) {
+        auto* b = static_cast<widgets::PictureButton*>(choiceButton(i));
+        connect(b, &QToolButton::clicked, this, [this, i] { cmd登録サブ_Click(i); });
+    }
+    // The delivery slip cannot be printed yet: only registering and closing are offered.
+    for (int i : {RegisterAndPrint, Print, UndatedPrint, Preview})
+        choiceButton(i)->setEnabled(false);
+    connect(screen.cmb売上伝票用紙, &widgets::ComboBox::left, this, [this] {
+        if (m_screen.cmb売上伝票用紙->text() == kReceiptPaper)
+            setUpReceiptBlock();
+        else
+            m_screen.Cn但書->hide();
+    });
+    connect(screen.cmd入金, &QToolButton::clicked, this, &UdenRegisterPanel::cmd入金_Click);
+    connect(screen.cmd元帳, &QToolButton::clicked, this, &UdenRegisterPanel::cmd元帳_Click);
+    connect(screen.cmd閉じる, &QToolButton::clicked, this, &UdenRegisterPanel::cmd閉じる_Click);
+}
+
+QWidget* UdenRegisterPanel::choiceButton(int index) const {
+    return m_screen.SelEnt->findChild<QWidget*>(QStringLiteral("cmd登録サブ(%1)").arg(index));
+}
+
+void UdenRegisterPanel::cmd登録_Click() {
+    // A number shown in red belongs to a calendar slip: nothing is stored under it.
+    if (m_screen.txt伝票番号->foreColor() == kCalendarSlipRed) {
+        core::ShowMsg(m_ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
+                      QStringLiteral("この伝票番号は売上カレンダーで使用されているため登録できま"
+                                     "せん。他の番号に変えてください"));
+        return;
+    }
+    m_screen.SelEnt->show();
+    m_screen.SelEnt->raise();
+    if (m_screen.cmb売上伝票用紙->text() != kReceiptPaper) {
+        m_screen.Cn但書->hide();
+        return;
+    }
+    setUpReceiptBlock();
+}
+
+void UdenRegisterPanel::setUpReceiptBlock() {
+    Uden& s = m_screen;
+    const int slot = core::LoadPrintForm(m_ctx, QStringLiteral("D620"));
+    const core::PrintFormRecord* form = m_ctx.printForms.at(slot);
+    const bool numbered = form && form->領収書番号印刷;
+    auto* numberLabel = s.Cn但書->findChild<QLabel*>(QStringLiteral("Lbl領収証番号印刷"));
+    s.num領収証番号->setVisible(numbered);
+    if (numberLabel) numberLabel->setVisible(numbered);
+    s.Cn但書->resize(s.Cn但書->width(), widgets::px(numbered ? 2355 : 1875));
+    if (numbered) {
+        const bool ownNumber = form->領収書番号区分 == QStringLiteral("独自番号");
+        const QString number = ownNumber ? core::ReceiptNoCounter(m_ctx, QStringLiteral("Get"))
+                                         : s.txt伝票番号->text();
+        s.num領収証番号->setValue(number.isEmpty() ? std::nullopt : Money::parse(number));
+    }
+    s.Dt領収証日付->setValue(s.txt入金日付->value());
+    if (s.cmb但書->text().isEmpty() && s.cmb但書->count() > 0)
+        s.cmb但書->setText(s.cmb但書->itemText(0));
+    s.Cn但書->show();
+    s.Cn但書->raise();
+    if (s.txt入金->value()) s.num領収証金額->setValue(s.txt入金->value());
+}
+
+void UdenRegisterPanel::cmd登録サブ_Click(int index) {
+    Uden& s = m_screen;
+    switch (index) {
+        case Register:
+            if (!EntryCheck()) {
+                s.SelEnt->hide();
+                return;
+            }
+            s.SelEnt->hide();
+            Entry売上伝票();
+            break;
+        case Close:
+            s.SelEnt->hide();
+            s.txt伝票番号->setFocus();
+            break;
+        default:
+            return;  // the print choices come with the slip print
+    }
+    s.Cn但書->hide();
+}
+
+bool UdenRegisterPanel::EntryCheck() {
+    Uden& s = m_screen;
+    // What the grid still holds in an open cell belongs to the slip, and so do the totals
+    // of exactly the lines being registered.
+    s.Grid明細->commitEdit();
+    s.Calc明細();
+    QWidget* focus = nullptr;
+    switch (slip::EntryCheck(m_ctx, s.slipFromScreen())) {
+        case MissingField::None:
+            return true;
+        case MissingField::SlipNumber:
+            focus = s.txt伝票番号;
+            break;
+        case MissingField::Date:
+            focus = s.txt日付;
+            break;
+        case MissingField::Customer:
+            focus = s.cmb顧客名;
+            break;
+        case MissingField::FirstLine:
+            focus = s.Grid明細;
+            break;
+    }
+    s.SSTab1->setCurrentIndex(0);
+    focus->setFocus();
+    return false;
+}
+
+void UdenRegisterPanel::Entry売上伝票() {
+    Uden& s = m_screen;
+    SalesSlip slip = s.slipFromScreen();
+    RegisterOutcome outcome = RegisterOutcome::Failed;
+    s.CnEntryMsg->run([&] { outcome = slip::Entry売上伝票(m_ctx, slip); },
+                      QStringLiteral("登録中です････"));
+    // Refused or rolled back: its message is shown and the slip stays for another try.
+    if (outcome != RegisterOutcome::Registered) return;
+    s.Clear売上伝票(true);
+    s.txt伝票番号->setText(
+        core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), QStringLiteral("Get")));
+    s.SSTab1->setCurrentIndex(0);
+    s.txt伝票番号->setFocus();
+}
+
+void UdenRegisterPanel::cmd入金_Click() {
+    Uden& s = m_screen;
+    if (const auto total = s.txt合計->value()) {
+        s.txt入金->setValue(total);
+        if (s.num領収証金額->value().value_or(Money()).isZero()) s.num領収証金額->setValue(total);
+    } else {
+        s.txt入金->clearValue();
+    }
+    s.txt入金->setFocus();
+    if (s.txt入金日付->isEmpty()) s.txt入金日付->setValue(s.txt日付->value());
+    if (!s.txt入金日付->isEmpty()) s.Dt領収証日付->setValue(s.txt入金日付->value());
+}
+
+void UdenRegisterPanel::cmd元帳_Click() {
+    Uden& s = m_screen;
+    core::Handover& h = m_ctx.handover;
+    h.HandoverCustomer = s.cmb顧客名->text().isEmpty() ? QStringLiteral("") : s.cmb顧客名->text();
+    h.HandoverDate = s.txt日付->value().value_or(QDate());
+    // A closing day outside 1..31 leaves the hand-over as it was.
+    if (s.txt締日->isEmpty())
+        h.HandoverClosingDay = 0;
+    else if (const auto day = s.txt締日->wholeValue(); day >= 1 && day <= 31)
+        h.HandoverClosingDay = int(day);
+    // The sales list reads the hand-over values when it comes; until it is built, the button
+    // only records them.
+    const QString salesList = QString::fromUtf16(kUriageListName);
+    if (s.shell().hasScreen(salesList)) core::OpenScreen(s.shell(), &s, salesList);
+}
+
+void UdenRegisterPanel::cmd閉じる_Click() {
+    core::Handover& h = m_ctx.handover;
+    h.HandoverDate = QDate();
+    h.HandoverCustomer = QStringLiteral("");
+    h.HandoverGroup = QStringLiteral("");
+    core::CloseHintWindow(m_screen.shell());
+    m_screen.closeScreen();
+}
+
+}  // namespace rivo::slip

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace rivo::core {
+class Context;
+}
+
+namespace rivo::slip {
+
+class Uden;
+
+// The register panel of the slip and the buttons around it: checking and registering the
+// slip, the receipt block of the slip form with a receipt stub, the payment button, the
+// sales-list hand-over and the close button's hand-over reset. The print choices stay off
+// until the slip can be printed.
+class UdenRegisterPanel : public QObject {
+    Q_OBJECT
+public:
+    enum Choice { RegisterAndPrint = 0, Print, Register, UndatedPrint, Preview, Close };
+
+    UdenRegisterPanel(Uden& screen, core::Context& ctx);
+
+    void cmd登録_Click();
+    void cmd登録サブ_Click(int index);
+    void cmd入金_Click();
+    void cmd元帳_Click();
+    void cmd閉じる_Click();
+
+    // Checks the slip and registers it; on success the screen is cleared for the next one.
+    // False when the check refused it (its message is shown and the field has the focus).
+    bool EntryCheck();
+    void Entry売上伝票();
+
+    // The panel's choice buttons, by index.
+    QWidget* choiceButton(int index) const;
+
+private:
+    void setUpReceiptBlock();
+
+    Uden& m_screen;
+    core::Context& m_ctx;
+};
+
+}  // namespace rivo::slip

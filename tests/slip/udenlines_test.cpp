@@ -1,0 +1,424 @@
+#include "slip/ui/udenlines.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "core/context.h"
+#include "core/ui/appshell.h"
+#include "core/ui/mainmenu.h"
+#include "ledgerfixture.h"
+#include "platform/db/query.h"
+#include "platform/grid/datagrid.h"
+#include "platform/grid/griddropdown.h"
+#include "platform/widgets/busypanel.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/datebox.h"
+#include "platform/widgets/frame3d.h"
+#include "platform/widgets/numberbox.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/tabcontrol.h"
+#include "platform/widgets/textbox.h"
+#include "slip/sliplinetable.h"
+#include "slip/sliplookups.h"
+#include "slip/ui/uden.h"
+#include "slip/ui/udenproductpanel.h"
+#include "slip/ui/udenregisterpanel.h"
+#include "support/recordinginputmethod.h"
+#include "support/testcontext.h"
+
+namespace rivo::slip {
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+Money yen(qint64 y) { return Money::fromYen(y); }
+
+// Stands in for the operator at the product lookup.
+class ScriptedLookups : public SlipLookups {
+public:
+    CustomerChoice lookupCustomer(core::Context&) override { return {}; }
+    PostalEntry pickPostalAddress(core::Context&) override { return {}; }
+    ProductChoice lookupProduct(core::Context&) override {
+        ++productLookups;
+        return products.isEmpty() ? ProductChoice{} : products.takeFirst();
+    }
+    QList<ProductChoice> products;
+    int productLookups = 0;
+};
+
+void addProduct(core::Context& ctx, const char* name, const char* kana, const char* unit,
+                qint64 price, bool exempt = false, const char* cls = "") {
+    ASSERT_TRUE(ctx.DataDb.exec(
+        u("INSERT INTO \"商品マスタ\" (\"名称\", \"ふりがな\", \"単位\", \"単価\", \"非課税\", "
+          "\"商品区分\", \"クイック\") VALUES (?, ?, ?, ?, ?, ?, 0)"),
+        {u(name), u(kana), u(unit), price, exempt ? 1 : 0, u(cls)}));
+}
+
+class UdenLinesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t->settings.EraDisplaySetting = u("西暦");
+        t->settings.TaxModeSetting = u("外税");
+        t->settings.TaxRoundingSetting = u("切り捨て");
+        t->settings.TaxTimingSetting = u("伝票");
+        t->settings.LineRoundingSetting = u("四捨五入");
+        t->settings.SlipPaperSetting = u("D-610");
+        t->settings.DecimalUseSetting = u("数量+単価");
+        t.setNow(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+        addProduct(t.ctx(), "りんご", "りんご", "個", 120);
+        addProduct(t.ctx(), "切手", "きって", "枚", 84, true);
+        addProduct(t.ctx(), "みかん", "みかん", "袋", 300, false, "果物");
+    }
+    Uden& open() {
+        screen = std::make_unique<Uden>(shell, lookups);
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        return *screen;
+    }
+    grid::DataGrid* grid() { return screen->Grid明細; }
+    // Types into a cell as the operator does, ends it with `finish` and lets the grid settle.
+    void typeCell(int row, int col, const QString& text, int finish = Qt::Key_Return) {
+        grid()->setFocus();
+        grid()->setRow(row);
+        grid()->setCol(col);
+        grid()->edit(grid()->currentIndex());
+        QWidget* editor = QApplication::focusWidget();
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        auto* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
+        ASSERT_NE(line, nullptr);
+        line->setText(text);
+        QTest::keyClick(editor, Qt::Key(finish));
+        settle();
+    }
+    void settle() { QCoreApplication::processEvents(); }
+    QVariant cell(int row, int col) { return grid()->value(row, col); }
+    QString box(const widgets::NumberBox* b) {
+        return b->value() ? b->value()->toPlainString() : u("");
+    }
+    void customer(const char* name) {
+        screen->cmb顧客名->setFocus();
+        screen->cmb顧客名->setText(u(name));
+        screen->cmb敬称->setFocus();
+    }
+
+    test::TestContext t;
+    test::RecordingInputMethod ime;
+    core::AppShell shell{t.ctx(), ime};
+    ScriptedLookups lookups;
+    std::unique_ptr<Uden> screen;
+};
+
+TEST_F(UdenLinesTest, typed_name_drop_down_and_lookup_fill_lines_and_totals) {
+    Uden& w = open();
+    // Typed name: the master fills the line; quantity × price gives the amount.
+    typeCell(0, 1, u("りんご"));
+    EXPECT_EQ(grid()->col(), 2) << "Enter in the name goes to the class";
+    EXPECT_EQ(cell(0, 3).toString(), u("個"));
+    EXPECT_EQ(cell(0, 8).toString(), u("りんご"));
+    typeCell(0, 4, u("2.5"));
+    EXPECT_EQ(Money::fromVariant(cell(0, 6)), yen(300));
+
+    // The drop-down offers the products in reading order and a pick fills unit and price.
+    ASSERT_EQ(w.DD商品名->rowCount(), 3);
+    EXPECT_EQ(w.DD商品名->value(0, 0).toString(), u("切手"));
+    grid()->setFocus();
+    grid()->setRow(1);
+    grid()->setCol(1);
+    grid()->edit(grid()->currentIndex());
+    auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(0);
+    Q_EMIT combo->activated(0);
+    settle();
+    EXPECT_EQ(cell(1, 1).toString(), u("切手"));
+    EXPECT_EQ(Money::fromVariant(cell(1, 5)), yen(84));
+    EXPECT_TRUE(cell(1, 7).toBool()) << "the exempt flag comes with the pick";
+    EXPECT_EQ(grid()->row(), 1);
+    EXPECT_EQ(grid()->col(), 4) << "the cursor waits in the quantity";
+    typeCell(1, 4, u("10"));
+    EXPECT_EQ(Money::fromVariant(cell(1, 6)), yen(840));
+
+    // The product lookup (F3) fills the current line, reading and quick flag included.
+    lookups.products = {
+        ProductChoice{u("みかん"), u("果物"), u("袋"), yen(300), false, u("みかん"), true}};
+    grid()->setRow(2);
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_F3);
+    EXPECT_EQ(lookups.productLookups, 1);
+    EXPECT_EQ(cell(2, 1).toString(), u("みかん"));
+    EXPECT_EQ(cell(2, 8).toString(), u("みかん"));
+    EXPECT_TRUE(cell(2, 9).toBool());
+    EXPECT_EQ(grid()->col(), 4);
+    typeCell(2, 4, u("1"));
+
+    // 300 + 840 exempt + 300, tax 5 % of the taxable 600.
+    EXPECT_EQ(box(w.txt税抜計), u("1440"));
+    EXPECT_EQ(box(w.txt税計), u("30"));
+    EXPECT_EQ(box(w.txt合計), u("1470"));
+
+    // Inside prices, then per invoice: the totals follow when the combo is left.
+    w.SSTab1->setCurrentIndex(1);
+    w.cmb税区分->setFocus();
+    w.cmb税区分->setText(u("内税"));
+    EXPECT_EQ(box(w.txt税計), u("30")) << "nothing until the combo is left";
+    w.cmb税端数->setFocus();
+    EXPECT_EQ(box(w.txt税計), u("28"));  // 600 − 600 ÷ 1.05 = 28.57, down
+    EXPECT_EQ(box(w.txt税抜計), u("1412"));
+    EXPECT_EQ(box(w.txt合計), u("1440"));
+    w.cmb税処理->setFocus();
+    w.cmb税処理->setText(u("請求書"));
+    w.cmb税端数->setFocus();
+    EXPECT_EQ(box(w.txt税計), u(""));
+    EXPECT_EQ(box(w.txt合計), u("1440"));
+}
+
+TEST_F(UdenLinesTest, number_cells_refuse_text_and_empty_an_amount_beyond_the_limit) {
+    Uden& w = open();
+    typeCell(0, 1, u("りんご"));
+    typeCell(0, 4, u("3"));
+    ASSERT_EQ(Money::fromVariant(cell(0, 6)), yen(360));
+    typeCell(0, 4, u("abc"));
+    EXPECT_EQ(Money::fromVariant(cell(0, 4)), yen(3)) << "letters are refused";
+    EXPECT_EQ(grid()->col(), 4) << "the cursor stays";
+    EXPECT_EQ(box(w.txt税抜計), u("360"));
+
+    typeCell(0, 5, u("99999999"));
+    typeCell(0, 4, u("999999"));
+    EXPECT_FALSE(cell(0, 6).isValid()) << "no amount of 0 is kept for a product too large";
+    EXPECT_EQ(grid()->col(), 4);
+    EXPECT_EQ(box(w.txt税抜計), u("0"));
+
+    typeCell(0, 6, u("10000000000"));
+    EXPECT_FALSE(cell(0, 6).isValid());
+    EXPECT_EQ(grid()->col(), 6);
+    typeCell(0, 6, u("9999999999"));
+    EXPECT_EQ(Money::fromVariant(cell(0, 6)), yen(9999999999));
+    EXPECT_EQ(box(w.txt税抜計), u("9999999999"));
+
+    // What the table holds is what the grid shows.
+    const QList<SlipLine> stored = ReadSlipLines(t->WorkDb);
+    EXPECT_EQ(stored[0].金額, yen(9999999999));
+    EXPECT_TRUE(stored[1].商品名.isNull() && stored[1].商品区分.isNull());
+}
+
+TEST_F(UdenLinesTest, enter_in_the_amount_goes_to_the_next_line_and_stays_on_the_last) {
+    open();
+    typeCell(6, 6, u("5"));
+    EXPECT_EQ(grid()->row(), 7);
+    EXPECT_EQ(grid()->col(), 1);
+    typeCell(99, 6, u("5"));
+    EXPECT_EQ(grid()->row(), 99);
+    EXPECT_EQ(grid()->col(), 1);
+}
+
+TEST_F(UdenLinesTest, delete_and_insert_lines_keep_the_totals_and_never_drop_a_line) {
+    Uden& w = open();
+    typeCell(0, 1, u("りんご"));
+    typeCell(0, 4, u("1"));
+    typeCell(1, 1, u("みかん"));
+    typeCell(1, 4, u("1"));
+    ASSERT_EQ(box(w.txt税抜計), u("420"));
+
+    grid()->setRow(0);
+    w.cmd行削除->click();
+    EXPECT_EQ(grid()->rowCount(), 99);
+    EXPECT_EQ(cell(0, 0).toInt(), 2);
+    EXPECT_EQ(box(w.txt税抜計), u("300"));
+
+    grid()->setRow(0);
+    w.cmd行挿入->click();
+    EXPECT_EQ(grid()->rowCount(), 100);
+    EXPECT_EQ(grid()->row(), 1) << "the cursor on the new line at 行番号 2";
+    EXPECT_FALSE(cell(0, 1).isValid());
+    EXPECT_EQ(cell(1, 1).toString(), u("みかん"));
+
+    typeCell(99, 1, u("りんご"));
+    t.messages().shown.clear();
+    grid()->setRow(0);
+    w.cmd行挿入->click();
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(cell(99, 1).toString(), u("りんご"));
+    EXPECT_EQ(grid()->rowCount(), 100);
+}
+
+TEST_F(UdenLinesTest, detail_panel_registers_and_copies_into_the_line) {
+    Uden& w = open();
+    typeCell(0, 1, u("りんご"));
+    w.cmd商品詳細->click();
+    ASSERT_TRUE(w.Cn商品詳細->isVisible());
+    EXPECT_EQ(w.txt品名->text(), u("りんご"));
+    EXPECT_EQ(w.num単価->value(), yen(120));
+
+    auto button = [&](const char* name) {
+        return w.Cn商品詳細->findChild<widgets::PictureButton*>(u(name));
+    };
+    // On an empty line the panel keeps what it showed; "No" changes nothing.
+    grid()->setRow(1);
+    w.cmd商品詳細->click();
+    w.txt品名->setText(u("ぶどう"));
+    w.num単価->setValue(yen(500));
+    w.Chkクイック->setChecked(true);
+    t.messages().answer(false);
+    button("cmd詳細登録")->click();
+    EXPECT_EQ(test::countRows(t.ctx(), u("商品マスタ"), u("\"名称\" = 'ぶどう'")), 0);
+    EXPECT_FALSE(cell(1, 1).isValid());
+
+    t.messages().answer(true);
+    button("cmd詳細登録")->click();
+    EXPECT_TRUE(t.messages().shown.last().text.startsWith(u("ぶどう")));
+    EXPECT_EQ(test::countRows(t.ctx(), u("商品マスタ"),
+                              u("\"名称\" = 'ぶどう' AND \"単価\" = 500 AND \"クイック\" = 1")),
+              1);
+    EXPECT_EQ(cell(1, 1).toString(), u("ぶどう"));
+    EXPECT_EQ(Money::fromVariant(cell(1, 5)), yen(500));
+    EXPECT_TRUE(cell(1, 9).toBool());
+    EXPECT_TRUE(w.txt品名->text().isEmpty()) << "cleared for the next product";
+    EXPECT_TRUE(w.Cn商品詳細->isVisible());
+
+    // Closing with a name copies into the line without touching the master.
+    grid()->setRow(2);
+    w.txt品名->setText(u("なし"));
+    button("cmd詳細閉じる")->click();
+    EXPECT_FALSE(w.Cn商品詳細->isVisible());
+    EXPECT_EQ(cell(2, 1).toString(), u("なし"));
+    EXPECT_EQ(test::countRows(t.ctx(), u("商品マスタ"), u("\"名称\" = 'なし'")), 0);
+}
+
+TEST_F(UdenLinesTest, register_reads_back_and_deletes_through_the_screen) {
+    Uden& w = open();
+    ASSERT_EQ(w.txt伝票番号->text(), u("1"));
+    // Register refuses a slip without lines and names the gap.
+    customer("山田商店");
+    w.cmd登録->click();
+    ASSERT_TRUE(w.SelEnt->isVisible());
+    for (int i : {0, 1, 3, 4}) EXPECT_FALSE(w.registerPanel->choiceButton(i)->isEnabled());
+    static_cast<widgets::PictureButton*>(w.registerPanel->choiceButton(2))->click();
+    ASSERT_FALSE(t.messages().shown.isEmpty());
+    EXPECT_EQ(t.messages().shown.last().kind, u("商品未登録"));
+    EXPECT_FALSE(w.SelEnt->isVisible());
+    EXPECT_EQ(test::countRows(t.ctx(), u("顧客元帳")), 0);
+
+    typeCell(0, 1, u("りんご"));
+    typeCell(0, 4, u("10"));
+    typeCell(2, 1, u("みかん"));  // a blank line between is skipped, not an end
+    typeCell(2, 4, u("1"));
+    w.cmd入金->click();
+    EXPECT_EQ(w.txt入金->value(), yen(1575));
+    EXPECT_EQ(w.txt入金日付->value(), QDate(2024, 5, 20));
+    w.txt入金->setValue(yen(1000));
+    t.messages().shown.clear();
+    w.cmd登録->click();
+    static_cast<widgets::PictureButton*>(w.registerPanel->choiceButton(2))->click();
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(t.messages().shown[0].kind, u("完了"));
+
+    const auto rows = test::ledgerRows(t.ctx(), u("山田商店"));
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0].product, u("りんご"));
+    EXPECT_EQ(rows[1].product, u("みかん"));
+    EXPECT_EQ(rows[2].kind, 5);
+    EXPECT_EQ(rows[2].amount, yen(75));
+    EXPECT_EQ(rows[3].paid, yen(1000));
+    EXPECT_EQ(rows[3].balance, yen(575));
+    EXPECT_EQ(w.txt伝票番号->text(), u("2")) << "cleared for the next slip";
+    EXPECT_FALSE(cell(0, 1).isValid());
+
+    // Read back: lines and totals on screen again.
+    w.txt伝票番号->setText(u("1"));
+    w.Read売上伝票();
+    EXPECT_EQ(w.cmb顧客名->text(), u("山田商店"));
+    EXPECT_EQ(cell(1, 1).toString(), u("みかん"));
+    EXPECT_EQ(box(w.txt合計), u("1575"));
+
+    t.messages().answer(true);
+    w.DeleteUden();
+    EXPECT_EQ(test::countRows(t.ctx(), u("顧客元帳")), 0);
+}
+
+TEST_F(UdenLinesTest, payment_button_and_receipt_block) {
+    Uden& w = open();
+    w.cmd入金->click();
+    EXPECT_FALSE(w.txt入金->value()) << "no total, no payment";
+    typeCell(0, 1, u("りんご"));
+    typeCell(0, 4, u("1"));
+    w.num領収証金額->setValue(yen(50));
+    w.cmd入金->click();
+    EXPECT_EQ(w.txt入金->value(), yen(126));
+    EXPECT_EQ(w.num領収証金額->value(), yen(50)) << "a receipt amount already there stays";
+    EXPECT_EQ(w.Dt領収証日付->value(), QDate(2024, 5, 20));
+
+    // The slip form with a receipt stub opens the receipt block with the slip number.
+    ASSERT_TRUE(
+        t->DataDb.exec(u("INSERT INTO \"印刷フォーム\" (\"型番\", \"領収書番号印刷\", "
+                         "\"領収書番号区分\") VALUES ('D620', 1, '売上伝票')")));
+    w.cmb売上伝票用紙->setText(u("D-620"));
+    w.cmd登録->click();
+    EXPECT_TRUE(w.Cn但書->isVisible());
+    EXPECT_EQ(w.num領収証番号->value(), yen(1));
+    EXPECT_EQ(w.num領収証金額->value(), yen(126));
+    static_cast<widgets::PictureButton*>(w.registerPanel->choiceButton(5))->click();
+    EXPECT_FALSE(w.SelEnt->isVisible());
+    EXPECT_FALSE(w.Cn但書->isVisible());
+
+    w.cmb売上伝票用紙->setText(u("D-610"));
+    w.cmd登録->click();
+    EXPECT_FALSE(w.Cn但書->isVisible());
+}
+
+TEST_F(UdenLinesTest, sales_list_hand_over_and_close) {
+    Uden& w = open();
+    w.cmb顧客名->setText(u(""));
+    t->handover.HandoverClosingDay = 7;
+    w.cmd元帳->click();
+    EXPECT_EQ(t->handover.HandoverCustomer, u(""));
+    EXPECT_EQ(t->handover.HandoverDate, QDate(2024, 5, 20));
+    EXPECT_EQ(t->handover.HandoverClosingDay, 0);
+
+    w.cmb顧客名->setText(u("鈴木"));
+    w.txt締日->setValue(20);
+    w.cmd元帳->click();
+    EXPECT_EQ(t->handover.HandoverCustomer, u("鈴木"));
+    EXPECT_EQ(t->handover.HandoverClosingDay, 20);
+
+    t->handover.HandoverGroup = u("北");
+    w.cmd閉じる->click();
+    EXPECT_TRUE(t->handover.HandoverCustomer.isEmpty() && t->handover.HandoverGroup.isEmpty());
+    EXPECT_FALSE(t->handover.HandoverDate.isValid());
+}
+
+TEST(UdenLinesInShell, the_ime_follows_the_column_and_back_returns_to_the_menu) {
+    test::TestContext tc(false);
+    test::RecordingInputMethod ime;
+    core::AppShell shell(tc.ctx(), ime);
+    ScriptedLookups lookups;
+    shell.addScreen(QString::fromUtf16(kUdenName),
+                    [&lookups](core::AppShell& s) { return new Uden(s, lookups); });
+    auto* menu = new core::MainMenu(shell);
+    shell.windows.add(QStringLiteral("MainMenu"), menu);
+    menu->load();
+    menu->button(QStringLiteral("cmd売上伝票"))->click();
+    auto* screen = qobject_cast<Uden*>(shell.windows.find(QStringLiteral("Uden")));
+    ASSERT_NE(screen, nullptr);
+
+    screen->Grid明細->setFocus();
+    screen->Grid明細->setCol(1);
+    ASSERT_FALSE(ime.calls.isEmpty());
+    EXPECT_EQ(ime.calls.last(), std::make_pair(QPointer<QWidget>(screen->Grid明細), true));
+    screen->Grid明細->setCol(4);
+    EXPECT_EQ(ime.calls.last(), std::make_pair(QPointer<QWidget>(screen->Grid明細), false));
+
+    // Opened from the menu, back pops the menu and closes the slip.
+    screen->cmd戻る->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shell.windows.isLoaded(QStringLiteral("Uden")));
+    menu->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+}  // namespace rivo::slip
