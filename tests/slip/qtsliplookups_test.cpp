@@ -44,6 +44,34 @@ TEST_F(QtSlipLookupsTest, customer_lookup_hands_back_name_and_group_of_the_libra
     EXPECT_TRUE(lookups.lookupCustomer(tc.ctx()).name.isEmpty()) << "no class, no choice";
 }
 
+TEST_F(QtSlipLookupsTest, product_lookup_hands_back_the_whole_product_or_nothing) {
+    ASSERT_TRUE(
+        data().exec(u("INSERT INTO \"商品マスタ\" VALUES ('カボス', '果物', '個', 1234.5, "
+                      "'カボス', 1, 1)")));
+    ProductChoice chosen;
+    withDialog(
+        [](QDialog& d) {
+            kanaButton(d, u("か"))->click();
+            pickRow(d, "TDBGrid", 0);
+            click(d, "cmd選択");
+        },
+        [&] { chosen = lookups.lookupProduct(tc.ctx()); });
+    EXPECT_EQ(chosen.商品名, u("カボス"));
+    EXPECT_EQ(chosen.商品区分, u("果物"));
+    EXPECT_EQ(chosen.単位, u("個"));
+    EXPECT_EQ(chosen.単価, *Money::parse(u("1234.5")));
+    EXPECT_TRUE(chosen.非課税);
+    EXPECT_EQ(chosen.ふりがな, u("カボス"));
+    EXPECT_TRUE(chosen.クイック) << "a stored 1 is the quick flag";
+
+    withDialog([](QDialog& d) { key(d, Qt::Key_Escape); },
+               [&] { chosen = lookups.lookupProduct(tc.ctx()); });
+    EXPECT_TRUE(chosen.商品名.isEmpty());
+
+    unregisterLibrary("PrjSyohinVokal.so");
+    EXPECT_TRUE(lookups.lookupProduct(tc.ctx()).商品名.isEmpty()) << "no class, no choice";
+}
+
 TEST_F(QtSlipLookupsTest, address_picker_returns_the_entry_taken_or_nothing) {
     {
         db::Database postal;

@@ -99,19 +99,22 @@ protected:
     // Opens the screen as the menu does and makes it the active window.
     Uden& open() {
         screen = std::make_unique<Uden>(shell, lookups);
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        bringForward(screen.get());
         return *screen;
+    }
+    // Under a display server a window must be on screen before it can be activated.
+    static void bringForward(QWidget* window) {
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     }
     // Another window comes forward, then the screen again (as when coming back to it).
     void reactivate() {
         QWidget other;
-        other.show();
-        QApplication::setActiveWindow(&other);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
-        QApplication::setActiveWindow(screen.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        bringForward(&other);
+        bringForward(screen.get());
     }
     void key(int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); }
     // Types into a box and leaves it for `next`.

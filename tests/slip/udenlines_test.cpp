@@ -76,6 +76,9 @@ protected:
     Uden& open() {
         screen = std::make_unique<Uden>(shell, lookups);
         screen->show();
+        // Under a display server the window must be on screen before it can be activated.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+        screen->activateWindow();
         QApplication::setActiveWindow(screen.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
         return *screen;
@@ -389,6 +392,68 @@ TEST_F(UdenLinesTest, sales_list_hand_over_and_close) {
     w.cmd閉じる->click();
     EXPECT_TRUE(t->handover.HandoverCustomer.isEmpty() && t->handover.HandoverGroup.isEmpty());
     EXPECT_FALSE(t->handover.HandoverDate.isValid());
+}
+
+void makeSlots(core::Context& ctx, const char* kind, int count) {
+    for (int i = 1; i <= count; ++i)
+        ASSERT_TRUE(ctx.DataDb.exec(
+            u("INSERT INTO \"コードマスタ\" (\"kcode\", \"code\", \"sname\") VALUES (?, ?, NULL)"),
+            {u(kind), QStringLiteral("%1").arg(i, 2, 10, QChar(u'0'))}));
+}
+
+TEST_F(UdenLinesTest, header_combos_move_along_and_new_names_enter_their_lists) {
+    t->settings.AutoEntryStaff = true;
+    t->settings.AutoEntryUnit = true;
+    makeSlots(t.ctx(), "担当", 3);
+    makeSlots(t.ctx(), "単位", 3);
+    Uden& w = open();
+    const std::tuple<QWidget*, int, QWidget*> moves[] = {
+        {w.cmb税区分, Qt::Key_Return, w.cmb税端数}, {w.cmb税区分, Qt::Key_Left, w.Grid明細},
+        {w.cmb税端数, Qt::Key_Right, w.cmb税処理},  {w.cmb税端数, Qt::Key_Left, w.cmb税区分},
+        {w.cmb税処理, Qt::Key_Return, w.txtMail},   {w.cmb税処理, Qt::Key_Left, w.cmb税端数},
+        {w.cmb担当, Qt::Key_Return, w.cmb顧客名},   {w.cmb担当, Qt::Key_Left, w.txt日付},
+    };
+    for (const auto& [from, k, to] : moves) {
+        SCOPED_TRACE(from->objectName().toStdString() + " " + std::to_string(k));
+        for (int i = 0; i < w.SSTab1->count(); ++i)
+            if (w.SSTab1->widget(i)->isAncestorOf(from)) w.SSTab1->setCurrentIndex(i);
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key(k));
+        EXPECT_EQ(QApplication::focusWidget(), to);
+    }
+    // Typing into a tax combo changes nothing.
+    w.SSTab1->setCurrentIndex(1);
+    w.cmb税区分->setFocus();
+    QTest::keyClicks(w.cmb税区分, "x");
+    QTest::keyClick(w.cmb税区分, Qt::Key_Delete);
+    EXPECT_EQ(w.cmb税区分->text(), u("外税"));
+
+    // A new staff name goes into the list once and stays shown.
+    for (int pass = 0; pass < 2; ++pass) {
+        w.cmb担当->setFocus();
+        w.cmb担当->setText(u("佐々木"));
+        w.txt日付->setFocus();
+    }
+    EXPECT_EQ(test::countRows(t.ctx(), u("コードマスタ"),
+                              u("\"kcode\" = '担当' AND \"sname\" = '佐々木'")),
+              1);
+    EXPECT_EQ(w.cmb担当->text(), u("佐々木"));
+    EXPECT_EQ(w.cmb担当->findText(u("佐々木")), 0);
+    // One too long is cut and keeps the focus; nothing is registered.
+    w.cmb担当->setFocus();
+    w.cmb担当->setText(QString(21, QChar(u'長')));
+    w.txt日付->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), w.cmb担当);
+    EXPECT_EQ(w.cmb担当->text().size(), 20);
+    EXPECT_EQ(test::countRows(t.ctx(), u("コードマスタ"),
+                              u("\"kcode\" = '担当' AND \"sname\" IS NOT NULL")),
+              1);
+
+    // A new unit typed in the grid is offered by the unit drop-down at once.
+    typeCell(0, 3, u("箱"));
+    EXPECT_EQ(w.DD単位->rowCount(), 1);
+    EXPECT_EQ(w.DD単位->value(0, 0).toString(), u("箱"));
+    EXPECT_EQ(cell(0, 3).toString(), u("箱"));
 }
 
 TEST(UdenLinesInShell, the_ime_follows_the_column_and_back_returns_to_the_menu) {

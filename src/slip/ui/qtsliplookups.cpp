@@ -37,13 +37,11 @@ ProductChoice QtSlipLookups::lookupProduct(core::Context& ctx) {
     lookup->show();
     lookup->RetVal();
     if (lookup->get_pc商品名().isBlank()) return {};
-    return {lookup->get_pc商品名().toString(),
-            lookup->get_pc商品区分().toString(),
-            lookup->get_pc単位().toString(),
-            lookup->get_pc単価(),
-            lookup->get_pc非課税(),
+    return {lookup->get_pc商品名().toString(), lookup->get_pc商品区分().toString(),
+            lookup->get_pc単位().toString(), lookup->get_pc単価(), lookup->get_pc非課税(),
             lookup->get_pcふりがな().toString(),
-            lookup->get_pcクイック().isTrue()};
+            // The flag is read from the master, where yes is stored as 1.
+            lookup->get_pcクイック().value().toBool()};
 }
 
 PostalEntry QtSlipLookups::pickPostalAddress(core::Context& ctx) {
