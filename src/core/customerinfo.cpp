@@ -12,6 +12,10 @@ QString textOr(const db::Query& q, const QString& name, const QString& fallback 
     return v.isValid() ? v.toString() : fallback;
 }
 
+// A key left unset is the empty text: Null would match no row, not even the customer
+// stored without a group.
+QString keyText(const QString& value) { return value.isNull() ? QStringLiteral("") : value; }
+
 // The tax fields fall back to the company setting when Null and also when empty.
 QString taxOr(const db::Query& q, const QString& name, const QString& setting) {
     const QString v = textOr(q, name);
@@ -25,10 +29,10 @@ void LoadCustomer(Context& ctx, const QString& mode) {
     if (mode == QStringLiteral("グループと名称")) {
         ctx.SqlText = QStringLiteral(
             "SELECT * FROM \"顧客マスタ\" WHERE \"グループ名\" = ? AND \"名称\" = ?");
-        ctx.SqlParams = {c.グループ名, c.名称};
+        ctx.SqlParams = {keyText(c.グループ名), keyText(c.名称)};
     } else if (mode == QStringLiteral("名称")) {
         ctx.SqlText = QStringLiteral("SELECT * FROM \"顧客マスタ\" WHERE \"名称\" = ?");
-        ctx.SqlParams = {c.名称};
+        ctx.SqlParams = {keyText(c.名称)};
     }
     c.Found = false;
     db::Query q = ctx.DataDb.query(ctx.SqlText, ctx.SqlParams);

@@ -57,12 +57,12 @@ int DaysInMonth(QString& text) {
         text = toDateText(*d);
         return d->daysInMonth();
     }
+    // A date-shaped text without such a day ("2005/02/30") still names its month.
     const auto m = datePattern().match(text);
-    if (m.hasMatch()) {
-        const int month = m.captured(2).toInt();
-        if (month < 1 || month > 12) return 30;
-    }
-    return 0;
+    if (!m.hasMatch()) return 0;
+    const int month = m.captured(2).toInt();
+    if (month < 1 || month > 12) return 30;
+    return QDate(widenYear(m.captured(1)), month, 1).daysInMonth();
 }
 
 }  // namespace rivo::core

@@ -27,7 +27,8 @@ QString FirstDayOfMonth(const Context& ctx);
 QString LastDayOfMonth(const Context& ctx);
 
 // Days of the month of `text` (28 to 31), rewriting `text` as "yyyy/mm/dd". 0 for an empty
-// text; 30 for a month outside 1 to 12; 0 for any other text that is no date.
+// text; 30 for a month outside 1 to 12; a day the month lacks still gives the month's days
+// ("2005/02/30" gives 28, text unchanged); 0 for any other text.
 int DaysInMonth(QString& text);
 
 }  // namespace rivo::core

@@ -40,6 +40,13 @@ TEST(LoadCustomer, modes_find_by_name_or_group_and_name) {
 
     rivo::core::LoadCustomer(ctx, QStringLiteral("名称"));
     EXPECT_TRUE(ctx.CurrentCustomer.Found);
+
+    // A group never set (a fresh record) is the empty group, not Null.
+    ctx.CurrentCustomer = {};
+    ctx.CurrentCustomer.名称 = QStringLiteral("O'Neil 商店");
+    rivo::core::LoadCustomer(ctx, QStringLiteral("グループと名称"));
+    ASSERT_TRUE(ctx.CurrentCustomer.Found);
+    EXPECT_EQ(ctx.CurrentCustomer.住所1, QStringLiteral("東京"));
 }
 
 TEST(LoadCustomer, unknown_name_leaves_found_false_and_the_record_as_it_was) {

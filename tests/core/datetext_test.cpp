@@ -45,6 +45,8 @@ TEST(DateText, days_in_month_with_leap_rule_and_odd_input) {
         {"2005-06-10 12:00:00", 30, "2005/06/10"},
         {"", 0, ""},
         {"2005/13/01", 30, "2005/13/01"},
+        {"2005/02/30", 28, "2005/02/30"},  // no such day: the month still counts
+        {"2004/2/31", 29, "2004/2/31"},
         {"nonsense", 0, "nonsense"},
     };
     for (const auto& c : cases) {

@@ -55,7 +55,9 @@ std::optional<Money> Money::parse(const QString& text) {
     }
     if (!anyDigit) return std::nullopt;
     for (int k = std::min(fracDigits, 4); k < 4; ++k) frac *= 10;
-    const std::int64_t raw = whole * kScale + frac;
+    // The largest whole part still fits; its fraction (or the rounding up) may not.
+    std::int64_t raw = 0;
+    if (__builtin_add_overflow(whole * kScale, frac, &raw)) return std::nullopt;
     return Money(negative ? -raw : raw);
 }
 

@@ -12,6 +12,9 @@ TEST(Money, parses_exactly_or_refuses) {
         {u"0.00005", 1},          {u"0.00004", 0},          {u"\\1,000", 10000000},
         {u"", std::nullopt},      {u"abc", std::nullopt},   {u"1.2.3", std::nullopt},
         {u"-", std::nullopt},     {u"99999999999999999999", std::nullopt},
+        // The largest whole part with a fraction beyond 64 bits is refused, not wrapped.
+        {u"922337203685477.5807", INT64_MAX}, {u"922337203685477.9999", std::nullopt},
+        {u"-922337203685477.99995", std::nullopt},
     };
     for (const Case& c : cases) {
         const auto m = Money::parse(QString::fromUtf16(c.text));
