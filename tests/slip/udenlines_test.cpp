@@ -343,6 +343,27 @@ TEST_F(UdenLinesTest, register_reads_back_and_deletes_through_the_screen) {
     EXPECT_EQ(test::countRows(t.ctx(), u("顧客元帳")), 0);
 }
 
+TEST_F(UdenLinesTest, header_totals_keep_the_yen_fractions_of_typed_amounts) {
+    Uden& w = open();
+    customer("山田商店");
+    typeCell(0, 1, u("手書き品"));
+    typeCell(0, 6, u("100.5"));
+    ASSERT_EQ(Money::fromVariant(cell(0, 6)), Money::parse(u("100.5")));
+    w.cmd登録->click();
+    static_cast<widgets::PictureButton*>(w.registerPanel->choiceButton(2))->click();
+    ASSERT_EQ(t.messages().shown.last().kind, u("完了"));
+
+    // 100.5 + tax 5 (5.025 down): the header sums the posted line exactly.
+    const auto header = [&](const char* field) {
+        return Money::fromVariant(*t->DataDb.scalar(
+            u("SELECT \"%1\" FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = 1").arg(u(field))));
+    };
+    EXPECT_EQ(header("税抜計"), Money::parse(u("100.5")));
+    EXPECT_EQ(header("消費税"), yen(5));
+    EXPECT_EQ(header("金額"), Money::parse(u("105.5")));
+    EXPECT_EQ(test::ledgerRows(t.ctx()).last().balance, Money::parse(u("105.5")));
+}
+
 TEST_F(UdenLinesTest, payment_button_and_receipt_block) {
     Uden& w = open();
     w.cmd入金->click();

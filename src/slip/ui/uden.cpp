@@ -56,8 +56,9 @@ const QStringList kInvoicePapers = {QStringLiteral("B-610"), QStringLiteral("B-6
                                     QStringLiteral("B-630"), QStringLiteral("B-640"),
                                     QStringLiteral("B-650"), QStringLiteral("A4白紙")};
 
+// The box's exact value: a typed amount with yen fractions reaches the header unchanged.
 QString moneyText(const widgets::NumberBox* box) {
-    return box->value() ? QString::number(box->value()->wholeYen()) : QString();
+    return box->value() ? box->value()->toPlainString() : QString();
 }
 
 void setMoneyText(widgets::NumberBox* box, const QString& text) {
