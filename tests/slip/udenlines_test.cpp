@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "core/context.h"
@@ -362,6 +363,51 @@ TEST_F(UdenLinesTest, header_totals_keep_the_yen_fractions_of_typed_amounts) {
     EXPECT_EQ(header("消費税"), yen(5));
     EXPECT_EQ(header("金額"), Money::parse(u("105.5")));
     EXPECT_EQ(test::ledgerRows(t.ctx()).last().balance, Money::parse(u("105.5")));
+}
+
+TEST_F(UdenLinesTest, a_slip_read_back_and_registered_again_stores_the_same_rows) {
+    Uden& w = open();
+    const auto snapshot = [&] {
+        QStringList rows;
+        for (const char* sql : {"SELECT * FROM \"顧客元帳\" ORDER BY \"日付\", \"伝票区分\", \"行番号\"",
+                                "SELECT * FROM \"顧客元帳ヘッダ\""}) {
+            db::Query q = t->DataDb.query(u(sql));
+            while (q.next()) {
+                QStringList fields;
+                for (int i = 0; i < q.fieldCount(); ++i)
+                    fields << (q.value(i).isValid() ? q.value(i).toString() : u("<null>"));
+                rows << fields.join(u("|"));
+            }
+        }
+        return rows;
+    };
+    const auto registerSlip = [&] {
+        w.cmd登録->click();
+        static_cast<widgets::PictureButton*>(w.registerPanel->choiceButton(2))->click();
+        ASSERT_EQ(t.messages().shown.last().kind, u("完了"));
+    };
+    customer("山田商店");
+    w.txt住所1->setText(u("東京都千代田区"));
+    w.txt締日->setValue(yen(20));
+    w.txt請求先->setText(u("山田本店"));
+    w.cmb税区分->setText(u("内税"));
+    w.txt入金->setValue(yen(500));
+    w.txt入金日付->setValue(QDate(2024, 5, 31));
+    w.txt備考->setPlainText(u("午前着"));
+    typeCell(0, 1, u("りんご"));
+    typeCell(0, 4, u("2.5"));
+    typeCell(2, 1, u("切手"));
+    typeCell(2, 4, u("3"));
+    typeCell(3, 1, u("手書き品"));
+    typeCell(3, 6, u("-120"));
+    registerSlip();
+    const QStringList first = snapshot();
+    ASSERT_EQ(test::countRows(t.ctx(), u("顧客元帳")), 5);
+
+    w.txt伝票番号->setText(u("1"));
+    w.Read売上伝票();
+    registerSlip();
+    EXPECT_EQ(snapshot(), first);
 }
 
 TEST_F(UdenLinesTest, payment_button_and_receipt_block) {
