@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "core/context.h"
+#include "core/counters.h"
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
 #include "ledgerfixture.h"
@@ -438,6 +439,27 @@ TEST_F(UdenLinesTest, payment_button_and_receipt_block) {
     w.cmb売上伝票用紙->setText(u("D-610"));
     w.cmd登録->click();
     EXPECT_FALSE(w.Cn但書->isVisible());
+}
+
+TEST_F(UdenLinesTest, receipt_number_is_the_slip_number_only_for_the_slip_number_kind) {
+    Uden& w = open();
+    ASSERT_TRUE(t->DataDb.exec(u("INSERT INTO \"印刷フォーム\" (\"型番\", \"領収書番号印刷\") "
+                                 "VALUES ('D620', 1)")));
+    core::ReceiptNoCounter(t.ctx(), u("Set"), u("40"));
+    struct Case {
+        const char* kind;  // nullptr: Null
+        qint64 number;
+    };
+    for (const Case c : {Case{"売上伝票", 7}, Case{nullptr, 7}, Case{"独自番号", 41}, Case{"", 41}}) {
+        SCOPED_TRACE(c.kind ? c.kind : "<null>");
+        ASSERT_TRUE(t->DataDb.exec(u("UPDATE \"印刷フォーム\" SET \"領収書番号区分\" = ?"),
+                                   {c.kind ? QVariant(u(c.kind)) : QVariant()}));
+        w.txt伝票番号->setText(u("7"));
+        w.cmb売上伝票用紙->setText(u("D-620"));
+        w.cmd登録->click();
+        EXPECT_EQ(w.num領収証番号->value(), yen(c.number));
+        static_cast<widgets::PictureButton*>(w.registerPanel->choiceButton(5))->click();
+    }
 }
 
 TEST_F(UdenLinesTest, sales_list_hand_over_and_close) {

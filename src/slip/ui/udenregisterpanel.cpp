@@ -84,7 +84,8 @@ void UdenRegisterPanel::setUpReceiptBlock() {
     if (numberLabel) numberLabel->setVisible(numbered);
     s.Cn但書->resize(s.Cn但書->width(), widgets::px(numbered ? 2355 : 1875));
     if (numbered) {
-        const bool ownNumber = form->領収書番号区分 == QStringLiteral("独自番号");
+        // Only the slip-number kind prints the slip's number; every other kind counts its own.
+        const bool ownNumber = form->領収書番号区分 != QStringLiteral("売上伝票");
         const QString number = ownNumber ? core::ReceiptNoCounter(m_ctx, QStringLiteral("Get"))
                                          : s.txt伝票番号->text();
         s.num領収証番号->setValue(number.isEmpty() ? std::nullopt : Money::parse(number));
