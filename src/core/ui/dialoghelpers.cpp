@@ -35,9 +35,12 @@ bool CheckTextLength(QWidget* control, int limit) {
     auto* line = qobject_cast<QLineEdit*>(control);
     auto* combo = qobject_cast<QComboBox*>(control);
     const QString text = line ? line->text() : combo ? combo->currentText() : QString();
-    if (text.size() * 2 <= limit) return true;
+    // Every character counts two bytes; a character outside the basic plane is still one.
+    const QList<uint> characters = text.toUcs4();
+    if (characters.size() * 2 <= limit) return true;
     widgets::beep();
-    const QString cut = text.left(limit / 2);
+    const QString cut =
+        QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), limit / 2);
     if (line) line->setText(cut);
     if (combo) combo->setEditText(cut);
     control->setFocus();

@@ -38,6 +38,10 @@ TEST(DialogHelpers, check_text_length_counts_two_bytes_a_character_and_cuts_with
         {QString(20, u'あ'), true, QString(20, u'あ')},
         {QString(21, u'a'), false, QString(20, u'a')},
         {QString(), true, QString()},
+        // A character outside the basic plane is one character, and a cut never halves it.
+        {QString(19, u'a') + QStringLiteral("𠮷"), true, QString(19, u'a') + QStringLiteral("𠮷")},
+        {QString(19, u'a') + QStringLiteral("𠮷𠮷"), false,
+         QString(19, u'a') + QStringLiteral("𠮷")},
     };
     for (const auto& c : cases) {
         QLineEdit box(c.text);
