@@ -1,3 +1,5 @@
+#include <QFileInfo>
+
 #include "lookup/customer/iclskokyakutirel.h"
 #include "lookupfixture.h"
 #include "platform/com/comobject.h"
@@ -156,6 +158,20 @@ TEST_F(CustomerLookupTest, the_work_table_keeps_the_last_list_after_closing) {
         key(d, Qt::Key_Escape);
     });
     EXPECT_EQ(work().scalar(R"(SELECT count(*) FROM "w顧客参照")")->toInt(), 4);
+}
+
+TEST_F(CustomerLookupTest, a_data_file_that_is_not_there_lists_nothing_and_is_not_created) {
+    const QString missing = tc.programFolder() + QStringLiteral("/data/nowhere.mdb");
+    auto obj = newLookup();
+    obj->let_pcDataFile(missing);
+    run(obj, [](QDialog& d) {
+        kanaButton(d, "か")->click();
+        EXPECT_TRUE(names(d).isEmpty());
+        click(d, "cmd顧客参照");
+        EXPECT_TRUE(names(d).isEmpty());
+        key(d, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 TEST_F(CustomerLookupTest, an_unregistered_class_gives_no_object) {

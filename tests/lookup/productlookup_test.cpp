@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include "lookup/customer/iclskokyakutirel.h"
@@ -193,6 +194,22 @@ TEST_F(ProductLookupTest, multiple_marking_hands_over_count_and_names) {
     });
     EXPECT_EQ(none->get_pcMarkCnt(), com::Variant(0));
     EXPECT_EQ(none->get_pcCodes(), com::Variant(""));
+}
+
+TEST_F(ProductLookupTest, a_data_file_that_is_not_there_lists_nothing_and_is_not_created) {
+    const QString missing = tc.programFolder() + QStringLiteral("/data/nowhere.mdb");
+    auto obj = newLookup();
+    obj->let_pcDataFileName(missing);
+    run(obj, [](QDialog& d) {
+        EXPECT_EQ(d.findChild<QComboBox*>("cmb商品区分")->count(), 0);
+        kanaButton(d, "か")->click();
+        EXPECT_TRUE(names(d).isEmpty());
+        key(d, Qt::Key_F5);
+        EXPECT_TRUE(names(d).isEmpty());
+        key(d, Qt::Key_F10);
+    });
+    EXPECT_TRUE(obj->get_pc商品名().isNull());
+    EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 TEST_F(ProductLookupTest, no_object_when_unregistered_or_served_by_another_library) {

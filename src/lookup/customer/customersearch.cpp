@@ -1,5 +1,6 @@
 #include "lookup/customer/customersearch.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include "lookup/kana/kanaindex.h"
@@ -35,7 +36,8 @@ QString fillCustomersByKana(db::Database& work, const QString& dataFile, const Q
                        R"(WHERE %3 OR %3 OR %3 ORDER BY "ふりがな")")
             .arg(kTable, kDataSchema, reading);
     clearCustomerLookupTable(work);
-    if (work.attach(kDataSchema, dataFile))
+    // ATTACH would create a missing file; the data file is the program's, never ours to make.
+    if (QFileInfo(dataFile).isFile() && work.attach(kDataSchema, dataFile))
         work.exec(sql, {db::likeStartsWith(caption), db::likeStartsWith(forms.katakana),
                         db::likeStartsWith(forms.halfWidth)});
     return sql;

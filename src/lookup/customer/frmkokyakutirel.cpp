@@ -37,8 +37,8 @@ FrmKokyakuTirel::FrmKokyakuTirel(QWidget* parent) : QDialog(parent) {
     build();
     // Window load.
     CustomerLookupState& state = customerLookupState();
-    state.LookupDataDb.open(state.DataFile.toString());
-    state.LookupWorkDb.open(state.WorkFile.toString());
+    state.LookupDataDb.openExisting(state.DataFile.toString());
+    state.LookupWorkDb.openExisting(state.WorkFile.toString());
     FormInit();
     Clear顧客参照();
 }

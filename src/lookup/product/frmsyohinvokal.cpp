@@ -36,7 +36,7 @@ FrmSyohinVokal::FrmSyohinVokal(QWidget* parent) : QDialog(parent) {
     // Window load.
     ProductLookupState& state = productLookupState();
     FormInit();
-    state.LookupDataDb.open(state.DataFileName.toString());
+    state.LookupDataDb.openExisting(state.DataFileName.toString());
     Clear商品検索();
     InitGrid();
     Read商品区分();

@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -50,6 +51,15 @@ bool Database::open(const QString& path) {
     }
     exec(QStringLiteral("PRAGMA busy_timeout=5000"));
     return true;
+}
+
+bool Database::openExisting(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        close();
+        setError(QStringLiteral("no database file: ") + path);
+        return false;
+    }
+    return open(path);
 }
 
 bool Database::openReadOnly(const QString& path) {

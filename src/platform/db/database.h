@@ -30,6 +30,9 @@ public:
     // Opens (creating when missing) the file; WAL journal and full sync, so a power cut
     // never leaves half a step on disk.
     bool open(const QString& path);
+    // As open(), but a path that names no file is an error, not a new empty database (for
+    // connections to a file that another part of the program owns).
+    bool openExisting(const QString& path);
     // Opens an existing file for reading only (the postal dictionary): nothing is written to
     // it, not even the journal mode; false when it is missing or no database.
     bool openReadOnly(const QString& path);
