@@ -1,5 +1,7 @@
 #include "lookup/customer/frmkokyakutirel.h"
 
+#include <QStyle>
+
 #include "lookup/common/dialogparts.h"
 #include "lookup/customer/customerlookupstate.h"
 #include "lookup/customer/customersearch.h"
@@ -106,6 +108,8 @@ void FrmKokyakuTirel::build() {
                         lookupFrame(QStringLiteral("imContainer3D7"), base, 5460, 5280, 3960, 495),
                         990, 2880);
     cmdクリア = commandButton(QStringLiteral("cmdクリア"), QString(), base, 9540, 4740, 555, 1035);
+    // No caption: a picture says what it does.
+    cmdクリア->setPicture(cmdクリア->style()->standardIcon(QStyle::SP_DialogResetButton));
     cmdクリア->setToolTip(QStringLiteral("クリア"));
 
     Msg検索中 = new widgets::BusyPanel(QStringLiteral("検索中です･･･"), base);
