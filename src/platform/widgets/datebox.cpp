@@ -28,10 +28,13 @@ DateBox::DateBox(QWidget* parent) : QLineEdit(parent) {
     layout->addWidget(m_title);
     layout->addWidget(m_calendar);
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this, &DateBox::updateTitle);
-    connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate date) {
+    // A click picks a day, and so does Enter on the day the arrows walked to.
+    const auto pick = [this](QDate date) {
         hideCalendar();
         setValue(date);
-    });
+    };
+    connect(m_calendar, &QCalendarWidget::clicked, this, pick);
+    connect(m_calendar, &QCalendarWidget::activated, this, pick);
 }
 
 void DateBox::setValue(std::optional<QDate> date) {

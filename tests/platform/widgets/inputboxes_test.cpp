@@ -173,6 +173,15 @@ TEST(DateBox, drop_down_calendar_picks_a_date_under_its_title) {
     Q_EMIT box->calendar()->clicked(QDate(2026, 12, 3));
     EXPECT_EQ(box->value(), QDate(2026, 12, 3));
     EXPECT_FALSE(box->calendar()->isVisible());
+
+    // From the keyboard: arrows walk the days, Enter picks.
+    box->showCalendar();
+    QWidget* days = QApplication::focusWidget();
+    ASSERT_NE(days, nullptr);
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_Return);
+    EXPECT_EQ(box->value(), QDate(2026, 12, 4));
+    EXPECT_FALSE(box->calendar()->isVisible());
 }
 
 TEST(TimeBox, may_be_empty_and_reads_typed_times) {
