@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/shell/openurl.h"
 #include "platform/shell/qtdialogs.h"
 #include "platform/shell/singleinstance.h"
 
@@ -38,4 +39,33 @@ TEST(QtDialogs, filter_text_becomes_qt_filters_and_picks_the_indexed_pair) {
         QStringLiteral("MDB ファイル(*.mdb)|*.mdb|すべて(*.*)|*.*|"), 2, &selected);
     EXPECT_EQ(filter, QStringLiteral("MDB ファイル(*.mdb) (*.mdb);;すべて(*.*) (*.*)"));
     EXPECT_EQ(selected, QStringLiteral("すべて(*.*) (*.*)"));
+}
+
+TEST(OpenUrl, only_web_pages_are_handed_to_the_browser) {
+    // The address is a stored setting; a local path or another scheme would have the desktop
+    // open or run a file instead of showing a page.
+    const struct {
+        const char* address;
+        const char* opened;  // nullptr: refused
+    } cases[] = {
+        {"", nullptr},
+        {"   ", nullptr},
+        {"https://example.jp/support", "https://example.jp/support"},
+        {" http://example.jp ", "http://example.jp"},
+        {"www.example.jp", "http://www.example.jp"},
+        {"file:///home/user/start.desktop", nullptr},
+        {"/usr/bin/xterm", nullptr},
+        {"mailto:info@example.jp", nullptr},
+        {"javascript:alert(1)", nullptr},
+        {"http://", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto url = webAddress(QString::fromUtf8(c.address));
+        if (!c.opened) {
+            EXPECT_FALSE(url) << c.address;
+            continue;
+        }
+        ASSERT_TRUE(url) << c.address;
+        EXPECT_EQ(url->toString(), QString::fromUtf8(c.opened));
+    }
 }
