@@ -8,7 +8,7 @@ Context::Context(const QString& programFolder)
     : paths(AppPaths::forProgramFolder(programFolder)) {}
 
 void Context::openDatabases() {
-    layOutMissingFiles(paths);
+    createMissingDatabases(paths);
     WorkDb.open(paths.WorkDbPath);
     DataDb.open(paths.DataDbPath);
 }

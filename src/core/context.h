@@ -29,7 +29,7 @@ public:
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
-    // Lays out any missing shipped file, then opens WorkDb and DataDb in that order. A file
+    // Creates a missing data or work file, then opens WorkDb and DataDb in that order. A file
     // that cannot be opened leaves its connection closed; the run goes on without it.
     void openDatabases();
     // Closes DataDb, then WorkDb.

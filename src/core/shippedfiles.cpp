@@ -97,11 +97,16 @@ bool createPostalDatabase(const QString& path, const QString& postalRows) {
     });
 }
 
-bool layOutMissingFiles(const AppPaths& paths, const QString& postalRows) {
+bool createMissingDatabases(const AppPaths& paths) {
     if (!QDir().mkpath(paths.DataFolder)) return false;
     bool ok = true;
     if (!QFileInfo::exists(paths.WorkDbPath)) ok = createWorkDatabase(paths.WorkDbPath) && ok;
     if (!QFileInfo::exists(paths.DataDbPath)) ok = createDataDatabase(paths.DataDbPath) && ok;
+    return ok;
+}
+
+bool layOutMissingFiles(const AppPaths& paths, const QString& postalRows) {
+    bool ok = createMissingDatabases(paths);
     if (!QFileInfo::exists(paths.PostalDbPath))
         ok = createPostalDatabase(paths.PostalDbPath, postalRows) && ok;
     return ok;

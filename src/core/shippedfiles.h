@@ -16,8 +16,14 @@ bool createWorkDatabase(const QString& path);
 // that only needs the file stays quick.
 bool createPostalDatabase(const QString& path, const QString& postalRows = {});
 
-// Creates the data folder and every shipped file that is missing; existing files are
-// never touched. Returns false when a missing file could not be made.
+// The data and work files a start needs to work and save: the data folder and whichever of
+// the two is missing. The postal dictionary is left alone: it is only read, and a missing
+// one is reported by the postal look-up rather than replaced by an empty one.
+bool createMissingDatabases(const AppPaths& paths);
+
+// The installer's lay-out: the data folder and every shipped file that is missing, the
+// postal dictionary included; existing files are never touched. False when a missing file
+// could not be made.
 bool layOutMissingFiles(const AppPaths& paths, const QString& postalRows = {});
 
 // The shipped schema text of "data", "work" or "postal".

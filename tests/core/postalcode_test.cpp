@@ -74,6 +74,8 @@ TEST(PostalCode, missing_dictionary_is_told_on_every_lookup) {
     TestContext t;
     ASSERT_TRUE(QFile::remove(t->paths.PostalDbPath));
     EXPECT_TRUE(LookupAddress(t.ctx(), QStringLiteral("1000001")).isEmpty());
+    t->closeDatabases();
+    t->openDatabases();  // a new start does not make up an empty dictionary either
     EXPECT_TRUE(LookupAddress(t.ctx(), QStringLiteral("1000001")).isEmpty());
     ASSERT_EQ(t.messages().shown.size(), 2);
     const auto& shown = t.messages().shown.first();

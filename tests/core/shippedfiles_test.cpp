@@ -12,7 +12,8 @@ TEST(ShippedFiles, missing_data_folder_is_laid_out_and_the_program_can_save) {
     TestContext t(false);
     EXPECT_FALSE(QFileInfo::exists(t->paths.DataFolder));
     t->openDatabases();
-    EXPECT_TRUE(QFileInfo::exists(t->paths.PostalDbPath));
+    // The read-only dictionary is not made up empty: its look-up reports it missing.
+    EXPECT_FALSE(QFileInfo::exists(t->paths.PostalDbPath));
     ASSERT_TRUE(t->DataDb.isOpen());
     ASSERT_TRUE(t->WorkDb.isOpen());
     EXPECT_TRUE(t->DataDb.exec(QStringLiteral("INSERT INTO \"商品マスタ\" (\"名称\") VALUES (?)"),

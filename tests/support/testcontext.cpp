@@ -2,6 +2,7 @@
 
 #include "core/companysettings.h"
 #include "core/schemaupgrade.h"
+#include "core/shippedfiles.h"
 
 #include <QDir>
 
@@ -16,6 +17,9 @@ TestContext::TestContext(bool open)
     m_ctx->messages = &m_messages;
     m_ctx->dialogs = &m_dialogs;
     if (open) {
+        // As installed: an (empty) postal dictionary beside the data files.
+        QDir().mkpath(m_ctx->paths.DataFolder);
+        core::createPostalDatabase(m_ctx->paths.PostalDbPath);
         m_ctx->openDatabases();
         core::CreateNewTable(*m_ctx);
         core::LoadJisyaInfo(*m_ctx);
