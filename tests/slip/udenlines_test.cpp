@@ -182,6 +182,28 @@ TEST_F(UdenLinesTest, typed_name_drop_down_and_lookup_fill_lines_and_totals) {
     EXPECT_EQ(box(w.txt合計), u("1440"));
 }
 
+TEST_F(UdenLinesTest, a_product_picked_over_another_takes_its_own_reading_and_flags) {
+    open();
+    ASSERT_TRUE(t->DataDb.exec(u("UPDATE \"商品マスタ\" SET \"クイック\" = 1 WHERE \"名称\" = 'りんご'")));
+    typeCell(0, 1, u("りんご"));
+    ASSERT_EQ(cell(0, 8).toString(), u("りんご"));
+    grid()->setFocus();
+    grid()->setRow(0);
+    grid()->setCol(1);
+    grid()->edit(grid()->currentIndex());
+    auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(combo, nullptr);
+    const int mikan = combo->findText(u("みかん"));
+    ASSERT_GE(mikan, 0);
+    combo->setCurrentIndex(mikan);
+    Q_EMIT combo->activated(mikan);
+    settle();
+    EXPECT_EQ(cell(0, 1).toString(), u("みかん"));
+    EXPECT_EQ(cell(0, 3).toString(), u("袋"));
+    EXPECT_EQ(cell(0, 8).toString(), u("みかん")) << "no reading of the product picked over";
+    EXPECT_FALSE(cell(0, 9).toBool());
+}
+
 TEST_F(UdenLinesTest, number_cells_refuse_text_and_empty_an_amount_beyond_the_limit) {
     Uden& w = open();
     typeCell(0, 1, u("りんご"));
