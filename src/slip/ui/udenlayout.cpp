@@ -183,6 +183,8 @@ void Uden::buildTabs() {
     cmd請求先参照 = button(p, QStringLiteral("cmd請求先参照"), QStringLiteral("請求先"),
                            QStyle::SP_FileDialogContentsView, 10620, r1 - 60, 1080, 450);
     cmd請求先参照->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // A small picture leaves the low button room for its whole caption beside it.
+    cmd請求先参照->setIconSize(QSize(16, 16));
     label(p, QStringLiteral("電話番号"), 120, r2, 1080);
     txt電話番号 = place(new widgets::TextBox, p, QStringLiteral("txt電話番号"), 1260, r2, 2160);
     txt電話番号->setMaxLength(20);
