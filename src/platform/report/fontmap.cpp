@@ -30,9 +30,9 @@ QString printFace(const QString& designFace) {
     return designFace;
 }
 
-QFont twipFont(const FontStyle& style) {
+QFont twipFont(const FontStyle& style, double scale) {
     QFont font(printFace(style.face));
-    font.setPixelSize(std::max(1, int(std::lround(style.size * kTwipsPerPoint))));
+    font.setPixelSize(std::max(1, int(std::lround(style.size * kTwipsPerPoint * scale))));
     font.setBold(style.bold);
     font.setItalic(style.italic);
     font.setStyleStrategy(QFont::PreferOutline);

@@ -14,7 +14,8 @@ namespace rivo::report {
 // widgets get the same stand-ins from the substitutions main() registers.
 QString printFace(const QString& designFace);
 
-// The QFont that draws `style` on a device of 1,440 units per inch (one unit a twip).
-QFont twipFont(const FontStyle& style);
+// The QFont that draws `style` on a device of 1,440 × `scale` units per inch (at scale 1 one
+// unit is a twip).
+QFont twipFont(const FontStyle& style, double scale = 1.0);
 
 }  // namespace rivo::report

@@ -34,15 +34,22 @@ void paintPage(QPainter& painter, const Page& page) {
     for (const DrawItem& item : page.items) {
         painter.save();
         switch (item.kind) {
-            case DrawItem::Kind::Text:
-                painter.setClipRect(item.box);
-                painter.setFont(twipFont(item.font));
+            case DrawItem::Kind::Text: {
+                // Text goes out in device units: a font that the painter scales down loses
+                // the synthetic bold of faces without a bold cut (the IPA faces), so the
+                // preview would show bold titles plain.
+                const QTransform toDevice = painter.worldTransform();
+                const QRectF box = toDevice.mapRect(item.box);
+                painter.resetTransform();
+                painter.setClipRect(box);
+                painter.setFont(twipFont(item.font, toDevice.m22()));
                 painter.setPen(item.color);
                 painter.drawText(
-                    item.box,
+                    box,
                     alignFlags(item.align) | Qt::AlignTop | (item.wordWrap ? Qt::TextWordWrap : 0),
                     item.text);
                 break;
+            }
             case DrawItem::Kind::Line:
                 painter.setPen(linePen(item));
                 painter.drawLine(item.box.topLeft(), item.box.bottomRight());

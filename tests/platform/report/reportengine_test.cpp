@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
 
 #include "platform/db/database.h"
 #include "platform/report/fontmap.h"
+#include "platform/report/pagepainter.h"
 #include "platform/report/recordingprinttarget.h"
 #include "platform/report/report.h"
 #include "platform/report/twips.h"
@@ -278,6 +281,32 @@ TEST(ReportFonts, design_faces_map_to_installed_stand_ins) {
               QFontDatabase::hasFamily("IPAPGothic") ? "IPAPGothic" : "ＭＳ Ｐゴシック");
     EXPECT_EQ(printFace("No Such Face"), "No Such Face");
     EXPECT_EQ(twipFont({"ＭＳ 明朝", 11.5, false}).pixelSize(), 230);
+    EXPECT_EQ(twipFont({"ＭＳ 明朝", 11.5, false}, 0.5).pixelSize(), 115);
+}
+
+// The preview draws pages scaled far down; a bold title must still come out bold there.
+TEST(ReportFonts, bold_text_stays_bold_on_a_scaled_down_page) {
+    const auto ink = [](bool bold) {
+        Page page;
+        DrawItem title;
+        title.box = {0, 0, 6000, 600};
+        title.text = "納品書";
+        title.font = {"ＭＳ 明朝", 14.5, bold};
+        page.items.append(title);
+        QImage sheet(400, 60, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        painter.scale(0.05, 0.05);
+        paintPage(painter, page);
+        painter.end();
+        int dark = 0;
+        for (int y = 0; y < sheet.height(); ++y)
+            for (int x = 0; x < sheet.width(); ++x) dark += qGray(sheet.pixel(x, y)) < 128;
+        return dark;
+    };
+    const int regular = ink(false);
+    ASSERT_GT(regular, 0);
+    EXPECT_GT(ink(true), regular * 3 / 2);
 }
 
 }  // namespace
