@@ -13,8 +13,9 @@ namespace {
 const QChar kPageCountMark(0xE000);
 
 // A run whose handlers keep asking to print a band again without ever stopping would never
-// end; past this many bands it is stopped.
-constexpr int kMaxBands = 100000;
+// end; past this many bands in a row on one line it is stopped. Only repeats count, so a
+// long list is never cut short.
+constexpr int kMaxRepeats = 100000;
 
 QVariant columnValue(const QVariantMap& row, const QString& field) {
     auto it = row.constFind(field);
@@ -80,28 +81,26 @@ void LayoutRun::details() {
     const bool bound = data.isBound();
     const int rows = bound ? data.rowCount() : 1;
     int i = 0;
-    bool fetched = false;
+    int repeats = 0;
     while (i < rows && !m_report.m_stopped) {
-        if (bound && !fetched) {
+        if (bound && repeats == 0) {
             for (Control* c : detail->controls())
                 if (!c->dataField.isEmpty()) c->setValue(columnValue(data.row(i), c->dataField));
             data.setPosition(i + 1);
         }
-        fetched = true;
         m_report.layoutAction = Report::LayoutAction::NextRecord;
         band(detail);
-        if (m_report.layoutAction == Report::LayoutAction::PrintAgain) continue;
-        fetched = false;
+        if (m_report.layoutAction == Report::LayoutAction::PrintAgain) {
+            if (++repeats > kMaxRepeats) m_report.stop();
+            continue;
+        }
+        repeats = 0;
         ++i;
     }
 }
 
 bool LayoutRun::format(Section* section) {
     if (!section || m_report.m_stopped) return false;
-    if (++m_bands > kMaxBands) {
-        m_report.stop();
-        return false;
-    }
     if (section->onFormat) section->onFormat();
     return !m_report.m_stopped && section->visible;
 }

@@ -51,7 +51,6 @@ private:
     // Where the bands of a page start, below its page header.
     double m_bodyTop = 0;
     double m_pageBottom = 0;
-    int m_bands = 0;
 };
 
 }  // namespace rivo::report

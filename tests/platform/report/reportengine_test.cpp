@@ -195,6 +195,24 @@ TEST_F(ReportEngine, print_again_stop_and_page_removal) {
     EXPECT_TRUE(doc.page(0).itemsOf("total").isEmpty()) << "nothing is laid out after a stop";
 }
 
+// A handler that asks for its band again forever is stopped; a long list is never cut short.
+TEST_F(ReportEngine, runaway_print_again_ends_but_long_lists_print_whole) {
+    ListReport runaway(path);
+    runaway.dataControl.recordSource.clear();
+    runaway.section(SectionKind::Detail)->onFormat = [&] {
+        runaway.layoutAction = Report::LayoutAction::PrintAgain;
+    };
+    EXPECT_GT(runaway.layOut().pageCount(), 1);
+    EXPECT_TRUE(runaway.stopped());
+
+    ASSERT_TRUE(db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                        "WHERE i < 100001) INSERT INTO w明細 SELECT '品', 1 FROM n"));
+    ListReport list(path);
+    list.layOut();
+    EXPECT_EQ(list.formats, 100001);
+    EXPECT_FALSE(list.stopped());
+}
+
 // A frame that grows pushes what stands below its bottom down by the growth; frames run
 // their reports top to bottom, each with its own ReportStart.
 TEST(ReportFrames, growing_frames_push_the_controls_below_them) {
