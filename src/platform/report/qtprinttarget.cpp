@@ -50,6 +50,9 @@ bool QtPrintTarget::print(const Document& pages, bool prompt,
         QPrintDialog dialog(m_printer.get());
         if (dialog.exec() != QDialog::Accepted) return false;
     }
+    // A run whose pages were all removed prints nothing: a painter opened on the printer
+    // would still send it one blank sheet.
+    if (pages.isEmpty()) return true;
     QPainter painter;
     if (!painter.begin(m_printer.get())) return false;
     const double scale = twipScale(m_printer->resolution());
