@@ -1,7 +1,10 @@
 #include "platform/report/pagepainter.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include "platform/report/fontmap.h"
 
@@ -28,28 +31,47 @@ int alignFlags(Align a) {
     return Qt::AlignLeft;
 }
 
+// Text is laid out in device units with a font sized for the device: a font that the painter
+// scales down loses the synthetic bold of faces without a bold cut (the IPA faces), so the
+// preview showed bold titles plain. The lines keep the pitch of the twip-sized font, since a
+// small device font rounds its line height up and would push the last line out of its box.
+void drawText(QPainter& painter, const DrawItem& item) {
+    const QTransform toDevice = painter.worldTransform();
+    const double scale = toDevice.m22();
+    const QRectF box = toDevice.mapRect(item.box);
+    const double pitch = QFontMetricsF(twipFont(item.font)).lineSpacing() * scale;
+
+    QString text = item.text;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, twipFont(item.font, scale), painter.device());
+    QTextOption option(Qt::Alignment(alignFlags(item.align)));
+    option.setWrapMode(item.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    // Lines that would start below the box are left out; the clip cuts the last one short.
+    for (int n = 0; n * pitch < box.height(); ++n) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(box.width());
+        line.setPosition(QPointF(0, n * pitch));
+    }
+    layout.endLayout();
+
+    painter.resetTransform();
+    painter.setClipRect(box);
+    painter.setPen(item.color);
+    layout.draw(&painter, box.topLeft());
+}
+
 }  // namespace
 
 void paintPage(QPainter& painter, const Page& page) {
     for (const DrawItem& item : page.items) {
         painter.save();
         switch (item.kind) {
-            case DrawItem::Kind::Text: {
-                // Text goes out in device units: a font that the painter scales down loses
-                // the synthetic bold of faces without a bold cut (the IPA faces), so the
-                // preview would show bold titles plain.
-                const QTransform toDevice = painter.worldTransform();
-                const QRectF box = toDevice.mapRect(item.box);
-                painter.resetTransform();
-                painter.setClipRect(box);
-                painter.setFont(twipFont(item.font, toDevice.m22()));
-                painter.setPen(item.color);
-                painter.drawText(
-                    box,
-                    alignFlags(item.align) | Qt::AlignTop | (item.wordWrap ? Qt::TextWordWrap : 0),
-                    item.text);
+            case DrawItem::Kind::Text:
+                drawText(painter, item);
                 break;
-            }
             case DrawItem::Kind::Line:
                 painter.setPen(linePen(item));
                 painter.drawLine(item.box.topLeft(), item.box.bottomRight());

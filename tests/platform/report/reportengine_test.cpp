@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -205,8 +206,9 @@ TEST_F(ReportEngine, runaway_print_again_ends_but_long_lists_print_whole) {
     EXPECT_GT(runaway.layOut().pageCount(), 1);
     EXPECT_TRUE(runaway.stopped());
 
-    ASSERT_TRUE(db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                        "WHERE i < 100001) INSERT INTO w明細 SELECT '品', 1 FROM n"));
+    ASSERT_TRUE(
+        db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                "WHERE i < 100001) INSERT INTO w明細 SELECT '品', 1 FROM n"));
     ListReport list(path);
     list.layOut();
     EXPECT_EQ(list.formats, 100001);
@@ -302,29 +304,45 @@ TEST(ReportFonts, design_faces_map_to_installed_stand_ins) {
     EXPECT_EQ(twipFont({"ＭＳ 明朝", 11.5, false}, 0.5).pixelSize(), 115);
 }
 
-// The preview draws pages scaled far down; a bold title must still come out bold there.
-TEST(ReportFonts, bold_text_stays_bold_on_a_scaled_down_page) {
-    const auto ink = [](bool bold) {
+// The preview draws pages scaled far down (1/20 here): bold must stay bold there, and lines
+// must keep the pitch they print at, or the last line of a full box drops out of it.
+TEST(ReportFonts, text_on_a_scaled_down_page_keeps_bold_and_line_pitch) {
+    struct Ink {
+        int dark = 0;
+        int lastRow = -1;
+    };
+    const auto paint = [](const QList<DrawItem>& items) {
         Page page;
-        DrawItem title;
-        title.box = {0, 0, 6000, 600};
-        title.text = "納品書";
-        title.font = {"ＭＳ 明朝", 14.5, bold};
-        page.items.append(title);
-        QImage sheet(400, 60, QImage::Format_RGB32);
+        page.items = items;
+        QImage sheet(400, 80, QImage::Format_RGB32);
         sheet.fill(Qt::white);
         QPainter painter(&sheet);
         painter.scale(0.05, 0.05);
         paintPage(painter, page);
         painter.end();
-        int dark = 0;
+        Ink ink;
         for (int y = 0; y < sheet.height(); ++y)
-            for (int x = 0; x < sheet.width(); ++x) dark += qGray(sheet.pixel(x, y)) < 128;
-        return dark;
+            for (int x = 0; x < sheet.width(); ++x)
+                if (qGray(sheet.pixel(x, y)) < 128) {
+                    ++ink.dark;
+                    ink.lastRow = y;
+                }
+        return ink;
     };
-    const int regular = ink(false);
+    const auto text = [](const QString& s, double top, double height, bool bold = false) {
+        DrawItem item;
+        item.box = {0, top, 6000, height};
+        item.text = s;
+        item.font = {"ＭＳ Ｐ明朝", 11, bold};
+        return item;
+    };
+    const int regular = paint({text("納品書", 0, 600)}).dark;
     ASSERT_GT(regular, 0);
-    EXPECT_GT(ink(true), regular * 3 / 2);
+    EXPECT_GT(paint({text("納品書", 0, 600, true)}).dark, regular * 3 / 2);
+
+    const double pitch = QFontMetricsF(twipFont({"ＭＳ Ｐ明朝", 11, false})).lineSpacing();
+    EXPECT_NEAR(paint({text("国\n国\n国", 0, 1200)}).lastRow,
+                paint({text("国", 2 * pitch, 400)}).lastRow, 1);
 }
 
 }  // namespace
