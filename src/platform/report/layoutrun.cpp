@@ -99,8 +99,17 @@ void LayoutRun::details() {
     }
 }
 
+// Page-number fields hold the page's number while their band is formatted and printed, so
+// handlers can compare it with a text of their own (the last page of a run).
+void LayoutRun::showPageNumber(Section& section) {
+    for (Control* c : section.controls())
+        if (c->kind() == Control::Kind::PageNumber)
+            c->text = formatValue(c->outputFormat, m_pageNumber);
+}
+
 bool LayoutRun::format(Section* section) {
     if (!section || m_report.m_stopped) return false;
+    showPageNumber(*section);
     if (section->onFormat) section->onFormat();
     return !m_report.m_stopped && section->visible;
 }
@@ -111,6 +120,7 @@ bool LayoutRun::band(Section* section) {
     if (m_document && m_y + m.height > m_pageBottom && m_y > m_bodyTop) {
         endPage();
         startPage();
+        showPageNumber(*section);
     }
     if (section->onBeforePrint) section->onBeforePrint();
     QList<DrawItem>& out =

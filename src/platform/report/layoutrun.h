@@ -31,6 +31,7 @@ private:
         QHash<const Control*, double> frameHeight;
     };
 
+    void showPageNumber(Section& section);
     bool format(Section* section);
     Measured measure(Section& section);
     void placeItems(Section& section, const Measured& m, QPointF origin, QList<DrawItem>& out);

@@ -77,9 +77,14 @@ TEST_F(ReportEngine, bands_flow_over_pages_with_page_numbers_filled_after_the_ru
     // after the 200 of the group header, 45 rows of 300 fit on page 1.
     addRows(50);
     ListReport report(path);
+    QStringList pageNoText;
+    report.section(SectionKind::PageHeader)->onFormat = [&] {
+        pageNoText << report.control("pageNo").text;
+    };
     const Document& doc = report.layOut();
     ASSERT_EQ(doc.pageCount(), 2);
     EXPECT_EQ(report.formats, 50);
+    EXPECT_EQ(pageNoText, (QStringList{"1", "2"})) << "handlers read the page number field";
 
     const Page& first = doc.page(0);
     EXPECT_EQ(first.textOf("pageNo"), "1");
