@@ -17,6 +17,15 @@ constexpr int kTwipsPerPixel = 15;
 
 // The editor of a drop-down column. Qt reports Enter on a typed text that matches an entry
 // as an activation too; only a row chosen in the list is a pick, so Enter stays a key.
+// The input method is switched on the grid as its current cell moves (open in text columns,
+// closed in number columns); the editor that takes the typing follows the grid's switch.
+void followInputMethod(QWidget* editor, const QWidget* parent) {
+    const QWidget* grid = parent ? parent->parentWidget() : nullptr;  // parent: the viewport
+    if (!grid) return;
+    editor->setAttribute(Qt::WA_InputMethodEnabled, grid->testAttribute(Qt::WA_InputMethodEnabled));
+    editor->setInputMethodHints(grid->inputMethodHints());
+}
+
 class DropDownCombo : public QComboBox {
 public:
     using QComboBox::QComboBox;
@@ -58,6 +67,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         (void)option;
         auto* line = new QLineEdit(parent);
         line->setFrame(false);
+        followInputMethod(line, parent);
         return line;
     }
     const GridDropDown& dd = *col.dropDown;
@@ -91,6 +101,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         Q_EMIT self->dropDownPicked(column);
     });
     combo->lineEdit()->installEventFilter(self);
+    followInputMethod(combo, parent);
+    followInputMethod(combo->lineEdit(), parent);
     return combo;
 }
 

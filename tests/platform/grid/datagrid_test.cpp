@@ -290,6 +290,29 @@ TEST_F(DataGridTest, editors_take_large_numbers_typed_names_and_keep_their_row) 
     EXPECT_EQ(grid.value(1, 0), QVariant("野菜"));
 }
 
+TEST_F(DataGridTest, cell_editors_follow_the_grids_input_method_switch) {
+    // Screens switch the input method on the grid as its current cell moves; typing goes to
+    // the cell's editor, which must follow the switch.
+    grid::GridDropDown dd(db(), "w区分", {{"名称", 1200}}, "名称");
+    GridColumn name = grid.column(0);
+    name.dropDown = &dd;
+    grid.setColumns({name, grid.column(1), grid.column(2)});
+    for (const bool open : {false, true}) {
+        for (const int col : {0, 1}) {
+            grid.setCol(col);
+            grid.setAttribute(Qt::WA_InputMethodEnabled, open);  // as on the cell-change event
+            grid.setInputMethodHints(open ? Qt::ImhNone : Qt::ImhPreferNumbers);
+            grid.edit(grid.currentIndex());
+            QWidget* typing = editor();
+            ASSERT_NE(typing, nullptr);
+            if (auto* combo = qobject_cast<QComboBox*>(typing)) typing = combo->lineEdit();
+            EXPECT_EQ(typing->testAttribute(Qt::WA_InputMethodEnabled), open) << col;
+            EXPECT_EQ(typing->inputMethodHints(), grid.inputMethodHints()) << col;
+            grid.cancelEdit();
+        }
+    }
+}
+
 TEST_F(DataGridTest, double_click_reports_the_row_under_the_pointer) {
     int clicked = -2;
     QObject::connect(&grid, &DataGrid::doubleClicked, [&](int r) { clicked = r; });
