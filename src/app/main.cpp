@@ -46,7 +46,8 @@ int main(int argc, char* argv[]) {
     // A second start only brings the running program forward; it opens nothing.
     rivo::shell::SingleInstance instance(instanceKey(programFolder));
     if (instance.activateRunning()) return 0;
-    instance.listen();
+    // Two starts at the same moment: the one that did not get the socket ends as well.
+    if (!instance.listen() && instance.anotherServes()) return 0;
 
     rivo::widgets::registerFontSubstitutions();
     rivo::core::Context ctx(programFolder);

@@ -26,9 +26,15 @@ bool SingleInstance::activateRunning() {
 
 bool SingleInstance::listen() {
     m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // No socket options: with them the socket is made aside and renamed into place, which
+    // silently replaces one that another start is serving. Without them a taken name fails.
     if (!m_server->listen(m_key)) {
-        // A socket left by a run that crashed; nobody answered on it, so take it over.
+        // Another start may have taken the socket since our knock; only one that nobody
+        // answers on is left by a run that crashed, and is taken over.
+        if (activateRunning()) {
+            m_anotherServes = true;
+            return false;
+        }
         QLocalServer::removeServer(m_key);
         if (!m_server->listen(m_key)) return false;
     }

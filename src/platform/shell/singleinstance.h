@@ -18,6 +18,9 @@ public:
     bool activateRunning();
     // Starts listening for later starts; false when the socket cannot be taken.
     bool listen();
+    // After a failed listen(): another start that came at the same moment serves the socket
+    // and has been asked to come forward, so this one ends.
+    bool anotherServes() const { return m_anotherServes; }
 
 Q_SIGNALS:
     void activationRequested();
@@ -25,6 +28,7 @@ Q_SIGNALS:
 private:
     QString m_key;
     QLocalServer* m_server = nullptr;
+    bool m_anotherServes = false;
 };
 
 }  // namespace rivo::shell

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QUuid>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "platform/shell/openurl.h"
@@ -31,6 +32,33 @@ TEST(SingleInstance, a_later_start_knocks_and_the_first_is_asked_to_come_forward
     second.join();
     EXPECT_TRUE(answered);
     EXPECT_EQ(raised.count(), 1);
+}
+
+TEST(SingleInstance, a_start_that_loses_the_socket_to_another_ends_and_leaves_it_serving) {
+    const QString key = QStringLiteral("rivo-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    SingleInstance first(key);
+    ASSERT_TRUE(first.listen());
+    QSignalSpy raised(&first, &SingleInstance::activationRequested);
+
+    // A start that knocked just before the first began to listen, then tries to listen too.
+    const auto onItsOwnThread = [](const std::function<bool()>& start) {
+        std::atomic<bool> done = false;
+        bool result = false;
+        std::thread other([&] {
+            result = start();
+            done = true;
+        });
+        while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        other.join();
+        return result;
+    };
+    EXPECT_TRUE(onItsOwnThread([&key] {
+        SingleInstance late(key);
+        return !late.listen() && late.anotherServes();
+    }));
+    // The first still serves: a later start is answered by it.
+    EXPECT_TRUE(onItsOwnThread([&key] { return SingleInstance(key).activateRunning(); }));
+    EXPECT_EQ(raised.count(), 2);
 }
 
 TEST(QtDialogs, filter_text_becomes_qt_filters_and_picks_the_indexed_pair) {
