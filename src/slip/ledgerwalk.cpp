@@ -7,7 +7,6 @@
 #include "core/context.h"
 #include "core/ledgerbalance.h"
 #include "core/ledgerdefs.h"
-#include "platform/db/query.h"
 #include "platform/db/statement.h"
 #include "platform/types/dbdatetime.h"
 
@@ -20,12 +19,17 @@ using core::LedgerRowKind;
 // The row's own tax mode, as far as the walk looks at it.
 enum class TaxMode { Other = 0, Outer = 1, Mixed = 2 };
 
+// The payment kinds move the balance by their 入金額, every other kind by its 金額.
+const QString kPaidKinds = QStringLiteral("%1, %2, %3")
+                               .arg(int(LedgerRowKind::SlipPaymentRow))
+                               .arg(int(LedgerRowKind::PaymentRow))
+                               .arg(int(LedgerRowKind::PaymentDiscountRow));
+
 struct WalkRow {
     qint64 rowId;
     int kind;
-    std::optional<Money> amount;
-    std::optional<Money> paid;
     TaxMode taxMode;
+    std::optional<Money> money;  // 入金額 or 金額, as kPaidKinds says
     std::optional<Money> stored;
 };
 
@@ -57,13 +61,13 @@ Effect effectOf(const WalkRow& r) {
 std::optional<Money> balanceAfter(const WalkRow& r, Money balance) {
     switch (effectOf(r)) {
         case Effect::Add:
-            if (!r.amount) return std::nullopt;
-            return balance + *r.amount;
+            if (!r.money) return std::nullopt;
+            return balance + *r.money;
         case Effect::Subtract:
-            if (!r.paid) return std::nullopt;
-            return balance - *r.paid;
+            if (!r.money) return std::nullopt;
+            return balance - *r.money;
         case Effect::SubtractIfPaid:
-            return r.paid ? balance - *r.paid : balance;
+            return r.money ? balance - *r.money : balance;
         case Effect::Keep:
             return balance;
         case Effect::LeaveStored:
@@ -120,18 +124,20 @@ bool Calc残高(core::Context& ctx, const QString& billName, const QString& bill
     const QString group = billGroup.isNull() ? QStringLiteral("") : billGroup;
     Money balance = core::GetLedgerBalance(ctx, billName, group, from);
 
-    // Amounts come as exact ten-thousandths and the tax mode as a small code, which keeps
-    // the read of a long tail cheap.
+    // Money comes as exact ten-thousandths, and the kind with the tax mode as one small code
+    // (kind × 4 + mode): few values per row keep the read of a long tail cheap.
     static const QString select =
         QStringLiteral(
-            "SELECT rowid, \"伝票区分\", CAST(ROUND(\"金額\" * 10000) AS INTEGER), "
-            "CAST(ROUND(\"入金額\" * 10000) AS INTEGER), CASE \"税区分\" WHEN '外税' THEN 1 "
-            "WHEN '混在' THEN 2 ELSE 0 END, CAST(ROUND(\"残高\" * 10000) AS INTEGER) "
-            "FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? "
-            "AND \"日付\" >= ? ORDER BY ") +
+            "SELECT rowid, \"伝票区分\" * 4 + CASE \"税区分\" WHEN '外税' THEN 1 WHEN '混在' "
+            "THEN 2 ELSE 0 END, CAST(ROUND(CASE WHEN \"伝票区分\" IN (") +
+        kPaidKinds +
+        QStringLiteral(
+            ") THEN \"入金額\" ELSE \"金額\" END * 10000) AS INTEGER), "
+            "CAST(ROUND(\"残高\" * 10000) AS INTEGER) FROM \"顧客元帳\" WHERE \"請求先名\" = ? "
+            "AND \"請求先グループ名\" = ? AND \"日付\" >= ? ORDER BY ") +
         core::LedgerOrder;
-    db::Query q = ctx.DataDb.query(select, {billName, group, toDbDateTime(from)});
-    if (!q.ok()) return false;
+    db::Statement q(ctx.DataDb, select);
+    if (!q.exec({billName, group, toDbDateTime(from)})) return false;
     const auto raw = [&q](int i) -> std::optional<Money> {
         const QVariant v = q.value(i);
         if (!v.isValid()) return std::nullopt;
@@ -139,9 +145,9 @@ bool Calc残高(core::Context& ctx, const QString& billName, const QString& bill
     };
     std::vector<WalkRow> rows;
     while (q.next()) {
-        const QVariant kind = q.value(1);
-        rows.push_back({q.value(0).toLongLong(), kind.isValid() ? kind.toInt() : -1, raw(2), raw(3),
-                        TaxMode(q.value(4).toInt()), raw(5)});
+        const QVariant code = q.value(1);
+        const qint64 c = code.isValid() ? code.toLongLong() : -4;  // no kind: unknown
+        rows.push_back({q.value(0).toLongLong(), int(c >> 2), TaxMode(c & 3), raw(2), raw(3)});
     }
     if (rows.empty()) return true;
 

@@ -15,6 +15,10 @@ namespace rivo::db {
 namespace {
 std::atomic<int> g_connectionSerial{0};
 
+// Enough for every statement of the slip steps and the screens around them; past it the
+// statements not in use are dropped and prepared again when next run.
+constexpr qsizetype kPreparedCacheSize = 128;
+
 void bindAll(QSqlQuery& q, const QVariantList& params) {
     for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
 }
@@ -79,6 +83,7 @@ bool Database::openReadOnly(const QString& path) {
 }
 
 void Database::close() {
+    m_prepared.clear();
     if (m_db.isValid()) {
         m_db.close();
         m_db = QSqlDatabase();
@@ -91,7 +96,38 @@ bool Database::isOpen() const { return m_db.isValid() && m_db.isOpen(); }
 
 void Database::setError(const QString& message) { m_lastError = message; }
 
+std::shared_ptr<QSqlQuery> Database::prepared(const QString& sql) {
+    if (!isOpen()) {
+        setError(QStringLiteral("database not open"));
+        return nullptr;
+    }
+    std::shared_ptr<QSqlQuery> entry = m_prepared.value(sql);
+    // Held only by the cache: free to run. Otherwise a fresh one that is not kept.
+    const bool cached = entry && entry.use_count() == 2;
+    if (!cached) {
+        entry = std::make_shared<QSqlQuery>(m_db);
+        entry->setForwardOnly(true);
+        if (!entry->prepare(sql)) {
+            setError(entry->lastError().text());
+            return nullptr;
+        }
+        if (!m_prepared.contains(sql)) {
+            if (m_prepared.size() >= kPreparedCacheSize)
+                m_prepared.removeIf([](const auto& e) { return e.value().use_count() == 1; });
+            m_prepared.insert(sql, entry);
+        }
+    }
+    // The holder's copy resets the statement when the last holder lets go of it.
+    return std::shared_ptr<QSqlQuery>(entry.get(), [entry](QSqlQuery* q) { q->finish(); });
+}
+
 bool Database::exec(const QString& sql, const QVariantList& params) {
+    m_rowsAffected = 0;
+    const std::shared_ptr<QSqlQuery> q = prepared(sql);
+    return q && run(*q, params);
+}
+
+bool Database::execUncached(const QString& sql) {
     m_rowsAffected = 0;
     if (!isOpen()) {
         setError(QStringLiteral("database not open"));
@@ -102,6 +138,10 @@ bool Database::exec(const QString& sql, const QVariantList& params) {
         setError(q.lastError().text());
         return false;
     }
+    return run(q, {});
+}
+
+bool Database::run(QSqlQuery& q, const QVariantList& params) {
     bindAll(q, params);
     if (!q.exec()) {
         setError(q.lastError().text());
@@ -112,7 +152,8 @@ bool Database::exec(const QString& sql, const QVariantList& params) {
 }
 
 bool Database::execScript(const QString& script) {
-    // Statements end with ";" at the end of a line; "--" lines are comments.
+    // Statements end with ";" at the end of a line; "--" lines are comments. Each runs once,
+    // so none is kept prepared.
     QString statement;
     const QStringList lines = script.split(u'\n');
     for (const QString& line : lines) {
@@ -120,27 +161,19 @@ bool Database::execScript(const QString& script) {
         if (t.isEmpty() || t.startsWith(QLatin1String("--"))) continue;
         statement += line + u'\n';
         if (t.endsWith(u';')) {
-            if (!exec(statement.trimmed())) return false;
+            if (!execUncached(statement.trimmed())) return false;
             statement.clear();
         }
     }
-    return statement.trimmed().isEmpty() || exec(statement.trimmed());
+    return statement.trimmed().isEmpty() || execUncached(statement.trimmed());
 }
 
 Query Database::query(const QString& sql, const QVariantList& params) {
-    if (!isOpen()) {
-        setError(QStringLiteral("database not open"));
-        return Query();
-    }
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        setError(q.lastError().text());
-        return Query();
-    }
-    bindAll(q, params);
-    const bool ok = q.exec();
-    if (!ok) setError(q.lastError().text());
+    std::shared_ptr<QSqlQuery> q = prepared(sql);
+    if (!q) return Query();
+    bindAll(*q, params);
+    const bool ok = q->exec();
+    if (!ok) setError(q->lastError().text());
     return Query(std::move(q), ok);
 }
 
@@ -213,18 +246,19 @@ bool Database::vacuumInto(const QString& target) {
     return exec(QStringLiteral("VACUUM INTO ?"), {target});
 }
 
+// Savepoint names are new for every step, so their statements are not kept prepared.
 bool Database::beginSavepoint(const QString& name) {
-    return exec(QStringLiteral("SAVEPOINT ") + quoteIdent(name));
+    return execUncached(QStringLiteral("SAVEPOINT ") + quoteIdent(name));
 }
 
 bool Database::releaseSavepoint(const QString& name) {
-    return exec(QStringLiteral("RELEASE SAVEPOINT ") + quoteIdent(name));
+    return execUncached(QStringLiteral("RELEASE SAVEPOINT ") + quoteIdent(name));
 }
 
 bool Database::rollbackSavepoint(const QString& name) {
-    const bool ok = exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + quoteIdent(name));
+    const bool ok = execUncached(QStringLiteral("ROLLBACK TO SAVEPOINT ") + quoteIdent(name));
     // ROLLBACK TO leaves the savepoint open; release it so the outer state is clean.
-    return exec(QStringLiteral("RELEASE SAVEPOINT ") + quoteIdent(name)) && ok;
+    return execUncached(QStringLiteral("RELEASE SAVEPOINT ") + quoteIdent(name)) && ok;
 }
 
 }  // namespace rivo::db

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
 
 namespace rivo::db {
@@ -74,12 +77,22 @@ public:
 
     QSqlDatabase& handle() { return m_db; }
 
+    // `sql` prepared on this connection. A statement run again (every slip registration runs
+    // the same few dozen) comes from the connection's cache and is not parsed again; one that
+    // is still being read elsewhere is prepared afresh. Reset when the last holder lets go, so
+    // a cached SELECT never keeps the file locked. Null, with the error kept, when it does not
+    // prepare.
+    std::shared_ptr<QSqlQuery> prepared(const QString& sql);
+
 private:
     void setError(const QString& message);
+    bool execUncached(const QString& sql);
+    bool run(QSqlQuery& q, const QVariantList& params);
 
     QString m_connection;
     QString m_path;
     QSqlDatabase m_db;
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;
     QStringList m_attached;
     int m_rowsAffected = 0;
     QString m_lastError;

@@ -8,19 +8,21 @@ QVariant normaliseValue(const QVariant& v) {
     return v;
 }
 
-Query::Query(QSqlQuery query, bool ok) : m_query(std::move(query)), m_ok(ok) {
-    if (m_ok) m_record = m_query.record();
+Query::Query(std::shared_ptr<QSqlQuery> query, bool ok) : m_query(std::move(query)), m_ok(ok) {
+    if (m_ok) m_record = m_query->record();
 }
 
-bool Query::next() { return m_ok && m_query.next(); }
+bool Query::next() { return m_ok && m_query->next(); }
 
 QVariant Query::value(const QString& field) const {
     const int i = m_record.indexOf(field);
     if (i < 0) return QVariant();
-    return normaliseValue(m_query.value(i));
+    return normaliseValue(m_query->value(i));
 }
 
-QVariant Query::value(int index) const { return normaliseValue(m_query.value(index)); }
+QVariant Query::value(int index) const {
+    return m_ok ? normaliseValue(m_query->value(index)) : QVariant();
+}
 
 bool Query::hasField(const QString& field) const { return m_record.indexOf(field) >= 0; }
 

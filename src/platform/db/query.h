@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 namespace rivo::db {
 
 // A read-only, forward-only cursor over the rows of one SELECT. Fields are read by name
@@ -13,7 +15,7 @@ namespace rivo::db {
 class Query {
 public:
     Query() = default;
-    explicit Query(QSqlQuery query, bool ok);
+    explicit Query(std::shared_ptr<QSqlQuery> query, bool ok);
 
     bool ok() const { return m_ok; }
     // Moves to the next row; false at the end (or when the statement failed).
@@ -26,7 +28,7 @@ public:
     int fieldCount() const;
 
 private:
-    QSqlQuery m_query;
+    std::shared_ptr<QSqlQuery> m_query;
     QSqlRecord m_record;
     bool m_ok = false;
 };

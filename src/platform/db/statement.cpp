@@ -5,23 +5,24 @@
 
 namespace rivo::db {
 
-Statement::Statement(Database& db, const QString& sql) : m_query(db.handle()) {
-    m_query.setForwardOnly(true);
-    m_ok = db.isOpen() && m_query.prepare(sql);
+Statement::Statement(Database& db, const QString& sql) : m_query(db.prepared(sql)) {
+    m_ok = m_query != nullptr;
 }
 
 bool Statement::exec(const QVariantList& params) {
     m_rowsAffected = 0;
     if (!m_ok) return false;
-    m_query.finish();
-    for (int i = 0; i < params.size(); ++i) m_query.bindValue(i, params[i]);
-    if (!m_query.exec()) return false;
-    m_rowsAffected = m_query.numRowsAffected();
+    m_query->finish();
+    for (int i = 0; i < params.size(); ++i) m_query->bindValue(i, params[i]);
+    if (!m_query->exec()) return false;
+    m_rowsAffected = m_query->numRowsAffected();
     return true;
 }
 
-bool Statement::next() { return m_ok && m_query.next(); }
+bool Statement::next() { return m_ok && m_query->next(); }
 
-QVariant Statement::value(int index) const { return normaliseValue(m_query.value(index)); }
+QVariant Statement::value(int index) const {
+    return m_ok ? normaliseValue(m_query->value(index)) : QVariant();
+}
 
 }  // namespace rivo::db

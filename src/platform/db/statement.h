@@ -4,13 +4,16 @@
 #include <QString>
 #include <QVariantList>
 
+#include <memory>
+
 namespace rivo::db {
 
 class Database;
 
 // One statement prepared once and run many times with new bound values: the row reads and
 // writes of a step that touches many rows (a balance walk, a slip's lines and products) pay
-// for parsing the SQL only once. A SELECT's rows are read with next() and value() after exec.
+// for parsing the SQL at most once (the connection keeps it prepared for the next step too). A
+// SELECT's rows are read with next() and value() after exec.
 class Statement {
 public:
     Statement(Database& db, const QString& sql);
@@ -25,7 +28,7 @@ public:
     QVariant value(int index) const;
 
 private:
-    QSqlQuery m_query;
+    std::shared_ptr<QSqlQuery> m_query;
     bool m_ok = false;
     int m_rowsAffected = 0;
 };

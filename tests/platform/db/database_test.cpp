@@ -198,3 +198,41 @@ TEST_F(DatabaseTest, prepared_statement_runs_again_with_new_values_and_reports_f
     EXPECT_FALSE(broken.ok());
     EXPECT_FALSE(broken.exec({1}));
 }
+
+TEST_F(DatabaseTest, statements_run_again_are_reused_without_getting_in_each_others_way) {
+    for (int day = 1; day <= 3; ++day)
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO \"顧客\" VALUES (?, '', ?)"),
+                            {QStringLiteral("客%1").arg(day), day}));
+    const QString sql =
+        QStringLiteral("SELECT \"名称\" FROM \"顧客\" WHERE \"締日\" >= ? ORDER BY \"締日\"");
+
+    // The same SELECT read twice at once, as a nested loop would: each keeps its own rows.
+    QStringList pairs;
+    Query outer = db.query(sql, {2});
+    while (outer.next()) {
+        Query inner = db.query(sql, {1});
+        while (inner.next()) pairs << outer.value(0).toString() + inner.value(0).toString();
+    }
+    EXPECT_EQ(pairs.size(), 6);
+    EXPECT_EQ(pairs.first(), QStringLiteral("客2客1"));
+    EXPECT_EQ(pairs.last(), QStringLiteral("客3客3"));
+
+    // A SELECT let go half-read holds nothing: the table can be changed and even dropped, and
+    // the statements run afterwards see the new shape.
+    {
+        Query half = db.query(sql, {1});
+        ASSERT_TRUE(half.next());
+    }
+    {
+        Statement half(db, sql);
+        ASSERT_TRUE(half.exec({1}));
+        ASSERT_TRUE(half.next());
+    }
+    ASSERT_TRUE(
+        db.addField(QStringLiteral("顧客"), QStringLiteral("備考"), int(FieldType::Text), 20));
+    Query wider = db.query(QStringLiteral("SELECT * FROM \"顧客\""));
+    EXPECT_EQ(wider.fieldCount(), 4);
+    wider = Query();
+    EXPECT_TRUE(db.exec(QStringLiteral("DROP TABLE \"顧客\"")));
+    EXPECT_FALSE(db.query(sql, {1}).ok());
+}
