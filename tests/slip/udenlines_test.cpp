@@ -484,6 +484,27 @@ TEST_F(UdenLinesTest, receipt_number_is_the_slip_number_only_for_the_slip_number
     }
 }
 
+TEST_F(UdenLinesTest, remark_button_adds_the_remark_to_the_history_once_asked) {
+    Uden& w = open();
+    const auto count = [&] {
+        return t->DataDb.scalar(u("SELECT \"Cnt\" FROM \"売伝備考\" WHERE \"sname\" = '午前着'"))
+            .value_or(QVariant(0))
+            .toInt();
+    };
+    w.cmd備考登録->click();
+    EXPECT_TRUE(t.messages().shown.isEmpty()) << "an empty remark asks nothing";
+    w.txt備考->setPlainText(u("午前着"));
+    t.messages().answer(false);
+    w.cmd備考登録->click();
+    EXPECT_EQ(count(), 0) << "No registers nothing";
+    for (int expected : {1, 2}) {
+        t.messages().answer(true);
+        w.cmd備考登録->click();
+        EXPECT_EQ(count(), expected);
+        EXPECT_EQ(t.messages().shown.last().kind, u("完了"));
+    }
+}
+
 TEST_F(UdenLinesTest, sales_list_hand_over_and_close) {
     Uden& w = open();
     w.cmb顧客名->setText(u(""));

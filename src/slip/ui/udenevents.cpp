@@ -13,6 +13,7 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/tabcontrol.h"
 #include "platform/widgets/textbox.h"
+#include "slip/slipautoentry.h"
 #include "slip/ui/uden.h"
 
 namespace rivo::slip {
@@ -24,6 +25,8 @@ void Uden::wireEvents() {
     connect(cmd請求先参照, &QToolButton::clicked, this, &Uden::cmd請求先参照_Click);
     connect(cmd郵便, &QToolButton::clicked, this, &Uden::cmd郵便_Click);
     connect(cmd削除, &QToolButton::clicked, this, &Uden::DeleteUden);
+    connect(cmd備考登録, &QToolButton::clicked, this,
+            [this] { Entry売伝備考(m_ctx, slipFromScreen()); });
     connect(cmdクリア, &QToolButton::clicked, this, &Uden::cmdクリア_Click);
     connect(cmdメニュー, &QToolButton::clicked, this, &Uden::goToMenu);
     connect(cmd戻る, &QToolButton::clicked, this, &Uden::goBack);
