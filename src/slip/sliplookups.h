@@ -19,8 +19,8 @@ struct CustomerChoice {
 };
 
 // The dialogs the sales-slip screen waits in for a choice: the customer lookup, the
-// postal-address picker and the product lookup. Our dialogs in the program, a scripted
-// chooser in tests.
+// postal-address picker, the product lookup and the remark picker. Our dialogs in the program, a
+// scripted chooser in tests.
 class SlipLookups {
 public:
     virtual ~SlipLookups() = default;
@@ -30,6 +30,11 @@ public:
     virtual PostalEntry pickPostalAddress(core::Context& ctx) = 0;
     // The product lookup for one product; nothing chosen when it cannot be created.
     virtual ProductChoice lookupProduct(core::Context& ctx) {
+        (void)ctx;
+        return {};
+    }
+    // A remark of the remark history; empty when nothing was chosen.
+    virtual QString pickRemark(core::Context& ctx) {
         (void)ctx;
         return {};
     }

@@ -24,9 +24,11 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/tabcontrol.h"
 #include "platform/widgets/textbox.h"
+#include "slip/remarkhistory.h"
 #include "slip/sliplookups.h"
 #include "slip/slipregistration.h"
 #include "slip/ui/postalpickerdialog.h"
+#include "slip/ui/remarkpickerdialog.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
 
@@ -426,6 +428,24 @@ TEST_F(UdenTest, address_picker_lists_the_dictionary_and_returns_the_entry_taken
     EXPECT_EQ(picker.result(), QDialog::Accepted);
     EXPECT_EQ(picker.chosen().code, u("1000002"));
     EXPECT_EQ(picker.chosen().address, u("東京都千代田区皇居外苑"));
+}
+
+TEST_F(UdenTest, remark_picker_lists_the_most_used_remarks_first_and_returns_the_one_taken) {
+    for (const auto& [remark, count] :
+         {std::pair{"午後着", 2}, {"午前着", 5}, {"", 9}, {"代引", 2}})
+        ASSERT_TRUE(t->DataDb.exec(u("INSERT INTO \"売伝備考\" (\"sname\", \"Cnt\") VALUES (?, ?)"),
+                                   {u(remark), count}));
+    RemarkPickerDialog empty({});
+    empty.take();
+    EXPECT_TRUE(empty.chosen().isEmpty()) << "nothing listed, nothing taken";
+    RemarkPickerDialog picker(SlipRemarkHistory(t.ctx()));
+    ASSERT_EQ(picker.list()->count(), 3);
+    EXPECT_EQ(picker.list()->item(0)->text(), u("午前着"));
+    EXPECT_EQ(picker.list()->item(1)->text(), u("代引"));
+    picker.list()->setCurrentRow(2);
+    picker.take();
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+    EXPECT_EQ(picker.chosen(), u("午後着"));
 }
 
 TEST(UdenInMenu, the_menu_button_opens_the_screen_and_its_menu_key_comes_back) {

@@ -48,7 +48,11 @@ public:
         ++productLookups;
         return products.isEmpty() ? ProductChoice{} : products.takeFirst();
     }
+    QString pickRemark(core::Context&) override {
+        return remarks.isEmpty() ? QString() : remarks.takeFirst();
+    }
     QList<ProductChoice> products;
+    QStringList remarks;
     int productLookups = 0;
 };
 
@@ -184,7 +188,8 @@ TEST_F(UdenLinesTest, typed_name_drop_down_and_lookup_fill_lines_and_totals) {
 
 TEST_F(UdenLinesTest, a_product_picked_over_another_takes_its_own_reading_and_flags) {
     open();
-    ASSERT_TRUE(t->DataDb.exec(u("UPDATE \"商品マスタ\" SET \"クイック\" = 1 WHERE \"名称\" = 'りんご'")));
+    ASSERT_TRUE(
+        t->DataDb.exec(u("UPDATE \"商品マスタ\" SET \"クイック\" = 1 WHERE \"名称\" = 'りんご'")));
     typeCell(0, 1, u("りんご"));
     ASSERT_EQ(cell(0, 8).toString(), u("りんご"));
     grid()->setFocus();
@@ -392,8 +397,9 @@ TEST_F(UdenLinesTest, a_slip_read_back_and_registered_again_stores_the_same_rows
     Uden& w = open();
     const auto snapshot = [&] {
         QStringList rows;
-        for (const char* sql : {"SELECT * FROM \"顧客元帳\" ORDER BY \"日付\", \"伝票区分\", \"行番号\"",
-                                "SELECT * FROM \"顧客元帳ヘッダ\""}) {
+        for (const char* sql :
+             {"SELECT * FROM \"顧客元帳\" ORDER BY \"日付\", \"伝票区分\", \"行番号\"",
+              "SELECT * FROM \"顧客元帳ヘッダ\""}) {
             db::Query q = t->DataDb.query(u(sql));
             while (q.next()) {
                 QStringList fields;
@@ -465,14 +471,16 @@ TEST_F(UdenLinesTest, payment_button_and_receipt_block) {
 
 TEST_F(UdenLinesTest, receipt_number_is_the_slip_number_only_for_the_slip_number_kind) {
     Uden& w = open();
-    ASSERT_TRUE(t->DataDb.exec(u("INSERT INTO \"印刷フォーム\" (\"型番\", \"領収書番号印刷\") "
-                                 "VALUES ('D620', 1)")));
+    ASSERT_TRUE(
+        t->DataDb.exec(u("INSERT INTO \"印刷フォーム\" (\"型番\", \"領収書番号印刷\") "
+                         "VALUES ('D620', 1)")));
     core::ReceiptNoCounter(t.ctx(), u("Set"), u("40"));
     struct Case {
         const char* kind;  // nullptr: Null
         qint64 number;
     };
-    for (const Case c : {Case{"売上伝票", 7}, Case{nullptr, 7}, Case{"独自番号", 41}, Case{"", 41}}) {
+    for (const Case c :
+         {Case{"売上伝票", 7}, Case{nullptr, 7}, Case{"独自番号", 41}, Case{"", 41}}) {
         SCOPED_TRACE(c.kind ? c.kind : "<null>");
         ASSERT_TRUE(t->DataDb.exec(u("UPDATE \"印刷フォーム\" SET \"領収書番号区分\" = ?"),
                                    {c.kind ? QVariant(u(c.kind)) : QVariant()}));
@@ -484,8 +492,19 @@ TEST_F(UdenLinesTest, receipt_number_is_the_slip_number_only_for_the_slip_number
     }
 }
 
-TEST_F(UdenLinesTest, remark_button_adds_the_remark_to_the_history_once_asked) {
+TEST_F(UdenLinesTest, remark_buttons_pick_from_and_add_to_the_history) {
     Uden& w = open();
+    // The picker's remark replaces the typed one; nothing picked keeps it.
+    w.txt備考->setPlainText(u("手書き"));
+    lookups.remarks = {u(""), u("午後着")};
+    w.cmd備考->click();
+    EXPECT_EQ(w.txt備考->toPlainText(), u("手書き"));
+    EXPECT_EQ(w.SSTab1->currentIndex(), 2);
+    EXPECT_TRUE(w.txt備考->hasFocus());
+    w.cmd備考->click();
+    EXPECT_EQ(w.txt備考->toPlainText(), u("午後着"));
+    w.txt備考->clear();
+
     const auto count = [&] {
         return t->DataDb.scalar(u("SELECT \"Cnt\" FROM \"売伝備考\" WHERE \"sname\" = '午前着'"))
             .value_or(QVariant(0))

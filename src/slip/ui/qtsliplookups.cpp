@@ -4,7 +4,9 @@
 #include "lookup/customer/iclskokyakutirel.h"
 #include "lookup/product/iclssyohinvokal.h"
 #include "platform/com/comobject.h"
+#include "slip/remarkhistory.h"
 #include "slip/ui/postalpickerdialog.h"
+#include "slip/ui/remarkpickerdialog.h"
 
 namespace rivo::slip {
 
@@ -46,6 +48,12 @@ ProductChoice QtSlipLookups::lookupProduct(core::Context& ctx) {
 
 PostalEntry QtSlipLookups::pickPostalAddress(core::Context& ctx) {
     PostalPickerDialog picker(ctx.paths.PostalDbPath, m_owner);
+    if (picker.exec() != QDialog::Accepted) return {};
+    return picker.chosen();
+}
+
+QString QtSlipLookups::pickRemark(core::Context& ctx) {
+    RemarkPickerDialog picker(SlipRemarkHistory(ctx), m_owner);
     if (picker.exec() != QDialog::Accepted) return {};
     return picker.chosen();
 }

@@ -6,7 +6,7 @@ class QWidget;
 
 namespace rivo::slip {
 
-// The slip screen's lookups as the program shows them: our postal-address picker dialog,
+// The slip screen's lookups as the program shows them: our postal-address and remark pickers,
 // and the customer and product lookups of the lookup libraries (nothing chosen when one
 // cannot be created).
 class QtSlipLookups : public SlipLookups {
@@ -15,6 +15,7 @@ public:
     CustomerChoice lookupCustomer(core::Context& ctx) override;
     PostalEntry pickPostalAddress(core::Context& ctx) override;
     ProductChoice lookupProduct(core::Context& ctx) override;
+    QString pickRemark(core::Context& ctx) override;
 
 private:
     QWidget* m_owner;

@@ -1,6 +1,7 @@
 // Event wiring of the sales-slip screen: buttons, function keys, the focus chains of the
 // header boxes and the leave events of the customer block.
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 
 #include "core/context.h"
 #include "core/messages/showmsg.h"
@@ -14,6 +15,7 @@
 #include "platform/widgets/tabcontrol.h"
 #include "platform/widgets/textbox.h"
 #include "slip/slipautoentry.h"
+#include "slip/sliplookups.h"
 #include "slip/ui/uden.h"
 
 namespace rivo::slip {
@@ -25,6 +27,12 @@ void Uden::wireEvents() {
     connect(cmd請求先参照, &QToolButton::clicked, this, &Uden::cmd請求先参照_Click);
     connect(cmd郵便, &QToolButton::clicked, this, &Uden::cmd郵便_Click);
     connect(cmd削除, &QToolButton::clicked, this, &Uden::DeleteUden);
+    connect(cmd備考, &QToolButton::clicked, this, [this] {
+        // A remark taken from the history replaces the typed one; nothing taken keeps it.
+        const QString remark = m_lookups.pickRemark(m_ctx);
+        if (!remark.isEmpty()) txt備考->setPlainText(remark);
+        focusTo(txt備考);
+    });
     connect(cmd備考登録, &QToolButton::clicked, this,
             [this] { Entry売伝備考(m_ctx, slipFromScreen()); });
     connect(cmdクリア, &QToolButton::clicked, this, &Uden::cmdクリア_Click);
