@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace rivo::widgets {
 
@@ -10,6 +11,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    lineEdit()->installEventFilter(this);
 }
 
 void ComboBox::setPickOnly(bool on) {
@@ -60,6 +62,16 @@ void ComboBox::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     QComboBox::inputMethodEvent(event);
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    // The middle button pastes the desktop's selection into the text.
+    if (m_swallowChars && watched == lineEdit() &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonRelease) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+        return true;
+    return QComboBox::eventFilter(watched, event);
 }
 
 void ComboBox::focusOutEvent(QFocusEvent* event) {

@@ -6,8 +6,8 @@ namespace rivo::widgets {
 
 // A combo whose text may stand outside its list (a stored value no longer listed stays
 // shown). As a pick-only combo it swallows typed characters (Backspace, input-method
-// commits, paste and drop included) and, separately, the Delete key. Refilling the list
-// empties the text.
+// commits, paste, middle-click paste and drop included) and, separately, the Delete key. Refilling
+// the list empties the text.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -35,6 +35,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool m_swallowChars = false;
