@@ -1,5 +1,7 @@
 #include "platform/grid/datagrid.h"
 
+#include "platform/widgets/twips.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,7 +17,6 @@
 namespace rivo::grid {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 
 bool sameValue(const QVariant& a, const QVariant& b) {
     if (a.isValid() != b.isValid()) return false;
@@ -71,7 +72,7 @@ int DataGrid::columnIndex(const QString& field) const {
 
 void DataGrid::applyColumnLook(int col) {
     const GridColumn& c = m_model->column(col);
-    setColumnWidth(col, c.widthTwips / kTwipsPerPixel);
+    setColumnWidth(col, c.widthTwips / widgets::kTwipsPerPixel);
     QTableView::setColumnHidden(col, c.hidden);
     m_model->columnChanged(col);
 }
@@ -133,7 +134,7 @@ void DataGrid::refresh() {
 }
 
 void DataGrid::setRowHeightTwips(int twips) {
-    verticalHeader()->setDefaultSectionSize(twips / kTwipsPerPixel);
+    verticalHeader()->setDefaultSectionSize(twips / widgets::kTwipsPerPixel);
 }
 
 void DataGrid::setAllowAddNew(bool on) {

@@ -1,5 +1,7 @@
 #include "platform/grid/griddelegate.h"
 
+#include "platform/widgets/twips.h"
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,7 +15,6 @@
 namespace rivo::grid {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 
 // The editor of a drop-down column. Qt reports Enter on a typed text that matches an entry
 // as an activation too; only a row chosen in the list is a pick, so Enter stays a key.
@@ -88,8 +89,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         combo->setView(view);
         int width = 0;
         for (int c = 0; c < dd.columns().size(); ++c) {
-            view->setColumnWidth(c, dd.columns()[c].widthTwips / kTwipsPerPixel);
-            width += dd.columns()[c].widthTwips / kTwipsPerPixel;
+            view->setColumnWidth(c, dd.columns()[c].widthTwips / widgets::kTwipsPerPixel);
+            width += dd.columns()[c].widthTwips / widgets::kTwipsPerPixel;
         }
         view->setMinimumWidth(width + 4);
     }

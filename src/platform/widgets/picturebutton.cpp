@@ -1,5 +1,6 @@
 #include "platform/widgets/picturebutton.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 
 namespace rivo::widgets {
@@ -28,6 +29,15 @@ void PictureButton::resizeEvent(QResizeEvent* event) {
     fitCaption();
 }
 
+void PictureButton::changeEvent(QEvent* event) {
+    QToolButton::changeEvent(event);
+    // A font set from outside is the caption's font; the fitted size is ours.
+    if (event->type() == QEvent::FontChange && !m_fitting) {
+        m_captionFont = font();
+        fitCaption();
+    }
+}
+
 void PictureButton::fitCaption() {
     constexpr double kSmallest = 6;
     constexpr int kPadding = 6;
@@ -35,7 +45,9 @@ void PictureButton::fitCaption() {
     while (font.pointSizeF() > kSmallest &&
            QFontMetrics(font).horizontalAdvance(text()) > width() - kPadding)
         font.setPointSizeF(font.pointSizeF() - 0.25);
+    m_fitting = true;
     setFont(font);
+    m_fitting = false;
 }
 
 void PictureButton::setBackColor(const QColor& color) {

@@ -12,20 +12,22 @@ public:
     explicit PictureButton(const QString& caption = {}, QWidget* parent = nullptr);
 
     void setPicture(const QIcon& icon);
-    // The caption's font; a caption wider than the button is drawn smaller until it fits,
-    // so it is never cut short.
+    // The caption's font (setFont sets it too); a caption wider than the button is drawn
+    // smaller until it fits, so it is never cut short.
     void setCaptionFont(const QFont& font);
     void setBackColor(const QColor& color);
     QColor backColor() const { return m_back; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void fitCaption();
 
     QColor m_back;
     QFont m_captionFont;
+    bool m_fitting = false;
 };
 
 }  // namespace rivo::widgets

@@ -55,3 +55,15 @@ TEST(Geometry, twips_and_stored_colours_convert_as_the_layouts_meant) {
     button.setBackColor(QColor(fromBgr(0x008080FF)));
     EXPECT_EQ(button.backColor(), QColor(255, 128, 128));
 }
+
+TEST(PictureButton, a_font_set_from_outside_survives_resizing) {
+    PictureButton button(QStringLiteral("戻る"));
+    QFont chosen = button.font();
+    chosen.setPointSizeF(9.75);
+    chosen.setBold(true);
+    button.setFont(chosen);
+    button.resize(60, 60);
+    button.resize(64, 60);
+    EXPECT_TRUE(button.font().bold());
+    EXPECT_DOUBLE_EQ(button.font().pointSizeF(), 9.75);
+}
