@@ -323,9 +323,9 @@ void BM_GetLedgerBalance(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Entry売上伝票)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_Entry売上伝票)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
 BENCHMARK(BM_Read売上伝票)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);
-BENCHMARK(BM_DeleteSlip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_DeleteSlip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
 BENCHMARK(BM_Calc消費税)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);
 BENCHMARK(BM_GetLedgerBalance)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 

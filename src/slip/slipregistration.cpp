@@ -34,12 +34,9 @@ std::optional<Money> boxMoney(const QString& text) {
 // The rows of the slip itself: lines, tax row, payment row and header.
 class SlipWriter {
 public:
-    SlipWriter(core::Context& ctx, const SalesSlip& slip, qint64 number, const BillTo& billTo)
-        : m_ctx(ctx),
-          m_slip(slip),
-          m_number(number),
-          m_billTo(billTo),
-          m_at(toDbDateTime(slip.slipDateTime())) {}
+    SlipWriter(core::Context& ctx, const SalesSlip& slip, qint64 number, const BillTo& billTo,
+               const QDateTime& at)
+        : m_ctx(ctx), m_slip(slip), m_number(number), m_billTo(billTo), m_at(toDbDateTime(at)) {}
 
     bool writeLines() {
         db::Statement insert(
@@ -150,7 +147,8 @@ private:
     QString m_at;
 };
 
-bool registerInTransaction(core::Context& ctx, SalesSlip& slip, qint64 number,
+// `at` is the slip's date and time, read from its boxes once.
+bool registerInTransaction(core::Context& ctx, SalesSlip& slip, qint64 number, const QDateTime& at,
                            const StoredSlip& old) {
     const BillTo billTo = slip.billTo();
     bool ok = AutoEntry顧客マスタ(ctx, slip, billTo);
@@ -162,15 +160,14 @@ bool registerInTransaction(core::Context& ctx, SalesSlip& slip, qint64 number,
     if (!slip.cmbグループ名.isEmpty())
         core::AutoEntryCode(ctx, QStringLiteral("グループ名"), slip.cmbグループ名);
 
-    SlipWriter writer(ctx, slip, number, billTo);
+    SlipWriter writer(ctx, slip, number, billTo, at);
     ok &= writer.writeLines();
     ok &= writer.writeTaxRow();
     ok &= writer.writePaymentRow();
     ok &= writer.writeHeader();
 
     LedgerRecompute recompute;
-    recompute.add(billTo, slip.slipDateTime(), slip.closingDay(),
-                  core::roundingModeFromText(slip.cmb税端数));
+    recompute.add(billTo, at, slip.closingDay(), core::roundingModeFromText(slip.cmb税端数));
     for (const StoredSlip::Target& t : old.targets)
         recompute.add(t.billTo, t.earliest, old.closingDay,
                       core::roundingModeFromText(old.rounding));
@@ -206,14 +203,17 @@ RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip) {
     }
 
     const QString typedTime = slip.txtTime;
-    if (!slip.slipDateTime().isValid())
+    QDateTime at = slip.slipDateTime();
+    if (!at.isValid()) {
         slip.txtTime = ctx.now().time().toString(QStringLiteral("HH:mm:ss"));
+        at = slip.slipDateTime();
+    }
 
     bool ok = false;
     {
         db::Transaction transaction(ctx.DataDb);
-        ok = transaction.active() && slip.slipDateTime().isValid() &&
-             registerInTransaction(ctx, slip, *number, old) && transaction.commit();
+        ok = transaction.active() && at.isValid() &&
+             registerInTransaction(ctx, slip, *number, at, old) && transaction.commit();
     }
     if (!ok) {
         slip.txtTime = typedTime;
