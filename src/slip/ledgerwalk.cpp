@@ -77,7 +77,8 @@ std::optional<Money> balanceAfter(const WalkRow& r, Money balance) {
 }
 
 // Writes the changed balances in a few statements instead of one per row; the row ids and
-// values travel as bound JSON text. A change usually moves every later row by the same
+// values travel as bound JSON text (values as an object keyed by row id, read without
+// extracting each member again). A change usually moves every later row by the same
 // amount, so rows whose old and new balances are whole yen are shifted in one statement per
 // distinct shift (exact integer arithmetic); any other row gets its new value written.
 class BalanceWriter {
@@ -90,8 +91,8 @@ public:
             return;
         }
         if (!m_values.isEmpty()) m_values += u',';
-        m_values += u'[' + QString::number(rowId) + u',' +
-                    (after ? after->toPlainString() : QStringLiteral("null")) + u']';
+        m_values += u'"' + QString::number(rowId) + QStringLiteral("\":") +
+                    (after ? after->toPlainString() : QStringLiteral("null"));
     }
 
     bool write(db::Database& db) const {
@@ -102,12 +103,10 @@ public:
                                "(SELECT value FROM json_each(?))"),
                 {it.key(), QString(u'[' + it.value() + u']')});
         if (!m_values.isEmpty())
-            ok &=
-                db.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = v.balance FROM (SELECT "
-                                       "json_extract(value, '$[0]') AS id, json_extract(value, "
-                                       "'$[1]') AS balance FROM json_each(?)) AS v WHERE "
-                                       "\"顧客元帳\".rowid = v.id"),
-                        {QString(u'[' + m_values + u']')});
+            ok &= db.exec(
+                QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = v.value FROM json_each(?) "
+                               "AS v WHERE \"顧客元帳\".rowid = CAST(v.key AS INTEGER)"),
+                {QString(u'{' + m_values + u'}')});
         return ok;
     }
 
