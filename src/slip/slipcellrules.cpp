@@ -38,19 +38,18 @@ bool amountBeyondLimit(const SlipLine& line) {
 // The quantity or price cell after its value was taken. True: the cursor stays on it.
 bool numberCellRules(const core::CompanySettings& settings, SlipLine& line, LineColumn column) {
     const bool quantity = column == LineColumn::数量;
-    std::optional<Money> value = quantity ? quantityOf(line) : line.単価;
-    bool keepCursor = false;
-    if (value && beyond(*value, quantity ? kQuantityLimit : kPriceLimit)) {
+    const std::optional<Money> value = quantity ? quantityOf(line) : line.単価;
+    const bool refused = value && beyond(*value, quantity ? kQuantityLimit : kPriceLimit);
+    const bool typedZero = value && !refused && value->isZero();
+    if (refused) {
         if (quantity)
             line.数量.reset();
         else
             line.単価.reset();
-        value.reset();
-        keepCursor = true;
     }
-    keepCursor = amountBeyondLimit(line) || keepCursor;
+    const bool keepCursor = amountBeyondLimit(line) || refused;
     applyAmountRule(settings, line);
-    if (!settings.ShowZeroQtyPrice && value && value->isZero()) {
+    if (!settings.ShowZeroQtyPrice && typedZero) {
         if (quantity)
             line.数量.reset();
         else
