@@ -57,21 +57,7 @@ TEST(SlipDeletion, refuses_reserved_and_calendar_numbers_and_rolls_back_on_failu
     ScriptedMessageSink sink;
     t->messages = &sink;
     auto& ctx = t.ctx();
-    insertRow(ctx, {.billName = kYamada,
-                    .at = QDateTime(kDay, core::OpeningBalanceRowTime),
-                    .slip = 0,
-                    .kind = 0,
-                    .line = 0,
-                    .amount = yen(100)});
-    insertRow(ctx, {.billName = kYamada,
-                    .at = QDateTime(kDay, QTime(8, 0)),
-                    .slip = 500,
-                    .kind = 1,
-                    .line = 0,
-                    .amount = yen(700),
-                    .product = QStringLiteral("カレンダー"),
-                    .exempt = false,
-                    .origin = QStringLiteral("C")});
+    insertOpeningAndCalendarSlip(ctx, kYamada, kDay);
     auto s = makeSlip(QStringLiteral("3"), kDay, QStringLiteral("09:00"), kYamada, {{u"A", 1000}});
     ASSERT_EQ(slip::Entry売上伝票(ctx, s), slip::RegisterOutcome::Registered);
     const int rowsBefore = ledgerRows(ctx).size();

@@ -88,4 +88,22 @@ slip::SalesSlip makeSlip(const QString& number, const QDate& date, const QString
     return s;
 }
 
+void insertOpeningAndCalendarSlip(core::Context& ctx, const QString& billName, const QDate& day) {
+    insertRow(ctx, {.billName = billName,
+                    .at = QDateTime(day, core::OpeningBalanceRowTime),
+                    .slip = 0,
+                    .kind = 0,
+                    .line = 0,
+                    .amount = yen(100)});
+    insertRow(ctx, {.billName = billName,
+                    .at = QDateTime(day, QTime(8, 0)),
+                    .slip = 500,
+                    .kind = 1,
+                    .line = 0,
+                    .amount = yen(700),
+                    .product = QStringLiteral("カレンダー"),
+                    .exempt = false,
+                    .origin = QStringLiteral("C")});
+}
+
 }  // namespace rivo::test

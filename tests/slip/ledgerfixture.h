@@ -34,6 +34,9 @@ struct LedgerRow {
 };
 
 void insertRow(core::Context& ctx, const LedgerRow& row);
+// What the refusal tests start from on `day`: an opening balance of 100 and one line (700)
+// of calendar slip 500, both of `billName`.
+void insertOpeningAndCalendarSlip(core::Context& ctx, const QString& billName, const QDate& day);
 // The rows of a billing target (every row when the name is null) in ledger order.
 QList<LedgerRow> ledgerRows(core::Context& ctx, const QString& billName = QString());
 int countRows(core::Context& ctx, const QString& table, const QString& where = QStringLiteral("1"),

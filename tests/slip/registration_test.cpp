@@ -213,27 +213,13 @@ TEST_F(Registration, registering_a_number_again_replaces_it_and_recomputes_the_o
 }
 
 TEST_F(Registration, reserved_and_calendar_numbers_are_refused_and_nothing_changes) {
-    insertRow(ctx(), {.billName = kYamada,
-                      .at = QDateTime(kDay, core::OpeningBalanceRowTime),
-                      .slip = 0,
-                      .kind = 0,
-                      .line = 0,
-                      .amount = yen(100)});
+    insertOpeningAndCalendarSlip(ctx(), kYamada, kDay);
     insertRow(ctx(), {.billName = kYamada,
                       .at = QDateTime(kDay, core::PaymentRowTime),
                       .slip = core::PaymentSlipNumber,
                       .kind = 21,
                       .line = 0,
                       .paid = yen(50)});
-    insertRow(ctx(), {.billName = kYamada,
-                      .at = QDateTime(kDay, QTime(8, 0)),
-                      .slip = 500,
-                      .kind = 1,
-                      .line = 0,
-                      .amount = yen(700),
-                      .product = QStringLiteral("カレンダー"),
-                      .exempt = false,
-                      .origin = QStringLiteral("C")});
     ASSERT_TRUE(ctx().DataDb.exec(QStringLiteral(
         "INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", \"入力伝票\") VALUES (501, 'C')")));
     const auto before = ledgerRows(ctx());
