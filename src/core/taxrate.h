@@ -23,8 +23,13 @@ public:
 
     // Tax added on top of a net amount.
     Money taxOn(Money net, RoundingMode mode) const;
-    // Tax contained in a gross amount: gross − gross ÷ (1 + rate).
+    // Tax contained in a gross amount: gross − gross ÷ (1 + rate), on the exact quotient
+    // (the invoice period's tax).
     Money taxIncludedIn(Money gross, RoundingMode mode) const;
+    // The slip's tax-inclusive total: the net gross ÷ (1 + rate) is taken to four decimals
+    // first (ties to the even digit), then the difference is rounded. It differs from
+    // taxIncludedIn only for totals with fractions of a yen.
+    Money slipTaxIncludedIn(Money gross, RoundingMode mode) const;
 
     friend constexpr bool operator==(TaxRate, TaxRate) = default;
 

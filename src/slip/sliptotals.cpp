@@ -28,7 +28,7 @@ void Calc明細(const core::Context& ctx, SalesSlip& slip) {
         slip.txt税計 = tax.toPlainString();
         slip.txt合計 = (total + tax).toPlainString();
     } else if (slip.cmb税区分 == QStringLiteral("内税")) {
-        const Money tax = rate.taxIncludedIn(taxable, mode);
+        const Money tax = rate.slipTaxIncludedIn(taxable, mode);
         slip.txt税計 = tax.toPlainString();
         slip.txt税抜計 = (total - tax).toPlainString();
         slip.txt合計 = total.toPlainString();

@@ -60,3 +60,17 @@ TEST(RoundAmount, outer_and_inner_tax_are_exact) {
     EXPECT_EQ(TaxRate::fromPercent(10).taxOn(m("3"), RoundingMode::Up), m("1"));
     EXPECT_EQ(TaxRate::fromPercent(10).taxOn(m("30"), RoundingMode::Up), m("3"));
 }
+
+TEST(RoundAmount, slip_inner_tax_takes_the_net_to_four_decimals_first) {
+    const TaxRate five = TaxRate::fromPercent(5);
+    // Whole-yen totals give the same tax either way.
+    for (const char* gross : {"10500", "1050", "999", "-1234"})
+        for (RoundingMode mode : {RoundingMode::Down, RoundingMode::HalfUp, RoundingMode::Up})
+            EXPECT_EQ(five.slipTaxIncludedIn(m(gross), mode), five.taxIncludedIn(m(gross), mode))
+                << gross;
+    // 20.9999 ÷ 1.05 = 19.99990476… → net 19.9999, so the tax is exactly 1; the exact
+    // quotient leaves 0.99999… and rounds down to 0.
+    EXPECT_EQ(five.slipTaxIncludedIn(m("20.9999"), RoundingMode::Down), m("1"));
+    EXPECT_EQ(five.taxIncludedIn(m("20.9999"), RoundingMode::Down), m("0"));
+    EXPECT_EQ(five.slipTaxIncludedIn(m("-20.9999"), RoundingMode::Down), m("-1"));
+}
