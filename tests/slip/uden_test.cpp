@@ -14,6 +14,7 @@
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
 #include "ledgerfixture.h"
+#include "udenfixture.h"
 #include "platform/db/database.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/busypanel.h"
@@ -36,23 +37,6 @@ namespace rivo::slip {
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-// Stands in for the operator at the customer lookup and the address picker.
-class ScriptedLookups : public SlipLookups {
-public:
-    CustomerChoice lookupCustomer(core::Context&) override {
-        ++customerLookups;
-        return customers.isEmpty() ? CustomerChoice{} : customers.takeFirst();
-    }
-    PostalEntry pickPostalAddress(core::Context&) override {
-        ++postalPicks;
-        return addresses.isEmpty() ? PostalEntry{} : addresses.takeFirst();
-    }
-    QList<CustomerChoice> customers;
-    QList<PostalEntry> addresses;
-    int customerLookups = 0;
-    int postalPicks = 0;
-};
 
 void addCustomer(core::Context& ctx, const QString& name, const QString& group,
                  const QString& address, bool quick = false, QVariant closingDay = {},
@@ -103,14 +87,6 @@ protected:
         screen = std::make_unique<Uden>(shell, lookups);
         bringForward(screen.get());
         return *screen;
-    }
-    // Under a display server a window must be on screen before it can be activated.
-    static void bringForward(QWidget* window) {
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     }
     // Another window comes forward, then the screen again (as when coming back to it).
     void reactivate() {
@@ -453,16 +429,7 @@ TEST(UdenInMenu, the_menu_button_opens_the_screen_and_its_menu_key_comes_back) {
     test::RecordingInputMethod ime;
     core::AppShell shell(tc.ctx(), ime);
     ScriptedLookups lookups;
-    shell.addScreen(QString::fromUtf16(kUdenName),
-                    [&lookups](core::AppShell& s) { return new Uden(s, lookups); });
-    auto* menu = new core::MainMenu(shell);
-    shell.windows.add(QStringLiteral("MainMenu"), menu);
-    menu->load();
-
-    widgets::PictureButton* open = menu->button(QStringLiteral("cmd売上伝票"));
-    ASSERT_TRUE(open->isEnabled());
-    open->click();
-    auto* screen = qobject_cast<Uden*>(shell.windows.find(QStringLiteral("Uden")));
+    auto [menu, screen] = openUdenFromMenu(shell, lookups);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->windowTitle(), u("売上伝票"));
     EXPECT_EQ(screen->txt伝票番号->text(), u("1"));

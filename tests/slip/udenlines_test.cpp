@@ -14,6 +14,7 @@
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
 #include "ledgerfixture.h"
+#include "udenfixture.h"
 #include "platform/db/query.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
@@ -38,23 +39,6 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 Money yen(qint64 y) { return Money::fromYen(y); }
-
-// Stands in for the operator at the product lookup.
-class ScriptedLookups : public SlipLookups {
-public:
-    CustomerChoice lookupCustomer(core::Context&) override { return {}; }
-    PostalEntry pickPostalAddress(core::Context&) override { return {}; }
-    ProductChoice lookupProduct(core::Context&) override {
-        ++productLookups;
-        return products.isEmpty() ? ProductChoice{} : products.takeFirst();
-    }
-    QString pickRemark(core::Context&) override {
-        return remarks.isEmpty() ? QString() : remarks.takeFirst();
-    }
-    QList<ProductChoice> products;
-    QStringList remarks;
-    int productLookups = 0;
-};
 
 void addProduct(core::Context& ctx, const char* name, const char* kana, const char* unit,
                 qint64 price, bool exempt = false, const char* cls = "") {
@@ -81,12 +65,7 @@ protected:
     }
     Uden& open() {
         screen = std::make_unique<Uden>(shell, lookups);
-        screen->show();
-        // Under a display server the window must be on screen before it can be activated.
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
-        screen->activateWindow();
-        QApplication::setActiveWindow(screen.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        bringForward(screen.get());
         return *screen;
     }
     grid::DataGrid* grid() { return screen->Grid明細; }
@@ -612,13 +591,7 @@ TEST(UdenLinesInShell, the_ime_follows_the_column_and_back_returns_to_the_menu) 
     test::RecordingInputMethod ime;
     core::AppShell shell(tc.ctx(), ime);
     ScriptedLookups lookups;
-    shell.addScreen(QString::fromUtf16(kUdenName),
-                    [&lookups](core::AppShell& s) { return new Uden(s, lookups); });
-    auto* menu = new core::MainMenu(shell);
-    shell.windows.add(QStringLiteral("MainMenu"), menu);
-    menu->load();
-    menu->button(QStringLiteral("cmd売上伝票"))->click();
-    auto* screen = qobject_cast<Uden*>(shell.windows.find(QStringLiteral("Uden")));
+    auto [menu, screen] = openUdenFromMenu(shell, lookups);
     ASSERT_NE(screen, nullptr);
 
     screen->Grid明細->setFocus();

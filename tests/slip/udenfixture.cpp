@@ -1,0 +1,58 @@
+#include "udenfixture.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/ui/appshell.h"
+#include "core/ui/mainmenu.h"
+#include "platform/widgets/picturebutton.h"
+#include "slip/ui/uden.h"
+
+namespace rivo::slip {
+
+namespace {
+template <typename T>
+T next(QList<T>& queue) {
+    return queue.isEmpty() ? T{} : queue.takeFirst();
+}
+}  // namespace
+
+CustomerChoice ScriptedLookups::lookupCustomer(core::Context&) {
+    ++customerLookups;
+    return next(customers);
+}
+
+PostalEntry ScriptedLookups::pickPostalAddress(core::Context&) {
+    ++postalPicks;
+    return next(addresses);
+}
+
+ProductChoice ScriptedLookups::lookupProduct(core::Context&) {
+    ++productLookups;
+    return next(products);
+}
+
+QString ScriptedLookups::pickRemark(core::Context&) { return next(remarks); }
+
+void bringForward(QWidget* window) {
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+MenuAndUden openUdenFromMenu(core::AppShell& shell, SlipLookups& lookups) {
+    shell.addScreen(QString::fromUtf16(kUdenName),
+                    [&lookups](core::AppShell& s) { return new Uden(s, lookups); });
+    auto* menu = new core::MainMenu(shell);
+    shell.windows.add(QStringLiteral("MainMenu"), menu);
+    menu->load();
+    widgets::PictureButton* open = menu->button(QStringLiteral("cmd売上伝票"));
+    EXPECT_TRUE(open->isEnabled());
+    open->click();
+    return {menu, qobject_cast<Uden*>(shell.windows.find(QStringLiteral("Uden")))};
+}
+
+}  // namespace rivo::slip

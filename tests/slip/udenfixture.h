@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include "slip/sliplookups.h"
+
+class QWidget;
+
+namespace rivo::core {
+class AppShell;
+class MainMenu;
+}
+
+namespace rivo::slip {
+
+class Uden;
+
+// Stands in for the operator at the slip screen's lookups and pickers: each answers from its
+// queue (nothing chosen when the queue is empty) and counts its calls.
+class ScriptedLookups : public SlipLookups {
+public:
+    CustomerChoice lookupCustomer(core::Context&) override;
+    PostalEntry pickPostalAddress(core::Context&) override;
+    ProductChoice lookupProduct(core::Context&) override;
+    QString pickRemark(core::Context&) override;
+
+    QList<CustomerChoice> customers;
+    QList<PostalEntry> addresses;
+    QList<ProductChoice> products;
+    QStringList remarks;
+    int customerLookups = 0;
+    int postalPicks = 0;
+    int productLookups = 0;
+};
+
+// Shows a window and makes it the active one; under a display server it must be on screen
+// before it can be activated.
+void bringForward(QWidget* window);
+
+// Registers the slip screen with the shell, loads the main menu and presses its 売上伝票
+// button, as the operator opens the screen. `screen` is nullptr when none opened.
+struct MenuAndUden {
+    core::MainMenu* menu;
+    Uden* screen;
+};
+MenuAndUden openUdenFromMenu(core::AppShell& shell, SlipLookups& lookups);
+
+}  // namespace rivo::slip
