@@ -20,12 +20,12 @@
 #include "core/ledgerdefs.h"
 #include "core/messages/messagesink.h"
 #include "core/schemaupgrade.h"
+#include "ledger/invoicetax.h"
 #include "ledgerdataset.h"
 #include "platform/db/query.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "platform/types/dbdatetime.h"
-#include "slip/invoicetax.h"
 #include "slip/salesslip.h"
 #include "slip/slipdeletion.h"
 #include "slip/slipreadback.h"
@@ -281,8 +281,8 @@ void BM_Calc消費税(benchmark::State& state) {
         auto t0 = Clock::now();
         {
             db::Transaction t(w.ctx->DataDb);
-            slip::Calc消費税(*w.ctx, kInvoiceCustomer, QString(), QDateTime(day, QTime(9, 0)),
-                             closing, core::RoundingMode::Down);
+            ledger::Calc消費税(*w.ctx, kInvoiceCustomer, QString(), QDateTime(day, QTime(9, 0)),
+                               closing, core::RoundingMode::Down);
             t.commit();
         }
         const double ms = msSince(t0);

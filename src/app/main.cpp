@@ -7,13 +7,13 @@
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
 #include "core/ui/qtmessagesink.h"
+#include "lookup/common/ui/qtlookups.h"
 #include "platform/shell/qtdialogs.h"
 #include "platform/shell/singleinstance.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/qtinputmethod.h"
 #include "settings/ui/aboutbox.h"
 #include "settings/ui/hintwindow.h"
-#include "slip/ui/qtsliplookups.h"
 #include "slip/ui/uden.h"
 
 namespace {
@@ -26,15 +26,14 @@ QString instanceKey(const QString& programFolder) {
            QString::fromLatin1(folder);
 }
 
-void addScreens(rivo::core::AppShell& shell, rivo::slip::SlipLookups& slipLookups) {
+void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
     using rivo::core::AppShell;
     shell.addScreen(QString::fromUtf16(rivo::core::kHintName),
                     [](AppShell& s) { return new rivo::settings::HintWindow(s); });
     shell.addScreen(QString::fromUtf16(rivo::core::kAboutName),
                     [](AppShell& s) { return new rivo::settings::AboutBox(s); });
-    shell.addScreen(QString::fromUtf16(rivo::slip::kUdenName), [&slipLookups](AppShell& s) {
-        return new rivo::slip::Uden(s, slipLookups);
-    });
+    shell.addScreen(QString::fromUtf16(rivo::slip::kUdenName),
+                    [&lookups](AppShell& s) { return new rivo::slip::Uden(s, lookups); });
 }
 
 }  // namespace
@@ -57,8 +56,8 @@ int main(int argc, char* argv[]) {
     ctx.dialogs = &dialogs;
     rivo::widgets::QtInputMethod ime;
     rivo::core::AppShell shell(ctx, ime);
-    rivo::slip::QtSlipLookups slipLookups;
-    addScreens(shell, slipLookups);
+    rivo::lookup::QtLookups lookups;
+    addScreens(shell, lookups);
 
     auto* menu = new rivo::core::MainMenu(shell);
     shell.windows.add(QString::fromUtf16(rivo::core::kMainMenuName), menu);

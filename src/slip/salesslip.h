@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "ledger/billto.h"
 #include "platform/types/money.h"
 
 namespace rivo::slip {
@@ -29,11 +30,7 @@ struct SlipLine {
 };
 
 // The billing target (請求先名, 請求先グループ名); no group is the empty text.
-struct BillTo {
-    QString name;
-    QString group;
-    friend bool operator==(const BillTo&, const BillTo&) = default;
-};
+using ledger::BillTo;
 
 // The sales slip as the screen's boxes hold it: what registration stores, what the read-back
 // restores, what the totals are computed from. Texts are the boxes' texts, "" when empty.

@@ -4,9 +4,13 @@ namespace rivo::core {
 class Context;
 }
 
+namespace rivo::ledger {
+struct BillTo;
+}
+
 namespace rivo::slip {
 
-struct BillTo;
+using ledger::BillTo;
 struct SalesSlip;
 
 // The masters a registration brings up to date from the slip. Each returns false only when

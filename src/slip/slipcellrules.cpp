@@ -2,7 +2,7 @@
 
 #include "core/context.h"
 #include "core/roundamount.h"
-#include "slip/productchoice.h"
+#include "lookup/common/productchoice.h"
 #include "slip/salesslip.h"
 #include "slip/slipproducts.h"
 
@@ -109,7 +109,7 @@ void FillLineFromSeek(SlipLine& line, const core::SeekProductRecord& seek) {
 }
 
 void FillLineFromChoice(const core::CompanySettings& settings, SlipLine& line,
-                        const ProductChoice& choice) {
+                        const lookup::ProductChoice& choice) {
     line.商品名 = choice.商品名;
     line.商品区分 = choice.商品区分;
     line.単位 = choice.単位;

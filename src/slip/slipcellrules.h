@@ -11,9 +11,12 @@ struct CompanySettings;
 struct SeekProductRecord;
 }  // namespace rivo::core
 
+namespace rivo::lookup {
+struct ProductChoice;
+}
+
 namespace rivo::slip {
 
-struct ProductChoice;
 struct SlipLine;
 
 // Positions of the line grid's columns, the fields of "w売伝明細" in their order.
@@ -54,6 +57,6 @@ void FillLineFromSeek(SlipLine& line, const core::SeekProductRecord& seek);
 // The line of a product chosen in the lookup, whatever it held: name, class, unit, price,
 // exempt flag, reading and quick flag; a line with a quantity gets its amount again.
 void FillLineFromChoice(const core::CompanySettings& settings, SlipLine& line,
-                        const ProductChoice& choice);
+                        const lookup::ProductChoice& choice);
 
 }  // namespace rivo::slip

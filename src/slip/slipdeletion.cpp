@@ -2,11 +2,11 @@
 
 #include "core/context.h"
 #include "core/messages/showmsg.h"
+#include "ledger/ledgerrecompute.h"
+#include "ledger/storedslip.h"
 #include "platform/db/transaction.h"
-#include "slip/ledgerrecompute.h"
 #include "slip/salesslip.h"
 #include "slip/slipregistration.h"
-#include "slip/storedslip.h"
 
 namespace rivo::slip {
 
@@ -18,7 +18,7 @@ DeleteOutcome DeleteSlip(core::Context& ctx, const SalesSlip& slip) {
         core::MsgDelete(ctx, QStringLiteral("削除不可能"), QStringLiteral("この伝票番号は"));
         return DeleteOutcome::ReservedNumber;
     }
-    const StoredSlip stored = StoredSlip::read(ctx, *number);
+    const ledger::StoredSlip stored = ledger::StoredSlip::read(ctx, *number);
     if (stored.calendarSlip) {
         core::MsgDelete(ctx, QStringLiteral("削除不可能"),
                         QStringLiteral("売上カレンダーの伝票はこの画面では"));
@@ -27,8 +27,8 @@ DeleteOutcome DeleteSlip(core::Context& ctx, const SalesSlip& slip) {
     if (!core::MsgDelete(ctx, QStringLiteral("伝票確認"), numberText))
         return DeleteOutcome::Cancelled;
 
-    LedgerRecompute recompute;
-    for (const StoredSlip::Target& t : stored.targets)
+    ledger::LedgerRecompute recompute;
+    for (const ledger::StoredSlip::Target& t : stored.targets)
         recompute.add(t.billTo, QDateTime(t.earliest.date(), QTime(0, 0, 0)), stored.closingDay,
                       core::roundingModeFromText(stored.rounding));
     bool ok = false;

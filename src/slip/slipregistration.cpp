@@ -5,13 +5,13 @@
 #include "core/counters.h"
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
+#include "ledger/ledgerrecompute.h"
+#include "ledger/storedslip.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "platform/types/dbdatetime.h"
-#include "slip/ledgerrecompute.h"
 #include "slip/salesslip.h"
 #include "slip/slipautoentry.h"
-#include "slip/storedslip.h"
 
 namespace rivo::slip {
 
@@ -149,7 +149,7 @@ private:
 
 // `at` is the slip's date and time, read from its boxes once.
 bool registerInTransaction(core::Context& ctx, SalesSlip& slip, qint64 number, const QDateTime& at,
-                           const StoredSlip& old) {
+                           const ledger::StoredSlip& old) {
     const BillTo billTo = slip.billTo();
     bool ok = AutoEntry顧客マスタ(ctx, slip, billTo);
     ok &= AutoEntry商品(ctx, slip);
@@ -166,9 +166,9 @@ bool registerInTransaction(core::Context& ctx, SalesSlip& slip, qint64 number, c
     ok &= writer.writePaymentRow();
     ok &= writer.writeHeader();
 
-    LedgerRecompute recompute;
+    ledger::LedgerRecompute recompute;
     recompute.add(billTo, at, slip.closingDay(), core::roundingModeFromText(slip.cmb税端数));
-    for (const StoredSlip::Target& t : old.targets)
+    for (const ledger::StoredSlip::Target& t : old.targets)
         recompute.add(t.billTo, t.earliest, old.closingDay,
                       core::roundingModeFromText(old.rounding));
     ok &= recompute.run(ctx);
@@ -196,7 +196,7 @@ RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip) {
         core::MsgOther(ctx, QStringLiteral("メッセージ"), kReservedRefusal);
         return RegisterOutcome::ReservedNumber;
     }
-    const StoredSlip old = StoredSlip::read(ctx, *number);
+    const ledger::StoredSlip old = ledger::StoredSlip::read(ctx, *number);
     if (old.calendarSlip) {
         core::MsgOther(ctx, QStringLiteral("メッセージ"), kCalendarRefusal);
         return RegisterOutcome::CalendarSlip;

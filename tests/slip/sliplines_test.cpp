@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/context.h"
+#include "lookup/common/productchoice.h"
 #include "platform/db/query.h"
-#include "slip/productchoice.h"
 #include "slip/productdetail.h"
 #include "slip/salesslip.h"
 #include "slip/slipcellrules.h"
@@ -263,8 +263,8 @@ TEST_F(SlipLines, number_cells_take_numbers_only) {
 
 TEST_F(SlipLines, lookup_choice_replaces_the_product_and_recomputes_a_quantity_line) {
     t->settings.LineRoundingSetting = u("切り捨て");
-    const ProductChoice choice{u("バター"), u("乳製品"), u("箱"), Money::fromYen(450),
-                               true,        u("ばたー"), true};
+    const lookup::ProductChoice choice{u("バター"), u("乳製品"), u("箱"), Money::fromYen(450),
+                                       true,        u("ばたー"), true};
     SlipLine line;
     line.商品名 = u("牛乳");
     line.単価 = Money::fromYen(180);

@@ -14,7 +14,10 @@
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
 #include "ledgerfixture.h"
-#include "udenfixture.h"
+#include "lookup/common/lookups.h"
+#include "lookup/common/remarkhistory.h"
+#include "lookup/common/ui/postalpickerdialog.h"
+#include "lookup/common/ui/remarkpickerdialog.h"
 #include "platform/db/database.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/busypanel.h"
@@ -25,13 +28,10 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/tabcontrol.h"
 #include "platform/widgets/textbox.h"
-#include "slip/remarkhistory.h"
-#include "slip/sliplookups.h"
 #include "slip/slipregistration.h"
-#include "slip/ui/postalpickerdialog.h"
-#include "slip/ui/remarkpickerdialog.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
+#include "udenfixture.h"
 
 namespace rivo::slip {
 namespace {
@@ -391,7 +391,7 @@ TEST_F(UdenTest, function_keys_and_escape) {
 
 TEST_F(UdenTest, address_picker_lists_the_dictionary_and_returns_the_entry_taken) {
     fillPostal(t->paths.PostalDbPath);
-    PostalPickerDialog picker(t->paths.PostalDbPath);
+    lookup::PostalPickerDialog picker(t->paths.PostalDbPath);
     picker.take();
     EXPECT_TRUE(picker.chosen().code.isEmpty()) << "nothing listed, nothing taken";
     picker.searchBox()->setText(u("皇居"));
@@ -411,10 +411,10 @@ TEST_F(UdenTest, remark_picker_lists_the_most_used_remarks_first_and_returns_the
          {std::pair{"午後着", 2}, {"午前着", 5}, {"", 9}, {"代引", 2}})
         ASSERT_TRUE(t->DataDb.exec(u("INSERT INTO \"売伝備考\" (\"sname\", \"Cnt\") VALUES (?, ?)"),
                                    {u(remark), count}));
-    RemarkPickerDialog empty({});
+    lookup::RemarkPickerDialog empty({});
     empty.take();
     EXPECT_TRUE(empty.chosen().isEmpty()) << "nothing listed, nothing taken";
-    RemarkPickerDialog picker(SlipRemarkHistory(t.ctx()));
+    lookup::RemarkPickerDialog picker(lookup::RemarkHistory(t.ctx()));
     ASSERT_EQ(picker.list()->count(), 3);
     EXPECT_EQ(picker.list()->item(0)->text(), u("午前着"));
     EXPECT_EQ(picker.list()->item(1)->text(), u("代引"));

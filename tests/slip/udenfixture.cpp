@@ -1,8 +1,9 @@
 #include "udenfixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
@@ -18,17 +19,17 @@ T next(QList<T>& queue) {
 }
 }  // namespace
 
-CustomerChoice ScriptedLookups::lookupCustomer(core::Context&) {
+lookup::CustomerChoice ScriptedLookups::lookupCustomer(core::Context&) {
     ++customerLookups;
     return next(customers);
 }
 
-PostalEntry ScriptedLookups::pickPostalAddress(core::Context&) {
+lookup::PostalEntry ScriptedLookups::pickPostalAddress(core::Context&) {
     ++postalPicks;
     return next(addresses);
 }
 
-ProductChoice ScriptedLookups::lookupProduct(core::Context&) {
+lookup::ProductChoice ScriptedLookups::lookupProduct(core::Context&) {
     ++productLookups;
     return next(products);
 }
@@ -43,7 +44,7 @@ void bringForward(QWidget* window) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
-MenuAndUden openUdenFromMenu(core::AppShell& shell, SlipLookups& lookups) {
+MenuAndUden openUdenFromMenu(core::AppShell& shell, lookup::Lookups& lookups) {
     shell.addScreen(QString::fromUtf16(kUdenName),
                     [&lookups](core::AppShell& s) { return new Uden(s, lookups); });
     auto* menu = new core::MainMenu(shell);

@@ -3,14 +3,14 @@
 #include <QList>
 #include <QStringList>
 
-#include "slip/sliplookups.h"
+#include "lookup/common/lookups.h"
 
 class QWidget;
 
 namespace rivo::core {
 class AppShell;
 class MainMenu;
-}
+}  // namespace rivo::core
 
 namespace rivo::slip {
 
@@ -18,16 +18,16 @@ class Uden;
 
 // Stands in for the operator at the slip screen's lookups and pickers: each answers from its
 // queue (nothing chosen when the queue is empty) and counts its calls.
-class ScriptedLookups : public SlipLookups {
+class ScriptedLookups : public lookup::Lookups {
 public:
-    CustomerChoice lookupCustomer(core::Context&) override;
-    PostalEntry pickPostalAddress(core::Context&) override;
-    ProductChoice lookupProduct(core::Context&) override;
+    lookup::CustomerChoice lookupCustomer(core::Context&) override;
+    lookup::PostalEntry pickPostalAddress(core::Context&) override;
+    lookup::ProductChoice lookupProduct(core::Context&) override;
     QString pickRemark(core::Context&) override;
 
-    QList<CustomerChoice> customers;
-    QList<PostalEntry> addresses;
-    QList<ProductChoice> products;
+    QList<lookup::CustomerChoice> customers;
+    QList<lookup::PostalEntry> addresses;
+    QList<lookup::ProductChoice> products;
     QStringList remarks;
     int customerLookups = 0;
     int postalPicks = 0;
@@ -44,6 +44,6 @@ struct MenuAndUden {
     core::MainMenu* menu;
     Uden* screen;
 };
-MenuAndUden openUdenFromMenu(core::AppShell& shell, SlipLookups& lookups);
+MenuAndUden openUdenFromMenu(core::AppShell& shell, lookup::Lookups& lookups);
 
 }  // namespace rivo::slip

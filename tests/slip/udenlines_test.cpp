@@ -14,7 +14,7 @@
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
 #include "ledgerfixture.h"
-#include "udenfixture.h"
+#include "lookup/common/lookups.h"
 #include "platform/db/query.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
@@ -27,12 +27,12 @@
 #include "platform/widgets/tabcontrol.h"
 #include "platform/widgets/textbox.h"
 #include "slip/sliplinetable.h"
-#include "slip/sliplookups.h"
 #include "slip/ui/uden.h"
 #include "slip/ui/udenproductpanel.h"
 #include "slip/ui/udenregisterpanel.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
+#include "udenfixture.h"
 
 namespace rivo::slip {
 namespace {
@@ -133,7 +133,7 @@ TEST_F(UdenLinesTest, typed_name_drop_down_and_lookup_fill_lines_and_totals) {
 
     // The product lookup (F3) fills the current line, reading and quick flag included.
     lookups.products = {
-        ProductChoice{u("みかん"), u("果物"), u("袋"), yen(300), false, u("みかん"), true}};
+        lookup::ProductChoice{u("みかん"), u("果物"), u("袋"), yen(300), false, u("みかん"), true}};
     grid()->setRow(2);
     grid()->setFocus();
     QTest::keyClick(grid(), Qt::Key_F3);

@@ -13,6 +13,7 @@
 #include "core/postal/postalcode.h"
 #include "core/ui/appshell.h"
 #include "core/ui/dialoghelpers.h"
+#include "lookup/common/lookups.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
 #include "platform/text/datetext.h"
@@ -28,7 +29,6 @@
 #include "slip/slipcustomers.h"
 #include "slip/slipdeletion.h"
 #include "slip/sliplinetable.h"
-#include "slip/sliplookups.h"
 #include "slip/slipnumberstep.h"
 #include "slip/slipreadback.h"
 #include "slip/slipworktables.h"
@@ -71,7 +71,7 @@ std::optional<QDate> dateOf(const QDate& date) {
 
 }  // namespace
 
-Uden::Uden(core::AppShell& shell, SlipLookups& lookups)
+Uden::Uden(core::AppShell& shell, lookup::Lookups& lookups)
     : core::ScreenWindow(shell, QString::fromUtf16(kUdenName), QStringLiteral("売上伝票"), 12165,
                          8400),
       m_ctx(shell.ctx),
@@ -310,7 +310,7 @@ void Uden::registerCode(widgets::ComboBox* combo, const QString& kind, SlipCodeL
 }
 
 void Uden::cmd顧客参照_Click() {
-    const CustomerChoice chosen = m_lookups.lookupCustomer(m_ctx);
+    const lookup::CustomerChoice chosen = m_lookups.lookupCustomer(m_ctx);
     if (!chosen.name.isEmpty()) {
         cmb顧客名->setText(chosen.name);
         cmbグループ名->setText(chosen.group);
@@ -322,7 +322,7 @@ void Uden::cmd顧客参照_Click() {
 }
 
 void Uden::cmd請求先参照_Click() {
-    const CustomerChoice chosen = m_lookups.lookupCustomer(m_ctx);
+    const lookup::CustomerChoice chosen = m_lookups.lookupCustomer(m_ctx);
     if (chosen.name.isEmpty()) return;
     txt請求先->setText(chosen.name);
     txt請求先グループ名->setText(chosen.group);
@@ -334,7 +334,7 @@ void Uden::cmd郵便_Click() {
                       QStringLiteral("郵便番号辞書"));
         return;
     }
-    const PostalEntry chosen = m_lookups.pickPostalAddress(m_ctx);
+    const lookup::PostalEntry chosen = m_lookups.pickPostalAddress(m_ctx);
     if (chosen.code.isEmpty()) {
         txt郵便番号->setFocus();
         return;

@@ -31,9 +31,12 @@ class TabControl;
 class TextBox;
 }  // namespace rivo::widgets
 
+namespace rivo::lookup {
+class Lookups;
+}
+
 namespace rivo::slip {
 
-class SlipLookups;
 class UdenLines;
 class UdenProductPanel;
 class UdenRegisterPanel;
@@ -47,7 +50,7 @@ inline constexpr char16_t kUdenName[] = u"Uden";
 class Uden : public core::ScreenWindow {
     Q_OBJECT
 public:
-    Uden(core::AppShell& shell, SlipLookups& lookups);
+    Uden(core::AppShell& shell, lookup::Lookups& lookups);
     ~Uden() override;
 
     // Sets the data bindings, panel places, date and number formats and the paper lists.
@@ -106,7 +109,7 @@ private:
     void headerKey(QObject* watched, int key);
 
     core::Context& m_ctx;
-    SlipLookups& m_lookups;
+    lookup::Lookups& m_lookups;
     bool m_loaded = false;
 
 public:

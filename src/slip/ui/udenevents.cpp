@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/messages/showmsg.h"
+#include "lookup/common/lookups.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
@@ -15,7 +16,6 @@
 #include "platform/widgets/tabcontrol.h"
 #include "platform/widgets/textbox.h"
 #include "slip/slipautoentry.h"
-#include "slip/sliplookups.h"
 #include "slip/ui/uden.h"
 
 namespace rivo::slip {

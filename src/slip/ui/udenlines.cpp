@@ -5,13 +5,13 @@
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
 #include "core/ui/navigation.h"
+#include "lookup/common/lookups.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
 #include "platform/widgets/picturebutton.h"
 #include "slip/salesslip.h"
 #include "slip/slipcellrules.h"
 #include "slip/sliplineops.h"
-#include "slip/sliplookups.h"
 #include "slip/slipproducts.h"
 #include "slip/ui/uden.h"
 
@@ -29,7 +29,7 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 }  // namespace
 
-UdenLines::UdenLines(Uden& screen, core::Context& ctx, SlipLookups& lookups)
+UdenLines::UdenLines(Uden& screen, core::Context& ctx, lookup::Lookups& lookups)
     : QObject(&screen), m_screen(screen), m_ctx(ctx), m_lookups(lookups) {
     grid::DataGrid* g = screen.Grid明細;
     connect(g, &grid::DataGrid::beforeColUpdate, this, &UdenLines::beforeColUpdate);
@@ -230,7 +230,7 @@ void UdenLines::cmd行挿入_Click() {
 
 void UdenLines::cmd商品_Click() {
     grid::DataGrid* g = m_screen.Grid明細;
-    const ProductChoice choice = m_lookups.lookupProduct(m_ctx);
+    const lookup::ProductChoice choice = m_lookups.lookupProduct(m_ctx);
     if (choice.商品名.isEmpty() || g->row() < 0) return;
     g->commitEdit();
     SlipLine line = currentLine();

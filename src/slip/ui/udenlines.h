@@ -7,9 +7,12 @@ namespace rivo::core {
 class Context;
 }
 
+namespace rivo::lookup {
+class Lookups;
+}
+
 namespace rivo::slip {
 
-class SlipLookups;
 class Uden;
 struct SlipLine;
 
@@ -19,7 +22,7 @@ struct SlipLine;
 class UdenLines : public QObject {
     Q_OBJECT
 public:
-    UdenLines(Uden& screen, core::Context& ctx, SlipLookups& lookups);
+    UdenLines(Uden& screen, core::Context& ctx, lookup::Lookups& lookups);
 
     // Empties the product drop-down, then fills it again with the products of `kind`.
     void Clear商品参照();
@@ -48,7 +51,7 @@ private:
 
     Uden& m_screen;
     core::Context& m_ctx;
-    SlipLookups& m_lookups;
+    lookup::Lookups& m_lookups;
     bool m_settlePending = false;
     int m_cursorRow = -1;
     int m_cursorCol = -1;

@@ -1,4 +1,4 @@
-#include "slip/postalsearch.h"
+#include "lookup/common/postalsearch.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "platform/db/database.h"
 #include "support/testcontext.h"
 
-namespace rivo::slip {
+namespace rivo::lookup {
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
@@ -66,4 +66,4 @@ TEST(SearchPostal, missing_dictionary_gives_nothing_and_creates_no_file) {
 }
 
 }  // namespace
-}  // namespace rivo::slip
+}  // namespace rivo::lookup

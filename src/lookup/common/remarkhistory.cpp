@@ -1,11 +1,11 @@
-#include "slip/remarkhistory.h"
+#include "lookup/common/remarkhistory.h"
 
 #include "core/context.h"
 #include "platform/db/query.h"
 
-namespace rivo::slip {
+namespace rivo::lookup {
 
-QStringList SlipRemarkHistory(core::Context& ctx) {
+QStringList RemarkHistory(core::Context& ctx) {
     QStringList remarks;
     db::Query q =
         ctx.DataDb.query(QStringLiteral("SELECT \"sname\" FROM \"売伝備考\" WHERE \"sname\" <> '' "
@@ -14,4 +14,4 @@ QStringList SlipRemarkHistory(core::Context& ctx) {
     return remarks;
 }
 
-}  // namespace rivo::slip
+}  // namespace rivo::lookup

@@ -1,16 +1,16 @@
-#include "slip/ui/qtsliplookups.h"
+#include "lookup/common/ui/qtlookups.h"
 
 #include "core/context.h"
+#include "lookup/common/remarkhistory.h"
+#include "lookup/common/ui/postalpickerdialog.h"
+#include "lookup/common/ui/remarkpickerdialog.h"
 #include "lookup/customer/iclskokyakutirel.h"
 #include "lookup/product/iclssyohinvokal.h"
 #include "platform/com/comobject.h"
-#include "slip/remarkhistory.h"
-#include "slip/ui/postalpickerdialog.h"
-#include "slip/ui/remarkpickerdialog.h"
 
-namespace rivo::slip {
+namespace rivo::lookup {
 
-CustomerChoice QtSlipLookups::lookupCustomer(core::Context& ctx) {
+CustomerChoice QtLookups::lookupCustomer(core::Context& ctx) {
     const com::ClassRegistry registry(com::ClassRegistry::fileIn(ctx.paths.ProgramFolder));
     // A new object per lookup, released when it goes out of scope; none means no choice.
     com::ComObject<lookup::IClsKokyakuTirel> lookup(
@@ -27,7 +27,7 @@ CustomerChoice QtSlipLookups::lookupCustomer(core::Context& ctx) {
     return {text(lookup->get_pc顧客名()), text(lookup->get_pcグループ名())};
 }
 
-ProductChoice QtSlipLookups::lookupProduct(core::Context& ctx) {
+ProductChoice QtLookups::lookupProduct(core::Context& ctx) {
     const com::ClassRegistry registry(com::ClassRegistry::fileIn(ctx.paths.ProgramFolder));
     com::ComObject<lookup::IClsSyohinVokal> lookup(
         registry, QString::fromUtf16(lookup::kClsSyohinVokalClassId));
@@ -46,16 +46,16 @@ ProductChoice QtSlipLookups::lookupProduct(core::Context& ctx) {
             lookup->get_pcクイック().value().toBool()};
 }
 
-PostalEntry QtSlipLookups::pickPostalAddress(core::Context& ctx) {
+PostalEntry QtLookups::pickPostalAddress(core::Context& ctx) {
     PostalPickerDialog picker(ctx.paths.PostalDbPath, m_owner);
     if (picker.exec() != QDialog::Accepted) return {};
     return picker.chosen();
 }
 
-QString QtSlipLookups::pickRemark(core::Context& ctx) {
-    RemarkPickerDialog picker(SlipRemarkHistory(ctx), m_owner);
+QString QtLookups::pickRemark(core::Context& ctx) {
+    RemarkPickerDialog picker(RemarkHistory(ctx), m_owner);
     if (picker.exec() != QDialog::Accepted) return {};
     return picker.chosen();
 }
 
-}  // namespace rivo::slip
+}  // namespace rivo::lookup

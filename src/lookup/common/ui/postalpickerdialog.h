@@ -2,12 +2,12 @@
 
 #include <QDialog>
 
-#include "slip/postalsearch.h"
+#include "lookup/common/postalsearch.h"
 
 class QLineEdit;
 class QListWidget;
 
-namespace rivo::slip {
+namespace rivo::lookup {
 
 // Our small postal-address picker: the operator types the start of a postal code or part
 // of an address, picks one of the dictionary's entries and takes it with OK or a double
@@ -33,4 +33,4 @@ private:
     PostalEntry m_chosen;
 };
 
-}  // namespace rivo::slip
+}  // namespace rivo::lookup

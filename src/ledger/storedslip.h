@@ -4,13 +4,13 @@
 #include <QList>
 #include <QString>
 
-#include "slip/salesslip.h"
+#include "ledger/billto.h"
 
 namespace rivo::core {
 class Context;
 }
 
-namespace rivo::slip {
+namespace rivo::ledger {
 
 // What the ledger holds under one slip number before it is replaced or deleted: whose slip
 // it is, and which billing targets and moments its rows touch, so that those are recomputed
@@ -30,4 +30,4 @@ struct StoredSlip {
     static StoredSlip read(core::Context& ctx, qint64 slipNumber);
 };
 
-}  // namespace rivo::slip
+}  // namespace rivo::ledger

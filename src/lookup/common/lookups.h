@@ -2,14 +2,14 @@
 
 #include <QString>
 
-#include "slip/postalsearch.h"
-#include "slip/productchoice.h"
+#include "lookup/common/postalsearch.h"
+#include "lookup/common/productchoice.h"
 
 namespace rivo::core {
 class Context;
 }
 
-namespace rivo::slip {
+namespace rivo::lookup {
 
 // A customer chosen in the customer lookup; an empty name means nothing was chosen. A
 // customer without group has the empty text as group.
@@ -18,12 +18,12 @@ struct CustomerChoice {
     QString group;
 };
 
-// The dialogs the sales-slip screen waits in for a choice: the customer lookup, the
+// The dialogs a screen waits in for a choice: the customer lookup, the
 // postal-address picker, the product lookup and the remark picker. Our dialogs in the program, a
 // scripted chooser in tests.
-class SlipLookups {
+class Lookups {
 public:
-    virtual ~SlipLookups() = default;
+    virtual ~Lookups() = default;
     // Nothing chosen also when the lookup cannot be created.
     virtual CustomerChoice lookupCustomer(core::Context& ctx) = 0;
     // An entry with an empty code means nothing was chosen.
@@ -40,4 +40,4 @@ public:
     }
 };
 
-}  // namespace rivo::slip
+}  // namespace rivo::lookup

@@ -1,4 +1,4 @@
-#include "slip/ledgerwalk.h"
+#include "ledger/ledgerwalk.h"
 
 #include <QMap>
 #include <optional>
@@ -10,7 +10,7 @@
 #include "platform/db/statement.h"
 #include "platform/types/dbdatetime.h"
 
-namespace rivo::slip {
+namespace rivo::ledger {
 
 namespace {
 
@@ -163,4 +163,4 @@ bool Calc残高(core::Context& ctx, const QString& billName, const QString& bill
     return writer.write(ctx.DataDb);
 }
 
-}  // namespace rivo::slip
+}  // namespace rivo::ledger

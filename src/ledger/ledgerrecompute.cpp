@@ -1,9 +1,9 @@
-#include "slip/ledgerrecompute.h"
+#include "ledger/ledgerrecompute.h"
 
-#include "slip/invoicetax.h"
-#include "slip/ledgerwalk.h"
+#include "ledger/invoicetax.h"
+#include "ledger/ledgerwalk.h"
 
-namespace rivo::slip {
+namespace rivo::ledger {
 
 void LedgerRecompute::add(const BillTo& billTo, const QDateTime& moment, int closingDay,
                           core::RoundingMode rounding) {
@@ -31,4 +31,4 @@ bool LedgerRecompute::run(core::Context& ctx) const {
     return ok;
 }
 
-}  // namespace rivo::slip
+}  // namespace rivo::ledger

@@ -1,4 +1,4 @@
-#include "slip/postalsearch.h"
+#include "lookup/common/postalsearch.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -6,7 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 
-namespace rivo::slip {
+namespace rivo::lookup {
 
 QList<PostalEntry> SearchPostal(const QString& postalDbPath, const QString& text, int limit) {
     const QString typed = text.trimmed();
@@ -38,4 +38,4 @@ QList<PostalEntry> SearchPostal(const QString& postalDbPath, const QString& text
     return entries;
 }
 
-}  // namespace rivo::slip
+}  // namespace rivo::lookup

@@ -4,13 +4,13 @@
 #include <QList>
 
 #include "core/roundamount.h"
-#include "slip/salesslip.h"
+#include "ledger/billto.h"
 
 namespace rivo::core {
 class Context;
 }
 
-namespace rivo::slip {
+namespace rivo::ledger {
 
 // Collects the billing targets and moments a ledger change touched, then brings each up to
 // date in the fixed order: the invoice-period tax row of every touched period, then one
@@ -32,4 +32,4 @@ private:
     QList<Touch> m_touches;
 };
 
-}  // namespace rivo::slip
+}  // namespace rivo::ledger

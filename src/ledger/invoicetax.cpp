@@ -1,13 +1,13 @@
-#include "slip/invoicetax.h"
+#include "ledger/invoicetax.h"
 
 #include "core/billingperiod.h"
 #include "core/context.h"
 #include "core/ledgerdefs.h"
+#include "core/taxrate.h"
 #include "platform/db/query.h"
 #include "platform/types/dbdatetime.h"
-#include "slip/taxclosing.h"
 
-namespace rivo::slip {
+namespace rivo::ledger {
 
 namespace {
 
@@ -93,7 +93,7 @@ bool Calc消費税(core::Context& ctx, const QString& billName, const QString& b
     }
     if (earliestChange) *earliestChange = earliest;
 
-    const core::TaxRate rate = GetZeiPer(ctx, slipMoment.date());
+    const core::TaxRate rate = core::GetTaxRate(ctx, slipMoment.date());
     const Money outerTax = rate.taxOn(scan.outer, rounding);
     const Money innerTax = rate.taxIncludedIn(scan.inner, rounding);
     if (outerTax.isZero() && innerTax.isZero()) {
@@ -137,4 +137,4 @@ bool Calc消費税(core::Context& ctx, const QString& billName, const QString& b
            ok;
 }
 
-}  // namespace rivo::slip
+}  // namespace rivo::ledger

@@ -1,13 +1,13 @@
-#include "slip/ledgerwalk.h"
+#include "ledger/ledgerwalk.h"
 
 #include <gtest/gtest.h>
 
-#include "ledgerfixture.h"
+#include "support/ledgerrows.h"
 #include "support/testcontext.h"
 
 using namespace rivo;
 using namespace rivo::test;
-using slip::Calc残高;
+using ledger::Calc残高;
 
 namespace {
 

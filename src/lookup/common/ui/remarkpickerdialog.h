@@ -5,7 +5,7 @@
 
 class QListWidget;
 
-namespace rivo::slip {
+namespace rivo::lookup {
 
 // Our small remark picker: the remark history, the most used first; the operator takes one
 // with OK or a double click. Esc or Cancel chooses nothing.
@@ -25,4 +25,4 @@ private:
     QString m_chosen;
 };
 
-}  // namespace rivo::slip
+}  // namespace rivo::lookup

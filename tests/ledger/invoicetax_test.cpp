@@ -1,17 +1,17 @@
-#include "slip/invoicetax.h"
+#include "ledger/invoicetax.h"
 
 #include <gtest/gtest.h>
 
 #include "core/ledgerdefs.h"
-#include "ledgerfixture.h"
-#include "slip/ledgerrecompute.h"
+#include "ledger/ledgerrecompute.h"
 #include "slip/taxclosing.h"
+#include "support/ledgerrows.h"
 #include "support/testcontext.h"
 
 using namespace rivo;
 using namespace rivo::test;
 using core::RoundingMode;
-using slip::Calc消費税;
+using ledger::Calc消費税;
 
 namespace {
 
@@ -170,7 +170,7 @@ TEST(InvoiceTax, balances_are_walked_from_a_removed_row_dated_before_the_slip) {
     later.balance = yen(2499);
     insertRow(ctx, later);
 
-    slip::LedgerRecompute recompute;
+    ledger::LedgerRecompute recompute;
     recompute.add({kTarget, QStringLiteral("")}, at(2005, 6, 20), 0, RoundingMode::Down);
     ASSERT_TRUE(recompute.run(ctx));
     const auto rows = ledgerRows(ctx, kTarget);

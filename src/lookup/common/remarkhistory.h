@@ -6,9 +6,9 @@ namespace rivo::core {
 class Context;
 }
 
-namespace rivo::slip {
+namespace rivo::lookup {
 
 // The remarks of the slip remark history, the most used first, for the remark picker.
-QStringList SlipRemarkHistory(core::Context& ctx);
+QStringList RemarkHistory(core::Context& ctx);
 
-}  // namespace rivo::slip
+}  // namespace rivo::lookup

@@ -9,7 +9,7 @@ namespace rivo::core {
 class Context;
 }
 
-namespace rivo::slip {
+namespace rivo::ledger {
 
 // The invoice-period tax row (kind 15) of one billing target: the consumption tax of the
 // billing period's "請求書" lines, held in one row at the closing date and InvoiceTaxRowTime.
@@ -26,4 +26,4 @@ bool Calc消費税(core::Context& ctx, const QString& billName, const QString& b
                 const QDateTime& slipMoment, int closingDay, core::RoundingMode rounding,
                 QDateTime* earliestChange = nullptr);
 
-}  // namespace rivo::slip
+}  // namespace rivo::ledger

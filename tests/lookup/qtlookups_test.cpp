@@ -1,4 +1,4 @@
-#include "slip/ui/qtsliplookups.h"
+#include "lookup/common/ui/qtlookups.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -6,17 +6,17 @@
 #include "../lookup/lookupfixture.h"
 #include "platform/db/database.h"
 
-namespace rivo::slip {
+namespace rivo::lookup {
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-class QtSlipLookupsTest : public test::LookupFixture {
+class QtLookupsTest : public test::LookupFixture {
 protected:
-    QtSlipLookups lookups;
+    QtLookups lookups;
 };
 
-TEST_F(QtSlipLookupsTest, customer_lookup_hands_back_name_and_group_of_the_library_dialog) {
+TEST_F(QtLookupsTest, customer_lookup_hands_back_name_and_group_of_the_library_dialog) {
     for (const QVariant& group : {QVariant(u("北支店")), QVariant()})
         ASSERT_TRUE(data().exec(u("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", "
                                   "\"ふりがな\") VALUES (?, ?, 'かとう')"),
@@ -44,7 +44,7 @@ TEST_F(QtSlipLookupsTest, customer_lookup_hands_back_name_and_group_of_the_libra
     EXPECT_TRUE(lookups.lookupCustomer(tc.ctx()).name.isEmpty()) << "no class, no choice";
 }
 
-TEST_F(QtSlipLookupsTest, product_lookup_hands_back_the_whole_product_or_nothing) {
+TEST_F(QtLookupsTest, product_lookup_hands_back_the_whole_product_or_nothing) {
     ASSERT_TRUE(
         data().exec(u("INSERT INTO \"商品マスタ\" VALUES ('カボス', '果物', '個', 1234.5, "
                       "'カボス', 1, 1)")));
@@ -72,7 +72,7 @@ TEST_F(QtSlipLookupsTest, product_lookup_hands_back_the_whole_product_or_nothing
     EXPECT_TRUE(lookups.lookupProduct(tc.ctx()).商品名.isEmpty()) << "no class, no choice";
 }
 
-TEST_F(QtSlipLookupsTest, address_picker_returns_the_entry_taken_or_nothing) {
+TEST_F(QtLookupsTest, address_picker_returns_the_entry_taken_or_nothing) {
     {
         db::Database postal;
         ASSERT_TRUE(postal.open(tc->paths.PostalDbPath));
@@ -96,4 +96,4 @@ TEST_F(QtSlipLookupsTest, address_picker_returns_the_entry_taken_or_nothing) {
 }
 
 }  // namespace
-}  // namespace rivo::slip
+}  // namespace rivo::lookup

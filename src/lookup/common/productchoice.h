@@ -4,7 +4,7 @@
 
 #include "platform/types/money.h"
 
-namespace rivo::slip {
+namespace rivo::lookup {
 
 // A product chosen in the product lookup; an empty name means nothing was chosen.
 struct ProductChoice {
@@ -17,4 +17,4 @@ struct ProductChoice {
     bool クイック = false;
 };
 
-}  // namespace rivo::slip
+}  // namespace rivo::lookup

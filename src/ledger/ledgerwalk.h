@@ -7,7 +7,7 @@ namespace rivo::core {
 class Context;
 }
 
-namespace rivo::slip {
+namespace rivo::ledger {
 
 // The running balance walk, the one place balances are computed: rewrites `残高` of every
 // ledger row of one billing target dated at or after `from`, in LedgerOrder, starting from
@@ -18,4 +18,4 @@ namespace rivo::slip {
 bool Calc残高(core::Context& ctx, const QString& billName, const QString& billGroup,
               const QDateTime& from);
 
-}  // namespace rivo::slip
+}  // namespace rivo::ledger

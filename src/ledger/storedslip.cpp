@@ -1,10 +1,10 @@
-#include "slip/storedslip.h"
+#include "ledger/storedslip.h"
 
 #include "core/context.h"
 #include "platform/db/query.h"
 #include "platform/types/dbdatetime.h"
 
-namespace rivo::slip {
+namespace rivo::ledger {
 
 StoredSlip StoredSlip::read(core::Context& ctx, qint64 slipNumber) {
     StoredSlip s;
@@ -31,4 +31,4 @@ StoredSlip StoredSlip::read(core::Context& ctx, qint64 slipNumber) {
     return s;
 }
 
-}  // namespace rivo::slip
+}  // namespace rivo::ledger

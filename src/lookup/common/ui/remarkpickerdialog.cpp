@@ -1,10 +1,10 @@
-#include "slip/ui/remarkpickerdialog.h"
+#include "lookup/common/ui/remarkpickerdialog.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QVBoxLayout>
 
-namespace rivo::slip {
+namespace rivo::lookup {
 
 RemarkPickerDialog::RemarkPickerDialog(const QStringList& remarks, QWidget* parent)
     : QDialog(parent), m_list(new QListWidget(this)) {
@@ -31,4 +31,4 @@ void RemarkPickerDialog::take() {
     accept();
 }
 
-}  // namespace rivo::slip
+}  // namespace rivo::lookup

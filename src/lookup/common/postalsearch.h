@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-namespace rivo::slip {
+namespace rivo::lookup {
 
 // One entry of the postal dictionary as the address picker lists it.
 struct PostalEntry {
@@ -16,4 +16,4 @@ struct PostalEntry {
 // Empty for an empty text, or when the dictionary file is missing or unreadable.
 QList<PostalEntry> SearchPostal(const QString& postalDbPath, const QString& text, int limit = 300);
 
-}  // namespace rivo::slip
+}  // namespace rivo::lookup

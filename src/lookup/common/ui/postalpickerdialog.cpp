@@ -1,4 +1,4 @@
-#include "slip/ui/postalpickerdialog.h"
+#include "lookup/common/ui/postalpickerdialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -8,7 +8,7 @@
 
 #include "core/postal/postalcode.h"
 
-namespace rivo::slip {
+namespace rivo::lookup {
 
 PostalPickerDialog::PostalPickerDialog(const QString& postalDbPath, QWidget* parent)
     : QDialog(parent),
@@ -48,4 +48,4 @@ void PostalPickerDialog::take() {
     accept();
 }
 
-}  // namespace rivo::slip
+}  // namespace rivo::lookup

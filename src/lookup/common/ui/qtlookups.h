@@ -1,17 +1,17 @@
 #pragma once
 
-#include "slip/sliplookups.h"
+#include "lookup/common/lookups.h"
 
 class QWidget;
 
-namespace rivo::slip {
+namespace rivo::lookup {
 
-// The slip screen's lookups as the program shows them: our postal-address and remark pickers,
+// The lookups as the program shows them: our postal-address and remark pickers,
 // and the customer and product lookups of the lookup libraries (nothing chosen when one
 // cannot be created).
-class QtSlipLookups : public SlipLookups {
+class QtLookups : public Lookups {
 public:
-    explicit QtSlipLookups(QWidget* owner = nullptr) : m_owner(owner) {}
+    explicit QtLookups(QWidget* owner = nullptr) : m_owner(owner) {}
     CustomerChoice lookupCustomer(core::Context& ctx) override;
     PostalEntry pickPostalAddress(core::Context& ctx) override;
     ProductChoice lookupProduct(core::Context& ctx) override;
@@ -21,4 +21,4 @@ private:
     QWidget* m_owner;
 };
 
-}  // namespace rivo::slip
+}  // namespace rivo::lookup
