@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: once in the debug build and once
+# under AddressSanitizer, so a use-after-free in a screen fails the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
-cmake --preset debug >/dev/null
-cmake --build --preset debug
 export QT_QPA_PLATFORM=offscreen
-ctest --preset debug
+for preset in debug asan; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+    ctest --preset "$preset"
+done
