@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
+#include <memory>
 
 #include "platform/db/database.h"
 #include "platform/report/fontmap.h"
@@ -218,6 +219,80 @@ TEST_F(ReportEngine, runaway_print_again_ends_but_long_lists_print_whole) {
     list.layOut();
     EXPECT_EQ(list.formats, 100001);
     EXPECT_FALSE(list.stopped());
+}
+
+// A band that can never fit prints cut at the sheet's edge and the run still ends: a page
+// header taller than the room (a whole-sheet header whose top margin grew) or a Detail taller
+// than the body. A band that does not fit below another starts a new page, so here the group
+// header, each row and the group footer take a page each.
+TEST_F(ReportEngine, bands_that_never_fit_print_cut_and_the_run_ends) {
+    addRows(3);
+    const double sheet = a4Twips().height();
+    struct Case {
+        const char* name;
+        double header, groupHeader, detail;
+        int pages;
+    };
+    const Case cases[] = {
+        {"page header past the sheet's foot, bands of no height below it", sheet, 0, 0, 1},
+        {"page header past the sheet's foot, rows below it", sheet, 200, 300, 5},
+        {"Detail taller than the body", 500, 200, sheet, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListReport report(path);
+        report.section(SectionKind::PageHeader)->height = c.header;
+        report.section(SectionKind::GroupHeader)->height = c.groupHeader;
+        report.section(SectionKind::Detail)->height = c.detail;
+        const Document& doc = report.layOut();
+        EXPECT_EQ(report.formats, 3);
+        ASSERT_EQ(doc.pageCount(), c.pages);
+        for (const Page& page : doc.pages()) {
+            ASSERT_EQ(page.itemsOf("pageNo").size(), 1);
+            EXPECT_EQ(page.itemsOf("pageNo")[0].box.top(), 1000) << "the header keeps its place";
+            EXPECT_EQ(page.itemsOf("rule").size(), 1);
+            for (const DrawItem& name : page.itemsOf("name"))
+                EXPECT_EQ(name.box.top(), 1000 + c.header) << "rows start below the header";
+        }
+    }
+}
+
+// A frame showing the report it stands in (directly or through another frame), or frames
+// nested without end, would run forever; such a frame shows nothing.
+TEST(ReportFrames, frames_never_run_the_report_they_stand_in_nor_nest_without_end) {
+    Report outer, inner;
+    Section& outerDetail = outer.addSection(SectionKind::Detail, "Detail", 1000);
+    outerDetail.add(Control::Kind::Label, "outerText", {0, 0, 1000, 300}).text = "外";
+    outerDetail.add(Control::Kind::SubReport, "toInner", {0, 300, 5000, 500}).subreport = &inner;
+    Section& innerDetail = inner.addSection(SectionKind::Detail, "Detail", 400);
+    innerDetail.add(Control::Kind::Label, "innerText", {0, 0, 1000, 300}).text = "内";
+    innerDetail.add(Control::Kind::SubReport, "toOuter", {0, 0, 5000, 500}).subreport = &outer;
+    innerDetail.add(Control::Kind::SubReport, "toSelf", {0, 0, 5000, 500}).subreport = &inner;
+    const Page& page = outer.layOut().page(0);
+    EXPECT_EQ(page.itemsOf("outerText").size(), 1);
+    EXPECT_EQ(page.itemsOf("innerText").size(), 1);
+
+    // Each part makes a new part for its own frame as it starts.
+    struct Nest : Report {
+        explicit Nest(int& starts) : m_starts(starts) {
+            Section& detail = addSection(SectionKind::Detail, "Detail", 300);
+            detail.add(Control::Kind::Label, "level", {0, 0, 500, 300}).text = "段";
+            detail.add(Control::Kind::SubReport, "frame", {0, 300, 5000, 300});
+        }
+        void reportStart() override {
+            ++m_starts;
+            m_child = std::make_unique<Nest>(m_starts);
+            control("frame").subreport = m_child.get();
+        }
+        int& m_starts;
+        std::unique_ptr<Nest> m_child;
+    };
+    int starts = 0;
+    Nest nest(starts);
+    const int levels = nest.layOut().page(0).itemsOf("level").size();
+    EXPECT_GT(levels, 1);
+    EXPECT_LT(levels, 100);
+    EXPECT_EQ(starts, levels);
 }
 
 // A frame that grows pushes what stands below its bottom down by the growth; frames run
