@@ -223,6 +223,7 @@ void LayoutRun::placeControl(const Control& c, const Measured& m, QPointF origin
             }
             return;
     }
+    if (item.kind == DrawItem::Kind::Text) item.font.size = m_fit.fittedSize(item);
     out.append(item);
 }
 
@@ -256,8 +257,10 @@ void LayoutRun::fillPageCounts(Document& document) {
     const int pages = document.pageCount();
     for (int p = 0; p < pages; ++p)
         for (DrawItem& item : document.page(p).items)
-            if (item.kind == DrawItem::Kind::Text && item.text.startsWith(kPageCountMark))
+            if (item.kind == DrawItem::Kind::Text && item.text.startsWith(kPageCountMark)) {
                 item.text = formatValue(item.text.mid(1), pages);
+                item.font.size = m_fit.fittedSize(item);
+            }
 }
 
 }  // namespace rivo::report

@@ -6,6 +6,7 @@
 
 #include "platform/report/document.h"
 #include "platform/report/section.h"
+#include "platform/report/textfit.h"
 
 namespace rivo::report {
 
@@ -61,6 +62,7 @@ private:
     // Where the bands of a page start, below its page header.
     double m_bodyTop = 0;
     double m_pageBottom = 0;
+    TextFit m_fit;
 };
 
 }  // namespace rivo::report

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "platform/db/database.h"
@@ -349,7 +350,7 @@ TEST(ReportControls, run_time_properties_and_multi_line_text_reach_the_page) {
     report.pageSetup.customSize = {mmToTwips(210), mmToTwips(148.5)};
     report.pageSetup.orientation = Orientation::Landscape;
     Section& detail = report.addSection(SectionKind::Detail, "Detail", 2000);
-    Control& info = detail.add(Control::Kind::Field, "info", {100, 100, 3000, 700});
+    Control& info = detail.add(Control::Kind::Field, "info", {100, 100, 3000, 800});
     detail.add(Control::Kind::Field, "hidden", {0, 0, 100, 100}).text = "x";
     detail.add(Control::Kind::RoundRect, "box", {0, 0, 4000, 1500}).radius = 100;
     detail.onFormat = [&] {
@@ -363,15 +364,103 @@ TEST(ReportControls, run_time_properties_and_multi_line_text_reach_the_page) {
     EXPECT_EQ(doc.setup.paperSize().toSize(), QSize(8419, 11906));
     const DrawItem text = doc.page(0).itemsOf("info").value(0);
     EXPECT_EQ(text.text, "〒100-0001\n東京都\nTEL 03");
-    EXPECT_EQ(text.box, QRectF(1160.5, 540, 3000, 700));
+    EXPECT_EQ(text.box, QRectF(1160.5, 540, 3000, 800));
     EXPECT_EQ(text.font, (FontStyle{"ＭＳ 明朝", 11.5, true}));
     EXPECT_TRUE(doc.page(0).itemsOf("hidden").isEmpty());
     EXPECT_EQ(doc.page(0).itemsOf("box").value(0).kind, DrawItem::Kind::RoundRect);
     EXPECT_EQ(doc.dump(),
               "page 1/1 8419x11906\n"
-              "  text info 1161,540 3000x700 \"ＭＳ 明朝\" 11.5 bold centre "
+              "  text info 1161,540 3000x800 \"ＭＳ 明朝\" 11.5 bold centre "
               "\"〒100-0001\\n東京都\\nTEL 03\"\n"
               "  roundrect box 1061,340 4000x1500 w1 #000000\n");
+}
+
+double widthAt(const QString& text, double size) {
+    return QFontMetricsF(twipFont({"ＭＳ Ｐ明朝", size})).horizontalAdvance(text);
+}
+
+double pitchAt(double size) { return QFontMetricsF(twipFont({"ＭＳ Ｐ明朝", size})).lineSpacing(); }
+
+// The one text item a report of a single field lays out.
+DrawItem laidOutField(QSizeF box, double size, const std::function<void(Control&)>& fill) {
+    Report report;
+    Control& field = report.addSection(SectionKind::Detail, "Detail", 2000)
+                         .add(Control::Kind::Field, "field", {0, 0, box.width(), box.height()});
+    field.font = {"ＭＳ Ｐ明朝", size};
+    field.align = Align::Right;
+    fill(field);
+    return report.layOut().page(0).itemsOf("field").value(0);
+}
+
+// Printed numbers are never cut (the IPA faces' digits are wider than the original faces'):
+// a number wider than its box prints at the largest size up to its own that fits it; a
+// number that fits, and any other text, keeps its size.
+TEST(ReportFit, numbers_wider_than_their_box_print_at_the_largest_size_that_fits) {
+    struct Case {
+        const char* name;
+        QVariant value;
+        QString format;
+        double width;
+        QString printed;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"an amount through #,###", 123456789, "#,###", 1350, "123,456,789", true},
+        {"a plain number", 1234567, "", 500, "1234567", true},
+        {"number text with yen mark, sign and decimals", "¥-1,234,567.50", "", 1000,
+         "¥-1,234,567.50", true},
+        {"a number that fits", 123456789, "#,###", 1600, "123,456,789", false},
+        {"letters", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "", 1000, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", false},
+        {"a date", "2026/12/17", "", 500, "2026/12/17", false},
+        {"a phone number", "03-1111-2222", "", 500, "03-1111-2222", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DrawItem item = laidOutField({c.width, 300}, 12, [&](Control& field) {
+            field.setValue(c.value);
+            field.outputFormat = c.format;
+        });
+        ASSERT_EQ(item.text, c.printed);
+        if (!c.shrinks) {
+            EXPECT_EQ(item.font.size, 12);
+            continue;
+        }
+        EXPECT_LT(item.font.size, 12);
+        EXPECT_LE(widthAt(c.printed, item.font.size), c.width);
+        EXPECT_GT(widthAt(c.printed, item.font.size + 0.05), c.width) << "the largest that fits";
+    }
+}
+
+// A text block with more lines than its box holds (wrapped lines count; a closing line break
+// does not) takes the largest size up to its own at which all its lines fit; a single line
+// keeps its size.
+TEST(ReportFit, a_block_with_more_lines_than_its_box_takes_the_size_that_fits_them_all) {
+    const QString address = "〒150-0001\r\n渋谷区神宮前1-2-3\r\nリボビル5F\r\nTEL 03-5555-6666";
+    const DrawItem block = laidOutField({4677, 708}, 11, [&](Control& f) { f.text = address; });
+    EXPECT_LT(block.font.size, 11);
+    EXPECT_LE(4 * pitchAt(block.font.size), 708);
+    EXPECT_GT(4 * pitchAt(block.font.size + 0.05), 708) << "the largest that fits";
+
+    struct Case {
+        const char* name;
+        QString text;
+        QSizeF box;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"two lines that fit", "一行目\r\n二行目", {4677, 708}, false},
+        {"a closing line break is no line", "一行目\r\n二行目\r\n", {4677, 500}, false},
+        {"a single line taller than its box", "あいう", {4677, 100}, false},
+        {"a long line wraps into more lines", QString(40, u'あ') + "\r\nTEL", {2000, 708}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DrawItem item = laidOutField(c.box, 11, [&](Control& f) { f.text = c.text; });
+        if (c.shrinks)
+            EXPECT_LT(item.font.size, 11);
+        else
+            EXPECT_EQ(item.font.size, 11);
+    }
 }
 
 TEST(ReportFonts, design_faces_map_to_installed_stand_ins) {
