@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
@@ -8,6 +9,7 @@
 #include "core/printform/loadprintform.h"
 #include "d610fixture.h"
 #include "layouts/slips/rpt売上伝票.h"
+#include "platform/report/fontmap.h"
 #include "platform/report/pdfwriter.h"
 #include "platform/report/recordingprinttarget.h"
 
@@ -150,6 +152,35 @@ TEST_F(D610, product_names_are_fitted_to_the_column) {
     EXPECT_EQ(names[1].font.face, "ＭＳ Ｐ明朝");
 }
 
+// The IPA faces' digits are wider than the original faces': a nine-digit amount or unit price
+// prints whole at a smaller size, the totals' wider boxes keep 12 pt.
+TEST_F(D610, wide_numbers_print_whole) {
+    print.slip.Total = "123,456,789";
+    const Page page = printPage({{"高額品", 1, 123456789, 123456789}});
+    for (const char* field : {"txt単価", "txt金額"}) {
+        SCOPED_TRACE(field);
+        const DrawItem item = inCopy(page, field, 1).value(0);
+        EXPECT_EQ(item.text, "123,456,789");
+        EXPECT_LT(item.font.size, 12);
+        EXPECT_LE(QFontMetricsF(report::twipFont(item.font)).horizontalAdvance(item.text),
+                  item.box.width());
+    }
+    EXPECT_EQ(inCopy(page, "txt合計", 1).value(0).font.size, 12);
+}
+
+// Postal code, two address lines and the phone (its switch is on by default) are four lines
+// in a box of 708 twips: the block takes the size that fits them all, so the TEL line prints.
+TEST_F(D610, customer_block_of_four_lines_fits_its_box) {
+    const Page page = printPage(lines(1));
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const DrawItem info = inCopy(page, "txt顧客情報", n).value(0);
+        EXPECT_TRUE(info.text.endsWith("\nTEL 03-5555-6666"));
+        EXPECT_LT(info.font.size, 11);
+        EXPECT_LE(4 * QFontMetricsF(report::twipFont(info.font)).lineSpacing(), info.box.height());
+    }
+}
+
 TEST_F(D610, titles_offsets_and_margins_come_from_the_settings_row) {
     setForm({{"タイトル1", "御請求書"},
              {"タイトル3", ""},
@@ -242,6 +273,11 @@ TEST_F(D610, block_fonts_follow_the_settings_row_with_this_forms_defaults) {
         db::FieldValues row;
         report::FontStyle customer, customerInfo, company, company2, companyInfo;
     };
+    // Customer and company blocks short enough to fit their boxes at every size here.
+    print.slip.Address2.clear();
+    print.slip.Phone.clear();
+    t->settings.CompanyBank1.clear();
+    t->settings.CompanyBank2.clear();
     const QString p = "ＭＳ Ｐ明朝";
     const Case cases[] = {
         // Null columns: the loader's sizes (12, 11, 12, 11).
@@ -365,8 +401,9 @@ TEST_F(D610, renders_a_pdf_whose_text_reads_back) {
     p.start("pdftotext", {"-layout", path, "-"});
     ASSERT_TRUE(p.waitForFinished());
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
-    for (const char* expected : {"納品書", "請求書", "納品書(控)", "株式会社リボ商会", "13,200",
-                                 "山田商店", "午前中配達", "2026/12/17", "商品6", "36,000"})
+    for (const char* expected :
+         {"納品書", "請求書", "納品書(控)", "株式会社リボ商会", "13,200", "山田商店", "午前中配達",
+          "2026/12/17", "商品6", "36,000", "TEL 03-5555-6666"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     EXPECT_EQ(text.count("13,200"), 3);
     if (qEnvironmentVariableIsSet("RIVO_KEEP_PDF")) qInfo("kept %s", qPrintable(path));

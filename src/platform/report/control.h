@@ -43,7 +43,8 @@ public:
     void setWidth(double v) { box.setWidth(v); }
     void setHeight(double v) { box.setHeight(v); }
 
-    // Text: a label's caption or a field's text. Multi-line with CR LF; clipped to the box.
+    // Text: a label's caption or a field's text. Multi-line with CR LF; clipped to the box, but
+    // a number or a block of lines too big for it prints smaller (TextFit).
     QString text;
     // The column of the line source a bound field shows; empty for unbound fields.
     QString dataField;

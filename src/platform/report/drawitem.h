@@ -25,7 +25,8 @@ struct DrawItem {
 
     Kind kind = Kind::Text;
     QRectF box;
-    // Text: the printed text, line breaks as "\n"; clipped to the box.
+    // Text: the printed text, line breaks as "\n"; clipped to the box. Its font size is the
+    // one it prints at, already fitted to the box (TextFit).
     QString text;
     FontStyle font;
     Align align = Align::Left;

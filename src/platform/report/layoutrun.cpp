@@ -27,9 +27,11 @@ QVariant columnValue(const QVariantMap& row, const QString& field) {
 
 }  // namespace
 
-LayoutRun::LayoutRun(Report& report, int pageNumber) : m_report(report), m_pageNumber(pageNumber) {}
+LayoutRun::LayoutRun(Report& report, int pageNumber, int frameDepth)
+    : m_report(report), m_pageNumber(pageNumber), m_frameDepth(frameDepth) {}
 
 void LayoutRun::runPaged(Document& document) {
+    const Report::RunGuard running(m_report);
     m_document = &document;
     document.clear();
     m_report.m_stopped = false;
@@ -55,6 +57,7 @@ void LayoutRun::runPaged(Document& document) {
 }
 
 double LayoutRun::runEmbedded(QList<DrawItem>& items) {
+    const Report::RunGuard running(m_report);
     m_column = &items;
     m_report.m_stopped = false;
     m_report.m_pageNumber = m_pageNumber;
@@ -114,10 +117,11 @@ bool LayoutRun::format(Section* section) {
     return !m_report.m_stopped && section->visible;
 }
 
-bool LayoutRun::band(Section* section) {
+bool LayoutRun::band(Section* section, bool mayBreak) {
     if (!format(section)) return false;
     const Measured m = measure(*section);
-    if (m_document && m_y + m.height > m_pageBottom && m_y > m_bodyTop) {
+    // Only a page that already holds a band breaks, so every page takes at least one band.
+    if (mayBreak && m_document && m_y + m.height > m_pageBottom && m_y > m_bodyTop) {
         endPage();
         startPage();
         showPageNumber(*section);
@@ -148,8 +152,11 @@ LayoutRun::Measured LayoutRun::measure(Section& section) {
     QList<Growth> growths;
     for (const Control* c : section.controls()) {
         if (c->kind() != Control::Kind::SubReport || !c->visible || !c->subreport) continue;
+        // A report already running encloses this frame: showing it again would never end.
+        if (c->subreport->running() || m_frameDepth >= kMaxFrameDepth) continue;
         QList<DrawItem> items;
-        const double h = LayoutRun(*c->subreport, m_pageNumber).runEmbedded(items);
+        const double h =
+            LayoutRun(*c->subreport, m_pageNumber, m_frameDepth + 1).runEmbedded(items);
         m.frameItems.insert(c, items);
         m.frameHeight.insert(c, std::max(h, c->box.height()));
         if (h > c->box.height()) growths.append({c->box.bottom(), h - c->box.height()});
@@ -216,6 +223,7 @@ void LayoutRun::placeControl(const Control& c, const Measured& m, QPointF origin
             }
             return;
     }
+    if (item.kind == DrawItem::Kind::Text) item.font.size = m_fit.fittedSize(item);
     out.append(item);
 }
 
@@ -227,7 +235,9 @@ void LayoutRun::startPage() {
     Section* footer = m_report.section(SectionKind::PageFooter);
     m_pageBottom = setup.paperSize().height() - setup.bottomMargin -
                    (footer && footer->visible ? footer->height : 0.0);
-    band(m_report.section(SectionKind::PageHeader));
+    // The page header stands at the top of every page, cut at the sheet's edge when it is
+    // taller than the room: a new page would give it no more.
+    band(m_report.section(SectionKind::PageHeader), false);
     m_bodyTop = m_y;
 }
 
@@ -247,8 +257,10 @@ void LayoutRun::fillPageCounts(Document& document) {
     const int pages = document.pageCount();
     for (int p = 0; p < pages; ++p)
         for (DrawItem& item : document.page(p).items)
-            if (item.kind == DrawItem::Kind::Text && item.text.startsWith(kPageCountMark))
+            if (item.kind == DrawItem::Kind::Text && item.text.startsWith(kPageCountMark)) {
                 item.text = formatValue(item.text.mid(1), pages);
+                item.font.size = m_fit.fittedSize(item);
+            }
 }
 
 }  // namespace rivo::report

@@ -6,6 +6,7 @@
 
 #include "platform/report/document.h"
 #include "platform/report/section.h"
+#include "platform/report/textfit.h"
 
 namespace rivo::report {
 
@@ -14,9 +15,16 @@ class Report;
 // One run of a report: raises its events in order and turns its bands into drawn items,
 // either onto pages (a report of its own) or into one column of items (a report shown in a
 // sub-report frame, which never breaks pages: its page header and footer do not print).
+//
+// No layout, margin or line source makes a run recurse or loop without end: a band breaks to
+// a new page only when something already stands on the page, a page header never breaks, a
+// band that can never fit prints cut at the sheet's edge, and a frame shows nothing when its
+// report is already running or frames nest deeper than kMaxFrameDepth.
 class LayoutRun {
 public:
-    explicit LayoutRun(Report& report, int pageNumber = 0);
+    explicit LayoutRun(Report& report, int pageNumber = 0, int frameDepth = 0);
+
+    static constexpr int kMaxFrameDepth = 16;
 
     void runPaged(Document& document);
     // Lays the report out from y = 0; returns its height. Items are relative to the frame.
@@ -37,7 +45,8 @@ private:
     void placeItems(Section& section, const Measured& m, QPointF origin, QList<DrawItem>& out);
     void placeControl(const Control& c, const Measured& m, QPointF origin, QList<DrawItem>& out);
     // Formats and places one band; false when it did not print (hidden, absent or stopped).
-    bool band(Section* section);
+    // A body band that does not fit below what the page holds moves to a new page first.
+    bool band(Section* section, bool mayBreak = true);
     void details();
     void startPage();
     void endPage();
@@ -47,11 +56,13 @@ private:
     Document* m_document = nullptr;
     QList<DrawItem>* m_column = nullptr;
     int m_pageNumber;
+    int m_frameDepth;
     double m_y = 0;
     double m_pageTop = 0;
     // Where the bands of a page start, below its page header.
     double m_bodyTop = 0;
     double m_pageBottom = 0;
+    TextFit m_fit;
 };
 
 }  // namespace rivo::report

@@ -34,7 +34,8 @@ void Report::restart() {
 }
 
 Document& Report::layOut() {
-    if (!m_laidOut) {
+    // A handler asking for its own report's pages gets what the run has laid out so far.
+    if (!m_laidOut && !m_running) {
         LayoutRun(*this).runPaged(m_document);
         m_laidOut = true;
     }

@@ -43,7 +43,7 @@ public:
 
     // Forgets the laid-out pages, so the next Show or PrintReport runs the layout again.
     void restart();
-    // Runs the layout unless it already ran since the last restart.
+    // Runs the layout unless it already ran since the last restart or is running now.
     Document& layOut();
     // The generated pages of the last run (remove a page here).
     Document& pages() { return m_document; }
@@ -62,6 +62,8 @@ public:
     LayoutAction layoutAction = LayoutAction::NextRecord;
     // The page being laid out, 1 for the first.
     int pageNumber() const { return m_pageNumber; }
+    // True while a run lays this report out, on its own or in a frame.
+    bool running() const { return m_running; }
 
 protected:
     virtual void reportStart() {}
@@ -72,10 +74,23 @@ protected:
 private:
     friend class LayoutRun;
 
+    // Marks the report running for the life of one run.
+    class RunGuard {
+    public:
+        explicit RunGuard(Report& report) : m_report(report) { m_report.m_running = true; }
+        ~RunGuard() { m_report.m_running = false; }
+        RunGuard(const RunGuard&) = delete;
+        RunGuard& operator=(const RunGuard&) = delete;
+
+    private:
+        Report& m_report;
+    };
+
     std::array<std::unique_ptr<Section>, 7> m_sections;
     Document m_document;
     bool m_laidOut = false;
     bool m_stopped = false;
+    bool m_running = false;
     int m_pageNumber = 0;
 };
 

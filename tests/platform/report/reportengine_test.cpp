@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "platform/db/database.h"
 #include "platform/report/fontmap.h"
@@ -220,6 +222,80 @@ TEST_F(ReportEngine, runaway_print_again_ends_but_long_lists_print_whole) {
     EXPECT_FALSE(list.stopped());
 }
 
+// A band that can never fit prints cut at the sheet's edge and the run still ends: a page
+// header taller than the room (a whole-sheet header whose top margin grew) or a Detail taller
+// than the body. A band that does not fit below another starts a new page, so here the group
+// header, each row and the group footer take a page each.
+TEST_F(ReportEngine, bands_that_never_fit_print_cut_and_the_run_ends) {
+    addRows(3);
+    const double sheet = a4Twips().height();
+    struct Case {
+        const char* name;
+        double header, groupHeader, detail;
+        int pages;
+    };
+    const Case cases[] = {
+        {"page header past the sheet's foot, bands of no height below it", sheet, 0, 0, 1},
+        {"page header past the sheet's foot, rows below it", sheet, 200, 300, 5},
+        {"Detail taller than the body", 500, 200, sheet, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListReport report(path);
+        report.section(SectionKind::PageHeader)->height = c.header;
+        report.section(SectionKind::GroupHeader)->height = c.groupHeader;
+        report.section(SectionKind::Detail)->height = c.detail;
+        const Document& doc = report.layOut();
+        EXPECT_EQ(report.formats, 3);
+        ASSERT_EQ(doc.pageCount(), c.pages);
+        for (const Page& page : doc.pages()) {
+            ASSERT_EQ(page.itemsOf("pageNo").size(), 1);
+            EXPECT_EQ(page.itemsOf("pageNo")[0].box.top(), 1000) << "the header keeps its place";
+            EXPECT_EQ(page.itemsOf("rule").size(), 1);
+            for (const DrawItem& name : page.itemsOf("name"))
+                EXPECT_EQ(name.box.top(), 1000 + c.header) << "rows start below the header";
+        }
+    }
+}
+
+// A frame showing the report it stands in (directly or through another frame), or frames
+// nested without end, would run forever; such a frame shows nothing.
+TEST(ReportFrames, frames_never_run_the_report_they_stand_in_nor_nest_without_end) {
+    Report outer, inner;
+    Section& outerDetail = outer.addSection(SectionKind::Detail, "Detail", 1000);
+    outerDetail.add(Control::Kind::Label, "outerText", {0, 0, 1000, 300}).text = "外";
+    outerDetail.add(Control::Kind::SubReport, "toInner", {0, 300, 5000, 500}).subreport = &inner;
+    Section& innerDetail = inner.addSection(SectionKind::Detail, "Detail", 400);
+    innerDetail.add(Control::Kind::Label, "innerText", {0, 0, 1000, 300}).text = "内";
+    innerDetail.add(Control::Kind::SubReport, "toOuter", {0, 0, 5000, 500}).subreport = &outer;
+    innerDetail.add(Control::Kind::SubReport, "toSelf", {0, 0, 5000, 500}).subreport = &inner;
+    const Page& page = outer.layOut().page(0);
+    EXPECT_EQ(page.itemsOf("outerText").size(), 1);
+    EXPECT_EQ(page.itemsOf("innerText").size(), 1);
+
+    // Each part makes a new part for its own frame as it starts.
+    struct Nest : Report {
+        explicit Nest(int& starts) : m_starts(starts) {
+            Section& detail = addSection(SectionKind::Detail, "Detail", 300);
+            detail.add(Control::Kind::Label, "level", {0, 0, 500, 300}).text = "段";
+            detail.add(Control::Kind::SubReport, "frame", {0, 300, 5000, 300});
+        }
+        void reportStart() override {
+            ++m_starts;
+            m_child = std::make_unique<Nest>(m_starts);
+            control("frame").subreport = m_child.get();
+        }
+        int& m_starts;
+        std::unique_ptr<Nest> m_child;
+    };
+    int starts = 0;
+    Nest nest(starts);
+    const int levels = nest.layOut().page(0).itemsOf("level").size();
+    EXPECT_GT(levels, 1);
+    EXPECT_LT(levels, 100);
+    EXPECT_EQ(starts, levels);
+}
+
 // A frame that grows pushes what stands below its bottom down by the growth; frames run
 // their reports top to bottom, each with its own ReportStart.
 TEST(ReportFrames, growing_frames_push_the_controls_below_them) {
@@ -274,7 +350,7 @@ TEST(ReportControls, run_time_properties_and_multi_line_text_reach_the_page) {
     report.pageSetup.customSize = {mmToTwips(210), mmToTwips(148.5)};
     report.pageSetup.orientation = Orientation::Landscape;
     Section& detail = report.addSection(SectionKind::Detail, "Detail", 2000);
-    Control& info = detail.add(Control::Kind::Field, "info", {100, 100, 3000, 700});
+    Control& info = detail.add(Control::Kind::Field, "info", {100, 100, 3000, 800});
     detail.add(Control::Kind::Field, "hidden", {0, 0, 100, 100}).text = "x";
     detail.add(Control::Kind::RoundRect, "box", {0, 0, 4000, 1500}).radius = 100;
     detail.onFormat = [&] {
@@ -288,15 +364,103 @@ TEST(ReportControls, run_time_properties_and_multi_line_text_reach_the_page) {
     EXPECT_EQ(doc.setup.paperSize().toSize(), QSize(8419, 11906));
     const DrawItem text = doc.page(0).itemsOf("info").value(0);
     EXPECT_EQ(text.text, "〒100-0001\n東京都\nTEL 03");
-    EXPECT_EQ(text.box, QRectF(1160.5, 540, 3000, 700));
+    EXPECT_EQ(text.box, QRectF(1160.5, 540, 3000, 800));
     EXPECT_EQ(text.font, (FontStyle{"ＭＳ 明朝", 11.5, true}));
     EXPECT_TRUE(doc.page(0).itemsOf("hidden").isEmpty());
     EXPECT_EQ(doc.page(0).itemsOf("box").value(0).kind, DrawItem::Kind::RoundRect);
     EXPECT_EQ(doc.dump(),
               "page 1/1 8419x11906\n"
-              "  text info 1161,540 3000x700 \"ＭＳ 明朝\" 11.5 bold centre "
+              "  text info 1161,540 3000x800 \"ＭＳ 明朝\" 11.5 bold centre "
               "\"〒100-0001\\n東京都\\nTEL 03\"\n"
               "  roundrect box 1061,340 4000x1500 w1 #000000\n");
+}
+
+double widthAt(const QString& text, double size) {
+    return QFontMetricsF(twipFont({"ＭＳ Ｐ明朝", size})).horizontalAdvance(text);
+}
+
+double pitchAt(double size) { return QFontMetricsF(twipFont({"ＭＳ Ｐ明朝", size})).lineSpacing(); }
+
+// The one text item a report of a single field lays out.
+DrawItem laidOutField(QSizeF box, double size, const std::function<void(Control&)>& fill) {
+    Report report;
+    Control& field = report.addSection(SectionKind::Detail, "Detail", 2000)
+                         .add(Control::Kind::Field, "field", {0, 0, box.width(), box.height()});
+    field.font = {"ＭＳ Ｐ明朝", size};
+    field.align = Align::Right;
+    fill(field);
+    return report.layOut().page(0).itemsOf("field").value(0);
+}
+
+// Printed numbers are never cut (the IPA faces' digits are wider than the original faces'):
+// a number wider than its box prints at the largest size up to its own that fits it; a
+// number that fits, and any other text, keeps its size.
+TEST(ReportFit, numbers_wider_than_their_box_print_at_the_largest_size_that_fits) {
+    struct Case {
+        const char* name;
+        QVariant value;
+        QString format;
+        double width;
+        QString printed;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"an amount through #,###", 123456789, "#,###", 1350, "123,456,789", true},
+        {"a plain number", 1234567, "", 500, "1234567", true},
+        {"number text with yen mark, sign and decimals", "¥-1,234,567.50", "", 1000,
+         "¥-1,234,567.50", true},
+        {"a number that fits", 123456789, "#,###", 1600, "123,456,789", false},
+        {"letters", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "", 1000, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", false},
+        {"a date", "2026/12/17", "", 500, "2026/12/17", false},
+        {"a phone number", "03-1111-2222", "", 500, "03-1111-2222", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DrawItem item = laidOutField({c.width, 300}, 12, [&](Control& field) {
+            field.setValue(c.value);
+            field.outputFormat = c.format;
+        });
+        ASSERT_EQ(item.text, c.printed);
+        if (!c.shrinks) {
+            EXPECT_EQ(item.font.size, 12);
+            continue;
+        }
+        EXPECT_LT(item.font.size, 12);
+        EXPECT_LE(widthAt(c.printed, item.font.size), c.width);
+        EXPECT_GT(widthAt(c.printed, item.font.size + 0.05), c.width) << "the largest that fits";
+    }
+}
+
+// A text block with more lines than its box holds (wrapped lines count; a closing line break
+// does not) takes the largest size up to its own at which all its lines fit; a single line
+// keeps its size.
+TEST(ReportFit, a_block_with_more_lines_than_its_box_takes_the_size_that_fits_them_all) {
+    const QString address = "〒150-0001\r\n渋谷区神宮前1-2-3\r\nリボビル5F\r\nTEL 03-5555-6666";
+    const DrawItem block = laidOutField({4677, 708}, 11, [&](Control& f) { f.text = address; });
+    EXPECT_LT(block.font.size, 11);
+    EXPECT_LE(4 * pitchAt(block.font.size), 708);
+    EXPECT_GT(4 * pitchAt(block.font.size + 0.05), 708) << "the largest that fits";
+
+    struct Case {
+        const char* name;
+        QString text;
+        QSizeF box;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"two lines that fit", "一行目\r\n二行目", {4677, 708}, false},
+        {"a closing line break is no line", "一行目\r\n二行目\r\n", {4677, 500}, false},
+        {"a single line taller than its box", "あいう", {4677, 100}, false},
+        {"a long line wraps into more lines", QString(40, u'あ') + "\r\nTEL", {2000, 708}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DrawItem item = laidOutField(c.box, 11, [&](Control& f) { f.text = c.text; });
+        if (c.shrinks)
+            EXPECT_LT(item.font.size, 11);
+        else
+            EXPECT_EQ(item.font.size, 11);
+    }
 }
 
 TEST(ReportFonts, design_faces_map_to_installed_stand_ins) {
