@@ -73,6 +73,8 @@ void DateBox::commitTyped() {
     }
     beep();
     showValue();
+    // Still in the box (Enter): the date is ready to be typed over again.
+    if (hasFocus()) selectAll();
 }
 
 std::optional<QDate> DateBox::readTyped(const QString& typed) const {
@@ -112,6 +114,23 @@ void DateBox::hideCalendar() { m_popup->hide(); }
 void DateBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     showValue();
+    selectAll();
+    // The click that brings the focus would put the cursor where it landed.
+    m_enteredByClick = event->reason() == Qt::MouseFocusReason;
+}
+
+void DateBox::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (m_enteredByClick) selectAll();
+}
+
+void DateBox::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_enteredByClick) QLineEdit::mouseMoveEvent(event);
+}
+
+void DateBox::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    m_enteredByClick = false;
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event) {
