@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -23,6 +24,8 @@ DateBox::DateBox(QWidget* parent) : QLineEdit(parent) {
     m_title = new QLabel(m_popup);
     m_title->setAlignment(Qt::AlignCenter);
     m_calendar = new QCalendarWidget(m_popup);
+    // Japanese month and day names, the week from Sunday, whatever the machine's language.
+    m_calendar->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
     m_calendar->setNavigationBarVisible(true);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     layout->addWidget(m_title);

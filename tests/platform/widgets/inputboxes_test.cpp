@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/widgets/beep.h"
@@ -228,6 +230,14 @@ TEST(DateBox, drop_down_calendar_picks_a_date_under_its_title) {
     f.show();
     box->showCalendar();
     EXPECT_EQ(box->calendarTitle(), QStringLiteral("令和 08年 12月"));
+    // The month and the days of the week read Japanese, the week from Sunday.
+    auto* weekdays = box->calendar()->findChild<QTableView*>();
+    ASSERT_NE(weekdays, nullptr);
+    EXPECT_EQ(weekdays->model()->index(0, 0).data().toString(), QStringLiteral("日"));
+    auto* month =
+        box->calendar()->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->text(), QStringLiteral("12月"));
     Q_EMIT box->calendar()->clicked(QDate(2026, 12, 3));
     EXPECT_EQ(box->value(), QDate(2026, 12, 3));
     EXPECT_FALSE(box->calendar()->isVisible());
