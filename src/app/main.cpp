@@ -12,6 +12,7 @@
 #include "platform/shell/singleinstance.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/qtinputmethod.h"
+#include "platform/widgets/qttranslations.h"
 #include "settings/ui/aboutbox.h"
 #include "settings/ui/hintwindow.h"
 #include "slip/ui/uden.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
     if (!instance.listen() && instance.anotherServes()) return 0;
 
     rivo::widgets::registerFontSubstitutions();
+    rivo::widgets::installQtTranslations();
     rivo::core::Context ctx(programFolder);
     rivo::core::QtMessageSink messages;
     ctx.messages = &messages;

@@ -16,17 +16,21 @@ struct BoxCase {
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton;
     bool enterAnswersYes;
+    QStringList captions;  // in the box's button order
 };
 
 // Looks at the box once it is up, then presses its default button as Enter would.
 TEST(QtMessageSink, shows_the_buttons_icon_and_default_button_of_each_style) {
+    const QStringList yesNo = {QStringLiteral("はい"), QStringLiteral("いいえ")};
+    const QStringList ok = {QStringLiteral("OK")};
     const BoxCase cases[] = {
         {MessageStyle::AskYesFirst, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-         QMessageBox::Yes, true},
+         QMessageBox::Yes, true, yesNo},
         {MessageStyle::AskNoFirst, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-         QMessageBox::No, false},
-        {MessageStyle::Notice, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok, false},
-        {MessageStyle::Warning, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, false},
+         QMessageBox::No, false, yesNo},
+        {MessageStyle::Notice, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok, false,
+         ok},
+        {MessageStyle::Warning, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, false, ok},
     };
     for (const BoxCase& c : cases) {
         QMessageBox* seen = nullptr;
@@ -35,6 +39,7 @@ TEST(QtMessageSink, shows_the_buttons_icon_and_default_button_of_each_style) {
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QStringList captions;
         QTimer::singleShot(0, [&] {
             seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!seen) return;
@@ -43,6 +48,9 @@ TEST(QtMessageSink, shows_the_buttons_icon_and_default_button_of_each_style) {
             icon = seen->icon();
             buttons = seen->standardButtons();
             defaultButton = seen->standardButton(seen->defaultButton());
+            for (QMessageBox::StandardButton b :
+                 {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok})
+                if (QAbstractButton* button = seen->button(b)) captions << button->text();
             seen->defaultButton()->click();
         });
         QtMessageSink sink;
@@ -55,6 +63,7 @@ TEST(QtMessageSink, shows_the_buttons_icon_and_default_button_of_each_style) {
         EXPECT_EQ(buttons, c.buttons);
         EXPECT_EQ(defaultButton, c.defaultButton);
         EXPECT_EQ(yes, c.enterAnswersYes);
+        EXPECT_EQ(captions, c.captions);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "lookup/common/ui/qtlookups.h"
 
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 
 #include "../lookup/lookupfixture.h"
 #include "platform/db/database.h"
@@ -72,27 +75,73 @@ TEST_F(QtLookupsTest, product_lookup_hands_back_the_whole_product_or_nothing) {
     EXPECT_TRUE(lookups.lookupProduct(tc.ctx()).商品名.isEmpty()) << "no class, no choice";
 }
 
-TEST_F(QtLookupsTest, address_picker_returns_the_entry_taken_or_nothing) {
+TEST_F(QtLookupsTest, address_picker_takes_only_a_row_the_operator_picked) {
     {
         db::Database postal;
         ASSERT_TRUE(postal.open(tc->paths.PostalDbPath));
         ASSERT_TRUE(
             postal.exec(u("INSERT INTO \"郵便番号\" VALUES "
-                          "('1000001', '東京都', '千代田区', '千代田')")));
+                          "('1000001', '東京都', '千代田区', '千代田'), "
+                          "('1000002', '東京都', '千代田区', '皇居外苑')")));
     }
+    const auto list = [](QDialog& d) { return d.findChild<QListWidget*>(u("lst住所")); };
+    const auto okButton = [](QDialog& d) {
+        return d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    };
     PostalEntry chosen;
+    // Enter in the search box lists the matches; Enter again with no row picked takes none.
+    // The first arrow key picks the first match, and Enter takes the picked row.
     withDialog(
-        [](QDialog& d) {
-            d.findChild<QLineEdit*>(u("txt検索"))->setText(u("1000001"));
+        [&](QDialog& d) {
+            d.findChild<QLineEdit*>(u("txt検索"))->setText(u("100000"));
+            key(d, Qt::Key_Return);
+            EXPECT_TRUE(d.isVisible()) << "Enter in the search box only lists";
+            EXPECT_EQ(list(d)->count(), 2);
+            EXPECT_TRUE(list(d)->selectedItems().isEmpty());
+            EXPECT_FALSE(okButton(d)->isEnabled());
+            key(d, Qt::Key_Return);
+            EXPECT_TRUE(d.isVisible()) << "no row picked, nothing taken";
+            key(d, Qt::Key_Down);
+            EXPECT_TRUE(okButton(d)->isEnabled());
             key(d, Qt::Key_Return);
         },
         [&] { chosen = lookups.pickPostalAddress(tc.ctx()); });
     EXPECT_EQ(chosen.code, u("1000001"));
     EXPECT_EQ(chosen.address, u("東京都千代田区千代田"));
 
-    withDialog([](QDialog& d) { key(d, Qt::Key_Escape); },
-               [&] { chosen = lookups.pickPostalAddress(tc.ctx()); });
+    withDialog(
+        [&](QDialog& d) {
+            d.findChild<QLineEdit*>(u("txt検索"))->setText(u("皇居"));
+            key(d, Qt::Key_Return);
+            QListWidget* rows = list(d);
+            ASSERT_EQ(rows->count(), 1);
+            const QPoint at = rows->visualItemRect(rows->item(0)).center();
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, at);
+        },
+        [&] { chosen = lookups.pickPostalAddress(tc.ctx()); });
+    EXPECT_EQ(chosen.code, u("1000002"));
+
+    withDialog(
+        [](QDialog& d) {
+            EXPECT_EQ(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text(),
+                      u("キャンセル"));
+            key(d, Qt::Key_Escape);
+        },
+        [&] { chosen = lookups.pickPostalAddress(tc.ctx()); });
     EXPECT_TRUE(chosen.code.isEmpty());
+}
+
+TEST_F(QtLookupsTest, remark_picker_buttons_read_japanese) {
+    withDialog(
+        [](QDialog& d) {
+            const auto* box = d.findChild<QDialogButtonBox*>();
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->button(QDialogButtonBox::Ok)->text(), u("OK"));
+            EXPECT_EQ(box->button(QDialogButtonBox::Cancel)->text(), u("キャンセル"));
+            key(d, Qt::Key_Escape);
+        },
+        [&] { EXPECT_TRUE(lookups.pickRemark(tc.ctx()).isEmpty()); });
 }
 
 }  // namespace

@@ -395,9 +395,11 @@ TEST_F(UdenTest, address_picker_lists_the_dictionary_and_returns_the_entry_taken
     picker.take();
     EXPECT_TRUE(picker.chosen().code.isEmpty()) << "nothing listed, nothing taken";
     picker.searchBox()->setText(u("皇居"));
+    picker.search();
     ASSERT_EQ(picker.list()->count(), 1);
     EXPECT_EQ(picker.list()->item(0)->text(), u("100-0002  東京都千代田区皇居外苑"));
     picker.searchBox()->setText(u("100"));
+    picker.search();
     ASSERT_EQ(picker.list()->count(), 2);
     picker.list()->setCurrentRow(1);
     picker.take();

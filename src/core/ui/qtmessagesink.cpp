@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/widgets/buttontexts.h"
+
 namespace rivo::core {
 
 bool QtMessageSink::show(const Message& message) {
@@ -28,6 +30,7 @@ bool QtMessageSink::show(const Message& message) {
             box.setDefaultButton(QMessageBox::Ok);
             break;
     }
+    widgets::setJapaneseButtonTexts(box);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -75,15 +75,13 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     auto* combo = new DropDownCombo(parent);
     combo->setEditable(true);  // free text outside the list is taken as typed
     combo->setInsertPolicy(QComboBox::NoInsert);
-    auto* items = new QStandardItemModel(dd.rowCount(), int(dd.columns().size()), combo);
-    for (int r = 0; r < dd.rowCount(); ++r)
-        for (int c = 0; c < dd.columns().size(); ++c)
-            items->setItem(r, c, new QStandardItem(dd.value(r, c).toString()));
-    combo->setModel(items);
+    combo->setModel(dd.listModel(combo));
     combo->setModelColumn(dd.listColumn());
     if (dd.columns().size() > 1) {
         auto* view = new QTableView(combo);
-        view->horizontalHeader()->hide();
+        // The last column takes what the list is wider than its columns: no empty column shows.
+        view->horizontalHeader()->setVisible(!dd.captions().isEmpty());
+        view->horizontalHeader()->setStretchLastSection(true);
         view->verticalHeader()->hide();
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         combo->setView(view);

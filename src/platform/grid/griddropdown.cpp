@@ -1,8 +1,12 @@
 #include "platform/grid/griddropdown.h"
 
+#include <QStandardItemModel>
+#include <algorithm>
+
 #include "platform/db/database.h"
 #include "platform/db/fieldtype.h"
 #include "platform/db/query.h"
+#include "platform/grid/cellformat.h"
 
 namespace rivo::grid {
 
@@ -26,6 +30,33 @@ void GridDropDown::refresh() {
         for (int i = 0; i < m_columns.size(); ++i) row << q.value(i);
         m_rows << row;
     }
+}
+
+QString GridDropDown::text(int row, int column) const {
+    return formatCell(value(row, column), m_columns.value(column).format);
+}
+
+QStringList GridDropDown::captions() const {
+    QStringList captions;
+    for (const Column& c : m_columns) captions << c.caption;
+    if (std::all_of(captions.cbegin(), captions.cend(),
+                    [](const QString& c) { return c.isEmpty(); }))
+        captions.clear();
+    return captions;
+}
+
+QStandardItemModel* GridDropDown::listModel(QObject* parent) const {
+    auto* items = new QStandardItemModel(rowCount(), int(m_columns.size()), parent);
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < m_columns.size(); ++c) {
+            auto* item = new QStandardItem(text(r, c));
+            item->setTextAlignment(m_columns[c].alignment);
+            items->setItem(r, c, item);
+        }
+    }
+    if (const QStringList headings = captions(); !headings.isEmpty())
+        items->setHorizontalHeaderLabels(headings);
+    return items;
 }
 
 }  // namespace rivo::grid

@@ -4,6 +4,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <Qt>
+#include <utility>
+
+class QObject;
+class QStandardItemModel;
 
 namespace rivo::db {
 class Database;
@@ -11,14 +16,25 @@ class Database;
 
 namespace rivo::grid {
 
-// The list of a drop-down column: rows of a work table, shown in one or more columns. The
-// value of `listField` of the picked row goes into the cell; typed text outside the list is
-// taken as it stands.
+// The list of a drop-down column: rows of a work table, shown in one or more columns under
+// their headings. The value of `listField` of the picked row goes into the cell; typed text
+// outside the list is taken as it stands.
 class GridDropDown {
 public:
     struct Column {
+        Column(QString field = {}, int widthTwips = 1200, QString caption = {}, QString format = {},
+               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+            : field(std::move(field)),
+              widthTwips(widthTwips),
+              caption(std::move(caption)),
+              format(std::move(format)),
+              alignment(alignment) {}
+
         QString field;
-        int widthTwips = 1200;
+        int widthTwips;
+        QString caption;  // heading over the column; a list without any shows no headings
+        QString format;   // see formatCell()
+        Qt::Alignment alignment;
     };
 
     GridDropDown(db::Database& db, const QString& table, const QList<Column>& columns,
@@ -31,6 +47,12 @@ public:
     int listColumn() const { return m_listColumn; }
     int rowCount() const { return int(m_rows.size()); }
     QVariant value(int row, int column) const { return m_rows.value(row).value(column); }
+    // The value as the list shows it, under its column's format.
+    QString text(int row, int column) const;
+    // The headings; empty when no column has one.
+    QStringList captions() const;
+    // The rows as the list shows them: texts, alignment and headings.
+    QStandardItemModel* listModel(QObject* parent) const;
 
 private:
     db::Database& m_db;

@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -23,6 +24,8 @@ DateBox::DateBox(QWidget* parent) : QLineEdit(parent) {
     m_title = new QLabel(m_popup);
     m_title->setAlignment(Qt::AlignCenter);
     m_calendar = new QCalendarWidget(m_popup);
+    // Japanese month and day names, the week from Sunday, whatever the machine's language.
+    m_calendar->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
     m_calendar->setNavigationBarVisible(true);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     layout->addWidget(m_title);
@@ -73,6 +76,8 @@ void DateBox::commitTyped() {
     }
     beep();
     showValue();
+    // Still in the box (Enter): the date is ready to be typed over again.
+    if (hasFocus()) selectAll();
 }
 
 std::optional<QDate> DateBox::readTyped(const QString& typed) const {
@@ -112,6 +117,23 @@ void DateBox::hideCalendar() { m_popup->hide(); }
 void DateBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     showValue();
+    selectAll();
+    // The click that brings the focus would put the cursor where it landed.
+    m_enteredByClick = event->reason() == Qt::MouseFocusReason;
+}
+
+void DateBox::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (m_enteredByClick) selectAll();
+}
+
+void DateBox::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_enteredByClick) QLineEdit::mouseMoveEvent(event);
+}
+
+void DateBox::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    m_enteredByClick = false;
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event) {

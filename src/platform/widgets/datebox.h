@@ -11,7 +11,9 @@ class QLabel;
 namespace rivo::widgets {
 
 // Date input that may be empty, shown in one pattern while it has the focus and another
-// while it does not, with a drop-down calendar. Typed text is read when the box is left.
+// while it does not, with a drop-down calendar. Entering the box selects the whole date, so
+// what is typed replaces it. Typed text is read on Enter and when the box is left; a date
+// that cannot be read (2027/02/29) beeps and the last date stays.
 class DateBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -45,6 +47,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void commitTyped();
@@ -60,6 +65,7 @@ private:
     QWidget* m_popup = nullptr;
     QLabel* m_title = nullptr;
     QCalendarWidget* m_calendar = nullptr;
+    bool m_enteredByClick = false;  // until the click that entered the box is over
 };
 
 }  // namespace rivo::widgets

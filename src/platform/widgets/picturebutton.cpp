@@ -2,8 +2,31 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QImage>
 
 namespace rivo::widgets {
+
+namespace {
+
+const QSize kPictureSize(24, 24);
+
+// The picture of a disabled button: light grey and half transparent. The style's own
+// disabled picture keeps dark line drawings dark, and a button out of use must look it.
+QPixmap greyed(const QPixmap& picture) {
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = 160 + qGray(line[x]) * 95 / 255;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 2);
+        }
+    }
+    QPixmap faded = QPixmap::fromImage(image);
+    faded.setDevicePixelRatio(picture.devicePixelRatio());
+    return faded;
+}
+
+}  // namespace
 
 PictureButton::PictureButton(const QString& caption, QWidget* parent) : QToolButton(parent) {
     setText(caption);
@@ -15,8 +38,16 @@ PictureButton::PictureButton(const QString& caption, QWidget* parent) : QToolBut
 }
 
 void PictureButton::setPicture(const QIcon& icon) {
-    setIcon(icon);
-    setIconSize(QSize(24, 24));
+    QList<QSize> sizes = icon.availableSizes();
+    if (sizes.isEmpty()) sizes << kPictureSize;
+    QIcon picture;
+    for (const QSize& size : sizes) {
+        const QPixmap normal = icon.pixmap(size);
+        picture.addPixmap(normal, QIcon::Normal);
+        picture.addPixmap(greyed(normal), QIcon::Disabled);
+    }
+    setIcon(picture);
+    setIconSize(kPictureSize);
 }
 
 void PictureButton::setCaptionFont(const QFont& font) {

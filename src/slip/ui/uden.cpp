@@ -32,6 +32,7 @@
 #include "slip/slipnumberstep.h"
 #include "slip/slipreadback.h"
 #include "slip/slipworktables.h"
+#include "slip/ui/udeninvoicepanel.h"
 #include "slip/ui/udenlines.h"
 #include "slip/ui/udenproductpanel.h"
 #include "slip/ui/udenregisterpanel.h"
@@ -92,11 +93,13 @@ Uden::Uden(core::AppShell& shell, lookup::Lookups& lookups)
     totals = new UdenTotals(*this, m_ctx);
     productPanel = new UdenProductPanel(*this, m_ctx, *lines);
     registerPanel = new UdenRegisterPanel(*this, m_ctx);
+    invoicePanel = new UdenInvoicePanel(*this);
     load();
 }
 
 Uden::~Uden() {
     // The screen's parts go first, so no box losing the focus on the way out reaches them.
+    delete invoicePanel;
     delete registerPanel;
     delete productPanel;
     delete totals;

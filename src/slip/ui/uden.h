@@ -37,6 +37,7 @@ class Lookups;
 
 namespace rivo::slip {
 
+class UdenInvoicePanel;
 class UdenLines;
 class UdenProductPanel;
 class UdenRegisterPanel;
@@ -201,11 +202,13 @@ public:
     widgets::NumberBox* num領収証金額 = nullptr;
     widgets::NumberBox* num領収証番号 = nullptr;
 
-    // The parts of the screen that run its lines, totals, product panel and register panel.
+    // The parts of the screen that run its lines, totals, product panel and the register and
+    // invoice panels.
     UdenLines* lines = nullptr;
     UdenTotals* totals = nullptr;
     UdenProductPanel* productPanel = nullptr;
     UdenRegisterPanel* registerPanel = nullptr;
+    UdenInvoicePanel* invoicePanel = nullptr;
 };
 
 }  // namespace rivo::slip

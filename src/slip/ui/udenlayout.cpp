@@ -280,11 +280,13 @@ void Uden::buildLines() {
     linesFrame = frame(panel(), QStringLiteral("linesFrame"), 120, 4755, 11880, 2985);
     Grid明細 =
         place(new grid::DataGrid, linesFrame, QStringLiteral("Grid明細"), 60, 60, 11730, 2850);
-    DD商品名 = new grid::GridDropDown(m_ctx.WorkDb, QStringLiteral("w売伝商品"),
-                                      {{QStringLiteral("名称"), 3000},
-                                       {QStringLiteral("単位"), 700},
-                                       {QStringLiteral("単価"), 1200}},
-                                      QStringLiteral("名称"));
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    DD商品名 = new grid::GridDropDown(
+        m_ctx.WorkDb, QStringLiteral("w売伝商品"),
+        {{QStringLiteral("名称"), 3000, QStringLiteral("商 品 名")},
+         {QStringLiteral("単位"), 700, QStringLiteral("単位")},
+         {QStringLiteral("単価"), 1200, QStringLiteral("単  価"), QStringLiteral("#,###"), right}},
+        QStringLiteral("名称"));
     DD商品区分 = new grid::GridDropDown(m_ctx.WorkDb, QStringLiteral("w売伝商品区分"),
                                         {{QStringLiteral("sname"), 1500}}, QStringLiteral("sname"));
     DD単位 = new grid::GridDropDown(m_ctx.WorkDb, QStringLiteral("w売伝単位参照"),

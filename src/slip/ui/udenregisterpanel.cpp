@@ -7,9 +7,9 @@
 #include "core/messages/showmsg.h"
 #include "core/printform/loadprintform.h"
 #include "core/ui/appshell.h"
+#include "core/ui/busymessages.h"
 #include "core/ui/navigation.h"
 #include "platform/grid/datagrid.h"
-#include "platform/widgets/busypanel.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
 #include "platform/widgets/frame3d.h"
@@ -151,8 +151,9 @@ void UdenRegisterPanel::Entry売上伝票() {
     Uden& s = m_screen;
     SalesSlip slip = s.slipFromScreen();
     RegisterOutcome outcome = RegisterOutcome::Failed;
-    s.CnEntryMsg->run([&] { outcome = slip::Entry売上伝票(m_ctx, slip); },
-                      QStringLiteral("登録中です････"));
+    // The completion, refusal or failure message comes after the busy panel has gone.
+    core::RunBusy(m_ctx, *s.CnEntryMsg, QStringLiteral("登録中です････"),
+                  [&] { outcome = slip::Entry売上伝票(m_ctx, slip); });
     // Refused or rolled back: its message is shown and the slip stays for another try.
     if (outcome != RegisterOutcome::Registered) return;
     s.Clear売上伝票(true);

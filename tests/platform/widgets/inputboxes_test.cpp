@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/widgets/beep.h"
@@ -162,6 +164,64 @@ TEST(DateBox, shows_empty_reads_typed_dates_and_refuses_nonsense) {
     EXPECT_TRUE(box->isEmpty());
 }
 
+TEST(DateBox, entering_selects_the_whole_date_by_tab_program_or_click) {
+    Form f;
+    auto* box = f.add(new DateBox);
+    box->setValue(QDate(2026, 12, 5));
+    f.show();
+    const auto entered = [&](const char* how) {
+        EXPECT_EQ(QApplication::focusWidget(), box) << how;
+        EXPECT_EQ(box->selectedText(), QStringLiteral("2026/12/05")) << how;
+        f.leave();
+    };
+    f.other->setFocus();
+    QTest::keyClick(f.other, Qt::Key_Tab);
+    entered("Tab");
+    box->setFocus();  // Enter on the box before moves the focus this way
+    entered("program");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    entered("click");
+
+    // What is typed replaces the whole date.
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("2027/1/9"));
+    f.leave();
+    EXPECT_EQ(box->value(), QDate(2027, 1, 9));
+}
+
+TEST(DateBox, an_impossible_date_beeps_once_and_keeps_the_last_date) {
+    const struct {
+        const char16_t* pattern;
+        const char16_t* typed;
+    } cases[] = {{u"yyyy/mm/dd", u"2027/2/29"},
+                 {u"yy/mm/dd", u"27/02/29"},
+                 {u"ggg ee年mm月dd日", u"令和 09年02月29日"},
+                 {u"yyyy/mm/dd", u"2028/13/01"}};
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        for (const bool byEnter : {true, false}) {
+            SCOPED_TRACE(typed.toStdString() + (byEnter ? " Enter" : " leave"));
+            Form f;
+            auto* box = f.add(new DateBox);
+            box->setEditPattern(QString::fromUtf16(c.pattern));
+            box->setValue(QDate(2027, 2, 28));
+            f.show();
+            box->setFocus();
+            const QString before = box->text();
+            box->selectAll();
+            box->insert(typed);
+            const int beeps = beepCount();
+            if (byEnter) {
+                QTest::keyClick(box, Qt::Key_Return);
+                EXPECT_EQ(box->selectedText(), before) << "ready to be typed over";
+            }
+            f.leave();
+            EXPECT_EQ(beepCount(), beeps + 1);
+            EXPECT_EQ(box->value(), QDate(2027, 2, 28));
+        }
+    }
+}
+
 TEST(DateBox, drop_down_calendar_picks_a_date_under_its_title) {
     Form f;
     auto* box = f.add(new DateBox);
@@ -170,6 +230,14 @@ TEST(DateBox, drop_down_calendar_picks_a_date_under_its_title) {
     f.show();
     box->showCalendar();
     EXPECT_EQ(box->calendarTitle(), QStringLiteral("令和 08年 12月"));
+    // The month and the days of the week read Japanese, the week from Sunday.
+    auto* weekdays = box->calendar()->findChild<QTableView*>();
+    ASSERT_NE(weekdays, nullptr);
+    EXPECT_EQ(weekdays->model()->index(0, 0).data().toString(), QStringLiteral("日"));
+    auto* month =
+        box->calendar()->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->text(), QStringLiteral("12月"));
     Q_EMIT box->calendar()->clicked(QDate(2026, 12, 3));
     EXPECT_EQ(box->value(), QDate(2026, 12, 3));
     EXPECT_FALSE(box->calendar()->isVisible());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QStyle>
 #include <stdexcept>
 
 #include "platform/widgets/busypanel.h"
@@ -66,4 +67,32 @@ TEST(PictureButton, a_font_set_from_outside_survives_resizing) {
     button.resize(64, 60);
     EXPECT_TRUE(button.font().bold());
     EXPECT_DOUBLE_EQ(button.font().pointSizeF(), 9.75);
+}
+
+// How much dark paint a picture puts on the button: opaque black counts 1 a pixel.
+double ink(const QPixmap& picture) {
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            sum += qAlpha(p) / 255.0 * (255 - qGray(p)) / 255.0;
+        }
+    return sum;
+}
+
+TEST(PictureButton, a_disabled_button_shows_its_picture_greyed_out) {
+    // The menu's pictures, dark line drawings among them, which the style alone leaves dark.
+    for (const QStyle::StandardPixmap sp :
+         {QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogListView, QStyle::SP_FileIcon,
+          QStyle::SP_DialogSaveButton, QStyle::SP_DirIcon, QStyle::SP_ArrowUp,
+          QStyle::SP_DialogApplyButton, QStyle::SP_BrowserReload, QStyle::SP_ComputerIcon}) {
+        PictureButton button(QStringLiteral("売上一覧"));
+        button.setPicture(button.style()->standardIcon(sp));
+        const QSize size = button.iconSize();
+        const double normal = ink(button.icon().pixmap(size, QIcon::Normal));
+        const double disabled = ink(button.icon().pixmap(size, QIcon::Disabled));
+        ASSERT_GT(normal, 0) << sp;
+        EXPECT_LT(disabled, normal * 0.4) << sp << ": " << disabled << " of " << normal;
+    }
 }

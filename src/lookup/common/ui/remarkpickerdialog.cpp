@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "platform/widgets/buttontexts.h"
+
 namespace rivo::lookup {
 
 RemarkPickerDialog::RemarkPickerDialog(const QStringList& remarks, QWidget* parent)
@@ -17,6 +19,7 @@ RemarkPickerDialog::RemarkPickerDialog(const QStringList& remarks, QWidget* pare
     if (!remarks.isEmpty()) m_list->setCurrentRow(0);
     layout->addWidget(m_list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    widgets::setJapaneseButtonTexts(*buttons);
     layout->addWidget(buttons);
 
     connect(m_list, &QListWidget::itemDoubleClicked, this, &RemarkPickerDialog::take);

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTableView>
+
+#include "core/messages/messagesink.h"
+#include "core/ui/appshell.h"
+#include "ledgerfixture.h"
+#include "platform/grid/datagrid.h"
+#include "platform/widgets/busypanel.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/frame3d.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/textbox.h"
+#include "slip/sliplinetable.h"
+#include "slip/ui/uden.h"
+#include "slip/ui/udeninvoicepanel.h"
+#include "slip/ui/udenregisterpanel.h"
+#include "support/recordinginputmethod.h"
+#include "support/testcontext.h"
+#include "udenfixture.h"
+
+namespace rivo::slip {
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+// Passes each message on to the scripted operator and notes whether the slip's busy panel
+// was still on screen when it came.
+struct BusyWatch : core::MessageSink {
+    BusyWatch(core::MessageSink& next, const Uden& screen) : next(next), screen(screen) {}
+    bool show(const core::Message& m) override {
+        busyShown << screen.CnEntryMsg->isVisible();
+        return next.show(m);
+    }
+    core::MessageSink& next;
+    const Uden& screen;
+    QList<bool> busyShown;
+};
+
+class UdenPanelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t->settings.EraDisplaySetting = u("西暦");
+        t->settings.TaxModeSetting = u("外税");
+        t->settings.TaxRoundingSetting = u("切り捨て");
+        t->settings.TaxTimingSetting = u("伝票");
+        t->settings.SlipPaperSetting = u("D-610");
+        t->settings.InvoicePaperSetting = u("B-610");
+        t.setNow(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+        screen = std::make_unique<Uden>(shell, lookups);
+        bringForward(screen.get());
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    static void click(QWidget* button) { static_cast<widgets::PictureButton*>(button)->click(); }
+
+    test::TestContext t;
+    test::RecordingInputMethod ime;
+    core::AppShell shell{t.ctx(), ime};
+    ScriptedLookups lookups;
+    std::unique_ptr<Uden> screen;
+};
+
+TEST_F(UdenPanelsTest, registering_shows_its_completion_after_the_busy_panel_is_gone) {
+    Uden& w = *screen;
+    w.cmb顧客名->setText(u("山田商店"));
+    SlipLine apple;
+    apple.商品名 = u("りんご");
+    apple.数量 = 2;
+    apple.単価 = Money::fromYen(100);
+    apple.金額 = Money::fromYen(200);
+    ASSERT_TRUE(WriteSlipLines(t->WorkDb, {apple}));
+    w.Grid明細->refresh();
+    BusyWatch watch(t.messages(), w);
+    t->messages = &watch;
+
+    w.cmd登録->click();
+    click(w.registerPanel->choiceButton(UdenRegisterPanel::Register));
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(t.messages().shown[0].kind, u("完了"));
+    EXPECT_EQ(watch.busyShown, QList<bool>{false});
+    EXPECT_EQ(test::countRows(t.ctx(), u("顧客元帳"), u("\"伝票番号\" = 1")), 2) << "line and tax";
+    EXPECT_EQ(t->messages, &watch);
+}
+
+TEST_F(UdenPanelsTest, invoice_panel_offers_only_closing_until_invoices_print) {
+    Uden& w = *screen;
+    w.cmd請求書->click();
+    ASSERT_TRUE(w.Sel請求書->isVisible());
+    for (int i :
+         {UdenInvoicePanel::Print, UdenInvoicePanel::UndatedPrint, UdenInvoicePanel::Preview})
+        EXPECT_FALSE(w.invoicePanel->choiceButton(i)->isEnabled()) << i;
+    QWidget* close = w.invoicePanel->choiceButton(UdenInvoicePanel::Close);
+    EXPECT_TRUE(close->isEnabled());
+    EXPECT_EQ(focused(), close);
+
+    click(close);
+    EXPECT_FALSE(w.Sel請求書->isVisible());
+    EXPECT_FALSE(w.Cn但書->isVisible());
+    EXPECT_EQ(focused(), w.txt伝票番号);
+}
+
+TEST_F(UdenPanelsTest, product_drop_down_shows_its_three_headings) {
+    grid::DataGrid* g = screen->Grid明細;
+    g->setFocus();
+    g->setRow(0);
+    g->setCol(1);
+    g->edit(g->currentIndex());
+    auto* combo = qobject_cast<QComboBox*>(g->indexWidget(g->currentIndex()));
+    ASSERT_NE(combo, nullptr);
+    auto* list = qobject_cast<QTableView*>(combo->view());
+    ASSERT_NE(list, nullptr);
+    QStringList headings;
+    for (int c = 0; c < list->model()->columnCount(); ++c)
+        headings << list->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(headings, (QStringList{u("商 品 名"), u("単位"), u("単  価")}));
+    EXPECT_FALSE(list->horizontalHeader()->isHidden());
+    g->cancelEdit();
+}
+
+}  // namespace
+}  // namespace rivo::slip
