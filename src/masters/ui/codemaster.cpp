@@ -83,6 +83,7 @@ void CodeMaster::buildLayout() {
     grid::GridColumn slot = grid::GridColumn::bound(QStringLiteral("code"), {}, 600);
     slot.hidden = true;
     slot.locked = true;
+    Gridコードマスタ->horizontalHeader()->setMinimumSectionSize(1);
     Gridコードマスタ->setColumns(
         {mark, grid::GridColumn::bound(QStringLiteral("sname"), QStringLiteral("名　　称"), 5460),
          slot});

@@ -62,6 +62,8 @@ void Syohin::buildLayout() {
     columns[2].dropDown = DD商品マスタ区分;
     columns[3].dropDown = DD単位;
     columns[4].format = QStringLiteral("#,###");
+    // The check columns are narrower than a header section may be by default.
+    Grid商品マスタ->horizontalHeader()->setMinimumSectionSize(1);
     Grid商品マスタ->setColumns(columns);
     Grid商品マスタ->verticalHeader()->hide();
 
