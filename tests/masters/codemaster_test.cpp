@@ -1,5 +1,4 @@
 #include "masters/ui/codemaster.h"
-#include "platform/db/query.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
+#include "platform/db/query.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/picturebutton.h"
