@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -10,10 +12,10 @@ namespace rivo::masters {
 // Shows a window and makes it the active one, so its keys reach the focused control.
 inline void activate(QWidget* window) {
     window->show();
-    QTest::qWaitForWindowExposed(window);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     window->activateWindow();
     QApplication::setActiveWindow(window);
-    QTest::qWaitForWindowActive(window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
 // With RIVO_SCREENSHOTS set to a folder, keeps a picture of the window there for looking at.
