@@ -7,7 +7,11 @@
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
 #include "core/ui/qtmessagesink.h"
+#include "layouts/frame/printcontext.h"
 #include "lookup/common/ui/qtlookups.h"
+#include "masters/ui/codemaster.h"
+#include "masters/ui/syohin.h"
+#include "platform/report/qtprinttarget.h"
 #include "platform/shell/qtdialogs.h"
 #include "platform/shell/singleinstance.h"
 #include "platform/widgets/fonts.h"
@@ -27,7 +31,13 @@ QString instanceKey(const QString& programFolder) {
            QString::fromLatin1(folder);
 }
 
-void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
+// Where every screen's prints go, and the header records their drivers fill.
+struct Printing {
+    rivo::report::QtPrintTarget target;
+    rivo::layouts::PrintContext context;
+};
+
+void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups, Printing& printing) {
     using rivo::core::AppShell;
     shell.addScreen(QString::fromUtf16(rivo::core::kHintName),
                     [](AppShell& s) { return new rivo::settings::HintWindow(s); });
@@ -35,6 +45,11 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
                     [](AppShell& s) { return new rivo::settings::AboutBox(s); });
     shell.addScreen(QString::fromUtf16(rivo::slip::kUdenName),
                     [&lookups](AppShell& s) { return new rivo::slip::Uden(s, lookups); });
+    shell.addScreen(QString::fromUtf16(rivo::masters::kSyohinName), [&](AppShell& s) {
+        return new rivo::masters::Syohin(s, lookups, printing.target, printing.context);
+    });
+    shell.addScreen(QString::fromUtf16(rivo::masters::kCodeMasterName),
+                    [](AppShell& s) { return new rivo::masters::CodeMaster(s); });
 }
 
 }  // namespace
@@ -59,7 +74,8 @@ int main(int argc, char* argv[]) {
     rivo::widgets::QtInputMethod ime;
     rivo::core::AppShell shell(ctx, ime);
     rivo::lookup::QtLookups lookups;
-    addScreens(shell, lookups);
+    Printing printing;
+    addScreens(shell, lookups, printing);
 
     auto* menu = new rivo::core::MainMenu(shell);
     shell.windows.add(QString::fromUtf16(rivo::core::kMainMenuName), menu);

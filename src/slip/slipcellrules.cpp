@@ -4,7 +4,7 @@
 #include "core/roundamount.h"
 #include "lookup/common/productchoice.h"
 #include "slip/salesslip.h"
-#include "slip/slipproducts.h"
+#include "masters/productnames.h"
 
 namespace rivo::slip {
 
@@ -81,7 +81,7 @@ bool ApplyCellRules(core::Context& ctx, SlipLine& line, LineColumn column) {
     switch (column) {
         case LineColumn::商品名:
             ctx.handover.SeekProduct.名称 = line.商品名.trimmed();
-            Seek商品with商品名(ctx);
+            masters::Seek商品with商品名(ctx);
             FillLineFromSeek(line, ctx.handover.SeekProduct);
             return false;
         case LineColumn::数量:

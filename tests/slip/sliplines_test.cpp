@@ -2,13 +2,14 @@
 
 #include "core/context.h"
 #include "lookup/common/productchoice.h"
+#include "masters/productdetail.h"
+#include "masters/productnames.h"
 #include "platform/db/query.h"
-#include "slip/productdetail.h"
 #include "slip/salesslip.h"
 #include "slip/slipcellrules.h"
 #include "slip/sliplineops.h"
 #include "slip/sliplinetable.h"
-#include "slip/slipproducts.h"
+#include "slip/slipproductdetail.h"
 #include "slip/slipworktables.h"
 #include "support/testcontext.h"
 
@@ -118,9 +119,9 @@ TEST_F(SlipLines, product_list_in_reading_order_all_or_quick) {
                        q.value(2).toString();
         return out;
     };
-    ASSERT_TRUE(Read商品名(ctx(), u("すべて")));
+    ASSERT_TRUE(masters::Read商品名(ctx(), u("すべて")));
     EXPECT_EQ(listed(), (QStringList{u("無印/袋/50"), u("あおい/個/100"), u("さくら/本/300")}));
-    ASSERT_TRUE(Read商品名(ctx(), u("クイック")));
+    ASSERT_TRUE(masters::Read商品名(ctx(), u("クイック")));
     EXPECT_EQ(listed(), (QStringList{u("無印/袋/50"), u("さくら/本/300")}));
 }
 
@@ -129,20 +130,20 @@ TEST_F(SlipLines, seek_by_name_never_keeps_an_earlier_result) {
     addProduct(ctx(), u("卵"), QVariant(), QVariant(), QVariant());
     core::SeekProductRecord& seek = t->handover.SeekProduct;
     seek.名称 = u("牛乳");
-    Seek商品with商品名(ctx());
+    masters::Seek商品with商品名(ctx());
     EXPECT_EQ(seek.単位, u("本"));
     EXPECT_EQ(seek.単価, Money::fromYen(180));
     EXPECT_TRUE(seek.非課税 && seek.クイック);
 
     seek.名称 = u("卵");
-    Seek商品with商品名(ctx());
+    masters::Seek商品with商品名(ctx());
     EXPECT_TRUE(seek.単位.isEmpty());
     EXPECT_TRUE(seek.ふりがな.isNull());
     EXPECT_TRUE(seek.単価.isZero());
     EXPECT_FALSE(seek.非課税 || seek.クイック);
 
     seek.名称 = u("未登録");
-    Seek商品with商品名(ctx());
+    masters::Seek商品with商品名(ctx());
     EXPECT_EQ(seek.商品区分, u(""));
     EXPECT_FALSE(seek.商品区分.isNull());
 }
@@ -285,8 +286,9 @@ TEST_F(SlipLines, lookup_choice_replaces_the_product_and_recomputes_a_quantity_l
 
 TEST_F(SlipLines, product_detail_registers_by_exact_name_and_copies_into_a_line) {
     addProduct(ctx(), u("牛乳"), u("ぎゅうにゅう"), u("本"), 180, true, u("乳製品"), true);
-    ProductDetail d{u("牛乳"), u("飲料"), u("パック"), std::nullopt, u("みるく"), false, false};
-    ASSERT_TRUE(Entry商品詳細(ctx(), d));
+    masters::ProductDetail d{u("牛乳"),   u("飲料"), u("パック"), std::nullopt,
+                             u("みるく"), false,     false};
+    ASSERT_TRUE(masters::Entry商品詳細(ctx(), d));
     db::Query q =
         t->DataDb.query(u("SELECT \"商品区分\", \"単位\", \"単価\", \"ふりがな\", "
                           "\"非課税\", \"クイック\", COUNT(*) FROM \"商品マスタ\""));
@@ -300,23 +302,23 @@ TEST_F(SlipLines, product_detail_registers_by_exact_name_and_copies_into_a_line)
 
     d.名称 = u("牛乳 ");  // another exact name: a new product
     d.クイック = true;
-    ASSERT_TRUE(Entry商品詳細(ctx(), d));
+    ASSERT_TRUE(masters::Entry商品詳細(ctx(), d));
     EXPECT_EQ(t->DataDb.scalar(u("SELECT COUNT(*) FROM \"商品マスタ\""))->toInt(), 2);
-    ASSERT_TRUE(Entry商品詳細(ctx(), ProductDetail{}));
+    ASSERT_TRUE(masters::Entry商品詳細(ctx(), masters::ProductDetail{}));
     EXPECT_EQ(t->DataDb.scalar(u("SELECT COUNT(*) FROM \"商品マスタ\""))->toInt(), 2);
 
     SlipLine line;
     line.数量 = 3;
     line.金額 = Money::fromYen(540);
     d.単価 = Money::fromYen(200);
-    d.copyTo(line);
+    CopyProductDetail(d, line);
     EXPECT_EQ(line.商品名, u("牛乳 "));
     EXPECT_EQ(line.単価, Money::fromYen(200));
     EXPECT_TRUE(line.クイック);
     EXPECT_EQ(line.金額, Money::fromYen(540));  // the amount waits for the next edit
     EXPECT_TRUE(line.商品区分 == u("飲料"));
 
-    const ProductDetail back = ProductDetail::fromLine(SlipLine{});
+    const masters::ProductDetail back = ProductDetailOfLine(SlipLine{});
     EXPECT_TRUE(back.名称.isEmpty() && !back.名称.isNull());
     EXPECT_FALSE(back.単価);
 }

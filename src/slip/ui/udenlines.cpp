@@ -12,7 +12,7 @@
 #include "slip/salesslip.h"
 #include "slip/slipcellrules.h"
 #include "slip/sliplineops.h"
-#include "slip/slipproducts.h"
+#include "masters/productnames.h"
 #include "slip/ui/uden.h"
 
 namespace rivo::slip {
@@ -51,7 +51,7 @@ void UdenLines::Clear商品参照() {
 }
 
 void UdenLines::Read商品名(const QString& kind) {
-    slip::Read商品名(m_ctx, kind);
+    masters::Read商品名(m_ctx, kind);
     m_screen.DD商品名->refresh();
 }
 
@@ -145,7 +145,7 @@ void UdenLines::dropDownPicked(int column) {
     const QString name = textOf(g->currentValue(column));
     SlipLine line = currentLine();
     m_ctx.handover.SeekProduct.名称 = name.trimmed();
-    Seek商品with商品名(m_ctx);
+    masters::Seek商品with商品名(m_ctx);
     line.商品区分 = m_ctx.handover.SeekProduct.商品区分;
     for (int r = 0; r < list->rowCount(); ++r) {
         if (list->value(r, 0).toString() != name) continue;

@@ -11,8 +11,8 @@
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
-#include "slip/productdetail.h"
 #include "slip/salesslip.h"
+#include "slip/slipproductdetail.h"
 #include "slip/ui/uden.h"
 #include "slip/ui/udenlines.h"
 
@@ -53,8 +53,8 @@ UdenProductPanel::UdenProductPanel(Uden& screen, core::Context& ctx, UdenLines& 
             [this] { registerOnLeave(m_ctx, m_screen.cmb単位, QStringLiteral("単位")); });
 }
 
-ProductDetail UdenProductPanel::detail() const {
-    ProductDetail d;
+masters::ProductDetail UdenProductPanel::detail() const {
+    masters::ProductDetail d;
     d.名称 = m_screen.txt品名->text();
     d.商品区分 = m_screen.cmb商品区分->text();
     d.単位 = m_screen.cmb単位->text();
@@ -76,7 +76,7 @@ void UdenProductPanel::Clear商品詳細() {
     m_screen.readCodeList(SlipCodeList::Unit);
 }
 
-void UdenProductPanel::Entry商品詳細() { slip::Entry商品詳細(m_ctx, detail()); }
+void UdenProductPanel::Entry商品詳細() { masters::Entry商品詳細(m_ctx, detail()); }
 
 void UdenProductPanel::cmd商品詳細_Click() {
     m_screen.Cn商品詳細->show();
@@ -84,7 +84,7 @@ void UdenProductPanel::cmd商品詳細_Click() {
     const SlipLine line = m_lines.currentLine();
     // On a line without product the panel keeps what it showed.
     if (m_screen.Grid明細->row() < 0 || line.商品名.isEmpty()) return;
-    const ProductDetail d = ProductDetail::fromLine(line);
+    const masters::ProductDetail d = ProductDetailOfLine(line);
     m_screen.txt品名->setText(d.名称);
     m_screen.cmb商品区分->setText(d.商品区分);
     m_screen.cmb単位->setText(d.単位);
@@ -118,7 +118,7 @@ void UdenProductPanel::copyIntoLine() {
     if (g->row() < 0) return;
     g->commitEdit();
     SlipLine line = m_lines.currentLine();
-    detail().copyTo(line);
+    CopyProductDetail(detail(), line);
     m_lines.putCurrentLine(line);
     g->commitEdit();
 }

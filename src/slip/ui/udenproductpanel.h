@@ -6,11 +6,14 @@ namespace rivo::core {
 class Context;
 }
 
+namespace rivo::masters {
+struct ProductDetail;
+}
+
 namespace rivo::slip {
 
 class Uden;
 class UdenLines;
-struct ProductDetail;
 
 // The product detail panel over the slip: shows the current line's product, registers it in
 // the product master and puts the panel's values into the line.
@@ -28,7 +31,7 @@ public:
     void cmd詳細閉じる_Click();
 
 private:
-    ProductDetail detail() const;
+    masters::ProductDetail detail() const;
     void copyIntoLine();
 
     Uden& m_screen;

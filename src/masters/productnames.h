@@ -6,7 +6,7 @@ namespace rivo::core {
 class Context;
 }
 
-namespace rivo::slip {
+namespace rivo::masters {
 
 // Refills the product drop-down table "w売伝商品" from the product master in reading order
 // (a product without reading first): every product, or the quick ones for kind "クイック".
@@ -19,4 +19,4 @@ bool Read商品名(core::Context& ctx, const QString& kind);
 // field keeps what an earlier look-up found.
 void Seek商品with商品名(core::Context& ctx);
 
-}  // namespace rivo::slip
+}  // namespace rivo::masters

@@ -1,10 +1,10 @@
-#include "slip/slipproducts.h"
+#include "masters/productnames.h"
 
 #include "core/context.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
-namespace rivo::slip {
+namespace rivo::masters {
 
 namespace {
 const QString kDataSchema = QStringLiteral("slipdata");
@@ -48,4 +48,4 @@ void Seek商品with商品名(core::Context& ctx) {
     seek.クイック = q.value(5).toBool();
 }
 
-}  // namespace rivo::slip
+}  // namespace rivo::masters

@@ -1,0 +1,197 @@
+// Medians of the product screen's list steps on the generated data set's 2,000 products, each
+// beside the least SQL that does the same work, interleaved in the same loop, and their ratio.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "core/context.h"
+#include "ledgerdataset.h"
+#include "masters/masterworktables.h"
+#include "masters/productlist.h"
+#include "platform/db/transaction.h"
+
+using namespace rivo;
+
+namespace {
+
+const QString kClass = QStringLiteral("区分3");
+
+struct World {
+    QTemporaryDir dir;
+    std::unique_ptr<core::Context> ctx;
+};
+
+World& world() {
+    static World* w = [] {
+        auto* w = new World;
+        const QString source = bench::LedgerDataset::ensure(QStringLiteral(RIVO_BENCH_CACHE_DIR));
+        if (source.isEmpty()) std::abort();
+        const QString folder = w->dir.path() + QStringLiteral("/販売 Rivo");
+        QDir().mkpath(folder + QStringLiteral("/data"));
+        QFile::copy(source, folder + QStringLiteral("/data/RivoData2K.mdb"));
+        w->ctx = std::make_unique<core::Context>(folder);
+        w->ctx->openDatabases();
+        // Ten classes of 200 products each, so one class lists a tenth of the master.
+        w->ctx->DataDb.exec(QStringLiteral(
+            "UPDATE \"商品マスタ\" SET \"商品区分\" = '区分' || (rowid % 10), \"非課税\" = 0, "
+            "\"クイック\" = 0"));
+        masters::EnsureMasterWorkTables(w->ctx->WorkDb);
+        w->ctx->WorkDb.attach(QStringLiteral("floordata"), w->ctx->DataDb.path());
+        w->ctx->DataDb.attach(QStringLiteral("floorwork"), w->ctx->WorkDb.path());
+        return w;
+    }();
+    return *w;
+}
+
+// The least SQL of a reading: the work table emptied and refilled by one INSERT … SELECT.
+void floorRead(core::Context& ctx, const QString& productClass, const QString& order) {
+    db::Transaction t(ctx.WorkDb);
+    ctx.WorkDb.exec(QStringLiteral("DELETE FROM \"w商品マスタ\""));
+    ctx.WorkDb.exec(
+        QStringLiteral("INSERT INTO \"w商品マスタ\" (\"チェック\", \"名称\", \"商品区分\", "
+                       "\"単位\", \"単価\", \"ふりがな\", \"非課税\", \"クイック\") SELECT 0, "
+                       "\"名称\", \"商品区分\", \"単位\", \"単価\", \"ふりがな\", \"非課税\", "
+                       "\"クイック\" FROM floordata.\"商品マスタ\"") +
+            (productClass.isEmpty() ? QString() : QStringLiteral(" WHERE \"商品区分\" = ?")) +
+            masters::ProductOrderClause(order),
+        productClass.isEmpty() ? QVariantList{} : QVariantList{productClass});
+    t.commit();
+}
+
+// The least SQL of a registration: one pass over the list, each row updated by name or added.
+void floorEntry(core::Context& ctx) {
+    QSqlDatabase& data = ctx.DataDb.handle();
+    data.transaction();
+    QSqlQuery rows(ctx.WorkDb.handle());
+    rows.exec(
+        QStringLiteral("SELECT \"名称\", \"商品区分\", \"単位\", \"単価\", \"ふりがな\", "
+                       "\"非課税\", \"クイック\" FROM \"w商品マスタ\" ORDER BY \"ふりがな\""));
+    QSqlQuery change(data), add(data);
+    change.prepare(
+        QStringLiteral("UPDATE \"商品マスタ\" SET \"商品区分\" = ?, \"単位\" = ?, "
+                       "\"単価\" = ?, \"ふりがな\" = ?, \"非課税\" = ?, "
+                       "\"クイック\" = ? WHERE \"名称\" = ?"));
+    add.prepare(
+        QStringLiteral("INSERT INTO \"商品マスタ\" (\"商品区分\", \"単位\", \"単価\", "
+                       "\"ふりがな\", \"非課税\", \"クイック\", \"名称\") VALUES "
+                       "(?, ?, ?, ?, ?, ?, ?)"));
+    while (rows.next()) {
+        for (int i = 0; i < 7; ++i) change.bindValue(i, rows.value((i + 1) % 7));
+        change.exec();
+        if (change.numRowsAffected() == 0) {
+            for (int i = 0; i < 7; ++i) add.bindValue(i, rows.value((i + 1) % 7));
+            add.exec();
+        }
+    }
+    data.commit();
+}
+
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+struct Figures {
+    std::vector<double> step;
+    std::vector<double> floor;
+};
+
+void report(benchmark::State& state, const Figures& f) {
+    const double s = median(f.step), fl = median(f.floor);
+    state.counters["median_ms"] = s;
+    state.counters["floor_ms"] = fl;
+    state.counters["ratio"] = fl > 0 ? s / fl : 0;
+}
+
+template <class Step, class Floor>
+void interleaved(benchmark::State& state, Step step, Floor floor) {
+    Figures f;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        if (!step()) state.SkipWithError("step failed");
+        const double ms = msSince(t0);
+        f.step.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+        t0 = Clock::now();
+        floor();
+        f.floor.push_back(msSince(t0));
+    }
+    report(state, f);
+}
+
+void BM_Read商品マスタ_all(benchmark::State& state) {
+    core::Context& ctx = *world().ctx;
+    interleaved(
+        state, [&] { return masters::Read商品マスタ(ctx, QString(), QStringLiteral("品名")); },
+        [&] { floorRead(ctx, QString(), QStringLiteral("品名")); });
+}
+
+void BM_Read商品マスタ_class(benchmark::State& state) {
+    core::Context& ctx = *world().ctx;
+    const QString order = QStringLiteral("単価+ふりがな");
+    interleaved(
+        state, [&] { return masters::Read商品マスタ(ctx, kClass, order); },
+        [&] { floorRead(ctx, kClass, order); });
+}
+
+// Registers the whole list; with `edited` rows, that many rows of the list get a new price
+// before each pair of runs (untimed).
+void entry(benchmark::State& state, int edited) {
+    core::Context& ctx = *world().ctx;
+    masters::Read商品マスタ(ctx, QString(), QStringLiteral("品名"));
+    int pass = 0;
+    auto edit = [&] {
+        if (edited == 0) return;
+        ++pass;
+        ctx.WorkDb.exec(QStringLiteral("UPDATE \"w商品マスタ\" SET \"単価\" = \"単価\" + ? "
+                                       "WHERE rowid % 10 = 0"),
+                        {pass % 2 ? 1 : -1});
+    };
+    interleaved(
+        state,
+        [&] {
+            edit();
+            return masters::Entry商品マスタ(ctx, false) == masters::ProductStepOutcome::Done;
+        },
+        [&] {
+            edit();
+            floorEntry(ctx);
+        });
+}
+
+void BM_Entry商品マスタ_unchanged(benchmark::State& state) { entry(state, 0); }
+void BM_Entry商品マスタ_200_edited(benchmark::State& state) { entry(state, 200); }
+
+}  // namespace
+
+BENCHMARK(BM_Read商品マスタ_all)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_Read商品マスタ_class)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_Entry商品マスタ_unchanged)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
+BENCHMARK(BM_Entry商品マスタ_200_edited)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    world();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
