@@ -55,7 +55,8 @@ bool createDataDatabase(const QString& path) {
         return db.execScript(schemaText(QStringLiteral("data"))) &&
                db.execScript(schemaText(QStringLiteral("hints"))) &&
                db.exec(QStringLiteral("INSERT INTO \"自社情報\" (\"Version\") VALUES (?)"),
-                       {QString::fromUtf16(kSchemaVersion)});
+                       {QString::fromUtf16(kSchemaVersion)}) &&
+               db.execScript(schemaText(QStringLiteral("defaults")));
     });
 }
 
