@@ -23,7 +23,8 @@ void addMissingFields(Context& ctx) {
                              "SELECT DISTINCT \"テーブル名\" FROM \"テーブル更新情報\""));
     QStringList tables;
     {
-        db::Query list = work.query(QStringLiteral("SELECT \"テーブル名\" FROM \"更新テーブル名\""));
+        db::Query list =
+            work.query(QStringLiteral("SELECT \"テーブル名\" FROM \"更新テーブル名\""));
         while (list.next()) tables << list.value(0).toString();
     }
 
