@@ -40,7 +40,9 @@ Money RoundAmount(Money amount, std::int64_t numerator, std::int64_t denominator
     const Wide n = Wide(amount.raw()) * numerator;
     const Wide d = Wide(Money::kScale) * denominator;
     const Wide magnitude = n < 0 ? -n : n;
-    if (magnitude * 100 > kLimitHundredths * d) return Money();
+    // |n| / d × 100 > limit, without the ×100 that could leave 128 bits: |n| is whole, so it
+    // passes the limit exactly when it passes the limit's floor.
+    if (magnitude > kLimitHundredths * d / 100) return Money();
     return Money::fromYen(static_cast<std::int64_t>(roundQuotient(n, d, mode)));
 }
 

@@ -2,8 +2,10 @@
 
 #include "core/context.h"
 #include "core/schemaversion.h"
+#include "core/shippedschema.h"
 #include "platform/db/query.h"
 #include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
 
 namespace rivo::core {
 
@@ -11,21 +13,20 @@ namespace {
 
 const QString kSettingsTable = QStringLiteral("自社情報");
 
-bool isUpToDate(Context& ctx) {
-    if (!ctx.DataDb.hasColumn(kSettingsTable, QStringLiteral("Version"))) return false;
-    const auto v = ctx.DataDb.scalar(
-        QStringLiteral("SELECT \"Version\" FROM \"自社情報\" ORDER BY rowid LIMIT 1"));
-    return v && v->isValid() && v->toString() == QString::fromUtf16(kSchemaVersion);
-}
-
+// The catalogue's own scratch columns are rewritten at every start; one transaction keeps
+// that to a single write of the work file.
 void addMissingFields(Context& ctx) {
     db::Database& work = ctx.WorkDb;
+    db::Transaction scratch(work);
     work.exec(QStringLiteral("DELETE FROM \"更新テーブル名\""));
     work.exec(QStringLiteral("INSERT INTO \"更新テーブル名\" (\"テーブル名\") "
                              "SELECT DISTINCT \"テーブル名\" FROM \"テーブル更新情報\""));
     QStringList tables;
-    db::Query list = work.query(QStringLiteral("SELECT \"テーブル名\" FROM \"更新テーブル名\""));
-    while (list.next()) tables << list.value(0).toString();
+    {
+        db::Query list =
+            work.query(QStringLiteral("SELECT \"テーブル名\" FROM \"更新テーブル名\""));
+        while (list.next()) tables << list.value(0).toString();
+    }
 
     for (const QString& table : tables) {
         if (!ctx.DataDb.hasTable(table)) continue;
@@ -44,12 +45,29 @@ void addMissingFields(Context& ctx) {
             ctx.DataDb.addField(table, missing.value(0).toString(), missing.value(1).toInt(),
                                 missing.value(2).toInt());
     }
+    scratch.commit();
+}
+
+// An older work file first: its catalogue may lack fields shipped since.
+void upgradeWorkFile(Context& ctx) {
+    ShippedSchema work(QStringLiteral("work"));
+    work.addMissingTables(ctx.WorkDb);
+    work.addMissingFields(ctx.WorkDb);
+    work.addMissingIndexes(ctx.WorkDb);
+    db::Transaction step(ctx.WorkDb);
+    if (ShippedSchema(QStringLiteral("data")).completeCatalogue(ctx.WorkDb)) step.commit();
 }
 
 }  // namespace
 
 void CreateNewTable(Context& ctx) {
-    if (!isUpToDate(ctx)) addMissingFields(ctx);
+    upgradeWorkFile(ctx);
+    // A file that says it is up to date may still lack what a later build added under the
+    // same version, so the data file is compared at every start.
+    ShippedSchema data(QStringLiteral("data"));
+    data.addMissingTables(ctx.DataDb);
+    addMissingFields(ctx);
+    data.addMissingIndexes(ctx.DataDb);
 
     db::RecordSet rs = db::RecordSet::open(ctx.DataDb, kSettingsTable);
     if (!rs.ok()) return;

@@ -4,10 +4,12 @@ namespace rivo::core {
 
 class Context;
 
-// Brings an older data file up to this version's schema: when the settings row's Version is
-// not this version, every catalogue field that a data table lacks is added (nothing is ever
-// created, dropped or changed otherwise). Always ends by writing the version into the
-// settings row, adding the row when the table is empty.
+// Brings both stored files up to this build's schema at every start, whatever version the
+// settings row names: the work file gains the tables, fields and indexes of its shipped
+// schema it lacks, and its upgrade catalogue a row for every shipped data field; the data file
+// gains the tables and indexes of the shipped data schema it lacks and every catalogue field
+// that a data table lacks. Nothing is ever dropped or changed otherwise. Always ends by
+// writing the version into the settings row, adding the row when the table is empty.
 void CreateNewTable(Context& ctx);
 
 }  // namespace rivo::core

@@ -3,14 +3,13 @@
 #include "core/apppaths.h"
 #include "core/postal/postalrows.h"
 #include "core/schemaversion.h"
+#include "core/shippedschema.h"
 #include "platform/db/database.h"
-#include "platform/db/fieldtype.h"
 #include "platform/db/transaction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <functional>
 
@@ -42,29 +41,6 @@ bool buildFile(const QString& path, const std::function<bool(db::Database&)>& fi
     return ok;
 }
 
-// The upgrade catalogue lists every field of the shipped data schema, so an older data file
-// can always be brought up to this schema.
-bool fillCatalogue(db::Database& work) {
-    db::Database data;
-    if (!data.open(QStringLiteral(":memory:")) || !data.execScript(schemaText(QStringLiteral("data"))))
-        return false;
-    static const QRegularExpression lengthOf(QStringLiteral("\\((\\d+)\\)"));
-    for (const QString& table : data.tables()) {
-        for (const db::ColumnInfo& col : data.columns(table)) {
-            const auto type = db::fieldTypeOf(col.declaredType);
-            if (!type) return false;
-            const auto m = lengthOf.match(col.declaredType);
-            const int length = m.hasMatch() ? m.captured(1).toInt() : 0;
-            if (!work.exec(QStringLiteral("INSERT INTO \"テーブル更新情報\" "
-                                          "(\"テーブル名\", \"フィールド名\", \"型\", \"長さ\", \"存在\") "
-                                          "VALUES (?, ?, ?, ?, 0)"),
-                           {table, col.name, int(*type), length}))
-                return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 QString schemaText(const QString& name) {
@@ -79,14 +55,18 @@ bool createDataDatabase(const QString& path) {
         return db.execScript(schemaText(QStringLiteral("data"))) &&
                db.execScript(schemaText(QStringLiteral("hints"))) &&
                db.exec(QStringLiteral("INSERT INTO \"自社情報\" (\"Version\") VALUES (?)"),
-                       {QString::fromUtf16(kSchemaVersion)});
+                       {QString::fromUtf16(kSchemaVersion)}) &&
+               db.execScript(schemaText(QStringLiteral("defaults")));
     });
 }
 
 bool createWorkDatabase(const QString& path) {
     return buildFile(path, [](db::Database& db) {
+        // The upgrade catalogue lists every field of the shipped data schema, so an older data
+        // file can always be brought up to this schema.
         return db.execScript(schemaText(QStringLiteral("work"))) &&
-               db.execScript(schemaText(QStringLiteral("hints"))) && fillCatalogue(db);
+               db.execScript(schemaText(QStringLiteral("hints"))) &&
+               ShippedSchema(QStringLiteral("data")).completeCatalogue(db);
     });
 }
 

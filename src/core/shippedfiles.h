@@ -8,7 +8,9 @@ struct AppPaths;
 
 // The files an installer lays out in the data folder, made from the schema kept with the
 // program. Each is written under a temporary name and renamed, so a half-made file is never
-// left where the program would open it.
+// left where the program would open it. A new data file also holds what a new shop starts
+// with (tax rates, registration switches, code lists with free slots, the usual honorifics
+// and units); an existing file is never given these.
 bool createDataDatabase(const QString& path);
 bool createWorkDatabase(const QString& path);
 // The postal dictionary, filled from the shipped postal-code list when `postalRows` names it

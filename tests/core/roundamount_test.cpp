@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/taxrate.h"
 
 using namespace rivo;
@@ -73,4 +75,23 @@ TEST(RoundAmount, slip_inner_tax_takes_the_net_to_four_decimals_first) {
     EXPECT_EQ(five.slipTaxIncludedIn(m("20.9999"), RoundingMode::Down), m("1"));
     EXPECT_EQ(five.taxIncludedIn(m("20.9999"), RoundingMode::Down), m("0"));
     EXPECT_EQ(five.slipTaxIncludedIn(m("-20.9999"), RoundingMode::Down), m("-1"));
+}
+
+// Products far beyond 64 bits (and beyond 128 bits once scaled) are refused as over the
+// limit, never wrapped into a small amount.
+TEST(RoundAmount, huge_products_are_over_the_limit) {
+    const Money max = Money::max();
+    for (RoundingMode mode : {RoundingMode::Down, RoundingMode::HalfUp, RoundingMode::Up}) {
+        EXPECT_EQ(RoundAmount(max, mode), Money());
+        EXPECT_EQ(RoundAmount(max, INT64_MAX, 1, mode), Money());
+        EXPECT_EQ(RoundAmount(-max, INT64_MAX, 1, mode), Money());
+        EXPECT_EQ(RoundAmount(max, INT64_MIN, 1, mode), Money());
+    }
+    EXPECT_EQ(RoundAmount(m("9999999999.99"), INT64_MAX, INT64_MAX, RoundingMode::Down),
+              m("9999999999"));
+    // A rate of −100 % leaves no net amount to divide by.
+    EXPECT_EQ(TaxRate::fromPercent(-100).slipTaxIncludedIn(m("100"), RoundingMode::Down), Money());
+    EXPECT_EQ(TaxRate::fromPercent(std::nan("")).hundredthsOfPercent(), 0);
+    EXPECT_EQ(TaxRate::fromPercent(1e300).hundredthsOfPercent(), 0);
+    EXPECT_EQ(TaxRate::fromPercent(0.285).hundredthsOfPercent(), 29);  // 28.4999… in binary
 }

@@ -15,6 +15,13 @@ void dropFields(rivo::db::Database& db, const QString& table, const QStringList&
             << db.lastError().toStdString();
 }
 
+bool hasIndex(rivo::db::Database& db, const QString& name) {
+    return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
+                                    "AND name = ?"),
+                     {name})
+               ->toInt() == 1;
+}
+
 }  // namespace
 
 TEST(SchemaUpgrade, adds_exactly_the_missing_fields_and_keeps_existing_values) {
@@ -40,12 +47,64 @@ TEST(SchemaUpgrade, adds_exactly_the_missing_fields_and_keeps_existing_values) {
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"Version\" FROM \"自社情報\""))->toString(), QStringLiteral("2.28"));
 }
 
-TEST(SchemaUpgrade, up_to_date_file_is_not_compared) {
+// A file that already names this version still gains what it lacks: a later build may have
+// added fields and indexes under the same version.
+TEST(SchemaUpgrade, a_file_at_this_version_gains_missing_fields_and_indexes) {
     TestContext t;
     auto& db = t->DataDb;
-    dropFields(db, QStringLiteral("商品マスタ"), {QStringLiteral("クイック")});
-    rivo::core::CreateNewTable(t.ctx());  // Version already 2.28
-    EXPECT_FALSE(db.hasColumn(QStringLiteral("商品マスタ"), QStringLiteral("クイック")));
+    db.exec(
+        QStringLiteral("INSERT INTO \"商品マスタ\" (\"名称\", \"単価\", \"クイック\") "
+                       "VALUES ('牛乳', 180, 1)"));
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP INDEX \"ix_product_kana\"")));
+    dropFields(db, QStringLiteral("商品マスタ"), {QStringLiteral("ふりがな")});
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP INDEX \"ix_ledger_billto_order\"")));
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP TABLE \"注文パターン\"")));
+
+    rivo::core::CreateNewTable(t.ctx());
+
+    EXPECT_TRUE(db.hasColumn(QStringLiteral("商品マスタ"), QStringLiteral("ふりがな")));
+    EXPECT_TRUE(hasIndex(db, QStringLiteral("ix_product_kana")));
+    EXPECT_TRUE(hasIndex(db, QStringLiteral("ix_ledger_billto_order")));
+    EXPECT_TRUE(db.hasTable(QStringLiteral("注文パターン")));
+    EXPECT_TRUE(hasIndex(db, QStringLiteral("ix_order_pattern_key")));
+    rivo::db::Query row = db.query(QStringLiteral(
+        "SELECT \"名称\", \"単価\", \"クイック\", \"ふりがな\" FROM \"商品マスタ\""));
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toString(), QStringLiteral("牛乳"));
+    EXPECT_EQ(row.value(1).toInt(), 180);
+    EXPECT_EQ(row.value(2).toInt(), 1);
+    EXPECT_FALSE(row.value(3).isValid());
+}
+
+// A work file of an earlier build: its catalogue lacks fields shipped since, and it may lack
+// a table, a field or an index of its own schema. The data file's field still comes back.
+TEST(SchemaUpgrade, an_older_work_file_is_completed_before_the_data_file_is_compared) {
+    TestContext t;
+    auto& work = t->WorkDb;
+    ASSERT_TRUE(
+        work.exec(QStringLiteral("DELETE FROM \"テーブル更新情報\" "
+                                 "WHERE \"テーブル名\" = '顧客マスタ'")));
+    dropFields(t->DataDb, QStringLiteral("顧客マスタ"), {QStringLiteral("曜日指定")});
+    ASSERT_TRUE(work.exec(QStringLiteral("DROP TABLE \"専用伝票HELP\"")));
+    dropFields(work, QStringLiteral("専用伝票"), {QStringLiteral("サイズ")});
+    ASSERT_TRUE(work.exec(QStringLiteral("DROP INDEX \"ix_catalogue_table\"")));
+    const int catalogued =
+        work.scalar(QStringLiteral("SELECT count(*) FROM \"テーブル更新情報\""))->toInt();
+
+    rivo::core::CreateNewTable(t.ctx());
+
+    EXPECT_TRUE(t->DataDb.hasColumn(QStringLiteral("顧客マスタ"), QStringLiteral("曜日指定")));
+    EXPECT_EQ(t->DataDb.columns(QStringLiteral("顧客マスタ")).last().declaredType,
+              QStringLiteral("VARCHAR(10)"));
+    EXPECT_TRUE(work.hasTable(QStringLiteral("専用伝票HELP")));
+    EXPECT_TRUE(work.hasColumn(QStringLiteral("専用伝票"), QStringLiteral("サイズ")));
+    EXPECT_TRUE(hasIndex(work, QStringLiteral("ix_catalogue_table")));
+    EXPECT_EQ(work.scalar(QStringLiteral("SELECT count(*) FROM \"テーブル更新情報\""))->toInt(),
+              catalogued + t->DataDb.columns(QStringLiteral("顧客マスタ")).size());
+    // A second start adds nothing more.
+    rivo::core::CreateNewTable(t.ctx());
+    EXPECT_EQ(work.scalar(QStringLiteral("SELECT count(*) FROM \"テーブル更新情報\""))->toInt(),
+              catalogued + t->DataDb.columns(QStringLiteral("顧客マスタ")).size());
 }
 
 TEST(SchemaUpgrade, settings_table_without_version_or_row_ends_with_one_row) {

@@ -1,4 +1,9 @@
 #include "core/shippedfiles.h"
+#include "core/codelists/autoentrycode.h"
+#include "core/codelists/readcodelist.h"
+#include "core/companysettings.h"
+#include "core/schemaupgrade.h"
+#include "core/taxrate.h"
 #include "platform/db/query.h"
 #include "support/testcontext.h"
 
@@ -59,4 +64,57 @@ TEST(ShippedFiles, existing_files_are_never_replaced) {
     t->closeDatabases();
     t->openDatabases();
     EXPECT_EQ(t->DataDb.scalar(QStringLiteral("SELECT count(*) FROM \"商品マスタ\""))->toInt(), 1);
+}
+
+// A new shop can start at once: its tax, its registration switches and the honorifics and
+// units most shops use are there, and every code list has free slots to grow into.
+TEST(ShippedFiles, a_new_data_file_holds_the_settings_and_code_lists_a_shop_starts_with) {
+    TestContext t(false);
+    t->openDatabases();
+    rivo::core::CreateNewTable(t.ctx());
+    rivo::core::LoadJisyaInfo(t.ctx());
+    const rivo::core::CompanySettings& s = t->settings;
+    EXPECT_EQ(rivo::core::GetTaxRate(t.ctx(), QDate(2019, 9, 30)).hundredthsOfPercent(), 800);
+    EXPECT_EQ(rivo::core::GetTaxRate(t.ctx(), QDate(2019, 10, 1)).hundredthsOfPercent(), 1000);
+    EXPECT_EQ(t->DataDb.scalar(QStringLiteral("SELECT \"税実施\" FROM \"自社情報\""))->toString(),
+              QStringLiteral("2019-10-01"));
+    for (bool on : {s.AutoEntryCustomer, s.AutoEntryProduct, s.AutoEntryStaff, s.AutoEntryUnit,
+                    s.AutoEntryHonorific, s.AutoEntryProductClass, s.AutoEntryCustomerClass})
+        EXPECT_TRUE(on);
+    EXPECT_EQ(rivo::core::ReadCodeList(t->DataDb, QStringLiteral("敬称")),
+              (QStringList{QStringLiteral("様"), QStringLiteral("御中"), QStringLiteral("殿")}));
+    EXPECT_EQ(rivo::core::ReadCodeList(t->DataDb, QStringLiteral("単位")),
+              (QStringList{QStringLiteral("個"), QStringLiteral("本"), QStringLiteral("箱"),
+                           QStringLiteral("式"), QStringLiteral("kg")}));
+    EXPECT_EQ(t->DataDb
+                  .scalar(QStringLiteral("SELECT count(DISTINCT \"code\") FROM "
+                                         "\"コードマスタ\" WHERE \"kcode\" = '担当'"))
+                  ->toInt(),
+              99);
+    // Typed values reach their lists.
+    EXPECT_TRUE(rivo::core::AutoEntryCode(t.ctx(), QStringLiteral("単位"), QStringLiteral("袋")));
+    EXPECT_EQ(rivo::core::ReadCodeList(t->DataDb, QStringLiteral("単位")).last(),
+              QStringLiteral("袋"));
+    EXPECT_TRUE(rivo::core::AutoEntryCode(t.ctx(), QStringLiteral("担当"), QStringLiteral("佐藤")));
+    EXPECT_EQ(t->DataDb
+                  .scalar(QStringLiteral("SELECT \"code\" FROM \"コードマスタ\" "
+                                         "WHERE \"sname\" = '佐藤'"))
+                  ->toString(),
+              QStringLiteral("01"));
+}
+
+// The starting content belongs to a new file only: an existing file's rows stay as they are.
+TEST(ShippedFiles, an_existing_file_never_takes_the_starting_content) {
+    TestContext t;  // a blank shop: its settings row holds only the version
+    t->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"税率\" = 5"));
+    t->closeDatabases();
+    t->openDatabases();
+    rivo::core::CreateNewTable(t.ctx());
+    EXPECT_EQ(t->DataDb.scalar(QStringLiteral("SELECT \"税率\" FROM \"自社情報\""))->toInt(), 5);
+    EXPECT_FALSE(
+        t->DataDb.scalar(QStringLiteral("SELECT \"税実施\" FROM \"自社情報\""))->isValid());
+    EXPECT_FALSE(
+        t->DataDb.scalar(QStringLiteral("SELECT \"顧客登録\" FROM \"自社情報\""))->isValid());
+    EXPECT_EQ(t->DataDb.scalar(QStringLiteral("SELECT count(*) FROM \"コードマスタ\""))->toInt(),
+              0);
 }

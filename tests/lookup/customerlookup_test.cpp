@@ -130,6 +130,34 @@ TEST_F(CustomerLookupTest, filled_boxes_narrow_the_search_together) {
     }
 }
 
+// A search text longer than its field is cut to the field's size, a character outside the
+// BMP counted once, and still finds what the cut text matches; uncut, SQLite would refuse the
+// pattern (over 50,000 bytes) and nothing would be listed.
+TEST_F(CustomerLookupTest, a_search_text_longer_than_its_field_is_cut_to_it) {
+    const QString fullName = QString(49, u'ア') + QString::fromUtf16(u"𠀋");  // 50 characters
+    const QString fullAddress = QString(60, u'町');
+    data().exec(R"(INSERT INTO "顧客マスタ" ("名称", "グループ名", "ふりがな", "住所1") )"
+                R"(VALUES (?, '', 'あ', ?))",
+                {fullName, fullAddress});
+    struct Case {
+        const char* box;
+        QString text;
+    };
+    const Case cases[] = {
+        {"txt顧客名", fullName + QString::fromUtf16(u"𠀋").repeated(30000)},
+        {"txt住所", fullAddress + QString(60000, u'x')},
+    };
+    for (const Case& c : cases) {
+        auto obj = newLookup();
+        run(obj, [&](QDialog& d) {
+            type(d, c.box, c.text);
+            click(d, "cmd顧客参照");
+            EXPECT_EQ(names(d), QStringList({fullName})) << c.box;
+            key(d, Qt::Key_Escape);
+        });
+    }
+}
+
 TEST_F(CustomerLookupTest, odd_kana_buttons_and_empty_selection) {
     auto obj = newLookup();
     run(obj, [](QDialog& d) {

@@ -149,6 +149,20 @@ TEST_F(ProductLookupTest, name_search_takes_typed_wildcards_literally) {
     });
 }
 
+// A name longer than the field is cut to its 50 characters (a pair counted once) before the
+// search; uncut, the pattern passes SQLite's 50,000 bytes and the list stays empty.
+TEST_F(ProductLookupTest, a_name_longer_than_the_field_is_cut_to_it) {
+    const QString fullName = QString(49, u'ア') + QString::fromUtf16(u"𠀋");
+    data().exec(R"(INSERT INTO "商品マスタ" ("名称") VALUES (?))", {fullName});
+    auto obj = newLookup();
+    run(obj, [&](QDialog& d) {
+        type(d, "txt商品名", fullName + QString::fromUtf16(u"𠀋").repeated(30000));
+        key(d, Qt::Key_F5);
+        EXPECT_EQ(names(d), QStringList({fullName}));
+        key(d, Qt::Key_Escape);
+    });
+}
+
 TEST_F(ProductLookupTest, lists_stop_at_two_thousand_products) {
     {
         db::Transaction step(data());

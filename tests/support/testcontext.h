@@ -12,7 +12,9 @@
 namespace rivo::test {
 
 // A program folder in a temporary directory (its name holds a blank and kanji, as real
-// installs do) with freshly laid-out databases and a fixed clock.
+// installs do) with a fixed clock. Opened, it holds freshly laid-out databases of a blank
+// shop: a settings row with only the version and no code lists. Not opened, the files are
+// laid out as shipped when the test opens them.
 class TestContext {
 public:
     explicit TestContext(bool open = true);

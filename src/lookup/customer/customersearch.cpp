@@ -16,6 +16,11 @@ namespace {
 const QString kTable = QStringLiteral(R"("w顧客参照")");
 const QString kDataSchema = QStringLiteral("lookupdata");
 const QString kLike = QStringLiteral(R"(LIKE ? ESCAPE '\')");
+// Sizes in characters of the searched fields of 顧客マスタ.
+constexpr int kReadingLength = 50;
+constexpr int kPhoneLength = 20;
+constexpr int kNameLength = 50;
+constexpr int kAddressLength = 60;
 }  // namespace
 
 bool ensureCustomerLookupTable(db::Database& work) {
@@ -38,8 +43,9 @@ QString fillCustomersByKana(db::Database& work, const QString& dataFile, const Q
     clearCustomerLookupTable(work);
     // ATTACH would create a missing file; the data file is the program's, never ours to make.
     if (QFileInfo(dataFile).isFile() && work.attach(kDataSchema, dataFile))
-        work.exec(sql, {db::likeStartsWith(caption), db::likeStartsWith(forms.katakana),
-                        db::likeStartsWith(forms.halfWidth)});
+        work.exec(sql, {db::likeStartsWith(caption, kReadingLength),
+                        db::likeStartsWith(forms.katakana, kReadingLength),
+                        db::likeStartsWith(forms.halfWidth, kReadingLength)});
     return sql;
 }
 
@@ -48,14 +54,18 @@ QString fillCustomersBySearch(db::Database& work, db::Database& data,
     clearCustomerLookupTable(work);
     QStringList conditions;
     QVariantList params;
-    const std::pair<const QString*, const char*> boxes[] = {{&filter.reading, "ふりがな"},
-                                                            {&filter.phone, "電話番号"},
-                                                            {&filter.name, "名称"},
-                                                            {&filter.address, "住所1"}};
-    for (const auto& [text, field] : boxes)
-        if (!text->isEmpty()) {
-            conditions << db::quoteIdent(QString::fromUtf8(field)) + u' ' + kLike;
-            params << db::likeContains(*text);
+    const struct {
+        const QString& text;
+        const char* field;
+        int length;
+    } boxes[] = {{filter.reading, "ふりがな", kReadingLength},
+                 {filter.phone, "電話番号", kPhoneLength},
+                 {filter.name, "名称", kNameLength},
+                 {filter.address, "住所1", kAddressLength}};
+    for (const auto& box : boxes)
+        if (!box.text.isEmpty()) {
+            conditions << db::quoteIdent(QString::fromUtf8(box.field)) + u' ' + kLike;
+            params << db::likeContains(box.text, box.length);
         }
     QString sql = QStringLiteral(R"(SELECT "名称", "住所1", "グループ名" FROM "顧客マスタ")");
     if (!conditions.isEmpty())

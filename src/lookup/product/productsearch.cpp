@@ -9,6 +9,10 @@ namespace rivo::lookup {
 
 namespace {
 
+// Sizes in characters of the searched fields of 商品マスタ.
+constexpr int kNameLength = 50;
+constexpr int kReadingLength = 50;
+
 const QString kFields =
     QStringLiteral(R"("名称", "商品区分", "単位", "単価", "ふりがな", "非課税", "クイック")");
 
@@ -43,8 +47,9 @@ ProductSearchResult searchProductsByKana(db::Database& db, const QString& captio
     const QString like = QStringLiteral(R"("ふりがな" LIKE ? ESCAPE '\')");
     return run(db,
                {u'(' + like + QStringLiteral(" OR ") + like + QStringLiteral(" OR ") + like + u')'},
-               {db::likeStartsWith(caption), db::likeStartsWith(forms.katakana),
-                db::likeStartsWith(forms.halfWidth)},
+               {db::likeStartsWith(caption, kReadingLength),
+                db::likeStartsWith(forms.katakana, kReadingLength),
+                db::likeStartsWith(forms.halfWidth, kReadingLength)},
                productClass, QStringLiteral(R"("ふりがな")"));
 }
 
@@ -54,7 +59,7 @@ ProductSearchResult searchProductsByName(db::Database& db, const QString& name,
     QVariantList params;
     if (!name.isEmpty()) {
         conditions << QStringLiteral(R"("名称" LIKE ? ESCAPE '\')");
-        params << db::likeContains(name);
+        params << db::likeContains(name, kNameLength);
     }
     return run(db, conditions, params, productClass, QStringLiteral(R"("名称")"));
 }

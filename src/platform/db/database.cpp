@@ -18,10 +18,6 @@ std::atomic<int> g_connectionSerial{0};
 // Enough for every statement of the slip steps and the screens around them; past it the
 // statements not in use are dropped and prepared again when next run.
 constexpr qsizetype kPreparedCacheSize = 128;
-
-void bindAll(QSqlQuery& q, const QVariantList& params) {
-    for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
-}
 }  // namespace
 
 // Qt keeps connection names process-wide, and each lookup library carries its own copy of this
@@ -142,7 +138,7 @@ bool Database::execUncached(const QString& sql) {
 }
 
 bool Database::run(QSqlQuery& q, const QVariantList& params) {
-    bindAll(q, params);
+    bindParameters(q, params);
     if (!q.exec()) {
         setError(q.lastError().text());
         return false;
@@ -171,7 +167,7 @@ bool Database::execScript(const QString& script) {
 Query Database::query(const QString& sql, const QVariantList& params) {
     std::shared_ptr<QSqlQuery> q = prepared(sql);
     if (!q) return Query();
-    bindAll(*q, params);
+    bindParameters(*q, params);
     const bool ok = q->exec();
     if (!ok) setError(q->lastError().text());
     return Query(std::move(q), ok);

@@ -1,5 +1,7 @@
 #include "platform/db/fieldtype.h"
 
+#include <QRegularExpression>
+
 namespace rivo::db {
 
 std::optional<QString> declaredType(int typeCode, int length) {
@@ -35,6 +37,12 @@ std::optional<FieldType> fieldTypeOf(const QString& declared) {
     for (const auto& w : kWords)
         if (word == QLatin1String(w.word)) return w.type;
     return std::nullopt;
+}
+
+int fieldLengthOf(const QString& declared) {
+    static const QRegularExpression size(QStringLiteral("\\((\\d+)\\)"));
+    const QRegularExpressionMatch m = size.match(declared);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
 QString quoteIdent(const QString& name) {

@@ -27,6 +27,8 @@ enum class FieldType {
 std::optional<QString> declaredType(int typeCode, int length);
 // The code of a declared type written by declaredType(); nullopt for anything else.
 std::optional<FieldType> fieldTypeOf(const QString& declared);
+// The size in a declared type ("VARCHAR(50)" → 50); 0 when it names none.
+int fieldLengthOf(const QString& declared);
 
 // A double-quoted SQL identifier; names come from our own schema and catalogue, never
 // from the operator, but quoting keeps blanks and quotes in them harmless.

@@ -1,5 +1,7 @@
 #include "platform/db/likepattern.h"
 
+#include "platform/text/characterleft.h"
+
 namespace rivo::db {
 
 QString escapeLike(const QString& text) {
@@ -12,8 +14,12 @@ QString escapeLike(const QString& text) {
     return out;
 }
 
-QString likeContains(const QString& text) { return u'%' + escapeLike(text) + u'%'; }
+QString likeContains(const QString& text, int fieldLength) {
+    return u'%' + escapeLike(text::characterLeft(text, fieldLength)) + u'%';
+}
 
-QString likeStartsWith(const QString& text) { return escapeLike(text) + u'%'; }
+QString likeStartsWith(const QString& text, int fieldLength) {
+    return escapeLike(text::characterLeft(text, fieldLength)) + u'%';
+}
 
 }  // namespace rivo::db

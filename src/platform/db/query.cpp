@@ -1,11 +1,23 @@
 #include "platform/db/query.h"
 
+#include "platform/text/lonesurrogates.h"
+
 namespace rivo::db {
 
 QVariant normaliseValue(const QVariant& v) {
     if (v.isNull()) return QVariant();
     if (v.typeId() == QMetaType::QString && v.toString().isNull()) return QVariant(QStringLiteral(""));
     return v;
+}
+
+void bindParameters(QSqlQuery& q, const QVariantList& params) {
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& v = params[i];
+        if (v.typeId() == QMetaType::QString && !v.toString().isNull())
+            q.bindValue(i, text::replaceLoneSurrogates(v.toString()));
+        else
+            q.bindValue(i, v);
+    }
 }
 
 Query::Query(std::shared_ptr<QSqlQuery> query, bool ok) : m_query(std::move(query)), m_ok(ok) {

@@ -35,5 +35,8 @@ private:
 
 // Normalises a value read from SQLite: Null → invalid QVariant, "" → non-null empty text.
 QVariant normaliseValue(const QVariant& v);
+// Binds the values by position. Texts go in with their lone surrogates replaced (U+FFFD):
+// SQLite would take a lone high half together with the character after it.
+void bindParameters(QSqlQuery& q, const QVariantList& params);
 
 }  // namespace rivo::db

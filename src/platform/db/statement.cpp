@@ -13,7 +13,7 @@ bool Statement::exec(const QVariantList& params) {
     m_rowsAffected = 0;
     if (!m_ok) return false;
     m_query->finish();
-    for (int i = 0; i < params.size(); ++i) m_query->bindValue(i, params[i]);
+    bindParameters(*m_query, params);
     if (!m_query->exec()) return false;
     m_rowsAffected = m_query->numRowsAffected();
     return true;

@@ -11,6 +11,7 @@
 
 #include "platform/grid/griddropdown.h"
 #include "platform/grid/gridmodel.h"
+#include "platform/widgets/textentryvalidator.h"
 
 namespace rivo::grid {
 
@@ -68,6 +69,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         (void)option;
         auto* line = new QLineEdit(parent);
         line->setFrame(false);
+        line->setValidator(new widgets::TextEntryValidator(line));
         followInputMethod(line, parent);
         return line;
     }
@@ -75,6 +77,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     auto* combo = new DropDownCombo(parent);
     combo->setEditable(true);  // free text outside the list is taken as typed
     combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setValidator(new widgets::TextEntryValidator(combo));
     combo->setModel(dd.listModel(combo));
     combo->setModelColumn(dd.listColumn());
     if (dd.columns().size() > 1) {

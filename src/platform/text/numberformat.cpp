@@ -1,6 +1,6 @@
 #include "platform/text/numberformat.h"
 
-#include <cstdlib>
+#include "platform/types/decimaltext.h"
 
 namespace rivo::text {
 
@@ -54,52 +54,48 @@ QString grouped(const QString& digits) {
     return out;
 }
 
-}  // namespace
-
-QString formatNumber(Money value, const QString& pattern) {
-    if (pattern.isEmpty()) return value.toPlainString();
+// Rounds once, straight to the pattern's places, on the digits themselves: no size limit
+// and no binary fraction in between. Without a pattern: the plain number to at most four
+// places, as money shows.
+QString formatDecimal(const DecimalText& value, const QString& pattern) {
+    if (pattern.isEmpty()) return value.rounded(4).toString();
     const Pattern p = parsePattern(pattern);
-    // Round the ten-thousandths to the pattern's places, halves away from zero.
-    std::int64_t unit = Money::kScale;
-    for (int i = 0; i < p.maxDecimals && i < 4; ++i) unit /= 10;
-    const std::int64_t raw = value.raw();
-    const std::int64_t magnitude =
-        (std::llabs(raw) + unit / 2) / unit;  // in units of the last place
-    std::int64_t scale = 1;
-    for (int i = 0; i < p.maxDecimals && i < 4; ++i) scale *= 10;
-    const std::int64_t whole = magnitude / scale;
-    const std::int64_t fraction = magnitude % scale;
-
-    QString integer = whole == 0 ? QString() : QString::number(whole);
+    const DecimalText r = value.rounded(p.maxDecimals);
+    QString integer = r.whole();
     if (integer.size() < p.minInteger) integer = integer.rightJustified(p.minInteger, u'0');
     if (p.grouping) integer = grouped(integer);
-    QString decimals = p.maxDecimals > 0 ? QString::number(fraction).rightJustified(
-                                               std::min(p.maxDecimals, 4), u'0')
-                                         : QString();
-    while (decimals.size() < p.maxDecimals) decimals += u'0';
+    QString decimals = r.fraction().leftJustified(p.maxDecimals, u'0');
     while (decimals.size() > p.minDecimals && decimals.endsWith(u'0')) decimals.chop(1);
 
     // Only a zero without any "0" place comes out with no digits at all ("#,###").
     if (integer.isEmpty() && decimals.isEmpty()) return p.prefix + p.suffix;
     QString out = integer;
     if (!decimals.isEmpty()) out += u'.' + decimals;
-    if (magnitude != 0 && raw < 0) out.prepend(u'-');
+    if (r.isNegative()) out.prepend(u'-');
     return p.prefix + out + p.suffix;
 }
 
+}  // namespace
+
+QString formatNumber(Money value, const QString& pattern) {
+    return formatDecimal(DecimalText::fromScaled(value.raw(), 4), pattern);
+}
+
 QString formatNumber(std::int64_t value, const QString& pattern) {
-    return formatNumber(Money::fromYen(value), pattern);
+    return formatDecimal(DecimalText::fromScaled(value, 0), pattern);
 }
 
 QString formatNumber(double value, const QString& pattern) {
-    return formatNumber(Money::fromDouble(value), pattern);
+    const auto decimal = DecimalText::fromDouble(value);
+    return decimal ? formatDecimal(*decimal, pattern) : QString::number(value);
 }
 
 QString formatValue(const QVariant& value, const QString& pattern) {
     if (!value.isValid() || value.isNull()) return {};
-    const auto money = Money::fromVariant(value);
-    if (!money) return value.toString();
-    return formatNumber(*money, pattern);
+    const auto decimal = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float
+                             ? DecimalText::fromDouble(value.toDouble())
+                             : DecimalText::parse(value.toString());
+    return decimal ? formatDecimal(*decimal, pattern) : value.toString();
 }
 
 QString withYenMark(const QString& amountText) { return QChar(kYenSign) + amountText; }

@@ -12,8 +12,10 @@ namespace rivo::text {
 //   "0" a digit always shown, "#" a digit shown when significant, "," thousands
 //   separators, "." the decimal point; "Standard" is "#,##0.00". So "#,###" shows 1234 as
 //   "1,234" and 0 as the empty text, "#,##0" shows 0 as "0", "####0" has no separators.
-// Values round half away from zero to the pattern's decimals; a value that rounds to zero
-// takes no minus sign. Characters before or after the digits are kept ("\#,##0").
+// Values round once, half away from zero, to the pattern's decimals (a double as the decimal
+// it was written as: 2.675 shows "2.68" with "0.00"); a value that rounds to zero takes no
+// minus sign. Any size formats digit for digit. Characters before or after the digits are
+// kept ("\#,##0"). An empty pattern gives the plain number to at most four places.
 QString formatNumber(Money value, const QString& pattern);
 QString formatNumber(std::int64_t value, const QString& pattern);
 QString formatNumber(double value, const QString& pattern);

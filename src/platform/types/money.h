@@ -2,25 +2,37 @@
 
 #include <QString>
 #include <QVariant>
-
 #include <compare>
 #include <cstdint>
 #include <optional>
 
 namespace rivo {
 
+class DecimalText;
+
 // An exact currency amount: a 64-bit count of ten-thousandths of a yen, as the ledger's
 // fixed-point money fields hold it. Sums and balances never pass through a double.
+//
+// Limits: an amount lies within ±max(), ±(2^63 − 1) ten-thousandths, so every amount has a
+// negation. What can refuse (parse, fromVariant, fromDecimal) refuses a value beyond that;
+// every other conversion and all arithmetic saturate at the nearest limit and never wrap.
+// A shop's amounts stay many orders of magnitude below, and the limit checks of the
+// screens and of RoundAmount treat a saturated value as over their own, smaller limits.
 class Money {
 public:
     static constexpr std::int64_t kScale = 10000;
+    static constexpr std::int64_t kMaxRaw = INT64_MAX;
 
     constexpr Money() = default;
-    static constexpr Money fromRaw(std::int64_t raw) { return Money(raw); }
-    static constexpr Money fromYen(std::int64_t yen) { return Money(yen * kScale); }
-    // Nearest ten-thousandth, halves away from zero; for values that arrive as doubles
-    // (a REAL column, a SUM over mixed column values).
+    static constexpr Money max() { return Money(kMaxRaw); }
+    static constexpr Money fromRaw(std::int64_t raw) { return saturated(raw); }
+    static constexpr Money fromYen(std::int64_t yen) { return saturated(Wide(yen) * kScale); }
+    // The decimal the double was written as, rounded once to the nearest ten-thousandth,
+    // halves away from zero; for values that arrive as doubles (a REAL column, a SUM over
+    // mixed column values). NaN gives 0.
     static Money fromDouble(double value);
+    // The value rounded to ten-thousandths, halves away from zero.
+    static std::optional<Money> fromDecimal(const DecimalText& value);
     // Exact parse of "1234", "-1,234.5", "１２３" (full-width digits); nullopt when not a number.
     static std::optional<Money> parse(const QString& text);
     // Reads a stored value; Null and unreadable values give nullopt.
@@ -38,15 +50,27 @@ public:
     QString toPlainString() const;
 
     constexpr Money operator-() const { return Money(-m_raw); }
-    constexpr Money& operator+=(Money o) { m_raw += o.m_raw; return *this; }
-    constexpr Money& operator-=(Money o) { m_raw -= o.m_raw; return *this; }
-    friend constexpr Money operator+(Money a, Money b) { return Money(a.m_raw + b.m_raw); }
-    friend constexpr Money operator-(Money a, Money b) { return Money(a.m_raw - b.m_raw); }
-    friend constexpr Money operator*(Money a, std::int64_t n) { return Money(a.m_raw * n); }
+    constexpr Money& operator+=(Money o) { return *this = *this + o; }
+    constexpr Money& operator-=(Money o) { return *this = *this - o; }
+    friend constexpr Money operator+(Money a, Money b) {
+        return saturated(Wide(a.m_raw) + b.m_raw);
+    }
+    friend constexpr Money operator-(Money a, Money b) {
+        return saturated(Wide(a.m_raw) - b.m_raw);
+    }
+    friend constexpr Money operator*(Money a, std::int64_t n) {
+        return saturated(Wide(a.m_raw) * n);
+    }
     friend constexpr auto operator<=>(Money, Money) = default;
 
 private:
+    using Wide = __int128;
+
     constexpr explicit Money(std::int64_t raw) : m_raw(raw) {}
+    static constexpr Money saturated(Wide raw) {
+        return Money(raw > kMaxRaw ? kMaxRaw : raw < -kMaxRaw ? -kMaxRaw : std::int64_t(raw));
+    }
+
     std::int64_t m_raw = 0;
 };
 

@@ -5,12 +5,15 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include "platform/widgets/textentryvalidator.h"
+
 namespace rivo::widgets {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    setValidator(new TextEntryValidator(this));
     lineEdit()->installEventFilter(this);
 }
 

@@ -1,19 +1,20 @@
 #include "platform/widgets/textbox.h"
 
-#include <QValidator>
-
 #include "platform/text/sjis.h"
 #include "platform/widgets/colors.h"
+#include "platform/widgets/textentryvalidator.h"
 
 namespace rivo::widgets {
 
 namespace {
 
-// Refuses an edit that breaks the box's rules; QLineEdit then keeps the text it had.
-class RuleValidator : public QValidator {
+// Refuses an edit that breaks the box's rules; QLineEdit then keeps the text it had. The
+// rules judge the text as it would stand, its lone surrogates already replaced.
+class RuleValidator : public TextEntryValidator {
 public:
-    explicit RuleValidator(TextBox* box) : QValidator(box), m_box(box) {}
-    State validate(QString& input, int&) const override {
+    explicit RuleValidator(TextBox* box) : TextEntryValidator(box), m_box(box) {}
+    State validate(QString& input, int& pos) const override {
+        TextEntryValidator::validate(input, pos);
         return m_box->accepts(input) ? Acceptable : Invalid;
     }
 

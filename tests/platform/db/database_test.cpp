@@ -236,3 +236,27 @@ TEST_F(DatabaseTest, statements_run_again_are_reused_without_getting_in_each_oth
     EXPECT_TRUE(db.exec(QStringLiteral("DROP TABLE \"顧客\"")));
     EXPECT_FALSE(db.query(sql, {1}).ok());
 }
+
+TEST_F(DatabaseTest, a_lone_surrogate_is_stored_as_the_replacement_character) {
+    const QString broken = QString::fromUtf16(u"\xD842\x0041商店");
+    const QString stored = QString::fromUtf16(u"\xFFFD\x0041商店");
+    ASSERT_TRUE(
+        db.exec(QStringLiteral("INSERT INTO \"顧客\" VALUES (?, ?, 1)"), {broken, QString()}));
+    Statement insert(db, QStringLiteral("INSERT INTO \"顧客\" VALUES (?, '', 2)"));
+    ASSERT_TRUE(insert.exec({broken}));
+    Query q =
+        db.query(QStringLiteral("SELECT \"名称\", \"グループ名\" FROM \"顧客\" ORDER BY \"締日\""));
+    for (int row = 0; row < 2; ++row) {
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), stored) << row;
+    }
+    // Null text stays Null, and the cleaned text finds the row.
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("SELECT count(*) FROM \"顧客\" WHERE \"グループ名\" IS NULL"))
+            ->toInt(),
+        1);
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("SELECT count(*) FROM \"顧客\" WHERE \"名称\" = ?"), {broken})
+            ->toInt(),
+        2);
+}

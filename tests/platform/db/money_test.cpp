@@ -1,6 +1,8 @@
 #include "platform/types/dbdatetime.h"
 #include "platform/types/money.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using rivo::Money;
@@ -45,4 +47,75 @@ TEST(DbDateTime, stores_sortable_text_and_reads_both_separators) {
     EXPECT_EQ(*rivo::fromDbDate(QStringLiteral("2005-06-10")), QDate(2005, 6, 10));
     EXPECT_FALSE(rivo::fromDbDateTime(QStringLiteral("2005-02-30")).has_value());
     EXPECT_FALSE(rivo::fromDbDateTime(QVariant()).has_value());
+}
+
+// Money holds ±(2^63 − 1) ten-thousandths. What can say no (parse, fromVariant) refuses a
+// value beyond that; everything else saturates at the nearest limit, never wraps.
+TEST(Money, limits_refuse_or_saturate_never_wrap) {
+    const Money max = Money::max();
+    EXPECT_EQ(max.raw(), INT64_MAX);
+    EXPECT_EQ((-max).raw(), -INT64_MAX);
+    EXPECT_EQ(Money::fromRaw(INT64_MIN), -max);
+    EXPECT_EQ(max + Money::fromRaw(1), max);
+    EXPECT_EQ(-max - Money::fromRaw(1), -max);
+    Money sum = max;
+    sum += max;
+    EXPECT_EQ(sum, max);
+    sum = -max;
+    sum -= max;
+    EXPECT_EQ(sum, -max);
+    EXPECT_EQ(max * 2, max);
+    EXPECT_EQ(max * -2, -max);
+    EXPECT_EQ(Money::fromRaw(-3) * INT64_MAX, -max);
+    EXPECT_EQ(Money::fromYen(INT64_MAX), max);
+    EXPECT_EQ(Money::fromYen(-922337203685478), -max);
+    EXPECT_EQ(Money::fromYen(922337203685477).raw(), 9223372036854770000);
+
+    const struct {
+        const char16_t* text;
+        std::optional<std::int64_t> raw;
+    } parsed[] = {
+        {u"-922337203685477.5807", -INT64_MAX},
+        {u"-922337203685477.5808", std::nullopt},  // the one value without a positive twin
+        {u"922337203685477.58074", INT64_MAX},
+        {u"922337203685477.58075", std::nullopt},  // its rounding goes beyond
+        {u"-0.00005", -1},                         // negative halves away from zero
+        {u"-0.00004999", 0},
+        {u"-2.00015", -20002},
+    };
+    for (const auto& c : parsed) {
+        const auto m = Money::parse(QString::fromUtf16(c.text));
+        ASSERT_EQ(m.has_value(), c.raw.has_value()) << QString::fromUtf16(c.text).toStdString();
+        if (m) {
+            EXPECT_EQ(m->raw(), *c.raw) << QString::fromUtf16(c.text).toStdString();
+        }
+    }
+
+    EXPECT_FALSE(Money::fromVariant(QVariant(qlonglong(INT64_MAX))).has_value());
+    EXPECT_FALSE(Money::fromVariant(QVariant(qulonglong(UINT64_MAX))).has_value());
+    EXPECT_FALSE(Money::fromVariant(QVariant(1e20)).has_value());
+    EXPECT_FALSE(Money::fromVariant(QVariant(std::nan(""))).has_value());
+    EXPECT_EQ(Money::fromVariant(QVariant(qlonglong(-922337203685477)))->wholeYen(),
+              -922337203685477);
+}
+
+// A double is taken as the decimal it was written as and rounded once, halves away from
+// zero; beyond the limits it saturates.
+TEST(Money, doubles_round_once_and_saturate) {
+    const struct {
+        double value;
+        std::int64_t raw;
+    } cases[] = {
+        {1.00005, 10001},  // ×10000 in binary gives 10000.4999…
+        {-1.00005, -10001},
+        {0.00005, 1},
+        {12.3456, 123456},
+        {922337203685477.5, 9223372036854775000},
+        {922337203685478.0, INT64_MAX},
+        {-1e300, -INT64_MAX},
+        {HUGE_VAL, INT64_MAX},
+        {-HUGE_VAL, -INT64_MAX},
+        {std::nan(""), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Money::fromDouble(c.value).raw(), c.raw) << c.value;
 }

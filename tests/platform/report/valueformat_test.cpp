@@ -34,6 +34,8 @@ TEST(ValueFormat, number_and_date_patterns) {
         {"0.00", -0.004, "0.00"},
         {"##,###,###,##0", 12345678901LL, "12,345,678,901"},
         {"##,###,###,##0", 0, "0"},
+        {"#,##0", 9.4999542, "9"},  // rounded once, not first to four places
+        {"#,##0", QVariant(qlonglong(INT64_MAX)), "9,223,372,036,854,775,807"},
         {"Standard", 1234, "1,234.00"},
         {"#,###", QStringLiteral("abc"), "abc"},
         {"#,###", QVariant(), ""},

@@ -58,3 +58,34 @@ TEST(NumberFormat, backslash_before_an_amount_shows_as_yen) {
     EXPECT_EQ(withYenMark(formatNumber(std::int64_t(12345), q(u"#,##0"))), q(u"¥12,345"));
     EXPECT_EQ(backslashAsYen(q(u"\\12,345")), q(u"¥12,345"));
 }
+
+// A value is rounded once, straight to the pattern's places: never first to ten-thousandths
+// and then again. Values far beyond 64 bits format digit for digit.
+TEST(NumberFormat, rounds_once_and_formats_any_size) {
+    const struct {
+        QVariant value;
+        const char16_t* pattern;
+        const char16_t* text;
+    } cases[] = {
+        {QVariant(9.4999542), u"#,##0", u"9"},
+        {QVariant(-9.4999542), u"#,##0", u"-9"},
+        {QVariant(q(u"9.49995")), u"#,##0", u"9"},
+        {QVariant(2.675), u"0.00", u"2.68"},  // the decimal as written, not its binary neighbour
+        {QVariant(-0.5), u"#,##0", u"-1"},
+        {QVariant(-0.4999), u"#,##0", u"0"},
+        {QVariant(qlonglong(INT64_MAX)), u"#,##0", u"9,223,372,036,854,775,807"},
+        {QVariant(qlonglong(INT64_MIN)), u"#,##0", u"-9,223,372,036,854,775,808"},
+        {QVariant(qulonglong(UINT64_MAX)), u"#,###", u"18,446,744,073,709,551,615"},
+        {QVariant(1e20), u"#,##0.00", u"100,000,000,000,000,000,000.00"},
+        {QVariant(q(u"99999999999999999999.995")), u"#,##0.00", u"100,000,000,000,000,000,000.00"},
+        {QVariant(0.123456789), u"0.000000", u"0.123457"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatValue(c.value, q(c.pattern)), q(c.text))
+            << c.value.toString().toStdString() << " " << q(c.pattern).toStdString();
+
+    EXPECT_EQ(formatNumber(Money::max(), q(u"#,##0.####")), q(u"922,337,203,685,477.5807"));
+    EXPECT_EQ(formatNumber(-Money::max(), q(u"#,##0")), q(u"-922,337,203,685,478"));
+    EXPECT_EQ(formatNumber(std::int64_t(INT64_MIN), q(u"#,###")), q(u"-9,223,372,036,854,775,808"));
+    EXPECT_EQ(formatNumber(9.4999542, q(u"#,##0")), q(u"9"));
+}

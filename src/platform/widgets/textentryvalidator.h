@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QValidator>
+
+namespace rivo::widgets {
+
+// The validator of every line edit the operator types into: whatever is typed, pasted,
+// dropped or committed by the input method is taken with its lone surrogates replaced, so
+// a broken half never reaches the program.
+class TextEntryValidator : public QValidator {
+    Q_OBJECT
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
+
+}  // namespace rivo::widgets
