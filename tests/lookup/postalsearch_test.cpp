@@ -58,6 +58,22 @@ TEST(SearchPostal, finds_by_code_prefix_or_address_text) {
     EXPECT_EQ(SearchPostal(path, u("1"), 2).size(), 2);
 }
 
+TEST(SearchPostal, reads_the_dictionary_without_changing_its_journal) {
+    test::TestContext t;
+    const QString path = t->paths.PostalDbPath;
+    fillDictionary(path);
+    {
+        db::Database postal;
+        ASSERT_TRUE(postal.open(path));
+        ASSERT_TRUE(postal.exec(u("PRAGMA journal_mode=DELETE")));
+    }
+    EXPECT_EQ(SearchPostal(path, u("100")).size(), 2);
+    EXPECT_FALSE(QFile::exists(path + u("-wal")));
+    db::Database reader;
+    ASSERT_TRUE(reader.openReadOnly(path));
+    EXPECT_EQ(reader.scalar(u("PRAGMA journal_mode")).value_or(QVariant()).toString(), u("delete"));
+}
+
 TEST(SearchPostal, missing_dictionary_gives_nothing_and_creates_no_file) {
     test::TestContext t;
     const QString path = t->paths.PostalFolder + u("none.mdb");

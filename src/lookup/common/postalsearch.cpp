@@ -10,10 +10,11 @@ namespace rivo::lookup {
 
 QList<PostalEntry> SearchPostal(const QString& postalDbPath, const QString& text, int limit) {
     const QString typed = text.trimmed();
-    // Opening would create a missing file: the dictionary is only ever read.
+    // The dictionary is only ever read: opened read-only, a missing file is not created, a
+    // read-only install lists its entries and the file keeps its journal mode.
     if (typed.isEmpty() || !QFileInfo::exists(postalDbPath)) return {};
     db::Database postal;
-    if (!postal.open(postalDbPath)) return {};
+    if (!postal.openReadOnly(postalDbPath)) return {};
 
     QString digits = typed;
     digits.remove(u'-');
