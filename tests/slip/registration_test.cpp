@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "slip/slipregistration.h"
 #include "slip/sliptotals.h"
+#include "support/ledgercheck.h"
 #include "support/scriptedmessagesink.h"
 #include "support/testcontext.h"
 
@@ -81,6 +82,7 @@ TEST_F(Registration, writes_lines_tax_payment_header_and_balances) {
     ASSERT_EQ(sink.shown.size(), 1);
     EXPECT_EQ(sink.shown[0].kind, QStringLiteral("完了"));
     EXPECT_TRUE(sink.shown[0].text.contains(kYamada));
+    EXPECT_TRUE(ledgerConsistent(ctx()));
 }
 
 TEST_F(Registration, blank_lines_are_skipped_and_totals_count_the_posted_lines) {
@@ -109,6 +111,7 @@ TEST_F(Registration, blank_lines_are_skipped_and_totals_count_the_posted_lines) 
     EXPECT_EQ(lineNumbers, (QList<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(Money::fromVariant(header(7, u"税抜計")), posted);
     EXPECT_EQ(ledgerRows(ctx()).last().balance, yen(1575));
+    EXPECT_TRUE(ledgerConsistent(ctx()));
 }
 
 TEST_F(Registration, box_values_decide_the_optional_rows_and_header_fields) {
@@ -150,6 +153,7 @@ TEST_F(Registration, box_values_decide_the_optional_rows_and_header_fields) {
         }
         EXPECT_EQ(taxKind, c.taxKind) << c.tax << c.paid;
         EXPECT_EQ(paidRow, c.paidRow) << c.tax << c.paid;
+        EXPECT_TRUE(ledgerConsistent(local.ctx())) << c.tax << c.paid;
     }
 }
 
@@ -181,6 +185,7 @@ TEST_F(Registration, empty_boxes_give_null_header_fields_and_the_time_is_filled_
     EXPECT_EQ(ledgerRows(ctx(), QStringLiteral("本社")).size(), 1);
     EXPECT_EQ(core::SlipNoCounter(ctx(), QStringLiteral("売伝番号"), QStringLiteral("Get")),
               QStringLiteral("121"));
+    EXPECT_TRUE(ledgerConsistent(ctx()));
 }
 
 // Moving a slip to another billing target recomputes the target it left as well.
@@ -210,6 +215,7 @@ TEST_F(Registration, registering_a_number_again_replaces_it_and_recomputes_the_o
     EXPECT_EQ(suzuki[1].balance, yen(2100));
     EXPECT_EQ(
         countRows(ctx(), QStringLiteral("顧客元帳ヘッダ"), QStringLiteral("\"伝票番号\" = 10")), 1);
+    EXPECT_TRUE(ledgerConsistent(ctx()));
 }
 
 TEST_F(Registration, reserved_and_calendar_numbers_are_refused_and_nothing_changes) {
@@ -219,7 +225,14 @@ TEST_F(Registration, reserved_and_calendar_numbers_are_refused_and_nothing_chang
                       .slip = core::PaymentSlipNumber,
                       .kind = 21,
                       .line = 0,
-                      .paid = yen(50)});
+                      .paid = yen(50),
+                      .balance = yen(950)});
+    // 501's rows do not say whose they are; its header does.
+    insertRow(ctx(), {.billName = kYamada,
+                      .at = QDateTime(kDay, QTime(8, 30)),
+                      .slip = 501,
+                      .amount = yen(200),
+                      .balance = yen(1000)});
     ASSERT_TRUE(ctx().DataDb.exec(QStringLiteral(
         "INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", \"入力伝票\") VALUES (501, 'C')")));
     const auto before = ledgerRows(ctx());
@@ -245,7 +258,8 @@ TEST_F(Registration, reserved_and_calendar_numbers_are_refused_and_nothing_chang
     const auto after = ledgerRows(ctx());
     ASSERT_EQ(after.size(), before.size());
     for (int i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].product, before[i].product);
-    EXPECT_EQ(countRows(ctx(), QStringLiteral("顧客元帳ヘッダ")), 1);
+    EXPECT_EQ(countRows(ctx(), QStringLiteral("顧客元帳ヘッダ")), 2);
+    EXPECT_TRUE(ledgerConsistent(ctx()));
 }
 
 TEST_F(Registration, a_failing_statement_rolls_the_whole_registration_back) {
@@ -272,4 +286,5 @@ TEST_F(Registration, a_failing_statement_rolls_the_whole_registration_back) {
         QStringLiteral("旧住所"));
     ASSERT_EQ(sink.shown.size(), 1);
     EXPECT_EQ(sink.shown[0].text, QString::fromUtf16(core::kRegisterFailedText));
+    EXPECT_TRUE(ledgerConsistent(ctx()));
 }
