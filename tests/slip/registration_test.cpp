@@ -114,6 +114,26 @@ TEST_F(Registration, blank_lines_are_skipped_and_totals_count_the_posted_lines) 
     EXPECT_TRUE(ledgerConsistent(ctx()));
 }
 
+// A named line without an amount (a note) holds no balance; the next slip's walk starts from
+// the balance before it.
+TEST_F(Registration, a_later_slip_carries_the_balance_across_a_note_line) {
+    auto first = makeSlip(QStringLiteral("1"), QDate(2024, 1, 10), QStringLiteral("09:00"), kYamada,
+                          {{u"りんご", 1000}, {u"※メモ", 0}});
+    first.cmb税区分 = QStringLiteral("非課税");
+    first.lines[1].金額.reset();
+    ASSERT_EQ(Entry売上伝票(ctx(), first), RegisterOutcome::Registered);
+    auto second = makeSlip(QStringLiteral("2"), QDate(2024, 1, 20), QStringLiteral("09:00"),
+                           kYamada, {{u"みかん", 500}});
+    ASSERT_EQ(Entry売上伝票(ctx(), second), RegisterOutcome::Registered);
+
+    const auto rows = ledgerRows(ctx());
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[1].product, QStringLiteral("※メモ"));
+    EXPECT_FALSE(rows[1].balance.has_value());
+    EXPECT_EQ(rows[2].balance, yen(1500));
+    EXPECT_TRUE(ledgerConsistent(ctx()));
+}
+
 TEST_F(Registration, box_values_decide_the_optional_rows_and_header_fields) {
     struct Case {
         const char16_t* taxMode;
