@@ -166,11 +166,13 @@ bool registerInTransaction(core::Context& ctx, SalesSlip& slip, qint64 number, c
     ok &= writer.writePaymentRow();
     ok &= writer.writeHeader();
 
+    // The periods the old slip leaves first: where it shares one with the new slip, the new
+    // slip's rate, rounding and closing day decide that period's row.
     ledger::LedgerRecompute recompute;
-    recompute.add(billTo, at, slip.closingDay(), core::roundingModeFromText(slip.cmb税端数));
     for (const ledger::StoredSlip::Target& t : old.targets)
         recompute.add(t.billTo, t.earliest, old.closingDay,
                       core::roundingModeFromText(old.rounding));
+    recompute.add(billTo, at, slip.closingDay(), core::roundingModeFromText(slip.cmb税端数));
     ok &= recompute.run(ctx);
 
     core::SlipNoCounter(ctx, QStringLiteral("売伝番号"), QStringLiteral("Set"),

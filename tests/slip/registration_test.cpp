@@ -238,6 +238,53 @@ TEST_F(Registration, registering_a_number_again_replaces_it_and_recomputes_the_o
     EXPECT_TRUE(ledgerConsistent(ctx()));
 }
 
+// A slip registered again under a new date, rounding or closing day: the period it leaves is
+// recomputed first, so the new slip's rate, rounding and closing day decide its own period.
+TEST_F(Registration, the_slip_registered_again_decides_its_invoice_period_tax) {
+    struct Case {
+        const char* what;
+        QDate firstDay, againDay;
+        const char16_t *firstRounding, *againRounding;
+        const char *firstClosing, *againClosing;
+        qint64 amount;
+        QDate rowDay;
+        qint64 tax;
+    };
+    const Case cases[] = {
+        {"moved past the rate switch", QDate(2024, 2, 5), QDate(2024, 2, 20), u"切り捨て",
+         u"切り捨て", "", "", 10000, QDate(2024, 2, 29), 800},
+        {"rounded up instead of down", QDate(2024, 1, 10), QDate(2024, 1, 10), u"切り捨て",
+         u"切り上げ", "", "", 1010, QDate(2024, 1, 31), 51},
+        {"closing day 20 given up", QDate(2024, 3, 10), QDate(2024, 3, 10), u"切り捨て",
+         u"切り捨て", "20", "", 10000, QDate(2024, 3, 31), 800},
+    };
+    for (const Case& c : cases) {
+        TestContext local;
+        local->settings.TaxRateSetting = 5;
+        local->settings.TaxStartDateSetting = QDate(2024, 2, 15);
+        local->settings.TaxRate2Setting = 8;
+        auto s = makeSlip(QStringLiteral("30"), c.firstDay, QStringLiteral("09:00"), kYamada,
+                          {{u"A", c.amount}});
+        s.cmb税処理 = QStringLiteral("請求書");
+        s.cmb税端数 = QString::fromUtf16(c.firstRounding);
+        s.txt締日 = QString::fromLatin1(c.firstClosing);
+        ASSERT_EQ(Entry売上伝票(local.ctx(), s), RegisterOutcome::Registered) << c.what;
+        s.txt日付 = c.againDay;
+        s.cmb税端数 = QString::fromUtf16(c.againRounding);
+        s.txt締日 = QString::fromLatin1(c.againClosing);
+        ASSERT_EQ(Entry売上伝票(local.ctx(), s), RegisterOutcome::Registered) << c.what;
+
+        QList<LedgerRow> taxRows;
+        for (const LedgerRow& r : ledgerRows(local.ctx()))
+            if (r.kind == 15) taxRows << r;
+        ASSERT_EQ(taxRows.size(), 1) << c.what;
+        EXPECT_EQ(taxRows[0].at, QDateTime(c.rowDay, core::InvoiceTaxRowTime)) << c.what;
+        EXPECT_EQ(taxRows[0].amount, yen(c.tax)) << c.what;
+        EXPECT_EQ(taxRows[0].balance, yen(c.amount + c.tax)) << c.what;
+        EXPECT_TRUE(ledgerConsistent(local.ctx())) << c.what;
+    }
+}
+
 TEST_F(Registration, reserved_and_calendar_numbers_are_refused_and_nothing_changes) {
     insertOpeningAndCalendarSlip(ctx(), kYamada, kDay);
     insertRow(ctx(), {.billName = kYamada,
