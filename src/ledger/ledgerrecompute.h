@@ -20,7 +20,7 @@ class LedgerRecompute {
 public:
     void add(const BillTo& billTo, const QDateTime& moment, int closingDay,
              core::RoundingMode rounding);
-    // False when a statement failed.
+    // False at the first statement that fails; nothing after it runs.
     bool run(core::Context& ctx) const;
 
 private:

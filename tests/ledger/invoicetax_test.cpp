@@ -192,3 +192,38 @@ TEST(InvoiceTax, balances_are_walked_from_a_removed_row_dated_before_the_slip) {
     EXPECT_TRUE(balancesWalked(ctx));
     EXPECT_TRUE(invoiceTaxRowsMatchPeriods(ctx));
 }
+
+// A step stops at its first failed statement: nothing after it is written, not even the walk.
+TEST(InvoiceTax, a_failed_statement_stops_the_tax_step_and_the_walk) {
+    struct Case {
+        const char* fails;
+        const char16_t* trigger;
+        int taxRowsLeft;
+    };
+    const Case cases[] = {
+        {"removing the stray row", u"BEFORE DELETE ON \"顧客元帳\" WHEN OLD.\"伝票区分\" = 15", 1},
+        {"writing the period's row", u"BEFORE INSERT ON \"顧客元帳\" WHEN NEW.\"伝票区分\" = 15",
+         0},
+    };
+    for (const Case& c : cases) {
+        TestContext t;
+        auto& ctx = t.ctx();
+        insertRow(ctx, sale(at(2005, 6, 10), 10000));
+        insertRow(ctx, {.billName = kTarget,
+                        .at = QDateTime(QDate(2005, 6, 10), core::InvoiceTaxRowTime),
+                        .kind = 15,
+                        .line = 1,
+                        .amount = yen(999),
+                        .taxMode = QStringLiteral("外税"),
+                        .timing = kPerInvoice});
+        ASSERT_TRUE(ctx.DataDb.exec(QStringLiteral("CREATE TEMP TRIGGER refuse ") +
+                                    QString::fromUtf16(c.trigger) +
+                                    QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        ledger::LedgerRecompute recompute;
+        recompute.add({kTarget, QStringLiteral("")}, at(2005, 6, 10), 0, RoundingMode::Down);
+        EXPECT_FALSE(recompute.run(ctx)) << c.fails;
+        EXPECT_EQ(invoiceTaxRows(ctx).size(), c.taxRowsLeft) << c.fails;
+        for (const LedgerRow& r : ledgerRows(ctx, kTarget))
+            EXPECT_FALSE(r.balance.has_value()) << c.fails << ": the walk ran";
+    }
+}
