@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -45,7 +46,6 @@ public:
         return ::testing::AssertionFailure()
                << what << ":\n  " << m_findings.join(QStringLiteral("\n  ")).toStdString();
     }
-    bool isEmpty() const { return m_findings.isEmpty(); }
 
 private:
     QStringList m_findings;
@@ -178,11 +178,12 @@ private:
     QList<PeriodTax> taxesOf(const core::BillingPeriod& p) const {
         const PeriodTax bases = basesOf(p);
         QList<PeriodTax> taxes;
+        constexpr std::int64_t kWhole = core::TaxRate::kOneHundredPercent;
         for (const QDate& day : {p.start, p.end}) {
             const std::int64_t bp = core::GetTaxRate(m_ctx, day).hundredthsOfPercent();
             for (core::RoundingMode mode : kModes)
-                taxes.append({core::RoundAmount(bases.outer, bp, 10000, mode),
-                              core::RoundAmount(bases.inner, bp, 10000 + bp, mode)});
+                taxes.append({core::RoundAmount(bases.outer, bp, kWhole, mode),
+                              core::RoundAmount(bases.inner, bp, kWhole + bp, mode)});
         }
         return taxes;
     }
