@@ -9,13 +9,20 @@ namespace rivo::core {
 
 Money GetLedgerBalance(Context& ctx, const QString& billName, const QString& billGroup,
                        const QDateTime& moment) {
-    static const QString sql = QStringLiteral(
-                                   "SELECT \"残高\" FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND "
-                                   "\"請求先グループ名\" = ? AND \"日付\" < ? ORDER BY ") +
-                               LatestRowOrder + QStringLiteral(" LIMIT 1");
+    return ReadLedgerBalance(ctx, billName, billGroup, moment).value_or(Money());
+}
+
+std::optional<Money> ReadLedgerBalance(Context& ctx, const QString& billName,
+                                       const QString& billGroup, const QDateTime& moment) {
+    static const QString sql =
+        QStringLiteral(
+            "SELECT \"残高\" FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND "
+            "\"請求先グループ名\" = ? AND \"日付\" < ? AND \"残高\" IS NOT NULL "
+            "ORDER BY ") +
+        LatestRowOrder + QStringLiteral(" LIMIT 1");
     db::Query q = ctx.DataDb.query(
         sql, {billName, billGroup.isNull() ? QStringLiteral("") : billGroup, toDbDateTime(moment)});
-    if (!q.next()) return Money();
+    if (!q.next()) return q.ok() ? std::optional(Money()) : std::nullopt;
     return Money::fromVariant(q.value(0)).value_or(Money());
 }
 

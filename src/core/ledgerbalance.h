@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 #include "platform/types/money.h"
 
@@ -10,9 +11,15 @@ namespace rivo::core {
 class Context;
 
 // The running balance of a billing target just before `moment`: `残高` of its latest ledger
-// row dated strictly earlier (LatestRowOrder). 0 when there is none, its balance is Null, or
-// the ledger cannot be read. The group is matched exactly; no group is the empty text.
+// row dated strictly earlier (LatestRowOrder) that holds one. A row whose balance is Null (a
+// named line without an amount) is passed over, as the walk carries the balance across it.
+// 0 when there is none, or the ledger cannot be read. The group is matched exactly; no group is
+// the empty text.
 Money GetLedgerBalance(Context& ctx, const QString& billName, const QString& billGroup,
                        const QDateTime& moment);
+
+// The same for a step that writes from it: nullopt when the ledger cannot be read.
+std::optional<Money> ReadLedgerBalance(Context& ctx, const QString& billName,
+                                       const QString& billGroup, const QDateTime& moment);
 
 }  // namespace rivo::core

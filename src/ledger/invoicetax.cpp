@@ -72,7 +72,6 @@ bool Calc消費税(core::Context& ctx, const QString& billName, const QString& b
 
     const PeriodScan scan = scanPeriod(db, target, from, to, rowAt);
     if (!scan.ok) return false;
-    bool ok = true;
     QDateTime earliest = ownMoment;
     const QString ownRow = QStringLiteral(
         " FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND "
@@ -83,23 +82,21 @@ bool Calc消費税(core::Context& ctx, const QString& billName, const QString& b
     // only the first row at the period's own moment stays.
     if (scan.firstStray || scan.ownRows > 1) {
         if (scan.firstStray) earliest = std::min(earliest, *scan.firstStray);
-        ok &= db.exec(
-            QStringLiteral(
-                "DELETE FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? "
-                "AND \"伝票区分\" = 15 AND \"日付\" >= ? AND \"日付\" <= ? AND rowid NOT IN "
-                "(SELECT rowid") +
-                ownRow + QStringLiteral(" ORDER BY rowid LIMIT 1)"),
-            target + QVariantList{from, to} + ownKey);
+        if (!db.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND "
+                                    "\"請求先グループ名\" = ? AND \"伝票区分\" = 15 AND "
+                                    "\"日付\" >= ? AND \"日付\" <= ? AND rowid NOT IN "
+                                    "(SELECT rowid") +
+                         ownRow + QStringLiteral(" ORDER BY rowid LIMIT 1)"),
+                     target + QVariantList{from, to} + ownKey))
+            return false;
     }
     if (earliestChange) *earliestChange = earliest;
 
     const core::TaxRate rate = core::GetTaxRate(ctx, slipMoment.date());
     const Money outerTax = rate.taxOn(scan.outer, rounding);
     const Money innerTax = rate.taxIncludedIn(scan.inner, rounding);
-    if (outerTax.isZero() && innerTax.isZero()) {
-        if (scan.ownRows > 0) ok &= db.exec(QStringLiteral("DELETE") + ownRow, ownKey);
-        return ok;
-    }
+    if (outerTax.isZero() && innerTax.isZero())
+        return scan.ownRows == 0 || db.exec(QStringLiteral("DELETE") + ownRow, ownKey);
 
     const bool hasOuter = !outerTax.isZero();
     const bool hasInner = !innerTax.isZero();
@@ -114,27 +111,24 @@ bool Calc消費税(core::Context& ctx, const QString& billName, const QString& b
                               moneyOrNull(outerTax, hasOuter),
                               moneyOrNull(innerTax, hasInner),
                               QStringLiteral("請求書")};
-    if (scan.ownRows == 0) {
+    if (scan.ownRows == 0)
         return db.exec(
-                   QStringLiteral("INSERT INTO \"顧客元帳\" (\"行番号\", \"商品名\", \"税区分\", "
-                                  "\"金額\", \"内税額\", \"税処理\", \"請求先名\", "
-                                  "\"請求先グループ名\", \"日付\", \"伝票区分\") "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 15)"),
-                   values + ownKey) &&
-               ok;
-    }
+            QStringLiteral("INSERT INTO \"顧客元帳\" (\"行番号\", \"商品名\", \"税区分\", "
+                           "\"金額\", \"内税額\", \"税処理\", \"請求先名\", "
+                           "\"請求先グループ名\", \"日付\", \"伝票区分\") "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 15)"),
+            values + ownKey);
     db::Query own =
         db.query(QStringLiteral("SELECT rowid, \"行番号\", \"商品名\", \"税区分\", \"金額\", "
                                 "\"内税額\", \"税処理\"") +
                      ownRow + QStringLiteral(" ORDER BY rowid LIMIT 1"),
                  ownKey);
     if (!own.next()) return false;
-    if (sameValues(own, values)) return ok;
+    if (sameValues(own, values)) return true;
     return db.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"行番号\" = ?, \"商品名\" = ?, "
                                   "\"税区分\" = ?, \"金額\" = ?, \"内税額\" = ?, \"税処理\" = ? "
                                   "WHERE rowid = ?"),
-                   values + QVariantList{own.value(0)}) &&
-           ok;
+                   values + QVariantList{own.value(0)});
 }
 
 }  // namespace rivo::ledger

@@ -20,8 +20,8 @@ namespace rivo::ledger {
 // of the slip's day; other kind-15 rows inside the period (left under another closing day)
 // are removed, and the row is deleted when both taxes round to 0. Called by every writer of
 // the ledger before the balance walk, which must start no later than `earliestChange` (the
-// earliest moment of a kind-15 row written or removed) when asked for. Returns false when a
-// statement failed.
+// earliest moment of a kind-15 row written or removed) when asked for. Stops at the first
+// statement that fails and returns false, so the caller's step rolls back.
 bool Calc消費税(core::Context& ctx, const QString& billName, const QString& billGroup,
                 const QDateTime& slipMoment, int closingDay, core::RoundingMode rounding,
                 QDateTime* earliestChange = nullptr);

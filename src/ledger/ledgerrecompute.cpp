@@ -11,14 +11,14 @@ void LedgerRecompute::add(const BillTo& billTo, const QDateTime& moment, int clo
 }
 
 bool LedgerRecompute::run(core::Context& ctx) const {
-    bool ok = true;
     QList<Touch> walks;
     for (Touch t : m_touches) {
         // The tax step may have removed a stray kind-15 row dated before the slip; the walk
         // then starts there.
         QDateTime taxChange;
-        ok &= Calc消費税(ctx, t.billTo.name, t.billTo.group, t.moment, t.closingDay, t.rounding,
-                         &taxChange);
+        if (!Calc消費税(ctx, t.billTo.name, t.billTo.group, t.moment, t.closingDay, t.rounding,
+                        &taxChange))
+            return false;
         if (taxChange.isValid()) t.moment = std::min(t.moment, taxChange);
         auto same = std::find_if(walks.begin(), walks.end(),
                                  [&](const Touch& w) { return w.billTo == t.billTo; });
@@ -27,8 +27,9 @@ bool LedgerRecompute::run(core::Context& ctx) const {
         else if (t.moment < same->moment)
             same->moment = t.moment;
     }
-    for (const Touch& w : walks) ok &= Calc残高(ctx, w.billTo.name, w.billTo.group, w.moment);
-    return ok;
+    for (const Touch& w : walks)
+        if (!Calc残高(ctx, w.billTo.name, w.billTo.group, w.moment)) return false;
+    return true;
 }
 
 }  // namespace rivo::ledger

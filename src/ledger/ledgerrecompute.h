@@ -13,13 +13,14 @@ class Context;
 namespace rivo::ledger {
 
 // Collects the billing targets and moments a ledger change touched, then brings each up to
-// date in the fixed order: the invoice-period tax row of every touched period, then one
-// balance walk per target from its earliest touched moment.
+// date in the fixed order: the invoice-period tax row of every touched period, in the order
+// added (where two touches share a period, the later one's rate, rounding and closing day
+// decide its row), then one balance walk per target from its earliest touched moment.
 class LedgerRecompute {
 public:
     void add(const BillTo& billTo, const QDateTime& moment, int closingDay,
              core::RoundingMode rounding);
-    // False when a statement failed.
+    // False at the first statement that fails; nothing after it runs.
     bool run(core::Context& ctx) const;
 
 private:

@@ -95,19 +95,18 @@ public:
                     (after ? after->toPlainString() : QStringLiteral("null"));
     }
 
+    // Stops at the first statement that fails.
     bool write(db::Database& db) const {
-        bool ok = true;
         for (auto it = m_shifts.cbegin(); it != m_shifts.cend(); ++it)
-            ok &= db.exec(
-                QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" + ? WHERE rowid IN "
-                               "(SELECT value FROM json_each(?))"),
-                {it.key(), QString(u'[' + it.value() + u']')});
-        if (!m_values.isEmpty())
-            ok &= db.exec(
-                QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = v.value FROM json_each(?) "
-                               "AS v WHERE \"顧客元帳\".rowid = CAST(v.key AS INTEGER)"),
-                {QString(u'{' + m_values + u'}')});
-        return ok;
+            if (!db.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" + ? WHERE "
+                                        "rowid IN (SELECT value FROM json_each(?))"),
+                         {it.key(), QString(u'[' + it.value() + u']')}))
+                return false;
+        return m_values.isEmpty() ||
+               db.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = v.value FROM "
+                                      "json_each(?) AS v WHERE \"顧客元帳\".rowid = "
+                                      "CAST(v.key AS INTEGER)"),
+                       {QString(u'{' + m_values + u'}')});
     }
 
 private:
@@ -121,7 +120,10 @@ bool Calc残高(core::Context& ctx, const QString& billName, const QString& bill
               const QDateTime& from) {
     if (!from.isValid()) return true;
     const QString group = billGroup.isNull() ? QStringLiteral("") : billGroup;
-    Money balance = core::GetLedgerBalance(ctx, billName, group, from);
+    // Balances written from a failed read would be wrong from there on.
+    const std::optional<Money> start = core::ReadLedgerBalance(ctx, billName, group, from);
+    if (!start) return false;
+    Money balance = *start;
 
     // Money comes as exact ten-thousandths, and the kind with the tax mode as one small code
     // (kind × 4 + mode): few values per row keep the read of a long tail cheap.
@@ -148,6 +150,7 @@ bool Calc残高(core::Context& ctx, const QString& billName, const QString& bill
         const qint64 c = code.isValid() ? code.toLongLong() : -4;  // no kind: unknown
         rows.push_back({q.value(0).toLongLong(), int(c >> 2), TaxMode(c & 3), raw(2), raw(3)});
     }
+    if (!q.ok()) return false;  // a row that could not be read is not the end of the rows
     if (rows.empty()) return true;
 
     BalanceWriter writer;

@@ -13,8 +13,8 @@ namespace rivo::ledger {
 // ledger row of one billing target dated at or after `from`, in LedgerOrder, starting from
 // the balance of the latest row before it. Every writer of the ledger (sales slip, payment
 // slip, calendar slip, maintenance) calls it after its own writes. Balances are exact 64-bit
-// money. Returns false when a statement failed, so the caller's transaction can roll back;
-// an invalid `from` does nothing and succeeds.
+// money. Stops at the first statement that fails and returns false, so the caller's
+// transaction rolls back; an invalid `from` does nothing and succeeds.
 bool Calc残高(core::Context& ctx, const QString& billName, const QString& billGroup,
               const QDateTime& from);
 

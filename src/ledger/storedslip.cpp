@@ -18,6 +18,7 @@ StoredSlip StoredSlip::read(core::Context& ctx, qint64 slipNumber) {
         s.closingDay = h.value(1).toInt();
         s.rounding = h.value(2).toString();
     }
+    if (!h.ok()) return s;
     db::Query r =
         db.query(QStringLiteral("SELECT \"請求先名\", \"請求先グループ名\", MIN(\"日付\"), "
                                 "MAX(\"入力伝票\" = 'C') FROM \"顧客元帳\" WHERE \"伝票番号\" = ? "
@@ -28,6 +29,7 @@ StoredSlip StoredSlip::read(core::Context& ctx, qint64 slipNumber) {
         const auto earliest = fromDbDateTime(r.value(2));
         if (earliest) s.targets.append({{r.value(0).toString(), r.value(1).toString()}, *earliest});
     }
+    s.ok = r.ok();
     return s;
 }
 

@@ -21,6 +21,7 @@ struct StoredSlip {
         QDateTime earliest;
     };
 
+    bool ok = false;  // both reads went through; the step must not go on without them
     bool hasHeader = false;
     bool calendarSlip = false;  // the header or any row says "C"
     QList<Target> targets;

@@ -64,11 +64,12 @@ bool AutoEntry顧客マスタ(core::Context& ctx, const SalesSlip& slip, const B
                                               "\"グループ名\" = ? ORDER BY rowid LIMIT 1"));
     if (!find.exec(key)) return false;
     if (!find.next())
-        return db.exec(
-            QStringLiteral("INSERT INTO \"顧客マスタ\" (") + fields +
-                QStringLiteral(", \"名称\", \"グループ名\") VALUES (?, ?, ?, ?, ?, ?, ?, "
-                               "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            values + key);
+        return find.ok() &&
+               db.exec(
+                   QStringLiteral("INSERT INTO \"顧客マスタ\" (") + fields +
+                       QStringLiteral(", \"名称\", \"グループ名\") VALUES (?, ?, ?, ?, ?, ?, ?, "
+                                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   values + key);
     bool same = true;
     for (int i = 0; i < values.size() && same; ++i) same = sameValue(find.value(i + 1), values[i]);
     if (same) return true;
@@ -108,16 +109,15 @@ bool AutoEntry商品(core::Context& ctx, const SalesSlip& slip) {
                                 "\"ふりがな\" FROM \"商品マスタ\" WHERE \"名称\" IN (") +
                      marks.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY rowid"),
                  names);
-    if (!q.ok()) return false;
     while (q.next()) {
         const QString name = q.value(1).toString();
         if (!stored.contains(name))
             stored.insert(name, {q.value(0), {q.value(2), q.value(3), q.value(4), q.value(5)}});
     }
+    if (!q.ok()) return false;
 
     // Prepared on first use: a slip of known products at their usual prices writes nothing.
     std::optional<db::Statement> update, insert;
-    bool ok = true;
     for (const QString& name : order) {
         const SlipLine& line = *lastLine.value(name);
         const QVariantList values{nullableText(line.単位), nullableText(line.商品区分),
@@ -128,7 +128,7 @@ bool AutoEntry商品(core::Context& ctx, const SalesSlip& slip) {
                 insert.emplace(
                     db, QStringLiteral("INSERT INTO \"商品マスタ\" (\"単位\", \"商品区分\", "
                                        "\"単価\", \"ふりがな\", \"名称\") VALUES (?, ?, ?, ?, ?)"));
-            ok &= insert->exec(values + QVariantList{name});
+            if (!insert->exec(values + QVariantList{name})) return false;
             continue;
         }
         bool same = true;
@@ -139,9 +139,9 @@ bool AutoEntry商品(core::Context& ctx, const SalesSlip& slip) {
             update.emplace(
                 db, QStringLiteral("UPDATE \"商品マスタ\" SET \"単位\" = ?, \"商品区分\" = ?, "
                                    "\"単価\" = ?, \"ふりがな\" = ? WHERE rowid = ?"));
-        ok &= update->exec(values + QVariantList{found->rowId});
+        if (!update->exec(values + QVariantList{found->rowId})) return false;
     }
-    return ok;
+    return true;
 }
 
 bool CountUp売伝備考(core::Context& ctx, const SalesSlip& slip) {

@@ -13,8 +13,8 @@ namespace rivo::slip {
 using ledger::BillTo;
 struct SalesSlip;
 
-// The masters a registration brings up to date from the slip. Each returns false only when
-// a statement failed, so the registration can roll back.
+// The masters a registration brings up to date from the slip. Each stops at the first
+// statement that fails and returns false, so the registration rolls back.
 
 // Stores the slip's customer block in `顧客マスタ` under (名称, グループ名) with the billing
 // target, when AutoEntryCustomer is on; fields the slip does not show are kept.

@@ -13,7 +13,9 @@ MissingField EntryCheck(core::Context& ctx, const SalesSlip& slip) {
         missing = MissingField::Date;
     else if (slip.cmb顧客名.isEmpty())
         missing = MissingField::Customer;
-    else if (slip.lines.isEmpty() || slip.lines.first().商品名.isEmpty())
+    // The posting's own blank rule: a first line it would skip (blanks only, full-width ones
+    // too) would leave a header without lines.
+    else if (slip.lines.isEmpty() || !slip.lines.first().isPosted())
         missing = MissingField::FirstLine;
 
     if (missing == MissingField::FirstLine)

@@ -19,6 +19,10 @@ DeleteOutcome DeleteSlip(core::Context& ctx, const SalesSlip& slip) {
         return DeleteOutcome::ReservedNumber;
     }
     const ledger::StoredSlip stored = ledger::StoredSlip::read(ctx, *number);
+    if (!stored.ok) {
+        core::ShowDeleteFailed(ctx);
+        return DeleteOutcome::Failed;
+    }
     if (stored.calendarSlip) {
         core::MsgDelete(ctx, QStringLiteral("削除不可能"),
                         QStringLiteral("売上カレンダーの伝票はこの画面では"));

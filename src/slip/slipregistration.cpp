@@ -34,9 +34,14 @@ std::optional<Money> boxMoney(const QString& text) {
 // The rows of the slip itself: lines, tax row, payment row and header.
 class SlipWriter {
 public:
-    SlipWriter(core::Context& ctx, const SalesSlip& slip, qint64 number, const BillTo& billTo,
-               const QDateTime& at)
-        : m_ctx(ctx), m_slip(slip), m_number(number), m_billTo(billTo), m_at(toDbDateTime(at)) {}
+    SlipWriter(core::Context& ctx, const db::Transaction& step, const SalesSlip& slip,
+               qint64 number, const BillTo& billTo, const QDateTime& at)
+        : m_ctx(ctx),
+          m_step(step),
+          m_slip(slip),
+          m_number(number),
+          m_billTo(billTo),
+          m_at(toDbDateTime(at)) {}
 
     bool writeLines() {
         db::Statement insert(
@@ -47,21 +52,25 @@ public:
                 "\"金額\", \"税区分\", \"税処理\", \"顧客名\", \"グループ名\", \"担当者\", "
                 "\"顧客区分\", \"請求先名\", \"請求先グループ名\", \"入力伝票\") "
                 "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'U')"));
-        bool ok = insert.ok();
+        if (!insert.ok()) return false;
         int lineNo = 0;
         for (const SlipLine& line : m_slip.lines) {
             if (!line.isPosted()) continue;
+            // A product class that cannot be listed is passed over, unless its failure has cost
+            // the step its transaction.
             core::AutoEntryCodeInDb(m_ctx, m_ctx.DataDb, QStringLiteral("商品区分"),
                                     line.商品区分.isNull() ? QVariant() : QVariant(line.商品区分));
-            ok &= insert.exec({m_number, m_at, lineNo++, line.商品名.trimmed(), line.商品区分,
-                               line.単位, line.数量 ? QVariant(*line.数量) : QVariant(),
-                               moneyOrNull(line.単価), line.非課税 ? 1 : 0, moneyOrNull(line.金額),
-                               boxText(m_slip.cmb税区分), boxText(m_slip.cmb税処理),
-                               boxText(m_slip.cmb顧客名), boxText(m_slip.cmbグループ名),
-                               boxText(m_slip.cmb担当), boxText(m_slip.cmb顧客区分), m_billTo.name,
-                               m_billTo.group});
+            if (!m_step.intact()) return false;
+            if (!insert.exec({m_number, m_at, lineNo++, line.商品名.trimmed(), line.商品区分,
+                              line.単位, line.数量 ? QVariant(*line.数量) : QVariant(),
+                              moneyOrNull(line.単価), line.非課税 ? 1 : 0, moneyOrNull(line.金額),
+                              boxText(m_slip.cmb税区分), boxText(m_slip.cmb税処理),
+                              boxText(m_slip.cmb顧客名), boxText(m_slip.cmbグループ名),
+                              boxText(m_slip.cmb担当), boxText(m_slip.cmb顧客区分), m_billTo.name,
+                              m_billTo.group}))
+                return false;
         }
-        return ok;
+        return true;
     }
 
     bool writeTaxRow() {
@@ -141,41 +150,45 @@ public:
 
 private:
     core::Context& m_ctx;
+    const db::Transaction& m_step;
     const SalesSlip& m_slip;
     qint64 m_number;
     BillTo m_billTo;
     QString m_at;
 };
 
-// `at` is the slip's date and time, read from its boxes once.
-bool registerInTransaction(core::Context& ctx, SalesSlip& slip, qint64 number, const QDateTime& at,
-                           const ledger::StoredSlip& old) {
+// `at` is the slip's date and time, read from its boxes once. Stops at the first statement
+// that fails.
+bool registerInTransaction(core::Context& ctx, const db::Transaction& step, SalesSlip& slip,
+                           qint64 number, const QDateTime& at, const ledger::StoredSlip& old) {
     const BillTo billTo = slip.billTo();
-    bool ok = AutoEntry顧客マスタ(ctx, slip, billTo);
-    ok &= AutoEntry商品(ctx, slip);
-    ok &= CountUp売伝備考(ctx, slip);
-    ok &= Del売上伝票(ctx, number);
-    ok &= Del顧客元帳ヘッダ(ctx, number);
-    // A code that cannot be registered leaves its list as it was; the slip still registers.
+    if (!AutoEntry顧客マスタ(ctx, slip, billTo) || !AutoEntry商品(ctx, slip) ||
+        !CountUp売伝備考(ctx, slip) || !Del売上伝票(ctx, number) || !Del顧客元帳ヘッダ(ctx, number))
+        return false;
+    // A code that cannot be registered leaves its list as it was; the slip still registers,
+    // unless the failure has cost the step its transaction.
     if (!slip.cmbグループ名.isEmpty())
         core::AutoEntryCode(ctx, QStringLiteral("グループ名"), slip.cmbグループ名);
+    if (!step.intact()) return false;
 
-    SlipWriter writer(ctx, slip, number, billTo, at);
-    ok &= writer.writeLines();
-    ok &= writer.writeTaxRow();
-    ok &= writer.writePaymentRow();
-    ok &= writer.writeHeader();
+    SlipWriter writer(ctx, step, slip, number, billTo, at);
+    if (!writer.writeLines() || !writer.writeTaxRow() || !writer.writePaymentRow() ||
+        !writer.writeHeader())
+        return false;
 
+    // The periods the old slip leaves first: where it shares one with the new slip, the new
+    // slip's rate, rounding and closing day decide that period's row.
     ledger::LedgerRecompute recompute;
-    recompute.add(billTo, at, slip.closingDay(), core::roundingModeFromText(slip.cmb税端数));
     for (const ledger::StoredSlip::Target& t : old.targets)
         recompute.add(t.billTo, t.earliest, old.closingDay,
                       core::roundingModeFromText(old.rounding));
-    ok &= recompute.run(ctx);
+    recompute.add(billTo, at, slip.closingDay(), core::roundingModeFromText(slip.cmb税端数));
+    if (!recompute.run(ctx)) return false;
 
+    // The counter reports no failure of its own; the step's guard learns of one.
     core::SlipNoCounter(ctx, QStringLiteral("売伝番号"), QStringLiteral("Set"),
                         QString::number(number));
-    return ok;
+    return step.intact();
 }
 
 }  // namespace
@@ -197,6 +210,10 @@ RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip) {
         return RegisterOutcome::ReservedNumber;
     }
     const ledger::StoredSlip old = ledger::StoredSlip::read(ctx, *number);
+    if (!old.ok) {
+        core::ShowRegisterFailed(ctx);
+        return RegisterOutcome::Failed;
+    }
     if (old.calendarSlip) {
         core::MsgOther(ctx, QStringLiteral("メッセージ"), kCalendarRefusal);
         return RegisterOutcome::CalendarSlip;
@@ -213,7 +230,8 @@ RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip) {
     {
         db::Transaction transaction(ctx.DataDb);
         ok = transaction.active() && at.isValid() &&
-             registerInTransaction(ctx, slip, *number, at, old) && transaction.commit();
+             registerInTransaction(ctx, transaction, slip, *number, at, old) &&
+             transaction.commit();
     }
     if (!ok) {
         slip.txtTime = typedTime;

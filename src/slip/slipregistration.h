@@ -20,8 +20,10 @@ enum class RegisterOutcome {
 // Registers the slip in one transaction: masters from the slip, the old rows and header of
 // the number removed, one row per posted line, the tax and payment rows, the header, the
 // invoice-period tax rows and balances of every billing target the old and the new slip
-// touch, and the slip-number counter. Puts the current time into an empty txtTime. Shows
-// the refusal, failure or completion message; the screen then clears itself.
+// touch (the old slip's periods first, so the new slip decides a period they share), and the
+// slip-number counter. Stops at the first failed statement; a failure leaves every table as it
+// was. Puts the current time into an empty txtTime. Shows the refusal, failure or completion
+// message; the screen then clears itself.
 // Precondition: EntryCheck found nothing missing.
 RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip);
 

@@ -40,7 +40,8 @@ TEST(LedgerBalance, latest_row_strictly_before_the_moment_of_the_exact_target) {
     EXPECT_EQ(GetLedgerBalance(t.ctx(), a, QString(), noon.addSecs(1)), Money::fromYen(9999));
 }
 
-TEST(LedgerBalance, ties_of_one_moment_follow_the_ledger_order_and_null_balance_is_zero) {
+// A note line without an amount holds no balance; the walk carries the balance across it.
+TEST(LedgerBalance, ties_of_one_moment_follow_the_ledger_order_and_null_balances_are_passed_over) {
     test::TestContext t;
     const QString a = QStringLiteral("A");
     const QDateTime at(QDate(2005, 6, 10), PaymentRowTime);
@@ -50,5 +51,10 @@ TEST(LedgerBalance, ties_of_one_moment_follow_the_ledger_order_and_null_balance_
     EXPECT_EQ(GetLedgerBalance(t.ctx(), a, QString(), at.addSecs(1)), Money::fromYen(300));
 
     addRow(t, a, QStringLiteral(""), at.addDays(1), 1, LedgerRowKind::SalesLineRow, 0, QVariant());
-    EXPECT_EQ(GetLedgerBalance(t.ctx(), a, QString(), at.addDays(2)), Money());
+    addRow(t, a, QStringLiteral(""), at.addDays(1), 1, LedgerRowKind::SalesLineRow, 1, QVariant());
+    EXPECT_EQ(GetLedgerBalance(t.ctx(), a, QString(), at.addDays(2)), Money::fromYen(300));
+
+    const QString b = QStringLiteral("B");
+    addRow(t, b, QStringLiteral(""), at, 2, LedgerRowKind::SalesLineRow, 0, QVariant());
+    EXPECT_EQ(GetLedgerBalance(t.ctx(), b, QString(), at.addDays(1)), Money());
 }

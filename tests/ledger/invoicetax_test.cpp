@@ -5,6 +5,7 @@
 #include "core/ledgerdefs.h"
 #include "ledger/ledgerrecompute.h"
 #include "slip/taxclosing.h"
+#include "support/ledgercheck.h"
 #include "support/ledgerrows.h"
 #include "support/testcontext.h"
 
@@ -74,6 +75,7 @@ TEST(InvoiceTax, mixed_then_outer_only_then_none) {
     ASSERT_TRUE(ctx.DataDb.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"税処理\" = '伝票'")));
     ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 15), 0, RoundingMode::Down));
     EXPECT_TRUE(invoiceTaxRows(ctx).isEmpty());
+    EXPECT_TRUE(invoiceTaxRowsMatchPeriods(ctx));
 }
 
 // The period runs from its first day at 00:00:00 to its closing day at 23:59:59.
@@ -85,10 +87,19 @@ TEST(InvoiceTax, period_holds_its_first_moment_and_its_whole_closing_day) {
     insertRow(ctx, sale(at(2005, 6, 20, 23, 59, 55), 80000));  // end of the closing day
     insertRow(ctx, sale(at(2005, 6, 21, 0, 0, 0), 160000));    // next period
     ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 1), 20, RoundingMode::Down));
-    const auto rows = invoiceTaxRows(ctx);
+    auto rows = invoiceTaxRows(ctx);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].at, QDateTime(QDate(2005, 6, 20), core::InvoiceTaxRowTime));
     EXPECT_EQ(rows[0].amount, yen(6000));
+
+    // The periods on either side take the other lines, each line exactly once.
+    ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 5, 20), 20, RoundingMode::Down));
+    ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 7, 1), 20, RoundingMode::Down));
+    rows = invoiceTaxRows(ctx);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].amount, yen(1000));
+    EXPECT_EQ(rows[2].amount, yen(8000));
+    EXPECT_TRUE(invoiceTaxRowsMatchPeriods(ctx));
 }
 
 TEST(InvoiceTax, row_lands_on_the_closing_date_of_the_slip_day) {
@@ -114,6 +125,7 @@ TEST(InvoiceTax, row_lands_on_the_closing_date_of_the_slip_day) {
             << c.slipDay.toString().toStdString() << " " << c.closing;
         EXPECT_EQ(slip::Get次回締日(c.slipDay, c.closing),
                   c.rowDay.toString(QStringLiteral("yy/MM/dd")));
+        EXPECT_TRUE(invoiceTaxRowsMatchPeriods(t.ctx()));
     }
     EXPECT_EQ(slip::Get次回締日(QDate(), 20), QString());
 }
@@ -148,6 +160,7 @@ TEST(InvoiceTax, only_taxable_per_invoice_lines_count_and_a_zero_tax_removes_the
     EXPECT_TRUE(invoiceTaxRows(ctx).isEmpty());
     ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 4), 0, RoundingMode::Up));
     EXPECT_EQ(invoiceTaxRows(ctx).value(0).amount, yen(1));
+    EXPECT_TRUE(invoiceTaxRowsMatchPeriods(ctx));
 }
 
 // Removing a stray row dated before the slip changes the balances from that row on.
@@ -176,4 +189,41 @@ TEST(InvoiceTax, balances_are_walked_from_a_removed_row_dated_before_the_slip) {
     const auto rows = ledgerRows(ctx, kTarget);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1].balance, yen(1500));
+    EXPECT_TRUE(balancesWalked(ctx));
+    EXPECT_TRUE(invoiceTaxRowsMatchPeriods(ctx));
+}
+
+// A step stops at its first failed statement: nothing after it is written, not even the walk.
+TEST(InvoiceTax, a_failed_statement_stops_the_tax_step_and_the_walk) {
+    struct Case {
+        const char* fails;
+        const char16_t* trigger;
+        int taxRowsLeft;
+    };
+    const Case cases[] = {
+        {"removing the stray row", u"BEFORE DELETE ON \"顧客元帳\" WHEN OLD.\"伝票区分\" = 15", 1},
+        {"writing the period's row", u"BEFORE INSERT ON \"顧客元帳\" WHEN NEW.\"伝票区分\" = 15",
+         0},
+    };
+    for (const Case& c : cases) {
+        TestContext t;
+        auto& ctx = t.ctx();
+        insertRow(ctx, sale(at(2005, 6, 10), 10000));
+        insertRow(ctx, {.billName = kTarget,
+                        .at = QDateTime(QDate(2005, 6, 10), core::InvoiceTaxRowTime),
+                        .kind = 15,
+                        .line = 1,
+                        .amount = yen(999),
+                        .taxMode = QStringLiteral("外税"),
+                        .timing = kPerInvoice});
+        ASSERT_TRUE(ctx.DataDb.exec(QStringLiteral("CREATE TEMP TRIGGER refuse ") +
+                                    QString::fromUtf16(c.trigger) +
+                                    QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        ledger::LedgerRecompute recompute;
+        recompute.add({kTarget, QStringLiteral("")}, at(2005, 6, 10), 0, RoundingMode::Down);
+        EXPECT_FALSE(recompute.run(ctx)) << c.fails;
+        EXPECT_EQ(invoiceTaxRows(ctx).size(), c.taxRowsLeft) << c.fails;
+        for (const LedgerRow& r : ledgerRows(ctx, kTarget))
+            EXPECT_FALSE(r.balance.has_value()) << c.fails << ": the walk ran";
+    }
 }

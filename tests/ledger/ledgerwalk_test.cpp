@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ledgercheck.h"
 #include "support/ledgerrows.h"
 #include "support/testcontext.h"
 
@@ -77,6 +78,7 @@ TEST(LedgerWalk, each_row_kind_moves_the_balance_by_its_rule) {
                 << "row " << i << " kind " << cases[i].kind;
         }
     }
+    EXPECT_TRUE(balancesWalked(t.ctx()));
 }
 
 TEST(LedgerWalk, starts_at_the_moment_and_touches_only_the_exact_target) {
@@ -152,6 +154,7 @@ TEST(LedgerWalk, starts_at_the_moment_and_touches_only_the_exact_target) {
     ASSERT_TRUE(Calc残高(ctx, kTarget, QString(), kFrom.addDays(1)));
     ASSERT_TRUE(Calc残高(ctx, kTarget, QString(), QDateTime()));
     EXPECT_EQ(ledgerRows(ctx, kTarget)[3].balance, yen(-20));
+    EXPECT_TRUE(balancesWalked(ctx, kTarget));
 }
 
 TEST(LedgerWalk, fractional_amounts_keep_their_four_decimals) {
@@ -175,4 +178,5 @@ TEST(LedgerWalk, fractional_amounts_keep_their_four_decimals) {
     EXPECT_EQ(rows[0].balance, quarter);
     EXPECT_EQ(rows[1].balance, quarter + yen(5));
     EXPECT_EQ(rows[2].balance, quarter + yen(6));
+    EXPECT_TRUE(balancesWalked(ctx));
 }

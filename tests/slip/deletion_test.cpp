@@ -5,6 +5,7 @@
 #include "ledgerfixture.h"
 #include "slip/slipdeletion.h"
 #include "slip/slipregistration.h"
+#include "support/ledgercheck.h"
 #include "support/scriptedmessagesink.h"
 #include "support/testcontext.h"
 
@@ -50,6 +51,7 @@ TEST(SlipDeletion, asks_then_removes_the_slip_and_recomputes_the_stored_target) 
     EXPECT_EQ(sink.shown[2].kind, QStringLiteral("完了"));
 
     EXPECT_EQ(slip::DeleteSlip(ctx, slip::SalesSlip()), DeleteOutcome::NoNumber);
+    EXPECT_TRUE(ledgerConsistent(ctx));
 }
 
 TEST(SlipDeletion, refuses_reserved_and_calendar_numbers_and_rolls_back_on_failure) {
@@ -82,4 +84,5 @@ TEST(SlipDeletion, refuses_reserved_and_calendar_numbers_and_rolls_back_on_failu
     EXPECT_EQ(slip::DeleteSlip(ctx, s), DeleteOutcome::Failed);
     EXPECT_EQ(ledgerRows(ctx).size(), rowsBefore);
     EXPECT_EQ(sink.shown.last().text, QString::fromUtf16(core::kDeleteFailedText));
+    EXPECT_TRUE(ledgerConsistent(ctx));
 }

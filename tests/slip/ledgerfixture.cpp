@@ -1,5 +1,7 @@
 #include "ledgerfixture.h"
 
+#include <gtest/gtest.h>
+
 #include "core/ledgerdefs.h"
 
 namespace rivo::test {
@@ -29,16 +31,21 @@ void insertOpeningAndCalendarSlip(core::Context& ctx, const QString& billName, c
                     .slip = 0,
                     .kind = 0,
                     .line = 0,
-                    .amount = yen(100)});
+                    .amount = yen(100),
+                    .balance = yen(100)});
     insertRow(ctx, {.billName = billName,
                     .at = QDateTime(day, QTime(8, 0)),
                     .slip = 500,
                     .kind = 1,
                     .line = 0,
                     .amount = yen(700),
+                    .balance = yen(800),
                     .product = QStringLiteral("カレンダー"),
                     .exempt = false,
                     .origin = QStringLiteral("C")});
+    ASSERT_TRUE(
+        ctx.DataDb.exec(QStringLiteral("INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", "
+                                       "\"入力伝票\") VALUES (500, 'C')")));
 }
 
 }  // namespace rivo::test

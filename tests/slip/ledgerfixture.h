@@ -10,7 +10,7 @@
 namespace rivo::test {
 
 // What the refusal tests start from on `day`: an opening balance of 100 and one line (700)
-// of calendar slip 500, both of `billName`.
+// of calendar slip 500 with its header, both of `billName`, their balances walked.
 void insertOpeningAndCalendarSlip(core::Context& ctx, const QString& billName, const QDate& day);
 // A slip of named lines with amounts, taxed "外税" per slip at "切り捨て".
 struct LineInput {

@@ -3,6 +3,7 @@
 #include "ledgerfixture.h"
 #include "slip/slipreadback.h"
 #include "slip/slipregistration.h"
+#include "support/ledgercheck.h"
 #include "support/testcontext.h"
 
 using namespace rivo;
@@ -67,6 +68,7 @@ TEST(ReadBack, registered_slip_comes_back_with_header_lines_payment_and_totals) 
     EXPECT_TRUE(ctx.CurrentCustomer.Found);
     EXPECT_EQ(ctx.CurrentCustomer.住所1, QStringLiteral("住所"));
     EXPECT_TRUE(ctx.handover.HandoverSlipNo.isEmpty());
+    EXPECT_TRUE(ledgerConsistent(ctx));
 }
 
 TEST(ReadBack, missing_and_calendar_numbers_fill_nothing_and_defaults_fill_empty_tax_fields) {

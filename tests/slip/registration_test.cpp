@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "slip/slipregistration.h"
 #include "slip/sliptotals.h"
+#include "support/ledgercheck.h"
 #include "support/scriptedmessagesink.h"
 #include "support/testcontext.h"
 
@@ -81,6 +82,7 @@ TEST_F(Registration, writes_lines_tax_payment_header_and_balances) {
     ASSERT_EQ(sink.shown.size(), 1);
     EXPECT_EQ(sink.shown[0].kind, QStringLiteral("完了"));
     EXPECT_TRUE(sink.shown[0].text.contains(kYamada));
+    EXPECT_TRUE(ledgerConsistent(ctx()));
 }
 
 TEST_F(Registration, blank_lines_are_skipped_and_totals_count_the_posted_lines) {
@@ -109,6 +111,27 @@ TEST_F(Registration, blank_lines_are_skipped_and_totals_count_the_posted_lines) 
     EXPECT_EQ(lineNumbers, (QList<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(Money::fromVariant(header(7, u"税抜計")), posted);
     EXPECT_EQ(ledgerRows(ctx()).last().balance, yen(1575));
+    EXPECT_TRUE(ledgerConsistent(ctx()));
+}
+
+// A named line without an amount (a note) holds no balance; the next slip's walk starts from
+// the balance before it.
+TEST_F(Registration, a_later_slip_carries_the_balance_across_a_note_line) {
+    auto first = makeSlip(QStringLiteral("1"), QDate(2024, 1, 10), QStringLiteral("09:00"), kYamada,
+                          {{u"りんご", 1000}, {u"※メモ", 0}});
+    first.cmb税区分 = QStringLiteral("非課税");
+    first.lines[1].金額.reset();
+    ASSERT_EQ(Entry売上伝票(ctx(), first), RegisterOutcome::Registered);
+    auto second = makeSlip(QStringLiteral("2"), QDate(2024, 1, 20), QStringLiteral("09:00"),
+                           kYamada, {{u"みかん", 500}});
+    ASSERT_EQ(Entry売上伝票(ctx(), second), RegisterOutcome::Registered);
+
+    const auto rows = ledgerRows(ctx());
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[1].product, QStringLiteral("※メモ"));
+    EXPECT_FALSE(rows[1].balance.has_value());
+    EXPECT_EQ(rows[2].balance, yen(1500));
+    EXPECT_TRUE(ledgerConsistent(ctx()));
 }
 
 TEST_F(Registration, box_values_decide_the_optional_rows_and_header_fields) {
@@ -150,6 +173,7 @@ TEST_F(Registration, box_values_decide_the_optional_rows_and_header_fields) {
         }
         EXPECT_EQ(taxKind, c.taxKind) << c.tax << c.paid;
         EXPECT_EQ(paidRow, c.paidRow) << c.tax << c.paid;
+        EXPECT_TRUE(ledgerConsistent(local.ctx())) << c.tax << c.paid;
     }
 }
 
@@ -181,6 +205,7 @@ TEST_F(Registration, empty_boxes_give_null_header_fields_and_the_time_is_filled_
     EXPECT_EQ(ledgerRows(ctx(), QStringLiteral("本社")).size(), 1);
     EXPECT_EQ(core::SlipNoCounter(ctx(), QStringLiteral("売伝番号"), QStringLiteral("Get")),
               QStringLiteral("121"));
+    EXPECT_TRUE(ledgerConsistent(ctx()));
 }
 
 // Moving a slip to another billing target recomputes the target it left as well.
@@ -210,6 +235,54 @@ TEST_F(Registration, registering_a_number_again_replaces_it_and_recomputes_the_o
     EXPECT_EQ(suzuki[1].balance, yen(2100));
     EXPECT_EQ(
         countRows(ctx(), QStringLiteral("顧客元帳ヘッダ"), QStringLiteral("\"伝票番号\" = 10")), 1);
+    EXPECT_TRUE(ledgerConsistent(ctx()));
+}
+
+// A slip registered again under a new date, rounding or closing day: the period it leaves is
+// recomputed first, so the new slip's rate, rounding and closing day decide its own period.
+TEST_F(Registration, the_slip_registered_again_decides_its_invoice_period_tax) {
+    struct Case {
+        const char* what;
+        QDate firstDay, againDay;
+        const char16_t *firstRounding, *againRounding;
+        const char *firstClosing, *againClosing;
+        qint64 amount;
+        QDate rowDay;
+        qint64 tax;
+    };
+    const Case cases[] = {
+        {"moved past the rate switch", QDate(2024, 2, 5), QDate(2024, 2, 20), u"切り捨て",
+         u"切り捨て", "", "", 10000, QDate(2024, 2, 29), 800},
+        {"rounded up instead of down", QDate(2024, 1, 10), QDate(2024, 1, 10), u"切り捨て",
+         u"切り上げ", "", "", 1010, QDate(2024, 1, 31), 51},
+        {"closing day 20 given up", QDate(2024, 3, 10), QDate(2024, 3, 10), u"切り捨て",
+         u"切り捨て", "20", "", 10000, QDate(2024, 3, 31), 800},
+    };
+    for (const Case& c : cases) {
+        TestContext local;
+        local->settings.TaxRateSetting = 5;
+        local->settings.TaxStartDateSetting = QDate(2024, 2, 15);
+        local->settings.TaxRate2Setting = 8;
+        auto s = makeSlip(QStringLiteral("30"), c.firstDay, QStringLiteral("09:00"), kYamada,
+                          {{u"A", c.amount}});
+        s.cmb税処理 = QStringLiteral("請求書");
+        s.cmb税端数 = QString::fromUtf16(c.firstRounding);
+        s.txt締日 = QString::fromLatin1(c.firstClosing);
+        ASSERT_EQ(Entry売上伝票(local.ctx(), s), RegisterOutcome::Registered) << c.what;
+        s.txt日付 = c.againDay;
+        s.cmb税端数 = QString::fromUtf16(c.againRounding);
+        s.txt締日 = QString::fromLatin1(c.againClosing);
+        ASSERT_EQ(Entry売上伝票(local.ctx(), s), RegisterOutcome::Registered) << c.what;
+
+        QList<LedgerRow> taxRows;
+        for (const LedgerRow& r : ledgerRows(local.ctx()))
+            if (r.kind == 15) taxRows << r;
+        ASSERT_EQ(taxRows.size(), 1) << c.what;
+        EXPECT_EQ(taxRows[0].at, QDateTime(c.rowDay, core::InvoiceTaxRowTime)) << c.what;
+        EXPECT_EQ(taxRows[0].amount, yen(c.tax)) << c.what;
+        EXPECT_EQ(taxRows[0].balance, yen(c.amount + c.tax)) << c.what;
+        EXPECT_TRUE(ledgerConsistent(local.ctx())) << c.what;
+    }
 }
 
 TEST_F(Registration, reserved_and_calendar_numbers_are_refused_and_nothing_changes) {
@@ -219,7 +292,14 @@ TEST_F(Registration, reserved_and_calendar_numbers_are_refused_and_nothing_chang
                       .slip = core::PaymentSlipNumber,
                       .kind = 21,
                       .line = 0,
-                      .paid = yen(50)});
+                      .paid = yen(50),
+                      .balance = yen(950)});
+    // 501's rows do not say whose they are; its header does.
+    insertRow(ctx(), {.billName = kYamada,
+                      .at = QDateTime(kDay, QTime(8, 30)),
+                      .slip = 501,
+                      .amount = yen(200),
+                      .balance = yen(1000)});
     ASSERT_TRUE(ctx().DataDb.exec(QStringLiteral(
         "INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", \"入力伝票\") VALUES (501, 'C')")));
     const auto before = ledgerRows(ctx());
@@ -245,7 +325,8 @@ TEST_F(Registration, reserved_and_calendar_numbers_are_refused_and_nothing_chang
     const auto after = ledgerRows(ctx());
     ASSERT_EQ(after.size(), before.size());
     for (int i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].product, before[i].product);
-    EXPECT_EQ(countRows(ctx(), QStringLiteral("顧客元帳ヘッダ")), 1);
+    EXPECT_EQ(countRows(ctx(), QStringLiteral("顧客元帳ヘッダ")), 2);
+    EXPECT_TRUE(ledgerConsistent(ctx()));
 }
 
 TEST_F(Registration, a_failing_statement_rolls_the_whole_registration_back) {
@@ -272,4 +353,5 @@ TEST_F(Registration, a_failing_statement_rolls_the_whole_registration_back) {
         QStringLiteral("旧住所"));
     ASSERT_EQ(sink.shown.size(), 1);
     EXPECT_EQ(sink.shown[0].text, QString::fromUtf16(core::kRegisterFailedText));
+    EXPECT_TRUE(ledgerConsistent(ctx()));
 }

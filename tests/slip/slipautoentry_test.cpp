@@ -5,6 +5,7 @@
 #include "ledgerfixture.h"
 #include "platform/db/query.h"
 #include "slip/slipregistration.h"
+#include "support/ledgercheck.h"
 #include "support/scriptedmessagesink.h"
 #include "support/testcontext.h"
 
@@ -65,6 +66,7 @@ TEST(SlipAutoEntry, customer_is_stored_from_the_customer_block_only_when_switche
     EXPECT_FALSE(added[1].isValid());
     EXPECT_EQ(added[2].toString(), QStringLiteral("鈴木本社"));
     EXPECT_EQ(added[3].toString(), QStringLiteral("本社G"));
+    EXPECT_TRUE(ledgerConsistent(ctx));
 }
 
 TEST(SlipAutoEntry, priced_products_are_stored_by_trimmed_name_last_line_wins) {
@@ -95,6 +97,7 @@ TEST(SlipAutoEntry, priced_products_are_stored_by_trimmed_name_last_line_wins) {
     EXPECT_EQ(added[1].toString(), QStringLiteral("袋"));
     EXPECT_EQ(added[2].toString(), QStringLiteral("パン類"));
     EXPECT_FALSE(added[3].isValid());
+    EXPECT_TRUE(ledgerConsistent(ctx));
 }
 
 TEST(SlipAutoEntry, remark_counts_up_only_when_known_and_code_lists_fill_the_first_free_slot) {
@@ -138,6 +141,7 @@ TEST(SlipAutoEntry, remark_counts_up_only_when_known_and_code_lists_fill_the_fir
     EXPECT_EQ(slotOf(QStringLiteral("商品区分"), QStringLiteral("乳製品")), QStringLiteral("02"));
     EXPECT_EQ(countRows(ctx, QStringLiteral("コードマスタ"), QStringLiteral("\"sname\" IS NULL")),
               2);
+    EXPECT_TRUE(ledgerConsistent(ctx));
 }
 
 TEST(SlipAutoEntry, remark_button_asks_then_adds_or_counts_the_remark) {

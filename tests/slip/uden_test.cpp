@@ -29,6 +29,7 @@
 #include "platform/widgets/tabcontrol.h"
 #include "platform/widgets/textbox.h"
 #include "slip/slipregistration.h"
+#include "support/ledgercheck.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
 #include "udenfixture.h"
@@ -477,6 +478,7 @@ TEST_F(UdenLedgerTest, handed_over_slip_is_read_once) {
     reactivate();
     EXPECT_EQ(w.cmb顧客名->text(), u("入力中"));
     EXPECT_EQ(w.txt伝票番号->text(), u("77"));
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
 TEST_F(UdenLedgerTest, delete_asks_removes_and_recomputes_the_later_balance) {
@@ -515,6 +517,7 @@ TEST_F(UdenLedgerTest, delete_asks_removes_and_recomputes_the_later_balance) {
     w.txt伝票番号->clear();
     key(Qt::Key_F6);
     EXPECT_TRUE(sink.shown.isEmpty()) << "an empty number asks nothing";
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
 TEST_F(UdenLedgerTest, stepping_reads_neighbours_and_marks_calendar_slips_red) {

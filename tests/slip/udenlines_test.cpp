@@ -30,6 +30,7 @@
 #include "slip/ui/uden.h"
 #include "slip/ui/udenproductpanel.h"
 #include "slip/ui/udenregisterpanel.h"
+#include "support/ledgercheck.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
 #include "udenfixture.h"
@@ -349,6 +350,7 @@ TEST_F(UdenLinesTest, register_reads_back_and_deletes_through_the_screen) {
     t.messages().answer(true);
     w.DeleteUden();
     EXPECT_EQ(test::countRows(t.ctx(), u("顧客元帳")), 0);
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
 TEST_F(UdenLinesTest, header_totals_keep_the_yen_fractions_of_typed_amounts) {
@@ -370,6 +372,7 @@ TEST_F(UdenLinesTest, header_totals_keep_the_yen_fractions_of_typed_amounts) {
     EXPECT_EQ(header("消費税"), yen(5));
     EXPECT_EQ(header("金額"), Money::parse(u("105.5")));
     EXPECT_EQ(test::ledgerRows(t.ctx()).last().balance, Money::parse(u("105.5")));
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
 TEST_F(UdenLinesTest, a_slip_read_back_and_registered_again_stores_the_same_rows) {
@@ -416,6 +419,7 @@ TEST_F(UdenLinesTest, a_slip_read_back_and_registered_again_stores_the_same_rows
     w.Read売上伝票();
     registerSlip();
     EXPECT_EQ(snapshot(), first);
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
 TEST_F(UdenLinesTest, payment_button_and_receipt_block) {

@@ -5,9 +5,17 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <ostream>
 
 #include "core/context.h"
 #include "platform/types/money.h"
+
+namespace rivo {
+
+// Failed expectations on amounts print them as the ledger shows them.
+inline void PrintTo(const Money& m, std::ostream* os) { *os << m.toPlainString().toStdString(); }
+
+}  // namespace rivo
 
 namespace rivo::test {
 

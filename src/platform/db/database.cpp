@@ -5,8 +5,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 #include <atomic>
 
@@ -18,6 +21,20 @@ std::atomic<int> g_connectionSerial{0};
 // Enough for every statement of the slip steps and the screens around them; past it the
 // statements not in use are dropped and prepared again when next run.
 constexpr qsizetype kPreparedCacheSize = 128;
+
+sqlite3* sqliteOf(const QSqlDatabase& db) {
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+// A constraint or type error refuses the statement's own row; SQLite has undone that
+// statement and nothing else.
+bool refusedRow(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH);
+}
 }  // namespace
 
 // Qt keeps connection names process-wide, and each lookup library carries its own copy of this
@@ -40,6 +57,7 @@ bool Database::open(const QString& path) {
         QSqlDatabase::removeDatabase(m_connection);
         return false;
     }
+    m_sqlite = sqliteOf(m_db);
     // Fail at once on a file that is not a database, rather than at the first statement.
     if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
         !exec(QStringLiteral("PRAGMA synchronous=FULL")) ||
@@ -68,8 +86,9 @@ bool Database::openReadOnly(const QString& path) {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     m_db.setDatabaseName(path);
     m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!QFile::exists(path) || !m_db.open() ||
-        !scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+    const bool opened = QFile::exists(path) && m_db.open();
+    if (opened) m_sqlite = sqliteOf(m_db);
+    if (!opened || !scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         const QString error = m_db.isOpen() ? m_lastError : m_db.lastError().text();
         close();
         setError(error);
@@ -80,6 +99,8 @@ bool Database::openReadOnly(const QString& path) {
 
 void Database::close() {
     m_prepared.clear();
+    m_sqlite = nullptr;
+    m_savepoints = 0;
     if (m_db.isValid()) {
         m_db.close();
         m_db = QSqlDatabase();
@@ -92,8 +113,32 @@ bool Database::isOpen() const { return m_db.isValid() && m_db.isOpen(); }
 
 void Database::setError(const QString& message) { m_lastError = message; }
 
+bool Database::fail(const QSqlError& error) {
+    m_lastError = error.text();
+    // After a full disk or an I/O error SQLite may have rolled the whole transaction back,
+    // whatever the statement's own error says.
+    if (!refusedRow(error) || (m_savepoints > 0 && !inTransaction())) ++m_faults;
+    return false;
+}
+
+bool Database::mayRun() {
+    if (!isOpen()) {
+        ++m_faults;
+        setError(QStringLiteral("database not open"));
+        return false;
+    }
+    if (m_savepoints == 0 || inTransaction()) return true;
+    // Run now, the statement would commit on its own, outside the step it belongs to.
+    ++m_faults;
+    setError(QStringLiteral("the transaction of the step has ended"));
+    return false;
+}
+
+bool Database::inTransaction() const { return m_sqlite && sqlite3_get_autocommit(m_sqlite) == 0; }
+
 std::shared_ptr<QSqlQuery> Database::prepared(const QString& sql) {
     if (!isOpen()) {
+        ++m_faults;
         setError(QStringLiteral("database not open"));
         return nullptr;
     }
@@ -104,7 +149,7 @@ std::shared_ptr<QSqlQuery> Database::prepared(const QString& sql) {
         entry = std::make_shared<QSqlQuery>(m_db);
         entry->setForwardOnly(true);
         if (!entry->prepare(sql)) {
-            setError(entry->lastError().text());
+            fail(entry->lastError());
             return nullptr;
         }
         if (!m_prepared.contains(sql)) {
@@ -125,24 +170,16 @@ bool Database::exec(const QString& sql, const QVariantList& params) {
 
 bool Database::execUncached(const QString& sql) {
     m_rowsAffected = 0;
-    if (!isOpen()) {
-        setError(QStringLiteral("database not open"));
-        return false;
-    }
+    if (!mayRun()) return false;
     QSqlQuery q(m_db);
-    if (!q.prepare(sql)) {
-        setError(q.lastError().text());
-        return false;
-    }
+    if (!q.prepare(sql)) return fail(q.lastError());
     return run(q, {});
 }
 
 bool Database::run(QSqlQuery& q, const QVariantList& params) {
+    if (!mayRun()) return false;
     bindParameters(q, params);
-    if (!q.exec()) {
-        setError(q.lastError().text());
-        return false;
-    }
+    if (!q.exec()) return fail(q.lastError());
     m_rowsAffected = q.numRowsAffected();
     return true;
 }
@@ -166,11 +203,11 @@ bool Database::execScript(const QString& script) {
 
 Query Database::query(const QString& sql, const QVariantList& params) {
     std::shared_ptr<QSqlQuery> q = prepared(sql);
-    if (!q) return Query();
+    if (!q || !mayRun()) return Query();
     bindParameters(*q, params);
     const bool ok = q->exec();
-    if (!ok) setError(q->lastError().text());
-    return Query(std::move(q), ok);
+    if (!ok) fail(q->lastError());
+    return Query(std::move(q), ok, this);
 }
 
 std::optional<QVariant> Database::scalar(const QString& sql, const QVariantList& params) {
@@ -244,17 +281,27 @@ bool Database::vacuumInto(const QString& target) {
 
 // Savepoint names are new for every step, so their statements are not kept prepared.
 bool Database::beginSavepoint(const QString& name) {
-    return execUncached(QStringLiteral("SAVEPOINT ") + quoteIdent(name));
+    if (!execUncached(QStringLiteral("SAVEPOINT ") + quoteIdent(name))) return false;
+    ++m_savepoints;
+    return true;
 }
 
 bool Database::releaseSavepoint(const QString& name) {
-    return execUncached(QStringLiteral("RELEASE SAVEPOINT ") + quoteIdent(name));
+    if (!execUncached(QStringLiteral("RELEASE SAVEPOINT ") + quoteIdent(name))) return false;
+    --m_savepoints;
+    return true;
 }
 
 bool Database::rollbackSavepoint(const QString& name) {
-    const bool ok = execUncached(QStringLiteral("ROLLBACK TO SAVEPOINT ") + quoteIdent(name));
-    // ROLLBACK TO leaves the savepoint open; release it so the outer state is clean.
-    return execUncached(QStringLiteral("RELEASE SAVEPOINT ") + quoteIdent(name)) && ok;
+    // ROLLBACK TO leaves the savepoint open; release it so the outer state is clean. Both are
+    // refused when SQLite has already rolled the transaction back: nothing is left to undo.
+    const bool ok = execUncached(QStringLiteral("ROLLBACK TO SAVEPOINT ") + quoteIdent(name)) &&
+                    execUncached(QStringLiteral("RELEASE SAVEPOINT ") + quoteIdent(name));
+    // Nothing of the step may stay: when its savepoint cannot be undone, the whole transaction
+    // goes, and an enclosing step then finds it lost.
+    if (!ok && inTransaction()) execUncached(QStringLiteral("ROLLBACK"));
+    if (m_savepoints > 0) --m_savepoints;
+    return ok;
 }
 
 }  // namespace rivo::db

@@ -2,14 +2,16 @@
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
-
 #include <memory>
 #include <optional>
+
+struct sqlite3;
 
 namespace rivo::db {
 
@@ -22,7 +24,9 @@ struct ColumnInfo {
 
 // One open SQLite file: the data-access layer every subsystem reaches the three database
 // files through. Every value from the operator travels as a bound parameter; statements
-// that fail report false and leave the caller to pass over them.
+// that fail report false. Only a refused row (a constraint or type error) may be passed
+// over; any other failure, and any statement after SQLite has ended a step's transaction by
+// itself, marks the step as broken so that its guard rolls it back (see Transaction).
 class Database {
 public:
     Database();
@@ -70,10 +74,19 @@ public:
     // Writes a compacted copy of the whole file to `target` (which must not exist).
     bool vacuumInto(const QString& target);
 
-    // Savepoint-based, so scopes may nest; used through Transaction.
+    // Savepoint-based, so scopes may nest; used through Transaction. While one is open, a
+    // statement finds the connection outside any transaction only when SQLite has rolled the
+    // step back by itself (a full disk, an I/O error): it is refused rather than run on its
+    // own, and so is a new savepoint.
     bool beginSavepoint(const QString& name);
     bool releaseSavepoint(const QString& name);
     bool rollbackSavepoint(const QString& name);
+    // True while the connection holds an open transaction.
+    bool inTransaction() const;
+    // How many statements failed with anything but a refused row of their own (a constraint
+    // or type error): a full disk, I/O, busy, a lost transaction, SQL that does not prepare.
+    // A step that passes over failed rows compares it before and after.
+    quint64 faultCount() const { return m_faults; }
 
     QSqlDatabase& handle() { return m_db; }
 
@@ -85,17 +98,29 @@ public:
     std::shared_ptr<QSqlQuery> prepared(const QString& sql);
 
 private:
+    friend class Query;
+    friend class Statement;
+
     void setError(const QString& message);
+    // Keeps the error of a failed statement and counts it as a fault unless it only refused
+    // its own row; always false.
+    bool fail(const QSqlError& error);
+    // False, with a fault counted, when a statement must not run: a savepoint is open but
+    // SQLite has ended its transaction.
+    bool mayRun();
     bool execUncached(const QString& sql);
     bool run(QSqlQuery& q, const QVariantList& params);
 
     QString m_connection;
     QString m_path;
     QSqlDatabase m_db;
+    sqlite3* m_sqlite = nullptr;  // the driver's connection, for its transaction state
     QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;
     QStringList m_attached;
     int m_rowsAffected = 0;
     QString m_lastError;
+    int m_savepoints = 0;
+    quint64 m_faults = 0;
 };
 
 }  // namespace rivo::db

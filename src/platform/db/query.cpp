@@ -1,12 +1,16 @@
 #include "platform/db/query.h"
 
+#include <QSqlError>
+
+#include "platform/db/database.h"
 #include "platform/text/lonesurrogates.h"
 
 namespace rivo::db {
 
 QVariant normaliseValue(const QVariant& v) {
     if (v.isNull()) return QVariant();
-    if (v.typeId() == QMetaType::QString && v.toString().isNull()) return QVariant(QStringLiteral(""));
+    if (v.typeId() == QMetaType::QString && v.toString().isNull())
+        return QVariant(QStringLiteral(""));
     return v;
 }
 
@@ -20,11 +24,21 @@ void bindParameters(QSqlQuery& q, const QVariantList& params) {
     }
 }
 
-Query::Query(std::shared_ptr<QSqlQuery> query, bool ok) : m_query(std::move(query)), m_ok(ok) {
+Query::Query(std::shared_ptr<QSqlQuery> query, bool ok, Database* db)
+    : m_query(std::move(query)), m_db(db), m_ok(ok) {
     if (m_ok) m_record = m_query->record();
 }
 
-bool Query::next() { return m_ok && m_query->next(); }
+bool Query::next() {
+    if (!m_ok) return false;
+    if (m_query->next()) return true;
+    // A row that cannot be read (an I/O error) ends the rows as a failure, not as their end.
+    if (m_query->lastError().isValid()) {
+        m_ok = false;
+        if (m_db) m_db->fail(m_query->lastError());
+    }
+    return false;
+}
 
 QVariant Query::value(const QString& field) const {
     const int i = m_record.indexOf(field);

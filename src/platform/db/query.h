@@ -4,10 +4,11 @@
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
-
 #include <memory>
 
 namespace rivo::db {
+
+class Database;
 
 // A read-only, forward-only cursor over the rows of one SELECT. Fields are read by name
 // (letter case ignored) or by position. SQL Null reads as an invalid QVariant; an empty
@@ -15,8 +16,10 @@ namespace rivo::db {
 class Query {
 public:
     Query() = default;
-    explicit Query(std::shared_ptr<QSqlQuery> query, bool ok);
+    // `db`, when given, learns of a row that cannot be read.
+    explicit Query(std::shared_ptr<QSqlQuery> query, bool ok, Database* db = nullptr);
 
+    // False when the statement failed, or a row could not be read (not merely at the end).
     bool ok() const { return m_ok; }
     // Moves to the next row; false at the end (or when the statement failed).
     bool next();
@@ -29,6 +32,7 @@ public:
 
 private:
     std::shared_ptr<QSqlQuery> m_query;
+    Database* m_db = nullptr;
     QSqlRecord m_record;
     bool m_ok = false;
 };

@@ -3,7 +3,6 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
-
 #include <memory>
 
 namespace rivo::db {
@@ -18,16 +17,18 @@ class Statement {
 public:
     Statement(Database& db, const QString& sql);
 
+    // False when it did not prepare, or a row of the last SELECT could not be read.
     bool ok() const { return m_ok; }
     // Runs with `params` bound in order; false when not prepared or when it fails.
     bool exec(const QVariantList& params);
     int rowsAffected() const { return m_rowsAffected; }
-    // The next row of the last SELECT run; false at its end.
+    // The next row of the last SELECT run; false at its end, or when the row cannot be read.
     bool next();
     // A field of the current row by position; Null reads as an invalid QVariant.
     QVariant value(int index) const;
 
 private:
+    Database& m_db;
     std::shared_ptr<QSqlQuery> m_query;
     bool m_ok = false;
     int m_rowsAffected = 0;

@@ -1,0 +1,100 @@
+#include "support/ledgercheck.h"
+
+#include <gtest/gtest.h>
+
+#include "core/ledgerdefs.h"
+#include "support/ledgerrows.h"
+#include "support/testcontext.h"
+
+using namespace rivo;
+using namespace rivo::test;
+
+namespace {
+
+const QString kTarget = QStringLiteral("山田商店");
+
+// Slip 1 taxed per invoice (10,000 and its January row of 500), slip 2 per slip.
+void insertConsistentLedger(core::Context& ctx) {
+    const QString perInvoice = QStringLiteral("請求書"), outer = QStringLiteral("外税");
+    insertRow(ctx, {.billName = kTarget,
+                    .at = QDateTime(QDate(2024, 1, 10), QTime(9, 0)),
+                    .slip = 1,
+                    .amount = yen(10000),
+                    .taxMode = outer,
+                    .timing = perInvoice,
+                    .balance = yen(10000)});
+    insertRow(ctx, {.billName = kTarget,
+                    .at = QDateTime(QDate(2024, 1, 31), core::InvoiceTaxRowTime),
+                    .kind = 15,
+                    .line = 1,
+                    .amount = yen(500),
+                    .taxMode = outer,
+                    .timing = perInvoice,
+                    .balance = yen(10500),
+                    .product = QStringLiteral("　消費税")});
+    insertRow(ctx, {.billName = kTarget,
+                    .at = QDateTime(QDate(2024, 2, 5), QTime(9, 0)),
+                    .slip = 2,
+                    .amount = yen(1000),
+                    .taxMode = outer,
+                    .timing = QStringLiteral("伝票"),
+                    .balance = yen(11500)});
+    insertRow(ctx, {.billName = kTarget,
+                    .at = QDateTime(QDate(2024, 2, 5), QTime(9, 0)),
+                    .slip = 2,
+                    .kind = 5,
+                    .line = 1,
+                    .amount = yen(100),
+                    .taxMode = outer,
+                    .balance = yen(11600)});
+    for (int slip : {1, 2})
+        ASSERT_TRUE(ctx.DataDb.exec(
+            QStringLiteral("INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\") VALUES (?)"), {slip}));
+}
+
+using Part = ::testing::AssertionResult (*)(core::Context&);
+
+::testing::AssertionResult balances(core::Context& ctx) { return balancesWalked(ctx); }
+
+}  // namespace
+
+// The check every posting test ends with must see each way a posting can leave the ledger.
+TEST(LedgerCheck, passes_a_consistent_ledger_and_names_each_fault) {
+    {
+        TestContext t;
+        insertConsistentLedger(t.ctx());
+        EXPECT_TRUE(ledgerConsistent(t.ctx()));
+    }
+    struct Case {
+        const char* fault;
+        const char16_t* sql;
+        Part part;
+    };
+    const Case cases[] = {
+        {"stale balance", u"UPDATE \"顧客元帳\" SET \"残高\" = 11599 WHERE \"伝票区分\" = 5",
+         balances},
+        {"stale tax row",
+         u"UPDATE \"顧客元帳\" SET \"金額\" = 400, \"残高\" = 10400 WHERE \"伝票区分\" = 15",
+         invoiceTaxRowsMatchPeriods},
+        {"tax row of the slip's other closing day left behind",
+         u"INSERT INTO \"顧客元帳\" (\"請求先名\", \"請求先グループ名\", \"日付\", \"伝票区分\", "
+         u"\"行番号\", \"金額\", \"税区分\", \"税処理\", \"商品名\") VALUES ('山田商店', '', "
+         u"'2024-01-20 23:59:50', 15, 1, 500, '外税', '請求書', '　消費税')",
+         invoiceTaxRowsMatchPeriods},
+        {"missing tax row", u"DELETE FROM \"顧客元帳\" WHERE \"伝票区分\" = 15",
+         invoiceTaxRowsMatchPeriods},
+        {"header without rows", u"INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\") VALUES (3)",
+         headersMatchRows},
+        {"rows without header", u"DELETE FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = 2",
+         headersMatchRows},
+        {"two headers", u"INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\") VALUES (1)",
+         headersMatchRows},
+    };
+    for (const Case& c : cases) {
+        TestContext t;
+        insertConsistentLedger(t.ctx());
+        ASSERT_TRUE(t->DataDb.exec(QString::fromUtf16(c.sql))) << c.fault;
+        EXPECT_FALSE(c.part(t.ctx())) << c.fault;
+        EXPECT_FALSE(ledgerConsistent(t.ctx())) << c.fault;
+    }
+}

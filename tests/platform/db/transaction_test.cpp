@@ -1,0 +1,89 @@
+#include "platform/db/transaction.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/db/statement.h"
+
+using namespace rivo::db;
+
+namespace {
+
+class TransactionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(db.open(dir.path() + QStringLiteral("/step.db")));
+        ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE t (x INTEGER UNIQUE, note TEXT)")));
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO t (x) VALUES (1)")));
+    }
+    int rows() { return db.scalar(QStringLiteral("SELECT count(*) FROM t"))->toInt(); }
+    QTemporaryDir dir;
+    Database db;
+};
+
+}  // namespace
+
+// A trigger's RAISE(ROLLBACK) ends the transaction as a full disk may: the statements after
+// it would each commit on their own.
+TEST_F(TransactionTest, statements_after_sqlite_ended_the_transaction_are_refused) {
+    ASSERT_TRUE(
+        db.exec(QStringLiteral("CREATE TEMP TRIGGER lose BEFORE INSERT ON t WHEN "
+                               "NEW.x = 99 BEGIN SELECT RAISE(ROLLBACK, 'lost'); END")));
+    {
+        Transaction step(db);
+        ASSERT_TRUE(step.intact());
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO t (x) VALUES (2)")));
+        EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO t (x) VALUES (99)")));
+        EXPECT_FALSE(db.inTransaction());
+        EXPECT_FALSE(step.intact());
+        EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO t (x) VALUES (3)")));
+        Statement insert(db, QStringLiteral("INSERT INTO t (x) VALUES (?)"));
+        EXPECT_FALSE(insert.exec({4}));
+        EXPECT_FALSE(db.query(QStringLiteral("SELECT x FROM t")).ok());
+        Transaction nested(db);
+        EXPECT_FALSE(nested.active());
+        EXPECT_FALSE(step.commit());
+    }
+    EXPECT_EQ(rows(), 1);
+    // Once the step is over the connection works as before.
+    EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO t (x) VALUES (5)")));
+    EXPECT_EQ(rows(), 2);
+}
+
+TEST_F(TransactionTest, a_refused_row_may_be_passed_over_any_other_failure_rolls_back) {
+    {
+        Transaction step(db);
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO t (x) VALUES (2)")));
+        EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO t (x) VALUES (1)")));  // unique
+        EXPECT_TRUE(step.intact());
+        EXPECT_TRUE(step.commit());
+    }
+    EXPECT_EQ(rows(), 2);
+
+    const int pages = db.scalar(QStringLiteral("PRAGMA page_count"))->toInt();
+    ASSERT_TRUE(db.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 2)));
+    struct Case {
+        const char* failing;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"INSERT INTO t (x, note) VALUES (3, hex(randomblob(200000)))", "disk full"},
+        {"INSERT INTO nowhere VALUES (1)", "no such table"},
+    };
+    for (const Case& c : cases) {
+        {
+            Transaction step(db);
+            ASSERT_TRUE(db.exec(QStringLiteral("UPDATE t SET note = 'changed'")));
+            EXPECT_FALSE(db.exec(QString::fromLatin1(c.failing))) << c.why;
+            EXPECT_FALSE(step.intact()) << c.why;
+            EXPECT_FALSE(step.commit()) << c.why;
+        }
+        EXPECT_EQ(rows(), 2) << c.why;
+        EXPECT_EQ(
+            db.scalar(QStringLiteral("SELECT count(*) FROM t WHERE note IS NOT NULL"))->toInt(), 0)
+            << c.why;
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "core/context.h"
+
+namespace rivo::test {
+
+// The state every posting must leave the ledger in, checked from the stored rows alone, with
+// its own arithmetic (never the program's walk or tax step). Every posting test ends with
+// EXPECT_TRUE(ledgerConsistent(ctx)); the result lists each row that is out of line.
+//
+// - Balances: each `残高` equals a walk from the target's first row in LedgerOrder, from 0.
+// - Invoice-period tax: each kind-15 row holds the tax of its billing period's "請求書" lines
+//   for a closing day whose period ends on the row's date, at a rate in force in that period
+//   and a rounding mode; no two rows tax one period, and no line with a non-zero tax is left
+//   without its row.
+// - Headers: every header has ledger rows, and every slip number (other than opening balances
+//   and payment slips) exactly one header.
+::testing::AssertionResult ledgerConsistent(core::Context& ctx);
+
+// The parts, for tests that build a partial ledger on purpose (rows without headers, one
+// walked target among stale ones). A null name checks every target.
+::testing::AssertionResult balancesWalked(core::Context& ctx, const QString& billName = QString(),
+                                          const QString& billGroup = QStringLiteral(""));
+::testing::AssertionResult invoiceTaxRowsMatchPeriods(core::Context& ctx);
+::testing::AssertionResult headersMatchRows(core::Context& ctx);
+
+}  // namespace rivo::test
