@@ -28,6 +28,12 @@ DeleteOutcome DeleteSlip(core::Context& ctx, const SalesSlip& slip) {
                         QStringLiteral("売上カレンダーの伝票はこの画面では"));
         return DeleteOutcome::CalendarSlip;
     }
+    // A number never registered has nothing to delete; saying "削除しました" would be false.
+    if (!stored.hasHeader && stored.targets.isEmpty()) {
+        core::MsgDelete(ctx, QStringLiteral("削除不可能"),
+                        QStringLiteral("伝票 ") + numberText + QStringLiteral(" は未登録のため"));
+        return DeleteOutcome::NotStored;
+    }
     if (!core::MsgDelete(ctx, QStringLiteral("伝票確認"), numberText))
         return DeleteOutcome::Cancelled;
 

@@ -14,6 +14,7 @@ enum class DeleteOutcome {
     Cancelled,       // the operator answered No
     ReservedNumber,  // 0 or 9999999
     CalendarSlip,    // the number belongs to a slip of the sales calendar
+    NotStored,       // no slip of that number is stored: nothing to delete
     Failed,          // rolled back; the ledger is as it was
 };
 

@@ -54,7 +54,7 @@ TEST(SlipDeletion, asks_then_removes_the_slip_and_recomputes_the_stored_target) 
     EXPECT_TRUE(ledgerConsistent(ctx));
 }
 
-TEST(SlipDeletion, refuses_reserved_and_calendar_numbers_and_rolls_back_on_failure) {
+TEST(SlipDeletion, refuses_reserved_calendar_and_unstored_numbers_and_rolls_back_on_failure) {
     TestContext t;
     ScriptedMessageSink sink;
     t->messages = &sink;
@@ -70,11 +70,12 @@ TEST(SlipDeletion, refuses_reserved_and_calendar_numbers_and_rolls_back_on_failu
     };
     for (const Case& c :
          {Case{"0", DeleteOutcome::ReservedNumber}, Case{"9999999", DeleteOutcome::ReservedNumber},
-          Case{"500", DeleteOutcome::CalendarSlip}}) {
+          Case{"500", DeleteOutcome::CalendarSlip}, Case{"4", DeleteOutcome::NotStored}}) {
         slip::SalesSlip target;
         target.txt伝票番号 = QString::fromLatin1(c.number);
         EXPECT_EQ(slip::DeleteSlip(ctx, target), c.outcome) << c.number;
         EXPECT_EQ(sink.shown.last().kind, QStringLiteral("削除不可能"));
+        EXPECT_EQ(ledgerRows(ctx).size(), rowsBefore);
     }
 
     ASSERT_TRUE(
