@@ -1,12 +1,17 @@
 # One helper per kind of target: C++20, warnings, explicit source lists.
 
-set(RIVO_SANITIZE "" CACHE STRING "Sanitizer to build with (address, undefined or empty)")
+set(RIVO_SANITIZE "" CACHE STRING
+    "Sanitizers to build with, comma-separated (address, undefined) or empty")
 
 function(rivo_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
     if(RIVO_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=${RIVO_SANITIZE} -fno-omit-frame-pointer)
+        # Undefined behaviour stops the test that shows it instead of only being printed.
+        if(RIVO_SANITIZE MATCHES "undefined")
+            target_compile_options(${target} PRIVATE -fno-sanitize-recover=undefined)
+        endif()
         target_link_options(${target} PRIVATE -fsanitize=${RIVO_SANITIZE})
     endif()
 endfunction()

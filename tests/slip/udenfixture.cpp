@@ -9,6 +9,7 @@
 #include "core/ui/mainmenu.h"
 #include "platform/widgets/picturebutton.h"
 #include "slip/ui/uden.h"
+#include "support/modaldialog.h"
 
 namespace rivo::slip {
 
@@ -19,22 +20,32 @@ T next(QList<T>& queue) {
 }
 }  // namespace
 
+void ScriptedLookups::waitInModal(bool take) {
+    if (modal) test::waitInModalDialog(take);
+}
+
 lookup::CustomerChoice ScriptedLookups::lookupCustomer(core::Context&) {
     ++customerLookups;
+    waitInModal(!customers.isEmpty());
     return next(customers);
 }
 
 lookup::PostalEntry ScriptedLookups::pickPostalAddress(core::Context&) {
     ++postalPicks;
+    waitInModal(!addresses.isEmpty());
     return next(addresses);
 }
 
 lookup::ProductChoice ScriptedLookups::lookupProduct(core::Context&) {
     ++productLookups;
+    waitInModal(!products.isEmpty());
     return next(products);
 }
 
-QString ScriptedLookups::pickRemark(core::Context&) { return next(remarks); }
+QString ScriptedLookups::pickRemark(core::Context&) {
+    waitInModal(!remarks.isEmpty());
+    return next(remarks);
+}
 
 void bringForward(QWidget* window) {
     window->show();

@@ -17,7 +17,8 @@ namespace rivo::slip {
 class Uden;
 
 // Stands in for the operator at the slip screen's lookups and pickers: each answers from its
-// queue (nothing chosen when the queue is empty) and counts its calls.
+// queue (nothing chosen when the queue is empty) and counts its calls. With `modal` set, each
+// call first waits in a modal dialog, as the real ones do (test::waitInModalDialog).
 class ScriptedLookups : public lookup::Lookups {
 public:
     lookup::CustomerChoice lookupCustomer(core::Context&) override;
@@ -32,6 +33,10 @@ public:
     int customerLookups = 0;
     int postalPicks = 0;
     int productLookups = 0;
+    bool modal = false;
+
+private:
+    void waitInModal(bool take);
 };
 
 // Shows a window and makes it the active one; under a display server it must be on screen

@@ -1,11 +1,10 @@
 #include "platform/grid/datagrid.h"
 
-#include "platform/widgets/twips.h"
-
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <utility>
 
 #include "platform/grid/arraysource.h"
@@ -13,6 +12,7 @@
 #include "platform/grid/griddelegate.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/grid/tablesource.h"
+#include "platform/widgets/twips.h"
 
 namespace rivo::grid {
 
@@ -38,15 +38,20 @@ DataGrid::DataGrid(QWidget* parent)
     m_model->setEditHandler(
         [this](int row, int col, const QVariant& v) { return applyEdit(row, col, v); });
     connect(m_delegate, &GridDelegate::dropDownPicked, this, &DataGrid::dropDownPicked);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        const bool wasIn = isInside(old);
-        const bool isIn = isInside(now);
-        if (!wasIn && isIn) Q_EMIT focusIn();
-        if (wasIn && !isIn) Q_EMIT focusOut();
-    });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            const bool wasIn = isInside(old);
+            const bool isIn = isInside(now);
+            if (!wasIn && isIn) Q_EMIT focusIn();
+            if (wasIn && !isIn) Q_EMIT focusOut();
+        });
 }
 
-DataGrid::~DataGrid() = default;
+DataGrid::~DataGrid() {
+    // ~QWidget below still moves the focus away from the grid and its editor; by then this is
+    // no longer a grid to report on.
+    disconnect(m_focusWatch);
+}
 
 bool DataGrid::isInside(QWidget* w) const {
     // Walks past window borders too: a drop-down's list is a pop-up window of its combo.
@@ -123,8 +128,7 @@ ArraySource& DataGrid::bindArray(const QStringList& fields) {
 }
 
 void DataGrid::refresh() {
-    if (QWidget* editor = indexWidget(currentIndex()))
-        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    endCellEdit(false);
     const int lastCol = qMax(0, col());
     m_moving = true;
     m_model->refresh();
@@ -224,24 +228,29 @@ bool DataGrid::updateRow() {
     return ok;
 }
 
+void DataGrid::endCellEdit(bool commit) {
+    // Handlers of the commit may open a modal dialog, and the focus it takes closes the
+    // editor already.
+    const QPointer<QWidget> editor = indexWidget(currentIndex());
+    if (editor && commit) commitData(editor);
+    if (editor)
+        closeEditor(editor, commit ? QAbstractItemDelegate::NoHint
+                                   : QAbstractItemDelegate::RevertModelCache);
+}
+
 bool DataGrid::commitEdit() {
-    if (QWidget* editor = indexWidget(currentIndex())) {
-        commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    endCellEdit(true);
     return updateRow();
 }
 
 void DataGrid::cancelEdit() {
-    if (QWidget* editor = indexWidget(currentIndex()))
-        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    endCellEdit(false);
     m_model->discardPending();
 }
 
 bool DataGrid::deleteCurrentRow() {
     if (!m_allowDelete || row() < 0) return false;
-    if (QWidget* editor = indexWidget(currentIndex()))
-        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    endCellEdit(false);
     if (isAddNewRow()) {
         m_model->discardPending();
         return false;
@@ -294,12 +303,7 @@ bool DataGrid::handleKey(QKeyEvent* event, bool inEditor) {
         if (ch.isNull()) return true;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (inEditor) {
-            if (QWidget* editor = indexWidget(currentIndex())) {
-                commitData(editor);
-                closeEditor(editor, QAbstractItemDelegate::NoHint);
-            }
-        }
+        if (inEditor) endCellEdit(true);
         moveRight();
         return true;
     }

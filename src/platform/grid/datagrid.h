@@ -133,6 +133,8 @@ protected:
 private:
     bool applyEdit(int row, int col, const QVariant& value);
     bool updateRow();
+    // Closes the open cell editor, if any; `commit` first takes what was typed.
+    void endCellEdit(bool commit);
     // Runs the grid's own key handling; true when the key was used up.
     bool handleKey(QKeyEvent* event, bool inEditor);
     void moveRight();
@@ -145,6 +147,7 @@ private:
     bool m_moving = false;      // moves of our own that fire no events
     bool m_forwarding = false;  // the view hands a key it has seen on to a new editor
     int m_updatingRow = -1;     // the row being written or edited while its events run
+    QMetaObject::Connection m_focusWatch;
 };
 
 }  // namespace rivo::grid

@@ -1,17 +1,17 @@
 #include "platform/grid/griddelegate.h"
 
-#include "platform/widgets/twips.h"
-
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QTableView>
 
 #include "platform/grid/griddropdown.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/widgets/textentryvalidator.h"
+#include "platform/widgets/twips.h"
 
 namespace rivo::grid {
 
@@ -52,9 +52,11 @@ GridDelegate::GridDelegate(GridModel& model, KeyHandler keyHandler, QObject* par
 bool GridDelegate::eventFilter(QObject* watched, QEvent* event) {
     // The line edit of a combo gets keys first; what it leaves reaches the combo afterwards,
     // which must not be handed to the grid twice.
-    if (event->type() == QEvent::KeyPress && !qobject_cast<QComboBox*>(watched) && m_keyHandler &&
-        m_keyHandler(static_cast<QKeyEvent*>(event)))
-        return true;
+    if (event->type() == QEvent::KeyPress && !qobject_cast<QComboBox*>(watched) && m_keyHandler) {
+        // A handler of the key may open a modal dialog, which closes this editor for good.
+        const QPointer<QObject> editor = watched;
+        if (m_keyHandler(static_cast<QKeyEvent*>(event)) || !editor) return true;
+    }
     if (qobject_cast<QLineEdit*>(watched) && qobject_cast<QComboBox*>(watched->parent()))
         return false;
     return QStyledItemDelegate::eventFilter(watched, event);

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
+#include <utility>
 
 namespace rivo::widgets {
 
@@ -20,19 +23,41 @@ void KeyPreview::map(int key, std::function<void()> action) {
 
 void KeyPreview::unmap(int key) { m_actions.remove(key); }
 
-bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
+bool KeyPreview::isOwnKey(QObject* watched) const {
+    // Popups (open combo lists, calendars) take the keys while they are open.
+    if (QApplication::activePopupWidget()) return false;
+    if (watched == m_window->windowHandle()) return true;
     auto* target = qobject_cast<QWidget*>(watched);
-    // A key that the focused control passes up to its parents arrives here again; only its
-    // first delivery counts. Popups (open combo lists, calendars) are windows of their own.
     if (!target || target->window() != m_window) return false;
+    // A key that the focused control passes up to its parents arrives here again.
     QWidget* focus = QApplication::focusWidget();
-    if (focus ? target != focus : target != m_window) return false;
+    return focus ? target == focus : target == m_window;
+}
+
+bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || event == m_delivering || !isOwnKey(watched))
+        return false;
     const auto it = m_actions.constFind(static_cast<QKeyEvent*>(event)->key());
     if (it == m_actions.constEnd()) return false;
+    const bool atWindow = !watched->isWidgetType();
+    const QPointer<QObject> receiver = watched;
+    const QPointer<KeyPreview> self = this;
     const auto action = it.value();  // the action may change the map
     action();
-    return false;
+    // The key goes on from here, so that this delivery ends with it; a window or control
+    // that the action has closed for good gets nothing.
+    if (self && receiver) self->deliver(receiver, event, atWindow);
+    return true;
+}
+
+void KeyPreview::deliver(QObject* receiver, QEvent* event, bool atWindow) {
+    const QPointer<KeyPreview> self = this;
+    const QEvent* outer = std::exchange(m_delivering, event);
+    // At the window the key is routed afresh, to what holds the focus now.
+    QCoreApplication::sendEvent(receiver, event);
+    if (self) m_delivering = outer;
+    // Delivered in full, parents included: the delivery this one stands in for stops here.
+    if (!atWindow) event->accept();
 }
 
 }  // namespace rivo::widgets

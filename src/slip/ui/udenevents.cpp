@@ -17,6 +17,7 @@
 #include "platform/widgets/textbox.h"
 #include "slip/slipautoentry.h"
 #include "slip/ui/uden.h"
+#include "slip/ui/udenlines.h"
 
 namespace rivo::slip {
 
@@ -113,13 +114,13 @@ void Uden::headerKey(QObject* watched, int key) {
     } else if (watched == txtMail) {
         if (enter || key == Qt::Key_Right) {
             SSTab1->setCurrentIndex(0);
-            Grid明細->setFocus();
+            lines->focusProductName();
         } else if (key == Qt::Key_Left) {
             focusTo(cmb税処理);
         }
     } else if (watched == txt住所2) {
         if (enter)
-            Grid明細->setFocus();
+            lines->focusProductName();
         else if (key == Qt::Key_Right)
             focusTo(txt電話番号);
         else if (key == Qt::Key_Left)

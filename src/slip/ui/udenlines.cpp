@@ -206,6 +206,14 @@ void UdenLines::settle() {
     m_screen.Calc明細();
 }
 
+void UdenLines::focusProductName() {
+    grid::DataGrid* g = m_screen.Grid明細;
+    if (g->row() < 0) g->setRow(0);
+    // The cell first: the grid's focus-in sets the input method by its column.
+    g->setCol(col(LineColumn::商品名));
+    g->setFocus();
+}
+
 void UdenLines::DeleteLine() {
     grid::DataGrid* g = m_screen.Grid明細;
     if (g->row() < 0) return;

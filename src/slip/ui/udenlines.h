@@ -32,6 +32,10 @@ public:
     SlipLine currentLine() const;
     void putCurrentLine(const SlipLine& line);
 
+    // Takes the operator into the lines: the current line's product name (the first line's
+    // when there is none), never the locked line number.
+    void focusProductName();
+
     void DeleteLine();
     void cmd行挿入_Click();
     void cmd商品_Click();

@@ -11,6 +11,7 @@
 #include "platform/db/query.h"
 #include "platform/grid/arraysource.h"
 #include "platform/grid/griddropdown.h"
+#include "support/modaldialog.h"
 #include "support/testcontext.h"
 
 using namespace rivo;
@@ -348,6 +349,69 @@ TEST_F(DataGridTest, focus_events_fire_when_focus_enters_or_leaves_the_grid) {
     other->setFocus();
     EXPECT_EQ(out, 1);
     grid.setParent(nullptr);
+}
+
+TEST_F(DataGridTest, a_modal_dialog_while_a_cell_is_edited_ends_the_edit_and_keeps_the_grid) {
+    // A modal dialog takes the focus, which closes the open editor while the dialog runs:
+    // whichever step opens it, the grid must not use that editor afterwards.
+    QWidget window;
+    grid.setParent(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto enterAtWindow = [&] {
+        QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    // A dialog from a handler of the edit that Enter commits.
+    onBeforeCol = [](int, QVariant&, bool&) { test::waitInModalDialog(false); };
+    grid.setFocus();
+    grid.setCol(0);
+    type("梨");
+    enterAtWindow();
+    EXPECT_EQ(grid.value(0, 0), QVariant("梨"));
+    EXPECT_EQ(grid.col(), 1);
+    // A dialog from a key handler while the editor is open.
+    onBeforeCol = nullptr;
+    QObject::connect(&grid, &DataGrid::keyDown, [](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_F2) test::waitInModalDialog(false);
+    });
+    type("7");
+    QTest::keyClick(window.windowHandle(), Qt::Key_F2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.value(0, 1).toInt(), 7) << "what was typed is kept";
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), &grid) << "the focus comes back to the grid";
+    grid.setParent(nullptr);
+}
+
+TEST_F(DataGridTest, a_grid_destroyed_with_the_focus_reports_nothing_from_its_destructor) {
+    // Its handlers would reach a grid that is half gone.
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (bool inEditor : {false, true}) {
+        SCOPED_TRACE(inEditor);
+        auto* doomed = new DataGrid(&window);
+        doomed->setColumns({GridColumn::bound("名称")});
+        doomed->bindTable(db(), "w明細");
+        doomed->show();
+        int focusEvents = 0;
+        QObject::connect(doomed, &DataGrid::focusIn, [&] { ++focusEvents; });
+        QObject::connect(doomed, &DataGrid::focusOut, [&] { ++focusEvents; });
+        doomed->setFocus();
+        other->setFocus();
+        EXPECT_EQ(focusEvents, 2) << "while alive it reports";
+        doomed->setFocus();
+        if (inEditor) doomed->edit(doomed->currentIndex());
+        ASSERT_TRUE(doomed->isAncestorOf(QApplication::focusWidget()) ||
+                    QApplication::focusWidget() == doomed);
+        focusEvents = 0;
+        delete doomed;
+        EXPECT_EQ(focusEvents, 0);
+    }
 }
 
 TEST_F(DataGridTest, array_binding_shows_rows_in_array_order) {

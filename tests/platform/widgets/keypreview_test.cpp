@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -67,4 +68,42 @@ TEST(KeyPreview, keys_of_another_window_are_not_seen) {
     QTest::keyClick(other.box, Qt::Key_F5);
     EXPECT_TRUE(s.ran.isEmpty());
     EXPECT_EQ(other.ran, QStringList{QStringLiteral("register")});
+}
+
+TEST(KeyPreview, each_key_runs_its_action_once_and_never_reaches_a_control_that_is_gone) {
+    // An action may open a modal dialog, which moves the focus and can close the control the
+    // key was meant for (a cell editor) for good.
+    struct Case {
+        const char* name;
+        bool fromWindowSystem;
+        bool deleteTarget;
+    };
+    for (const Case c :
+         {Case{"window, target deleted", true, true}, Case{"window, focus gone", true, false},
+          Case{"sent to the control, target deleted", false, true}}) {
+        SCOPED_TRACE(c.name);
+        Screen s;
+        auto* other = new KeyRecorder;
+        s.window.layout()->addWidget(other);
+        other->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s.window));
+        QPointer<KeyRecorder> target = s.box;
+        s.preview.map(Qt::Key_F3, [&] {
+            s.ran << QStringLiteral("lookup");
+            if (c.deleteTarget) {
+                delete target;
+                other->setFocus();
+            } else {
+                QApplication::focusWidget()->clearFocus();
+            }
+        });
+        if (c.fromWindowSystem)
+            QTest::keyClick(s.window.windowHandle(), Qt::Key_F3);
+        else
+            QTest::keyPress(target.data(), Qt::Key_F3);
+        EXPECT_EQ(s.ran, QStringList{QStringLiteral("lookup")});
+        if (c.deleteTarget && c.fromWindowSystem) {
+            EXPECT_EQ(other->keys, QList<int>{Qt::Key_F3}) << "the key goes where the focus is";
+        }
+    }
 }
