@@ -17,7 +17,9 @@ bool isDatePattern(const QString& format) {
     return false;
 }
 
-std::optional<QDate> dateOf(const QVariant& value) {
+}  // namespace
+
+std::optional<QDate> dateOfValue(const QVariant& value) {
     if (value.typeId() == QMetaType::QDate) return value.toDate();
     if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().date();
     const QString text = value.toString().trimmed();
@@ -33,13 +35,11 @@ std::optional<QDate> dateOf(const QVariant& value) {
     return std::nullopt;
 }
 
-}  // namespace
-
 QString formatValue(const QString& format, const QVariant& value) {
     if (!value.isValid() || value.isNull()) return {};
     if (format.isEmpty()) return value.toString();
     if (isDatePattern(format) && format.compare(QStringLiteral("Standard"), Qt::CaseInsensitive)) {
-        const std::optional<QDate> date = dateOf(value);
+        const std::optional<QDate> date = dateOfValue(value);
         return date ? text::formatDate(*date, format) : value.toString();
     }
     return text::formatValue(value, format);
