@@ -85,8 +85,7 @@ void PrePrintedInvoice::reportStart() {
                  m_design.bottomMargin);
     section(SectionKind::PageHeader)->height = m_design.headerHeight;
     section(SectionKind::PageFooter)->height = m_design.footerHeight;
-    if (report::Section* detail = section(SectionKind::Detail))
-        detail->height = m_design.detailHeight;
+    if (!m_design.lines.empty()) section(SectionKind::Detail)->height = m_design.detailHeight;
     if (m_design.titleTop) control(QStringLiteral("txtTitle")).setTop(*m_design.titleTop + r.T1);
     if (m_design.copies) pageSetup.copies = CopiesOf(m_print.invoice.Copies);
     m_page = 0;
