@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "invoicefixture.h"
@@ -7,6 +10,7 @@
 #include "layouts/invoices/rptB640.h"
 #include "layouts/invoices/rpt請求明細610.h"
 #include "layouts/invoices/rpt請求明細620.h"
+#include "platform/report/pdfwriter.h"
 
 using namespace rivo;
 using report::Document;
@@ -277,6 +281,32 @@ TEST_F(Invoice, bad_input_prints_without_failing) {
     const Document doc = print("B610");
     ASSERT_EQ(doc.pageCount(), 1) << "the form without lines";
     EXPECT_EQ(doc.page(0).textOf("txt合計金額"), "9,999,999,999");
+}
+
+// The PDF of each form reads back its texts; the half-A4 form's sheet is 210 x 148.5 mm.
+TEST_F(Invoice, pdfs_read_back_and_the_half_a4_sheet_measures_right) {
+    setLines(25);
+    QTemporaryDir dir;
+    if (qEnvironmentVariableIsSet("RIVO_KEEP_PDF")) dir.setAutoRemove(false);
+    for (const QString& code : kForms) {
+        SCOPED_TRACE(code.toStdString());
+        const QString path = dir.path() + "/" + code + ".pdf";
+        ASSERT_TRUE(report::writePdf(print(code), path));
+        QProcess text;
+        text.start("pdftotext", {"-layout", path, "-"});
+        ASSERT_TRUE(text.waitForFinished());
+        const QString out = QString::fromUtf8(text.readAllStandardOutput());
+        for (const char* expected : {"山田商店 様", "20,200", "商品25", "株式会社リボ商会"})
+            EXPECT_TRUE(out.contains(QString::fromUtf8(expected))) << expected;
+        if (qEnvironmentVariableIsSet("RIVO_KEEP_PDF")) qInfo("kept %s", qPrintable(path));
+    }
+    QProcess info;
+    info.start("pdfinfo", {"-box", dir.path() + "/B640.pdf"});
+    ASSERT_TRUE(info.waitForFinished());
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    // PDF page boxes are whole points: 595 x 421 pt is 209.9 x 148.5 mm.
+    EXPECT_TRUE(out.contains("595.00   421.00")) << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression("Pages:\\s+3\\n"))) << out.toStdString();
 }
 
 TEST_F(Invoice, laid_out_pages_match_the_golden_dumps) {
