@@ -46,3 +46,56 @@ CREATE TABLE "w売伝明細印刷" (
     "メモ" VARCHAR(255),
     "Bold" YESNO INTEGER
 );
+-- Lines of one invoice on the pre-printed invoice forms, refilled by the invoice drivers
+-- before each invoice. 日付 and 伝票番号 are empty where they repeat the line before.
+CREATE TABLE "w請求明細印刷" (
+    "行番号" LONG INTEGER,
+    "日付" VARCHAR(20),
+    "伝票番号" LONG INTEGER,
+    "商品名" VARCHAR(100),
+    "数量" LONG INTEGER,
+    "数量小数部" VARCHAR(10),
+    "単位" VARCHAR(20),
+    "単価" CURRENCY NUMERIC,
+    "単価小数部" VARCHAR(10),
+    "金額" CURRENCY NUMERIC,
+    "残高" CURRENCY NUMERIC,
+    "メモ" VARCHAR(255)
+);
+-- Lines of one blank-A4 invoice: every column of the sales list's table, copied by name.
+CREATE TABLE "w請求明細" (
+    "日付" VARCHAR(20),
+    "表示伝票番号" LONG INTEGER,
+    "伝票番号" LONG INTEGER,
+    "伝票区分" SHORT INTEGER,
+    "行番号" SHORT INTEGER,
+    "担当者" VARCHAR(50),
+    "商品名" VARCHAR(100),
+    "単位" VARCHAR(20),
+    "数量" DOUBLE REAL,
+    "単価" DOUBLE REAL,
+    "金額" CURRENCY NUMERIC,
+    "入金額" CURRENCY NUMERIC,
+    "残高" CURRENCY NUMERIC,
+    "伝票名" VARCHAR(20),
+    "入力伝票" VARCHAR(1)
+);
+-- One row per slip of the total invoice, three slips to a sheet. The texts arrive composed
+-- (several lines joined by CR LF); 印刷日 is the print date as the era setting showed it.
+CREATE TABLE "w合計請求書印刷" (
+    "顧客名" VARCHAR(255),
+    "顧客情報" MEMO TEXT,
+    "自社名" VARCHAR(255),
+    "自社名2" VARCHAR(255),
+    "自社情報" MEMO TEXT,
+    "請求期間" VARCHAR(100),
+    "印刷日" VARCHAR(50),
+    "前回請求額" CURRENCY NUMERIC,
+    "入金額" CURRENCY NUMERIC,
+    "入金値引き" CURRENCY NUMERIC,
+    "繰越額" CURRENCY NUMERIC,
+    "税抜額" CURRENCY NUMERIC,
+    "税額" CURRENCY NUMERIC,
+    "合計金額" CURRENCY NUMERIC,
+    "消費税相当額表示" YESNO INTEGER
+);

@@ -60,6 +60,9 @@ public:
     QImage picture;
     // The layout a sub-report frame shows; nothing when null. Not owned.
     Report* subreport = nullptr;
+    // A frame whose report passes the page foot goes on below the next page's header, whole
+    // bands of its report to a page; otherwise it stays in one piece.
+    bool continuesOverPages = false;
 
     // Sets the text from a stored value: Null gives "", numbers their plain decimal text.
     void setValue(const QVariant& value);

@@ -56,9 +56,10 @@ void LayoutRun::runPaged(Document& document) {
     m_document = nullptr;
 }
 
-double LayoutRun::runEmbedded(QList<DrawItem>& items) {
+double LayoutRun::runEmbedded(QList<DrawItem>& items, QList<BandMark>* bands) {
     const Report::RunGuard running(m_report);
     m_column = &items;
+    m_bands = bands;
     m_report.m_stopped = false;
     m_report.m_pageNumber = m_pageNumber;
     m_report.reportStart();
@@ -74,6 +75,7 @@ double LayoutRun::runEmbedded(QList<DrawItem>& items) {
     band(m_report.section(SectionKind::ReportFooter));
     m_report.reportEnd();
     m_column = nullptr;
+    m_bands = nullptr;
     return m_y;
 }
 
@@ -82,11 +84,11 @@ void LayoutRun::details() {
     if (!detail) return;
     DataControl& data = m_report.dataControl;
     const bool bound = data.isBound();
-    const int rows = bound ? data.rowCount() : 1;
+    const int rows = bound ? std::max(data.rowCount(), m_report.detailWhenEmpty ? 1 : 0) : 1;
     int i = 0;
     int repeats = 0;
     while (i < rows && !m_report.m_stopped) {
-        if (bound && repeats == 0) {
+        if (bound && repeats == 0 && i < data.rowCount()) {
             for (Control* c : detail->controls())
                 if (!c->dataField.isEmpty()) c->setValue(columnValue(data.row(i), c->dataField));
             data.setPosition(i + 1);
@@ -120,20 +122,83 @@ bool LayoutRun::format(Section* section) {
 bool LayoutRun::band(Section* section, bool mayBreak) {
     if (!format(section)) return false;
     const Measured m = measure(*section);
+    const bool paged = mayBreak && m_document;
     // Only a page that already holds a band breaks, so every page takes at least one band.
-    if (mayBreak && m_document && m_y + m.height > m_pageBottom && m_y > m_bodyTop) {
+    if (paged &&
+        ((m_breakPending && m_y > m_bodyTop) ||
+         (m_y + m.height > m_pageBottom && m_y > m_bodyTop && !overflowingFrame(*section, m)))) {
         endPage();
         startPage();
         showPageNumber(*section);
     }
-    if (section->onBeforePrint) section->onBeforePrint();
-    QList<DrawItem>& out =
-        m_document ? m_document->page(m_document->pageCount() - 1).items : *m_column;
-    const double left = m_document ? m_report.pageSetup.leftMargin : 0.0;
-    placeItems(*section, m, QPointF(left, m_y), out);
-    m_y += m.height;
-    if (section->onAfterPrint) section->onAfterPrint();
+    if (paged) m_breakPending = false;
+    if (const Control* frame = paged ? overflowingFrame(*section, m) : nullptr) {
+        placeAcrossPages(*section, m, *frame);
+    } else {
+        if (section->onBeforePrint) section->onBeforePrint();
+        QList<DrawItem>& out =
+            m_document ? m_document->page(m_document->pageCount() - 1).items : *m_column;
+        const double left = m_document ? m_report.pageSetup.leftMargin : 0.0;
+        placeItems(*section, m, QPointF(left, m_y), out);
+        m_y += m.height;
+        if (m_bands) m_bands->append({m_y, int(out.size())});
+        if (section->onAfterPrint) section->onAfterPrint();
+    }
+    if (paged && section->newPageAfter) m_breakPending = true;
     return true;
+}
+
+const Control* LayoutRun::overflowingFrame(const Section& section, const Measured& m) const {
+    if (m_y + m.height <= m_pageBottom) return nullptr;
+    for (const Control* c : section.controls())
+        if (c->continuesOverPages && m.frameItems.contains(c)) return c;
+    return nullptr;
+}
+
+// The frame's report is cut between its bands: each page takes the whole bands that fit above
+// its foot and the rest goes on below the next page's header. Controls of the band above the
+// frame's bottom stay with its first piece; those below it follow its last.
+void LayoutRun::placeAcrossPages(Section& section, const Measured& m, const Control& frame) {
+    if (section.onBeforePrint) section.onBeforePrint();
+    const double left = m_report.pageSetup.leftMargin;
+    const QPointF origin(left, m_y);
+    const auto pageItems = [this]() -> QList<DrawItem>& {
+        return m_document->page(m_document->pageCount() - 1).items;
+    };
+    for (const Control* c : section.controls())
+        if (c->visible && c != &frame && c->box.top() < frame.box.bottom())
+            placeControl(*c, m, origin, pageItems());
+
+    const QList<DrawItem> items = m.frameItems.value(&frame);
+    const double frameTop = m_y + m.shift.value(&frame) + frame.box.top();
+    double pieceTop = frameTop;  // where the piece on this page starts
+    double consumed = 0;         // the frame's own y at pieceTop
+    double bandTop = 0;
+    int from = 0;
+    QList<BandMark> bands = m.frameBands.value(&frame);
+    bands.append({m.frameHeight.value(&frame), int(items.size())});
+    for (const BandMark& b : bands) {
+        const double y = pieceTop + bandTop - consumed;
+        if (y + (b.bottom - bandTop) > m_pageBottom && y > m_bodyTop && b.items > from) {
+            endPage();
+            startPage();
+            pieceTop = m_y;
+            consumed = bandTop;
+        }
+        for (int i = from; i < b.items; ++i) {
+            DrawItem item = items[i];
+            item.box.translate(left + frame.box.left(), pieceTop - consumed);
+            pageItems().append(item);
+        }
+        from = std::max(from, b.items);
+        bandTop = std::max(bandTop, b.bottom);
+    }
+    const double moved = (pieceTop - consumed) - frameTop;
+    for (const Control* c : section.controls())
+        if (c->visible && c != &frame && c->box.top() >= frame.box.bottom())
+            placeControl(*c, m, origin + QPointF(0, moved), pageItems());
+    m_y += m.height + moved;
+    if (section.onAfterPrint) section.onAfterPrint();
 }
 
 // Frame growth. A sub-report frame is as tall as the report it shows when that is taller
@@ -155,9 +220,11 @@ LayoutRun::Measured LayoutRun::measure(Section& section) {
         // A report already running encloses this frame: showing it again would never end.
         if (c->subreport->running() || m_frameDepth >= kMaxFrameDepth) continue;
         QList<DrawItem> items;
+        QList<BandMark> bands;
         const double h =
-            LayoutRun(*c->subreport, m_pageNumber, m_frameDepth + 1).runEmbedded(items);
+            LayoutRun(*c->subreport, m_pageNumber, m_frameDepth + 1).runEmbedded(items, &bands);
         m.frameItems.insert(c, items);
+        m.frameBands.insert(c, bands);
         m.frameHeight.insert(c, std::max(h, c->box.height()));
         if (h > c->box.height()) growths.append({c->box.bottom(), h - c->box.height()});
     }

@@ -26,9 +26,16 @@ public:
 
     static constexpr int kMaxFrameDepth = 16;
 
+    // Where one band of an embedded run ends: its bottom and the number of items so far.
+    struct BandMark {
+        double bottom = 0;
+        int items = 0;
+    };
+
     void runPaged(Document& document);
     // Lays the report out from y = 0; returns its height. Items are relative to the frame.
-    double runEmbedded(QList<DrawItem>& items);
+    // `bands` receives the end of every band, so a frame can be cut between bands.
+    double runEmbedded(QList<DrawItem>& items, QList<BandMark>* bands = nullptr);
 
 private:
     // A formatted band measured before it is placed: frames have run their reports.
@@ -37,6 +44,7 @@ private:
         QHash<const Control*, double> shift;
         QHash<const Control*, QList<DrawItem>> frameItems;
         QHash<const Control*, double> frameHeight;
+        QHash<const Control*, QList<BandMark>> frameBands;
     };
 
     void showPageNumber(Section& section);
@@ -47,6 +55,10 @@ private:
     // Formats and places one band; false when it did not print (hidden, absent or stopped).
     // A body band that does not fit below what the page holds moves to a new page first.
     bool band(Section* section, bool mayBreak = true);
+    // The first frame of the band that may go on over pages, when the band passes the foot.
+    const Control* overflowingFrame(const Section& section, const Measured& m) const;
+    // Places a band whose frame goes on below the header of the next pages.
+    void placeAcrossPages(Section& section, const Measured& m, const Control& frame);
     void details();
     void startPage();
     void endPage();
@@ -62,6 +74,9 @@ private:
     // Where the bands of a page start, below its page header.
     double m_bodyTop = 0;
     double m_pageBottom = 0;
+    // A band that ends its page has printed: the next band starts a new one.
+    bool m_breakPending = false;
+    QList<BandMark>* m_bands = nullptr;
     TextFit m_fit;
 };
 

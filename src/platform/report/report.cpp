@@ -42,10 +42,13 @@ Document& Report::layOut() {
     return m_document;
 }
 
-void Report::show(PrintTarget& target) { target.preview(layOut()); }
+void Report::show(PrintTarget& target) {
+    if (!layOut().isEmpty()) target.preview(m_document);
+}
 
 bool Report::printReport(PrintTarget& target, bool prompt) {
-    return target.print(layOut(), prompt, [this](int pageIndex) { printProgress(pageIndex); });
+    if (layOut().isEmpty()) return true;
+    return target.print(m_document, prompt, [this](int pageIndex) { printProgress(pageIndex); });
 }
 
 }  // namespace rivo::report

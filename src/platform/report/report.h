@@ -40,6 +40,9 @@ public:
     PageSetup pageSetup;
     DataControl dataControl;
     QString title;
+    // A bound layout whose line source has no rows formats its Detail once all the same, at
+    // the end of the data (a blank form that fills its page with ruled rows).
+    bool detailWhenEmpty = false;
 
     // Forgets the laid-out pages, so the next Show or PrintReport runs the layout again.
     void restart();
@@ -48,10 +51,12 @@ public:
     // The generated pages of the last run (remove a page here).
     Document& pages() { return m_document; }
 
-    // Opens a preview of the pages; it outlives this object.
+    // Opens a preview of the pages; it outlives this object. A run without pages shows
+    // nothing.
     void show(PrintTarget& target);
     // Sends the pages to the printer, through the printer dialog when `prompt`. False when
-    // the operator cancelled: nothing was printed and the caller's run ends.
+    // the operator cancelled: nothing was printed and the caller's run ends. A run without
+    // pages prints nothing and asks for no printer.
     bool printReport(PrintTarget& target, bool prompt);
 
     // From a Format handler: end the run now; the band being formatted does not print.

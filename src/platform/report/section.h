@@ -33,6 +33,9 @@ public:
 
     double height;
     bool visible = true;
+    // Set from Format: this band ends its page, so the next band starts a new one (a sheet
+    // that holds a fixed number of rows or slips, whatever room its margins leave).
+    bool newPageAfter = false;
     std::function<void()> onFormat;
     std::function<void()> onBeforePrint;
     std::function<void()> onAfterPrint;

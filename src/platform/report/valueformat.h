@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace rivo::report {
 
@@ -11,5 +13,10 @@ namespace rivo::report {
 // "g ee/mm/dd" ...) for date values and "yyyy-mm-dd" or "yyyy/mm/dd" texts. A value the
 // format cannot read prints as its own text; Null prints empty.
 QString formatValue(const QString& format, const QVariant& value);
+
+// The date a value holds: a date, or a text in one of the forms drivers write ("yyyy/mm/dd",
+// "yyyy-mm-dd", "yy/mm/dd", "gee/mm/dd", "ggg ee年mm月dd日" and without its blank); nullopt
+// for anything else.
+std::optional<QDate> dateOfValue(const QVariant& value);
 
 }  // namespace rivo::report

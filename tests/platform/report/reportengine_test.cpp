@@ -203,6 +203,59 @@ TEST_F(ReportEngine, print_again_stop_and_page_removal) {
     EXPECT_TRUE(doc.page(0).itemsOf("total").isEmpty()) << "nothing is laid out after a stop";
 }
 
+// A band that ends its page starts the next band on a new one, whatever room is left; the last
+// such band leaves no blank page behind. A source without rows formats its Detail once when
+// the layout asks for it.
+TEST_F(ReportEngine, a_band_can_end_its_page_and_an_empty_source_can_format_once) {
+    addRows(7);
+    ListReport report(path);
+    int rowsOnPage = 0;
+    report.section(SectionKind::Detail)->onFormat = [&] {
+        rowsOnPage = rowsOnPage % 3 + 1;
+        report.section(SectionKind::Detail)->newPageAfter = rowsOnPage == 3;
+    };
+    const Document& doc = report.layOut();
+    ASSERT_EQ(doc.pageCount(), 3);
+    EXPECT_EQ(doc.page(0).itemsOf("amount").size(), 3);
+    EXPECT_EQ(doc.page(1).itemsOf("amount")[0].text, "4,000");
+    EXPECT_EQ(doc.page(2).itemsOf("amount").size(), 1);
+    EXPECT_EQ(doc.page(2).textOf("pageCount"), "3");
+    EXPECT_EQ(doc.page(2).itemsOf("total").size(), 0) << "the group footer has no text";
+
+    ASSERT_TRUE(db.exec("DELETE FROM w明細"));
+    ListReport six(path);
+    six.section(SectionKind::Detail)->newPageAfter = true;
+    six.section(SectionKind::GroupFooter)->visible = false;
+    addRows(1);
+    EXPECT_EQ(six.layOut().pageCount(), 1) << "no blank page after the last band";
+
+    ASSERT_TRUE(db.exec("DELETE FROM w明細"));
+    ListReport empty(path);
+    empty.layOut();
+    EXPECT_EQ(empty.formats, 0);
+    empty.detailWhenEmpty = true;
+    empty.restart();
+    empty.layOut();
+    EXPECT_EQ(empty.formats, 1);
+    EXPECT_TRUE(empty.dataControl.eof());
+}
+
+// A run whose pages were all removed asks for no printer and opens no preview.
+TEST_F(ReportEngine, a_run_without_pages_neither_prints_nor_previews) {
+    class Nothing : public ListReport {
+    public:
+        using ListReport::ListReport;
+        void reportEnd() override { pages().removePage(0); }
+    };
+    Nothing report(path);
+    RecordingPrintTarget target;
+    report.show(target);
+    EXPECT_TRUE(report.printReport(target, true));
+    EXPECT_EQ(target.dialogsShown, 0);
+    EXPECT_TRUE(target.previews.isEmpty());
+    EXPECT_TRUE(target.printed.isEmpty());
+}
+
 // A handler that asks for its band again forever is stopped; a long list is never cut short.
 TEST_F(ReportEngine, runaway_print_again_ends_but_long_lists_print_whole) {
     ListReport runaway(path);
@@ -340,6 +393,55 @@ TEST(ReportFrames, growing_frames_push_the_controls_below_them) {
     EXPECT_EQ(copies[1].text, "2");
     EXPECT_EQ(copies[1].box.top(), 5000);
     EXPECT_EQ(p.itemsOf("below2")[0].box.top(), 7000);
+}
+
+// A frame whose part passes the page foot goes on below the next page header, whole bands to
+// a page; header and footer stand on every page, page numbers count the pages, and what stands
+// below the frame follows its last piece.
+TEST_F(ReportEngine, a_frame_goes_on_over_pages_in_whole_bands) {
+    addRows(40);
+    ListReport part(path);  // 200 group header, 300 a row, 300 group footer
+    Report page;
+    page.pageSetup.topMargin = 1000;
+    page.pageSetup.bottomMargin = 1000;
+    page.pageSetup.leftMargin = 500;
+    Section& header = page.addSection(SectionKind::PageHeader, "PageHeader", 2000);
+    header.add(Control::Kind::PageNumber, "no", {0, 0, 500, 300});
+    header.add(Control::Kind::PageCount, "count", {600, 0, 500, 300});
+    Section& detail = page.addSection(SectionKind::Detail, "Detail", 1100);
+    detail.add(Control::Kind::Label, "above", {3000, 0, 1000, 100}).text = "上";
+    Control& frame = detail.add(Control::Kind::SubReport, "frame", {100, 100, 5000, 900});
+    frame.subreport = &part;
+    frame.continuesOverPages = true;
+    detail.add(Control::Kind::Label, "below", {0, 1000, 1000, 100}).text = "下";
+    Section& footer = page.addSection(SectionKind::PageFooter, "PageFooter", 3000);
+    footer.add(Control::Kind::PageNumber, "footNo", {0, 0, 500, 300});
+
+    const Document& doc = page.layOut();
+    // The body runs from 3000 to 16838 - 4000: the frame starts at 3100, its group header
+    // takes 200, then 31 rows fit above 12838; nine rows and the group footer go on.
+    ASSERT_EQ(doc.pageCount(), 2);
+    const QList<DrawItem> first = doc.page(0).itemsOf("amount");
+    ASSERT_EQ(first.size(), 31);
+    EXPECT_EQ(first[0].box.top(), 3100 + 200);
+    EXPECT_LE(first.last().box.bottom(), 16838 - 4000);
+    const QList<DrawItem> second = doc.page(1).itemsOf("amount");
+    ASSERT_EQ(second.size(), 9);
+    EXPECT_EQ(second[0].text, "32,000");
+    EXPECT_EQ(second[0].box.top(), 3000) << "below the next page header";
+    EXPECT_EQ(second[0].box.left(), 500 + 100 + 3000);
+    EXPECT_EQ(doc.page(0).itemsOf("above").size(), 1);
+    EXPECT_EQ(doc.page(1).itemsOf("below")[0].box.top(), 3000 + 9 * 300 + 300);
+    for (int p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(doc.page(p).textOf("no"), QString::number(p + 1));
+        EXPECT_EQ(doc.page(p).textOf("count"), "2");
+        EXPECT_EQ(doc.page(p).textOf("footNo"), QString::number(p + 1));
+    }
+
+    frame.continuesOverPages = false;
+    page.restart();
+    EXPECT_EQ(page.layOut().pageCount(), 1) << "a frame not marked stays in one piece";
 }
 
 TEST(ReportControls, run_time_properties_and_multi_line_text_reach_the_page) {

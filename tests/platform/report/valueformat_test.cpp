@@ -48,6 +48,14 @@ TEST(ValueFormat, number_and_date_patterns) {
         {"mm/dd", QStringLiteral("not a date"), "not a date"},
         {"g ee/mm/dd", QDate(2019, 5, 1), "R 01/05/01"},
         {"g ee/mm/dd", QStringLiteral("2019/04/30"), "H 31/04/30"},
+        // The date texts drivers write, read back whatever style the setting gave them.
+        {"mm/dd", QStringLiteral("01/05/20"), "05/20"},
+        {"yyyy/mm/dd", QStringLiteral("H13/05/20"), "2001/05/20"},
+        {"mm/dd", QStringLiteral("R08/12/17"), "12/17"},
+        {"yy/mm/dd", QStringLiteral("平成 13年05月20日"), "01/05/20"},
+        {"ee/mm/dd", QStringLiteral("令和08年12月17日"), "08/12/17"},
+        {"gggee年mm月dd日", QStringLiteral("2026/12/17 10:00:00"), "令和08年12月17日"},
+        {"mm/dd", QStringLiteral("13/45/99"), "13/45/99"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(formatValue(QString::fromUtf8(c.format), c.value), QString::fromUtf8(c.expected))

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/report/section.h"
+
+namespace rivo::layouts {
+
+// One text field of a layout design, as the design tables give it: position and size in
+// twips, font size in points, alignment, the bound column and the output format.
+struct FieldDesign {
+    const char16_t* name;
+    double left, top, width, height;
+    double size;
+    report::Align align = report::Align::Left;
+    const char16_t* dataField = u"";
+    const char16_t* format = u"";
+};
+
+// Adds the fields to the section in the given face, normal weight.
+void AddFields(report::Section& section, const QString& face,
+               const std::vector<FieldDesign>& fields);
+
+// Adds a caption.
+report::Control& AddLabel(report::Section& section, const QString& name, const QRectF& box,
+                          const QString& text, const report::FontStyle& font,
+                          report::Align align = report::Align::Left);
+
+// Adds a line from (x1, y1) to (x2, y2).
+report::Control& AddLine(report::Section& section, const QString& name, double x1, double y1,
+                         double x2, double y2, double weight = 1);
+
+}  // namespace rivo::layouts

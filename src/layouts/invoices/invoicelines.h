@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace rivo::report {
+class Report;
+}
+
+namespace rivo::layouts {
+
+// What a form does to each invoice line before it prints: the product name's size fitted to
+// its column (no fitting with width 0), and the unit cut to 4 bytes.
+struct InvoiceLineRules {
+    double fitWidth = 0;
+    std::int16_t fitMode = 0;
+    bool cutUnit = false;
+};
+
+// Applies the rules to the fields txt商品名 and txt単位 of the line being formatted.
+void FormatInvoiceLine(report::Report& layout, const InvoiceLineRules& rules);
+
+}  // namespace rivo::layouts
