@@ -7,7 +7,9 @@
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
 #include "core/ui/qtmessagesink.h"
+#include "layouts/frame/printcontext.h"
 #include "lookup/common/ui/qtlookups.h"
+#include "platform/report/qtprinttarget.h"
 #include "platform/shell/qtdialogs.h"
 #include "platform/shell/singleinstance.h"
 #include "platform/widgets/fonts.h"
@@ -56,6 +58,10 @@ int main(int argc, char* argv[]) {
     ctx.dialogs = &dialogs;
     rivo::widgets::QtInputMethod ime;
     rivo::core::AppShell shell(ctx, ime);
+    rivo::report::QtPrintTarget printTarget;
+    rivo::layouts::PrintContext printContext;
+    shell.printTarget = &printTarget;
+    shell.printContext = &printContext;
     rivo::lookup::QtLookups lookups;
     addScreens(shell, lookups);
 

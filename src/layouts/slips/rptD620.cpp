@@ -134,8 +134,7 @@ void rptD620::placeReceiptBlock() {
 void rptD620::printProgress(int) {
     const core::PrintFormRecord& r = form();
     const QString number = textOf(m_print.slip.ReceiptNo);
-    const bool slipNumber =
-        r.領収書番号区分.isEmpty() || r.領収書番号区分 == QStringLiteral("売上伝票");
+    const bool slipNumber = r.領収書番号区分 == QStringLiteral("売上伝票");
     if (m_print.slip.CurrentPage != 1 || !r.領収書番号印刷 || number.isEmpty() || slipNumber)
         return;
     core::ReceiptNoCounter(m_ctx, QStringLiteral("Set"), number);
