@@ -31,13 +31,7 @@ QString instanceKey(const QString& programFolder) {
            QString::fromLatin1(folder);
 }
 
-// Where every screen's prints go, and the header records their drivers fill.
-struct Printing {
-    rivo::report::QtPrintTarget target;
-    rivo::layouts::PrintContext context;
-};
-
-void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups, Printing& printing) {
+void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
     using rivo::core::AppShell;
     shell.addScreen(QString::fromUtf16(rivo::core::kHintName),
                     [](AppShell& s) { return new rivo::settings::HintWindow(s); });
@@ -46,7 +40,7 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups, Pri
     shell.addScreen(QString::fromUtf16(rivo::slip::kUdenName),
                     [&lookups](AppShell& s) { return new rivo::slip::Uden(s, lookups); });
     shell.addScreen(QString::fromUtf16(rivo::masters::kSyohinName), [&](AppShell& s) {
-        return new rivo::masters::Syohin(s, lookups, printing.target, printing.context);
+        return new rivo::masters::Syohin(s, lookups, *s.printTarget, *s.printContext);
     });
     shell.addScreen(QString::fromUtf16(rivo::masters::kCodeMasterName),
                     [](AppShell& s) { return new rivo::masters::CodeMaster(s); });
@@ -73,9 +67,13 @@ int main(int argc, char* argv[]) {
     ctx.dialogs = &dialogs;
     rivo::widgets::QtInputMethod ime;
     rivo::core::AppShell shell(ctx, ime);
+    // Where every screen's prints go, and the header records their drivers fill.
+    rivo::report::QtPrintTarget printTarget;
+    rivo::layouts::PrintContext printContext;
+    shell.printTarget = &printTarget;
+    shell.printContext = &printContext;
     rivo::lookup::QtLookups lookups;
-    Printing printing;
-    addScreens(shell, lookups, printing);
+    addScreens(shell, lookups);
 
     auto* menu = new rivo::core::MainMenu(shell);
     shell.windows.add(QString::fromUtf16(rivo::core::kMainMenuName), menu);

@@ -1,7 +1,14 @@
 #include "d610fixture.h"
 
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include "core/printform/loadprintform.h"
 #include "layouts/slips/rpt売上伝票.h"
+#include "platform/report/pdfwriter.h"
 
 namespace rivo::test {
 
@@ -43,16 +50,30 @@ D610Fixture::D610Fixture() {
 }
 
 void D610Fixture::setForm(const db::FieldValues& values) {
-    const db::FieldValues key{{QStringLiteral("型番"), QStringLiteral("D610")}};
+    setFormOf(QStringLiteral("D610"), values);
+}
+
+void D610Fixture::setFormOf(const QString& code, const db::FieldValues& values) {
+    const db::FieldValues key{{QStringLiteral("型番"), code}};
     db::replaceRow(t->DataDb, QStringLiteral("印刷フォーム"), key, key + values);
 }
 
 QList<report::Document> D610Fixture::printSlip(const QList<SlipLine>& lines) {
+    return printSlipOn(
+        QStringLiteral("D610"), layouts::rpt売上伝票明細::kLinesPerPage,
+        [](core::Context& ctx, layouts::PrintContext& print) {
+            return std::make_unique<layouts::rpt売上伝票>(ctx, print);
+        },
+        lines);
+}
+
+QList<report::Document> D610Fixture::printSlipOn(const QString& code, int perPage,
+                                                 const LayoutFactory& makeLayout,
+                                                 const QList<SlipLine>& lines) {
     QList<report::Document> pages;
-    const int perPage = layouts::rpt売上伝票明細::kLinesPerPage;
     print.slip.TotalPages = int((lines.size() + perPage - 1) / perPage);
-    print.PrintFormSlot = core::LoadPrintForm(t.ctx(), QStringLiteral("D610"));
-    layouts::rpt売上伝票 layout(t.ctx(), print);
+    print.PrintFormSlot = core::LoadPrintForm(t.ctx(), code);
+    const std::unique_ptr<report::Report> layout = makeLayout(t.ctx(), print);
     for (int page = 0; page * perPage < lines.size(); ++page) {
         t->WorkDb.exec(QStringLiteral("DELETE FROM \"w売伝明細印刷\""));
         const QList<SlipLine> onPage = lines.mid(page * perPage, perPage);
@@ -65,8 +86,9 @@ QList<report::Document> D610Fixture::printSlip(const QList<SlipLine>& lines) {
                 {++row, l.name, l.qty, l.qtyDecimals, l.unit, l.price, l.priceDecimals, l.amount});
         print.slip.CurrentPage = page + 1;
         print.PageLineCount = int(onPage.size());
-        layout.restart();
-        pages.append(layout.layOut());
+        print.CopyIndex = 0;
+        layout->restart();
+        pages.append(layout->layOut());
     }
     return pages;
 }
@@ -74,6 +96,33 @@ QList<report::Document> D610Fixture::printSlip(const QList<SlipLine>& lines) {
 report::Page D610Fixture::printPage(const QList<SlipLine>& lines) {
     const QList<report::Document> pages = printSlip(lines);
     return pages.isEmpty() || pages[0].isEmpty() ? report::Page{} : pages[0].page(0);
+}
+
+void expectGolden(const QString& file, const QString& dump) {
+    SCOPED_TRACE(file.toStdString());
+    QFile golden(QStringLiteral(RIVO_GOLDEN_DIR "/") + file);
+    if (qEnvironmentVariableIsSet("RIVO_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
+        golden.write(dump.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QStringList expected = QString::fromUtf8(golden.readAll()).split('\n');
+    const QStringList actual = dump.split('\n');
+    for (int i = 0; i < std::max(expected.size(), actual.size()); ++i)
+        ASSERT_EQ(actual.value(i).toStdString(), expected.value(i).toStdString())
+            << "line " << i + 1;
+}
+
+QString pdfText(const report::Document& pages, const QString& name) {
+    QTemporaryDir dir;
+    const QString keep = qEnvironmentVariable("RIVO_KEEP_PDF");
+    const QString path = (keep.isEmpty() ? dir.path() : keep) + "/" + name + ".pdf";
+    if (!report::writePdf(pages, path)) return {};
+    QProcess p;
+    p.start("pdftotext", {"-layout", path, "-"});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 double copyTop(const report::Page& page, int copy) {

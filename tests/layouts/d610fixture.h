@@ -2,10 +2,13 @@
 
 #include <QList>
 #include <QVariant>
+#include <functional>
+#include <memory>
 
 #include "layouts/frame/printcontext.h"
 #include "platform/db/recordset.h"
 #include "platform/report/document.h"
+#include "platform/report/report.h"
 #include "support/testcontext.h"
 
 namespace rivo::test {
@@ -21,15 +24,22 @@ struct SlipLine {
     QVariant priceDecimals = QVariant();
 };
 
-// A program folder with the company settings, a D610 settings row and a slip header, and a
-// stand-in for the slip driver: it splits the lines into pages of six and runs one layout
-// object per page, as the sales-slip screen's driver does.
+// A program folder with the company settings, a settings row and a slip header, and a
+// stand-in for the slip driver: it splits the lines into pages and runs one layout object
+// per page, as the sales-slip screen's drivers do (D610 by default).
 class D610Fixture {
 public:
+    using LayoutFactory =
+        std::function<std::unique_ptr<report::Report>(core::Context&, layouts::PrintContext&)>;
+
     D610Fixture();
 
     // Stores the D610 settings row with these columns (the others Null).
     void setForm(const db::FieldValues& values);
+    void setFormOf(const QString& code, const db::FieldValues& values);
+    // Every page of a slip on the form `code`, `perPage` lines a page.
+    QList<report::Document> printSlipOn(const QString& code, int perPage,
+                                        const LayoutFactory& layout, const QList<SlipLine>& lines);
     // Every page of a slip with these lines, one laid-out document per page.
     QList<report::Document> printSlip(const QList<SlipLine>& lines);
     // The single page of a slip of up to six lines.
@@ -38,6 +48,14 @@ public:
     TestContext t;
     layouts::PrintContext print;
 };
+
+// Compares a laid-out dump with the golden file of that name; RIVO_UPDATE_GOLDEN=1 rewrites
+// the file instead (say why in the commit).
+void expectGolden(const QString& file, const QString& dump);
+
+// Writes the pages as a PDF and reads its text back with pdftotext -layout. With
+// RIVO_KEEP_PDF set the file stays in that folder, for a look at the printed form.
+QString pdfText(const report::Document& pages, const QString& name);
 
 // The copy (1 to 3) a laid-out item belongs to, found from the tops of the three copies'
 // slip-number fields.

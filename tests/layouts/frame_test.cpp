@@ -7,6 +7,7 @@
 #include "layouts/frame/layoutsetup.h"
 #include "layouts/frame/multicopy.h"
 #include "layouts/frame/printheaders.h"
+#include "layouts/frame/splitlinedecimals.h"
 #include "platform/report/report.h"
 
 using namespace rivo;
@@ -177,6 +178,54 @@ TEST(SlipDate, empty_unreadable_western_and_era) {
     EXPECT_EQ(SlipDateText("平成 31年04月30日", "和暦"), QString("H 31/04/30"));
     EXPECT_EQ(SlipDateText("2019-04-30", "西暦"), QString("2019/04/30"));
     EXPECT_FALSE(SlipDateText("そのうち", "西暦")) << "an unreadable date leaves the field";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SplitLineDecimals, whole_parts_and_decimal_texts_by_the_setting) {
+    struct Case {
+        const char* setting;
+        std::optional<Money> qty;
+        QVariant whole, decimals;
+    };
+    const auto m = [](const char* text) { return Money::parse(QString::fromUtf8(text)); };
+    const Case cases[] = {
+        {"数量+単価", m("2"), qint64(2), "  "},         {"数量+単価", m("150.5"), qint64(150), "5"},
+        {"数量", m("-1.25"), qint64(-1), "25"},         {"数量", m("2.05"), qint64(2), "05"},
+        {"数量", m("0.125"), qint64(0), "12"},          {"数量", m("-0.5"), -0.5, "5"},
+        {"しない", m("1.5"), qint64(1), QVariant()},    {"単価", m("1.5"), qint64(1), QVariant()},
+        {"数量", std::nullopt, QVariant(), QVariant()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + " " +
+                     (c.qty ? c.qty->toPlainString() : "").toStdString());
+        const SplitValue v = SplitLineDecimals(c.qty, QuantityHasDecimals(c.setting));
+        EXPECT_EQ(v.whole, c.whole);
+        EXPECT_EQ(v.decimals, c.decimals);
+    }
+    EXPECT_TRUE(PriceHasDecimals("数量+単価"));
+    EXPECT_TRUE(PriceHasDecimals("単価"));
+    EXPECT_FALSE(PriceHasDecimals("数量"));
+    EXPECT_FALSE(QuantityHasDecimals(""));
+}
+
+// A whole part stored for a value between -1 and 0 prints "-0"; other rows keep the format.
+TEST(SplitLineDecimals, negative_values_above_minus_one_print_their_sign) {
+    report::Report r;
+    report::Control& qty = r.addSection(report::SectionKind::Detail, "Detail", 300)
+                               .add(report::Control::Kind::Field, "txt数量", {0, 0, 900, 270});
+    const QString format = "#,###";
+    for (const auto& [stored, printed] : {std::pair<QVariant, QString>{-0.5, "-0"},
+                                          {qint64(-1), "-1"},
+                                          {qint64(1234), "1,234"},
+                                          {qint64(0), ""},
+                                          {QVariant(), ""}}) {
+        qty.setValue(stored);
+        ShowWholePart(qty, format);
+        EXPECT_EQ(qty.printedText(), printed) << stored.toString().toStdString();
+    }
 }
 
 }  // namespace

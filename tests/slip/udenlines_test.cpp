@@ -308,7 +308,7 @@ TEST_F(UdenLinesTest, register_reads_back_and_deletes_through_the_screen) {
     customer("山田商店");
     w.cmd登録->click();
     ASSERT_TRUE(w.SelEnt->isVisible());
-    for (int i : {0, 1, 3, 4}) EXPECT_FALSE(w.registerPanel->choiceButton(i)->isEnabled());
+    for (int i : {0, 1, 3, 4}) EXPECT_TRUE(w.registerPanel->choiceButton(i)->isEnabled());
     static_cast<widgets::PictureButton*>(w.registerPanel->choiceButton(2))->click();
     ASSERT_FALSE(t.messages().shown.isEmpty());
     EXPECT_EQ(t.messages().shown.last().kind, u("商品未登録"));

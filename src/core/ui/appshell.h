@@ -13,6 +13,12 @@ class QWidget;
 namespace rivo::widgets {
 class InputMethod;
 }
+namespace rivo::report {
+class PrintTarget;
+}
+namespace rivo::layouts {
+struct PrintContext;
+}
 
 namespace rivo::core {
 
@@ -44,6 +50,10 @@ public:
     widgets::WindowRegistry windows;
     FormStack formStack;
     HintContext hint;
+    // Where the screens' prints go and the print context their drivers fill; set by main()
+    // (tests set a recording target). Not owned; a screen prints nothing while they are unset.
+    report::PrintTarget* printTarget = nullptr;
+    layouts::PrintContext* printContext = nullptr;
 
 private:
     QHash<QString, ScreenFactory> m_factories;

@@ -8,7 +8,8 @@
 
 namespace rivo::layouts {
 
-QString CompanyInfoText(const core::CompanySettings& c, const BankIndent& indent, bool withBanks) {
+QString CompanyInfoText(const core::CompanySettings& c, const BankIndent& indent, bool withBanks,
+                        bool breakAfterLonePhone) {
     QString text;
     const QString crlf = kCrLf.toString();
     if (!c.CompanyPostalCode.isEmpty())
@@ -16,7 +17,7 @@ QString CompanyInfoText(const core::CompanySettings& c, const BankIndent& indent
     if (!c.CompanyAddress.isEmpty()) text += c.CompanyAddress + crlf;
     if (!c.CompanyPhone.isEmpty()) {
         text += QStringLiteral("TEL ") + c.CompanyPhone;
-        if (c.CompanyFax.isEmpty()) text += crlf;
+        if (c.CompanyFax.isEmpty() && breakAfterLonePhone) text += crlf;
     }
     if (!c.CompanyFax.isEmpty()) text += QStringLiteral("  FAX ") + c.CompanyFax + crlf;
     if (!withBanks) return text;

@@ -23,9 +23,10 @@ struct BankIndent {
 // The company information, each line only when its value is not empty: "〒" and the postal
 // code (through FormatPostalCode), the address, "TEL " and the phone (its line break only
 // when there is no fax, so phone and fax share a line), "  FAX " and the fax, then the
-// three bank lines unless `withBanks` is false (the receipt blocks).
+// three bank lines unless `withBanks` is false (the receipt blocks). Without
+// `breakAfterLonePhone` a phone without fax ends the text with no line break (the D620 stub).
 QString CompanyInfoText(const core::CompanySettings& company, const BankIndent& indent = {},
-                        bool withBanks = true);
+                        bool withBanks = true, bool breakAfterLonePhone = true);
 
 // The customer information of the slip forms: "〒" and the postal code and a line break,
 // the first address, a line break and the second address; with `phoneAndFax`, a line break

@@ -15,7 +15,8 @@ ReceiptDateBoxes SplitReceiptDate(const QVariant& date, const QString& eraDispla
     if (const auto d = report::dateOfValue(date)) {
         const QString year = western                          ? QStringLiteral("yyyy")
                              : style == EraYearStyle::Initial ? QStringLiteral("gee")
-                                                              : QStringLiteral("gggee");
+                             : style == EraYearStyle::Name    ? QStringLiteral("gggee")
+                                                              : QStringLiteral("gggee年");
         return {text::formatDate(*d, year), text::formatDate(*d, QStringLiteral("mm")),
                 text::formatDate(*d, QStringLiteral("dd"))};
     }

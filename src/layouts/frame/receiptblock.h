@@ -16,8 +16,9 @@ struct ReceiptDateBoxes {
     QString year, month, day;
 };
 
-// How the year box shows an era year: "H13" (the stubs) or "平成13" (the receipt form).
-enum class EraYearStyle { Initial, Name };
+// How the year box shows an era year: "H13" (the invoice stubs), "平成13" (the receipt form)
+// or "平成13年" (the delivery slip's stub).
+enum class EraYearStyle { Initial, Name, NameWithYear };
 
 // SplitReceiptDate: a driver's receipt date (a date, "yyyy/mm/dd", or the era texts the date
 // boxes show) into year, month and day boxes; with the Western setting "西暦" the year has four

@@ -2,6 +2,7 @@
 
 #include "core/fontfit/fontfit.h"
 #include "layouts/frame/blockfonts.h"
+#include "layouts/frame/fielddesign.h"
 #include "layouts/frame/headerblocks.h"
 #include "layouts/frame/layoutsetup.h"
 #include "layouts/frame/multicopy.h"
@@ -23,26 +24,6 @@ constexpr double kPadPerMissingLine = 290;
 // The product-name column, in the millimetres of the width table.
 constexpr double kNameWidthMm = 85;
 
-struct FieldDesign {
-    const char16_t* name;
-    double left, top, width, height;
-    double size;
-    Align align;
-    const char16_t* dataField = u"";
-    const char16_t* format = u"";
-};
-
-void addFields(report::Section& section, std::initializer_list<FieldDesign> fields) {
-    for (const FieldDesign& f : fields) {
-        Control& c = section.add(Control::Kind::Field, QString::fromUtf16(f.name),
-                                 {f.left, f.top, f.width, f.height});
-        c.font = {kDesignFace, f.size, false};
-        c.align = f.align;
-        c.dataField = QString::fromUtf16(f.dataField);
-        c.outputFormat = QString::fromUtf16(f.format);
-    }
-}
-
 }  // namespace
 
 rpt売上伝票明細::rpt売上伝票明細(core::Context& ctx, PrintContext& print)
@@ -54,7 +35,7 @@ void rpt売上伝票明細::design() {
     addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 0);
     report::Section& header =
         addSection(SectionKind::GroupHeader, QStringLiteral("GroupHeader1"), 2355);
-    addFields(header, {
+    AddFields(header, kDesignFace, {
                           {u"txt日付", 4819, 20, 2055, 283, 11.5, Align::Centre},
                           {u"txt伝票番号", 7380, 30, 1305, 270, 12, Align::Centre},
                           {u"txt担当者", 9210, 30, 1245, 270, 11.5, Align::Centre},
@@ -72,7 +53,7 @@ void rpt売上伝票明細::design() {
     slash.font = {kDesignFace, 10, false};
 
     report::Section& detail = addSection(SectionKind::Detail, QStringLiteral("Detail"), 285);
-    addFields(detail, {
+    AddFields(detail, kDesignFace, {
                           {u"txt商品名", 660, 0, 4830, 270, 12, Align::Left, u"商品名"},
                           {u"txt単位", 5580, 0, 630, 270, 12, Align::Centre, u"単位"},
                           {u"txt数量", 6270, 0, 900, 270, 12, Align::Right, u"数量", u"#,###"},
@@ -91,7 +72,7 @@ void rpt売上伝票明細::design() {
 
     report::Section& footer =
         addSection(SectionKind::GroupFooter, QStringLiteral("GroupFooter1"), 495);
-    addFields(footer, {
+    AddFields(footer, kDesignFace, {
                           {u"txt入金計", 1455, 180, 1560, 270, 12, Align::Right, u"", u"#,###"},
                           {u"txt税抜計", 3780, 180, 1650, 270, 12, Align::Right, u"", u"#,###"},
                           {u"txt税計", 6315, 180, 1560, 270, 12, Align::Right, u"", u"#,###"},

@@ -7,7 +7,7 @@
 namespace rivo::report {
 
 Control::Control(Kind kind, QString name, QRectF box)
-    : box(box), m_kind(kind), m_name(std::move(name)) {
+    : box(box), m_kind(kind), m_name(std::move(name)), m_designBox(box) {
     font.face = QStringLiteral("ＭＳ Ｐゴシック");
 }
 

@@ -36,6 +36,8 @@ public:
 
     // Position and size in twips from the section's top-left corner.
     QRectF box;
+    // The box as the design placed it, whatever a handler moves at run time.
+    const QRectF& designBox() const { return m_designBox; }
     double left() const { return box.left(); }
     double top() const { return box.top(); }
     void setLeft(double v) { box.moveLeft(v); }
@@ -73,6 +75,7 @@ public:
 private:
     Kind m_kind;
     QString m_name;
+    QRectF m_designBox;
     QVariant m_value;
     QString m_textOfValue;
 };

@@ -202,19 +202,23 @@ void LayoutRun::placeAcrossPages(Section& section, const Measured& m, const Cont
 }
 
 // Frame growth. A sub-report frame is as tall as the report it shows when that is taller
-// than the frame (it never shrinks). Growing by g pushes every control whose top is at or
-// below the frame's own bottom down by g, and the band grows by g; pushes add up from frame
-// to frame. The multi-copy slips rely on this: each copy's frame is designed shorter than
-// the slip part it shows (a part is 4,300 twips with six lines, its frame 2,610 to 2,700),
-// so the title, remark line and frame of every copy below are pushed down by the growth of
-// the frames above, and the copies stand one below the other a third of a sheet apart.
+// than the frame (it never shrinks). Growing by g pushes down by g every control whose design
+// top is at or below the frame's design bottom, and the band grows by g; pushes add up from
+// frame to frame. Design positions decide what stands below a frame, so a handler that moves
+// a frame or a control at run time never changes which controls follow it. The multi-copy
+// slips rely on this: each copy's frame is designed shorter than the slip part it shows, so
+// the title, remarks line and frame of every copy below are pushed down by the growth of the
+// frames above. A layout that moves a frame down at run time (D630 and D650 draw the lower
+// copy's frame higher than they print it) could leave a control drawn below the frame inside
+// the printed part; such a control goes further down, to stand as far below the part's
+// printed bottom as it stood below the frame's design bottom, and the band grows to hold it.
 LayoutRun::Measured LayoutRun::measure(Section& section) {
     Measured m;
-    struct Growth {
-        double bottom;
-        double by;
+    struct Frame {
+        const Control* control;
+        double growth;
     };
-    QList<Growth> growths;
+    QList<Frame> frames;
     for (const Control* c : section.controls()) {
         if (c->kind() != Control::Kind::SubReport || !c->visible || !c->subreport) continue;
         // A report already running encloses this frame: showing it again would never end.
@@ -226,17 +230,36 @@ LayoutRun::Measured LayoutRun::measure(Section& section) {
         m.frameItems.insert(c, items);
         m.frameBands.insert(c, bands);
         m.frameHeight.insert(c, std::max(h, c->box.height()));
-        if (h > c->box.height()) growths.append({c->box.bottom(), h - c->box.height()});
+        frames.append({c, std::max(0.0, h - c->box.height())});
     }
+    const auto below = [](const Control* c, const Control* frame) {
+        return c != frame && c->designBox().top() >= frame->designBox().bottom();
+    };
     double grown = 0;
-    for (const Growth& g : growths) grown += g.by;
+    for (const Frame& f : frames) grown += f.growth;
     for (const Control* c : section.controls()) {
         double shift = 0;
-        for (const Growth& g : growths)
-            if (c->box.top() >= g.bottom) shift += g.by;
+        for (const Frame& f : frames)
+            if (below(c, f.control)) shift += f.growth;
         m.shift.insert(c, shift);
     }
+    std::sort(frames.begin(), frames.end(), [](const Frame& a, const Frame& b) {
+        return a.control->designBox().bottom() < b.control->designBox().bottom();
+    });
+    for (const Frame& f : frames) {
+        const Control* frame = f.control;
+        const double printedBottom =
+            frame->box.top() + m.shift.value(frame) + m.frameHeight.value(frame);
+        for (const Control* c : section.controls()) {
+            if (!below(c, frame) || c->box.top() + m.shift.value(c) >= printedBottom) continue;
+            const double gap = c->designBox().top() - frame->designBox().bottom();
+            m.shift.insert(c, printedBottom + gap - c->box.top());
+        }
+    }
     m.height = section.height + grown;
+    for (const Control* c : section.controls())
+        if (c->visible && m.shift.value(c) > 0)
+            m.height = std::max(m.height, c->box.bottom() + m.shift.value(c));
     return m;
 }
 

@@ -39,6 +39,9 @@ void QtPrintTarget::preview(const Document& pages) {
 
 bool QtPrintTarget::print(const Document& pages, bool prompt,
                           const std::function<void(int)>& pagePrinted) {
+    // A run whose pages were all removed prints nothing and asks for no printer: a painter
+    // opened on the printer would still send it one blank sheet.
+    if (pages.isEmpty()) return true;
     if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         prompt = true;
@@ -50,9 +53,6 @@ bool QtPrintTarget::print(const Document& pages, bool prompt,
         QPrintDialog dialog(m_printer.get());
         if (dialog.exec() != QDialog::Accepted) return false;
     }
-    // A run whose pages were all removed prints nothing: a painter opened on the printer
-    // would still send it one blank sheet.
-    if (pages.isEmpty()) return true;
     QPainter painter;
     if (!painter.begin(m_printer.get())) return false;
     const double scale = twipScale(m_printer->resolution());

@@ -6,6 +6,8 @@ void RecordingPrintTarget::preview(const Document& pages) { previews.append(page
 
 bool RecordingPrintTarget::print(const Document& pages, bool prompt,
                                  const std::function<void(int)>& pagePrinted) {
+    // As the printer: a run without pages asks nothing and prints nothing.
+    if (pages.isEmpty()) return true;
     if (prompt || !m_printerChosen) {
         ++dialogsShown;
         const bool accepted = dialogAnswers.isEmpty() || dialogAnswers.takeFirst();

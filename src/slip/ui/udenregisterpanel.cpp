@@ -1,6 +1,7 @@
 #include "slip/ui/udenregisterpanel.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include "core/context.h"
 #include "core/counters.h"
@@ -10,6 +11,9 @@
 #include "core/ui/busymessages.h"
 #include "core/ui/navigation.h"
 #include "platform/grid/datagrid.h"
+#include "platform/text/datetext.h"
+#include "platform/text/numberformat.h"
+#include "platform/widgets/busypanel.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
 #include "platform/widgets/frame3d.h"
@@ -21,6 +25,9 @@
 #include "slip/slipcheck.h"
 #include "slip/slipregistration.h"
 #include "slip/ui/uden.h"
+#include "slipprint/deliveryslipdispatch.h"
+#include "slipprint/sliponscreen.h"
+#include "slipprint/slipprinting.h"
 
 namespace rivo::slip {
 
@@ -29,6 +36,40 @@ namespace {
 const QColor kCalendarSlipRed(255, 0, 0);
 const QString kReceiptPaper = QStringLiteral("D-620");
 constexpr char16_t kUriageListName[] = u"UriageList";
+
+// A number or date box's value as the box displays it; "" when empty.
+QString shown(const widgets::NumberBox* box) {
+    return box->value() ? text::formatNumber(*box->value(), box->displayPattern()) : QString();
+}
+QString shown(const widgets::DateBox* box) {
+    return box->value() ? text::formatDate(*box->value(), box->displayPattern()) : QString();
+}
+
+slipprint::SlipOnScreen shownSlip(const Uden& s) {
+    slipprint::SlipOnScreen v;
+    v.txt伝票番号 = s.txt伝票番号->text();
+    v.txt日付 = shown(s.txt日付);
+    v.txt郵便番号 = s.txt郵便番号->text();
+    v.txt住所1 = s.txt住所1->text();
+    v.txt住所2 = s.txt住所2->text();
+    v.txt電話番号 = s.txt電話番号->text();
+    v.txtFAX = s.txtFAX->text();
+    v.cmb顧客名 = s.cmb顧客名->text();
+    v.cmb敬称 = s.cmb敬称->text();
+    v.cmb担当 = s.cmb担当->text();
+    v.txt印刷名称 = s.txt印刷名称->text();
+    v.txt備考 = s.txt備考->toPlainText();
+    v.txt税抜計 = shown(s.txt税抜計);
+    v.txt税計 = shown(s.txt税計);
+    v.txt合計 = shown(s.txt合計);
+    v.txt入金 = shown(s.txt入金);
+    v.cmb売上伝票用紙 = s.cmb売上伝票用紙->text();
+    v.num領収証金額 = s.num領収証金額->value();
+    v.num領収証番号 = s.num領収証番号->value();
+    v.Dt領収証日付 = shown(s.Dt領収証日付);
+    v.cmb但書 = s.cmb但書->text();
+    return v;
+}
 
 }  // namespace
 
@@ -39,9 +80,6 @@ UdenRegisterPanel::UdenRegisterPanel(Uden& screen, core::Context& ctx)
         auto* b = static_cast<widgets::PictureButton*>(choiceButton(i));
         connect(b, &QToolButton::clicked, this, [this, i] { cmd登録サブ_Click(i); });
     }
-    // The delivery slip cannot be printed yet: only registering and closing are offered.
-    for (int i : {RegisterAndPrint, Print, UndatedPrint, Preview})
-        choiceButton(i)->setEnabled(false);
     connect(screen.cmb売上伝票用紙, &widgets::ComboBox::left, this, [this] {
         if (m_screen.cmb売上伝票用紙->text() == kReceiptPaper)
             setUpReceiptBlock();
@@ -109,14 +147,40 @@ void UdenRegisterPanel::cmd登録サブ_Click(int index) {
             s.SelEnt->hide();
             Entry売上伝票();
             break;
+        case RegisterAndPrint:
+        case UndatedPrint:
+            if (!EntryCheck()) {
+                s.SelEnt->hide();
+                return;
+            }
+            if (!core::MsgEntry(m_ctx, QStringLiteral("確認"), s.cmb顧客名->text() + u' ')) return;
+            s.SelEnt->hide();
+            // What was confirmed is registered even when the printer dialog is cancelled.
+            printSlip(index == RegisterAndPrint, false);
+            Entry売上伝票();
+            break;
+        case Print:
+        case Preview:
+            s.SelEnt->hide();
+            s.Grid明細->commitEdit();
+            s.Calc明細();
+            printSlip(true, index == Preview);
+            break;
         case Close:
             s.SelEnt->hide();
             s.txt伝票番号->setFocus();
             break;
         default:
-            return;  // the print choices come with the slip print
+            return;
     }
     s.Cn但書->hide();
+}
+
+void UdenRegisterPanel::printSlip(bool withDate, bool preview) {
+    core::AppShell& shell = m_screen.shell();
+    if (!shell.printTarget || !shell.printContext) return;
+    slipprint::SlipPrinting printing{m_ctx, *shell.printContext, *shell.printTarget};
+    slipprint::Exec納品書印刷(printing, shownSlip(m_screen), withDate, preview);
 }
 
 bool UdenRegisterPanel::EntryCheck() {

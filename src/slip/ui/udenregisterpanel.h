@@ -14,8 +14,8 @@ class Uden;
 
 // The register panel of the slip and the buttons around it: checking and registering the
 // slip, the receipt block of the slip form with a receipt stub, the payment button, the
-// sales-list hand-over and the close button's hand-over reset. The print choices stay off
-// until the slip can be printed.
+// sales-list hand-over and the close button's hand-over reset. The print choices hand what
+// the screen shows to the delivery-slip print.
 class UdenRegisterPanel : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +39,8 @@ public:
 
 private:
     void setUpReceiptBlock();
+    // Prints the slip as the screen shows it, on the paper of the panel's combo.
+    void printSlip(bool withDate, bool preview);
 
     Uden& m_screen;
     core::Context& m_ctx;

@@ -444,6 +444,36 @@ TEST_F(ReportEngine, a_frame_goes_on_over_pages_in_whole_bands) {
     EXPECT_EQ(page.layOut().pageCount(), 1) << "a frame not marked stays in one piece";
 }
 
+// Design positions decide what stands below a frame. A frame the handler moves down at run
+// time still pushes what was drawn below it, and a control that would then start inside the
+// frame's printed report goes below it, keeping its design distance.
+TEST(ReportFrames, controls_drawn_below_a_frame_stay_below_its_printed_report) {
+    Report part;
+    part.addSection(SectionKind::Detail, "Detail", 3000)
+        .add(Control::Kind::Label, "partText", {0, 0, 1000, 300})
+        .text = "part";
+    Report page;
+    page.pageSetup.topMargin = 0;
+    page.pageSetup.leftMargin = 0;
+    Section& detail = page.addSection(SectionKind::Detail, "Detail", 6000);
+    Control& frame = detail.add(Control::Kind::SubReport, "frame", {0, 1000, 5000, 2000});
+    frame.subreport = &part;
+    // Drawn inside the frame, moved below its bottom at run time: not pushed.
+    Control& title = detail.add(Control::Kind::Label, "title", {0, 1200, 1000, 300});
+    title.text = "title";
+    // Drawn 100 below the frame, which the handler moves 1,500 down.
+    detail.add(Control::Kind::Label, "remarks", {0, 3100, 1000, 300}).text = "remarks";
+    detail.onFormat = [&] {
+        frame.setTop(2500);
+        title.setTop(3200);
+    };
+    const Page& p = page.layOut().page(0);
+    EXPECT_EQ(p.itemsOf("partText")[0].box.top(), 2500);
+    EXPECT_EQ(p.itemsOf("title")[0].box.top(), 3200);
+    // Pushed by the growth alone it would stand at 4,100, inside the report (2,500 to 5,500).
+    EXPECT_EQ(p.itemsOf("remarks")[0].box.top(), 5500 + 100);
+}
+
 TEST(ReportControls, run_time_properties_and_multi_line_text_reach_the_page) {
     Report report;
     report.pageSetup.leftMargin = 1060.5;

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace rivo::slipprint {
+
+struct SlipOnScreen;
+struct SlipPrinting;
+
+// The drivers of the pre-printed delivery slips D610 to D650: the screen's named lines are
+// split into pages of the form's size and each page is one run of one layout object, shown
+// in the preview or printed (the printer dialog before the first page only). A slip without
+// a named line prints nothing. A cancelled printer dialog ends the print; a page whose work
+// table cannot be refilled is not printed, the operator is told and the print ends.
+void ExecPrintD610(SlipPrinting& printing, const SlipOnScreen& screen, bool WithDate, bool Preview);
+void ExecPrintD620(SlipPrinting& printing, const SlipOnScreen& screen, bool WithDate, bool Preview);
+void ExecPrintD630(SlipPrinting& printing, const SlipOnScreen& screen, bool WithDate, bool Preview);
+void ExecPrintD640(SlipPrinting& printing, const SlipOnScreen& screen, bool WithDate, bool Preview);
+void ExecPrintD650(SlipPrinting& printing, const SlipOnScreen& screen, bool WithDate, bool Preview);
+
+// Shown when a page's lines could not be written for printing.
+inline constexpr char16_t kPageRefillFailedText[] =
+    u"印刷用のデータを作成できなかったため、印刷を中止しました。";
+
+}  // namespace rivo::slipprint

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace rivo::layouts {
+struct SlipPrintHeader;
+}
+
+namespace rivo::slipprint {
+
+struct SlipOnScreen;
+
+// The header fields every delivery-slip driver fills from the screen: slip number, date
+// ("" when printed without date), the customer's addresses, phone and fax, name, honorific,
+// staff and the three totals as shown. The postal code is left to the driver.
+void FillCommonSlipHeader(layouts::SlipPrintHeader& header, const SlipOnScreen& screen,
+                          bool withDate);
+
+}  // namespace rivo::slipprint

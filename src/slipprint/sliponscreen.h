@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "platform/types/money.h"
+
+namespace rivo::slipprint {
+
+// What the sales-slip screen shows when a print starts: the boxes' texts as they are
+// displayed ("" for an empty box) and the receipt panel's values. The lines come from the
+// screen's own work table w売伝明細.
+struct SlipOnScreen {
+    QString txt伝票番号;
+    QString txt日付;
+    QString txt郵便番号;
+    QString txt住所1;
+    QString txt住所2;
+    QString txt電話番号;
+    QString txtFAX;
+    QString cmb顧客名;
+    QString cmb敬称;
+    QString cmb担当;
+    QString txt印刷名称;
+    QString txt備考;
+    QString txt税抜計;
+    QString txt税計;
+    QString txt合計;
+    QString txt入金;
+    QString cmb売上伝票用紙;
+    // The receipt panel of the form with a receipt stub.
+    std::optional<Money> num領収証金額;
+    std::optional<Money> num領収証番号;
+    QString Dt領収証日付;
+    QString cmb但書;
+};
+
+}  // namespace rivo::slipprint

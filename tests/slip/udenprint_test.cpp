@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "core/context.h"
+#include "core/ui/appshell.h"
+#include "layouts/frame/printcontext.h"
+#include "platform/report/pdfwriter.h"
+#include "platform/report/recordingprinttarget.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/frame3d.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/textbox.h"
+#include "slip/ui/uden.h"
+#include "slip/ui/udenregisterpanel.h"
+#include "support/ledgerrows.h"
+#include "support/recordinginputmethod.h"
+#include "support/testcontext.h"
+#include "udenfixture.h"
+
+namespace rivo::slip {
+namespace {
+
+using Choice = UdenRegisterPanel::Choice;
+
+// The slip screen with a recording print target in the shell, holding a two-line slip.
+class UdenPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t->settings.EraDisplaySetting = "西暦";
+        t->settings.TaxModeSetting = "外税";
+        t->settings.TaxRoundingSetting = "切り捨て";
+        t->settings.TaxTimingSetting = "伝票";
+        t->settings.SlipPaperSetting = "D-610";
+        t->settings.CompanyName = "株式会社リボ商会";
+        t.setNow(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+        shell.printTarget = &target;
+        shell.printContext = &print;
+        screen = std::make_unique<Uden>(shell, lookups);
+        bringForward(screen.get());
+        SalesSlip s;
+        s.txt伝票番号 = "1";
+        s.txt日付 = QDate(2024, 5, 20);
+        s.txtTime = "10:00:00";
+        s.cmb顧客名 = "山田商店";
+        s.cmb敬称 = "様";
+        s.lines[0].商品名 = "りんご";
+        s.lines[0].数量 = 2;
+        s.lines[0].単価 = Money::fromYen(120);
+        s.lines[0].金額 = Money::fromYen(240);
+        s.lines[2].商品名 = "みかん";
+        s.lines[2].数量 = 1.5;
+        s.lines[2].単価 = Money::fromYen(300);
+        s.lines[2].金額 = Money::fromYen(450);
+        screen->showSlip(s);
+        screen->Calc明細();
+    }
+    void choose(Choice choice, const QString& paper = "D-610") {
+        screen->cmb売上伝票用紙->setText(paper);
+        screen->cmd登録->click();
+        static_cast<widgets::PictureButton*>(screen->registerPanel->choiceButton(choice))->click();
+    }
+    int ledgerRows() { return test::countRows(t.ctx(), "顧客元帳"); }
+
+    test::TestContext t;
+    test::RecordingInputMethod ime;
+    core::AppShell shell{t.ctx(), ime};
+    ScriptedLookups lookups;
+    report::RecordingPrintTarget target;
+    layouts::PrintContext print;
+    std::unique_ptr<Uden> screen;
+};
+
+// Every paper prints and previews what the screen shows; neither registers the slip.
+TEST_F(UdenPrintTest, print_and_preview_every_paper_without_registering) {
+    QTemporaryDir dir;
+    for (const QString paper : {"D-610", "D-620", "D-630", "D-640", "D-650", "A4白紙"}) {
+        SCOPED_TRACE(paper.toStdString());
+        target.printed.clear();
+        target.previews.clear();
+        choose(Choice::Print, paper);
+        choose(Choice::Preview, paper);
+        ASSERT_EQ(target.printed.size(), 1);
+        ASSERT_EQ(target.previews.size(), 1);
+        EXPECT_FALSE(screen->SelEnt->isVisible());
+        const QString pdf = dir.path() + "/" + paper + ".pdf";
+        ASSERT_TRUE(report::writePdf(target.printed[0], pdf));
+        QProcess p;
+        p.start("pdftotext", {"-layout", pdf, "-"});
+        p.waitForFinished();
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(text.contains("山田商店"));
+        EXPECT_TRUE(text.contains("みかん"));
+        // The blank-A4 note prints the date as the box shows it.
+        EXPECT_TRUE(text.contains(paper == "A4白紙" ? "24/05/20" : "2024/05/20"));
+    }
+    EXPECT_EQ(ledgerRows(), 0);
+}
+
+TEST_F(UdenPrintTest, register_and_print_asks_first_and_registers_after_printing) {
+    t.messages().answer(false);
+    choose(Choice::RegisterAndPrint);
+    EXPECT_TRUE(target.printed.isEmpty());
+    EXPECT_EQ(ledgerRows(), 0);
+    EXPECT_TRUE(screen->SelEnt->isVisible()) << "No leaves the panel open";
+    EXPECT_EQ(t.messages().shown.last().text, "山田商店  を登録します。よろしいですか");
+
+    // A cancelled printer dialog still registers what was confirmed.
+    target.dialogAnswers = {false};
+    t.messages().answer(true);
+    choose(Choice::RegisterAndPrint);
+    EXPECT_TRUE(target.printed.isEmpty());
+    EXPECT_GT(ledgerRows(), 0);
+}
+
+TEST_F(UdenPrintTest, undated_print_prints_without_date_then_registers) {
+    t.messages().answer(true);
+    choose(Choice::UndatedPrint, "D-640");
+    ASSERT_EQ(target.printed.size(), 1);
+    EXPECT_EQ(target.printed[0].page(0).textOf("txt日付"), "");
+    EXPECT_EQ(target.printed[0].page(0).textOf("txt商品名"), "りんご");
+    EXPECT_GT(ledgerRows(), 0);
+    EXPECT_EQ(screen->cmb顧客名->text(), "") << "the screen is cleared for the next slip";
+}
+
+}  // namespace
+}  // namespace rivo::slip
