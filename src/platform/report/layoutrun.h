@@ -26,6 +26,9 @@ public:
 
     static constexpr int kMaxFrameDepth = 16;
 
+    // The value of a line-source column, its name matched without regard to letter case.
+    static QVariant columnValue(const QVariantMap& row, const QString& field);
+
     void runPaged(Document& document);
     // Lays the report out from y = 0; returns its height. Items are relative to the frame.
     double runEmbedded(QList<DrawItem>& items);
@@ -48,6 +51,8 @@ private:
     // A body band that does not fit below what the page holds moves to a new page first.
     bool band(Section* section, bool mayBreak = true);
     void details();
+    // The Detail in columns across then down; a row of cells is one band high.
+    void columnDetails(Section& detail);
     void startPage();
     void endPage();
     void fillPageCounts(Document& document);

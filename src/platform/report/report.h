@@ -39,6 +39,9 @@ public:
 
     PageSetup pageSetup;
     DataControl dataControl;
+    // The width the layout prints in, in twips; 0 for the paper between the margins. Only a
+    // Detail of several columns divides it.
+    double printWidth = 0;
     QString title;
 
     // Forgets the laid-out pages, so the next Show or PrintReport runs the layout again.

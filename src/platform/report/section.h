@@ -33,6 +33,9 @@ public:
 
     double height;
     bool visible = true;
+    // A Detail of more than one column prints its rows across then down, each cell the
+    // report's print width divided by the columns (address-label sheets).
+    int columns = 1;
     std::function<void()> onFormat;
     std::function<void()> onBeforePrint;
     std::function<void()> onAfterPrint;
