@@ -10,6 +10,7 @@
 #include "layouts/frame/printcontext.h"
 #include "lookup/common/ui/qtlookups.h"
 #include "masters/ui/codemaster.h"
+#include "masters/ui/kokyaku.h"
 #include "masters/ui/syohin.h"
 #include "platform/report/qtprinttarget.h"
 #include "platform/shell/qtdialogs.h"
@@ -45,6 +46,9 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups, Pri
                     [](AppShell& s) { return new rivo::settings::AboutBox(s); });
     shell.addScreen(QString::fromUtf16(rivo::slip::kUdenName),
                     [&lookups](AppShell& s) { return new rivo::slip::Uden(s, lookups); });
+    shell.addScreen(QString::fromUtf16(rivo::masters::kKokyakuName), [&](AppShell& s) {
+        return new rivo::masters::Kokyaku(s, lookups, printing.target, printing.context);
+    });
     shell.addScreen(QString::fromUtf16(rivo::masters::kSyohinName), [&](AppShell& s) {
         return new rivo::masters::Syohin(s, lookups, printing.target, printing.context);
     });
