@@ -44,8 +44,8 @@ void Kokyaku::buildLayout() {
         column(u"グループ名", u"グループ名", 1200),
         column(u"ふりがな", u"ふりがな", 1500),
         column(u"郵便番号", u"郵便番号", 960),
-        column(u"住所1", u"住所1", 2100),
-        column(u"住所2", u"住所2", 1500),
+        column(u"住所1", u"住所1", 1950),
+        column(u"住所2", u"住所2", 1400),
         column(u"電話番号", u"電話番号", 1200),
         column(u"敬称", u"敬称", 600),
     };
