@@ -1,5 +1,6 @@
-// Medians of the product screen's list steps on the generated data set's 2,000 products, each
-// beside the least SQL that does the same work, interleaved in the same loop, and their ratio.
+// Medians of the master screens' list steps on the generated data set (2,000 products, 5,000
+// customers, 1,000,000 ledger rows), each beside the least SQL that does the same work,
+// interleaved in the same loop, and their ratio.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/messages/messagesink.h"
 #include "ledgerdataset.h"
+#include "masters/customerlist.h"
 #include "masters/masterworktables.h"
 #include "masters/productlist.h"
 #include "platform/db/transaction.h"
@@ -174,8 +177,76 @@ void entry(benchmark::State& state, int edited) {
 void BM_Entry商品マスタ_unchanged(benchmark::State& state) { entry(state, 0); }
 void BM_Entry商品マスタ_200_edited(benchmark::State& state) { entry(state, 200); }
 
+// The customer list of all 5,000 customers by name.
+void BM_Read顧客一覧(benchmark::State& state) {
+    core::Context& ctx = *world().ctx;
+    const QString order = QStringLiteral("顧客名 昇順");
+    interleaved(
+        state, [&] { return masters::Read顧客一覧(ctx, QString(), order) > 0; },
+        [&] {
+            db::Transaction t(ctx.WorkDb);
+            ctx.WorkDb.exec(QStringLiteral("DELETE FROM \"w顧客一覧\""));
+            ctx.WorkDb.exec(
+                QStringLiteral("INSERT INTO \"w顧客一覧\" (\"グループ名\", \"名称\", \"ふりがな\", "
+                               "\"郵便番号\", \"住所1\", \"住所2\", \"電話番号\", \"敬称\") SELECT "
+                               "\"グループ名\", \"名称\", \"ふりがな\", \"郵便番号\", \"住所1\", "
+                               "\"住所2\", \"電話番号\", \"敬称\" FROM floordata.\"顧客マスタ\" "
+                               "ORDER BY \"名称\", rowid"));
+            t.commit();
+        });
+}
+
+// The operator answers Yes and reads every refusal.
+class YesSink : public core::MessageSink {
+public:
+    bool show(const core::Message&) override { return true; }
+};
+
+// 100 ticked customers: 50 billed in the ledger (kept, each refused) and 50 new ones without
+// a slip (deleted). The new ones are stored again and the ticks set before each run, untimed.
+void BM_Delete顧客削除_100(benchmark::State& state) {
+    core::Context& ctx = *world().ctx;
+    YesSink yes;
+    core::MessageSink* before = ctx.messages;
+    ctx.messages = &yes;
+    auto prepare = [&] {
+        db::Transaction t(ctx.DataDb);
+        for (int i = 0; i < 50; ++i)
+            ctx.DataDb.exec(QStringLiteral("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\") "
+                                           "VALUES (?, '')"),
+                            {QStringLiteral("新規%1").arg(i)});
+        t.commit();
+        masters::Read顧客一覧(ctx, QString(), QStringLiteral("顧客名 昇順"));
+        ctx.WorkDb.exec(QStringLiteral(
+            "UPDATE \"w顧客一覧\" SET \"チェック\" = 1 WHERE \"名称\" LIKE '新規%' OR rowid "
+            "IN (SELECT rowid FROM \"w顧客一覧\" WHERE \"名称\" NOT LIKE '新規%' LIMIT 50)"));
+    };
+    Figures f;
+    for (auto _ : state) {
+        prepare();
+        auto t0 = Clock::now();
+        if (masters::Delete顧客削除(ctx) != masters::CustomerDeleteOutcome::Done)
+            state.SkipWithError("delete failed");
+        const double ms = msSince(t0);
+        f.step.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+        prepare();
+        t0 = Clock::now();
+        ctx.DataDb.exec(QStringLiteral(
+            "DELETE FROM \"顧客マスタ\" WHERE rowid IN (SELECT m.rowid FROM \"顧客マスタ\" m "
+            "JOIN floorwork.\"w顧客一覧\" l ON m.\"名称\" = l.\"名称\" AND m.\"グループ名\" "
+            "IS l.\"グループ名\" WHERE l.\"チェック\" <> 0 AND NOT EXISTS (SELECT 1 FROM "
+            "\"顧客元帳\" c WHERE c.\"請求先名\" = l.\"名称\"))"));
+        f.floor.push_back(msSince(t0));
+    }
+    ctx.messages = before;
+    report(state, f);
+}
+
 }  // namespace
 
+BENCHMARK(BM_Read顧客一覧)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_Delete顧客削除_100)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_Read商品マスタ_all)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_Read商品マスタ_class)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_Entry商品マスタ_unchanged)

@@ -10,6 +10,7 @@
 #include "layouts/frame/printcontext.h"
 #include "lookup/common/ui/qtlookups.h"
 #include "masters/ui/codemaster.h"
+#include "masters/ui/kokyaku.h"
 #include "masters/ui/syohin.h"
 #include "platform/report/qtprinttarget.h"
 #include "platform/shell/qtdialogs.h"
@@ -39,6 +40,9 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
                     [](AppShell& s) { return new rivo::settings::AboutBox(s); });
     shell.addScreen(QString::fromUtf16(rivo::slip::kUdenName),
                     [&lookups](AppShell& s) { return new rivo::slip::Uden(s, lookups); });
+    shell.addScreen(QString::fromUtf16(rivo::masters::kKokyakuName), [&](AppShell& s) {
+        return new rivo::masters::Kokyaku(s, lookups, *s.printTarget, *s.printContext);
+    });
     shell.addScreen(QString::fromUtf16(rivo::masters::kSyohinName), [&](AppShell& s) {
         return new rivo::masters::Syohin(s, lookups, *s.printTarget, *s.printContext);
     });

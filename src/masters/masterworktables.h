@@ -6,7 +6,7 @@ class Database;
 
 namespace rivo::masters {
 
-// The scratch tables of the product screen and the code table screen in the work database:
+// The scratch tables of the product, customer and code table screens in the work database:
 // the lists their grids are bound to and the lists of their drop-downs. Created when
 // missing; their rows are refilled on every use, in the order they are added.
 bool EnsureMasterWorkTables(db::Database& workDb);

@@ -1,6 +1,7 @@
 #include "masters/productdetail.h"
 
 #include "core/context.h"
+#include "platform/db/query.h"
 #include "platform/db/recordset.h"
 
 namespace rivo::masters {
@@ -20,6 +21,22 @@ bool Entry商品詳細(core::Context& ctx, const ProductDetail& d) {
                           {QStringLiteral("非課税"), d.非課税 ? 1 : 0},
                           {QStringLiteral("クイック"), d.クイック ? 1 : 0},
                           {QStringLiteral("ふりがな"), boxText(d.ふりがな)}});
+}
+
+std::optional<ProductDetail> Read商品詳細(core::Context& ctx, const QString& name) {
+    db::Query row = ctx.DataDb.query(
+        QStringLiteral(
+            "SELECT \"商品区分\", \"単位\", \"単価\", \"ふりがな\", \"非課税\", "
+            "\"クイック\" FROM \"商品マスタ\" WHERE \"名称\" = ? ORDER BY rowid LIMIT 1"),
+        {name});
+    if (!row.next()) return std::nullopt;
+    return ProductDetail{name,
+                         row.value(0).toString(),
+                         row.value(1).toString(),
+                         row.value(2).isNull() ? std::nullopt : Money::fromVariant(row.value(2)),
+                         row.value(3).toString(),
+                         row.value(4).toBool(),
+                         row.value(5).toBool()};
 }
 
 }  // namespace rivo::masters

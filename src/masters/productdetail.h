@@ -29,4 +29,8 @@ struct ProductDetail {
 // Nothing without a name (true). False when the write failed.
 bool Entry商品詳細(core::Context& ctx, const ProductDetail& detail);
 
+// The product of that exact name as the master holds it (a Null price is no price, a Null
+// flag is no); nullopt when there is none.
+std::optional<ProductDetail> Read商品詳細(core::Context& ctx, const QString& name);
+
 }  // namespace rivo::masters

@@ -17,15 +17,15 @@ const QChar kPageCountMark(0xE000);
 // long list is never cut short.
 constexpr int kMaxRepeats = 100000;
 
-QVariant columnValue(const QVariantMap& row, const QString& field) {
+}  // namespace
+
+QVariant LayoutRun::columnValue(const QVariantMap& row, const QString& field) {
     auto it = row.constFind(field);
     if (it != row.constEnd()) return it.value();
     for (auto i = row.constBegin(); i != row.constEnd(); ++i)
         if (i.key().compare(field, Qt::CaseInsensitive) == 0) return i.value();
     return {};
 }
-
-}  // namespace
 
 LayoutRun::LayoutRun(Report& report, int pageNumber, int frameDepth)
     : m_report(report), m_pageNumber(pageNumber), m_frameDepth(frameDepth) {}
@@ -82,6 +82,7 @@ double LayoutRun::runEmbedded(QList<DrawItem>& items, QList<BandMark>* bands) {
 void LayoutRun::details() {
     Section* detail = m_report.section(SectionKind::Detail);
     if (!detail) return;
+    if (detail->columns > 1) return columnDetails(*detail);
     DataControl& data = m_report.dataControl;
     const bool bound = data.isBound();
     const int rows = bound ? std::max(data.rowCount(), m_report.detailWhenEmpty ? 1 : 0) : 1;

@@ -32,6 +32,9 @@ public:
         int items = 0;
     };
 
+    // The value of a line-source column, its name matched without regard to letter case.
+    static QVariant columnValue(const QVariantMap& row, const QString& field);
+
     void runPaged(Document& document);
     // Lays the report out from y = 0; returns its height. Items are relative to the frame.
     // `bands` receives the end of every band, so a frame can be cut between bands.
@@ -60,6 +63,8 @@ private:
     // Places a band whose frame goes on below the header of the next pages.
     void placeAcrossPages(Section& section, const Measured& m, const Control& frame);
     void details();
+    // The Detail in columns across then down; a row of cells is one band high.
+    void columnDetails(Section& detail);
     void startPage();
     void endPage();
     void fillPageCounts(Document& document);

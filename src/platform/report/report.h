@@ -39,6 +39,9 @@ public:
 
     PageSetup pageSetup;
     DataControl dataControl;
+    // The width the layout prints in, in twips; 0 for the paper between the margins. Only a
+    // Detail of several columns divides it.
+    double printWidth = 0;
     QString title;
     // A bound layout whose line source has no rows formats its Detail once all the same, at
     // the end of the data (a blank form that fills its page with ruled rows).

@@ -36,6 +36,9 @@ public:
     // Set from Format: this band ends its page, so the next band starts a new one (a sheet
     // that holds a fixed number of rows or slips, whatever room its margins leave).
     bool newPageAfter = false;
+    // A Detail of more than one column prints its rows across then down, each cell the
+    // report's print width divided by the columns (address-label sheets).
+    int columns = 1;
     std::function<void()> onFormat;
     std::function<void()> onBeforePrint;
     std::function<void()> onAfterPrint;

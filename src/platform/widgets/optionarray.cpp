@@ -16,7 +16,14 @@ QRadioButton* OptionArray::at(int index) const {
 }
 
 void OptionArray::choose(int index) {
-    if (QRadioButton* b = at(index)) b->setChecked(true);
+    if (QRadioButton* b = at(index)) {
+        b->setChecked(true);
+        return;
+    }
+    // An exclusive group refuses to uncheck its last chosen button.
+    m_group->setExclusive(false);
+    for (QAbstractButton* b : m_group->buttons()) b->setChecked(false);
+    m_group->setExclusive(true);
 }
 
 }  // namespace rivo::widgets

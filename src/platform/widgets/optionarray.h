@@ -16,6 +16,7 @@ public:
     int count() const { return int(m_group->buttons().size()); }
     // -1 when none is chosen.
     int chosen() const { return m_group->checkedId(); }
+    // An index outside the array leaves no option chosen.
     void choose(int index);
 
 Q_SIGNALS:
