@@ -8,6 +8,7 @@
 #include "core/ui/mainmenu.h"
 #include "core/ui/qtmessagesink.h"
 #include "lookup/common/ui/qtlookups.h"
+#include "payments/ui/nden.h"
 #include "platform/shell/qtdialogs.h"
 #include "platform/shell/singleinstance.h"
 #include "platform/widgets/fonts.h"
@@ -35,6 +36,8 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
                     [](AppShell& s) { return new rivo::settings::AboutBox(s); });
     shell.addScreen(QString::fromUtf16(rivo::slip::kUdenName),
                     [&lookups](AppShell& s) { return new rivo::slip::Uden(s, lookups); });
+    shell.addScreen(QString::fromUtf16(rivo::payments::kNdenName),
+                    [&lookups](AppShell& s) { return new rivo::payments::Nden(s, lookups); });
 }
 
 }  // namespace
