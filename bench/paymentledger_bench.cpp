@@ -101,7 +101,7 @@ void report(benchmark::State& state, const Figures& f) {
 }
 
 const QString kOfDay =
-    QStringLiteral("\"伝票番号\" = 9999999 AND \"日付\" = ? AND \"伝票区分\" IN (21, 23)");
+    QStringLiteral("+\"伝票番号\" = 9999999 AND \"日付\" = ? AND \"伝票区分\" IN (21, 23)");
 
 // The least SQL of a posting: the date's rows of the targets out, one row per line in, and
 // one UPDATE per target moving its balances from the payment moment on.

@@ -13,9 +13,11 @@ namespace {
 
 using core::LedgerRowKind;
 
-// The date's own payment rows; a slip's payment (kind 7) at the same moment is not one.
+// The date's own payment rows; a slip's payment (kind 7) at the same moment is not one. Found
+// through the date: the slip number is shared by every payment row of every date, so its
+// index (the unary plus keeps the planner off it) would read them all.
 const QString kOfDate =
-    QStringLiteral("\"伝票番号\" = 9999999 AND \"日付\" = ? AND \"伝票区分\" IN (21, 23)");
+    QStringLiteral("+\"伝票番号\" = 9999999 AND \"日付\" = ? AND \"伝票区分\" IN (21, 23)");
 
 QString keyText(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
