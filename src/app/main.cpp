@@ -12,6 +12,7 @@
 #include "masters/ui/codemaster.h"
 #include "masters/ui/kokyaku.h"
 #include "masters/ui/syohin.h"
+#include "payments/ui/nden.h"
 #include "platform/report/qtprinttarget.h"
 #include "platform/shell/qtdialogs.h"
 #include "platform/shell/singleinstance.h"
@@ -48,6 +49,8 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
     });
     shell.addScreen(QString::fromUtf16(rivo::masters::kCodeMasterName),
                     [](AppShell& s) { return new rivo::masters::CodeMaster(s); });
+    shell.addScreen(QString::fromUtf16(rivo::payments::kNdenName),
+                    [&lookups](AppShell& s) { return new rivo::payments::Nden(s, lookups); });
 }
 
 }  // namespace

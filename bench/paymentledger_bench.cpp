@@ -1,0 +1,293 @@
+// Medians of the payment slip's ledger steps on the generated data set, each beside the least
+// SQL that does the same ledger work, and their ratio.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "core/companysettings.h"
+#include "core/context.h"
+#include "core/ledgerdefs.h"
+#include "core/messages/messagesink.h"
+#include "core/schemaupgrade.h"
+#include "ledgerdataset.h"
+#include "payments/openbalances.h"
+#include "payments/paymentlinetable.h"
+#include "payments/paymentposting.h"
+#include "payments/paymentreadback.h"
+#include "platform/db/query.h"
+#include "platform/db/statement.h"
+#include "platform/db/transaction.h"
+#include "platform/types/dbdatetime.h"
+
+using namespace rivo;
+using bench::LedgerDataset;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Answers every question Yes, as the operator confirming a step would.
+class YesSink : public core::MessageSink {
+public:
+    bool show(const core::Message&) override { return true; }
+};
+
+const QDate kPayDay = LedgerDataset::kLastDay.addDays(-30);
+// The 10th, when most targets pay what their last closing billed.
+const QDate kTenth(2025, 11, 10);
+
+struct World {
+    QTemporaryDir dir;
+    std::unique_ptr<core::Context> ctx;
+    YesSink yes;
+    QList<payments::PaymentLine> lines;
+};
+
+World& world() {
+    static World* w = [] {
+        auto* w = new World;
+        const QString source = LedgerDataset::ensure(QStringLiteral(RIVO_BENCH_CACHE_DIR));
+        if (source.isEmpty()) std::abort();
+        const QString folder = w->dir.path() + QStringLiteral("/販売 Rivo");
+        QDir().mkpath(folder + QStringLiteral("/data"));
+        QFile::copy(source, folder + QStringLiteral("/data/RivoData2K.mdb"));
+        w->ctx = std::make_unique<core::Context>(folder);
+        w->ctx->openDatabases();
+        core::CreateNewTable(*w->ctx);
+        core::LoadJisyaInfo(*w->ctx);
+        w->ctx->settings.AutoEntryPaymentKindSetting = false;
+        w->ctx->messages = &w->yes;
+        payments::EnsurePaymentWorkTables(w->ctx->WorkDb);
+        for (int i = 0; i < LedgerDataset::kDailyCustomers; ++i) {
+            payments::PaymentLine l;
+            l.名称 = l.請求先名 = LedgerDataset::customerName(i);
+            l.グループ名 = l.請求先グループ名 = QStringLiteral("");
+            l.金種 = QStringLiteral("現金");
+            l.入金額 = Money::fromYen(1000 + i);
+            w->lines.append(l);
+        }
+        return w;
+    }();
+    return *w;
+}
+
+struct Figures {
+    std::vector<double> step;
+    std::vector<double> floor;
+};
+
+void report(benchmark::State& state, const Figures& f) {
+    const double s = median(f.step), fl = median(f.floor);
+    state.counters["median_ms"] = s;
+    state.counters["floor_ms"] = fl;
+    state.counters["ratio"] = fl > 0 ? s / fl : 0;
+}
+
+const QString kOfDay =
+    QStringLiteral("+\"伝票番号\" = 9999999 AND \"日付\" = ? AND \"伝票区分\" IN (21, 23)");
+
+// The least SQL of a posting: the date's rows of the targets out, one row per line in, and
+// one UPDATE per target moving its balances from the payment moment on.
+void floorPost(core::Context& ctx, const QList<payments::PaymentLine>& lines, bool remove) {
+    const QString at = toDbDateTime(payments::PaymentMoment(kPayDay));
+    db::Transaction step(ctx.DataDb);
+    if (remove) ctx.DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE ") + kOfDay, {at});
+    db::Statement insert(
+        ctx.DataDb, QStringLiteral("INSERT INTO \"顧客元帳\" (\"伝票番号\", \"日付\", "
+                                   "\"伝票区分\", \"行番号\", \"請求先名\", \"請求先グループ名\", "
+                                   "\"顧客名\", \"グループ名\", \"商品名\", \"入金額\") VALUES "
+                                   "(9999999, ?, 21, ?, ?, '', ?, '', ?, ?)"));
+    db::Statement shift(ctx.DataDb,
+                        QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" - ? WHERE "
+                                       "\"請求先名\" = ? AND \"請求先グループ名\" = '' AND "
+                                       "\"日付\" >= ?"));
+    int n = 0;
+    for (const payments::PaymentLine& l : lines)
+        insert.exec({at, n++, l.請求先名, l.名称, l.金種, l.入金額->toVariant()});
+    for (const payments::PaymentLine& l : lines)
+        shift.exec({l.入金額->toVariant(), l.請求先名, at});
+    step.commit();
+}
+
+void floorDelete(core::Context& ctx, const QList<payments::PaymentLine>& lines) {
+    const QString at = toDbDateTime(payments::PaymentMoment(kPayDay));
+    db::Transaction step(ctx.DataDb);
+    ctx.DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE ") + kOfDay, {at});
+    db::Statement shift(ctx.DataDb,
+                        QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" + ? WHERE "
+                                       "\"請求先名\" = ? AND \"請求先グループ名\" = '' AND "
+                                       "\"日付\" >= ?"));
+    for (const payments::PaymentLine& l : lines)
+        shift.exec({l.入金額->toVariant(), l.請求先名, at});
+    step.commit();
+}
+
+void post(benchmark::State& state, World& w) {
+    payments::WritePaymentLines(w.ctx->WorkDb, w.lines);
+    if (payments::Entry入金伝票(*w.ctx, kPayDay, QStringLiteral("-")) !=
+        payments::PostOutcome::Posted)
+        state.SkipWithError("post");
+}
+
+void removeDay(World& w) { payments::Delete入金伝票(*w.ctx, kPayDay, QStringLiteral("-")); }
+
+void BM_Entry入金伝票_new(benchmark::State& state) {
+    World& w = world();
+    Figures f;
+    for (auto _ : state) {
+        removeDay(w);
+        payments::WritePaymentLines(w.ctx->WorkDb, w.lines);
+        auto t0 = Clock::now();
+        if (payments::Entry入金伝票(*w.ctx, kPayDay, QStringLiteral("-")) !=
+            payments::PostOutcome::Posted)
+            state.SkipWithError("post");
+        const double ms = msSince(t0);
+        f.step.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+        removeDay(w);
+        t0 = Clock::now();
+        floorPost(*w.ctx, w.lines, false);
+        f.floor.push_back(msSince(t0));
+        floorDelete(*w.ctx, w.lines);
+    }
+    report(state, f);
+}
+
+void BM_Entry入金伝票_unchanged(benchmark::State& state) {
+    World& w = world();
+    removeDay(w);
+    post(state, w);
+    Figures f;
+    for (auto _ : state) {
+        payments::Read入金伝票(*w.ctx, kPayDay);
+        auto t0 = Clock::now();
+        if (payments::Entry入金伝票(*w.ctx, kPayDay, QStringLiteral("-")) !=
+            payments::PostOutcome::Posted)
+            state.SkipWithError("post");
+        const double ms = msSince(t0);
+        f.step.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+        t0 = Clock::now();
+        floorPost(*w.ctx, w.lines, true);
+        f.floor.push_back(msSince(t0));
+        // The floor moved the balances once more: the walk puts them right again.
+        payments::Read入金伝票(*w.ctx, kPayDay);
+        payments::Entry入金伝票(*w.ctx, kPayDay, QStringLiteral("-"));
+    }
+    report(state, f);
+}
+
+void BM_Delete入金伝票(benchmark::State& state) {
+    World& w = world();
+    Figures f;
+    for (auto _ : state) {
+        post(state, w);
+        payments::Read入金伝票(*w.ctx, kPayDay);
+        auto t0 = Clock::now();
+        if (payments::Delete入金伝票(*w.ctx, kPayDay, QStringLiteral("-")) !=
+            payments::PostOutcome::Posted)
+            state.SkipWithError("delete");
+        const double ms = msSince(t0);
+        f.step.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+        floorPost(*w.ctx, w.lines, false);
+        t0 = Clock::now();
+        floorDelete(*w.ctx, w.lines);
+        f.floor.push_back(msSince(t0));
+    }
+    report(state, f);
+}
+
+void BM_Read入金伝票(benchmark::State& state) {
+    World& w = world();
+    w.ctx->WorkDb.attach(QStringLiteral("benchdata"), w.ctx->DataDb.path());
+    const QString floorSql = QStringLiteral(
+        "INSERT INTO \"w入金伝票\" (\"行番号\", \"請求先名\", \"請求先グループ名\", \"名称\", "
+        "\"グループ名\", \"値引き\", \"金種\", \"入金額\") SELECT \"行番号\", \"請求先名\", "
+        "\"請求先グループ名\", \"顧客名\", \"グループ名\", \"伝票区分\" = 23, \"商品名\", "
+        "\"入金額\" FROM benchdata.\"顧客元帳\" WHERE \"日付\" = ? AND \"伝票区分\" IN (21, "
+        "23) ORDER BY \"行番号\"");
+    const QString at = toDbDateTime(payments::PaymentMoment(kTenth));
+    Figures f;
+    int lines = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        payments::Read入金伝票(*w.ctx, kTenth);
+        const double ms = msSince(t0);
+        f.step.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+        lines = payments::Calc入金伝票(*w.ctx).count;
+        payments::ClearPaymentLines(w.ctx->WorkDb);
+        t0 = Clock::now();
+        w.ctx->WorkDb.exec(floorSql, {at});
+        f.floor.push_back(msSince(t0));
+    }
+    report(state, f);
+    state.counters["lines"] = lines;
+}
+
+void BM_Read残高(benchmark::State& state) {
+    World& w = world();
+    // One query: each target's latest row, by a window over the whole ledger.
+    const QString floorSql =
+        QStringLiteral(
+            "SELECT n, g, grp, bal FROM (SELECT \"請求先名\" AS n, \"請求先グループ名\" AS g, "
+            "\"グループ名\" AS grp, \"残高\" AS bal, ROW_NUMBER() OVER (PARTITION BY "
+            "\"請求先名\", \"請求先グループ名\" ORDER BY ") +
+        core::LatestRowOrder +
+        QStringLiteral(") AS rn FROM \"顧客元帳\") WHERE rn = 1 AND bal <> 0");
+    Figures f;
+    int proposed = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        proposed = payments::Read残高(*w.ctx).value_or(-1);
+        const double ms = msSince(t0);
+        f.step.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+        t0 = Clock::now();
+        db::Query q = w.ctx->DataDb.query(floorSql);
+        int n = 0;
+        while (q.next()) ++n;
+        benchmark::DoNotOptimize(n);
+        f.floor.push_back(msSince(t0));
+    }
+    report(state, f);
+    state.counters["proposed"] = proposed;
+}
+
+}  // namespace
+
+BENCHMARK(BM_Entry入金伝票_new)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_Entry入金伝票_unchanged)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK(BM_Delete入金伝票)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_Read入金伝票)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_Read残高)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    world();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,36 @@
+#include "payments/paymentcustomers.h"
+
+#include "core/context.h"
+#include "core/customerinfo.h"
+#include "platform/db/query.h"
+
+namespace rivo::payments {
+
+ledger::BillTo Seek顧客in入金伝票(core::Context& ctx, const QString& name, const QString& group) {
+    db::Query q = ctx.DataDb.query(
+        QStringLiteral("SELECT \"請求先名\", \"請求先グループ名\" FROM \"顧客マスタ\" "
+                       "WHERE \"名称\" = ? AND \"グループ名\" = ? ORDER BY rowid LIMIT 1"),
+        {name, group.isNull() ? QStringLiteral("") : group});
+    if (!q.next()) return {QStringLiteral(""), QStringLiteral("")};
+    const auto text = [](const QVariant& v) {
+        return v.isValid() ? v.toString() : QStringLiteral("");
+    };
+    return {text(q.value(0)), text(q.value(1))};
+}
+
+void SetListHandover(core::Context& ctx, const QString& name, const QString& group,
+                     const QDate& date) {
+    core::CustomerInfo& c = ctx.CurrentCustomer;
+    c.名称 = name;
+    c.グループ名 = group.isNull() ? QStringLiteral("") : group;
+    // The closing day of the very customer handed over; a stale one from an earlier look-up
+    // would show the wrong billing period.
+    core::LoadCustomer(ctx, QStringLiteral("グループと名称"));
+    core::Handover& h = ctx.handover;
+    h.HandoverCustomer = name;
+    h.HandoverGroup = group;
+    h.HandoverClosingDay = c.Found ? c.締日 : 0;
+    h.HandoverDate = date;
+}
+
+}  // namespace rivo::payments

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "ledger/billto.h"
+
+namespace rivo::core {
+class Context;
+}
+
+namespace rivo::payments {
+
+// The billing target of the customer (name, group) as its master row holds it; ("", "")
+// when no customer of that name has that group (or the master cannot be read).
+ledger::BillTo Seek顧客in入金伝票(core::Context& ctx, const QString& name, const QString& group);
+
+// What the payment slip hands to the sales list and the payment list for the customer of a
+// line: the customer, its group, the slip date (invalid for none) and that customer's closing
+// day (0, the calendar month, when the master has no such customer).
+void SetListHandover(core::Context& ctx, const QString& name, const QString& group,
+                     const QDate& date);
+
+}  // namespace rivo::payments

@@ -1,0 +1,164 @@
+#include "payments/paymentposting.h"
+
+#include "core/codelists/autoentrycode.h"
+#include "core/context.h"
+#include "core/messages/showmsg.h"
+#include "ledger/ledgerwalk.h"
+#include "payments/paymentcustomers.h"
+#include "payments/paymentline.h"
+#include "payments/paymentlinetable.h"
+#include "payments/paymentwriter.h"
+#include "platform/db/transaction.h"
+
+namespace rivo::payments {
+
+namespace {
+
+using ledger::BillTo;
+
+struct Posting {
+    PaymentLine line;
+    BillTo target;
+};
+
+void addOnce(QList<BillTo>& targets, const BillTo& t) {
+    if (!targets.contains(t)) targets.append(t);
+}
+
+// The lines to post with their billing targets; nullopt when one with an amount names no
+// customer, after saying so.
+std::optional<QList<Posting>> postingsOf(core::Context& ctx, const QList<PaymentLine>& lines) {
+    QList<Posting> postings;
+    for (const PaymentLine& line : lines) {
+        if (!line.hasAmount()) continue;
+        if (line.名称.isEmpty()) {
+            core::MsgInput(ctx, QStringLiteral("必須入力なし"), QStringLiteral("顧客名が"));
+            return std::nullopt;
+        }
+        const BillTo target =
+            line.請求先名.isNull()
+                ? Seek顧客in入金伝票(ctx, line.名称, line.グループ名)
+                : BillTo{line.請求先名, line.請求先グループ名.isNull() ? QStringLiteral("")
+                                                                       : line.請求先グループ名};
+        postings.append({line, target});
+    }
+    return postings;
+}
+
+void registerKinds(core::Context& ctx, const QList<PaymentLine>& lines) {
+    if (!ctx.settings.AutoEntryPaymentKindSetting) return;
+    for (const PaymentLine& line : lines)
+        if (!line.金種.isEmpty()) core::AutoEntryPaymentKind(ctx.DataDb, line.金種);
+}
+
+bool walk(core::Context& ctx, const QList<BillTo>& targets, const QDateTime& from) {
+    for (const BillTo& t : targets)
+        if (!ledger::Calc残高(ctx, t.name, t.group, from)) return false;
+    return true;
+}
+
+bool registerAll(core::Context& ctx, PaymentWriter& writer, const QList<PaymentLine>& lines,
+                 const QList<Posting>& postings) {
+    registerKinds(ctx, lines);
+    QList<BillTo> targets;
+    for (const Posting& p : postings) addOnce(targets, p.target);
+    for (const BillTo& t : targets)
+        if (!writer.removeTarget(t)) return false;
+    int lineNo = 0;
+    for (const Posting& p : postings)
+        if (!writer.insert(p.line, p.target, lineNo++)) return false;
+    return walk(ctx, targets, writer.moment());
+}
+
+bool registerMarked(core::Context& ctx, PaymentWriter& writer, const QList<PaymentLine>& ticked,
+                    const QList<Posting>& postings) {
+    registerKinds(ctx, ticked);
+    const std::optional<int> first = writer.nextLineNumber();
+    if (!first) return false;
+    QList<BillTo> targets;
+    int lineNo = *first;
+    for (const Posting& p : postings) {
+        if (!writer.insert(p.line, p.target, lineNo++)) return false;
+        addOnce(targets, p.target);
+    }
+    return walk(ctx, targets, writer.moment());
+}
+
+bool deleteAll(core::Context& ctx, PaymentWriter& writer, const QList<PaymentLine>& lines) {
+    // Collected before the rows go: a line removed from the grid still leaves its target
+    // with balances to bring up to date.
+    std::optional<QList<BillTo>> targets = writer.targets();
+    if (!targets) return false;
+    for (const PaymentLine& line : lines)
+        if (line.hasAmount() && !line.請求先名.isNull())
+            addOnce(*targets,
+                    {line.請求先名,
+                     line.請求先グループ名.isNull() ? QStringLiteral("") : line.請求先グループ名});
+    return writer.removeAll() && walk(ctx, *targets, writer.moment());
+}
+
+template <class Step>
+bool inTransaction(core::Context& ctx, Step step) {
+    db::Transaction transaction(ctx.DataDb);
+    return transaction.active() && step() && transaction.commit();
+}
+
+}  // namespace
+
+PostOutcome Entry入金伝票(core::Context& ctx, const std::optional<QDate>& date,
+                          const QString& dateText) {
+    if (!date || !date->isValid()) return PostOutcome::NoDate;
+    const QList<PaymentLine> lines = ReadPaymentLines(ctx.WorkDb);
+    const std::optional<QList<Posting>> postings = postingsOf(ctx, lines);
+    if (!postings) return PostOutcome::NamelessLine;
+    if (!core::MsgEntry(ctx, QStringLiteral("確認"),
+                        QStringLiteral(" ") + dateText + QStringLiteral(" の入金伝票")))
+        return PostOutcome::Cancelled;
+    PaymentWriter writer(ctx, *date);
+    if (!inTransaction(ctx, [&] { return registerAll(ctx, writer, lines, *postings); })) {
+        core::ShowRegisterFailed(ctx);
+        return PostOutcome::Failed;
+    }
+    core::MsgEntry(ctx, QStringLiteral("完了"), QStringLiteral("入金伝票"));
+    return PostOutcome::Posted;
+}
+
+PostOutcome Entryマーク伝票(core::Context& ctx, const std::optional<QDate>& date,
+                            const QString& dateText) {
+    if (!date || !date->isValid()) return PostOutcome::NoDate;
+    QList<PaymentLine> ticked;
+    for (const PaymentLine& line : ReadPaymentLines(ctx.WorkDb))
+        if (line.ticked()) ticked.append(line);
+    if (ticked.isEmpty()) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"),
+                       QStringLiteral("マークされた顧客はありません。"));
+        return PostOutcome::NoMarkedLine;
+    }
+    const std::optional<QList<Posting>> postings = postingsOf(ctx, ticked);
+    if (!postings) return PostOutcome::NamelessLine;
+    if (!core::MsgEntry(ctx, QStringLiteral("確認"),
+                        QStringLiteral(" ") + dateText + QStringLiteral(" のマークされた入金伝票")))
+        return PostOutcome::Cancelled;
+    PaymentWriter writer(ctx, *date);
+    if (!inTransaction(ctx, [&] { return registerMarked(ctx, writer, ticked, *postings); })) {
+        core::ShowRegisterFailed(ctx);
+        return PostOutcome::Failed;
+    }
+    return PostOutcome::Posted;
+}
+
+PostOutcome Delete入金伝票(core::Context& ctx, const std::optional<QDate>& date,
+                           const QString& dateText) {
+    if (!date || !date->isValid()) return PostOutcome::NoDate;
+    if (!core::MsgDelete(ctx, QStringLiteral("伝票確認"), dateText)) return PostOutcome::Cancelled;
+    const QList<PaymentLine> lines = ReadPaymentLines(ctx.WorkDb);
+    PaymentWriter writer(ctx, *date);
+    if (!inTransaction(ctx, [&] { return deleteAll(ctx, writer, lines); })) {
+        core::ShowDeleteFailed(ctx);
+        return PostOutcome::Failed;
+    }
+    core::MsgDelete(ctx, QStringLiteral("完了"), QStringLiteral("入金伝票"));
+    return PostOutcome::Posted;
+}
+
+}  // namespace rivo::payments

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace rivo::core {
+class Context;
+}
+
+namespace rivo::payments {
+
+enum class PostOutcome {
+    Posted,
+    NoDate,        // the date box is empty: nothing asked, nothing done
+    NoMarkedLine,  // marked posting without a ticked line: reported, the grid stays
+    NamelessLine,  // a line with an amount names no customer: reported, nothing written
+    Cancelled,     // the operator answered No
+    Failed,        // rolled back and reported; the ledger is as it was
+};
+
+// The three ledger steps of the payment slip. Each takes the lines of "w入金伝票" (the
+// screen commits its pending edit first), the slip date and the date as the date box shows
+// it (for the questions), asks, and runs in one transaction with the balance walks of every
+// billing target it touched from the date's PaymentMoment: a failed statement ends the step,
+// rolls it back and shows the shared failure message. The screen clears itself after Posted.
+
+// Registers the slip: every line with an amount becomes one payment row (kind 23 for a
+// discount line, 21 otherwise), numbered 0, 1, 2 … over those lines in grid order. The
+// date's rows of each billing target on the slip are stored afresh from its lines, so a
+// payment and its discount of one target both count and a loaded date registered again adds
+// nothing; billing targets not on the slip keep their rows. A line never looked up takes
+// the billing target of its own customer. Shows the completion message.
+PostOutcome Entry入金伝票(core::Context& ctx, const std::optional<QDate>& date,
+                          const QString& dateText);
+
+// Posts the ticked lines only, beside whatever the date holds already, numbered after the
+// date's rows. No completion message.
+PostOutcome Entryマーク伝票(core::Context& ctx, const std::optional<QDate>& date,
+                            const QString& dateText);
+
+// Deletes the date's payment and discount rows of every billing target, and walks every
+// target whose rows it deleted as well as those on the slip. Shows the completion message.
+PostOutcome Delete入金伝票(core::Context& ctx, const std::optional<QDate>& date,
+                           const QString& dateText);
+
+}  // namespace rivo::payments

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <optional>
+
+#include "ledger/billto.h"
+
+namespace rivo::core {
+class Context;
+}
+
+namespace rivo::payments {
+
+struct PaymentLine;
+
+// The payment rows of one slip date in the ledger (slip number 9999999 at the date's
+// PaymentMoment, kinds 21 and 23): written, removed and listed by billing target. Each call
+// is one statement; false when it failed, so the caller's step can stop there.
+class PaymentWriter {
+public:
+    PaymentWriter(core::Context& ctx, const QDate& date);
+
+    // Removes the date's payment rows of one billing target.
+    bool removeTarget(const ledger::BillTo& target);
+    // Removes the date's payment rows of every billing target.
+    bool removeAll();
+    // Writes the row of one line under `target` with line number `lineNo`.
+    bool insert(const PaymentLine& line, const ledger::BillTo& target, int lineNo);
+    // The billing targets that hold payment rows of the date; nullopt when unreadable.
+    std::optional<QList<ledger::BillTo>> targets();
+    // The line number after the date's highest (0 when the date has none); nullopt when
+    // unreadable.
+    std::optional<int> nextLineNumber();
+
+    QDateTime moment() const { return m_moment; }
+
+private:
+    core::Context& m_ctx;
+    QDateTime m_moment;
+    QString m_at;
+};
+
+}  // namespace rivo::payments
