@@ -10,7 +10,6 @@
 #include "core/context.h"
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
-#include "ledgerconsistency.h"
 #include "lookup/common/lookups.h"
 #include "paymentfixture.h"
 #include "payments/paymentlinetable.h"
@@ -19,6 +18,7 @@
 #include "platform/widgets/datebox.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
+#include "support/ledgercheck.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
 
@@ -49,7 +49,7 @@ protected:
                           QStringLiteral("たなか"));
         test::addSale(t.ctx(), QStringLiteral("田中"), QDateTime(kDay, QTime(9, 0)), 20000, 20000);
     }
-    void TearDown() override { test::expectLedgerConsistent(t.ctx()); }
+    void TearDown() override { EXPECT_TRUE(test::ledgerConsistent(t.ctx())); }
 
     // Opens the screen from the main menu's button, as the operator does.
     Nden& open() {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ledgerconsistency.h"
 #include "paymentfixture.h"
 #include "payments/paymentlinetable.h"
 #include "payments/paymentposting.h"
+#include "support/ledgercheck.h"
 #include "support/testcontext.h"
 
 using namespace rivo;
@@ -19,7 +19,7 @@ const QDate kDay(2004, 5, 6);
 class OpenBalances : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(payments::EnsurePaymentWorkTables(t->WorkDb)); }
-    void TearDown() override { expectLedgerConsistent(t.ctx()); }
+    void TearDown() override { EXPECT_TRUE(ledgerConsistent(t.ctx())); }
 
     void row(const QString& bill, const QString& group, const QDateTime& at, int kind,
              std::optional<qint64> amount, std::optional<qint64> balance,
@@ -31,7 +31,7 @@ protected:
             r.amount = yen(*amount);
         }
         if (balance) r.balance = yen(*balance);
-        insertRow(t.ctx(), r);
+        addRow(t.ctx(), r);
         ASSERT_TRUE(t->DataDb.exec(
             QStringLiteral("UPDATE \"顧客元帳\" SET \"グループ名\" = ? WHERE rowid = "
                            "last_insert_rowid()"),
@@ -63,12 +63,12 @@ TEST_F(OpenBalances, every_target_with_a_balance_other_than_zero_is_proposed_in_
     row(QStringLiteral("木村"), QStringLiteral(""), morning, 1, std::nullopt, std::nullopt);
     // The latest of two rows of one moment is the later one in ledger order (slip number).
     row(QStringLiteral("安藤"), QStringLiteral(""), morning, 1, 700, 700);
-    insertRow(t.ctx(), {.billName = QStringLiteral("安藤"),
-                        .at = morning,
-                        .slip = 101,
-                        .kind = 1,
-                        .amount = yen(100),
-                        .balance = yen(800)});
+    addRow(t.ctx(), {.billName = QStringLiteral("安藤"),
+                     .at = morning,
+                     .slip = 101,
+                     .kind = 1,
+                     .amount = yen(100),
+                     .balance = yen(800)});
     setLines(t.ctx(), {paymentLine(QStringLiteral("消える"), 1)});  // unsaved lines are dropped
 
     ASSERT_EQ(payments::Read残高(t.ctx()), 4);

@@ -36,15 +36,21 @@ void setLines(core::Context& ctx, const QList<payments::PaymentLine>& lines) {
     ASSERT_TRUE(payments::WritePaymentLines(ctx.WorkDb, lines));
 }
 
+void addRow(core::Context& ctx, const LedgerRow& row) {
+    insertRow(ctx, row);
+    if (row.slip && *row.slip != 0 && *row.slip != 9999999)
+        insertHeader(ctx, *row.slip, row.origin.isEmpty() ? QStringLiteral("U") : row.origin);
+}
+
 void addSale(core::Context& ctx, const QString& billName, const QDateTime& at, qint64 amount,
              qint64 balance, qint64 slip) {
-    insertRow(ctx, {.billName = billName,
-                    .at = at,
-                    .slip = slip,
-                    .kind = 1,
-                    .amount = yen(amount),
-                    .balance = yen(balance),
-                    .origin = QStringLiteral("U")});
+    addRow(ctx, {.billName = billName,
+                 .at = at,
+                 .slip = slip,
+                 .kind = 1,
+                 .amount = yen(amount),
+                 .balance = yen(balance),
+                 .origin = QStringLiteral("U")});
 }
 
 QList<LedgerRow> paymentRows(core::Context& ctx, const QDate& date) {

@@ -23,6 +23,10 @@ payments::PaymentLine paymentLine(const QString& name, std::optional<qint64> amo
                                   const QString& group = QStringLiteral(""));
 void setLines(core::Context& ctx, const QList<payments::PaymentLine>& lines);
 
+// A ledger row with the header its slip belongs to (none for payment slips and opening
+// balances), so every scenario can end with the whole ledger check.
+void addRow(core::Context& ctx, const LedgerRow& row);
+
 // A sale of `amount` to `billName` at `at` (slip `slip`), its balance stored right.
 void addSale(core::Context& ctx, const QString& billName, const QDateTime& at, qint64 amount,
              qint64 balance, qint64 slip = 100);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "ledgerconsistency.h"
 #include "paymentfixture.h"
 #include "payments/paymentlinetable.h"
 #include "payments/paymentposting.h"
 #include "payments/paymentreadback.h"
 #include "platform/db/query.h"
+#include "support/ledgercheck.h"
 #include "support/testcontext.h"
 
 using namespace rivo;
@@ -26,7 +26,7 @@ protected:
         addSale(t.ctx(), kTanaka, QDateTime(kDay, QTime(9, 0)), 20000, 20000, 100);
         addSale(t.ctx(), kTanaka, QDateTime(kDay.addDays(1), QTime(9, 0)), 3000, 23000, 101);
     }
-    void TearDown() override { expectLedgerConsistent(t.ctx()); }
+    void TearDown() override { EXPECT_TRUE(ledgerConsistent(t.ctx())); }
 
     PostOutcome registerSlip(const QDate& day = kDay) {
         return payments::Entry入金伝票(t.ctx(), day, kDayText);
@@ -257,12 +257,12 @@ TEST_F(Posting, deleting_removes_the_dates_payments_of_every_target_and_keeps_sl
     const QString sato = QStringLiteral("佐藤");
     addSale(t.ctx(), sato, QDateTime(kDay, QTime(8, 0)), 4000, 4000, 102);
     // A calendar slip's payment at the same moment.
-    insertRow(t.ctx(), {.billName = sato,
-                        .at = QDateTime(kDay, QTime(23, 59, 59)),
-                        .slip = 500,
-                        .kind = 7,
-                        .paid = yen(500),
-                        .balance = yen(3500)});
+    addRow(t.ctx(), {.billName = sato,
+                     .at = QDateTime(kDay, QTime(23, 59, 59)),
+                     .slip = 500,
+                     .kind = 7,
+                     .paid = yen(500),
+                     .balance = yen(3500)});
     setLines(t.ctx(), {paymentLine(kTanaka, 10000), paymentLine(sato, 1000)});
     ASSERT_EQ(registerSlip(), PostOutcome::Posted);
     EXPECT_EQ(balanceAfterPayments(sato), yen(2500));
@@ -283,12 +283,12 @@ TEST_F(Posting, deleting_removes_the_dates_payments_of_every_target_and_keeps_sl
 TEST_F(Posting, the_walk_runs_from_the_payment_moment_after_the_days_other_rows) {
     // 田中 has: the day's sale (09:00), a calendar slip's payment at 23:59:59, the payment
     // slip's rows, then the next day's sale.
-    insertRow(t.ctx(), {.billName = kTanaka,
-                        .at = QDateTime(kDay, QTime(23, 59, 59)),
-                        .slip = 500,
-                        .kind = 7,
-                        .paid = yen(2000),
-                        .balance = yen(999)});  // stale: rewritten by the walk
+    addRow(t.ctx(), {.billName = kTanaka,
+                     .at = QDateTime(kDay, QTime(23, 59, 59)),
+                     .slip = 500,
+                     .kind = 7,
+                     .paid = yen(2000),
+                     .balance = yen(999)});  // stale: rewritten by the walk
     setLines(t.ctx(), {paymentLine(kTanaka, 1000), paymentLine(kTanaka, 1000)});
     ASSERT_EQ(registerSlip(), PostOutcome::Posted);
     const auto rows = ledgerRows(t.ctx(), kTanaka);
@@ -303,24 +303,24 @@ TEST_F(Posting, the_walk_runs_from_the_payment_moment_after_the_days_other_rows)
 
 TEST_F(Posting, the_walk_starts_from_zero_without_an_earlier_balance) {
     const QString fresh = QStringLiteral("新規");
-    insertRow(t.ctx(), {.billName = fresh,
-                        .at = QDateTime(kDay.addDays(-1), QTime(9, 0)),
-                        .slip = 103,
-                        .kind = 1,
-                        .amount = std::nullopt,
-                        .balance = std::nullopt});
+    addRow(t.ctx(), {.billName = fresh,
+                     .at = QDateTime(kDay.addDays(-1), QTime(9, 0)),
+                     .slip = 103,
+                     .kind = 1,
+                     .amount = std::nullopt,
+                     .balance = std::nullopt});
     setLines(t.ctx(), {paymentLine(fresh, 1500)});
     ASSERT_EQ(registerSlip(), PostOutcome::Posted);
     EXPECT_EQ(balanceAfterPayments(fresh), yen(-1500));
 }
 
 TEST_F(Posting, a_loaded_date_shows_its_payment_and_discount_lines_and_totals) {
-    insertRow(t.ctx(), {.billName = kTanaka,
-                        .at = QDateTime(kDay, QTime(23, 59, 59)),
-                        .slip = 500,
-                        .kind = 7,
-                        .paid = yen(2000),
-                        .balance = yen(18000)});
+    addRow(t.ctx(), {.billName = kTanaka,
+                     .at = QDateTime(kDay, QTime(23, 59, 59)),
+                     .slip = 500,
+                     .kind = 7,
+                     .paid = yen(2000),
+                     .balance = yen(18000)});
     setLines(t.ctx(), {paymentLine(kTanaka, 10000, QStringLiteral("現金")),
                        paymentLine(kTanaka, 500, QStringLiteral("入金値引き"), true),
                        paymentLine(kTanaka, std::nullopt)});

@@ -43,9 +43,7 @@ void insertOpeningAndCalendarSlip(core::Context& ctx, const QString& billName, c
                     .product = QStringLiteral("カレンダー"),
                     .exempt = false,
                     .origin = QStringLiteral("C")});
-    ASSERT_TRUE(
-        ctx.DataDb.exec(QStringLiteral("INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", "
-                                       "\"入力伝票\") VALUES (500, 'C')")));
+    insertHeader(ctx, 500, QStringLiteral("C"));
 }
 
 }  // namespace rivo::test

@@ -28,6 +28,15 @@ void insertRow(core::Context& ctx, const LedgerRow& r) {
     ASSERT_TRUE(ok) << ctx.DataDb.lastError().toStdString();
 }
 
+void insertHeader(core::Context& ctx, qint64 slip, const QString& origin) {
+    const bool ok = ctx.DataDb.exec(
+        QStringLiteral(
+            "INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", \"入力伝票\") SELECT ?, ? "
+            "WHERE NOT EXISTS (SELECT 1 FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ?)"),
+        {slip, origin, slip});
+    ASSERT_TRUE(ok) << ctx.DataDb.lastError().toStdString();
+}
+
 QList<LedgerRow> ledgerRows(core::Context& ctx, const QString& billName) {
     QList<LedgerRow> rows;
     const QString where =

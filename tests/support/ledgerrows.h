@@ -40,6 +40,8 @@ struct LedgerRow {
 };
 
 void insertRow(core::Context& ctx, const LedgerRow& row);
+// The slip header a slip's rows belong to, once per number ("U" sales slip, "C" calendar).
+void insertHeader(core::Context& ctx, qint64 slip, const QString& origin);
 // The rows of a billing target (every row when the name is null) in ledger order.
 QList<LedgerRow> ledgerRows(core::Context& ctx, const QString& billName = QString());
 int countRows(core::Context& ctx, const QString& table, const QString& where = QStringLiteral("1"),
