@@ -64,8 +64,7 @@ QString customerInfo(const SlipPrintHeader& h) {
 
 }  // namespace
 
-rpt納品書A401::rpt納品書A401(core::Context& ctx, PrintContext& print)
-    : PrintLayout(ctx, print) {
+rpt納品書A401::rpt納品書A401(core::Context& ctx, PrintContext& print) : PrintLayout(ctx, print) {
     design();
     pageSetup.orientation = report::Orientation::Portrait;
     pageSetup.rightMargin = 200;
@@ -105,10 +104,10 @@ void rpt納品書A401::design() {
              heading, Align::Centre);
     AddLabel(header, QStringLiteral("Label16"), {5940, 3960, 720, 270}, QStringLiteral("単位"),
              heading, Align::Centre);
-    AddLabel(header, QStringLiteral("Label17"), {7020, 3960, 1080, 270},
-             QStringLiteral("単　　価"), heading, Align::Centre);
-    AddLabel(header, QStringLiteral("Label18"), {8640, 3960, 1080, 270},
-             QStringLiteral("金　  額"), heading, Align::Centre);
+    AddLabel(header, QStringLiteral("Label17"), {7020, 3960, 1080, 270}, QStringLiteral("単　　価"),
+             heading, Align::Centre);
+    AddLabel(header, QStringLiteral("Label18"), {8640, 3960, 1080, 270}, QStringLiteral("金　  額"),
+             heading, Align::Centre);
     addLines(header, {{u"Line1", 90, 450, 10260, 450},
                       {u"Line18", 7110, 870, 10080, 870},
                       {u"Line19", 7110, 1155, 10080, 1155},
@@ -148,10 +147,12 @@ void rpt納品書A401::design() {
         addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 960);
     AddLabel(footer, QStringLiteral("Label19"), {180, 180, 540, 270}, QStringLiteral("Page  "),
              caption);
-    Control& page = footer.add(Control::Kind::PageNumber, QStringLiteral("Cp"), {720, 180, 270, 270});
+    Control& page =
+        footer.add(Control::Kind::PageNumber, QStringLiteral("Cp"), {720, 180, 270, 270});
     page.font = caption;
     page.align = Align::Right;
-    AddLabel(footer, QStringLiteral("Label20"), {990, 180, 180, 270}, QStringLiteral("/ "), caption);
+    AddLabel(footer, QStringLiteral("Label20"), {990, 180, 180, 270}, QStringLiteral("/ "),
+             caption);
     AddFields(footer, kFace, {{u"Tcp", 1170, 180, 270, 270, 11.5, Align::Left}});
     AddLabel(footer, QStringLiteral("Label27"), {1913, 213, 993, 283}, QStringLiteral("税抜計"),
              heading, Align::Centre);
@@ -223,18 +224,14 @@ void rpt納品書A401::PageHeader_Format() {
     control(QStringLiteral("txt敬称")).text = h.Honorific;
 
     // This form takes the stored sizes as they are: no default for a size of 0.
-    ApplyBlockFont(customer, r.顧客名フォント, r.顧客名サイズ, std::nullopt, r.顧客名太字);
-    ApplyBlockFont(customerText, r.顧客情報フォント, r.顧客情報サイズ, std::nullopt);
-    ApplyBlockFont(name, r.自社名フォント, r.自社名サイズ, std::nullopt, r.自社名太字);
-    ApplyBlockFont(info, r.自社情報フォント, r.自社情報サイズ, std::nullopt);
-    ApplyBlockFont(name2, r.自社情報フォント, r.自社情報サイズ, std::nullopt);
+    ApplyHeaderBlockFonts(*this, r, {});
 
     name2.setTop(2055);
     info.setTop(name2.text.isEmpty() ? 2055 : 2339);
 
     const QColor colour = ruleColour(r.白紙罫線色);
-    for (report::SectionKind kind : {SectionKind::PageHeader, SectionKind::Detail,
-                                     SectionKind::PageFooter})
+    for (report::SectionKind kind :
+         {SectionKind::PageHeader, SectionKind::Detail, SectionKind::PageFooter})
         for (Control* c : section(kind)->controls())
             if (c->kind() == Control::Kind::Line || c->kind() == Control::Kind::Rect ||
                 c->kind() == Control::Kind::RoundRect)
