@@ -3,20 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
 #include <memory>
-#include <vector>
 
 #include "core/context.h"
 #include "ledgerdataset.h"
 #include "masters/masterworktables.h"
 #include "masters/productlist.h"
 #include "platform/db/transaction.h"
+#include "stepfigures.h"
 
 using namespace rivo;
 
@@ -32,12 +28,8 @@ struct World {
 World& world() {
     static World* w = [] {
         auto* w = new World;
-        const QString source = bench::LedgerDataset::ensure(QStringLiteral(RIVO_BENCH_CACHE_DIR));
-        if (source.isEmpty()) std::abort();
-        const QString folder = w->dir.path() + QStringLiteral("/販売 Rivo");
-        QDir().mkpath(folder + QStringLiteral("/data"));
-        QFile::copy(source, folder + QStringLiteral("/data/RivoData2K.mdb"));
-        w->ctx = std::make_unique<core::Context>(folder);
+        w->ctx = bench::LedgerDataset::contextOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR),
+                                                     w->dir.path());
         w->ctx->openDatabases();
         // Ten classes of 200 products each, so one class lists a tenth of the master.
         w->ctx->DataDb.exec(QStringLiteral(
@@ -94,41 +86,16 @@ void floorEntry(core::Context& ctx) {
     data.commit();
 }
 
-using Clock = std::chrono::steady_clock;
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-struct Figures {
-    std::vector<double> step;
-    std::vector<double> floor;
-};
-
-void report(benchmark::State& state, const Figures& f) {
-    const double s = median(f.step), fl = median(f.floor);
-    state.counters["median_ms"] = s;
-    state.counters["floor_ms"] = fl;
-    state.counters["ratio"] = fl > 0 ? s / fl : 0;
-}
-
 template <class Step, class Floor>
 void interleaved(benchmark::State& state, Step step, Floor floor) {
-    Figures f;
+    bench::StepFigures f;
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        if (!step()) state.SkipWithError("step failed");
-        const double ms = msSince(t0);
-        f.step.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-        t0 = Clock::now();
-        floor();
-        f.floor.push_back(msSince(t0));
+        f.timeStep(state, [&] {
+            if (!step()) state.SkipWithError("step failed");
+        });
+        f.timeFloor(floor);
     }
-    report(state, f);
+    f.report(state);
 }
 
 void BM_Read商品マスタ_all(benchmark::State& state) {
