@@ -4,8 +4,6 @@
 // lay-out alone and the PDF alone. Pages a second are reported as a counter.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <memory>
@@ -60,12 +58,8 @@ struct World {
 World& world() {
     static World* w = [] {
         auto* w = new World;
-        const QString source = bench::LedgerDataset::ensure(QStringLiteral(RIVO_BENCH_CACHE_DIR));
-        if (source.isEmpty()) std::abort();
-        const QString folder = w->dir.path() + QStringLiteral("/販売 Rivo");
-        QDir().mkpath(folder + QStringLiteral("/data"));
-        QFile::copy(source, folder + QStringLiteral("/data/RivoData2K.mdb"));
-        w->ctx = std::make_unique<core::Context>(folder);
+        w->ctx = bench::LedgerDataset::contextOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR),
+                                                     w->dir.path());
         w->ctx->openDatabases();
         core::CreateNewTable(*w->ctx);
         core::LoadJisyaInfo(*w->ctx);

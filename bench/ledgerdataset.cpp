@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
+#include "core/context.h"
 #include "core/ledgerdefs.h"
 #include "core/shippedfiles.h"
 #include "core/taxrate.h"
@@ -279,6 +281,16 @@ QString LedgerDataset::ensure(const QString& cacheFolder) {
     if (!generate(building) || !QFile::rename(building, path)) return {};
     std::fprintf(stderr, "generated in %.1f s\n", timer.elapsed() / 1000.0);
     return path;
+}
+
+std::unique_ptr<core::Context> LedgerDataset::contextOnCopy(const QString& cacheFolder,
+                                                            const QString& parent) {
+    const QString source = ensure(cacheFolder);
+    if (source.isEmpty()) std::abort();
+    const QString folder = parent + QStringLiteral("/販売 Rivo");
+    QDir().mkpath(folder + QStringLiteral("/data"));
+    QFile::copy(source, folder + QStringLiteral("/data/RivoData2K.mdb"));
+    return std::make_unique<core::Context>(folder);
 }
 
 }  // namespace rivo::bench

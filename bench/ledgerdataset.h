@@ -2,6 +2,11 @@
 
 #include <QDate>
 #include <QString>
+#include <memory>
+
+namespace rivo::core {
+class Context;
+}
 
 namespace rivo::bench {
 
@@ -23,6 +28,11 @@ struct LedgerDataset {
 
     // The cached file, generated first when missing. Empty on failure.
     static QString ensure(const QString& cacheFolder);
+
+    // A program folder under `parent` whose data file is a copy of the cached file, and a
+    // context on it with its databases not yet opened. Aborts when there is no cached file.
+    static std::unique_ptr<core::Context> contextOnCopy(const QString& cacheFolder,
+                                                        const QString& parent);
 };
 
 }  // namespace rivo::bench

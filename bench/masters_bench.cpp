@@ -4,14 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
 #include <memory>
-#include <vector>
 
 #include "core/context.h"
 #include "core/messages/messagesink.h"
@@ -20,6 +15,7 @@
 #include "masters/masterworktables.h"
 #include "masters/productlist.h"
 #include "platform/db/transaction.h"
+#include "stepfigures.h"
 
 using namespace rivo;
 
@@ -35,12 +31,8 @@ struct World {
 World& world() {
     static World* w = [] {
         auto* w = new World;
-        const QString source = bench::LedgerDataset::ensure(QStringLiteral(RIVO_BENCH_CACHE_DIR));
-        if (source.isEmpty()) std::abort();
-        const QString folder = w->dir.path() + QStringLiteral("/販売 Rivo");
-        QDir().mkpath(folder + QStringLiteral("/data"));
-        QFile::copy(source, folder + QStringLiteral("/data/RivoData2K.mdb"));
-        w->ctx = std::make_unique<core::Context>(folder);
+        w->ctx = bench::LedgerDataset::contextOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR),
+                                                     w->dir.path());
         w->ctx->openDatabases();
         // Ten classes of 200 products each, so one class lists a tenth of the master.
         w->ctx->DataDb.exec(QStringLiteral(
@@ -97,41 +89,16 @@ void floorEntry(core::Context& ctx) {
     data.commit();
 }
 
-using Clock = std::chrono::steady_clock;
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-struct Figures {
-    std::vector<double> step;
-    std::vector<double> floor;
-};
-
-void report(benchmark::State& state, const Figures& f) {
-    const double s = median(f.step), fl = median(f.floor);
-    state.counters["median_ms"] = s;
-    state.counters["floor_ms"] = fl;
-    state.counters["ratio"] = fl > 0 ? s / fl : 0;
-}
-
 template <class Step, class Floor>
 void interleaved(benchmark::State& state, Step step, Floor floor) {
-    Figures f;
+    bench::StepFigures f;
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        if (!step()) state.SkipWithError("step failed");
-        const double ms = msSince(t0);
-        f.step.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-        t0 = Clock::now();
-        floor();
-        f.floor.push_back(msSince(t0));
+        f.timeStep(state, [&] {
+            if (!step()) state.SkipWithError("step failed");
+        });
+        f.timeFloor(floor);
     }
-    report(state, f);
+    f.report(state);
 }
 
 void BM_Read商品マスタ_all(benchmark::State& state) {
@@ -221,26 +188,24 @@ void BM_Delete顧客削除_100(benchmark::State& state) {
             "UPDATE \"w顧客一覧\" SET \"チェック\" = 1 WHERE \"名称\" LIKE '新規%' OR rowid "
             "IN (SELECT rowid FROM \"w顧客一覧\" WHERE \"名称\" NOT LIKE '新規%' LIMIT 50)"));
     };
-    Figures f;
+    bench::StepFigures f;
     for (auto _ : state) {
         prepare();
-        auto t0 = Clock::now();
-        if (masters::Delete顧客削除(ctx) != masters::CustomerDeleteOutcome::Done)
-            state.SkipWithError("delete failed");
-        const double ms = msSince(t0);
-        f.step.push_back(ms);
-        state.SetIterationTime(ms / 1000);
+        f.timeStep(state, [&] {
+            if (masters::Delete顧客削除(ctx) != masters::CustomerDeleteOutcome::Done)
+                state.SkipWithError("delete failed");
+        });
         prepare();
-        t0 = Clock::now();
-        ctx.DataDb.exec(QStringLiteral(
-            "DELETE FROM \"顧客マスタ\" WHERE rowid IN (SELECT m.rowid FROM \"顧客マスタ\" m "
-            "JOIN floorwork.\"w顧客一覧\" l ON m.\"名称\" = l.\"名称\" AND m.\"グループ名\" "
-            "IS l.\"グループ名\" WHERE l.\"チェック\" <> 0 AND NOT EXISTS (SELECT 1 FROM "
-            "\"顧客元帳\" c WHERE c.\"請求先名\" = l.\"名称\"))"));
-        f.floor.push_back(msSince(t0));
+        f.timeFloor([&] {
+            ctx.DataDb.exec(QStringLiteral(
+                "DELETE FROM \"顧客マスタ\" WHERE rowid IN (SELECT m.rowid FROM \"顧客マスタ\" m "
+                "JOIN floorwork.\"w顧客一覧\" l ON m.\"名称\" = l.\"名称\" AND m.\"グループ名\" "
+                "IS l.\"グループ名\" WHERE l.\"チェック\" <> 0 AND NOT EXISTS (SELECT 1 FROM "
+                "\"顧客元帳\" c WHERE c.\"請求先名\" = l.\"名称\"))"));
+        });
     }
     ctx.messages = before;
-    report(state, f);
+    f.report(state);
 }
 
 }  // namespace

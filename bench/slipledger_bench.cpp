@@ -3,11 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -31,6 +27,7 @@
 #include "slip/slipreadback.h"
 #include "slip/slipregistration.h"
 #include "slip/sliptotals.h"
+#include "stepfigures.h"
 
 using namespace rivo;
 
@@ -61,12 +58,8 @@ struct World {
 World& world() {
     static World* w = [] {
         auto* w = new World;
-        const QString source = bench::LedgerDataset::ensure(QStringLiteral(RIVO_BENCH_CACHE_DIR));
-        if (source.isEmpty()) std::abort();
-        const QString folder = w->dir.path() + QStringLiteral("/販売 Rivo");
-        QDir().mkpath(folder + QStringLiteral("/data"));
-        QFile::copy(source, folder + QStringLiteral("/data/RivoData2K.mdb"));
-        w->ctx = std::make_unique<core::Context>(folder);
+        w->ctx = bench::LedgerDataset::contextOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR),
+                                                     w->dir.path());
         w->ctx->clock = [] { return kSlipMoment; };
         w->ctx->openDatabases();
         core::CreateNewTable(*w->ctx);
@@ -183,25 +176,8 @@ void floorInvoiceTax(core::Context& ctx, const QDate& start, const QDate& end) {
     t.commit();
 }
 
-using Clock = std::chrono::steady_clock;
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-struct Figures {
-    std::vector<double> step;
-    std::vector<double> floor;
-};
-
-void report(benchmark::State& state, const Figures& f) {
-    const double s = median(f.step), fl = median(f.floor);
-    state.counters["median_ms"] = s;
-    state.counters["floor_ms"] = fl;
-    state.counters["ratio"] = fl > 0 ? s / fl : 0;
+void report(benchmark::State& state, const bench::StepFigures& f) {
+    f.report(state);
     state.counters["rows_after"] = double(world().rowsAfter);
 }
 
@@ -211,19 +187,15 @@ Money slipTotal(const slip::SalesSlip& s) { return *Money::parse(s.txt合計); }
 // starts from the same data.
 void BM_Entry売上伝票(benchmark::State& state) {
     World& w = world();
-    Figures f;
+    bench::StepFigures f;
     for (auto _ : state) {
         slip::SalesSlip s = w.slip;
-        auto t0 = Clock::now();
-        if (slip::Entry売上伝票(*w.ctx, s) != slip::RegisterOutcome::Registered)
-            state.SkipWithError("register");
-        const double ms = msSince(t0);
-        f.step.push_back(ms);
-        state.SetIterationTime(ms / 1000);
+        f.timeStep(state, [&] {
+            if (slip::Entry売上伝票(*w.ctx, s) != slip::RegisterOutcome::Registered)
+                state.SkipWithError("register");
+        });
         slip::DeleteSlip(*w.ctx, w.slip);
-        t0 = Clock::now();
-        floorRegister(*w.ctx, w.slip, slipTotal(w.slip));
-        f.floor.push_back(msSince(t0));
+        f.timeFloor([&] { floorRegister(*w.ctx, w.slip, slipTotal(w.slip)); });
         floorDelete(*w.ctx, slipTotal(w.slip));
     }
     report(state, f);
@@ -233,18 +205,15 @@ void BM_Read売上伝票(benchmark::State& state) {
     World& w = world();
     slip::SalesSlip registered = w.slip;
     slip::Entry売上伝票(*w.ctx, registered);
-    Figures f;
+    bench::StepFigures f;
     for (auto _ : state) {
         slip::SalesSlip s;
         s.txt伝票番号 = w.slip.txt伝票番号;
-        auto t0 = Clock::now();
-        if (slip::Read売上伝票(*w.ctx, s) != slip::ReadOutcome::Read) state.SkipWithError("read");
-        const double ms = msSince(t0);
-        f.step.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-        t0 = Clock::now();
-        floorRead(*w.ctx);
-        f.floor.push_back(msSince(t0));
+        f.timeStep(state, [&] {
+            if (slip::Read売上伝票(*w.ctx, s) != slip::ReadOutcome::Read)
+                state.SkipWithError("read");
+        });
+        f.timeFloor([&] { floorRead(*w.ctx); });
     }
     slip::DeleteSlip(*w.ctx, w.slip);
     report(state, f);
@@ -252,20 +221,16 @@ void BM_Read売上伝票(benchmark::State& state) {
 
 void BM_DeleteSlip(benchmark::State& state) {
     World& w = world();
-    Figures f;
+    bench::StepFigures f;
     for (auto _ : state) {
         slip::SalesSlip s = w.slip;
         slip::Entry売上伝票(*w.ctx, s);
-        auto t0 = Clock::now();
-        if (slip::DeleteSlip(*w.ctx, w.slip) != slip::DeleteOutcome::Deleted)
-            state.SkipWithError("delete");
-        const double ms = msSince(t0);
-        f.step.push_back(ms);
-        state.SetIterationTime(ms / 1000);
+        f.timeStep(state, [&] {
+            if (slip::DeleteSlip(*w.ctx, w.slip) != slip::DeleteOutcome::Deleted)
+                state.SkipWithError("delete");
+        });
         floorRegister(*w.ctx, w.slip, slipTotal(w.slip));
-        t0 = Clock::now();
-        floorDelete(*w.ctx, slipTotal(w.slip));
-        f.floor.push_back(msSince(t0));
+        f.timeFloor([&] { floorDelete(*w.ctx, slipTotal(w.slip)); });
     }
     report(state, f);
 }
@@ -276,47 +241,39 @@ void BM_Calc消費税(benchmark::State& state) {
     const QDate day = kSlipMoment.date();
     const core::BillingPeriod period = core::CalcBillingPeriod(day, closing);
     const QDate start = period.start, end = period.end;
-    Figures f;
+    bench::StepFigures f;
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        {
+        f.timeStep(state, [&] {
             db::Transaction t(w.ctx->DataDb);
             ledger::Calc消費税(*w.ctx, kInvoiceCustomer, QString(), QDateTime(day, QTime(9, 0)),
                                closing, core::RoundingMode::Down);
             t.commit();
-        }
-        const double ms = msSince(t0);
-        f.step.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-        t0 = Clock::now();
-        floorInvoiceTax(*w.ctx, start, end);
-        f.floor.push_back(msSince(t0));
+        });
+        f.timeFloor([&] { floorInvoiceTax(*w.ctx, start, end); });
     }
     report(state, f);
 }
 
 void BM_GetLedgerBalance(benchmark::State& state) {
     World& w = world();
-    Figures f;
+    bench::StepFigures f;
     QSqlQuery floorQuery(w.ctx->DataDb.handle());
     floorQuery.prepare(
         QStringLiteral("SELECT \"残高\" FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND "
                        "\"請求先グループ名\" = '' AND \"日付\" < ? ORDER BY \"日付\" DESC, "
                        "\"伝票番号\" DESC, \"伝票区分\" DESC, \"行番号\" DESC LIMIT 1"));
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        benchmark::DoNotOptimize(
-            core::GetLedgerBalance(*w.ctx, kSlipCustomer, QString(), kSlipMoment));
-        const double ms = msSince(t0);
-        f.step.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-        t0 = Clock::now();
-        floorQuery.bindValue(0, kSlipCustomer);
-        floorQuery.bindValue(1, toDbDateTime(kSlipMoment));
-        floorQuery.exec();
-        if (floorQuery.next()) benchmark::DoNotOptimize(floorQuery.value(0));
-        floorQuery.finish();
-        f.floor.push_back(msSince(t0));
+        f.timeStep(state, [&] {
+            benchmark::DoNotOptimize(
+                core::GetLedgerBalance(*w.ctx, kSlipCustomer, QString(), kSlipMoment));
+        });
+        f.timeFloor([&] {
+            floorQuery.bindValue(0, kSlipCustomer);
+            floorQuery.bindValue(1, toDbDateTime(kSlipMoment));
+            floorQuery.exec();
+            if (floorQuery.next()) benchmark::DoNotOptimize(floorQuery.value(0));
+            floorQuery.finish();
+        });
     }
     report(state, f);
 }

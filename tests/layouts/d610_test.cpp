@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -23,15 +22,9 @@ using test::textIn;
 
 namespace {
 
-QList<SlipLine> lines(int n) {
-    QList<SlipLine> out;
-    for (int i = 1; i <= n; ++i)
-        out.append({QStringLiteral("商品%1").arg(i), i, 1000 * i, 1000 * i * i});
-    return out;
-}
+QList<SlipLine> lines(int n) { return test::numberedLines(n); }
 
-// Printed texts carry their CR LF line breaks as "\n".
-QString lf(QString text) { return text.replace("\r\n", "\n"); }
+using test::lf;
 
 class D610 : public ::testing::Test, public test::D610Fixture {};
 
@@ -356,19 +349,8 @@ TEST_F(D610, laid_out_pages_match_the_golden_dumps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const QString dump = c.dump();
-        QFile golden(QStringLiteral(RIVO_GOLDEN_DIR "/") + c.file);
-        if (qEnvironmentVariableIsSet("RIVO_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
-            golden.write(dump.toUtf8());
-            continue;
-        }
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-        const QStringList expected = QString::fromUtf8(golden.readAll()).split('\n');
-        const QStringList actual = dump.split('\n');
-        for (int i = 0; i < std::max(expected.size(), actual.size()); ++i)
-            ASSERT_EQ(actual.value(i).toStdString(), expected.value(i).toStdString())
-                << "line " << i + 1;
+        test::expectGolden(c.file, c.dump());
+        if (HasFatalFailure()) return;
     }
 }
 

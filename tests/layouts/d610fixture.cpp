@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "core/printform/loadprintform.h"
+#include "formsetup.h"
 #include "layouts/slips/rpt売上伝票.h"
 #include "platform/report/pdfwriter.h"
 
@@ -19,17 +19,7 @@ constexpr double kSlipNoTop = 30;
 }  // namespace
 
 D610Fixture::D610Fixture() {
-    core::CompanySettings& c = t->settings;
-    c.CompanyName = QStringLiteral("株式会社リボ商会");
-    c.CompanyName2 = QStringLiteral("配送センター");
-    c.CompanyPostalCode = QStringLiteral("1000001");
-    c.CompanyAddress = QStringLiteral("東京都千代田区千代田1-1");
-    c.CompanyPhone = QStringLiteral("03-1111-2222");
-    c.CompanyFax = QStringLiteral("03-1111-3333");
-    c.CompanyBank1 = QStringLiteral("みどり銀行 本店");
-    c.CompanyBank2 = QStringLiteral("あおば銀行 駅前支店");
-    c.CompanyBank3 = QString();
-    c.EraDisplaySetting = QStringLiteral("西暦");
+    FillSampleCompany(t->settings);
 
     layouts::SlipPrintHeader& h = print.slip;
     h.SlipNo = QStringLiteral("1234567");
@@ -54,8 +44,7 @@ void D610Fixture::setForm(const db::FieldValues& values) {
 }
 
 void D610Fixture::setFormOf(const QString& code, const db::FieldValues& values) {
-    const db::FieldValues key{{QStringLiteral("型番"), code}};
-    db::replaceRow(t->DataDb, QStringLiteral("印刷フォーム"), key, key + values);
+    StoreForm(t.ctx(), code, values);
 }
 
 QList<report::Document> D610Fixture::printSlip(const QList<SlipLine>& lines) {
@@ -98,20 +87,11 @@ report::Page D610Fixture::printPage(const QList<SlipLine>& lines) {
     return pages.isEmpty() || pages[0].isEmpty() ? report::Page{} : pages[0].page(0);
 }
 
-void expectGolden(const QString& file, const QString& dump) {
-    SCOPED_TRACE(file.toStdString());
-    QFile golden(QStringLiteral(RIVO_GOLDEN_DIR "/") + file);
-    if (qEnvironmentVariableIsSet("RIVO_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
-        golden.write(dump.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-    const QStringList expected = QString::fromUtf8(golden.readAll()).split('\n');
-    const QStringList actual = dump.split('\n');
-    for (int i = 0; i < std::max(expected.size(), actual.size()); ++i)
-        ASSERT_EQ(actual.value(i).toStdString(), expected.value(i).toStdString())
-            << "line " << i + 1;
+QList<SlipLine> numberedLines(int n) {
+    QList<SlipLine> out;
+    for (int i = 1; i <= n; ++i)
+        out.append({QStringLiteral("商品%1").arg(i), i, 1000 * i, 1000 * i * i});
+    return out;
 }
 
 QString pdfText(const report::Document& pages, const QString& name) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "golden.h"
 #include "layouts/frame/printcontext.h"
 #include "platform/db/recordset.h"
 #include "platform/report/document.h"
@@ -49,9 +50,8 @@ public:
     layouts::PrintContext print;
 };
 
-// Compares a laid-out dump with the golden file of that name; RIVO_UPDATE_GOLDEN=1 rewrites
-// the file instead (say why in the commit).
-void expectGolden(const QString& file, const QString& dump);
+// Lines 商品1 to 商品n: quantity i, unit price 1,000 × i, amount 1,000 × i².
+QList<SlipLine> numberedLines(int n);
 
 // Writes the pages as a PDF and reads its text back with pdftotext -layout. With
 // RIVO_KEEP_PDF set the file stays in that folder, for a look at the printed form.

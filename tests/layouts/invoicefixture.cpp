@@ -1,24 +1,12 @@
 #include "invoicefixture.h"
 
-#include <gtest/gtest.h>
-
-#include <QFile>
-
 #include "core/printform/loadprintform.h"
+#include "formsetup.h"
 
 namespace rivo::test {
 
 InvoiceFixture::InvoiceFixture() {
-    core::CompanySettings& c = t->settings;
-    c.CompanyName = QStringLiteral("株式会社リボ商会");
-    c.CompanyName2 = QStringLiteral("配送センター");
-    c.CompanyPostalCode = QStringLiteral("1000001");
-    c.CompanyAddress = QStringLiteral("東京都千代田区千代田1-1");
-    c.CompanyPhone = QStringLiteral("03-1111-2222");
-    c.CompanyFax = QStringLiteral("03-1111-3333");
-    c.CompanyBank1 = QStringLiteral("みどり銀行 本店");
-    c.CompanyBank2 = QStringLiteral("あおば銀行 駅前支店");
-    c.EraDisplaySetting = QStringLiteral("西暦");
+    FillSampleCompany(t->settings);
 
     layouts::InvoicePrintHeader& h = context.invoice;
     layouts::ClearInvoicePrintHeader(h);
@@ -41,8 +29,7 @@ InvoiceFixture::InvoiceFixture() {
 }
 
 void InvoiceFixture::setForm(const QString& code, const db::FieldValues& values) {
-    const db::FieldValues key{{QStringLiteral("型番"), code}};
-    db::replaceRow(t->DataDb, QStringLiteral("印刷フォーム"), key, key + values);
+    StoreForm(t.ctx(), code, values);
 }
 
 void InvoiceFixture::setLines(const QList<InvoiceLine>& lines) {
@@ -64,23 +51,6 @@ void InvoiceFixture::setLines(int n) {
 
 void InvoiceFixture::loadForm(const QString& code) {
     context.PrintFormSlot = core::LoadPrintForm(t.ctx(), code);
-}
-
-QString lf(QString text) { return text.replace("\r\n", "\n"); }
-
-void expectGolden(const QString& file, const QString& dump) {
-    QFile golden(QStringLiteral(RIVO_GOLDEN_DIR "/") + file);
-    if (qEnvironmentVariableIsSet("RIVO_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
-        golden.write(dump.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << file.toStdString();
-    const QStringList expected = QString::fromUtf8(golden.readAll()).split('\n');
-    const QStringList actual = dump.split('\n');
-    for (int i = 0; i < std::max(expected.size(), actual.size()); ++i)
-        ASSERT_EQ(actual.value(i).toStdString(), expected.value(i).toStdString())
-            << file.toStdString() << " line " << i + 1;
 }
 
 }  // namespace rivo::test

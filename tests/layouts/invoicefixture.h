@@ -3,6 +3,7 @@
 #include <QList>
 #include <QVariant>
 
+#include "golden.h"
 #include "layouts/frame/printcontext.h"
 #include "platform/db/recordset.h"
 #include "platform/report/document.h"
@@ -48,11 +49,5 @@ public:
     TestContext t;
     layouts::PrintContext context;
 };
-
-// Printed texts carry their CR LF line breaks as "\n".
-QString lf(QString text);
-
-// Compares a dump with a golden file in tests/layouts/golden; RIVO_UPDATE_GOLDEN=1 rewrites it.
-void expectGolden(const QString& file, const QString& dump);
 
 }  // namespace rivo::test

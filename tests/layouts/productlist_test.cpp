@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "golden.h"
 #include "layouts/lists/rpt商品リスト.h"
 #include "masters/masterworktables.h"
 #include "platform/report/pdfwriter.h"
@@ -98,18 +98,7 @@ TEST_F(ProductListPrint, a_two_page_list_matches_its_golden_dump_and_counts_its_
         EXPECT_EQ(doc.page(p).textOf(u("Field1")), u("2"));
         EXPECT_EQ(doc.page(p).textOf(u("txt商品区分")), u("乳製品"));
     }
-    QFile golden(QStringLiteral(RIVO_GOLDEN_DIR "/product_list_two_pages.txt"));
-    if (qEnvironmentVariableIsSet("RIVO_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
-        golden.write(doc.dump().toUtf8());
-        return;
-    }
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-    const QStringList expected = QString::fromUtf8(golden.readAll()).split('\n');
-    const QStringList actual = doc.dump().split('\n');
-    for (int i = 0; i < std::max(expected.size(), actual.size()); ++i)
-        ASSERT_EQ(actual.value(i).toStdString(), expected.value(i).toStdString())
-            << "line " << i + 1;
+    test::expectGolden("product_list_two_pages.txt", doc.dump());
 }
 
 TEST_F(ProductListPrint, renders_a_pdf_whose_text_reads_back) {

@@ -13,12 +13,7 @@ using test::SlipLine;
 
 namespace {
 
-QList<SlipLine> lines(int n) {
-    QList<SlipLine> out;
-    for (int i = 1; i <= n; ++i)
-        out.append({QStringLiteral("商品%1").arg(i), i, 1000 * i, 1000 * i * i});
-    return out;
-}
+QList<SlipLine> lines(int n) { return test::numberedLines(n); }
 
 struct Form {
     const char* code;

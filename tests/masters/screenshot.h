@@ -1,22 +1,14 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
 #include <QDir>
-#include <QTest>
 #include <QWidget>
+
+#include "support/activewindow.h"
 
 namespace rivo::masters {
 
-// Shows a window and makes it the active one, so its keys reach the focused control.
-inline void activate(QWidget* window) {
-    window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-}
+// The masters tests' name for making a window the active one.
+inline void activate(QWidget* window) { test::bringForward(window); }
 
 // With RIVO_SCREENSHOTS set to a folder, keeps a picture of the window there for looking at.
 inline void saveScreenshot(QWidget* window, const char* name) {

@@ -75,13 +75,8 @@ QStringList items(const QComboBox* combo) {
 class UdenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        t->settings.EraDisplaySetting = u("西暦");
-        t->settings.TaxModeSetting = u("外税");
-        t->settings.TaxRoundingSetting = u("切り捨て");
-        t->settings.TaxTimingSetting = u("伝票");
-        t->settings.SlipPaperSetting = u("D-610");
+        UseSlipScreenSettings(t);
         t->settings.InvoicePaperSetting = u("B-610");
-        t.setNow(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
     }
     // Opens the screen as the menu does and makes it the active window.
     Uden& open() {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "core/companysettings.h"
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
 #include "platform/widgets/picturebutton.h"
@@ -47,12 +48,14 @@ QString ScriptedLookups::pickRemark(core::Context&) {
     return next(remarks);
 }
 
-void bringForward(QWidget* window) {
-    window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+void UseSlipScreenSettings(test::TestContext& t) {
+    core::CompanySettings& s = t->settings;
+    s.EraDisplaySetting = QStringLiteral("西暦");
+    s.TaxModeSetting = QStringLiteral("外税");
+    s.TaxRoundingSetting = QStringLiteral("切り捨て");
+    s.TaxTimingSetting = QStringLiteral("伝票");
+    s.SlipPaperSetting = QStringLiteral("D-610");
+    t.setNow(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
 }
 
 MenuAndUden openUdenFromMenu(core::AppShell& shell, lookup::Lookups& lookups) {

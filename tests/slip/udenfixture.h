@@ -4,6 +4,8 @@
 #include <QStringList>
 
 #include "lookup/common/lookups.h"
+#include "support/activewindow.h"
+#include "support/testcontext.h"
 
 class QWidget;
 
@@ -39,9 +41,11 @@ private:
     void waitInModal(bool take);
 };
 
-// Shows a window and makes it the active one; under a display server it must be on screen
-// before it can be activated.
-void bringForward(QWidget* window);
+using test::bringForward;
+
+// The settings the slip screen tests start from: Western dates, tax added per slip and
+// rounded down, the D-610 slip paper, and a fixed now.
+void UseSlipScreenSettings(test::TestContext& t);
 
 // Registers the slip screen with the shell, loads the main menu and presses its 売上伝票
 // button, as the operator opens the screen. `screen` is nullptr when none opened.

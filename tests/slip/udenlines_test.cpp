@@ -52,14 +52,9 @@ void addProduct(core::Context& ctx, const char* name, const char* kana, const ch
 class UdenLinesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        t->settings.EraDisplaySetting = u("西暦");
-        t->settings.TaxModeSetting = u("外税");
-        t->settings.TaxRoundingSetting = u("切り捨て");
-        t->settings.TaxTimingSetting = u("伝票");
+        UseSlipScreenSettings(t);
         t->settings.LineRoundingSetting = u("四捨五入");
-        t->settings.SlipPaperSetting = u("D-610");
         t->settings.DecimalUseSetting = u("数量+単価");
-        t.setNow(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
         addProduct(t.ctx(), "りんご", "りんご", "個", 120);
         addProduct(t.ctx(), "切手", "きって", "枚", 84, true);
         addProduct(t.ctx(), "みかん", "みかん", "袋", 300, false, "果物");

@@ -43,13 +43,8 @@ struct BusyWatch : core::MessageSink {
 class UdenPanelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        t->settings.EraDisplaySetting = u("西暦");
-        t->settings.TaxModeSetting = u("外税");
-        t->settings.TaxRoundingSetting = u("切り捨て");
-        t->settings.TaxTimingSetting = u("伝票");
-        t->settings.SlipPaperSetting = u("D-610");
+        UseSlipScreenSettings(t);
         t->settings.InvoicePaperSetting = u("B-610");
-        t.setNow(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
         screen = std::make_unique<Uden>(shell, lookups);
         bringForward(screen.get());
     }

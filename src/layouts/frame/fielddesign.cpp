@@ -34,4 +34,16 @@ Control& AddLine(report::Section& section, const QString& name, double x1, doubl
     return c;
 }
 
+void AddLabels(report::Section& section, const report::FontStyle& font, report::Align align,
+               std::initializer_list<LabelDesign> labels) {
+    for (const LabelDesign& l : labels)
+        AddLabel(section, QString::fromUtf16(l.name), l.box, QString::fromUtf16(l.text), font,
+                 align);
+}
+
+void AddLines(report::Section& section, std::initializer_list<LineDesign> lines) {
+    for (const LineDesign& l : lines)
+        AddLine(section, QString::fromUtf16(l.name), l.x1, l.y1, l.x2, l.y2);
+}
+
 }  // namespace rivo::layouts

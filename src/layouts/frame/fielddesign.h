@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/report/section.h"
@@ -30,5 +31,25 @@ report::Control& AddLabel(report::Section& section, const QString& name, const Q
 // Adds a line from (x1, y1) to (x2, y2).
 report::Control& AddLine(report::Section& section, const QString& name, double x1, double y1,
                          double x2, double y2, double weight = 1);
+
+// One caption of a design table.
+struct LabelDesign {
+    const char16_t* name;
+    QRectF box;
+    const char16_t* text;
+};
+
+// Adds the captions in one font and alignment.
+void AddLabels(report::Section& section, const report::FontStyle& font, report::Align align,
+               std::initializer_list<LabelDesign> labels);
+
+// One rule of a design table, from (x1, y1) to (x2, y2).
+struct LineDesign {
+    const char16_t* name;
+    double x1, y1, x2, y2;
+};
+
+// Adds the rules at the default weight.
+void AddLines(report::Section& section, std::initializer_list<LineDesign> lines);
 
 }  // namespace rivo::layouts

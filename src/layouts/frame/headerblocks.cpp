@@ -54,4 +54,8 @@ std::optional<QString> SlipDateText(const QString& slipDate, const QString& eraD
                                        : QStringLiteral("g ee/mm/dd"));
 }
 
+QString TextOrEmpty(const QVariant& v) {
+    return v.isValid() && !v.isNull() ? v.toString() : QString();
+}
+
 }  // namespace rivo::layouts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace rivo::core {
@@ -38,5 +39,8 @@ QString SlipCustomerInfoText(const SlipPrintHeader& header, bool phoneAndFax);
 // its text), "" for an empty date, else "yyyy/mm/dd" with the Western setting "西暦" and
 // "g ee/mm/dd" with any other.
 std::optional<QString> SlipDateText(const QString& slipDate, const QString& eraDisplaySetting);
+
+// A stored number or text as a block prints it: Null or no value prints nothing.
+QString TextOrEmpty(const QVariant& value);
 
 }  // namespace rivo::layouts

@@ -38,12 +38,9 @@ void FillSlipHeader(report::Report& layout, const core::CompanySettings& company
     customerInfo.text = SlipCustomerInfoText(h, r.電話番号印刷);
     layout.control(QStringLiteral("txt担当者")).text = h.Staff;
 
-    ApplyBlockFont(customer, r.顧客名フォント, r.顧客名サイズ, rules.customerNameSize,
-                   r.顧客名太字);
-    ApplyBlockFont(customerInfo, r.顧客情報フォント, r.顧客情報サイズ, rules.customerInfoSize);
-    ApplyBlockFont(name, r.自社名フォント, r.自社名サイズ, rules.companyNameSize, r.自社名太字);
-    ApplyBlockFont(info, r.自社情報フォント, r.自社情報サイズ, rules.companyInfoSize);
-    ApplyBlockFont(name2, r.自社情報フォント, r.自社情報サイズ, rules.companyInfoSize);
+    ApplyHeaderBlockFonts(layout, r,
+                          {rules.customerNameSize, rules.customerInfoSize, rules.companyNameSize,
+                           rules.companyInfoSize});
 
     name2.setTop(rules.companyName2Top);
     info.setTop(name2.text.isEmpty() ? rules.companyName2Top : rules.companyInfoTop);

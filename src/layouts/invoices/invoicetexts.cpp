@@ -16,8 +16,6 @@ QString postalLine(const QString& code) {
     return code.isEmpty() ? QString() : QStringLiteral("〒") + core::FormatPostalCode(code);
 }
 
-QString textOf(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
-
 }  // namespace
 
 QString InvoiceCustomerInfo(const InvoicePrintHeader& h, CustomerLines style) {
@@ -45,10 +43,10 @@ QString InvoiceCustomerInfo(const InvoicePrintHeader& h, CustomerLines style) {
 }
 
 QString InvoiceCustomerName(const InvoicePrintHeader& h, bool printName) {
-    const QString honorific = textOf(h.Honorific);
-    if (!printName) return textOf(h.CustomerName) + QLatin1Char(' ') + honorific;
+    const QString honorific = TextOrEmpty(h.Honorific);
+    if (!printName) return TextOrEmpty(h.CustomerName) + QLatin1Char(' ') + honorific;
     const QString name =
-        textOf(h.PrintName).isEmpty() ? textOf(h.CustomerName) : textOf(h.PrintName);
+        TextOrEmpty(h.PrintName).isEmpty() ? TextOrEmpty(h.CustomerName) : TextOrEmpty(h.PrintName);
     return honorific.isEmpty() ? name : name + QLatin1Char(' ') + honorific;
 }
 

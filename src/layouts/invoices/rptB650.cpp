@@ -129,16 +129,7 @@ void rptB650::PageFooter_Format() {
     } else {
         for (const QString& name : kStubFields) control(name).setValue(QVariant());
     }
-    ApplyBlockFont(control(QStringLiteral("txt領収書顧客名")), r.領収書顧客名フォント,
-                   r.領収書顧客名サイズ, 14, r.顧客名太字);
-    ApplyBlockFont(control(QStringLiteral("txt領収書自社名")), r.領収書自社名フォント,
-                   r.領収書自社名サイズ, 14);
-    ApplyBlockFont(control(QStringLiteral("txt領収書自社名2")), r.領収書自社情報フォント,
-                   r.領収書自社情報サイズ, 11);
-    ApplyBlockFont(control(QStringLiteral("txt領収書自社情報")), r.領収書自社情報フォント,
-                   r.領収書自社情報サイズ, 11);
-    ApplyBlockFont(control(QStringLiteral("txt領収書金額")), r.領収書金額フォント,
-                   r.領収書金額サイズ, 20);
+    ApplyReceiptBlockFonts(*this, r);
     control(QStringLiteral("txt領収書自社名2")).setTop(5160);
     control(QStringLiteral("txt領収書自社情報"))
         .setTop(control(QStringLiteral("txt領収書自社名2")).text.isEmpty() ? 5160 : 5450);

@@ -2,6 +2,7 @@
 
 #include "layouts/frame/blockfonts.h"
 #include "layouts/frame/fielddesign.h"
+#include "layouts/frame/headerblocks.h"
 #include "layouts/frame/layoutsetup.h"
 #include "layouts/frame/receiptblock.h"
 
@@ -9,12 +10,6 @@ namespace rivo::layouts {
 
 using report::Align;
 using report::SectionKind;
-
-namespace {
-
-QString textOf(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
-
-}  // namespace
 
 rptQ610::rptQ610(core::Context& ctx, PrintContext& print) : PrintLayout(ctx, print) {
     addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 0);
@@ -45,31 +40,25 @@ void rptQ610::reportStart() {
 void rptQ610::Detail_Format() {
     const ReceiptPrintData& d = m_print.receipt;
     const core::PrintFormRecord& r = form();
-    control(QStringLiteral("txt領収書顧客名")).text = textOf(d.CustomerName);
-    if (r.領収書番号印刷) control(QStringLiteral("txt領収書番号")).text = textOf(d.ReceiptNo);
+    control(QStringLiteral("txt領収書顧客名")).text = TextOrEmpty(d.CustomerName);
+    if (r.領収書番号印刷) control(QStringLiteral("txt領収書番号")).text = TextOrEmpty(d.ReceiptNo);
     control(QStringLiteral("txt領収書金額")).text =
-        textOf(d.AmountPrefix) + textOf(d.Amount) + textOf(d.AmountSuffix);
-    control(QStringLiteral("txt但書")).text = textOf(d.Proviso);
+        TextOrEmpty(d.AmountPrefix) + TextOrEmpty(d.Amount) + TextOrEmpty(d.AmountSuffix);
+    control(QStringLiteral("txt但書")).text = TextOrEmpty(d.Proviso);
     const ReceiptDateBoxes date =
         SplitReceiptDate(d.ReceiptDate, m_ctx.settings.EraDisplaySetting, EraYearStyle::Name);
     control(QStringLiteral("txtYY")).text = date.year;
     control(QStringLiteral("txtMM")).text = date.month;
     control(QStringLiteral("txtDD")).text = date.day;
     const bool company = r.自社情報印刷;
-    control(QStringLiteral("txt領収書自社名")).text = company ? textOf(d.CompanyName) : QString();
-    control(QStringLiteral("txt領収書自社名2")).text = company ? textOf(d.CompanyName2) : QString();
-    control(QStringLiteral("txt領収書自社情報")).text = company ? textOf(d.CompanyInfo) : QString();
+    control(QStringLiteral("txt領収書自社名")).text =
+        company ? TextOrEmpty(d.CompanyName) : QString();
+    control(QStringLiteral("txt領収書自社名2")).text =
+        company ? TextOrEmpty(d.CompanyName2) : QString();
+    control(QStringLiteral("txt領収書自社情報")).text =
+        company ? TextOrEmpty(d.CompanyInfo) : QString();
 
-    ApplyBlockFont(control(QStringLiteral("txt領収書顧客名")), r.領収書顧客名フォント,
-                   r.領収書顧客名サイズ, 14, r.顧客名太字);
-    ApplyBlockFont(control(QStringLiteral("txt領収書自社名")), r.領収書自社名フォント,
-                   r.領収書自社名サイズ, 14);
-    ApplyBlockFont(control(QStringLiteral("txt領収書自社名2")), r.領収書自社情報フォント,
-                   r.領収書自社情報サイズ, 11);
-    ApplyBlockFont(control(QStringLiteral("txt領収書自社情報")), r.領収書自社情報フォント,
-                   r.領収書自社情報サイズ, 11);
-    ApplyBlockFont(control(QStringLiteral("txt領収書金額")), r.領収書金額フォント,
-                   r.領収書金額サイズ, 20);
+    ApplyReceiptBlockFonts(*this, r);
 }
 
 void rptQ610::printProgress(int /*pageIndex*/) {

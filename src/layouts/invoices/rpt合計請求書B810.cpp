@@ -103,15 +103,7 @@ void rpt合計請求書B810::Detail_Format() {
     detail.newPageAfter = slip == kSlipsPerSheet - 1;
     detail.height = detail.newPageAfter ? 0 : kSlipHeight;
 
-    ApplyBlockFont(control(QStringLiteral("txt顧客名")), r.顧客名フォント, r.顧客名サイズ, 16,
-                   r.顧客名太字);
-    ApplyBlockFont(control(QStringLiteral("txt顧客情報")), r.顧客情報フォント, r.顧客情報サイズ,
-                   11);
-    ApplyBlockFont(control(QStringLiteral("txt自社名")), r.自社名フォント, r.自社名サイズ, 16,
-                   r.自社名太字);
-    ApplyBlockFont(control(QStringLiteral("txt自社情報")), r.自社情報フォント, r.自社情報サイズ,
-                   11);
-    ApplyBlockFont(control(QStringLiteral("txt自社名2")), r.自社情報フォント, r.自社情報サイズ, 11);
+    ApplyHeaderBlockFonts(*this, r, {16, 11, 16, 11});
 }
 
 }  // namespace rivo::layouts

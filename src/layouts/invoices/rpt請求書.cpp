@@ -215,13 +215,7 @@ void rpt請求書::PageHeader_Format() {
     }
     ++m_pageCounter;
     // A stored size of 0 keeps the design size: this form has no defaults of its own.
-    ApplyBlockFont(control(QStringLiteral("txt顧客名")), r.顧客名フォント, r.顧客名サイズ,
-                   std::nullopt, r.顧客名太字);
-    ApplyBlockFont(control(QStringLiteral("txt顧客情報")), r.顧客情報フォント, r.顧客情報サイズ,
-                   std::nullopt);
-    ApplyBlockFont(name, r.自社名フォント, r.自社名サイズ, std::nullopt, r.自社名太字);
-    ApplyBlockFont(info, r.自社情報フォント, r.自社情報サイズ, std::nullopt);
-    ApplyBlockFont(name2, r.自社情報フォント, r.自社情報サイズ, std::nullopt);
+    ApplyHeaderBlockFonts(*this, r, {});
     name2.setTop(1140);
     info.setTop(name2.text.isEmpty() ? 1140 : 1417);
     applyRuleColour();

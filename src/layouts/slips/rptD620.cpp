@@ -39,9 +39,6 @@ const StubField kStub[] = {
 
 QString name(const StubField& f) { return QString::fromUtf16(f.design.name); }
 
-// A stored number or text as the stub prints it; Null prints nothing.
-QString textOf(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
-
 }  // namespace
 
 rptD620::rptD620(core::Context& ctx, PrintContext& print)
@@ -90,14 +87,14 @@ void rptD620::Detail_Format() {
 void rptD620::fillReceiptBlock() {
     const SlipPrintHeader& h = m_print.slip;
     const core::CompanySettings& company = m_ctx.settings;
-    control(QStringLiteral("txt領収書顧客名")).text = textOf(h.CustomerName);
+    control(QStringLiteral("txt領収書顧客名")).text = TextOrEmpty(h.CustomerName);
     // An empty number or amount box arrives as Null: the field prints nothing and the rest
     // of the stub is still filled.
-    control(QStringLiteral("txt領収書番号")).text = textOf(h.ReceiptNo);
+    control(QStringLiteral("txt領収書番号")).text = TextOrEmpty(h.ReceiptNo);
     // An amount of 0 prints nothing.
     control(QStringLiteral("txt領収書金額")).text =
         report::formatValue(QStringLiteral("#,###"), h.ReceiptAmount);
-    control(QStringLiteral("txt但書")).text = textOf(h.Proviso);
+    control(QStringLiteral("txt但書")).text = TextOrEmpty(h.Proviso);
     control(QStringLiteral("txt領収書自社名")).text = company.CompanyName;
     control(QStringLiteral("txt領収書自社名2")).text = company.CompanyName2;
     control(QStringLiteral("txt領収書自社情報")).text = CompanyInfoText(company, {}, false, false);
@@ -118,15 +115,7 @@ void rptD620::placeReceiptBlock() {
     if (control(QStringLiteral("txt領収書自社名2")).text.isEmpty())
         control(QStringLiteral("txt領収書自社情報")).setTop(11720 + r.TM3);
 
-    ApplyBlockFont(control(QStringLiteral("txt領収書顧客名")), r.領収書顧客名フォント,
-                   r.領収書顧客名サイズ, 14, r.顧客名太字);
-    ApplyBlockFont(control(QStringLiteral("txt領収書自社名")), r.領収書自社名フォント,
-                   r.領収書自社名サイズ, 14);
-    for (const char16_t* info : {u"txt領収書自社名2", u"txt領収書自社情報"})
-        ApplyBlockFont(control(QString::fromUtf16(info)), r.領収書自社情報フォント,
-                       r.領収書自社情報サイズ, 11);
-    ApplyBlockFont(control(QStringLiteral("txt領収書金額")), r.領収書金額フォント,
-                   r.領収書金額サイズ, 20);
+    ApplyReceiptBlockFonts(*this, r);
 }
 
 // Only an own receipt number moves the counter: a slip number printed as the receipt

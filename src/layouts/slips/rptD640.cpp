@@ -1,11 +1,10 @@
 #include "layouts/slips/rptD640.h"
 
-#include "core/fontfit/fontfit.h"
 #include "layouts/frame/fielddesign.h"
 #include "layouts/frame/layoutsetup.h"
 #include "layouts/frame/multicopy.h"
 #include "layouts/frame/slipheader.h"
-#include "layouts/frame/splitlinedecimals.h"
+#include "layouts/slips/slipline.h"
 
 namespace rivo::layouts {
 
@@ -16,12 +15,9 @@ using report::SectionKind;
 namespace {
 
 const QString kFace = QStringLiteral("ＭＳ Ｐ明朝");
-const QString kSource = QStringLiteral("select * from  w売伝明細印刷");
-const QString kNumberFormat = QStringLiteral("#,###");
 constexpr double kBaseLeft = 1050;
 constexpr double kBaseTop = 380;
 constexpr double kBottomMargin = 5;
-constexpr double kNameWidthMm = 85;
 
 const SlipHeaderRules kRules{.customerNameSize = 16,
                              .customerInfoSize = 11,
@@ -90,7 +86,7 @@ void rptD640::reportStart() {
     // and footer, which a fixed bottom margin would not leave them for a TM above 3 twips.
     ApplyMargins(*this, r, kBaseLeft, kBaseTop, 50, kBottomMargin - r.TM);
     control(QStringLiteral("txtタイトル")).setTop(220 + r.T1);
-    BindLineSource(*this, m_ctx.paths.WorkDbPath, kSource);
+    BindLineSource(*this, m_ctx.paths.WorkDbPath, kSlipLineSource);
     section(SectionKind::PageHeader)->height = 2950;
     section(SectionKind::Detail)->height = 285;
 }
@@ -112,13 +108,7 @@ void rptD640::PageHeader_Format() {
     FillSlipHeader(*this, m_ctx.settings, m_print.slip, form(), kRules);
 }
 
-void rptD640::Detail_Format() {
-    Control& name = control(QStringLiteral("txt商品名"));
-    name.font.size = core::FitFontSize(name.text, kNameWidthMm, 0);
-    ApplyCopyLineSwitches(*this, SwitchesOfCopy(form(), 1, 1));
-    ShowWholePart(control(QStringLiteral("txt数量")), kNumberFormat);
-    ShowWholePart(control(QStringLiteral("txt単価")), kNumberFormat);
-}
+void rptD640::Detail_Format() { FormatSlipLine(*this, SwitchesOfCopy(form(), 1, 1), true); }
 
 void rptD640::PageFooter_Format() {
     for (const QString& total : kTotalFields) control(total).setTop(30);

@@ -1,11 +1,11 @@
 #include "layouts/slips/rpt売上伝票明細.h"
 
-#include "core/fontfit/fontfit.h"
 #include "layouts/frame/blockfonts.h"
 #include "layouts/frame/fielddesign.h"
 #include "layouts/frame/headerblocks.h"
 #include "layouts/frame/layoutsetup.h"
 #include "layouts/frame/multicopy.h"
+#include "layouts/slips/slipline.h"
 
 namespace rivo::layouts {
 
@@ -16,13 +16,10 @@ using report::SectionKind;
 namespace {
 
 const QString kDesignFace = QStringLiteral("ＭＳ Ｐ明朝");
-const QString kSource = QStringLiteral("select * from  w売伝明細印刷");
 constexpr double kLinePitch = 286;
 constexpr double kFooterBase = 229;
 // Each missing line leaves 290 twips below the last line, so the totals keep their row.
 constexpr double kPadPerMissingLine = 290;
-// The product-name column, in the millimetres of the width table.
-constexpr double kNameWidthMm = 85;
 
 }  // namespace
 
@@ -35,35 +32,37 @@ void rpt売上伝票明細::design() {
     addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 0);
     report::Section& header =
         addSection(SectionKind::GroupHeader, QStringLiteral("GroupHeader1"), 2355);
-    AddFields(header, kDesignFace, {
-                          {u"txt日付", 4819, 20, 2055, 283, 11.5, Align::Centre},
-                          {u"txt伝票番号", 7380, 30, 1305, 270, 12, Align::Centre},
-                          {u"txt担当者", 9210, 30, 1245, 270, 11.5, Align::Centre},
-                          {u"txtカレントページ", 3200, 50, 460, 283, 10, Align::Right},
-                          {u"txtトータルページ", 3930, 50, 500, 285, 10, Align::Left},
-                          {u"txt顧客情報", 638, 638, 4677, 708, 10, Align::Left},
-                          {u"txt顧客名", 645, 1350, 4740, 750, 12, Align::Left},
-                          {u"txt自社名", 5310, 330, 5325, 340, 12, Align::Left},
-                          {u"txt自社名2", 5315, 680, 5315, 212, 12, Align::Centre},
-                          {u"txt自社情報", 5457, 880, 5102, 1420, 10, Align::Left},
-                      });
+    AddFields(header, kDesignFace,
+              {
+                  {u"txt日付", 4819, 20, 2055, 283, 11.5, Align::Centre},
+                  {u"txt伝票番号", 7380, 30, 1305, 270, 12, Align::Centre},
+                  {u"txt担当者", 9210, 30, 1245, 270, 11.5, Align::Centre},
+                  {u"txtカレントページ", 3200, 50, 460, 283, 10, Align::Right},
+                  {u"txtトータルページ", 3930, 50, 500, 285, 10, Align::Left},
+                  {u"txt顧客情報", 638, 638, 4677, 708, 10, Align::Left},
+                  {u"txt顧客名", 645, 1350, 4740, 750, 12, Align::Left},
+                  {u"txt自社名", 5310, 330, 5325, 340, 12, Align::Left},
+                  {u"txt自社名2", 5315, 680, 5315, 212, 12, Align::Centre},
+                  {u"txt自社情報", 5457, 880, 5102, 1420, 10, Align::Left},
+              });
     Control& slash =
         header.add(Control::Kind::Label, QStringLiteral("Label2"), {3685, 50, 213, 283});
     slash.text = QStringLiteral("/");
     slash.font = {kDesignFace, 10, false};
 
     report::Section& detail = addSection(SectionKind::Detail, QStringLiteral("Detail"), 285);
-    AddFields(detail, kDesignFace, {
-                          {u"txt商品名", 660, 0, 4830, 270, 12, Align::Left, u"商品名"},
-                          {u"txt単位", 5580, 0, 630, 270, 12, Align::Centre, u"単位"},
-                          {u"txt数量", 6270, 0, 900, 270, 12, Align::Right, u"数量", u"#,###"},
-                          {u"txt数量小数部", 7200, 0, 285, 270, 11.5, Align::Left, u"数量小数部"},
-                          {u"txt単価", 7530, 0, 1080, 285, 12, Align::Right, u"単価", u"#,###"},
-                          {u"txt単価小数部", 8630, 0, 330, 270, 11.5, Align::Left, u"単価小数部"},
-                          {u"txt金額", 8946, 0, 1350, 270, 12, Align::Right, u"金額", u"#,###"},
-                          {u"txtメモ", 142, 0, 141, 283, 9, Align::Left, u"メモ"},
-                          {u"txtBold", 283, 71, 284, 285, 9, Align::Left, u"Bold"},
-                      });
+    AddFields(detail, kDesignFace,
+              {
+                  {u"txt商品名", 660, 0, 4830, 270, 12, Align::Left, u"商品名"},
+                  {u"txt単位", 5580, 0, 630, 270, 12, Align::Centre, u"単位"},
+                  {u"txt数量", 6270, 0, 900, 270, 12, Align::Right, u"数量", u"#,###"},
+                  {u"txt数量小数部", 7200, 0, 285, 270, 11.5, Align::Left, u"数量小数部"},
+                  {u"txt単価", 7530, 0, 1080, 285, 12, Align::Right, u"単価", u"#,###"},
+                  {u"txt単価小数部", 8630, 0, 330, 270, 11.5, Align::Left, u"単価小数部"},
+                  {u"txt金額", 8946, 0, 1350, 270, 12, Align::Right, u"金額", u"#,###"},
+                  {u"txtメモ", 142, 0, 141, 283, 9, Align::Left, u"メモ"},
+                  {u"txtBold", 283, 71, 284, 285, 9, Align::Left, u"Bold"},
+              });
     for (const QString& hidden : {QStringLiteral("txtメモ"), QStringLiteral("txtBold")}) {
         Control& c = control(hidden);
         c.font.face = QStringLiteral("ＭＳ Ｐゴシック");
@@ -72,12 +71,13 @@ void rpt売上伝票明細::design() {
 
     report::Section& footer =
         addSection(SectionKind::GroupFooter, QStringLiteral("GroupFooter1"), 495);
-    AddFields(footer, kDesignFace, {
-                          {u"txt入金計", 1455, 180, 1560, 270, 12, Align::Right, u"", u"#,###"},
-                          {u"txt税抜計", 3780, 180, 1650, 270, 12, Align::Right, u"", u"#,###"},
-                          {u"txt税計", 6315, 180, 1560, 270, 12, Align::Right, u"", u"#,###"},
-                          {u"txt合計", 8640, 180, 1600, 270, 12, Align::Right, u"", u"#,###"},
-                      });
+    AddFields(footer, kDesignFace,
+              {
+                  {u"txt入金計", 1455, 180, 1560, 270, 12, Align::Right, u"", u"#,###"},
+                  {u"txt税抜計", 3780, 180, 1650, 270, 12, Align::Right, u"", u"#,###"},
+                  {u"txt税計", 6315, 180, 1560, 270, 12, Align::Right, u"", u"#,###"},
+                  {u"txt合計", 8640, 180, 1600, 270, 12, Align::Right, u"", u"#,###"},
+              });
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 0);
 
     header.onFormat = [this] { GroupHeader1_Format(); };
@@ -86,7 +86,7 @@ void rpt売上伝票明細::design() {
 }
 
 void rpt売上伝票明細::reportStart() {
-    BindLineSource(*this, m_ctx.paths.WorkDbPath, kSource);
+    BindLineSource(*this, m_ctx.paths.WorkDbPath, kSlipLineSource);
     ++m_print.CopyIndex;
     section(SectionKind::Detail)->height = kLinePitch;
 }
@@ -149,8 +149,7 @@ void rpt売上伝票明細::GroupHeader1_Format() {
 
 void rpt売上伝票明細::Detail_Format() {
     ApplyCopyLineSwitches(*this, SwitchesOfCopy(form(), m_print.CopyIndex, 3));
-    Control& name = control(QStringLiteral("txt商品名"));
-    name.font.size = core::FitFontSize(name.text, kNameWidthMm, 0);
+    FitSlipProductName(*this);
 }
 
 void rpt売上伝票明細::GroupFooter1_Format() {

@@ -33,17 +33,6 @@ const QStringList kRuleCaptions{
     QStringLiteral("Label16"),     QStringLiteral("Label17"), QStringLiteral("Label18"),
     QStringLiteral("Label27"),     QStringLiteral("Label31"), QStringLiteral("Label32")};
 
-struct LineDesign {
-    const char16_t* name;
-    double x1, y1, x2, y2;
-};
-
-void addLines(report::Section& section, std::initializer_list<LineDesign> lines) {
-    for (const LineDesign& l : lines)
-        section.add(Control::Kind::Line, QString::fromUtf16(l.name),
-                    QRectF(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2)));
-}
-
 // A colour number of the settings (red in the low byte) as a colour.
 QColor ruleColour(int number) {
     return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
@@ -64,8 +53,7 @@ QString customerInfo(const SlipPrintHeader& h) {
 
 }  // namespace
 
-rpt納品書A401::rpt納品書A401(core::Context& ctx, PrintContext& print)
-    : PrintLayout(ctx, print) {
+rpt納品書A401::rpt納品書A401(core::Context& ctx, PrintContext& print) : PrintLayout(ctx, print) {
     design();
     pageSetup.orientation = report::Orientation::Portrait;
     pageSetup.rightMargin = 200;
@@ -81,12 +69,10 @@ void rpt納品書A401::design() {
         addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 4575);
     AddLabel(header, QStringLiteral("Lblタイトル"), {7515, 0, 2490, 360}, QStringLiteral("納品書"),
              {kFace, 18, true}, Align::Centre);
-    AddLabel(header, QStringLiteral("Label9"), {7200, 615, 630, 270}, QStringLiteral("日付"),
-             caption);
-    AddLabel(header, QStringLiteral("Label14"), {7200, 900, 630, 270}, QStringLiteral("番号"),
-             caption);
-    AddLabel(header, QStringLiteral("Label29"), {7200, 1170, 540, 270}, QStringLiteral("担当"),
-             caption);
+    AddLabels(header, caption, Align::Left,
+              {{u"Label9", {7200, 615, 630, 270}, u"日付"},
+               {u"Label14", {7200, 900, 630, 270}, u"番号"},
+               {u"Label29", {7200, 1170, 540, 270}, u"担当"}});
     AddFields(header, kFace,
               {
                   {u"txtCday", 7920, 615, 2070, 255, 11.5, Align::Left},
@@ -99,17 +85,13 @@ void rpt納品書A401::design() {
                   {u"txt自社名2", 6024, 2055, 4181, 213, 12, Align::Centre},
                   {u"txt自社情報", 5811, 2339, 4535, 1488, 10, Align::Left},
               });
-    AddLabel(header, QStringLiteral("Label3"), {1080, 3960, 2340, 270},
-             QStringLiteral("商　　品　　名"), heading, Align::Centre);
-    AddLabel(header, QStringLiteral("Label15"), {4770, 3960, 990, 270}, QStringLiteral("数　量"),
-             heading, Align::Centre);
-    AddLabel(header, QStringLiteral("Label16"), {5940, 3960, 720, 270}, QStringLiteral("単位"),
-             heading, Align::Centre);
-    AddLabel(header, QStringLiteral("Label17"), {7020, 3960, 1080, 270},
-             QStringLiteral("単　　価"), heading, Align::Centre);
-    AddLabel(header, QStringLiteral("Label18"), {8640, 3960, 1080, 270},
-             QStringLiteral("金　  額"), heading, Align::Centre);
-    addLines(header, {{u"Line1", 90, 450, 10260, 450},
+    AddLabels(header, heading, Align::Centre,
+              {{u"Label3", {1080, 3960, 2340, 270}, u"商　　品　　名"},
+               {u"Label15", {4770, 3960, 990, 270}, u"数　量"},
+               {u"Label16", {5940, 3960, 720, 270}, u"単位"},
+               {u"Label17", {7020, 3960, 1080, 270}, u"単　　価"},
+               {u"Label18", {8640, 3960, 1080, 270}, u"金　  額"}});
+    AddLines(header, {{u"Line1", 90, 450, 10260, 450},
                       {u"Line18", 7110, 870, 10080, 870},
                       {u"Line19", 7110, 1155, 10080, 1155},
                       {u"Line20", 7830, 540, 7830, 1440},
@@ -136,7 +118,7 @@ void rpt納品書A401::design() {
                   {u"txt単価", 6840, 0, 1530, 270, 12, Align::Right, u"単価", u"#,##0.00"},
                   {u"txt金額", 8550, 0, 1350, 270, 12, Align::Right, u"金額", u"#,##0"},
               });
-    addLines(detail, {{u"Line2", 90, 270, 9900, 270},
+    AddLines(detail, {{u"Line2", 90, 270, 9900, 270},
                       {u"Line13", 90, 0, 90, 270},
                       {u"Line3", 4590, 0, 4590, 270},
                       {u"Line14", 5940, 0, 5940, 270},
@@ -148,17 +130,17 @@ void rpt納品書A401::design() {
         addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 960);
     AddLabel(footer, QStringLiteral("Label19"), {180, 180, 540, 270}, QStringLiteral("Page  "),
              caption);
-    Control& page = footer.add(Control::Kind::PageNumber, QStringLiteral("Cp"), {720, 180, 270, 270});
+    Control& page =
+        footer.add(Control::Kind::PageNumber, QStringLiteral("Cp"), {720, 180, 270, 270});
     page.font = caption;
     page.align = Align::Right;
-    AddLabel(footer, QStringLiteral("Label20"), {990, 180, 180, 270}, QStringLiteral("/ "), caption);
+    AddLabel(footer, QStringLiteral("Label20"), {990, 180, 180, 270}, QStringLiteral("/ "),
+             caption);
     AddFields(footer, kFace, {{u"Tcp", 1170, 180, 270, 270, 11.5, Align::Left}});
-    AddLabel(footer, QStringLiteral("Label27"), {1913, 213, 993, 283}, QStringLiteral("税抜計"),
-             heading, Align::Centre);
-    AddLabel(footer, QStringLiteral("Label31"), {4780, 213, 638, 283}, QStringLiteral("税計"),
-             heading, Align::Centre);
-    AddLabel(footer, QStringLiteral("Label32"), {6870, 210, 1035, 285}, QStringLiteral("税込合計"),
-             heading, Align::Centre);
+    AddLabels(footer, heading, Align::Centre,
+              {{u"Label27", {1913, 213, 993, 283}, u"税抜計"},
+               {u"Label31", {4780, 213, 638, 283}, u"税計"},
+               {u"Label32", {6870, 210, 1035, 285}, u"税込合計"}});
     AddFields(footer, kFace,
               {
                   {u"txt税抜計", 2835, 210, 1875, 285, 14.5, Align::Right, u"", u"#,##0"},
@@ -168,7 +150,7 @@ void rpt納品書A401::design() {
     for (const char16_t* total : {u"txt税抜計", u"txt税計", u"txt合計"})
         control(QString::fromUtf16(total)).font.bold = true;
     footer.add(Control::Kind::Rect, QStringLiteral("Shape2"), {1913, 71, 8008, 496});
-    addLines(footer, {{u"Line25", 2835, 70, 2835, 550},
+    AddLines(footer, {{u"Line25", 2835, 70, 2835, 550},
                       {u"Line26", 4748, 70, 4748, 550},
                       {u"Line27", 5386, 70, 5386, 550},
                       {u"Line28", 6803, 70, 6803, 550},
@@ -223,18 +205,14 @@ void rpt納品書A401::PageHeader_Format() {
     control(QStringLiteral("txt敬称")).text = h.Honorific;
 
     // This form takes the stored sizes as they are: no default for a size of 0.
-    ApplyBlockFont(customer, r.顧客名フォント, r.顧客名サイズ, std::nullopt, r.顧客名太字);
-    ApplyBlockFont(customerText, r.顧客情報フォント, r.顧客情報サイズ, std::nullopt);
-    ApplyBlockFont(name, r.自社名フォント, r.自社名サイズ, std::nullopt, r.自社名太字);
-    ApplyBlockFont(info, r.自社情報フォント, r.自社情報サイズ, std::nullopt);
-    ApplyBlockFont(name2, r.自社情報フォント, r.自社情報サイズ, std::nullopt);
+    ApplyHeaderBlockFonts(*this, r, {});
 
     name2.setTop(2055);
     info.setTop(name2.text.isEmpty() ? 2055 : 2339);
 
     const QColor colour = ruleColour(r.白紙罫線色);
-    for (report::SectionKind kind : {SectionKind::PageHeader, SectionKind::Detail,
-                                     SectionKind::PageFooter})
+    for (report::SectionKind kind :
+         {SectionKind::PageHeader, SectionKind::Detail, SectionKind::PageFooter})
         for (Control* c : section(kind)->controls())
             if (c->kind() == Control::Kind::Line || c->kind() == Control::Kind::Rect ||
                 c->kind() == Control::Kind::RoundRect)

@@ -1,24 +1,18 @@
 #include "layouts/slips/slippart.h"
 
-#include "core/fontfit/fontfit.h"
 #include "layouts/frame/layoutsetup.h"
 #include "layouts/frame/multicopy.h"
-#include "layouts/frame/splitlinedecimals.h"
+#include "layouts/slips/slipline.h"
 
 namespace rivo::layouts {
 
 using report::Align;
-using report::Control;
 using report::SectionKind;
 
 namespace {
 
 const QString kDesignFace = QStringLiteral("ＭＳ Ｐ明朝");
-const QString kSource = QStringLiteral("select * from  w売伝明細印刷");
-const QString kNumberFormat = QStringLiteral("#,###");
 constexpr int kCopies = 2;
-// The product-name column, in the millimetres of the width table.
-constexpr double kNameWidthMm = 85;
 
 }  // namespace
 
@@ -40,7 +34,7 @@ void SlipPart::build() {
     AddFields(detail, kDesignFace, d.detail);
     // Bound for the designs' sake; no driver fills them and they never print.
     const std::vector<FieldDesign> hidden{{u"txtメモ", 142, 0, 141, 283, 9, Align::Left, u"メモ"},
-                                    {u"txtBold", 283, 71, 284, 285, 9, Align::Left, u"Bold"}};
+                                          {u"txtBold", 283, 71, 284, 285, 9, Align::Left, u"Bold"}};
     AddFields(detail, QStringLiteral("ＭＳ Ｐゴシック"), hidden);
     for (const FieldDesign& f : hidden) control(QString::fromUtf16(f.name)).visible = false;
 
@@ -55,7 +49,7 @@ void SlipPart::build() {
 }
 
 void SlipPart::reportStart() {
-    BindLineSource(*this, m_ctx.paths.WorkDbPath, kSource);
+    BindLineSource(*this, m_ctx.paths.WorkDbPath, kSlipLineSource);
     section(SectionKind::GroupHeader)->height = m_design.headerRunHeight;
     section(SectionKind::Detail)->height = m_design.linePitch;
     ++m_print.CopyIndex;
@@ -69,13 +63,8 @@ void SlipPart::GroupHeader1_Format() {
 }
 
 void SlipPart::Detail_Format() {
-    ApplyCopyLineSwitches(*this, SwitchesOfCopy(form(), m_print.CopyIndex, kCopies));
-    ShowWholePart(control(QStringLiteral("txt数量")), kNumberFormat);
-    ShowWholePart(control(QStringLiteral("txt単価")), kNumberFormat);
-    if (m_design.fitProductName) {
-        Control& name = control(QStringLiteral("txt商品名"));
-        name.font.size = core::FitFontSize(name.text, kNameWidthMm, 0);
-    }
+    FormatSlipLine(*this, SwitchesOfCopy(form(), m_print.CopyIndex, kCopies),
+                   m_design.fitProductName);
 }
 
 void SlipPart::GroupFooter1_Format() {
