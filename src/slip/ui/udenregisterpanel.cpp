@@ -1,18 +1,12 @@
 #include "slip/ui/udenregisterpanel.h"
 
-#include <QLabel>
-#include <QPlainTextEdit>
-
 #include "core/context.h"
 #include "core/counters.h"
 #include "core/messages/showmsg.h"
-#include "core/printform/loadprintform.h"
 #include "core/ui/appshell.h"
 #include "core/ui/busymessages.h"
 #include "core/ui/navigation.h"
 #include "platform/grid/datagrid.h"
-#include "platform/text/datetext.h"
-#include "platform/text/numberformat.h"
 #include "platform/widgets/busypanel.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
@@ -21,14 +15,12 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/tabcontrol.h"
 #include "platform/widgets/textbox.h"
-#include "platform/widgets/twips.h"
 #include "slip/slipcheck.h"
 #include "slip/slipregistration.h"
 #include "slip/ui/uden.h"
 #include "slip/ui/udenonscreen.h"
 #include "slip/ui/udenreceiptpanel.h"
 #include "slipprint/deliveryslipdispatch.h"
-#include "slipprint/sliponscreen.h"
 #include "slipprint/slipprinting.h"
 
 namespace rivo::slip {
