@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -28,10 +29,18 @@ struct SlipOnScreen {
     QString txt合計;
     QString txt入金;
     QString cmb売上伝票用紙;
+    QString cmb請求明細用紙;
+    // The values behind the date and number boxes; nullopt for an empty box.
+    std::optional<QDate> slipDate;
+    std::optional<Money> subtotal;
+    std::optional<Money> tax;
+    std::optional<Money> total;
+    std::optional<Money> payment;
     // The receipt panel of the form with a receipt stub.
     std::optional<Money> num領収証金額;
     std::optional<Money> num領収証番号;
     QString Dt領収証日付;
+    std::optional<QDate> receiptDate;
     QString cmb但書;
 };
 

@@ -4,6 +4,7 @@
 #include "core/printform/printformrecord.h"
 #include "layouts/frame/blockfonts.h"
 #include "layouts/frame/headerblocks.h"
+#include "layouts/frame/invoicedecimals.h"
 #include "layouts/frame/layoutsetup.h"
 #include "layouts/frame/multicopy.h"
 #include "layouts/frame/printheaders.h"
@@ -226,6 +227,57 @@ TEST(SplitLineDecimals, negative_values_above_minus_one_print_their_sign) {
         ShowWholePart(qty, format);
         EXPECT_EQ(qty.printedText(), printed) << stored.toString().toStdString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The invoice forms' two decimal forms, traced against the printed texts of each case.
+TEST(InvoiceDecimals, short_and_two_digit_forms) {
+    struct Case {
+        std::optional<Money> value;
+        const char* setting;
+        QVariant whole;
+        QVariant shortText, twoDigitText;
+    };
+    const auto m = [](const char* v) { return Money::parse(QString::fromUtf8(v)); };
+    const Case cases[] = {
+        {m("1.5"), "数量", 1, "5", "50"},
+        {m("1.25"), "数量+単価", 1, "25", "25"},
+        {m("2.05"), "数量", 2, "05", "05"},
+        {m("3"), "数量", 3, "  ", "00"},
+        {m("0"), "数量", 0, "  ", QVariant()},
+        {m("-1.25"), "数量", -1, "25", "25"},
+        {m("-0.5"), "数量", -0.5, "5", "50"},
+        {m("1.5"), "しない", 1, "5", QVariant()},
+        {m("1.5"), "単価", 1, "5", QVariant()},
+        {std::nullopt, "数量", QVariant(), QVariant(), QVariant()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value ? c.value->toPlainString().toStdString() + " " + c.setting : "empty");
+        const QString setting = QString::fromUtf8(c.setting);
+        const SplitValue shortForm =
+            SplitInvoiceLine(c.value, c.value, InvoiceDecimalForm::Short, setting).quantity;
+        const SplitValue twoDigit =
+            SplitInvoiceLine(c.value, std::nullopt, InvoiceDecimalForm::TwoDigit, setting).quantity;
+        EXPECT_EQ(shortForm.whole.toString(), c.whole.toString());
+        EXPECT_EQ(twoDigit.whole.toString(), c.whole.toString());
+        EXPECT_EQ(shortForm.decimals.toString(), c.shortText.toString());
+        EXPECT_EQ(twoDigit.decimals.isNull(), c.twoDigitText.isNull());
+        EXPECT_EQ(twoDigit.decimals.toString(), c.twoDigitText.toString());
+    }
+    // The price column follows its own choice.
+    const auto price = SplitInvoiceLine(std::nullopt, m("1.5"), InvoiceDecimalForm::TwoDigit,
+                                        QStringLiteral("単価"));
+    EXPECT_EQ(price.price.decimals.toString(), "50");
+}
+
+TEST(InvoiceDecimals, page_count_is_at_least_one) {
+    const std::tuple<int, int, int> cases[] = {{0, 10, 1},  {10, 10, 1}, {11, 10, 2},
+                                               {14, 14, 1}, {15, 14, 2}, {29, 14, 3}};
+    for (const auto& [lines, perPage, pages] : cases)
+        EXPECT_EQ(InvoicePageCount(lines, perPage), pages) << lines << " / " << perPage;
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "platform/widgets/textbox.h"
 #include "slip/sliplinetable.h"
 #include "slip/ui/uden.h"
-#include "slip/ui/udeninvoicepanel.h"
 #include "slip/ui/udenregisterpanel.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
@@ -78,23 +77,6 @@ TEST_F(UdenPanelsTest, registering_shows_its_completion_after_the_busy_panel_is_
     EXPECT_EQ(watch.busyShown, QList<bool>{false});
     EXPECT_EQ(test::countRows(t.ctx(), u("顧客元帳"), u("\"伝票番号\" = 1")), 2) << "line and tax";
     EXPECT_EQ(t->messages, &watch);
-}
-
-TEST_F(UdenPanelsTest, invoice_panel_offers_only_closing_until_invoices_print) {
-    Uden& w = *screen;
-    w.cmd請求書->click();
-    ASSERT_TRUE(w.Sel請求書->isVisible());
-    for (int i :
-         {UdenInvoicePanel::Print, UdenInvoicePanel::UndatedPrint, UdenInvoicePanel::Preview})
-        EXPECT_FALSE(w.invoicePanel->choiceButton(i)->isEnabled()) << i;
-    QWidget* close = w.invoicePanel->choiceButton(UdenInvoicePanel::Close);
-    EXPECT_TRUE(close->isEnabled());
-    EXPECT_EQ(focused(), close);
-
-    click(close);
-    EXPECT_FALSE(w.Sel請求書->isVisible());
-    EXPECT_FALSE(w.Cn但書->isVisible());
-    EXPECT_EQ(focused(), w.txt伝票番号);
 }
 
 TEST_F(UdenPanelsTest, product_drop_down_shows_its_three_headings) {

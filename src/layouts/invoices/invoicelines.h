@@ -16,7 +16,8 @@ struct InvoiceLineRules {
     bool cutUnit = false;
 };
 
-// Applies the rules to the fields txt商品名 and txt単位 of the line being formatted.
+// Applies the rules to the fields txt商品名 and txt単位 of the line being formatted; the number
+// columns txt数量 and txt単価 print "#,###", a value above -1 as "-0".
 void FormatInvoiceLine(report::Report& layout, const InvoiceLineRules& rules);
 
 }  // namespace rivo::layouts

@@ -93,7 +93,7 @@ Uden::Uden(core::AppShell& shell, lookup::Lookups& lookups)
     totals = new UdenTotals(*this, m_ctx);
     productPanel = new UdenProductPanel(*this, m_ctx, *lines);
     registerPanel = new UdenRegisterPanel(*this, m_ctx);
-    invoicePanel = new UdenInvoicePanel(*this);
+    invoicePanel = new UdenInvoicePanel(*this, m_ctx);
     load();
 }
 
@@ -263,6 +263,8 @@ void Uden::readCodeList(SlipCodeList list) {
     if (list == SlipCodeList::Unit) DD単位->refresh();
     if (list == SlipCodeList::ProductClass) DD商品区分->refresh();
 }
+
+void Uden::Read但書() { readCodeList(SlipCodeList::Proviso); }
 
 void Uden::chooseCustomer() {
     if (!core::CheckTextLength(cmb顧客名, kNameLimit)) return;

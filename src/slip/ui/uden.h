@@ -65,6 +65,8 @@ public:
     void AddCmd顧客名();
     void Readグループ顧客名();
     void readCodeList(SlipCodeList list);
+    // Refills the proviso list from the code list.
+    void Read但書();
     // Recomputes the totals row from the lines.
     void Calc明細();
 
@@ -197,6 +199,7 @@ public:
     widgets::Frame3D* Sel請求書 = nullptr;
     widgets::ComboBox* cmb請求明細用紙 = nullptr;
     widgets::Frame3D* Cn但書 = nullptr;
+    widgets::Frame3D* Cn但書1 = nullptr;
     widgets::ComboBox* cmb但書 = nullptr;
     widgets::DateBox* Dt領収証日付 = nullptr;
     widgets::NumberBox* num領収証金額 = nullptr;

@@ -40,12 +40,6 @@ void Uden::wireEvents() {
     connect(cmdメニュー, &QToolButton::clicked, this, &Uden::goToMenu);
     connect(cmd戻る, &QToolButton::clicked, this, &Uden::goBack);
     connect(cmdHint, &QToolButton::clicked, this, [this] { showHint(); });
-    connect(cmd請求書, &QToolButton::clicked, this, [this] {
-        Sel請求書->show();
-        Sel請求書->raise();
-        Cn但書->setVisible(cmb請求明細用紙->text() == QStringLiteral("B-650"));
-        if (Cn但書->isVisible()) Cn但書->raise();
-    });
 
     connect(cmb顧客名, &widgets::ComboBox::left, this, &Uden::chooseCustomer);
     connect(cmb敬称, &widgets::ComboBox::left, this,

@@ -1,39 +1,90 @@
 #include "slip/ui/udeninvoicepanel.h"
 
+#include "core/context.h"
+#include "core/ui/appshell.h"
+#include "invoicing/slipinvoicedispatch.h"
+#include "platform/grid/datagrid.h"
+#include "platform/widgets/combobox.h"
 #include "platform/widgets/frame3d.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
 #include "slip/ui/uden.h"
+#include "slip/ui/udenonscreen.h"
+#include "slip/ui/udenreceiptpanel.h"
+#include "slipprint/slipprinting.h"
 
 namespace rivo::slip {
 
-UdenInvoicePanel::UdenInvoicePanel(Uden& screen) : QObject(&screen), m_screen(screen) {
-    // The invoice cannot be printed from the slip yet: only closing is offered.
-    for (int i : {Print, UndatedPrint, Preview}) choiceButton(i)->setEnabled(false);
-    connect(static_cast<widgets::PictureButton*>(choiceButton(Close)), &QToolButton::clicked, this,
-            &UdenInvoicePanel::close);
-    // The screen's 請求書 button shows the panel first.
-    connect(screen.cmd請求書, &QToolButton::clicked, this, &UdenInvoicePanel::shown);
+namespace {
+const QString kReceiptPaper = QStringLiteral("B-650");
+}
+
+UdenInvoicePanel::UdenInvoicePanel(Uden& screen, core::Context& ctx)
+    : QObject(&screen), m_screen(screen), m_ctx(ctx) {
+    for (int i = Print; i <= Close; ++i) {
+        auto* b = static_cast<widgets::PictureButton*>(choiceButton(i));
+        connect(b, &QToolButton::clicked, this, [this, i] { cmdPrn請求書_Click(i); });
+    }
+    connect(screen.cmd請求書, &QToolButton::clicked, this, &UdenInvoicePanel::cmd請求書_Click);
+    connect(screen.cmb請求明細用紙, &widgets::ComboBox::left, this,
+            &UdenInvoicePanel::prepareReceiptPanel);
 }
 
 QWidget* UdenInvoicePanel::choiceButton(int index) const {
     return m_screen.Sel請求書->findChild<QWidget*>(QStringLiteral("cmdPrn請求書(%1)").arg(index));
 }
 
-void UdenInvoicePanel::shown() {
-    // The focus goes to the first choice that works: the keyboard stays on the panel.
-    for (int i : {Print, UndatedPrint, Preview, Close}) {
-        if (QWidget* b = choiceButton(i); b->isEnabled()) {
-            b->setFocus();
-            return;
-        }
-    }
+void UdenInvoicePanel::cmd請求書_Click() {
+    m_screen.Sel請求書->show();
+    m_screen.Sel請求書->raise();
+    choiceButton(Print)->setFocus();
+    prepareReceiptPanel();
 }
 
-void UdenInvoicePanel::close() {
+void UdenInvoicePanel::prepareReceiptPanel() {
+    if (m_screen.cmb請求明細用紙->text() != kReceiptPaper) {
+        m_screen.Cn但書->hide();
+        return;
+    }
+    SetUpReceiptPanel(m_screen, m_ctx, QStringLiteral("B650"));
+}
+
+void UdenInvoicePanel::cmdPrn請求書_Click(int index) {
+    switch (index) {
+        case Print:
+            printInvoice(true, false);
+            break;
+        case UndatedPrint:
+            printInvoice(false, false);
+            break;
+        case Preview:
+            printInvoice(true, true);
+            break;
+        case Close:
+            // The receipt panel belongs to the invoice panel: both are put away.
+            m_screen.Cn但書->hide();
+            break;
+        default:
+            return;
+    }
     m_screen.Sel請求書->hide();
-    m_screen.Cn但書->hide();
     m_screen.txt伝票番号->setFocus();
+}
+
+void UdenInvoicePanel::printInvoice(bool withDate, bool preview) {
+    Uden& s = m_screen;
+    // What the grid still holds in an open cell belongs to the slip, and so do its totals.
+    s.Grid明細->commitEdit();
+    s.Calc明細();
+    const slipprint::SlipOnScreen shown = ShownSlip(s);
+    const QString paper = shown.cmb請求明細用紙.isEmpty() ? m_ctx.settings.InvoicePaperSetting
+                                                          : shown.cmb請求明細用紙;
+    // The receipt stub takes the panel's values with it.
+    if (paper == kReceiptPaper) s.Cn但書->hide();
+    core::AppShell& shell = s.shell();
+    if (!shell.printTarget || !shell.printContext) return;
+    slipprint::SlipPrinting printing{m_ctx, *shell.printContext, *shell.printTarget};
+    invoicing::ExecSlipInvoice(printing, shown, withDate, preview, [&s] { s.Read但書(); });
 }
 
 }  // namespace rivo::slip

@@ -392,20 +392,23 @@ void Uden::buildPanels() {
 
     Cn但書 = frame(panel(), QStringLiteral("Cn但書"), 480, 1200, 5175, 2355);
     Cn但書->setBevel(widgets::Frame3D::Bevel::Raised);
-    auto* receipt = label(Cn但書, QStringLiteral("領収証設定"), 120, 90, 2000);
+    // The rows stand in the inner frame, whose height the receipt set-up cuts below the amount
+    // row when the form prints no receipt number.
+    Cn但書1 = frame(Cn但書, QStringLiteral("Cn但書1"), 60, 60, 5055, 2235);
+    auto* receipt = label(Cn但書1, QStringLiteral("領収証設定"), 120, 120, 2000);
     widgets::setForeColor(receipt, TitleForeColor);
-    label(Cn但書, QStringLiteral("但書"), 120, 540, 1320);
-    cmb但書 = place(new widgets::ComboBox, Cn但書, QStringLiteral("cmb但書"), 1500, 540, 3480);
-    label(Cn但書, QStringLiteral("領収証日付"), 120, 960, 1320);
+    label(Cn但書1, QStringLiteral("但書"), 120, 480, 1320);
+    cmb但書 = place(new widgets::ComboBox, Cn但書1, QStringLiteral("cmb但書"), 1440, 480, 3480);
+    label(Cn但書1, QStringLiteral("領収証日付"), 120, 930, 1320);
     Dt領収証日付 =
-        place(new widgets::DateBox, Cn但書, QStringLiteral("Dt領収証日付"), 1500, 960, 1335);
-    label(Cn但書, QStringLiteral("領収証金額"), 120, 1380, 1320);
-    num領収証金額 = place(numberBox(QStringLiteral("##,###,##0")), Cn但書,
-                          QStringLiteral("num領収証金額"), 1500, 1380, 1800);
-    named(label(Cn但書, QStringLiteral("領収証番号"), 120, 1860, 1320),
+        place(new widgets::DateBox, Cn但書1, QStringLiteral("Dt領収証日付"), 1440, 930, 1335);
+    label(Cn但書1, QStringLiteral("領収証金額"), 120, 1340, 1320, 345);
+    num領収証金額 = place(numberBox(QStringLiteral("##,###,##0")), Cn但書1,
+                          QStringLiteral("num領収証金額"), 1440, 1340, 1800, 345);
+    named(label(Cn但書1, QStringLiteral("領収証番号"), 120, 1800, 1320, 345),
           QStringLiteral("Lbl領収証番号印刷"));
-    num領収証番号 = place(numberBox(QStringLiteral("####0")), Cn但書,
-                          QStringLiteral("num領収証番号"), 1500, 1860, 1200);
+    num領収証番号 = place(numberBox(QStringLiteral("####0")), Cn但書1,
+                          QStringLiteral("num領収証番号"), 1440, 1800, 1200, 345);
 
     for (QWidget* panel : {static_cast<QWidget*>(Cn商品詳細), static_cast<QWidget*>(SelEnt),
                            static_cast<QWidget*>(Sel請求書), static_cast<QWidget*>(Cn但書)})

@@ -1,18 +1,12 @@
 #include "slip/ui/udenregisterpanel.h"
 
-#include <QLabel>
-#include <QPlainTextEdit>
-
 #include "core/context.h"
 #include "core/counters.h"
 #include "core/messages/showmsg.h"
-#include "core/printform/loadprintform.h"
 #include "core/ui/appshell.h"
 #include "core/ui/busymessages.h"
 #include "core/ui/navigation.h"
 #include "platform/grid/datagrid.h"
-#include "platform/text/datetext.h"
-#include "platform/text/numberformat.h"
 #include "platform/widgets/busypanel.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
@@ -21,12 +15,12 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/tabcontrol.h"
 #include "platform/widgets/textbox.h"
-#include "platform/widgets/twips.h"
 #include "slip/slipcheck.h"
 #include "slip/slipregistration.h"
 #include "slip/ui/uden.h"
+#include "slip/ui/udenonscreen.h"
+#include "slip/ui/udenreceiptpanel.h"
 #include "slipprint/deliveryslipdispatch.h"
-#include "slipprint/sliponscreen.h"
 #include "slipprint/slipprinting.h"
 
 namespace rivo::slip {
@@ -36,40 +30,6 @@ namespace {
 const QColor kCalendarSlipRed(255, 0, 0);
 const QString kReceiptPaper = QStringLiteral("D-620");
 constexpr char16_t kUriageListName[] = u"UriageList";
-
-// A number or date box's value as the box displays it; "" when empty.
-QString shown(const widgets::NumberBox* box) {
-    return box->value() ? text::formatNumber(*box->value(), box->displayPattern()) : QString();
-}
-QString shown(const widgets::DateBox* box) {
-    return box->value() ? text::formatDate(*box->value(), box->displayPattern()) : QString();
-}
-
-slipprint::SlipOnScreen shownSlip(const Uden& s) {
-    slipprint::SlipOnScreen v;
-    v.txt伝票番号 = s.txt伝票番号->text();
-    v.txt日付 = shown(s.txt日付);
-    v.txt郵便番号 = s.txt郵便番号->text();
-    v.txt住所1 = s.txt住所1->text();
-    v.txt住所2 = s.txt住所2->text();
-    v.txt電話番号 = s.txt電話番号->text();
-    v.txtFAX = s.txtFAX->text();
-    v.cmb顧客名 = s.cmb顧客名->text();
-    v.cmb敬称 = s.cmb敬称->text();
-    v.cmb担当 = s.cmb担当->text();
-    v.txt印刷名称 = s.txt印刷名称->text();
-    v.txt備考 = s.txt備考->toPlainText();
-    v.txt税抜計 = shown(s.txt税抜計);
-    v.txt税計 = shown(s.txt税計);
-    v.txt合計 = shown(s.txt合計);
-    v.txt入金 = shown(s.txt入金);
-    v.cmb売上伝票用紙 = s.cmb売上伝票用紙->text();
-    v.num領収証金額 = s.num領収証金額->value();
-    v.num領収証番号 = s.num領収証番号->value();
-    v.Dt領収証日付 = shown(s.Dt領収証日付);
-    v.cmb但書 = s.cmb但書->text();
-    return v;
-}
 
 }  // namespace
 
@@ -113,27 +73,7 @@ void UdenRegisterPanel::cmd登録_Click() {
 }
 
 void UdenRegisterPanel::setUpReceiptBlock() {
-    Uden& s = m_screen;
-    const int slot = core::LoadPrintForm(m_ctx, QStringLiteral("D620"));
-    const core::PrintFormRecord* form = m_ctx.printForms.at(slot);
-    const bool numbered = form && form->領収書番号印刷;
-    auto* numberLabel = s.Cn但書->findChild<QLabel*>(QStringLiteral("Lbl領収証番号印刷"));
-    s.num領収証番号->setVisible(numbered);
-    if (numberLabel) numberLabel->setVisible(numbered);
-    s.Cn但書->resize(s.Cn但書->width(), widgets::px(numbered ? 2355 : 1875));
-    if (numbered) {
-        // Only the slip-number kind prints the slip's number; every other kind counts its own.
-        const bool ownNumber = form->領収書番号区分 != QStringLiteral("売上伝票");
-        const QString number = ownNumber ? core::ReceiptNoCounter(m_ctx, QStringLiteral("Get"))
-                                         : s.txt伝票番号->text();
-        s.num領収証番号->setValue(number.isEmpty() ? std::nullopt : Money::parse(number));
-    }
-    s.Dt領収証日付->setValue(s.txt入金日付->value());
-    if (s.cmb但書->text().isEmpty() && s.cmb但書->count() > 0)
-        s.cmb但書->setText(s.cmb但書->itemText(0));
-    s.Cn但書->show();
-    s.Cn但書->raise();
-    if (s.txt入金->value()) s.num領収証金額->setValue(s.txt入金->value());
+    SetUpReceiptPanel(m_screen, m_ctx, QStringLiteral("D620"));
 }
 
 void UdenRegisterPanel::cmd登録サブ_Click(int index) {
@@ -180,7 +120,7 @@ void UdenRegisterPanel::printSlip(bool withDate, bool preview) {
     core::AppShell& shell = m_screen.shell();
     if (!shell.printTarget || !shell.printContext) return;
     slipprint::SlipPrinting printing{m_ctx, *shell.printContext, *shell.printTarget};
-    slipprint::Exec納品書印刷(printing, shownSlip(m_screen), withDate, preview);
+    slipprint::Exec納品書印刷(printing, ShownSlip(m_screen), withDate, preview);
 }
 
 bool UdenRegisterPanel::EntryCheck() {
