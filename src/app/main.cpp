@@ -19,6 +19,7 @@
 #include "platform/widgets/qttranslations.h"
 #include "settings/ui/aboutbox.h"
 #include "settings/ui/hintwindow.h"
+#include "settings/ui/settinginfo.h"
 #include "slip/ui/uden.h"
 
 namespace {
@@ -37,6 +38,8 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
                     [](AppShell& s) { return new rivo::settings::HintWindow(s); });
     shell.addScreen(QString::fromUtf16(rivo::core::kAboutName),
                     [](AppShell& s) { return new rivo::settings::AboutBox(s); });
+    shell.addScreen(QString::fromUtf16(rivo::settings::kSettingInfoName),
+                    [](AppShell& s) { return new rivo::settings::SettingInfo(s); });
     shell.addScreen(QString::fromUtf16(rivo::slip::kUdenName),
                     [&lookups](AppShell& s) { return new rivo::slip::Uden(s, lookups); });
     shell.addScreen(QString::fromUtf16(rivo::masters::kSyohinName), [&](AppShell& s) {
