@@ -19,6 +19,8 @@
 #include "platform/widgets/qttranslations.h"
 #include "settings/ui/aboutbox.h"
 #include "settings/ui/hintwindow.h"
+#include "settings/ui/jisyainfo.h"
+#include "settings/ui/setdenpyo.h"
 #include "settings/ui/settinginfo.h"
 #include "slip/ui/uden.h"
 
@@ -40,6 +42,10 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
                     [](AppShell& s) { return new rivo::settings::AboutBox(s); });
     shell.addScreen(QString::fromUtf16(rivo::settings::kSettingInfoName),
                     [](AppShell& s) { return new rivo::settings::SettingInfo(s); });
+    shell.addScreen(QString::fromUtf16(rivo::settings::kJisyaInfoName),
+                    [](AppShell& s) { return new rivo::settings::JisyaInfo(s); });
+    shell.addScreen(QString::fromUtf16(rivo::settings::kSetDenpyoName),
+                    [](AppShell& s) { return new rivo::settings::SetDenpyo(s); });
     shell.addScreen(QString::fromUtf16(rivo::slip::kUdenName),
                     [&lookups](AppShell& s) { return new rivo::slip::Uden(s, lookups); });
     shell.addScreen(QString::fromUtf16(rivo::masters::kSyohinName), [&](AppShell& s) {
