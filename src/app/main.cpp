@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 
+#include "analysis/ui/frmreceipt.h"
 #include "core/context.h"
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
@@ -46,6 +47,8 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
                     [](AppShell& s) { return new rivo::settings::JisyaInfo(s); });
     shell.addScreen(QString::fromUtf16(rivo::settings::kSetDenpyoName),
                     [](AppShell& s) { return new rivo::settings::SetDenpyo(s); });
+    shell.addScreen(QString::fromUtf16(rivo::analysis::kFrm領収書Name),
+                    [&lookups](AppShell& s) { return new rivo::analysis::FrmReceipt(s, lookups); });
     shell.addScreen(QString::fromUtf16(rivo::slip::kUdenName),
                     [&lookups](AppShell& s) { return new rivo::slip::Uden(s, lookups); });
     shell.addScreen(QString::fromUtf16(rivo::masters::kSyohinName), [&](AppShell& s) {
