@@ -72,13 +72,13 @@ void FrmReceipt::buildLayout() {
     title->setFont(widgets::layoutFont(widgets::kPMincho, 18, true));
     widgets::placeTwips(title, 240, 120, 2800, 540);
 
-    label(panel, QStringLiteral("領収書番号"), 3720, 120, 1200);
+    label(panel, QStringLiteral("領収書番号"), 3120, 120, 1200);
     num領収書番号MAX =
-        at(new widgets::NumberBox, panel, QStringLiteral("num領収書番号MAX"), 4980, 120, 1200);
+        at(new widgets::NumberBox, panel, QStringLiteral("num領収書番号MAX"), 4380, 120, 1200);
     num領収書番号MAX->setRange(Money::fromYen(-99999), Money::fromYen(99999));
     num領収書番号MAX->setDisplayPattern(QStringLiteral("####0"));
-    label(panel, QStringLiteral("領収書日付"), 3720, 600, 1200);
-    Dt領収書日付 = at(new widgets::DateBox, panel, QStringLiteral("Dt領収書日付"), 4980, 600, 1600);
+    label(panel, QStringLiteral("領収書日付"), 3120, 600, 1200);
+    Dt領収書日付 = at(new widgets::DateBox, panel, QStringLiteral("Dt領収書日付"), 4380, 600, 1600);
     Dt領収書日付->setTodaySource([this] { return m_shell.ctx.today(); });
 
     label(panel, QStringLiteral("顧客名"), 240, 1200, 900);
