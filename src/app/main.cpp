@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 
+#include "analysis/ui/frmreceipt.h"
 #include "core/context.h"
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
@@ -21,6 +22,9 @@
 #include "platform/widgets/qttranslations.h"
 #include "settings/ui/aboutbox.h"
 #include "settings/ui/hintwindow.h"
+#include "settings/ui/jisyainfo.h"
+#include "settings/ui/setdenpyo.h"
+#include "settings/ui/settinginfo.h"
 #include "slip/ui/uden.h"
 
 namespace {
@@ -39,6 +43,14 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
                     [](AppShell& s) { return new rivo::settings::HintWindow(s); });
     shell.addScreen(QString::fromUtf16(rivo::core::kAboutName),
                     [](AppShell& s) { return new rivo::settings::AboutBox(s); });
+    shell.addScreen(QString::fromUtf16(rivo::settings::kSettingInfoName),
+                    [](AppShell& s) { return new rivo::settings::SettingInfo(s); });
+    shell.addScreen(QString::fromUtf16(rivo::settings::kJisyaInfoName),
+                    [](AppShell& s) { return new rivo::settings::JisyaInfo(s); });
+    shell.addScreen(QString::fromUtf16(rivo::settings::kSetDenpyoName),
+                    [](AppShell& s) { return new rivo::settings::SetDenpyo(s); });
+    shell.addScreen(QString::fromUtf16(rivo::analysis::kFrm領収書Name),
+                    [&lookups](AppShell& s) { return new rivo::analysis::FrmReceipt(s, lookups); });
     shell.addScreen(QString::fromUtf16(rivo::slip::kUdenName),
                     [&lookups](AppShell& s) { return new rivo::slip::Uden(s, lookups); });
     shell.addScreen(QString::fromUtf16(rivo::masters::kKokyakuName), [&](AppShell& s) {

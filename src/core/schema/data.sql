@@ -43,6 +43,21 @@ CREATE TABLE "自社情報" (
     "売上伝票番号MAX" LONG INTEGER,
     "領収証番号max" LONG INTEGER,
     "Version" VARCHAR(10),
+    -- Print switches of the company lines on invoices and slips; set by the settings reset.
+    "請求書FAX" YESNO INTEGER,
+    "請求書顧客名" YESNO INTEGER,
+    "請求書取引銀行" YESNO INTEGER,
+    "請求書住所1" YESNO INTEGER,
+    "請求書電話番号" YESNO INTEGER,
+    "請求書郵便番号" YESNO INTEGER,
+    "請求書名称2" YESNO INTEGER,
+    "売伝FAX" YESNO INTEGER,
+    "売伝顧客名" YESNO INTEGER,
+    "売伝取引銀行" YESNO INTEGER,
+    "売伝住所1" YESNO INTEGER,
+    "売伝電話番号" YESNO INTEGER,
+    "売伝郵便番号" YESNO INTEGER,
+    "売伝名称2" YESNO INTEGER,
     -- Our own: the supplier's web page behind the menu logo and the about banner.
     "サポートページ" VARCHAR(255)
 );

@@ -11,6 +11,14 @@ class TabControl : public QTabWidget {
 public:
     explicit TabControl(QWidget* parent = nullptr);
 
+Q_SIGNALS:
+    // A double click on a tab caption or on the control's own ground (not on a control of a
+    // page): the gesture some screens open their hint with.
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
     void followFocus(QWidget* now);
 };
