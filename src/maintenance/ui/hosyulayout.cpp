@@ -76,6 +76,7 @@ widgets::PictureButton* runButton(const QString& name, const QString& what, QWid
                                   int left, int top) {
     widgets::PictureButton* b =
         button(name, QStringLiteral("実行"), QStyle::SP_MediaPlay, parent, left, top, 900, 540);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     label(name + QStringLiteral("Label"), what, parent, left + 1020, top + 105, 7200);
     return b;
 }
