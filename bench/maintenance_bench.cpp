@@ -128,7 +128,8 @@ void fillOpeningPage() {
 void BM_Entry売上期首_5000(benchmark::State& state) {
     const QDate opening = LedgerDataset::kFirstDay.addDays(-1);
     data().attach(QStringLiteral("w"), world().ctx->paths.WorkDbPath);
-    const QString at = opening.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:01");
+    const QString at =
+        QString(opening.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:01"));
     compare(
         state, fillOpeningPage, [&] { maintenance::Entry売上期首(*world().ctx, opening); },
         [&] {
@@ -141,7 +142,7 @@ void BM_Entry売上期首_5000(benchmark::State& state) {
                         "\"請求先グループ名\", \"金額\", \"残高\") SELECT ?, 0, 0, 0, '売上期首', "
                         "\"請求先名\", \"請求先名\", '', '', \"残高\", \"残高\" FROM "
                         "w.\"w売上期首\" WHERE \"残高\" <> 0 AND \"請求先名\" IS NOT NULL"),
-                    {opening.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:01")});
+                    {at});
                 data().exec(kWindowUpdate);
             });
         });
