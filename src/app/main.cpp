@@ -10,6 +10,7 @@
 #include "core/ui/qtmessagesink.h"
 #include "layouts/frame/printcontext.h"
 #include "lookup/common/ui/qtlookups.h"
+#include "maintenance/ui/hosyu.h"
 #include "masters/ui/codemaster.h"
 #include "masters/ui/kokyaku.h"
 #include "masters/ui/syohin.h"
@@ -63,6 +64,8 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
                     [](AppShell& s) { return new rivo::masters::CodeMaster(s); });
     shell.addScreen(QString::fromUtf16(rivo::payments::kNdenName),
                     [&lookups](AppShell& s) { return new rivo::payments::Nden(s, lookups); });
+    shell.addScreen(QString::fromUtf16(rivo::maintenance::kHosyuName),
+                    [&lookups](AppShell& s) { return new rivo::maintenance::Hosyu(s, lookups); });
 }
 
 }  // namespace

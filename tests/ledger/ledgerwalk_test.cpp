@@ -180,3 +180,23 @@ TEST(LedgerWalk, fractional_amounts_keep_their_four_decimals) {
     EXPECT_EQ(rows[2].balance, quarter + yen(6));
     EXPECT_TRUE(balancesWalked(ctx));
 }
+
+TEST(LedgerWalk, an_opening_balance_then_sale_inner_tax_payment_and_discount) {
+    TestContext t;
+    const QDateTime open(QDate(2001, 4, 1), QTime(0, 0, 1));
+    const std::pair<int, qint64> rows[] = {{0, 1000}, {1, 500}, {6, 25}, {21, 300}, {23, 100}};
+    int i = 0;
+    for (const auto& [kind, amount] : rows) {
+        LedgerRow r{
+            .billName = kTarget, .at = open.addDays(i++), .slip = kind ? 5 : 0, .kind = kind};
+        (kind >= 21 ? r.paid : r.amount) = yen(amount);
+        if (kind) insertHeader(t.ctx(), 5, QStringLiteral("U"));
+        insertRow(t.ctx(), r);
+    }
+    ASSERT_TRUE(Calc残高(t.ctx(), kTarget, QString(), open));
+    QList<std::optional<Money>> balances;
+    for (const auto& r : ledgerRows(t.ctx(), kTarget)) balances << r.balance;
+    EXPECT_EQ(balances,
+              (QList<std::optional<Money>>{yen(1000), yen(1500), yen(1500), yen(1200), yen(1100)}));
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
+}

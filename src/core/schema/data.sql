@@ -34,6 +34,7 @@ CREATE TABLE "自社情報" (
     "顧客区分" YESNO INTEGER,
     "商品区分" YESNO INTEGER,
     "入金金種" YESNO INTEGER,
+    "売上実績" YESNO INTEGER,
     "備考登録" YESNO INTEGER,
     "売上伝票用紙" VARCHAR(20),
     "請求書用紙" VARCHAR(20),

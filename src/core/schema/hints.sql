@@ -59,3 +59,20 @@ INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('
 INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('SetDenpyo', 'cmdHint1', '伝票設定',
 '専用伝票は、あらかじめ枠や見出しが印刷された用紙です。
 「使用可能伝票」ボタンで、このプログラムで印刷できる用紙の一覧と見本を確認できます。');
+INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('Hosyu', 'cmdHint1', '保守',
+'請求先ごとの売掛金の期首残高を登録します。
+・日付に期首の日付を入れ、請求先名・グループ名と残高を１行ずつ入力します。残高を入れてEnterを押すと次の行へ進みます。F3で顧客を検索できます。
+・「登録」(F5)で、登録済みの期首残高をすべてこの画面の内容に置き換え、残高を計算し直します。
+・左端をダブルクリックしてチェックを付け、「行削除」(F6)でその期首残高を削除します。
+・「残高再計算」で、すべての請求先の残高を計算し直します。');
+INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('Hosyu', 'cmdHint2', '保守',
+'データの保存と読込みをします。
+・読込みを行うと、今使っているデータは上書きされます。読込みの前に保存しておいてください。');
+INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('Hosyu', 'cmdHint3', '保守',
+'データをまとめて削除します。削除したデータは元に戻せません。
+・顧客を選んで１番目の「実行」を押すと、その顧客の情報と、その顧客に請求した売上伝票を削除します。
+・「すべてのデータを削除し初期状態に戻す」は、売上伝票・顧客・商品・コード表を削除し、設定を初期状態に戻します。税率と領収証番号はそのまま残ります。
+・ヒントを元に戻すと、メインメニューのメモも元に戻ります。');
+INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('Hosyu', 'cmdHint4', '保守',
+'「顧客区分、商品区分の追加」の「実行」で、今の顧客情報と商品情報の区分を、登録済みの売上伝票に書き込みます。
+・区分が空欄の顧客や商品の売上伝票はそのままです。');

@@ -32,6 +32,13 @@ CREATE TABLE "OrmHint" (
     "FormTitle" VARCHAR(100),
     "Contents" MEMO TEXT
 );
+-- Lines of the opening-balance page, in the order they were added.
+CREATE TABLE "w売上期首" (
+    "チェック" YESNO INTEGER,
+    "請求先名" VARCHAR(50),
+    "グループ名" VARCHAR(50),
+    "残高" CURRENCY NUMERIC
+);
 CREATE INDEX "ix_catalogue_table" ON "テーブル更新情報" ("テーブル名", "フィールド名");
 -- Lines of the page of a delivery slip being printed, refilled by the slip drivers per page.
 CREATE TABLE "w売伝明細印刷" (

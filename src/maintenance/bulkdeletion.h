@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include "maintenance/stepoutcome.h"
+
+namespace rivo::core {
+class Context;
+}
+
+namespace rivo::maintenance {
+
+// The portions the deletions page clears. Each runs its statements on DataDb and stops at
+// the first that fails (false); the caller holds the transaction.
+
+// Every ledger row and slip header; the slip-number counter starts again from 1.
+bool DelAllUriageList(core::Context& ctx);
+bool DelAllKokyaku(core::Context& ctx);
+bool DelAllSyohin(core::Context& ctx);
+// Empties every code-list slot (the slots stay) and the remark history.
+bool DelAllCodeMaster(core::Context& ctx);
+
+// The buttons of the deletions page that ask, delete a fixed set of portions in one
+// transaction and report.
+enum class BulkDeletion {
+    AllSlips,           // cmd一括削除2
+    AllProducts,        // cmd一括削除4
+    CodeLists,          // cmd一括削除5
+    CustomersAndSlips,  // cmd一括削除6
+    Everything,         // cmd一括削除7, with the settings reset
+};
+StepOutcome RunBulkDeletion(core::Context& ctx, BulkDeletion which);
+
+// cmd一括削除1: the customers of one name (every group), the slip headers of that name and
+// every ledger row billed to it, after asking; an empty name is refused.
+StepOutcome DelSiteiKokyaku(core::Context& ctx, const QString& name);
+
+}  // namespace rivo::maintenance

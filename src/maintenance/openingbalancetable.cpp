@@ -1,0 +1,80 @@
+#include "maintenance/openingbalancetable.h"
+
+#include "core/context.h"
+#include "core/ledgerdefs.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/db/statement.h"
+#include "platform/db/transaction.h"
+#include "platform/types/dbdatetime.h"
+
+namespace rivo::maintenance {
+
+namespace {
+
+QString textOf(const QVariant& v) { return v.isValid() ? v.toString() : QString(); }
+QVariant textOrNull(const QString& s) { return s.isNull() ? QVariant() : QVariant(s); }
+// A mark set through the grid may be stored as 1 or as -1.
+const QString kMarked = QStringLiteral("IFNULL(\"チェック\", 0) <> 0");
+
+}  // namespace
+
+bool Clear売上期首Lines(db::Database& workDb) {
+    return workDb.exec(QStringLiteral("DELETE FROM \"w売上期首\""));
+}
+
+QList<OpeningLine> ReadOpeningLines(db::Database& workDb, bool markedOnly) {
+    QList<OpeningLine> lines;
+    db::Query q = workDb.query(
+        QStringLiteral("SELECT %1, \"請求先名\", \"グループ名\", \"残高\" FROM \"w売上期首\" ")
+            .arg(kMarked) +
+        (markedOnly ? QStringLiteral("WHERE ") + kMarked : QString()) +
+        QStringLiteral(" ORDER BY rowid"));
+    while (q.next())
+        lines.append({q.value(0).toBool(), textOf(q.value(1)), textOf(q.value(2)),
+                      Money::fromVariant(q.value(3))});
+    return lines;
+}
+
+std::optional<QDate> Read売上期首(core::Context& ctx) {
+    db::Database& work = ctx.WorkDb;
+    db::Query q = ctx.DataDb.query(
+        QStringLiteral("SELECT \"請求先名\", \"請求先グループ名\", \"残高\", \"日付\" FROM "
+                       "\"顧客元帳\" WHERE \"伝票区分\" = ? ORDER BY rowid"),
+        {int(core::LedgerRowKind::OpeningBalanceRow)});
+    db::Transaction step(work);
+    if (!Clear売上期首Lines(work)) return std::nullopt;
+    db::Statement insert(work, QStringLiteral("INSERT INTO \"w売上期首\" (\"請求先名\", "
+                                              "\"グループ名\", \"残高\") VALUES (?, ?, ?)"));
+    std::optional<QDate> date;
+    bool any = false;
+    while (q.next()) {
+        const std::optional<Money> balance = Money::fromVariant(q.value(2));
+        if (!insert.exec({textOrNull(textOf(q.value(0))), textOrNull(textOf(q.value(1))),
+                          balance ? balance->toVariant() : QVariant()}))
+            return std::nullopt;
+        if (!any) {
+            any = true;
+            if (const auto at = fromDbDateTime(q.value(3))) date = at->date();
+        }
+    }
+    if (!step.commit()) return std::nullopt;
+    return date;
+}
+
+std::optional<Money> Calc売上期首(db::Database& workDb) {
+    const std::optional<QVariant> sum = workDb.scalar(
+        QStringLiteral("SELECT SUM(CAST(ROUND(\"残高\" * 10000) AS INTEGER)) FROM \"w売上期首\""));
+    if (!sum || !sum->isValid()) return std::nullopt;
+    return Money::fromRaw(sum->toLongLong());
+}
+
+bool AddNewRec売上期首(db::Database& workDb) {
+    return workDb.exec(QStringLiteral("INSERT INTO \"w売上期首\" DEFAULT VALUES"));
+}
+
+bool DeleteMarkedLines(db::Database& workDb) {
+    return workDb.exec(QStringLiteral("DELETE FROM \"w売上期首\" WHERE ") + kMarked);
+}
+
+}  // namespace rivo::maintenance

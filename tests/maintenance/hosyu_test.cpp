@@ -1,0 +1,223 @@
+#include "maintenance/ui/hosyu.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "core/context.h"
+#include "core/ui/appshell.h"
+#include "core/ui/mainmenu.h"
+#include "lookup/common/lookups.h"
+#include "maintenance/openingbalancetable.h"
+#include "maintenance/ui/hosyucolumns.h"
+#include "platform/grid/datagrid.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/datebox.h"
+#include "platform/widgets/frame3d.h"
+#include "platform/widgets/numberbox.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/tabcontrol.h"
+#include "settings/ui/hintwindow.h"
+#include "support/ledgercheck.h"
+#include "support/ledgerrows.h"
+#include "support/recordinginputmethod.h"
+#include "support/testcontext.h"
+
+namespace rivo::maintenance {
+namespace {
+
+using test::yen;
+
+class ScriptedCustomerLookup : public lookup::Lookups {
+public:
+    lookup::CustomerChoice lookupCustomer(core::Context&) override {
+        ++asked;
+        return customers.isEmpty() ? lookup::CustomerChoice{} : customers.takeFirst();
+    }
+    lookup::PostalEntry pickPostalAddress(core::Context&) override { return {}; }
+    QList<lookup::CustomerChoice> customers;
+    int asked = 0;
+};
+
+const QDate kToday(2004, 5, 6);
+
+class HosyuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t->settings.EraDisplaySetting = QStringLiteral("西暦");
+        t.setNow(QDateTime(kToday, QTime(10, 0)));
+    }
+    void TearDown() override { EXPECT_TRUE(test::ledgerConsistent(t.ctx())); }
+
+    Hosyu& open() {
+        shell.addScreen(QString::fromUtf16(kHosyuName),
+                        [this](core::AppShell& s) { return new Hosyu(s, lookups); });
+        shell.addScreen(QString::fromUtf16(core::kHintName),
+                        [](core::AppShell& s) { return new settings::HintWindow(s); });
+        menu = new core::MainMenu(shell);
+        shell.windows.add(QStringLiteral("MainMenu"), menu);
+        menu->load();
+        widgets::PictureButton* button = menu->button(QStringLiteral("cmd保守"));
+        EXPECT_TRUE(button->isEnabled());
+        button->click();
+        screen = qobject_cast<Hosyu*>(shell.windows.find(QStringLiteral("Hosyu")));
+        EXPECT_NE(screen, nullptr);
+        screen->show();
+        screen->activateWindow();
+        QApplication::setActiveWindow(screen);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
+        return *screen;
+    }
+    grid::DataGrid* grid() { return screen->Grid明細; }
+    void settle() { QCoreApplication::processEvents(); }
+    void typeCell(int row, int column, const QString& text, int finish = Qt::Key_Tab) {
+        grid()->setFocus();
+        grid()->setRow(row);
+        grid()->setCol(column);
+        grid()->edit(grid()->currentIndex());
+        auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(line, nullptr);
+        line->setText(text);
+        QTest::keyClick(line, Qt::Key(finish));
+        settle();
+    }
+    void key(int k) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : screen,
+                        Qt::Key(k));
+        settle();
+    }
+
+    test::TestContext t;
+    test::RecordingInputMethod ime;
+    core::AppShell shell{t.ctx(), ime};
+    ScriptedCustomerLookup lookups;
+    core::MainMenu* menu = nullptr;
+    Hosyu* screen = nullptr;
+};
+
+TEST_F(HosyuTest, opens_with_its_presets_and_sets_them_again_after_a_registration) {
+    Hosyu& w = open();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("保守"));
+    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(w.cmbFDD->text(), QStringLiteral("A:"));
+    EXPECT_EQ(w.cmbアプリ名->text(), QStringLiteral("販売管理Orm"));
+    EXPECT_EQ(w.txtSrcPath->text(), QStringLiteral("c:\\HanbaiOrm\\data\\OrmData.mdb"));
+    EXPECT_EQ(w.txt日付->value(), kToday);
+    EXPECT_FALSE(w.cmdHD書込->isEnabled());
+    EXPECT_FALSE(w.cmdデータ変換->isEnabled());
+    EXPECT_FALSE(w.cmdCnv読込->isEnabled());
+
+    w.cmbアプリ名->setText(QStringLiteral("販売管理Orma"));
+    w.txtSrcPath->setText(QStringLiteral("d:\\x.mdb"));
+    ASSERT_TRUE(AddNewRec売上期首(t->WorkDb));
+    grid()->refresh();
+    typeCell(0, col::請求先名, QStringLiteral("青木"));
+    typeCell(0, col::残高, QStringLiteral("12000"), Qt::Key_Return);
+    QTest::keyClick(grid(), Qt::Key_F5);
+    settle();
+    ASSERT_FALSE(t.messages().shown.isEmpty());
+    EXPECT_EQ(t.messages().shown.last().text, QStringLiteral("データ  売掛期首 を登録しました。"));
+    EXPECT_EQ(w.cmbアプリ名->text(), QStringLiteral("販売管理Orm"));
+    EXPECT_EQ(w.txtSrcPath->text(), QStringLiteral("c:\\HanbaiOrm\\data\\OrmData.mdb"));
+    EXPECT_EQ(grid()->rowCount(), 0);
+    EXPECT_EQ(test::countRows(t.ctx(), QStringLiteral("顧客元帳")), 1);
+}
+
+TEST_F(HosyuTest, balance_cells_keep_only_numbers_within_range_and_enter_appends_a_line) {
+    Hosyu& w = open();
+    ASSERT_TRUE(AddNewRec売上期首(t->WorkDb));
+    grid()->refresh();
+    const struct {
+        const char16_t* typed;
+        std::optional<qint64> kept;
+    } cases[] = {{u"999999999", 999'999'999},
+                 {u"-999999999", -999'999'999},
+                 {u"1000000000", {}},
+                 {u"-1000000000", {}},
+                 {u"abc", {}},
+                 {u"0", {}}};
+    for (const auto& c : cases) {
+        typeCell(0, col::残高, QString::fromUtf16(c.typed));
+        EXPECT_EQ(Money::fromVariant(grid()->value(0, col::残高)),
+                  c.kept ? std::optional(yen(*c.kept)) : std::nullopt)
+            << QString::fromUtf16(c.typed).toStdString();
+    }
+    t->settings.ShowZeroQtyPrice = true;
+    typeCell(0, col::残高, QStringLiteral("0"));
+    EXPECT_EQ(Money::fromVariant(grid()->value(0, col::残高)), yen(0));
+
+    typeCell(0, col::残高, QStringLiteral("500"), Qt::Key_Return);
+    EXPECT_EQ(grid()->rowCount(), 2);
+    EXPECT_EQ(grid()->row(), 1);
+    EXPECT_EQ(grid()->col(), col::請求先名);
+    EXPECT_EQ(w.txt合計->value(), yen(500));
+    // The input method is open in the name and group columns only.
+    ASSERT_FALSE(ime.calls.isEmpty());
+    EXPECT_TRUE(ime.calls.last().second);
+    grid()->setCol(col::残高);
+    settle();
+    EXPECT_FALSE(ime.calls.last().second);
+}
+
+TEST_F(HosyuTest, page_keys_act_on_the_first_page_only_and_the_lookup_fills_the_line) {
+    Hosyu& w = open();
+    lookups.customers = {{QStringLiteral("青木"), QStringLiteral("本店")}};
+    grid()->setFocus();
+    key(Qt::Key_F3);
+    EXPECT_EQ(lookups.asked, 1);
+    EXPECT_EQ(grid()->value(0, col::請求先名).toString(), QStringLiteral("青木"));
+    EXPECT_EQ(grid()->value(0, col::グループ名).toString(), QStringLiteral("本店"));
+    for (int page = 1; page < 4; ++page) {
+        w.SSTab1->setCurrentIndex(page);
+        t.messages().shown.clear();
+        for (int k : {Qt::Key_F3, Qt::Key_F5, Qt::Key_F6}) QTest::keyClick(&w, Qt::Key(k));
+        settle();
+        EXPECT_EQ(lookups.asked, 1);
+        EXPECT_TRUE(t.messages().shown.isEmpty());
+    }
+}
+
+TEST_F(HosyuTest, date_box_fits_the_era_setting) {
+    for (const char16_t* era : {u"和暦", u"西暦"}) {
+        t->settings.EraDisplaySetting = QString::fromUtf16(era);
+        Hosyu w(shell, lookups);
+        const bool western = QString::fromUtf16(era) == QStringLiteral("西暦");
+        EXPECT_EQ(w.txt日付->width(), (western ? 1335 : 2340) / 15);
+        EXPECT_EQ(w.ImFrame3D4->width(), (western ? 2055 : 3075) / 15);
+        EXPECT_EQ(w.txt日付->displayPattern(),
+                  western ? QStringLiteral("yyyy/mm/dd") : QStringLiteral("ggg ee年mm月dd日"));
+    }
+}
+
+TEST_F(HosyuTest, esc_leaves_the_hint_open_while_close_closes_both_and_back_stays_on_empty_stack) {
+    Hosyu& w = open();
+    w.cmdHint1->click();
+    settle();
+    ASSERT_NE(shell.windows.find(QStringLiteral("Hint")), nullptr);
+    EXPECT_EQ(shell.hint.HintCtlName, QStringLiteral("cmdHint1"));
+    EXPECT_EQ(shell.hint.HintFormTitle, QStringLiteral("保守"));
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    key(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell.windows.find(QStringLiteral("Hosyu")), nullptr);
+    EXPECT_NE(shell.windows.find(QStringLiteral("Hint")), nullptr);
+
+    Hosyu& again = open();
+    while (!shell.formStack.isEmpty()) shell.formStack.pop();
+    again.cmd戻る->click();
+    settle();
+    EXPECT_NE(shell.windows.find(QStringLiteral("Hosyu")), nullptr);  // stays open
+    again.cmd閉じる->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell.windows.find(QStringLiteral("Hosyu")), nullptr);
+    EXPECT_EQ(shell.windows.find(QStringLiteral("Hint")), nullptr);
+}
+
+}  // namespace
+}  // namespace rivo::maintenance

@@ -1,0 +1,152 @@
+#include "maintenance/openingbalanceentry.h"
+#include "maintenance/openingbalancetable.h"
+#include "maintenancefixture.h"
+#include "platform/db/query.h"
+
+using namespace rivo;
+using namespace rivo::test;
+using maintenance::Entry売上期首;
+using maintenance::StepOutcome;
+
+namespace {
+
+const QDate kOpening(2001, 4, 1);
+const QDateTime kOpeningAt(kOpening, QTime(0, 0, 1));
+const QString A = QStringLiteral("青木商店");
+const QString B = QStringLiteral("坂井工務店");
+
+class OpeningBalances : public MaintenanceTest {};
+
+}  // namespace
+
+TEST_F(OpeningBalances, a_line_becomes_an_opening_row_and_its_target_a_customer_once) {
+    line(A, QString(), 12000);
+    line(QString(), QString(), 5000);               // no name: skipped
+    line(B, QStringLiteral("本社"), std::nullopt);  // no balance: skipped
+    for (int pass = 0; pass < 2; ++pass)
+        ASSERT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Done);
+
+    db::Query q = t->DataDb.query(QStringLiteral(
+        "SELECT \"日付\", \"伝票番号\", \"伝票区分\", \"行番号\", \"商品名\", \"請求先名\", "
+        "\"顧客名\", \"グループ名\", \"請求先グループ名\", \"金額\", \"残高\" FROM \"顧客元帳\""));
+    ASSERT_TRUE(q.next());
+    const QVariantList expected = {QStringLiteral("2001-04-01 00:00:01"),
+                                   0,
+                                   0,
+                                   0,
+                                   QStringLiteral("売上期首"),
+                                   A,
+                                   A,
+                                   QStringLiteral(""),
+                                   QStringLiteral(""),
+                                   12000,
+                                   12000};
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(q.value(i).toString(), expected[i].toString()) << "field " << i;
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客マスタ"),
+                        QStringLiteral("\"名称\" = ? AND \"グループ名\" = '' AND \"請求先名\" = ? "
+                                       "AND \"請求先グループ名\" = ''"),
+                        {A, A}),
+              1);
+    EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客マスタ")), 1);
+    EXPECT_EQ(texts().last(), QStringLiteral("データ  売掛期首 を登録しました。"));
+}
+
+TEST_F(OpeningBalances, a_missing_date_or_a_repeated_name_registers_nothing) {
+    struct Case {
+        const char16_t* secondGroup;
+        bool date;
+        const char16_t* message;
+    };
+    const Case cases[] = {
+        {u"", false, u"日付が指定されていません。確認してください"},
+        {u"", true, u"[青木商店] が重複しています。確認してください"},
+        {u"本社", true, u"[青木商店] が重複しています。確認してください"},
+    };
+    row(A, QStringLiteral(""), QDateTime(kOpening, QTime(0, 0, 1)), 0, 700, 700);
+    for (const Case& c : cases) {
+        t.messages().shown.clear();
+        ASSERT_TRUE(maintenance::Clear売上期首Lines(t->WorkDb));
+        line(B, QString(), 100);
+        line(A, QString(), 100);
+        line(A, QString::fromUtf16(c.secondGroup), 200);
+        const maintenance::OpeningCheck check =
+            maintenance::Chk売上期首(t.ctx(), c.date ? std::optional(kOpening) : std::nullopt);
+        EXPECT_FALSE(check.ok);
+        if (c.date) {
+            EXPECT_EQ(check.line, 1);
+        }
+        t.messages().shown.clear();
+        EXPECT_EQ(Entry売上期首(t.ctx(), c.date ? std::optional(kOpening) : std::nullopt),
+                  StepOutcome::Refused);
+        EXPECT_EQ(texts(), QStringList{QString::fromUtf16(c.message)});
+        EXPECT_EQ(balances(A), (QList<std::optional<qint64>>{700}));
+    }
+}
+
+TEST_F(OpeningBalances, emptied_lines_and_moved_dates_rewalk_every_target_they_touched) {
+    const QDateTime later(QDate(2001, 5, 10), QTime(9, 0));
+    line(A, QString(), 1000);
+    line(B, QString(), 2000);
+    ASSERT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Done);
+    row(A, QStringLiteral(""), later, 1, 500, 1500);
+    row(B, QStringLiteral(""), QDateTime(QDate(2001, 3, 20), QTime(9, 0)), 1, 300, 300);
+    row(B, QStringLiteral(""), later, 1, 400, 2400);
+
+    // A's balance emptied; B's opening moved before its March sale.
+    ASSERT_TRUE(maintenance::Clear売上期首Lines(t->WorkDb));
+    line(A, QString(), std::nullopt);
+    line(B, QString(), 2000);
+    ASSERT_EQ(Entry売上期首(t.ctx(), QDate(2001, 3, 1)), StepOutcome::Done);
+    EXPECT_EQ(balances(A), (QList<std::optional<qint64>>{500}));
+    EXPECT_EQ(balances(B), (QList<std::optional<qint64>>{2000, 2300, 2700}));
+}
+
+TEST_F(OpeningBalances, a_target_whose_key_a_customer_billed_elsewhere_holds_adds_no_customer) {
+    customer(A, QStringLiteral(""), B, QStringLiteral(""));
+    line(A, QString(), 3000);
+    ASSERT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Done);
+    EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客マスタ")), 1);
+}
+
+TEST_F(OpeningBalances, a_failed_step_keeps_the_registered_balances_and_says_so) {
+    line(A, QString(), 1000);
+    ASSERT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Done);
+    ASSERT_TRUE(t->DataDb.exec(
+        QStringLiteral("CREATE TRIGGER no_customers BEFORE INSERT ON \"顧客マスタ\" BEGIN SELECT "
+                       "RAISE(ABORT, 'disk'); END")));
+    ASSERT_TRUE(maintenance::Clear売上期首Lines(t->WorkDb));
+    line(B, QString(), 2000);
+    t.messages().shown.clear();
+    EXPECT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Failed);
+    EXPECT_EQ(balances(A), (QList<std::optional<qint64>>{1000}));
+    EXPECT_TRUE(balances(B).isEmpty());
+    EXPECT_EQ(texts().last(), QStringLiteral("登録できませんでした。データは変更されていません。"));
+}
+
+TEST_F(OpeningBalances, answering_no_or_an_empty_page_writes_nothing) {
+    row(A, QStringLiteral(""), kOpeningAt, 0, 900, 900);
+    line(B, QString(), 100);
+    answer(false);
+    EXPECT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Declined);
+    ASSERT_TRUE(maintenance::Clear売上期首Lines(t->WorkDb));
+    EXPECT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Done);
+    EXPECT_EQ(balances(A), (QList<std::optional<qint64>>{900}));
+    EXPECT_TRUE(balances(B).isEmpty());
+}
+
+TEST_F(OpeningBalances, the_page_reads_back_the_registered_balances_and_their_total) {
+    line(A, QString(), 999'999'999);
+    line(B, QStringLiteral("本社"), -999'999'999);
+    line(QStringLiteral("C"), QString(), 1);
+    ASSERT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Done);
+    ASSERT_TRUE(maintenance::Clear売上期首Lines(t->WorkDb));
+    EXPECT_FALSE(maintenance::Calc売上期首(t->WorkDb));
+    EXPECT_EQ(maintenance::Read売上期首(t.ctx()), kOpening);
+    const auto lines = maintenance::ReadOpeningLines(t->WorkDb);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1].name, B);
+    EXPECT_EQ(lines[1].group, QStringLiteral("本社"));
+    EXPECT_EQ(maintenance::Calc売上期首(t->WorkDb), yen(1));
+}
