@@ -13,6 +13,7 @@
 #include "masters/ui/kokyaku.h"
 #include "masters/ui/syohin.h"
 #include "payments/ui/nden.h"
+#include "payments/ui/nyukinlist.h"
 #include "platform/report/qtprinttarget.h"
 #include "platform/shell/qtdialogs.h"
 #include "platform/shell/singleinstance.h"
@@ -51,6 +52,8 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
                     [](AppShell& s) { return new rivo::masters::CodeMaster(s); });
     shell.addScreen(QString::fromUtf16(rivo::payments::kNdenName),
                     [&lookups](AppShell& s) { return new rivo::payments::Nden(s, lookups); });
+    shell.addScreen(QString::fromUtf16(rivo::payments::kNyukinListName),
+                    [&lookups](AppShell& s) { return new rivo::payments::NyukinList(s, lookups); });
 }
 
 }  // namespace
