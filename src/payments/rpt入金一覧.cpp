@@ -52,9 +52,10 @@ void rpt入金一覧::design() {
     ListLabel(h, QStringLiteral("Label10"), QStringLiteral("印刷日"), {6930, 450, 810, 270}, 12);
     ListText(h, Control::Kind::Field, QStringLiteral("txt印刷日"), {7724, 425, 1772, 284}, 12);
     ListLabel(h, QStringLiteral("Label11"), QStringLiteral("入金合計"), {2250, 720, 1080, 270}, 12);
+    // The total comes formatted from the screen's box; a number format here would read the
+    // yen sign as part of the number and drop it.
     ListText(h, Control::Kind::Field, QStringLiteral("txt合計"), {3420, 720, 1440, 270}, 12,
-             Align::Right)
-        .outputFormat = QStringLiteral("#,##0");
+             Align::Right);
     h.add(Control::Kind::Rect, QStringLiteral("Shape1"), {71, 1134, 9354, 354});
     ListLabel(h, QStringLiteral("Label6"), headingLine(), {71, 1205, 9283, 212}, 12).font.bold =
         true;
