@@ -52,7 +52,7 @@ void NyukinList::buildHeader() {
         inputBox(new widgets::ComboBox(panel()), QStringLiteral("cmb顧客名"), 900, 735, 3300);
     cmb顧客名->setEditable(true);
     cmb顧客名->setSwallowDelete(true);
-    panelCaption(panel(), QStringLiteral("Label2"), QStringLiteral("グループ名"), 4350, 750, 1080);
+    panelCaption(panel(), QStringLiteral("Label2"), QStringLiteral("グループ名"), 4350, 750, 1200);
     cmbグループ名 =
         inputBox(new widgets::ComboBox(panel()), QStringLiteral("cmbグループ名"), 5430, 735, 1800);
     cmbグループ名->setEditable(true);
