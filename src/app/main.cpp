@@ -15,6 +15,7 @@
 #include "masters/ui/kokyaku.h"
 #include "masters/ui/syohin.h"
 #include "payments/ui/nden.h"
+#include "payments/ui/nyukinlist.h"
 #include "platform/report/qtprinttarget.h"
 #include "platform/shell/qtdialogs.h"
 #include "platform/shell/singleinstance.h"
@@ -66,6 +67,8 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
                     [&lookups](AppShell& s) { return new rivo::payments::Nden(s, lookups); });
     shell.addScreen(QString::fromUtf16(rivo::maintenance::kHosyuName),
                     [&lookups](AppShell& s) { return new rivo::maintenance::Hosyu(s, lookups); });
+    shell.addScreen(QString::fromUtf16(rivo::payments::kNyukinListName),
+                    [&lookups](AppShell& s) { return new rivo::payments::NyukinList(s, lookups); });
 }
 
 }  // namespace

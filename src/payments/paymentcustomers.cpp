@@ -33,4 +33,18 @@ void SetListHandover(core::Context& ctx, const QString& name, const QString& gro
     h.HandoverDate = date;
 }
 
+std::optional<QStringList> QuickCustomersOfList(core::Context& ctx) {
+    db::Query q =
+        ctx.DataDb.query(QStringLiteral("SELECT \"名称\" FROM \"顧客マスタ\" WHERE \"クイック\" <> "
+                                        "0 ORDER BY \"ふりがな\", rowid"));
+    bool any = false;
+    QStringList names;
+    while (q.next()) {
+        any = true;
+        if (q.value(0).isValid()) names << q.value(0).toString();
+    }
+    if (!any) return std::nullopt;
+    return names;
+}
+
 }  // namespace rivo::payments

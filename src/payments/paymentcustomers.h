@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "ledger/billto.h"
 
@@ -20,5 +22,9 @@ ledger::BillTo Seek顧客in入金伝票(core::Context& ctx, const QString& name,
 // day (0, the calendar month, when the master has no such customer).
 void SetListHandover(core::Context& ctx, const QString& name, const QString& group,
                      const QDate& date);
+
+// The quick customers' names by reading, for the payment list's customer box; nullopt when
+// none is marked quick, so the box keeps what it held.
+std::optional<QStringList> QuickCustomersOfList(core::Context& ctx);
 
 }  // namespace rivo::payments

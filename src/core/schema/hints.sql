@@ -76,3 +76,10 @@ INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('
 INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('Hosyu', 'cmdHint4', '保守',
 '「顧客区分、商品区分の追加」の「実行」で、今の顧客情報と商品情報の区分を、登録済みの売上伝票に書き込みます。
 ・区分が空欄の顧客や商品の売上伝票はそのままです。');
+INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('NyukinList', 'cmdHint', '入金一覧',
+'期間中の入金・入金値引き・売上伝票での入金を一覧にします。
+・期間と顧客名を入れて「読込」を押します。期間が空なら今月、終了日が空なら開始日の月末までになります。
+・顧客名が空ならすべての顧客、グループのある顧客はグループ名も選んでください。
+・期間の左右の矢印で前後の月へ移ります。「表示順」で日付順と顧客順を切り替えます。
+・行を選んで「伝票」(F8)かダブルクリックで、その伝票の画面を開きます。
+・「印刷」(F7)で最後に読み込んだ一覧を印刷します。一覧は1,000件までです。');

@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/ui/screenstyle.h"
 #include "payments/ui/nden.h"
+#include "payments/ui/paymentscreenparts.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
 #include "platform/widgets/busypanel.h"
@@ -24,27 +25,18 @@ namespace {
 
 QLabel* label(const QString& name, const QString& caption, QWidget* parent, int left, int top,
               int width) {
-    QLabel* l = core::panelLabel(caption, parent, 12);
-    l->setObjectName(name);
-    placeTwips(l, left, top, width, 330);
-    return l;
+    return panelCaption(parent, name, caption, left, top, width);
 }
 
 template <class W>
 W* box(W* w, const QString& name, int left, int top, int width) {
-    w->setObjectName(name);
-    w->setFont(widgets::layoutFont(widgets::kGothic, 11.25));
-    placeTwips(w, left, top, width, 360);
-    return w;
+    return inputBox(w, name, left, top, width);
 }
 
 widgets::PictureButton* button(const QString& name, const QString& caption, const QString& tip,
                                QStyle::StandardPixmap picture, QWidget* parent, int left, int top,
                                int width, int height) {
-    widgets::PictureButton* b = core::menuButton(name, caption, picture, parent);
-    b->setToolTip(tip);
-    placeTwips(b, left, top, width, height);
-    return b;
+    return pictureButton(parent, name, caption, tip, picture, left, top, width, height);
 }
 
 widgets::NumberBox* totalBox(QWidget* parent, const QString& name, const QString& pattern, int left,
@@ -136,53 +128,34 @@ void Nden::buildButtons() {
     row->setObjectName(QStringLiteral("buttonRow"));
     core::paintPanel(row);
     row->setTwipsGeometry(120, 5430, 10440, 1290);
-    struct Spec {
-        widgets::PictureButton** member;
-        const char16_t* name;
-        const char16_t* caption;
-        const char16_t* tip;
-        QStyle::StandardPixmap picture;
-        const char16_t* key;
-    };
-    const Spec specs[] = {
-        {&cmd読込, u"cmd読込", u"読込", u"登録済みの入金伝票を表示します。",
-         QStyle::SP_BrowserReload, u""},
-        {&cmd戻る, u"cmd戻る", u"戻る", u"ひとつ前の画面に戻ります。", QStyle::SP_ArrowBack, u"F1"},
-        {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", u"メインメニュー画面を表示します。",
-         QStyle::SP_DesktopIcon, u"F2"},
-        {&cmd顧客参照, u"cmd顧客参照", u"顧客", u"顧客検索画面を表示します。",
-         QStyle::SP_DirHomeIcon, u"F3"},
-        {&cmd登録, u"cmd登録", u"登録", u"入金伝票を登録します。", QStyle::SP_DialogSaveButton,
-         u"F5"},
-        {&cmd削除, u"cmd削除", u"削除", u"表示されている入金伝票を削除します。",
-         QStyle::SP_TrashIcon, u"F6"},
-        {&cmd入金一覧, u"cmd入金一覧", u"入金一覧", u"入金一覧画面を表示します。",
-         QStyle::SP_FileDialogListView, u"F7"},
-        {&cmd元帳, u"cmd元帳", u"売上一覧", u"売上一覧画面を表示します。",
-         QStyle::SP_FileDialogDetailedView, u"F8"},
-        {&cmdクリア, u"cmdクリア", u"クリア",
-         u"入金伝票画面を消去します。登録済み伝票は削除されません。", QStyle::SP_DialogResetButton,
-         u"F9"},
-        {&cmd行削除, u"cmd行削除", u"行削除", u"マークされた顧客と入金額を削除します。",
-         QStyle::SP_DialogDiscardButton, u"F12"},
-        {&cmd閉じる, u"cmd閉じる", u"閉じる", u"入金伝票画面を閉じます。",
-         QStyle::SP_DialogCloseButton, u""},
-    };
-    Label37 = new QWidget(row);
-    Label37->setObjectName(QStringLiteral("Label37"));
-    const int width = 930, left0 = 60;
-    placeTwips(Label37, left0, 30, width * 11, 270);
-    int i = 0;
-    for (const Spec& s : specs) {
-        *s.member =
-            button(QString::fromUtf16(s.name), QString::fromUtf16(s.caption),
-                   QString::fromUtf16(s.tip), s.picture, row, left0 + i * width, 300, width, 930);
-        // Each key name stands above the button it presses.
-        QLabel* key = core::panelLabel(QString::fromUtf16(s.key), Label37, 9.75);
-        key->setAlignment(Qt::AlignCenter);
-        placeTwips(key, i * width, 0, width, 270);
-        ++i;
-    }
+    Label37 = keyedButtonRow(
+        row,
+        {
+            {&cmd読込, u"cmd読込", u"読込", u"登録済みの入金伝票を表示します。",
+             QStyle::SP_BrowserReload, u""},
+            {&cmd戻る, u"cmd戻る", u"戻る", u"ひとつ前の画面に戻ります。", QStyle::SP_ArrowBack,
+             u"F1"},
+            {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", u"メインメニュー画面を表示します。",
+             QStyle::SP_DesktopIcon, u"F2"},
+            {&cmd顧客参照, u"cmd顧客参照", u"顧客", u"顧客検索画面を表示します。",
+             QStyle::SP_DirHomeIcon, u"F3"},
+            {&cmd登録, u"cmd登録", u"登録", u"入金伝票を登録します。", QStyle::SP_DialogSaveButton,
+             u"F5"},
+            {&cmd削除, u"cmd削除", u"削除", u"表示されている入金伝票を削除します。",
+             QStyle::SP_TrashIcon, u"F6"},
+            {&cmd入金一覧, u"cmd入金一覧", u"入金一覧", u"入金一覧画面を表示します。",
+             QStyle::SP_FileDialogListView, u"F7"},
+            {&cmd元帳, u"cmd元帳", u"売上一覧", u"売上一覧画面を表示します。",
+             QStyle::SP_FileDialogDetailedView, u"F8"},
+            {&cmdクリア, u"cmdクリア", u"クリア",
+             u"入金伝票画面を消去します。登録済み伝票は削除されません。",
+             QStyle::SP_DialogResetButton, u"F9"},
+            {&cmd行削除, u"cmd行削除", u"行削除", u"マークされた顧客と入金額を削除します。",
+             QStyle::SP_DialogDiscardButton, u"F12"},
+            {&cmd閉じる, u"cmd閉じる", u"閉じる", u"入金伝票画面を閉じます。",
+             QStyle::SP_DialogCloseButton, u""},
+        },
+        930);
 }
 
 }  // namespace rivo::payments
