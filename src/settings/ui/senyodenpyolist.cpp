@@ -29,11 +29,11 @@ QList<grid::GridColumn> catalogueColumns() {
     no.alignment = Qt::AlignRight | Qt::AlignVCenter;
     QList<GridColumn> columns{
         mark,
-        GridColumn::bound(QStringLiteral("伝票区分"), QStringLiteral("伝票区分"), 1100),
-        GridColumn::bound(QStringLiteral("伝票名"), QStringLiteral("伝票名"), 3000),
+        GridColumn::bound(QStringLiteral("伝票区分"), QStringLiteral("伝票区分"), 1000),
+        GridColumn::bound(QStringLiteral("伝票名"), QStringLiteral("伝票名"), 2800),
         price,
         GridColumn::bound(QStringLiteral("枚数"), QStringLiteral("枚数"), 900),
-        GridColumn::bound(QStringLiteral("サイズ"), QStringLiteral("サイズ"), 2100),
+        GridColumn::bound(QStringLiteral("サイズ"), QStringLiteral("サイズ"), 2900),
         GridColumn::bound(QStringLiteral("備考"), QStringLiteral("備考"), 3900),
         no,
     };
@@ -45,18 +45,18 @@ QList<grid::GridColumn> catalogueColumns() {
 
 SenyoDenpyoList::SenyoDenpyoList(core::AppShell& shell)
     : core::ScreenWindow(shell, QString::fromUtf16(kSenyoDenpyoListName),
-                         QStringLiteral("専用伝票リスト"), 13320, 7200) {
-    Label1 = captionAt(panel(), {}, 120, 120, 11640, 11.25, 1080);
+                         QStringLiteral("専用伝票リスト"), 14400, 7200) {
+    Label1 = captionAt(panel(), {}, 120, 120, 12720, 11.25, 1080);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setWordWrap(true);
     cmd閉じる = core::menuButton(QStringLiteral("cmd閉じる"), QStringLiteral("閉じる"),
                                  QStyle::SP_DialogCloseButton, panel());
-    widgets::placeTwips(cmd閉じる, 12000, 120, 1200, 720);
+    widgets::placeTwips(cmd閉じる, 13080, 120, 1200, 720);
     connect(cmd閉じる, &QToolButton::clicked, this, &QWidget::close);
 
     TDBGrid =
-        placed(new grid::DataGrid, panel(), QStringLiteral("TDBGrid"), 120, 1320, 13080, 5760);
+        placed(new grid::DataGrid, panel(), QStringLiteral("TDBGrid"), 120, 1320, 14160, 5760);
     TDBGrid->setColumns(catalogueColumns());
     TDBGrid->setAllowAddNew(false);
     // A missing table leaves the grid empty; the explanation shows all the same.
