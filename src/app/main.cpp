@@ -23,8 +23,10 @@
 #include "platform/widgets/qtinputmethod.h"
 #include "platform/widgets/qttranslations.h"
 #include "settings/ui/aboutbox.h"
+#include "settings/ui/denpyoimg.h"
 #include "settings/ui/hintwindow.h"
 #include "settings/ui/jisyainfo.h"
+#include "settings/ui/senyodenpyolist.h"
 #include "settings/ui/setdenpyo.h"
 #include "settings/ui/settinginfo.h"
 #include "slip/ui/uden.h"
@@ -51,6 +53,10 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
                     [](AppShell& s) { return new rivo::settings::JisyaInfo(s); });
     shell.addScreen(QString::fromUtf16(rivo::settings::kSetDenpyoName),
                     [](AppShell& s) { return new rivo::settings::SetDenpyo(s); });
+    shell.addScreen(QString::fromUtf16(rivo::settings::kSenyoDenpyoListName),
+                    [](AppShell& s) { return new rivo::settings::SenyoDenpyoList(s); });
+    shell.addScreen(QString::fromUtf16(rivo::settings::kDenpyoImgName),
+                    [](AppShell& s) { return new rivo::settings::DenpyoImg(s); });
     shell.addScreen(QString::fromUtf16(rivo::analysis::kFrm領収書Name),
                     [&lookups](AppShell& s) { return new rivo::analysis::FrmReceipt(s, lookups); });
     shell.addScreen(QString::fromUtf16(rivo::slip::kUdenName),

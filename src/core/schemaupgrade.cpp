@@ -1,6 +1,7 @@
 #include "core/schemaupgrade.h"
 
 #include "core/context.h"
+#include "core/formcatalogue.h"
 #include "core/schemaversion.h"
 #include "core/shippedschema.h"
 #include "platform/db/query.h"
@@ -19,8 +20,9 @@ void addMissingFields(Context& ctx) {
     db::Database& work = ctx.WorkDb;
     db::Transaction scratch(work);
     work.exec(QStringLiteral("DELETE FROM \"更新テーブル名\""));
-    work.exec(QStringLiteral("INSERT INTO \"更新テーブル名\" (\"テーブル名\") "
-                             "SELECT DISTINCT \"テーブル名\" FROM \"テーブル更新情報\""));
+    work.exec(
+        QStringLiteral("INSERT INTO \"更新テーブル名\" (\"テーブル名\") "
+                       "SELECT DISTINCT \"テーブル名\" FROM \"テーブル更新情報\""));
     QStringList tables;
     {
         db::Query list =
@@ -32,9 +34,10 @@ void addMissingFields(Context& ctx) {
         if (!ctx.DataDb.hasTable(table)) continue;
         work.exec(QStringLiteral("UPDATE \"テーブル更新情報\" SET \"存在\" = 0"));
         for (const db::ColumnInfo& col : ctx.DataDb.columns(table)) {
-            work.exec(QStringLiteral("UPDATE \"テーブル更新情報\" SET \"存在\" = 1 "
-                                     "WHERE \"テーブル名\" = ? AND \"フィールド名\" = ? COLLATE NOCASE"),
-                      {table, col.name});
+            work.exec(
+                QStringLiteral("UPDATE \"テーブル更新情報\" SET \"存在\" = 1 "
+                               "WHERE \"テーブル名\" = ? AND \"フィールド名\" = ? COLLATE NOCASE"),
+                {table, col.name});
         }
         db::Query missing = work.query(
             QStringLiteral("SELECT \"フィールド名\", \"型\", \"長さ\" FROM \"テーブル更新情報\" "
@@ -54,8 +57,12 @@ void upgradeWorkFile(Context& ctx) {
     work.addMissingTables(ctx.WorkDb);
     work.addMissingFields(ctx.WorkDb);
     work.addMissingIndexes(ctx.WorkDb);
-    db::Transaction step(ctx.WorkDb);
-    if (ShippedSchema(QStringLiteral("data")).completeCatalogue(ctx.WorkDb)) step.commit();
+    {
+        db::Transaction step(ctx.WorkDb);
+        if (ShippedSchema(QStringLiteral("data")).completeCatalogue(ctx.WorkDb)) step.commit();
+    }
+    // The schema gains only tables and fields; the catalogue's rows are this build's.
+    RefreshFormCatalogue(ctx.WorkDb);
 }
 
 }  // namespace

@@ -60,6 +60,28 @@ void ShippedSchema::addMissingIndexes(db::Database& target) {
         if (!hasIndex(target, index.name)) target.exec(index.sql);
 }
 
+bool ShippedSchema::tableMatches(db::Database& target, const QString& table) {
+    if (!m_loaded) return false;
+    const QList<db::ColumnInfo> shipped = m_shipped.columns(table);
+    const QList<db::ColumnInfo> stored = target.columns(table);
+    if (shipped.size() != stored.size()) return false;
+    for (qsizetype i = 0; i < shipped.size(); ++i)
+        if (shipped[i].name.compare(stored[i].name, Qt::CaseInsensitive) != 0 ||
+            shipped[i].declaredType.compare(stored[i].declaredType, Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+}
+
+bool ShippedSchema::recreateTable(db::Database& target, const QString& table) {
+    if (!m_loaded) return false;
+    for (const SchemaObject& object : objectsOf(m_shipped, QStringLiteral("table"))) {
+        if (object.name != table) continue;
+        return target.exec(QStringLiteral("DROP TABLE IF EXISTS ") + db::quoteIdent(table)) &&
+               target.exec(object.sql);
+    }
+    return false;
+}
+
 bool ShippedSchema::completeCatalogue(db::Database& work) {
     if (!m_loaded) return false;
     for (const QString& table : m_shipped.tables()) {

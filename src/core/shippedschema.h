@@ -22,6 +22,11 @@ public:
     void addMissingFields(db::Database& target);
     // Indexes of the schema the file lacks, by name.
     void addMissingIndexes(db::Database& target);
+    // True when the file's table has the schema's fields, in the schema's order and kinds.
+    bool tableMatches(db::Database& target, const QString& table);
+    // Drops the file's table and makes it anew, empty, as shipped: only for a shipped
+    // reference table whose rows the program puts back itself.
+    bool recreateTable(db::Database& target, const QString& table);
     // A row of the upgrade catalogue (テーブル更新情報 of the work file) for every field of
     // the schema it does not list yet. False when a row could not be written.
     bool completeCatalogue(db::Database& work);

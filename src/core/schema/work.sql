@@ -15,12 +15,15 @@ CREATE TABLE "専用伝票HELP" (
     "型番" VARCHAR(20),
     "内容" MEMO TEXT
 );
--- Catalogue of the pre-printed slip and invoice forms.
+-- Catalogue of the pre-printed slip and invoice forms; its rows ship in catalogue.sql and are
+-- put back at every start. ボタン marks the forms this program prints; 枚数 is a text
+-- ("1,000組").
 CREATE TABLE "専用伝票" (
+    "ボタン" YESNO INTEGER,
     "伝票区分" VARCHAR(50),
     "伝票名" VARCHAR(100),
     "価格" CURRENCY NUMERIC,
-    "枚数" LONG INTEGER,
+    "枚数" VARCHAR(50),
     "サイズ" VARCHAR(50),
     "備考" VARCHAR(255),
     "No" LONG INTEGER
