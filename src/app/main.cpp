@@ -8,6 +8,7 @@
 #include "core/ui/mainmenu.h"
 #include "core/ui/qtmessagesink.h"
 #include "layouts/frame/printcontext.h"
+#include "ledgerlist/ui/uriagelist.h"
 #include "lookup/common/ui/qtlookups.h"
 #include "masters/ui/codemaster.h"
 #include "masters/ui/kokyaku.h"
@@ -51,6 +52,9 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
                     [](AppShell& s) { return new rivo::masters::CodeMaster(s); });
     shell.addScreen(QString::fromUtf16(rivo::payments::kNdenName),
                     [&lookups](AppShell& s) { return new rivo::payments::Nden(s, lookups); });
+    shell.addScreen(QString::fromUtf16(rivo::ledgerlist::kUriageListName), [&lookups](AppShell& s) {
+        return new rivo::ledgerlist::UriageList(s, lookups);
+    });
 }
 
 }  // namespace
