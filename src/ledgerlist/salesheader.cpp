@@ -65,7 +65,8 @@ std::optional<Sums> sumPeriod(core::Context& ctx, const QString& where, QVariant
 
 }  // namespace
 
-HeaderTotals CalcHeader(core::Context& ctx, const SalesListView& view) {
+HeaderTotals CalcHeader(core::Context& ctx, const SalesListView& shown) {
+    const SalesListView view = Normalised(shown);
     HeaderTotals t;
     t.greyed = view.customer.isEmpty() || !view.start || !view.end;
     if (!view.start || !view.end) return t;

@@ -208,7 +208,8 @@ bool store(db::Database& work, const QList<QVariantList>& rows) {
 
 }  // namespace
 
-SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& view) {
+SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
+    const SalesListView view = Normalised(shown);
     SalesListRead result;
     if (!ClearSalesList(ctx.WorkDb)) return result;
     const SalesScope scope = DecideScope(ctx, view.customer, view.group);

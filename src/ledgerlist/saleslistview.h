@@ -18,6 +18,14 @@ struct SalesListView {
     int closingDay = 0;          // txt締日
 };
 
+// The view with its empty texts as "" (never Null), so they compare equal to the ledger's
+// empty groups and names.
+inline SalesListView Normalised(SalesListView v) {
+    for (QString* text : {&v.customer, &v.group, &v.product, &v.order})
+        if (text->isNull()) *text = QStringLiteral("");
+    return v;
+}
+
 // The four orders of the list, in the combo's order.
 inline const QString kOrderDateAscending = QStringLiteral("日付正順");
 inline const QString kOrderDateDescending = QStringLiteral("日付逆順");
