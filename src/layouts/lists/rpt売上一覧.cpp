@@ -35,11 +35,13 @@ void rpt売上一覧::design() {
     ListLabel(h, QStringLiteral("Label8"), QStringLiteral("/"), {13740, 120, 240, 285}, 12);
     ListText(h, Control::Kind::PageCount, QStringLiteral("txtPages"), {13980, 120, 450, 285}, 12);
 
-    ListLabel(h, QStringLiteral("Label4"),
-              s(u"　　　　　繰越　　　　　　　売上計　　　　　　税計　　　　　入金計　　　　　　"
-                u"残高　　　伝票枚数"),
-              {630, 540, 9900, 285}, 12)
-        .font.bold = true;
+    // One heading over the six totals, its blanks placing each word over its field.
+    Control& totalsHeading = ListLabel(
+        h, QStringLiteral("Label4"),
+        s(u"　　　繰越　　　　　売上計　　　　　税計　　　　入金計　　　　　残高　　　伝票枚数"),
+        {630, 540, 9900, 285}, 12);
+    totalsHeading.font.bold = true;
+    totalsHeading.wordWrap = false;
     const struct {
         const char16_t* name;
         double left, width;
@@ -52,13 +54,15 @@ void rpt売上一覧::design() {
     ListText(h, Control::Kind::Field, QStringLiteral("txt印刷日"), {12240, 540, 1620, 285}, 12);
 
     h.add(Control::Kind::Rect, QStringLiteral("Shape1"), {0, 1155, 14580, 465});
-    ListLabel(h, QStringLiteral("Label6"), s(u"　日　付　　　　伝票番号　　　　　　商　品　名"),
-              {60, 1260, 7200, 285}, 12)
-        .font.bold = true;
-    ListLabel(h, QStringLiteral("Label9"),
-              s(u"単位　　　　　数　量　　　　　単　価　　　　　　金　額　　　　　　残　高"),
-              {7380, 1260, 7020, 285}, 12)
-        .font.bold = true;
+    for (auto [name, caption, left, width] :
+         {std::tuple{u"Label6", u"　　日付　　　　　伝票番号　　　　　　　商品名", 60, 7200},
+          std::tuple{u"Label9", u"単位　　　数量　　　　単価　　　　　金額　　　　　残高", 7380,
+                     7020}}) {
+        Control& heading =
+            ListLabel(h, s(name), s(caption), {double(left), 1260, double(width), 285}, 12);
+        heading.font.bold = true;
+        heading.wordWrap = false;
+    }
     h.onFormat = [this] { PageHeader_Format(); };
 
     report::Section& d = addSection(SectionKind::Detail, QStringLiteral("Detail"), 285);
