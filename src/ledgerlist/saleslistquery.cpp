@@ -8,6 +8,7 @@
 #include "ledgerlist/saleslisttable.h"
 #include "ledgerlist/salesscope.h"
 #include "platform/db/query.h"
+#include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "platform/text/datetext.h"
 #include "platform/types/dbdatetime.h"
@@ -112,7 +113,12 @@ public:
         QVariantList row(ColumnCount);
         row[行番号] = q.value(fLine);
         const QString moment = q.value(fDate).toString();
-        const QString dateText = displayDate(q.value(fDate));
+        // Rows of one moment share its text; formatting it once per moment keeps busy lists fast.
+        if (moment != m_textMoment) {
+            m_textMoment = moment;
+            m_dateText = displayDate(q.value(fDate));
+        }
+        const QString dateText = m_dateText;
         if (moment != m_date) {
             row[日付] = dateText;
             m_date = moment;
@@ -187,6 +193,8 @@ private:
     QString m_date;
     qint64 m_slip = 0;
     QString m_slipName;
+    QString m_textMoment;
+    QString m_dateText;
 };
 
 bool store(db::Database& work, const QList<QVariantList>& rows) {
@@ -201,8 +209,10 @@ bool store(db::Database& work, const QList<QVariantList>& rows) {
     db::Transaction step(work);
     if (!step.active() || !work.exec(QStringLiteral("DELETE FROM \"%1\"").arg(kSalesListTable)))
         return false;
+    db::Statement insert(work, sql);
+    if (!insert.ok()) return false;
     for (const QVariantList& row : rows)
-        if (!work.exec(sql, row)) return false;
+        if (!insert.exec(row)) return false;
     return step.commit();
 }
 
@@ -211,7 +221,8 @@ bool store(db::Database& work, const QList<QVariantList>& rows) {
 SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
     const SalesListView view = Normalised(shown);
     SalesListRead result;
-    if (!ClearSalesList(ctx.WorkDb)) return result;
+    // Emptied together with the refill, in one transaction.
+    if (!EnsureSalesListTables(ctx.WorkDb)) return result;
     const SalesScope scope = DecideScope(ctx, view.customer, view.group);
     const bool perPlace = view.order.contains(QStringLiteral("納品先別"));
     const bool ascending = view.order.contains(QStringLiteral("正順"));
@@ -237,7 +248,10 @@ SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
     ListShaper shaper(ctx, billTo && perPlace, billTo && !view.customer.isEmpty());
     db::Query q = ctx.DataDb.query(sql, params);
     while (q.next()) shaper.add(q);
-    if (!q.ok()) return result;
+    if (!q.ok()) {
+        store(ctx.WorkDb, {});  // an unreadable ledger leaves the list empty
+        return result;
+    }
     if (perPlace)
         shaper.runningTotal(CarryOver(ctx, scope, view.customer, view.group,
                                       view.start.value_or(QDate()), view.end.value_or(QDate())));
