@@ -9,6 +9,7 @@
 #include "core/ui/mainmenu.h"
 #include "core/ui/qtmessagesink.h"
 #include "layouts/frame/printcontext.h"
+#include "ledgerlist/ui/uriagelist.h"
 #include "lookup/common/ui/qtlookups.h"
 #include "maintenance/ui/hosyu.h"
 #include "masters/ui/codemaster.h"
@@ -75,6 +76,9 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
                     [&lookups](AppShell& s) { return new rivo::maintenance::Hosyu(s, lookups); });
     shell.addScreen(QString::fromUtf16(rivo::payments::kNyukinListName),
                     [&lookups](AppShell& s) { return new rivo::payments::NyukinList(s, lookups); });
+    shell.addScreen(QString::fromUtf16(rivo::ledgerlist::kUriageListName), [&lookups](AppShell& s) {
+        return new rivo::ledgerlist::UriageList(s, lookups);
+    });
 }
 
 }  // namespace

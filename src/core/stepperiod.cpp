@@ -3,7 +3,7 @@
 namespace rivo::core {
 
 BillingPeriod StepPeriod(const QDate& start, const QDate& end, int closingDay, int direction) {
-    if (!start.isValid() || !end.isValid()) return {};
+    if (!start.isValid() || !end.isValid() || direction == 0) return {};
     const bool back = direction < 0;
     if (end == ClosingDateOf(end.year(), end.month(), closingDay)) {
         if (back)

@@ -34,6 +34,12 @@ void ListRule(report::Section& s, const QString& name, double x1, double y1, dou
     s.add(Control::Kind::Line, name, QRectF(QPointF(x1, y1), QPointF(x2, y2)));
 }
 
+QDate ListLineDate(const QString& text) {
+    for (const QString& format : {QStringLiteral("yyyy/mm/dd"), QStringLiteral("gee/mm/dd")})
+        if (const auto date = text::parseDate(text, format)) return *date;
+    return {};
+}
+
 QString ShortPrintDate(core::Context& ctx) {
     const QString format = text::isWesternEra(ctx.settings.EraDisplaySetting)
                                ? QStringLiteral("yyyy/mm/dd")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QRectF>
 #include <QString>
 
@@ -27,6 +28,10 @@ report::Control& ListField(report::Section& s, const QString& name, const QStrin
                            const QRectF& box, double size, bool bold = false);
 // A rule from (x1, y1) to (x2, y2).
 void ListRule(report::Section& s, const QString& name, double x1, double y1, double x2, double y2);
+
+// The date of a sales-list line as the list query wrote it ("yyyy/mm/dd" or "gee/mm/dd");
+// invalid for an empty or unreadable text.
+QDate ListLineDate(const QString& text);
 
 // Today as the customer lists print it: "yyyy/mm/dd" under the Western setting, else
 // "gee/mm/dd" (H12/05/03).

@@ -51,4 +51,14 @@ bool Report::printReport(PrintTarget& target, bool prompt) {
     return target.print(m_document, prompt, [this](int pageIndex) { printProgress(pageIndex); });
 }
 
+bool Report::printPage(PrintTarget& target, int index, const QString& jobName) {
+    const Document& laidOut = layOut();
+    if (index < 0 || index >= laidOut.pageCount()) return true;
+    Document job;
+    job.setup = laidOut.setup;
+    job.title = jobName;
+    job.addPage() = laidOut.page(index);
+    return target.print(job, false, [this, index](int /*jobPage*/) { printProgress(index); });
+}
+
 }  // namespace rivo::report

@@ -61,6 +61,11 @@ public:
     // the operator cancelled: nothing was printed and the caller's run ends. A run without
     // pages prints nothing and asks for no printer.
     bool printReport(PrintTarget& target, bool prompt);
+    // Sends one laid-out page (0-based) as a print job of its own named `jobName`, without
+    // the printer dialog, to the printer kept from earlier prints; the target asks once when
+    // none was chosen since the program started. An index outside the pages prints nothing.
+    // False when that one dialog was cancelled.
+    bool printPage(PrintTarget& target, int index, const QString& jobName);
 
     // From a Format handler: end the run now; the band being formatted does not print.
     void stop() { m_stopped = true; }

@@ -184,14 +184,16 @@ void UdenRegisterPanel::cmd元帳_Click() {
     Uden& s = m_screen;
     core::Handover& h = m_ctx.handover;
     h.HandoverCustomer = s.cmb顧客名->text().isEmpty() ? QStringLiteral("") : s.cmb顧客名->text();
+    // Without its group a grouped customer would list another billing target.
+    h.HandoverGroup =
+        s.cmbグループ名->text().isEmpty() ? QStringLiteral("") : s.cmbグループ名->text();
     h.HandoverDate = s.txt日付->value().value_or(QDate());
     // A closing day outside 1..31 leaves the hand-over as it was.
     if (s.txt締日->isEmpty())
         h.HandoverClosingDay = 0;
     else if (const auto day = s.txt締日->wholeValue(); day >= 1 && day <= 31)
         h.HandoverClosingDay = int(day);
-    // The sales list reads the hand-over values when it comes; until it is built, the button
-    // only records them.
+    // The sales list reads the hand-over values when it becomes active.
     const QString salesList = QString::fromUtf16(kUriageListName);
     if (s.shell().hasScreen(salesList)) core::OpenScreen(s.shell(), &s, salesList);
 }

@@ -1,0 +1,183 @@
+// Medians of the sales list's read and totals on the generated data set, each beside the least
+// SQL that produces the same rows and sums, and the year's plain-paper list laid out and written
+// as PDF.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "core/companysettings.h"
+#include "core/context.h"
+#include "core/ledgerdefs.h"
+#include "core/schemaupgrade.h"
+#include "layouts/frame/printcontext.h"
+#include "layouts/lists/rpt売上一覧.h"
+#include "ledgerdataset.h"
+#include "ledgerlist/salesheader.h"
+#include "ledgerlist/saleslistprint.h"
+#include "ledgerlist/saleslistquery.h"
+#include "ledgerlist/saleslisttable.h"
+#include "platform/report/pdfwriter.h"
+#include "platform/types/dbdatetime.h"
+
+using namespace rivo;
+using bench::LedgerDataset;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+struct World {
+    QTemporaryDir dir;
+    std::unique_ptr<core::Context> ctx;
+};
+
+World& world() {
+    static World* w = [] {
+        auto* w = new World;
+        const QString source = LedgerDataset::ensure(QStringLiteral(RIVO_BENCH_CACHE_DIR));
+        if (source.isEmpty()) std::abort();
+        const QString folder = w->dir.path() + QStringLiteral("/販売 Rivo");
+        QDir().mkpath(folder + QStringLiteral("/data"));
+        QFile::copy(source, folder + QStringLiteral("/data/RivoData2K.mdb"));
+        w->ctx = std::make_unique<core::Context>(folder);
+        w->ctx->openDatabases();
+        core::CreateNewTable(*w->ctx);
+        core::LoadJisyaInfo(*w->ctx);
+        ledgerlist::EnsureSalesListTables(w->ctx->WorkDb);
+        w->ctx->WorkDb.attach(QStringLiteral("benchdata"), w->ctx->DataDb.path());
+        return w;
+    }();
+    return *w;
+}
+
+ledgerlist::SalesListView yearOf(int customer, const QString& order) {
+    ledgerlist::SalesListView v;
+    v.customer = LedgerDataset::customerName(customer);
+    v.group = QStringLiteral("");
+    v.start = QDate(2025, 1, 1);
+    v.end = QDate(2025, 12, 31);
+    v.order = order;
+    return v;
+}
+
+// The least SQL: the period's rows copied into the work table in one statement, and the
+// sums of the totals in one SELECT.
+void floorRead(core::Context& ctx, const ledgerlist::SalesListView& v) {
+    const QVariantList bounds{v.customer, toDbDateTime(*v.start, QTime(0, 0)),
+                              toDbDateTime(*v.end, QTime(23, 59, 59))};
+    ctx.WorkDb.exec(QStringLiteral("DELETE FROM \"w売上一覧\""));
+    ctx.WorkDb.exec(
+        QStringLiteral(
+            "INSERT INTO \"w売上一覧\" (\"日付\", \"伝票番号\", \"伝票区分\", "
+            "\"行番号\", \"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"残高\", "
+            "\"入力伝票\") SELECT \"日付\", \"伝票番号\", \"伝票区分\", \"行番号\", "
+            "\"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"残高\", \"入力伝票\" "
+            "FROM benchdata.\"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" "
+            "= '' AND \"日付\" BETWEEN ? AND ? ORDER BY ") +
+            core::LedgerOrder,
+        bounds);
+    const auto sums = ctx.DataDb.scalar(
+        QStringLiteral("SELECT SUM(CASE WHEN \"伝票区分\" = 1 THEN \"金額\" END) + SUM(CASE WHEN "
+                       "\"伝票区分\" IN (5, 15) THEN \"金額\" END) + SUM(CASE WHEN \"伝票区分\" IN "
+                       "(7, 21, 23) THEN \"入金額\" END) + COUNT(DISTINCT \"伝票番号\") FROM "
+                       "\"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = '' AND "
+                       "\"日付\" BETWEEN ? AND ?"),
+        bounds);
+    benchmark::DoNotOptimize(sums);
+}
+
+void BM_Read売上一覧(benchmark::State& state, int customer, const QString& order) {
+    World& w = world();
+    const ledgerlist::SalesListView v = yearOf(customer, order);
+    std::vector<double> step, floor;
+    int rows = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        rows = ledgerlist::Read売上一覧(*w.ctx, v).counted;
+        benchmark::DoNotOptimize(ledgerlist::CalcHeader(*w.ctx, v));
+        const double ms = msSince(t0);
+        step.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+        t0 = Clock::now();
+        floorRead(*w.ctx, v);
+        floor.push_back(msSince(t0));
+    }
+    const double s = median(step), f = median(floor);
+    state.counters["rows"] = rows;
+    state.counters["median_ms"] = s;
+    state.counters["floor_ms"] = f;
+    state.counters["ratio"] = f > 0 ? s / f : 0;
+}
+
+// The year's list of the daily customer on plain paper: laid out, then written as PDF.
+void BM_Prn売上一覧_pdf(benchmark::State& state) {
+    World& w = world();
+    ledgerlist::Read売上一覧(*w.ctx, yearOf(0, ledgerlist::kOrderDateAscending));
+    layouts::PrintContext print;
+    print.list.CustomerName = LedgerDataset::customerName(0);
+    const QString pdf = w.dir.path() + QStringLiteral("/list.pdf");
+    std::vector<double> layOut, write;
+    int pages = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        layouts::rpt売上一覧 layout(*w.ctx, print);
+        layout.restart();
+        const report::Document& doc = layout.layOut();
+        layOut.push_back(msSince(t0));
+        const auto t1 = Clock::now();
+        report::writePdf(doc, pdf);
+        write.push_back(msSince(t1));
+        pages = doc.pageCount();
+        state.SetIterationTime(msSince(t0) / 1000);
+    }
+    const double total = median(layOut) + median(write);
+    state.counters["pages"] = pages;
+    state.counters["layout_ms"] = median(layOut);
+    state.counters["pdf_ms"] = median(write);
+    state.counters["pages_per_s"] = total > 0 ? pages * 1000 / total : 0;
+    if (qEnvironmentVariableIsSet("RIVO_KEEP_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("RIVO_KEEP_PDF"));
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_Read売上一覧, daily_date, 0, ledgerlist::kOrderDateAscending)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+BENCHMARK_CAPTURE(BM_Read売上一覧, daily_place, 0, ledgerlist::kOrderPlaceAscending)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+BENCHMARK_CAPTURE(BM_Read売上一覧, typical_date, 1234, ledgerlist::kOrderDateAscending)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK(BM_Prn売上一覧_pdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv) {
+    // The PDF writer needs the fonts of a GUI application.
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    world();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

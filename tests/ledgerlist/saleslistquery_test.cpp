@@ -1,0 +1,288 @@
+#include "ledgerlist/saleslistquery.h"
+
+#include "ledgerlist/saleslistcheck.h"
+#include "ledgerlist/saleslisttable.h"
+#include "ledgerlist/salesscope.h"
+#include "salesledgerfixture.h"
+
+namespace rivo::test {
+namespace {
+
+using namespace ledgerlist;
+
+QString s(const char16_t* text) { return QString::fromUtf16(text); }
+
+class SalesListQuery : public SalesLedgerTest {
+protected:
+    void SetUp() override {
+        SalesLedgerTest::SetUp();
+        add({.customer = s(u"本店"),
+             .at = at(4, 20),
+             .slip = 10,
+             .product = s(u"りんご"),
+             .qty = 2,
+             .price = 500,
+             .amount = 1000});
+        add({.customer = s(u"本店"),
+             .at = at(5, 2),
+             .slip = 11,
+             .product = s(u"りんご"),
+             .qty = 2,
+             .price = 500,
+             .amount = 1000});
+        add({.customer = s(u"本店"),
+             .at = at(5, 2),
+             .slip = 11,
+             .line = 2,
+             .product = s(u"みかん"),
+             .qty = 1,
+             .price = 300,
+             .amount = 300});
+        add({.customer = s(u"本店"),
+             .at = at(5, 2),
+             .slip = 11,
+             .kind = 5,
+             .product = s(u"　消費税"),
+             .amount = 130,
+             .taxMode = s(u"外税")});
+        add({.customer = s(u"支店"),
+             .bill = s(u"本店"),
+             .at = at(5, 3, 11),
+             .slip = 12,
+             .product = s(u"りんご"),
+             .qty = 1,
+             .price = 500,
+             .amount = 500});
+        add({.customer = s(u"本店"),
+             .at = at(5, 3, 23, 59, 59),
+             .slip = 9999999,
+             .kind = 21,
+             .product = s(u"現金"),
+             .paid = 800});
+        walkAll();
+    }
+    SalesListRead read(const QString& customer, const QString& order) {
+        return Read売上一覧(t.ctx(), view(customer, order));
+    }
+};
+
+struct OrderCase {
+    const char16_t* customer;
+    QString order;
+    QStringList products, dates, shownSlips, amounts, balances;
+};
+
+TEST_F(SalesListQuery, both_scopes_in_the_four_orders) {
+    const QString d2 = s(u"2024/05/02"), d3 = s(u"2024/05/03");
+    const QString 本 = s(u"●本店様分"), 支 = s(u"●支店様分");
+    const QString a = s(u"りんご"), m = s(u"みかん"), tax = s(u"　消費税"), cash = s(u"現金");
+    const OrderCase cases[] = {
+        {u"本店",
+         kOrderDateAscending,
+         {a, m, tax, a, cash},
+         {d2, "", "", d3, d3},
+         {"11", "", "", "12", ""},
+         {"1000", "300", "130", "500", "-800"},
+         {"2000", "2300", "2430", "2930", "2130"}},
+        {u"本店",
+         kOrderDateDescending,
+         {cash, a, a, m, tax},
+         {d3, d3, d2, "", ""},
+         {"", "12", "11", "", ""},
+         {"-800", "500", "1000", "300", "130"},
+         {"2130", "2930", "2000", "2300", "2430"}},
+        // Per delivery place: a heading per customer and a running total from the carry-over.
+        {u"本店",
+         kOrderPlaceAscending,
+         {支, a, 本, a, m, tax, cash},
+         {"", d3, "", d2, "", "", d3},
+         {"", "12", "", "11", "", "", ""},
+         {"", "500", "", "1000", "300", "130", "-800"},
+         {"", "1500", "", "2500", "2800", "", ""}},
+        {u"本店",
+         kOrderPlaceDescending,
+         {支, a, 本, cash, a, m, tax},
+         {"", d3, "", d3, d2, "", ""},
+         {"", "12", "", "", "11", "", ""},
+         {"", "500", "", "-800", "1000", "300", "130"},
+         {"", "1500", "", "", "2500", "2800", ""}},
+        // Billed elsewhere: its own deliveries, no balances, no headings.
+        {u"支店", kOrderDateAscending, {a}, {d3}, {"12"}, {"500"}, {""}},
+        {u"支店", kOrderDateDescending, {a}, {d3}, {"12"}, {"500"}, {""}},
+        {u"支店", kOrderPlaceAscending, {a}, {d3}, {"12"}, {"500"}, {"500"}},
+        {u"支店", kOrderPlaceDescending, {a}, {d3}, {"12"}, {"500"}, {"500"}},
+    };
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(QString(QString::fromUtf16(c.customer) + " " + c.order).toStdString());
+        const SalesListRead r = read(QString::fromUtf16(c.customer), c.order);
+        EXPECT_TRUE(r.ok);
+        EXPECT_EQ(r.counted, QString::fromUtf16(c.customer) == s(u"本店") ? 5 : 1);
+        EXPECT_EQ(column(s(u"商品名")), c.products);
+        EXPECT_EQ(column(s(u"日付")), c.dates);
+        EXPECT_EQ(column(s(u"表示伝票番号")), c.shownSlips);
+        EXPECT_EQ(column(s(u"金額")), c.amounts);
+        EXPECT_EQ(column(s(u"残高")), c.balances);
+    }
+}
+
+TEST_F(SalesListQuery, slip_names_kinds_and_amounts_of_special_rows) {
+    add({.customer = s(u"本店"),
+         .at = at(5, 20, 23, 59, 59),
+         .slip = 20,
+         .kind = 7,
+         .product = s(u"入金"),
+         .paid = 100,
+         .origin = s(u"C")});
+    add({.customer = s(u"本店"),
+         .at = at(5, 20, 23, 59, 59),
+         .slip = 9999999,
+         .kind = 23,
+         .product = s(u"値引"),
+         .paid = 300});
+    add({.customer = s(u"本店"),
+         .at = at(5, 21, 0, 0, 1),
+         .slip = 0,
+         .kind = 0,
+         .product = s(u"繰越"),
+         .amount = 5000});
+    add({.customer = s(u"本店"),
+         .at = at(5, 31, 23, 59, 50),
+         .slip = 0,
+         .kind = 15,
+         .product = s(u"消費税"),
+         .amount = 100,
+         .taxMode = s(u"混在"),
+         .innerTax = 50});
+    walkAll();
+    ASSERT_TRUE(read(s(u"本店"), kOrderDateAscending).ok);
+    const QStringList names = column(s(u"伝票名")).mid(5);
+    EXPECT_EQ(names, (QStringList{s(u"売上伝票"), s(u"入金伝票"), s(u"入金伝票"), s(u"入金伝票")}));
+    // The payment discount at the same moment still shows its date: the slip name changed.
+    EXPECT_EQ(column(s(u"日付")).mid(5), (QStringList{s(u"2024/05/20"), s(u"2024/05/20"),
+                                                      s(u"2024/05/21"), s(u"2024/05/31")}));
+    EXPECT_EQ(column(s(u"金額")).mid(5), (QStringList{"-100", "-300", "5000", "150"}));
+    EXPECT_EQ(column(s(u"伝票番号")).mid(5), (QStringList{"20", "", "", ""}));
+    EXPECT_EQ(column(s(u"入力伝票")).mid(5, 1), QStringList{s(u"C")});
+}
+
+TEST_F(SalesListQuery, settings_hide_inner_tax_rows_and_zero_quantities) {
+    add({.customer = s(u"本店"),
+         .at = at(5, 25),
+         .slip = 30,
+         .product = s(u"見本"),
+         .qty = 0,
+         .price = 0,
+         .amount = 0});
+    add({.customer = s(u"本店"),
+         .at = at(5, 25),
+         .slip = 30,
+         .kind = 6,
+         .product = s(u"消費税相当額"),
+         .amount = 40,
+         .taxMode = s(u"内税")});
+    add({.customer = s(u"本店"),
+         .at = at(5, 31, 23, 59, 50),
+         .slip = 0,
+         .kind = 15,
+         .product = s(u"消費税相当額"),
+         .taxMode = s(u"内税"),
+         .innerTax = 70});
+    t->settings.ShowTaxEquivalent = false;
+    t->settings.ShowZeroQtyPrice = false;
+    ASSERT_TRUE(read(s(u"本店"), kOrderDateAscending).ok);
+    const QStringList products = column(s(u"商品名"));
+    EXPECT_FALSE(column(s(u"伝票区分")).contains(QStringLiteral("6")));
+    EXPECT_EQ(column(s(u"金額")).last(), QStringLiteral("70"));  // the period's row stays
+    const int sample = products.indexOf(s(u"見本"));
+    EXPECT_EQ(column(s(u"数量")).at(sample), QString());
+    EXPECT_EQ(column(s(u"単価")).at(sample), QString());
+}
+
+TEST_F(SalesListQuery, the_product_filter_is_an_exact_bound_match) {
+    add({.customer = s(u"本店"),
+         .at = at(5, 6),
+         .slip = 14,
+         .product = s(u"O'Neil 100%"),
+         .qty = 1,
+         .price = 10,
+         .amount = 10});
+    SalesListView v = view(s(u"本店"), kOrderDateAscending);
+    v.product = s(u"O'Neil 100%");
+    EXPECT_EQ(Read売上一覧(t.ctx(), v).counted, 1);
+    v.product = s(u"%");
+    EXPECT_EQ(Read売上一覧(t.ctx(), v).counted, 0);
+    v.product = s(u"りんご");
+    EXPECT_EQ(Read売上一覧(t.ctx(), v).counted, 2);
+    EXPECT_EQ(t->DataDb.scalar(QStringLiteral("SELECT count(*) FROM \"顧客元帳\""))->toInt(), 7);
+}
+
+TEST_F(SalesListQuery, odd_periods_and_a_missing_work_table_list_nothing_or_recover) {
+    SalesListView v = view(s(u"本店"), kOrderDateAscending);
+    v.start = QDate(2024, 6, 1);
+    EXPECT_EQ(Read売上一覧(t.ctx(), v).counted, 0);
+    v.start.reset();
+    SalesListRead r = Read売上一覧(t.ctx(), v);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.counted, 0);
+    ASSERT_TRUE(t->WorkDb.exec(QStringLiteral("DROP TABLE \"w売上一覧\"")));
+    r = read(s(u"本店"), kOrderDateAscending);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.counted, 5);
+}
+
+TEST_F(SalesListQuery, the_scope_comes_from_the_customer_of_that_name_and_group) {
+    addCustomer(s(u"山田"), s(u"東"), s(u"本店"));  // billed elsewhere, found first by name
+    addCustomer(s(u"山田"), s(u"西"), s(u"山田"));
+    add({.customer = s(u"山田"),
+         .group = s(u"西"),
+         .at = at(5, 7),
+         .slip = 40,
+         .product = s(u"なし"),
+         .qty = 1,
+         .price = 70,
+         .amount = 70});
+    walkAll();
+    EXPECT_EQ(DecideScope(t.ctx(), s(u"山田"), s(u"西")), SalesScope::BillToScope);
+    EXPECT_EQ(DecideScope(t.ctx(), s(u"山田"), s(u"東")), SalesScope::CustomerScope);
+    // A group the master does not know falls back to the first row of the name.
+    EXPECT_EQ(DecideScope(t.ctx(), s(u"山田"), s(u"南")), SalesScope::CustomerScope);
+    EXPECT_EQ(DecideScope(t.ctx(), s(u"未登録"), s(u"")), SalesScope::BillToScope);
+    ASSERT_EQ(Read売上一覧(t.ctx(), view(s(u"山田"), kOrderDateAscending, s(u"西"))).counted, 1);
+    EXPECT_EQ(column(s(u"残高")), QStringList{"70"});
+}
+
+TEST_F(SalesListQuery, the_period_check_fills_empty_boxes_then_insists) {
+    struct Case {
+        int closingDay;
+        QDate start, end;
+    } cases[] = {{0, {2024, 5, 1}, {2024, 5, 31}},
+                 {31, {2024, 5, 1}, {2024, 5, 31}},
+                 {20, {2024, 4, 21}, {2024, 5, 20}},
+                 {10, {2024, 5, 11}, {2024, 6, 10}}};
+    for (const Case& c : cases) {
+        SalesListView v;
+        v.closingDay = c.closingDay;
+        EXPECT_TRUE(chk売上一覧(t.ctx(), v).ok);
+        EXPECT_EQ(v.start, c.start) << c.closingDay;
+        EXPECT_EQ(v.end, c.end) << c.closingDay;
+    }
+    SalesListView kept = view(s(u"本店"), kOrderDateAscending);
+    kept.start = QDate(2024, 7, 1);  // after the end: not refused
+    EXPECT_TRUE(chk売上一覧(t.ctx(), kept).ok);
+    EXPECT_EQ(kept.start, QDate(2024, 7, 1));
+    EXPECT_TRUE(t.messages().shown.isEmpty());
+
+    t->clock = [] { return QDateTime(); };  // no today: no default either
+    SalesListView empty;
+    const PeriodCheck check = chk売上一覧(t.ctx(), empty);
+    EXPECT_FALSE(check.ok);
+    EXPECT_EQ(check.missing, PeriodBox::Start);
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(t.messages().shown[0].text, s(u"開始日付指定されていません。確認してください"));
+    empty.start = QDate(2024, 5, 1);
+    EXPECT_EQ(chk売上一覧(t.ctx(), empty).missing, PeriodBox::End);
+    EXPECT_EQ(t.messages().shown.last().text, s(u"終了日付指定されていません。確認してください"));
+}
+
+}  // namespace
+}  // namespace rivo::test

@@ -1,0 +1,231 @@
+#include <QFile>
+
+#include "ledgerlist/ledgercardprint.h"
+#include "ledgerlist/saleslistprint.h"
+#include "ledgerlist/saleslistquery.h"
+#include "platform/report/recordingprinttarget.h"
+#include "salesledgerfixture.h"
+
+namespace rivo::test {
+namespace {
+
+using namespace ledgerlist;
+
+QString s(const char16_t* text) { return QString::fromUtf16(text); }
+
+// Compares the laid-out pages with a golden dump; RIVO_UPDATE_GOLDEN=1 rewrites it.
+void matchGolden(const report::Document& doc, const char* file) {
+    QFile golden(QStringLiteral(RIVO_GOLDEN_DIR "/") + QString::fromLatin1(file));
+    if (qEnvironmentVariableIsSet("RIVO_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
+        golden.write(doc.dump().toUtf8());
+        return;
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << file;
+    const QStringList expected = QString::fromUtf8(golden.readAll()).split('\n');
+    const QStringList actual = doc.dump().split('\n');
+    for (int i = 0; i < std::max(expected.size(), actual.size()); ++i)
+        ASSERT_EQ(actual.value(i).toStdString(), expected.value(i).toStdString())
+            << file << " line " << i + 1;
+}
+
+class SalesPrint : public SalesLedgerTest {
+protected:
+    // n sales lines of 本店 in May, one a day from the 1st, one slip each.
+    void sales(int n, int firstSlip = 100) {
+        for (int i = 0; i < n; ++i)
+            add({.customer = s(u"本店"),
+                 .at = at(5, 1 + i % 28, 9, i / 28),
+                 .slip = firstSlip + i,
+                 .product = s(u"商品%1").arg(i + 1),
+                 .qty = 2.5,
+                 .price = 400,
+                 .amount = 1000});
+        walkAll();
+    }
+    void readList(const QString& order = kOrderDateAscending) {
+        ASSERT_TRUE(Read売上一覧(t.ctx(), view(s(u"本店"), order)).ok);
+    }
+    SalesListPrint input(const QString& startLine = QStringLiteral("1")) {
+        SalesListPrint in;
+        in.customer = s(u"本店");
+        in.start = QDate(2024, 5, 1);
+        in.end = QDate(2024, 5, 31);
+        in.carryOver = QStringLiteral("1,000");
+        in.salesTotal = QStringLiteral("40,000");
+        in.taxTotal = QStringLiteral("4,000");
+        in.paymentTotal = QStringLiteral("5,000");
+        in.balance = QStringLiteral("40,000");
+        in.slipCount = QStringLiteral("40");
+        in.printDate = QDate(2005, 11, 5);
+        in.startLine = startLine;
+        return in;
+    }
+    PrintRun run() { return {t.ctx(), print, target}; }
+
+    report::RecordingPrintTarget target;
+};
+
+TEST_F(SalesPrint, the_plain_list_prints_two_pages_in_both_eras) {
+    sales(40);
+    add({.customer = s(u"本店"),
+         .at = at(5, 30),
+         .slip = 200,
+         .product = s(u"あいうえおかきくけこさしすせそたちつてとな"),
+         .qty = 1,
+         .price = 5,
+         .amount = 5});
+    walkAll();
+    readList();
+    Prn売上一覧(run(), input(), true);
+    ASSERT_EQ(target.previews.size(), 1);
+    const report::Document& western = target.previews[0];
+    ASSERT_EQ(western.pageCount(), 2);
+    EXPECT_EQ(western.page(0).textOf(QStringLiteral("txt開始")), s(u"2024/05/01"));
+    EXPECT_EQ(western.page(0).textOf(QStringLiteral("txtPages")), QStringLiteral("2"));
+    EXPECT_EQ(western.page(0).textOf(QStringLiteral("txt日付")), s(u"24/05/01"));
+    EXPECT_EQ(western.page(0).textOf(QStringLiteral("txt数量")), s(u"2.50"));
+    matchGolden(western, "sales_list_two_pages.txt");
+
+    t->settings.EraDisplaySetting = s(u"和暦");
+    readList();
+    Prn売上一覧(run(), input(), false);
+    ASSERT_EQ(target.printed.size(), 1);
+    EXPECT_EQ(target.dialogsShown, 1);
+    const report::Document& era = target.printed[0];
+    EXPECT_EQ(era.page(0).textOf(QStringLiteral("txt開始")), s(u"R06/05/01"));
+    EXPECT_EQ(era.page(0).textOf(QStringLiteral("txt日付")), s(u"R06/05/01"));
+    matchGolden(era, "sales_list_era.txt");
+}
+
+struct CardCase {
+    const char* startLine;
+    int listed;
+    int pages;
+    bool headingOnFirst;
+    const char* golden;
+};
+
+TEST_F(SalesPrint, lc610_leaves_the_used_lines_and_heads_only_fresh_cards) {
+    sales(35);
+    readList();
+    const CardCase cases[] = {{"1", 35, 2, true, "lc610_start1.txt"},
+                              {"5", 35, 2, false, "lc610_start5.txt"},
+                              {"30", 35, 3, false, "lc610_start30.txt"},
+                              {"abc", 35, 2, true, nullptr},
+                              {"99", 35, 3, false, nullptr}};
+    for (const CardCase& c : cases) {
+        SCOPED_TRACE(c.startLine);
+        target.previews.clear();
+        PrnLC610(run(), input(QString::fromLatin1(c.startLine)), true);
+        ASSERT_EQ(target.previews.size(), 1);
+        const report::Document& doc = target.previews[0];
+        EXPECT_EQ(doc.pageCount(), c.pages);
+        EXPECT_EQ(doc.page(0).textOf(QStringLiteral("txt顧客名")),
+                  c.headingOnFirst ? s(u"本店") : QString());
+        EXPECT_EQ(doc.page(1).textOf(QStringLiteral("txt売上一覧タイトル")), s(u"顧客元帳"));
+        EXPECT_EQ(doc.page(1).textOf(QStringLiteral("txt年")), QStringLiteral("2005"));
+        if (c.golden) matchGolden(doc, c.golden);
+    }
+    // A start past the card's end takes its last line: the first listed row stands on line 30.
+    const report::Document& last = target.previews[0];
+    const QList<report::DrawItem> names = last.page(0).itemsOf(QStringLiteral("txt商品名"));
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(names[0].box.top(), 380 + 1800 + 29 * 455);
+}
+
+TEST_F(SalesPrint, lc620_prints_each_card_as_a_job_with_a_prompt_between) {
+    const struct {
+        int listed;
+        const char* startLine;
+        int jobs;
+    } cases[] = {{25, "1", 1}, {26, "1", 2}, {51, "1", 3}, {24, "3", 2}, {0, "1", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed);
+        ASSERT_TRUE(t->DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\"")));
+        sales(c.listed);
+        readList();
+        target.printed.clear();
+        t.messages().shown.clear();
+        PrnLC620(run(), input(QString::fromLatin1(c.startLine)), false);
+        ASSERT_EQ(target.printed.size(), c.jobs);
+        for (const report::Document& job : target.printed) {
+            EXPECT_EQ(job.title, QStringLiteral("PrintLC620"));
+            EXPECT_EQ(job.pageCount(), 1);
+        }
+        ASSERT_EQ(t.messages().shown.size(), std::max(0, c.jobs - 1));
+        for (const core::Message& m : t.messages().shown)
+            EXPECT_EQ(m.text, s(u"次ページを印刷します。用紙の準備を確認をしてください。"));
+    }
+    // Only the first print of the run asked for a printer.
+    EXPECT_EQ(target.dialogsShown, 1);
+}
+
+TEST_F(SalesPrint, lc620_counts_the_cards_of_heading_rows_too) {
+    sales(24);
+    add({.customer = s(u"支店"),
+         .bill = s(u"本店"),
+         .at = at(5, 3),
+         .slip = 300,
+         .product = s(u"b"),
+         .qty = 1,
+         .price = 10,
+         .amount = 10});
+    walkAll();
+    readList(kOrderPlaceAscending);  // 25 rows and two headings
+    PrnLC620(run(), input(), false);
+    EXPECT_EQ(target.printed.size(), 2);
+    EXPECT_EQ(target.printed.last().page(0).textOf(QStringLiteral("txt売上一覧タイトル")),
+              s(u"顧客元帳"));
+    PrnLC620(run(), input(), true);
+    ASSERT_EQ(target.previews.size(), 1);
+    EXPECT_EQ(target.previews[0].pageCount(), 2);
+    matchGolden(target.previews[0], "lc620_with_headings.txt");
+}
+
+TEST_F(SalesPrint, card_lines_show_payments_decimals_and_dates_as_the_cards_want) {
+    add({.customer = s(u"本店"),
+         .at = at(5, 2),
+         .slip = 1,
+         .product = s(u"a"),
+         .qty = 2.5,
+         .price = 0,
+         .amount = 1000});
+    add({.customer = s(u"本店"),
+         .at = at(5, 3, 23, 59, 59),
+         .slip = 9999999,
+         .kind = 21,
+         .product = s(u"現金"),
+         .paid = 5000});
+    add({.customer = s(u"本店"),
+         .at = at(5, 3, 23, 59, 59),
+         .slip = 9999999,
+         .kind = 23,
+         .line = 2,
+         .product = s(u"値引"),
+         .paid = 300});
+    walkAll();
+    t->settings.DecimalUseSetting = s(u"数量+単価");
+    t->settings.EraDisplaySetting = s(u"和暦");
+    readList();
+    PrnLC620(run(), input(), true);
+    const report::Page& page = target.previews[0].page(0);
+    const auto texts = [&page](const char16_t* control) {
+        QStringList out;
+        for (const report::DrawItem& item : page.itemsOf(QString::fromUtf16(control)))
+            out << item.text;
+        return out;
+    };
+    // Blank texts draw nothing: the rows' printed texts in order.
+    EXPECT_EQ(texts(u"txt日付"), (QStringList{"05/02", "05/03"}));
+    EXPECT_EQ(texts(u"txt数量").value(0), QStringLiteral("2.50"));
+    EXPECT_EQ(texts(u"txt単価").value(0), QString());
+    EXPECT_EQ(texts(u"txt金額"), (QStringList{"1000", "-300"}));
+    EXPECT_EQ(texts(u"txt入金額"), QStringList{"5000"});
+    EXPECT_EQ(page.textOf(QStringLiteral("txt年")), QStringLiteral("H17"));
+    EXPECT_EQ(page.textOf(QStringLiteral("txt月")), QStringLiteral("11"));
+    EXPECT_EQ(page.textOf(QStringLiteral("txt日")), QStringLiteral("05"));
+}
+
+}  // namespace
+}  // namespace rivo::test
