@@ -33,7 +33,7 @@ const QString kPriceCaption = QStringLiteral("単価");
 
 CalInput::CalInput(core::AppShell& shell, lookup::Lookups& lookups)
     : core::ScreenWindow(shell, QString::fromUtf16(kCalInputName), QStringLiteral("売上カレンダー"),
-                         12300, 7830),
+                         12300, 8460),
       m_ctx(shell.ctx),
       m_lookups(lookups) {
     EnsureCalendarWorkTables(m_ctx.WorkDb);

@@ -75,7 +75,7 @@ void CalInput::buildTabs() {
     SSTab1 = new widgets::TabControl(panel());
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->setFont(widgets::layoutFont(widgets::kPGothic, 11.25));
-    widgets::placeTwips(SSTab1, 120, 660, 11940, 2235);
+    widgets::placeTwips(SSTab1, 120, 660, 11940, 2715);
     const QStringList captions = {QStringLiteral("顧客情報1"), QStringLiteral("顧客情報2"),
                                   QStringLiteral("顧客情報3・備考")};
     QWidget* pages[3];
@@ -170,7 +170,7 @@ void CalInput::buildTabs() {
 }
 
 void CalInput::buildButtons() {
-    auto* row = panelFrame(panel(), QStringLiteral("buttonRow"), 120, 2940, 11940, 1185);
+    auto* row = panelFrame(panel(), QStringLiteral("buttonRow"), 120, 3420, 11940, 1185);
     using S = QStyle;
     masters::buttonRow(row,
                        {{&cmd戻る, u"cmd戻る", u"戻る", S::SP_ArrowBack, u""},
@@ -190,7 +190,7 @@ void CalInput::buildButtons() {
 }
 
 void CalInput::buildGrid() {
-    auto* period = panelFrame(panel(), QStringLiteral("frame期間"), 120, 4185, 11940, 495);
+    auto* period = panelFrame(panel(), QStringLiteral("frame期間"), 120, 4665, 11940, 495);
     panelCaption(period, QStringLiteral("期間"), 90, 75, 600);
     cmdMonBef = pictureButton(period, QStringLiteral("cmdMonBef"), {}, QStyle::SP_ArrowLeft, 690,
                               45, 405, 405);
@@ -213,8 +213,8 @@ void CalInput::buildGrid() {
                       QStyle::SP_DialogResetButton, 10200, 45, 1620, 405);
     cmd数量クリア->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
-    Grid明細 = placed(new grid::DataGrid, panel(), QStringLiteral("Grid明細"), 120, 4740,
-                      CalendarDays::kFullGridTwips, 2400);
+    Grid明細 = placed(new grid::DataGrid, panel(), QStringLiteral("Grid明細"), 120, 5220,
+                      CalendarDays::kFullGridTwips, 2580);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     DD商品名 = new grid::GridDropDown(
         m_ctx.WorkDb, QStringLiteral("w売伝商品"),
@@ -253,7 +253,7 @@ void CalInput::buildGrid() {
     Grid明細->setHeadingLines(2);
     Grid明細->setRowHeightTwips(390);
 
-    auto* totals = panelFrame(panel(), QStringLiteral("frame合計"), 2400, 7200, 9660, 495);
+    auto* totals = panelFrame(panel(), QStringLiteral("frame合計"), 2400, 7860, 9660, 495);
     struct Box {
         widgets::NumberBox** member;
         const char16_t* name;
