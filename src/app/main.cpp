@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 
 #include "analysis/ui/frmreceipt.h"
+#include "calendar/ui/calinput.h"
 #include "core/context.h"
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
@@ -62,6 +63,8 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
                     [&lookups](AppShell& s) { return new rivo::analysis::FrmReceipt(s, lookups); });
     shell.addScreen(QString::fromUtf16(rivo::slip::kUdenName),
                     [&lookups](AppShell& s) { return new rivo::slip::Uden(s, lookups); });
+    shell.addScreen(QString::fromUtf16(rivo::calendar::kCalInputName),
+                    [&lookups](AppShell& s) { return new rivo::calendar::CalInput(s, lookups); });
     shell.addScreen(QString::fromUtf16(rivo::masters::kKokyakuName), [&](AppShell& s) {
         return new rivo::masters::Kokyaku(s, lookups, *s.printTarget, *s.printContext);
     });

@@ -11,6 +11,7 @@ struct PrintContext {
     InvoicePrintHeader invoice;
     ReceiptPrintData receipt;
     ListPrintHeader list;
+    CalendarHeadings calendar;
     // The cache slot of the paper form being printed (LoadPrintForm's result).
     int PrintFormSlot = 0;
     // The copy being formatted in a multi-copy slip: each part layout adds 1 as it starts.

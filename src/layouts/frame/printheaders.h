@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <array>
 
 #include "platform/types/money.h"
 
@@ -43,6 +44,13 @@ struct SlipPrintHeader {
     QVariant ReceiptDate;
     QVariant ReceiptAmount;
     QVariant Proviso;
+};
+
+// The day numbers and weekday letters over the 31 day columns of a calendar slip (entry 31
+// is never written); the calendar screen rewrites them each time it lays out its days.
+struct CalendarHeadings {
+    std::array<QString, 32> CalendarDayTexts;
+    std::array<QString, 32> CalendarWeekdayTexts;
 };
 
 // An invoice print.

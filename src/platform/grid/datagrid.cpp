@@ -111,6 +111,21 @@ void DataGrid::setColumnFontSize(int col, int points) {
     applyColumnLook(col);
 }
 void DataGrid::setColumnTag(int col, const QString& tag) { m_model->columns()[col].tag = tag; }
+void DataGrid::setColumnHeadingColor(int col, const QColor& color) {
+    m_model->columns()[col].headingColor = color;
+    applyColumnLook(col);
+}
+void DataGrid::setColumnHeadingFontSize(int col, int points) {
+    m_model->columns()[col].headingFontSize = points;
+    applyColumnLook(col);
+}
+
+void DataGrid::setHeadingLines(int lines) {
+    QHeaderView* header = horizontalHeader();
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    header->setTextElideMode(Qt::ElideNone);
+    header->setFixedHeight(lines * header->fontMetrics().height() + 6);
+}
 
 void DataGrid::bindTable(db::Database& db, const QString& table, const QString& where,
                          const QVariantList& params, const QString& orderBy) {

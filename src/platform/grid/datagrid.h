@@ -64,6 +64,11 @@ public:
     void setColumnForeColor(int col, const QColor& color);
     void setColumnFontSize(int col, int points);
     void setColumnTag(int col, const QString& tag);
+    void setColumnHeadingColor(int col, const QColor& color);
+    void setColumnHeadingFontSize(int col, int points);
+    // Headings of `lines` lines, each caption wrapped inside its own column (a narrow day
+    // column shows "21" over "日").
+    void setHeadingLines(int lines);
 
     // Binds to a work table; `where`/`orderBy` are our own SQL with values bound from `params`.
     void bindTable(db::Database& db, const QString& table, const QString& where = {},

@@ -27,10 +27,12 @@ struct GridColumn {
     bool locked = false;
     QString format;  // see formatCell(); may change at run time
     bool checkBox = false;
-    bool triState = false;  // a check box whose Null shows as the third state
-    int fontSize = 0;       // 0: the grid's font
-    QColor foreColor;       // invalid: the grid's colour
-    QString tag;            // free text kept for the screen (e.g. the date of a day column)
+    bool triState = false;    // a check box whose Null shows as the third state
+    int fontSize = 0;         // 0: the grid's font
+    QColor foreColor;         // invalid: the grid's colour
+    int headingFontSize = 0;  // 0: the heading row's font
+    QColor headingColor;      // invalid: the heading row's colour
+    QString tag;              // free text kept for the screen (e.g. the date of a day column)
     GridDropDown* dropDown = nullptr;  // not owned
 };
 

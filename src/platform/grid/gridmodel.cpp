@@ -172,8 +172,16 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < m_columns.size())
-        return m_columns[section].caption;
+    if (orientation == Qt::Horizontal && section < m_columns.size()) {
+        const GridColumn& c = m_columns[section];
+        if (role == Qt::DisplayRole) return c.caption;
+        if (role == Qt::ForegroundRole && c.headingColor.isValid()) return c.headingColor;
+        if (role == Qt::FontRole && c.headingFontSize > 0) {
+            QFont font;
+            font.setPointSize(c.headingFontSize);
+            return font;
+        }
+    }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

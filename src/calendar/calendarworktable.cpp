@@ -1,0 +1,187 @@
+#include "calendar/calendarworktable.h"
+
+#include "core/context.h"
+#include "core/messages/showmsg.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+
+namespace rivo::calendar {
+
+const QString kCalendarTable = QStringLiteral("w売伝カレンダ明細");
+const QString kCalendarSortTable = QStringLiteral("w売伝カレンダ明細ソート");
+
+namespace {
+
+QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+QString columnList() {
+    QStringList names;
+    for (const QString& f : CalendarFieldNames()) names << quoted(f);
+    return names.join(QStringLiteral(", "));
+}
+
+QString tableColumns() {
+    QStringList defs;
+    const QStringList& names = CalendarFieldNames();
+    for (int pos = 0; pos < names.size(); ++pos) {
+        QString type = QStringLiteral("TEXT");
+        if (pos == kPos行番号 || (pos >= kFirstDayPos && pos < kFirstDayPos + kDayColumns) ||
+            pos == kPos非課税 || pos == kPosクイック)
+            type = QStringLiteral("INTEGER");
+        else if (pos == kPos数量計 || pos == kPos単価 || pos == kPos金額)
+            type = QStringLiteral("NUMERIC");
+        defs << quoted(names[pos]) + QLatin1Char(' ') + type;
+    }
+    return QLatin1Char('(') + defs.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+bool rewriteRow(db::Database& work, int lineNo, void (*change)(CalendarRow&)) {
+    QList<CalendarRow> rows = ReadCalendarRows(work);
+    if (lineNo < 1 || lineNo > rows.size()) return false;
+    change(rows[lineNo - 1]);
+    return WriteCalendarRows(work, rows);
+}
+
+}  // namespace
+
+const QStringList& CalendarFieldNames() {
+    static const QStringList names = [] {
+        QStringList n = {QStringLiteral("行番号"),   QStringLiteral("商品名"),
+                         QStringLiteral("商品区分"), QStringLiteral("数量計"),
+                         QStringLiteral("単位"),     QStringLiteral("単価"),
+                         QStringLiteral("金額")};
+        for (int day = 1; day <= kDayColumns; ++day) n << QStringLiteral("日数%1").arg(day);
+        n << QStringLiteral("非課税") << QStringLiteral("ふりがな")
+          << QStringLiteral("カレンダ開始日付") << QStringLiteral("クイック");
+        return n;
+    }();
+    return names;
+}
+
+CalendarRow EmptyCalendarRow(int lineNo) {
+    CalendarRow row(kCalendarFieldCount);
+    row[kPos行番号] = lineNo;
+    return row;
+}
+
+bool IsNamedRow(const CalendarRow& row) {
+    return !row.value(kPos商品名).toString().trimmed().isEmpty();
+}
+
+std::optional<Money> RowPrice(const CalendarRow& row) {
+    return Money::fromVariant(row.value(kPos単価));
+}
+
+std::optional<qint64> DayQuantity(const CalendarRow& row, int k) {
+    const QVariant v = row.value(kFirstDayPos + k);
+    if (!v.isValid() || v.toString().isEmpty()) return std::nullopt;
+    bool ok = false;
+    const qint64 q = v.toLongLong(&ok);
+    return ok ? std::optional<qint64>(q) : std::nullopt;
+}
+
+void RecalcRow(CalendarRow& row) {
+    qint64 total = 0;
+    for (int k = 0; k < kDayColumns; ++k) total += DayQuantity(row, k).value_or(0);
+    row[kPos数量計] = total;
+    const Money price = RowPrice(row).value_or(Money());
+    row[kPos金額] =
+        (price.isZero() || total == 0) ? Money().toVariant() : (price * total).toVariant();
+}
+
+bool EnsureCalendarWorkTables(db::Database& work) {
+    bool ok = true;
+    for (const QString& table : {kCalendarTable, kCalendarSortTable})
+        ok = work.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + quoted(table) +
+                       QLatin1Char(' ') + tableColumns()) &&
+             ok;
+    return ok;
+}
+
+QList<CalendarRow> ReadCalendarRows(db::Database& work) {
+    QList<CalendarRow> rows;
+    db::Query q =
+        work.query(QStringLiteral("SELECT ") + columnList() + QStringLiteral(" FROM ") +
+                   quoted(kCalendarTable) + QStringLiteral(" ORDER BY \"行番号\", rowid"));
+    while (q.next()) {
+        CalendarRow row(kCalendarFieldCount);
+        for (int pos = 0; pos < kCalendarFieldCount; ++pos) row[pos] = q.value(pos);
+        rows << row;
+    }
+    return rows;
+}
+
+bool WriteCalendarRows(db::Database& work, const QList<CalendarRow>& rows) {
+    db::Transaction step(work);
+    if (!step.active() || !work.exec(QStringLiteral("DELETE FROM ") + quoted(kCalendarTable)))
+        return false;
+    QStringList marks;
+    for (int pos = 0; pos < kCalendarFieldCount; ++pos) marks << QStringLiteral("?");
+    const QString insert = QStringLiteral("INSERT INTO ") + quoted(kCalendarTable) +
+                           QStringLiteral(" (") + columnList() + QStringLiteral(") VALUES (") +
+                           marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    for (const CalendarRow& row : rows)
+        if (!work.exec(insert, row)) return false;
+    return step.commit();
+}
+
+bool Clearカレンダ明細(db::Database& work) {
+    QList<CalendarRow> rows;
+    for (int line = 1; line <= kCalendarRows; ++line) rows << EmptyCalendarRow(line);
+    return WriteCalendarRows(work, rows);
+}
+
+bool InsertLine(core::Context& ctx, int lineNo) {
+    QList<CalendarRow> rows = ReadCalendarRows(ctx.WorkDb);
+    if (lineNo < 1 || lineNo > rows.size()) return false;
+    if (IsNamedRow(rows.last())) {
+        core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
+                      QStringLiteral("明細は5行までです。最後の行が空いていないため行を"
+                                     "挿入できません。"));
+        return false;
+    }
+    rows.removeLast();
+    rows.insert(lineNo - 1, EmptyCalendarRow(lineNo));
+    for (int i = 0; i < rows.size(); ++i) rows[i][kPos行番号] = i + 1;
+    return WriteCalendarRows(ctx.WorkDb, rows);
+}
+
+bool DeleteLine(db::Database& work, int lineNo) {
+    QList<CalendarRow> rows = ReadCalendarRows(work);
+    if (lineNo < 1 || lineNo > rows.size()) return false;
+    rows.removeAt(lineNo - 1);
+    rows << EmptyCalendarRow(kCalendarRows);
+    for (int i = 0; i < rows.size(); ++i) rows[i][kPos行番号] = i + 1;
+    return WriteCalendarRows(work, rows);
+}
+
+bool ClearRowQuantities(db::Database& work, int lineNo) {
+    return rewriteRow(work, lineNo, [](CalendarRow& row) {
+        for (int k = 0; k < kDayColumns; ++k) row[kFirstDayPos + k] = QVariant();
+        RecalcRow(row);
+    });
+}
+
+bool RecalcStoredRow(db::Database& work, int lineNo) {
+    return rewriteRow(work, lineNo, [](CalendarRow& row) { RecalcRow(row); });
+}
+
+bool DropHiddenDays(db::Database& work, const QList<bool>& dayShown) {
+    QList<CalendarRow> rows = ReadCalendarRows(work);
+    bool changed = false;
+    for (CalendarRow& row : rows) {
+        bool lost = false;
+        for (int k = 0; k < kDayColumns && k < dayShown.size(); ++k) {
+            if (dayShown[k] || !row[kFirstDayPos + k].isValid()) continue;
+            row[kFirstDayPos + k] = QVariant();
+            lost = true;
+        }
+        if (!lost) continue;
+        RecalcRow(row);
+        changed = true;
+    }
+    return !changed || WriteCalendarRows(work, rows);
+}
+
+}  // namespace rivo::calendar

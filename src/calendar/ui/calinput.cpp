@@ -1,0 +1,235 @@
+#include "calendar/ui/calinput.h"
+
+#include <QPlainTextEdit>
+
+#include "calendar/calendarperiod.h"
+#include "calendar/calendartotals.h"
+#include "calendar/calendarworktable.h"
+#include "core/context.h"
+#include "core/counters.h"
+#include "core/ui/appshell.h"
+#include "layouts/frame/printcontext.h"
+#include "masters/productnames.h"
+#include "masters/ui/productdetailpanel.h"
+#include "platform/grid/datagrid.h"
+#include "platform/grid/griddropdown.h"
+#include "platform/text/datetext.h"
+#include "platform/widgets/busypanel.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/datebox.h"
+#include "platform/widgets/keypreview.h"
+#include "platform/widgets/numberbox.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/tabcontrol.h"
+#include "platform/widgets/textbox.h"
+#include "platform/widgets/twips.h"
+
+namespace rivo::calendar {
+
+namespace {
+const QString kQuantityCaption = QStringLiteral("数量");
+const QString kPriceCaption = QStringLiteral("単価");
+}  // namespace
+
+CalInput::CalInput(core::AppShell& shell, lookup::Lookups& lookups)
+    : core::ScreenWindow(shell, QString::fromUtf16(kCalInputName), QStringLiteral("売上カレンダー"),
+                         12300, 8460),
+      m_ctx(shell.ctx),
+      m_lookups(lookups) {
+    EnsureCalendarWorkTables(m_ctx.WorkDb);
+    buildHeader();
+    buildTabs();
+    buildButtons();
+    buildGrid();
+    buildPanels();
+    for (widgets::DateBox* box : {txt日付, txt入金日付, Dt領収証日付, txt開始, txt終了})
+        box->setTodaySource([this] { return m_ctx.today(); });
+    wireEvents();
+    load();
+}
+
+CalInput::~CalInput() {
+    // Boxes losing the focus while the window is torn down must not reach its handlers.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+    delete DD商品名;
+}
+
+void CalInput::load() {
+    Forminit();
+    ClearCalendar(true);
+    Clear商品詳細();
+}
+
+void CalInput::activated() {
+    // A handed-over number is taken once; coming back later keeps what was typed.
+    const QString handed = std::exchange(m_ctx.handover.HandoverSlipNo, QString());
+    if (handed.isEmpty()) return;
+    txt伝票番号->setText(handed);
+    ClearCalendar(false);
+}
+
+void CalInput::Forminit() {
+    Grid明細->bindTable(m_ctx.WorkDb, kCalendarTable, {}, {}, QStringLiteral("\"行番号\", rowid"));
+    DD商品名->refresh();
+    Cn商品詳細->setTwipsGeometry(1680, 660, 7515, 2895);
+
+    const QString era = m_ctx.settings.EraDisplaySetting;
+    const bool western = text::isWesternEra(era);
+    const text::DateBoxFormats formats = text::dateBoxFormats(era);
+    for (widgets::DateBox* box : {txt日付, txt入金日付, Dt領収証日付, txt開始, txt終了}) {
+        box->resize(widgets::px(western ? 1335 : 2340), box->height());
+        box->setEditPattern(formats.edit);
+        box->setDisplayPattern(formats.display);
+        box->setCalendarTitlePattern(formats.calendarTitle);
+    }
+    // The period row keeps its boxes side by side in either width.
+    const int endLeft = western ? 2820 : 3825;
+    txt終了->move(widgets::px(endLeft), txt終了->y());
+    cmdMonNext->move(widgets::px(endLeft + (western ? 1380 : 2385)), cmdMonNext->y());
+    if (auto* dash = txt開始->parentWidget()->findChild<QWidget*>(QStringLiteral("periodDash")))
+        dash->move(widgets::px(endLeft - 300), dash->y());
+
+    Grid明細->setColumnWidthTwips(kPos商品名, 2160);
+    Grid明細->setColumnHidden(kPos数量計, true);
+    Grid明細->setColumnWidthTwips(kPos数量計, 700);
+    Grid明細->setColumnHidden(kPos単価, false);
+    Grid明細->setColumnWidthTwips(kPos単価, 700);
+    Grid明細->setColumnFormat(kPos単価, QStringLiteral("#,###"));
+    cmdカラム表示->setText(kQuantityCaption);
+    for (int k = 0; k < kDayColumns; ++k) {
+        Grid明細->setColumnWidthTwips(kFirstDayPos + k, CalendarDays::kColumnTwips);
+        Grid明細->setColumnCaption(kFirstDayPos + k, QString());
+        Grid明細->setColumnFontSize(kFirstDayPos + k, 12);
+    }
+    m_listedGroup.reset();
+}
+
+void CalInput::ClearCalendar(bool propose) {
+    CnEntryMsg->run(
+        [&] {
+            Clear個人情報_売上伝票();
+            Clearカレンダ明細(m_ctx.WorkDb);
+            Grid明細->refresh();
+            SetDays(closingDay(), m_ctx.today());
+            txt伝票番号->setForeColor(palette().color(QPalette::WindowText));
+            readCodeLists();
+            txt日付->setToday();
+            Dt領収証日付->setToday();
+            txt入金日付->clearValue();
+            txtTime->clear();
+            for (widgets::NumberBox* box : {txt税抜計, txt税計, txt合計, num数量計})
+                box->clearValue();
+            if (propose) {
+                txt伝票番号->setText(
+                    core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), QStringLiteral("Get")));
+                txt伝票番号->setFocus();
+            }
+            Read商品名();
+        },
+        QStringLiteral("画面クリア処理中です･･･"));
+}
+
+void CalInput::Read商品名() {
+    masters::Read商品名(m_ctx, m_ctx.settings.ProductListSetting);
+    DD商品名->refresh();
+}
+
+std::optional<int> CalInput::closingDay() const {
+    const auto value = txt締日->value();
+    if (!value) return std::nullopt;
+    return int(value->wholeYen());
+}
+
+void CalInput::SetDays(std::optional<int> closingDay, const QDate& referenceDate) {
+    showPeriod(DerivedPeriod(closingDay.value_or(1), referenceDate));
+}
+
+void CalInput::showPeriod(const core::BillingPeriod& period) {
+    if (!period.start.isValid()) return;
+    m_days = CalendarDays(period);
+    txt開始->setValue(period.start);
+    txt終了->setValue(period.end);
+    QList<bool> shown;
+    for (int k = 0; k < CalendarDays::kColumns; ++k) {
+        const int col = kFirstDayPos + k;
+        shown << m_days.shown(k);
+        Grid明細->setColumnHidden(col, !m_days.shown(k));
+        Grid明細->setColumnCaption(col, m_days.heading(k));
+        Grid明細->setColumnTag(col, m_days.dateText(k));
+        Grid明細->setColumnHeadingColor(col, m_days.color(k));
+    }
+    Grid明細->resize(widgets::px(m_days.gridWidthTwips()), Grid明細->height());
+    if (shell().printContext) m_days.fillHeadings(shell().printContext->calendar);
+    // A day that is no longer shown must not keep a quantity that would never be posted.
+    Grid明細->commitEdit();
+    if (DropHiddenDays(m_ctx.WorkDb, shown)) {
+        Grid明細->refresh();
+        Calcカレンダ明細();
+    }
+}
+
+void CalInput::stepPeriod(int direction) {
+    Clearカレンダ明細(m_ctx.WorkDb);
+    Grid明細->refresh();
+    Calcカレンダ明細();
+    if (txt開始->isEmpty()) return;
+    showPeriod(StepCalendarPeriod({*txt開始->value(), txt終了->value().value_or(QDate())},
+                                  closingDay(), direction));
+}
+
+void CalInput::startLeft() {
+    if (txt開始->value() == std::optional<QDate>(m_days.period().start)) return;
+    Clearカレンダ明細(m_ctx.WorkDb);
+    Grid明細->refresh();
+    Calcカレンダ明細();
+    if (txt開始->isEmpty()) return;
+    showPeriod(TypedStartPeriod(*txt開始->value()));
+}
+
+void CalInput::closingDayLeft() { SetDays(closingDay(), m_ctx.today()); }
+
+void CalInput::cmdカラム表示_Click() {
+    const bool toQuantity = cmdカラム表示->text() == kQuantityCaption;
+    cmdカラム表示->setText(toQuantity ? kPriceCaption : kQuantityCaption);
+    Grid明細->setColumnHidden(kPos単価, toQuantity);
+    Grid明細->setColumnHidden(kPos数量計, !toQuantity);
+}
+
+void CalInput::Calcカレンダ明細() {
+    QList<CalendarRow> rows = ReadCalendarRows(m_ctx.WorkDb);
+    // The row being edited counts as the grid shows it.
+    const int line = currentLine();
+    if (line >= 1 && line <= rows.size())
+        for (int pos = 0; pos < kCalendarFieldCount; ++pos)
+            rows[line - 1][pos] = Grid明細->currentValue(pos);
+    const CalendarTotals totals = calendar::Calcカレンダ明細(
+        m_ctx, rows, m_days, {cmb税区分->text(), cmb税処理->text(), cmb税端数->text()});
+    if (totals.数量計)
+        num数量計->setValue(*totals.数量計);
+    else
+        num数量計->clearValue();
+    txt税抜計->setValue(totals.税抜計);
+    txt税計->setValue(totals.税計);
+    txt合計->setValue(totals.合計);
+}
+
+void CalInput::cmd元帳_Click() {
+    core::Handover& h = m_ctx.handover;
+    h.HandoverCustomer = cmb顧客名->text();
+    h.HandoverGroup = cmbグループ名->text();
+    h.HandoverDate = txt日付->isEmpty() ? QDate() : txt開始->value().value_or(QDate());
+    const std::optional<int> day = closingDay();
+    h.HandoverClosingDay = day && *day >= 1 && *day <= 31 ? *day : 0;
+    h.HandoverPeriodStart = txt開始->value().value_or(QDate());
+    h.HandoverPeriodEnd = txt終了->value().value_or(QDate());
+    shell().formStack.push(objectName());
+    shell().showScreen(QStringLiteral("UriageList"));
+}
+
+void CalInput::cmdクリア_Click() {
+    Forminit();
+    ClearCalendar(true);
+    Clear商品詳細();
+}
+
+}  // namespace rivo::calendar

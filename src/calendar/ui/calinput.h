@@ -1,0 +1,191 @@
+#pragma once
+
+#include <QVariant>
+
+#include "calendar/calendardays.h"
+#include "core/ui/screenwindow.h"
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+
+namespace rivo::core {
+class AppShell;
+class Context;
+}  // namespace rivo::core
+namespace rivo::grid {
+class DataGrid;
+class GridDropDown;
+}  // namespace rivo::grid
+namespace rivo::masters {
+class ProductDetailPanel;
+}
+namespace rivo::lookup {
+class Lookups;
+}
+namespace rivo::widgets {
+class BusyPanel;
+class ComboBox;
+class DateBox;
+class Frame3D;
+class NumberBox;
+class PictureButton;
+class TabControl;
+class TextBox;
+}  // namespace rivo::widgets
+
+namespace rivo::calendar {
+
+inline constexpr char16_t kCalInputName[] = u"CalInput";
+
+// The sales calendar: one customer's deliveries of one period as five product rows by day
+// columns. It lays out the controls and runs the calendar's core operations on their events.
+class CalInput : public core::ScreenWindow {
+    Q_OBJECT
+public:
+    CalInput(core::AppShell& shell, lookup::Lookups& lookups);
+    ~CalInput() override;
+
+    void Forminit();
+    // Empties the screen for a new slip; `propose` also proposes the next slip number.
+    void ClearCalendar(bool propose);
+    // Lays the day columns out for a period and sets the period boxes to it.
+    void showPeriod(const core::BillingPeriod& period);
+    // The period a closing day gives for a reference date (SetDays with a derived period).
+    void SetDays(std::optional<int> closingDay, const QDate& referenceDate);
+    void Calcカレンダ明細();
+    void Clear個人情報_売上伝票();
+    void AddCmd顧客名();
+    void Readグループ顧客名();
+    void Read商品名();
+    void Clear商品詳細();
+
+    void cmdMonBef_Click() { stepPeriod(-1); }
+    void cmdMonNext_Click() { stepPeriod(1); }
+    void cmdカラム表示_Click();
+    void cmd顧客参照_Click();
+    void cmd請求先参照_Click();
+    void cmd郵便_Click();
+    void cmd商品_Click();
+    void cmd元帳_Click();
+    void cmdクリア_Click();
+    void InsertLine();
+    void DeleteLine();
+    void cmd数量クリア_Click();
+    void cmd商品詳細_Click();
+    void cmd詳細登録_Click();
+    void cmd詳細閉じる_Click();
+
+    const CalendarDays& days() const { return m_days; }
+
+protected:
+    void activated() override;
+
+private:
+    void buildHeader();
+    void buildTabs();
+    void buildButtons();
+    void buildGrid();
+    void buildPanels();
+    void wireEvents();
+    void load();
+
+    void stepPeriod(int direction);
+    void startLeft();
+    void closingDayLeft();
+    void groupLeft();
+    void chooseCustomer();
+    void showCustomer();
+    void postalCodeLeft();
+    void readCodeLists();
+    void fillCode(widgets::ComboBox* combo, const QString& kind);
+    std::optional<int> closingDay() const;
+    // The grid's current row number (1..5), 0 when there is none.
+    int currentLine() const;
+    // Writes the pending row, runs `change` on the table, shows it again at the same cell.
+    void changeRows(const std::function<bool()>& change, bool recalc);
+    void cellEdited(int col);
+    void productPicked(int col);
+    void putProduct(const QVariantList& values);
+
+    core::Context& m_ctx;
+    lookup::Lookups& m_lookups;
+    CalendarDays m_days;
+    std::optional<QString> m_listedGroup;  // ListedGroup: nullopt is Null
+
+public:
+    widgets::PictureButton* cmd前番号 = nullptr;
+    widgets::PictureButton* cmd次番号 = nullptr;
+    widgets::TextBox* txt伝票番号 = nullptr;
+    widgets::DateBox* txt日付 = nullptr;
+    widgets::ComboBox* cmb担当 = nullptr;
+    widgets::PictureButton* cmdHint = nullptr;
+    widgets::TextBox* txtTime = nullptr;
+
+    QWidget* customerRow = nullptr;
+    widgets::ComboBox* cmb顧客名 = nullptr;
+    widgets::ComboBox* cmb敬称 = nullptr;
+    widgets::TabControl* SSTab1 = nullptr;
+    widgets::ComboBox* cmbグループ名 = nullptr;
+    widgets::TextBox* txtふりがな = nullptr;
+    widgets::TextBox* txt郵便番号 = nullptr;
+    widgets::TextBox* txt住所1 = nullptr;
+    widgets::TextBox* txt住所2 = nullptr;
+    widgets::PictureButton* cmd郵便 = nullptr;
+    widgets::NumberBox* txt入金 = nullptr;
+    widgets::DateBox* txt入金日付 = nullptr;
+    widgets::PictureButton* cmd入金 = nullptr;
+    widgets::TextBox* txt電話番号 = nullptr;
+    widgets::TextBox* txtFAX = nullptr;
+    widgets::TextBox* txtMail = nullptr;
+    widgets::TextBox* txt印刷名称 = nullptr;
+    QCheckBox* Chk顧客クイック = nullptr;
+    widgets::ComboBox* cmb顧客区分 = nullptr;
+    widgets::ComboBox* cmb税区分 = nullptr;
+    widgets::ComboBox* cmb税端数 = nullptr;
+    widgets::ComboBox* cmb税処理 = nullptr;
+    widgets::NumberBox* txt締日 = nullptr;
+    widgets::TextBox* txt請求先 = nullptr;
+    widgets::TextBox* txt請求先グループ名 = nullptr;
+    widgets::PictureButton* cmd請求先参照 = nullptr;
+    QPlainTextEdit* txt備考 = nullptr;
+    widgets::PictureButton* cmd備考 = nullptr;
+
+    widgets::PictureButton* cmd戻る = nullptr;
+    widgets::PictureButton* cmdメニュー = nullptr;
+    widgets::PictureButton* cmd商品 = nullptr;
+    widgets::PictureButton* cmd顧客参照 = nullptr;
+    widgets::PictureButton* cmd登録 = nullptr;
+    widgets::PictureButton* cmd削除 = nullptr;
+    widgets::PictureButton* cmd元帳 = nullptr;
+    widgets::PictureButton* cmdクリア = nullptr;
+    widgets::PictureButton* cmd行削除 = nullptr;
+    widgets::PictureButton* cmd行挿入 = nullptr;
+    widgets::PictureButton* cmd商品詳細 = nullptr;
+    widgets::PictureButton* cmd閉じる = nullptr;
+
+    widgets::DateBox* txt開始 = nullptr;
+    widgets::DateBox* txt終了 = nullptr;
+    widgets::PictureButton* cmdMonBef = nullptr;
+    widgets::PictureButton* cmdMonNext = nullptr;
+    widgets::PictureButton* cmdカラム表示 = nullptr;
+    widgets::PictureButton* cmdマーク設定 = nullptr;
+    widgets::PictureButton* cmd数量クリア = nullptr;
+    grid::DataGrid* Grid明細 = nullptr;
+    grid::GridDropDown* DD商品名 = nullptr;
+    widgets::NumberBox* num数量計 = nullptr;
+    widgets::NumberBox* txt税抜計 = nullptr;
+    widgets::NumberBox* txt税計 = nullptr;
+    widgets::NumberBox* txt合計 = nullptr;
+    widgets::NumberBox* num指定数量 = nullptr;
+
+    widgets::BusyPanel* CnEntryMsg = nullptr;
+    masters::ProductDetailPanel* Cn商品詳細 = nullptr;
+    // The receipt fields the customer block empties (their panel comes with registration).
+    widgets::DateBox* Dt領収証日付 = nullptr;
+    widgets::NumberBox* num領収証金額 = nullptr;
+    widgets::NumberBox* num領収書番号MAX = nullptr;
+    widgets::ComboBox* cmb但書 = nullptr;
+};
+
+}  // namespace rivo::calendar

@@ -1,0 +1,217 @@
+// The calendar's customer block (lists, choosing and emptying the customer, lookups, postal
+// code) and the wiring of the screen's buttons, keys and boxes.
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+
+#include "calendar/calendarcustomers.h"
+#include "calendar/calendarworktable.h"
+#include "calendar/ui/calinput.h"
+#include "core/codelists/readcodelist.h"
+#include "core/context.h"
+#include "core/messages/showmsg.h"
+#include "core/postal/postalcode.h"
+#include "core/ui/dialoghelpers.h"
+#include "lookup/common/lookups.h"
+#include "masters/ui/productdetailpanel.h"
+#include "platform/grid/datagrid.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/datebox.h"
+#include "platform/widgets/keypreview.h"
+#include "platform/widgets/numberbox.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/tabcontrol.h"
+#include "platform/widgets/textbox.h"
+
+namespace rivo::calendar {
+
+namespace {
+
+constexpr int kNameLimit = 50;  // bytes of a customer name
+
+const QStringList kTaxModes = {QStringLiteral("外税"), QStringLiteral("内税"),
+                               QStringLiteral("非課税")};
+const QStringList kTaxRoundings = {QStringLiteral("切り捨て"), QStringLiteral("四捨五入"),
+                                   QStringLiteral("切り上げ")};
+const QStringList kTaxTimings = {QStringLiteral("伝票"), QStringLiteral("請求書")};
+
+}  // namespace
+
+void CalInput::wireEvents() {
+    connect(cmdMonBef, &QToolButton::clicked, this, &CalInput::cmdMonBef_Click);
+    connect(cmdMonNext, &QToolButton::clicked, this, &CalInput::cmdMonNext_Click);
+    connect(cmdカラム表示, &QToolButton::clicked, this, &CalInput::cmdカラム表示_Click);
+    connect(cmd数量クリア, &QToolButton::clicked, this, &CalInput::cmd数量クリア_Click);
+    connect(cmd顧客参照, &QToolButton::clicked, this, &CalInput::cmd顧客参照_Click);
+    connect(cmd請求先参照, &QToolButton::clicked, this, &CalInput::cmd請求先参照_Click);
+    connect(cmd郵便, &QToolButton::clicked, this, &CalInput::cmd郵便_Click);
+    connect(cmd商品, &QToolButton::clicked, this, &CalInput::cmd商品_Click);
+    connect(cmd元帳, &QToolButton::clicked, this, &CalInput::cmd元帳_Click);
+    connect(cmdクリア, &QToolButton::clicked, this, &CalInput::cmdクリア_Click);
+    connect(cmd行削除, &QToolButton::clicked, this, &CalInput::DeleteLine);
+    connect(cmd行挿入, &QToolButton::clicked, this, &CalInput::InsertLine);
+    connect(cmd商品詳細, &QToolButton::clicked, this, &CalInput::cmd商品詳細_Click);
+    connect(Cn商品詳細->cmd詳細登録, &QToolButton::clicked, this, &CalInput::cmd詳細登録_Click);
+    connect(Cn商品詳細->cmd詳細閉じる, &QToolButton::clicked, this, &CalInput::cmd詳細閉じる_Click);
+    connect(Cn商品詳細->cmd詳細クリア, &QToolButton::clicked, this, &CalInput::Clear商品詳細);
+    connect(cmdメニュー, &QToolButton::clicked, this, &CalInput::goToMenu);
+    connect(cmd戻る, &QToolButton::clicked, this, &CalInput::goBack);
+    connect(cmd閉じる, &QToolButton::clicked, this, &CalInput::closeScreen);
+    connect(cmdHint, &QToolButton::clicked, this, [this] { showHint(); });
+
+    connect(txt開始, &widgets::DateBox::left, this, &CalInput::startLeft);
+    connect(txt締日, &widgets::NumberBox::left, this, &CalInput::closingDayLeft);
+    connect(cmbグループ名, &widgets::ComboBox::left, this, &CalInput::groupLeft);
+    connect(cmb顧客名, &widgets::ComboBox::left, this, &CalInput::chooseCustomer);
+    connect(txt郵便番号, &widgets::TextBox::left, this, &CalInput::postalCodeLeft);
+    for (widgets::ComboBox* tax : {cmb税区分, cmb税端数, cmb税処理})
+        connect(tax, &widgets::ComboBox::left, this, &CalInput::Calcカレンダ明細);
+
+    connect(Grid明細, &grid::DataGrid::afterColUpdate, this, &CalInput::cellEdited);
+    connect(Grid明細, &grid::DataGrid::dropDownPicked, this, &CalInput::productPicked);
+    connect(Grid明細, &grid::DataGrid::focusOut, this, [this] { Grid明細->commitEdit(); });
+
+    const std::pair<int, widgets::PictureButton*> keys[] = {
+        {Qt::Key_F1, cmdメニュー}, {Qt::Key_F3, cmd商品},    {Qt::Key_F4, cmd顧客参照},
+        {Qt::Key_F5, cmd登録},     {Qt::Key_F6, cmd削除},    {Qt::Key_F7, cmd元帳},
+        {Qt::Key_F9, cmdクリア},   {Qt::Key_F11, cmd行削除}, {Qt::Key_F12, cmd行挿入},
+    };
+    for (const auto& [key, target] : keys) this->keys()->map(key, [target] { target->click(); });
+    this->keys()->map(Qt::Key_Escape, [this] { closeScreen(); });
+}
+
+void CalInput::fillCode(widgets::ComboBox* combo, const QString& kind) {
+    combo->setItems(core::ReadCodeList(m_ctx.DataDb, kind));
+}
+
+void CalInput::readCodeLists() {
+    fillCode(cmbグループ名, QStringLiteral("グループ名"));
+    AddCmd顧客名();
+    fillCode(cmb顧客区分, QStringLiteral("顧客区分"));
+    fillCode(cmb敬称, QStringLiteral("敬称"));
+    fillCode(cmb担当, QStringLiteral("担当"));
+    fillCode(cmb但書, QStringLiteral("但書"));
+}
+
+void CalInput::AddCmd顧客名() {
+    if (const auto names = QuickUngroupedCustomerNames(m_ctx)) cmb顧客名->setItems(*names);
+}
+
+void CalInput::Readグループ顧客名() {
+    const QString group = cmbグループ名->text();
+    if (group.isEmpty()) return;
+    cmb顧客名->setItems(CalendarGroupCustomerNames(m_ctx, group));
+}
+
+void CalInput::groupLeft() {
+    if (m_listedGroup == cmbグループ名->text()) return;
+    m_listedGroup = cmbグループ名->text();
+    Readグループ顧客名();
+}
+
+void CalInput::Clear個人情報_売上伝票() {
+    for (widgets::TextBox* box : {txtふりがな, txt住所1, txt住所2, txt電話番号, txt郵便番号})
+        box->clear();
+    for (widgets::ComboBox* combo :
+         {cmb敬称, cmb顧客名, cmb顧客区分, cmb税区分, cmb税端数, cmb担当})
+        combo->setText(QString());
+    txt請求先->clear();
+    cmb税処理->setText(QString());
+    txt締日->clearValue();
+    txt入金->clearValue();
+    Dt領収証日付->clearValue();
+    num領収証金額->clearValue();
+    num領収書番号MAX->clearValue();
+    Chk顧客クイック->setChecked(m_ctx.settings.CustomerQuick);
+    for (widgets::TextBox* box : {txtFAX, txtMail, txt印刷名称, txt請求先グループ名}) box->clear();
+    cmb税区分->setItems(kTaxModes);
+    cmb税区分->setText(m_ctx.settings.TaxModeSetting);
+    cmb税端数->setItems(kTaxRoundings);
+    cmb税端数->setText(m_ctx.settings.TaxRoundingSetting);
+    cmb税処理->setItems(kTaxTimings);
+    cmb税処理->setText(m_ctx.settings.TaxTimingSetting);
+}
+
+void CalInput::chooseCustomer() {
+    if (!core::CheckTextLength(cmb顧客名, kNameLimit)) return;
+    const QString name = cmb顧客名->text();
+    if (name.isEmpty()) {
+        Clear個人情報_売上伝票();
+        return;
+    }
+    const QDate reference = txt日付->value().value_or(m_ctx.today());
+    if (FindCalendarCustomer(m_ctx, name, cmbグループ名->text())) {
+        showCustomer();
+        SetDays(closingDay(), reference);
+    } else {
+        num指定数量->setValue(std::int64_t(1));
+        if (closingDay() && !txt日付->isEmpty()) SetDays(closingDay(), reference);
+    }
+}
+
+void CalInput::showCustomer() {
+    const core::CustomerInfo& c = m_ctx.CurrentCustomer;
+    txtふりがな->setText(c.ふりがな);
+    txt住所1->setText(c.住所1);
+    txt住所2->setText(c.住所2);
+    txt電話番号->setText(c.電話番号);
+    txt郵便番号->setText(c.郵便番号);
+    cmb敬称->setText(c.敬称);
+    cmb顧客区分->setText(c.顧客区分);
+    cmb税区分->setText(c.税区分);
+    cmb税端数->setText(c.税端数);
+    cmb税処理->setText(c.税処理);
+    txtMail->setText(c.Email);
+    txtFAX->setText(c.fax);
+    txt印刷名称->setText(c.印刷名称);
+    Chk顧客クイック->setChecked(c.クイック);
+    txt請求先->setText(c.請求先名);
+    // The billing group goes with the billing name, so the slip is booked to one target.
+    txt請求先グループ名->setText(c.請求先グループ名);
+    if (c.締日 == 0)
+        txt締日->clearValue();
+    else
+        txt締日->setValue(std::int64_t(c.締日));
+}
+
+void CalInput::cmd顧客参照_Click() {
+    const lookup::CustomerChoice chosen = m_lookups.lookupCustomer(m_ctx);
+    if (!chosen.name.isEmpty()) {
+        cmb顧客名->setText(chosen.name);
+        cmbグループ名->setText(chosen.group);
+        // Leaving the name box loads the customer into the block.
+        cmb顧客名->setFocus();
+        cmb敬称->setFocus();
+    }
+    cmb顧客名->setFocus();
+}
+
+void CalInput::cmd請求先参照_Click() {
+    const lookup::CustomerChoice chosen = m_lookups.lookupCustomer(m_ctx);
+    if (chosen.name.isEmpty()) return;
+    txt請求先->setText(chosen.name);
+    txt請求先グループ名->setText(chosen.group);
+}
+
+void CalInput::cmd郵便_Click() {
+    if (!QFileInfo::exists(m_ctx.paths.PostalDbPath)) {
+        core::ShowMsg(m_ctx, QStringLiteral("その他"), QStringLiteral("ファイルなし"),
+                      QStringLiteral("郵便番号辞書"));
+        return;
+    }
+    const lookup::PostalEntry chosen = m_lookups.pickPostalAddress(m_ctx);
+    if (chosen.code.isEmpty()) {
+        txt郵便番号->setFocus();
+        return;
+    }
+    txt郵便番号->setText(chosen.code);
+    txt住所1->setText(chosen.address);
+    txt住所1->setFocus();
+}
+
+void CalInput::postalCodeLeft() {
+    if (txt郵便番号->text().isEmpty() || !txt住所1->text().isEmpty()) return;
+    txt住所1->setText(core::LookupAddress(m_ctx, txt郵便番号->text()));
+}
+
+}  // namespace rivo::calendar

@@ -1,0 +1,192 @@
+// The calendar grid's rows: inserting, deleting and clearing rows, the row recalculation after
+// an edit, and putting a product into the current row from the list, the lookup or the panel.
+#include <QVariant>
+
+#include "calendar/calendarworktable.h"
+#include "calendar/ui/calinput.h"
+#include "core/codelists/autoentrycode.h"
+#include "core/context.h"
+#include "core/messages/showmsg.h"
+#include "lookup/common/lookups.h"
+#include "masters/productdetail.h"
+#include "masters/productnames.h"
+#include "masters/ui/productdetailpanel.h"
+#include "platform/grid/datagrid.h"
+#include "platform/grid/griddropdown.h"
+#include "platform/widgets/beep.h"
+#include "platform/widgets/textbox.h"
+
+namespace rivo::calendar {
+
+namespace {
+
+QVariant textOrNull(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
+
+}  // namespace
+
+int CalInput::currentLine() const {
+    if (Grid明細->row() < 0) return 0;
+    return Grid明細->currentValue(kPos行番号).toInt();
+}
+
+void CalInput::changeRows(const std::function<bool()>& change, bool recalc) {
+    const int row = Grid明細->row();
+    const int col = Grid明細->col();
+    Grid明細->commitEdit();
+    const bool changed = change();
+    Grid明細->refresh();
+    if (row >= 0) {
+        Grid明細->setRow(row);
+        Grid明細->setCol(col);
+    }
+    if (changed && recalc) Calcカレンダ明細();
+}
+
+void CalInput::InsertLine() {
+    const int line = currentLine();
+    if (line < 1) return;
+    changeRows([&] { return calendar::InsertLine(m_ctx, line); }, true);
+}
+
+void CalInput::DeleteLine() {
+    const int line = currentLine();
+    if (line < 1) return;
+    changeRows([&] { return calendar::DeleteLine(m_ctx.WorkDb, line); }, true);
+}
+
+void CalInput::cmd数量クリア_Click() {
+    const int line = currentLine();
+    if (line < 1) return;
+    changeRows([&] { return ClearRowQuantities(m_ctx.WorkDb, line); }, true);
+}
+
+void CalInput::cellEdited(int col) {
+    (void)col;
+    if (Grid明細->row() < 0) return;
+    CalendarRow row;
+    for (int pos = 0; pos < kCalendarFieldCount; ++pos) row << Grid明細->currentValue(pos);
+    RecalcRow(row);
+    Grid明細->setCurrentValue(kPos数量計, row[kPos数量計]);
+    Grid明細->setCurrentValue(kPos金額, row[kPos金額]);
+    Calcカレンダ明細();
+}
+
+void CalInput::productPicked(int col) {
+    if (col != kPos商品名 || Grid明細->row() < 0) return;
+    const QString name = Grid明細->currentValue(kPos商品名).toString();
+    QVariantList values(kCalendarFieldCount);
+    values[kPos商品名] = name;
+    m_ctx.handover.SeekProduct.名称 = name.trimmed();
+    masters::Seek商品with商品名(m_ctx);
+    values[kPos商品区分] = textOrNull(m_ctx.handover.SeekProduct.商品区分);
+    for (int row = 0; row < DD商品名->rowCount(); ++row) {
+        if (DD商品名->value(row, 0).toString() != name) continue;
+        values[kPos単位] = DD商品名->value(row, 1);
+        // The list's price is taken in whole yen, halves to the even neighbour.
+        if (const auto price = Money::fromVariant(DD商品名->value(row, 2))) {
+            const qint64 whole = price->wholeYen();
+            const Money rest = *price - Money::fromYen(whole);
+            const Money half = Money::fromRaw(Money::kScale / 2);
+            qint64 rounded = whole;
+            if (rest > half || (rest == half && whole % 2 != 0)) ++rounded;
+            if (-rest > half || (-rest == half && whole % 2 != 0)) --rounded;
+            values[kPos単価] = rounded;
+        }
+        values[kPosふりがな] = DD商品名->value(row, 3);
+        values[kPos非課税] = DD商品名->value(row, 4);
+        break;
+    }
+    putProduct(values);
+}
+
+// Writes the product fields of `values` into the current row and brings its amount and the
+// totals up to date, so a product put over quantities is never left at the old price.
+void CalInput::putProduct(const QVariantList& values) {
+    for (int pos : {kPos商品名, kPos商品区分, kPos単位, kPos単価, kPos非課税, kPosふりがな})
+        Grid明細->setCurrentValue(pos, values.value(pos));
+    if (values.value(kPosクイック).isValid())
+        Grid明細->setCurrentValue(kPosクイック, values.value(kPosクイック));
+    cellEdited(kPos単価);
+}
+
+void CalInput::cmd商品_Click() {
+    const lookup::ProductChoice choice = m_lookups.lookupProduct(m_ctx);
+    if (Grid明細->row() < 0) return;
+    // Nothing chosen leaves the row as it was.
+    if (!choice.商品名.isEmpty()) {
+        QVariantList values(kCalendarFieldCount);
+        values[kPos商品名] = choice.商品名;
+        values[kPos商品区分] = choice.商品区分;
+        values[kPos単位] = choice.単位;
+        values[kPos単価] = choice.単価.toVariant();
+        values[kPos非課税] = choice.非課税 ? 1 : 0;
+        values[kPosふりがな] = Grid明細->currentValue(kPosふりがな);
+        putProduct(values);
+        Grid明細->commitEdit();
+    }
+    Grid明細->setCol(kPos数量計);
+    Grid明細->setFocus();
+}
+
+void CalInput::Clear商品詳細() {
+    Cn商品詳細->clearBoxes();
+    fillCode(Cn商品詳細->cmb商品区分, QStringLiteral("商品区分"));
+    fillCode(Cn商品詳細->cmb単位, QStringLiteral("単位"));
+}
+
+void CalInput::cmd商品詳細_Click() {
+    Cn商品詳細->show();
+    Cn商品詳細->raise();
+    if (Grid明細->row() < 0 || Grid明細->currentValue(kPos商品名).toString().isEmpty()) return;
+    masters::ProductDetail d;
+    d.名称 = Grid明細->currentValue(kPos商品名).toString();
+    d.商品区分 = Grid明細->currentValue(kPos商品区分).toString();
+    d.単位 = Grid明細->currentValue(kPos単位).toString();
+    d.単価 = Money::fromVariant(Grid明細->currentValue(kPos単価));
+    d.ふりがな = Grid明細->currentValue(kPosふりがな).toString();
+    d.非課税 = Grid明細->currentValue(kPos非課税).toBool();
+    d.クイック = Grid明細->currentValue(kPosクイック).toBool();
+    Cn商品詳細->showDetail(d);
+}
+
+namespace {
+
+QVariantList panelValues(const masters::ProductDetail& d) {
+    QVariantList values(kCalendarFieldCount);
+    values[kPos商品名] = d.名称;
+    values[kPos商品区分] = d.商品区分;
+    values[kPos単位] = d.単位;
+    values[kPos単価] = d.単価 ? d.単価->toVariant() : QVariant();  // a blank price stays blank
+    values[kPos非課税] = d.非課税 ? 1 : 0;
+    values[kPosふりがな] = d.ふりがな;
+    values[kPosクイック] = d.クイック ? 1 : 0;
+    return values;
+}
+
+}  // namespace
+
+void CalInput::cmd詳細登録_Click() {
+    const masters::ProductDetail d = Cn商品詳細->detail();
+    if (d.名称.isEmpty()) return;
+    if (!core::ShowMsg(m_ctx, QStringLiteral("登録"), QStringLiteral("確認"), d.名称)) return;
+    masters::Entry商品詳細(m_ctx, d);
+    if (!d.単位.isEmpty()) core::AutoEntryCode(m_ctx, QStringLiteral("単位"), d.単位);
+    if (!d.商品区分.isEmpty()) core::AutoEntryCode(m_ctx, QStringLiteral("商品区分"), d.商品区分);
+    if (Grid明細->row() >= 0) {
+        putProduct(panelValues(d));
+        Grid明細->commitEdit();
+    }
+    Clear商品詳細();
+    Cn商品詳細->txt品名->setFocus();
+}
+
+void CalInput::cmd詳細閉じる_Click() {
+    const masters::ProductDetail d = Cn商品詳細->detail();
+    if (!d.名称.isEmpty() && Grid明細->row() >= 0) {
+        putProduct(panelValues(d));
+        Grid明細->commitEdit();
+    }
+    Cn商品詳細->hide();
+}
+
+}  // namespace rivo::calendar

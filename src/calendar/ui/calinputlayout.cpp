@@ -1,0 +1,295 @@
+// The controls of the sales calendar and where they stand (twips, 15 to the pixel); places the
+// calendar's own layout leaves open follow the sales-slip screen.
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "calendar/calendarworktable.h"
+#include "calendar/ui/calinput.h"
+#include "core/context.h"
+#include "core/ui/screenstyle.h"
+#include "masters/ui/productdetailpanel.h"
+#include "masters/ui/screenparts.h"
+#include "platform/grid/datagrid.h"
+#include "platform/grid/griddropdown.h"
+#include "platform/widgets/busypanel.h"
+#include "platform/widgets/colors.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/datebox.h"
+#include "platform/widgets/frame3d.h"
+#include "platform/widgets/numberbox.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/tabcontrol.h"
+#include "platform/widgets/textbox.h"
+
+namespace rivo::calendar {
+
+using masters::panelCaption;
+using masters::panelFrame;
+using masters::pictureButton;
+using masters::placed;
+
+namespace {
+
+widgets::NumberBox* numberBox(const QString& pattern) {
+    auto* n = new widgets::NumberBox;
+    n->setDisplayPattern(pattern);
+    n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return n;
+}
+
+widgets::ComboBox* pickOnly(widgets::ComboBox* combo) {
+    combo->setPickOnly(true);
+    return combo;
+}
+
+}  // namespace
+
+void CalInput::buildHeader() {
+    cmd前番号 = pictureButton(panel(), QStringLiteral("cmd前番号"), {}, QStyle::SP_ArrowLeft, 120,
+                              120, 315, 480);
+    cmd次番号 = pictureButton(panel(), QStringLiteral("cmd次番号"), {}, QStyle::SP_ArrowRight, 480,
+                              120, 315, 480);
+    auto* number = panelFrame(panel(), QStringLiteral("frame伝票番号"), 885, 105, 2400, 495);
+    panelCaption(number, QStringLiteral("伝票番号"), 90, 75, 1000);
+    txt伝票番号 =
+        placed(new widgets::TextBox, number, QStringLiteral("txt伝票番号"), 1110, 75, 1200);
+    txt伝票番号->setDigitsOnly(true);
+    txt伝票番号->setMaxLength(7);
+    txt伝票番号->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto* date = panelFrame(panel(), QStringLiteral("frame日付"), 3345, 105, 3075, 495);
+    panelCaption(date, QStringLiteral("発行日付"), 90, 75, 900);
+    txt日付 = placed(new widgets::DateBox, date, QStringLiteral("txt日付"), 1020, 75, 1335);
+
+    auto* staff = panelFrame(panel(), QStringLiteral("frame担当"), 7020, 105, 2490, 495);
+    panelCaption(staff, QStringLiteral("担当"), 90, 75, 600);
+    cmb担当 = placed(new widgets::ComboBox, staff, QStringLiteral("cmb担当"), 690, 75, 1710);
+
+    txtTime = placed(new widgets::TextBox, panel(), QStringLiteral("txtTime"), 9600, 150, 1000);
+    txtTime->hide();
+}
+
+void CalInput::buildTabs() {
+    SSTab1 = new widgets::TabControl(panel());
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setFont(widgets::layoutFont(widgets::kPGothic, 11.25));
+    widgets::placeTwips(SSTab1, 120, 660, 11940, 2715);
+    const QStringList captions = {QStringLiteral("顧客情報1"), QStringLiteral("顧客情報2"),
+                                  QStringLiteral("顧客情報3・備考")};
+    QWidget* pages[3];
+    for (int i = 0; i < 3; ++i) {
+        pages[i] = new QWidget;
+        pages[i]->setObjectName(QStringLiteral("SSTab1_page%1").arg(i));
+        core::paintPanel(pages[i]);
+        SSTab1->addTab(pages[i], captions[i]);
+    }
+    const int r1 = 105, r2 = 600, r3 = 1080, r4 = 1560;
+
+    QWidget* p = pages[0];
+    panelCaption(p, QStringLiteral("グループ名"), 7200, r1, 1200);
+    cmbグループ名 =
+        placed(new widgets::ComboBox, p, QStringLiteral("cmbグループ名"), 8460, r1, 3240);
+    panelCaption(p, QStringLiteral("ふりがな"), 120, r2, 1080);
+    txtふりがな = placed(new widgets::TextBox, p, QStringLiteral("txtふりがな"), 1260, r2, 3600);
+    txtふりがな->setMaxLength(50);
+    panelCaption(p, QStringLiteral("郵便番号"), 5040, r2, 1080);
+    txt郵便番号 = placed(new widgets::TextBox, p, QStringLiteral("txt郵便番号"), 6180, r2, 1200);
+    txt郵便番号->setMaxLength(10);
+    panelCaption(p, QStringLiteral("住所１"), 120, r3, 1080);
+    txt住所1 = placed(new widgets::TextBox, p, QStringLiteral("txt住所1"), 1260, r3, 5520);
+    txt住所1->setMaxLength(60);
+    cmd郵便 = pictureButton(p, QStringLiteral("cmd郵便"), {}, QStyle::SP_FileDialogContentsView,
+                            6840, r3 - 45, 420, 420);
+    panelCaption(p, QStringLiteral("住所２"), 120, r4, 1080);
+    txt住所2 = placed(new widgets::TextBox, p, QStringLiteral("txt住所2"), 1260, r4, 5520);
+    txt住所2->setMaxLength(60);
+    auto* payment = panelFrame(p, QStringLiteral("frame入金"), 7560, r2 - 60, 4140, 1500);
+    widgets::setForeColor(panelCaption(payment, QStringLiteral("入　金"), 120, 60, 1200),
+                          core::TitleForeColor);
+    panelCaption(payment, QStringLiteral("日付"), 120, 480, 720);
+    txt入金日付 =
+        placed(new widgets::DateBox, payment, QStringLiteral("txt入金日付"), 900, 480, 1335);
+    panelCaption(payment, QStringLiteral("入金"), 120, 960, 720);
+    txt入金 = placed(numberBox(QStringLiteral("##,###,##0")), payment, QStringLiteral("txt入金"),
+                     900, 960, 1800);
+    cmd入金 = pictureButton(payment, QStringLiteral("cmd入金"), {}, QStyle::SP_DialogApplyButton,
+                            3360, 480, 600, 810);
+
+    p = pages[1];
+    cmd請求先参照 = pictureButton(p, QStringLiteral("cmd請求先参照"), QStringLiteral("請求先"),
+                                  QStyle::SP_FileDialogContentsView, 10620, r1 - 60, 1080, 450);
+    cmd請求先参照->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    cmd請求先参照->setIconSize(QSize(16, 16));
+    panelCaption(p, QStringLiteral("電話番号"), 120, r2, 1080);
+    txt電話番号 = placed(new widgets::TextBox, p, QStringLiteral("txt電話番号"), 1260, r2, 2160);
+    txt電話番号->setMaxLength(20);
+    panelCaption(p, QStringLiteral("ＦＡＸ番号"), 3600, r2, 1200);
+    txtFAX = placed(new widgets::TextBox, p, QStringLiteral("txtFAX"), 4860, r2, 2160);
+    txtFAX->setMaxLength(20);
+    Chk顧客クイック = placed(new QCheckBox(QStringLiteral("クイック読込")), p,
+                             QStringLiteral("Chk顧客クイック"), 7260, r2, 1800);
+    panelCaption(p, QStringLiteral("顧客区分"), 120, r3, 1080);
+    cmb顧客区分 = placed(new widgets::ComboBox, p, QStringLiteral("cmb顧客区分"), 1260, r3, 2160);
+    panelCaption(p, QStringLiteral("締日"), 3600, r3, 600);
+    txt締日 = placed(numberBox(QStringLiteral("##")), p, QStringLiteral("txt締日"), 4260, r3, 600);
+    txt締日->setRange(Money::fromYen(0), Money::fromYen(31));
+    panelCaption(p, QStringLiteral("印刷名称"), 5100, r3, 1080);
+    txt印刷名称 = placed(new widgets::TextBox, p, QStringLiteral("txt印刷名称"), 6240, r3, 4140);
+    panelCaption(p, QStringLiteral("税処理"), 120, r4, 1080);
+    cmb税区分 =
+        pickOnly(placed(new widgets::ComboBox, p, QStringLiteral("cmb税区分"), 1260, r4, 1080));
+    cmb税端数 =
+        pickOnly(placed(new widgets::ComboBox, p, QStringLiteral("cmb税端数"), 2400, r4, 1320));
+    cmb税処理 =
+        pickOnly(placed(new widgets::ComboBox, p, QStringLiteral("cmb税処理"), 3780, r4, 1080));
+    panelCaption(p, QStringLiteral("E-Mail"), 5100, r4, 1080);
+    txtMail = placed(new widgets::TextBox, p, QStringLiteral("txtMail"), 6240, r4, 4140);
+
+    p = pages[2];
+    panelCaption(p, QStringLiteral("請 求 先"), 120, r2, 1080);
+    txt請求先 = placed(new widgets::TextBox, p, QStringLiteral("txt請求先"), 1260, r2, 3240);
+    panelCaption(p, QStringLiteral("請求先グループ名"), 4680, r2, 1980);
+    txt請求先グループ名 =
+        placed(new widgets::TextBox, p, QStringLiteral("txt請求先グループ名"), 6720, r2, 3240);
+    txt備考 = placed(new QPlainTextEdit, p, QStringLiteral("txt備考"), 1260, r3, 8280, 810);
+    cmd備考 = pictureButton(p, QStringLiteral("cmd備考"), QStringLiteral("備考"),
+                            QStyle::SP_FileDialogDetailedView, 9660, r3, 1020, 810);
+
+    customerRow = new QWidget(panel());
+    customerRow->setObjectName(QStringLiteral("customerRow"));
+    widgets::placeTwips(customerRow, 240, 1140, 6795, 495);
+    panelCaption(customerRow, QStringLiteral("顧 客 名"), 0, 75, 900);
+    cmb顧客名 =
+        placed(new widgets::ComboBox, customerRow, QStringLiteral("cmb顧客名"), 960, 60, 4200, 375);
+    panelCaption(customerRow, QStringLiteral("敬称"), 5220, 75, 480);
+    cmb敬称 =
+        placed(new widgets::ComboBox, customerRow, QStringLiteral("cmb敬称"), 5700, 60, 1080, 375);
+    customerRow->raise();
+}
+
+void CalInput::buildButtons() {
+    auto* row = panelFrame(panel(), QStringLiteral("buttonRow"), 120, 3420, 11940, 1185);
+    using S = QStyle;
+    masters::buttonRow(row,
+                       {{&cmd戻る, u"cmd戻る", u"戻る", S::SP_ArrowBack, u""},
+                        {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", S::SP_DesktopIcon, u"F1"},
+                        {&cmd商品, u"cmd商品", u"商品", S::SP_FileDialogContentsView, u"F3"},
+                        {&cmd顧客参照, u"cmd顧客参照", u"顧客", S::SP_DirHomeIcon, u"F4"},
+                        {&cmd登録, u"cmd登録", u"登録", S::SP_DialogSaveButton, u"F5"},
+                        {&cmd削除, u"cmd削除", u"削除", S::SP_TrashIcon, u"F6"},
+                        {&cmd元帳, u"cmd元帳", u"売上一覧", S::SP_FileDialogListView, u"F7"},
+                        {&cmdクリア, u"cmdクリア", u"クリア", S::SP_DialogResetButton, u"F9"},
+                        {&cmd行削除, u"cmd行削除", u"行削除", S::SP_DialogDiscardButton, u"F11"},
+                        {&cmd行挿入, u"cmd行挿入", u"行挿入", S::SP_FileDialogNewFolder, u"F12"},
+                        {&cmd商品詳細, u"cmd商品詳細", u"商品詳細", S::SP_FileDialogInfoView, u""},
+                        {&cmdHint, u"cmdHint", u"ヒント", S::SP_MessageBoxQuestion, u""},
+                        {&cmd閉じる, u"cmd閉じる", u"閉じる", S::SP_DialogCloseButton, u""}},
+                       900);
+}
+
+void CalInput::buildGrid() {
+    auto* period = panelFrame(panel(), QStringLiteral("frame期間"), 120, 4665, 11940, 495);
+    panelCaption(period, QStringLiteral("期間"), 90, 75, 600);
+    cmdMonBef = pictureButton(period, QStringLiteral("cmdMonBef"), {}, QStyle::SP_ArrowLeft, 690,
+                              45, 405, 405);
+    txt開始 = placed(new widgets::DateBox, period, QStringLiteral("txt開始"), 1140, 75, 1335);
+    panelCaption(period, QStringLiteral("～"), 2520, 75, 300)
+        ->setObjectName(QStringLiteral("periodDash"));
+    txt終了 = placed(new widgets::DateBox, period, QStringLiteral("txt終了"), 2820, 75, 1335);
+    txt終了->setReadOnly(true);
+    cmdMonNext = pictureButton(period, QStringLiteral("cmdMonNext"), {}, QStyle::SP_ArrowRight,
+                               4200, 45, 405, 405);
+    panelCaption(period, QStringLiteral("カラム表示切替"), 6300, 75, 1620);
+    cmdカラム表示 = pictureButton(period, QStringLiteral("cmdカラム表示"), QStringLiteral("数量"),
+                                  QStyle::SP_BrowserReload, 7920, 45, 900, 405);
+    cmdカラム表示->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    cmdマーク設定 = pictureButton(period, QStringLiteral("cmdマーク設定"), QStringLiteral("設定"),
+                                  QStyle::SP_DialogApplyButton, 9000, 45, 1080, 405);
+    cmdマーク設定->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    cmd数量クリア =
+        pictureButton(period, QStringLiteral("cmd数量クリア"), QStringLiteral("数量クリア"),
+                      QStyle::SP_DialogResetButton, 10200, 45, 1620, 405);
+    cmd数量クリア->setToolButtonStyle(Qt::ToolButtonTextOnly);
+
+    Grid明細 = placed(new grid::DataGrid, panel(), QStringLiteral("Grid明細"), 120, 5220,
+                      CalendarDays::kFullGridTwips, 2580);
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    DD商品名 = new grid::GridDropDown(
+        m_ctx.WorkDb, QStringLiteral("w売伝商品"),
+        {{QStringLiteral("名称"), 3000, QStringLiteral("品　　　名")},
+         {QStringLiteral("単位"), 700, QStringLiteral("単位")},
+         {QStringLiteral("単価"), 1200, QStringLiteral("単　価"), QStringLiteral("#,###"), right},
+         {QStringLiteral("ふりがな"), 1500, QStringLiteral("かな")},
+         {QStringLiteral("非課税"), 700, QStringLiteral("非課税")}},
+        QStringLiteral("名称"));
+    QList<grid::GridColumn> columns;
+    for (const QString& field : CalendarFieldNames()) {
+        grid::GridColumn c = grid::GridColumn::bound(field, {}, 0);
+        c.hidden = true;
+        columns << c;
+    }
+    columns[kPos行番号] =
+        grid::GridColumn::bound(QStringLiteral("行番号"), QStringLiteral("No"), 300);
+    columns[kPos行番号].locked = true;
+    columns[kPos行番号].alignment = right;
+    columns[kPos商品名].hidden = false;
+    columns[kPos商品名].caption = QStringLiteral("商 品 名");
+    columns[kPos商品名].dropDown = DD商品名;
+    columns[kPos数量計].caption = QStringLiteral("数量");
+    columns[kPos数量計].alignment = right;
+    columns[kPos数量計].locked = true;
+    columns[kPos単価].caption = QStringLiteral("単価");
+    columns[kPos単価].alignment = right;
+    for (int k = 0; k < kDayColumns; ++k) {
+        grid::GridColumn& day = columns[kFirstDayPos + k];
+        day.hidden = false;
+        day.alignment = Qt::AlignCenter;
+        day.headingFontSize = 9;
+    }
+    Grid明細->setColumns(columns);
+    Grid明細->verticalHeader()->hide();
+    Grid明細->setHeadingLines(2);
+    Grid明細->setRowHeightTwips(390);
+
+    auto* totals = panelFrame(panel(), QStringLiteral("frame合計"), 2400, 7860, 9660, 495);
+    struct Box {
+        widgets::NumberBox** member;
+        const char16_t* name;
+        const char16_t* caption;
+        int left;
+    };
+    const Box boxes[] = {{&num数量計, u"num数量計", u"数量", 120},
+                         {&txt税抜計, u"txt税抜計", u"税抜計", 2400},
+                         {&txt税計, u"txt税計", u"税", 4800},
+                         {&txt合計, u"txt合計", u"合計", 7200}};
+    for (const Box& b : boxes) {
+        panelCaption(totals, QString::fromUtf16(b.caption), b.left, 75, 720);
+        *b.member = placed(numberBox(QStringLiteral("#,##0")), totals, QString::fromUtf16(b.name),
+                           b.left + 720, 75, 1560);
+        (*b.member)->setReadOnly(true);
+    }
+}
+
+void CalInput::buildPanels() {
+    CnEntryMsg = addBusyPanel(QStringLiteral("読み込み中です････"), 3180, 525);
+    CnEntryMsg->setObjectName(QStringLiteral("CnEntryMsg"));
+    Cn商品詳細 = new masters::ProductDetailPanel(panel());
+    Cn商品詳細->hide();
+
+    // The receipt block and the marking quantity belong to registration and quick marking;
+    // the customer block already empties and sets them.
+    auto* hidden = new QWidget(panel());
+    hidden->hide();
+    Dt領収証日付 = placed(new widgets::DateBox, hidden, QStringLiteral("Dt領収証日付"), 0, 0, 1335);
+    num領収証金額 = placed(numberBox(QStringLiteral("##,###,##0")), hidden,
+                           QStringLiteral("num領収証金額"), 0, 0, 1200);
+    num領収書番号MAX = placed(numberBox(QStringLiteral("####0")), hidden,
+                              QStringLiteral("num領収書番号MAX"), 0, 0, 1200);
+    cmb但書 = placed(new widgets::ComboBox, hidden, QStringLiteral("cmb但書"), 0, 0, 1200);
+    num指定数量 =
+        placed(numberBox(QStringLiteral("##0")), hidden, QStringLiteral("num指定数量"), 0, 0, 600);
+}
+
+}  // namespace rivo::calendar
