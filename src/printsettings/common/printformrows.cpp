@@ -48,6 +48,13 @@ void showStored(const PrintFormField& f, const QVariant& v, ShownValue& s) {
 
 }  // namespace
 
+ShownValues InitialShown(const PrintFormProfile& profile) {
+    ShownValues shown;
+    for (const PrintFormField& f : profile.fields)
+        if (f.kind == FieldKind::LineColor) shown[f.field].number = 0;
+    return shown;
+}
+
 void ClearShown(const PrintFormProfile& profile, const QStringList& faces, ShownValues& shown) {
     for (const PrintFormField& f : profile.fields) {
         if (!f.clear) continue;

@@ -9,6 +9,10 @@
 
 namespace rivo::printsettings {
 
+// What the controls show before the first step: empty, the hidden colour number 0 (black,
+// the loader's own default; the window colour would store near-white rules).
+ShownValues InitialShown(const PrintFormProfile& profile);
+
 // The clear step: defaults into every field the step sets, size and kind lists refilled,
 // `faces` into every font list.
 void ClearShown(const PrintFormProfile& profile, const QStringList& faces, ShownValues& shown);

@@ -53,6 +53,7 @@ PrintFormDialog::PrintFormDialog(core::AppShell& shell, const PrintFormProfile& 
     buildPanel(settings);
     buildHelpAndButtons(kMargin + profile.panelHeight);
 
+    showValues(InitialShown(profile));
     Clear印刷設定();
     Read印刷設定();
     txtヘルプ->setPlainText(
