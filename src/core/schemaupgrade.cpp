@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/schemaversion.h"
+#include "core/shippedfiles.h"
 #include "core/shippedschema.h"
 #include "platform/db/query.h"
 #include "platform/db/recordset.h"
@@ -19,8 +20,9 @@ void addMissingFields(Context& ctx) {
     db::Database& work = ctx.WorkDb;
     db::Transaction scratch(work);
     work.exec(QStringLiteral("DELETE FROM \"更新テーブル名\""));
-    work.exec(QStringLiteral("INSERT INTO \"更新テーブル名\" (\"テーブル名\") "
-                             "SELECT DISTINCT \"テーブル名\" FROM \"テーブル更新情報\""));
+    work.exec(
+        QStringLiteral("INSERT INTO \"更新テーブル名\" (\"テーブル名\") "
+                       "SELECT DISTINCT \"テーブル名\" FROM \"テーブル更新情報\""));
     QStringList tables;
     {
         db::Query list =
@@ -32,9 +34,10 @@ void addMissingFields(Context& ctx) {
         if (!ctx.DataDb.hasTable(table)) continue;
         work.exec(QStringLiteral("UPDATE \"テーブル更新情報\" SET \"存在\" = 0"));
         for (const db::ColumnInfo& col : ctx.DataDb.columns(table)) {
-            work.exec(QStringLiteral("UPDATE \"テーブル更新情報\" SET \"存在\" = 1 "
-                                     "WHERE \"テーブル名\" = ? AND \"フィールド名\" = ? COLLATE NOCASE"),
-                      {table, col.name});
+            work.exec(
+                QStringLiteral("UPDATE \"テーブル更新情報\" SET \"存在\" = 1 "
+                               "WHERE \"テーブル名\" = ? AND \"フィールド名\" = ? COLLATE NOCASE"),
+                {table, col.name});
         }
         db::Query missing = work.query(
             QStringLiteral("SELECT \"フィールド名\", \"型\", \"長さ\" FROM \"テーブル更新情報\" "
@@ -54,6 +57,11 @@ void upgradeWorkFile(Context& ctx) {
     work.addMissingTables(ctx.WorkDb);
     work.addMissingFields(ctx.WorkDb);
     work.addMissingIndexes(ctx.WorkDb);
+    {
+        // Help rows shipped since the file was laid out; rows it holds are left as they are.
+        db::Transaction help(ctx.WorkDb);
+        if (ctx.WorkDb.execScript(schemaText(QStringLiteral("formhelp")))) help.commit();
+    }
     db::Transaction step(ctx.WorkDb);
     if (ShippedSchema(QStringLiteral("data")).completeCatalogue(ctx.WorkDb)) step.commit();
 }

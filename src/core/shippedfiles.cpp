@@ -1,17 +1,16 @@
 #include "core/shippedfiles.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+
 #include "core/apppaths.h"
 #include "core/postal/postalrows.h"
 #include "core/schemaversion.h"
 #include "core/shippedschema.h"
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include <functional>
 
 static void initSchemaResource() { Q_INIT_RESOURCE(schema); }
 
@@ -35,8 +34,10 @@ bool buildFile(const QString& path, const std::function<bool(db::Database&)>& fi
     }
     QFile::remove(temp + QStringLiteral("-wal"));
     QFile::remove(temp + QStringLiteral("-shm"));
-    if (ok && !QFile::exists(path)) ok = QFile::rename(temp, path);
-    else ok = false;
+    if (ok && !QFile::exists(path))
+        ok = QFile::rename(temp, path);
+    else
+        ok = false;
     if (!ok) QFile::remove(temp);
     return ok;
 }
@@ -66,6 +67,7 @@ bool createWorkDatabase(const QString& path) {
         // file can always be brought up to this schema.
         return db.execScript(schemaText(QStringLiteral("work"))) &&
                db.execScript(schemaText(QStringLiteral("hints"))) &&
+               db.execScript(schemaText(QStringLiteral("formhelp"))) &&
                ShippedSchema(QStringLiteral("data")).completeCatalogue(db);
     });
 }

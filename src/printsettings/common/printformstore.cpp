@@ -32,6 +32,7 @@ bool WritePrintFormRow(core::Context& ctx, const QString& code, const db::FieldV
         rs.moveFirst();
         rs.edit();
     }
+    rs.setValue(QStringLiteral("型番"), code);
     rs.setValues(values);
     return rs.update() && step.commit();
 }
