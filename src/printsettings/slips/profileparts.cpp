@@ -1,5 +1,7 @@
 #include "printsettings/slips/profileparts.h"
 
+#include <algorithm>
+
 namespace rivo::printsettings::slips {
 
 namespace {
@@ -33,9 +35,9 @@ void addOffsetRow(PrintFormProfile& p, int row, const QString& caption, const QS
     addControl(p, row, 1980, 690, QStringLiteral("num") + field);
     int left = 2790;
     for (const QString& offset : frameOffsets) {
-        addLabel(p, row, left, 420, QStringLiteral("Ｔ") + offset.mid(1));
-        addControl(p, row, left + 420, 690, QStringLiteral("num") + offset);
-        left += 1230;
+        addLabel(p, row, left, 540, QStringLiteral("Ｔ") + offset.mid(1));
+        addControl(p, row, left + 540, 690, QStringLiteral("num") + offset);
+        left += 1290;
     }
 }
 
@@ -56,11 +58,13 @@ void addFontRows(PrintFormProfile& p, int row,
 }
 
 void addSwitchRow(PrintFormProfile& p, int row, const Cells& cells) {
+    // Each caption as wide as its text, so the longer ones are not cut.
     int left = kCaptionLeft;
     for (const auto& [caption, control] : cells) {
-        addLabel(p, row, left, 1440, caption);
-        addControl(p, row, left + 1460, 270, control);
-        left += 1760;
+        const int width = int(caption.size()) * 190 + 60;
+        addLabel(p, row, left, width, caption);
+        addControl(p, row, left + width, 270, control);
+        left += std::max(width + 450, 1700);
     }
 }
 

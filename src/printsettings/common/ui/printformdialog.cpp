@@ -100,6 +100,7 @@ void PrintFormDialog::buildHelpAndButtons(int panelBottom) {
     txtヘルプ = new QPlainTextEdit(panel());
     txtヘルプ->setObjectName(QStringLiteral("txtヘルプ"));
     txtヘルプ->setReadOnly(true);
+    txtヘルプ->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widgets::setBackColor(txtヘルプ, kHelpBack);
 
     struct Button {
