@@ -21,9 +21,11 @@
 #include "platform/report/qtprinttarget.h"
 #include "platform/shell/qtdialogs.h"
 #include "platform/shell/singleinstance.h"
+#include "platform/shell/systemfontfaces.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/qtinputmethod.h"
 #include "platform/widgets/qttranslations.h"
+#include "printsettings/slips/ui/slipformdialogs.h"
 #include "settings/ui/aboutbox.h"
 #include "settings/ui/denpyoimg.h"
 #include "settings/ui/hintwindow.h"
@@ -43,8 +45,10 @@ QString instanceKey(const QString& programFolder) {
            QString::fromLatin1(folder);
 }
 
-void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups) {
+void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups,
+                rivo::shell::FontFaces& fonts) {
     using rivo::core::AppShell;
+    rivo::printsettings::slips::AddSlipFormDialogs(shell, fonts);
     shell.addScreen(QString::fromUtf16(rivo::core::kHintName),
                     [](AppShell& s) { return new rivo::settings::HintWindow(s); });
     shell.addScreen(QString::fromUtf16(rivo::core::kAboutName),
@@ -111,7 +115,8 @@ int main(int argc, char* argv[]) {
     shell.printTarget = &printTarget;
     shell.printContext = &printContext;
     rivo::lookup::QtLookups lookups;
-    addScreens(shell, lookups);
+    rivo::shell::SystemFontFaces fonts;
+    addScreens(shell, lookups, fonts);
 
     auto* menu = new rivo::core::MainMenu(shell);
     shell.windows.add(QString::fromUtf16(rivo::core::kMainMenuName), menu);

@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/formcatalogue.h"
 #include "core/schemaversion.h"
+#include "core/shippedfiles.h"
 #include "core/shippedschema.h"
 #include "platform/db/query.h"
 #include "platform/db/recordset.h"
@@ -57,6 +58,11 @@ void upgradeWorkFile(Context& ctx) {
     work.addMissingTables(ctx.WorkDb);
     work.addMissingFields(ctx.WorkDb);
     work.addMissingIndexes(ctx.WorkDb);
+    {
+        // Help rows shipped since the file was laid out; rows it holds are left as they are.
+        db::Transaction help(ctx.WorkDb);
+        if (ctx.WorkDb.execScript(schemaText(QStringLiteral("formhelp")))) help.commit();
+    }
     {
         db::Transaction step(ctx.WorkDb);
         if (ShippedSchema(QStringLiteral("data")).completeCatalogue(ctx.WorkDb)) step.commit();

@@ -68,6 +68,7 @@ bool createWorkDatabase(const QString& path) {
         return db.execScript(schemaText(QStringLiteral("work"))) &&
                db.execScript(schemaText(QStringLiteral("hints"))) &&
                db.execScript(schemaText(QStringLiteral("catalogue"))) &&
+               db.execScript(schemaText(QStringLiteral("formhelp"))) &&
                ShippedSchema(QStringLiteral("data")).completeCatalogue(db);
     });
 }

@@ -36,6 +36,8 @@ TEST(SmallHelpers, file_size_is_minus_one_for_a_missing_file) {
 
 TEST(SmallHelpers, help_text_only_for_print_settings_and_known_codes) {
     test::TestContext tc;
+    // The shipped row of D610 gives way to this one.
+    tc->WorkDb.exec(QStringLiteral("DELETE FROM \"専用伝票HELP\""));
     tc->WorkDb.exec(
         QStringLiteral("INSERT INTO \"専用伝票HELP\" (\"型番\", \"内容\") VALUES (?, ?)"),
         {QStringLiteral("D610"), QStringLiteral("三枚複写の納品書です。")});

@@ -9,11 +9,11 @@
 
 namespace rivo::widgets {
 
-ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), m_validator(new TextEntryValidator(this)) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    setValidator(new TextEntryValidator(this));
+    setValidator(m_validator);
     lineEdit()->installEventFilter(this);
 }
 
@@ -31,6 +31,13 @@ void ComboBox::setSwallowCharacters(bool on) {
 }
 
 void ComboBox::setSwallowDelete(bool on) { m_swallowDelete = on; }
+
+void ComboBox::setDigitsOnly(bool on) {
+    m_validator->setDigitsOnly(on);
+    setInputMethodHints(on ? Qt::ImhDigitsOnly : Qt::ImhNone);
+}
+
+bool ComboBox::digitsOnly() const { return m_validator->digitsOnly(); }
 
 void ComboBox::setItems(const QStringList& items) {
     clear();

@@ -4,6 +4,8 @@
 
 namespace rivo::widgets {
 
+class TextEntryValidator;
+
 // A combo whose text may stand outside its list (a stored value no longer listed stays
 // shown). As a pick-only combo it swallows typed characters (Backspace, input-method
 // commits, paste, middle-click paste and drop included) and, separately, the Delete key. Refilling
@@ -17,6 +19,9 @@ public:
     void setPickOnly(bool on);
     void setSwallowCharacters(bool on);
     void setSwallowDelete(bool on);
+    // Only digits may be typed, pasted or committed; a program step may still show any text.
+    void setDigitsOnly(bool on);
+    bool digitsOnly() const;
     bool swallowsCharacters() const { return m_swallowChars; }
     bool swallowsDelete() const { return m_swallowDelete; }
 
@@ -40,6 +45,7 @@ protected:
 private:
     bool m_swallowChars = false;
     bool m_swallowDelete = false;
+    TextEntryValidator* m_validator;
 };
 
 }  // namespace rivo::widgets

@@ -12,6 +12,14 @@ class TextEntryValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;
+
+    // Only the digits 0-9 may stand in the text; full-width digits from the input method
+    // are taken as their half-width forms.
+    void setDigitsOnly(bool on) { m_digitsOnly = on; }
+    bool digitsOnly() const { return m_digitsOnly; }
+
+private:
+    bool m_digitsOnly = false;
 };
 
 }  // namespace rivo::widgets

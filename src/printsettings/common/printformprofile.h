@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include "printsettings/common/printformfield.h"
+
+namespace rivo::printsettings {
+
+// One thing on the settings panel: a caption label, or a field's control placed by its name.
+// Rows stand `PrintFormProfile::rowPitch` twips apart; left and width are in twips.
+struct PanelItem {
+    int row = 0;
+    int left = 0;
+    int width = 0;
+    QString text;     // a label's caption
+    QString control;  // a field's control
+};
+
+// A mark drawn over the picture of the sheet; the box is in twips inside the picture.
+struct GuideItem {
+    enum class Kind { Label, Frame, Line, CutLine };
+    Kind kind = Kind::Label;
+    QRect box;
+    QString text;
+    double pointSize = 9;
+};
+
+// Everything that makes one print-form settings dialog: the dialogs differ only in this data.
+struct PrintFormProfile {
+    QString name;     // the window's name, "SetPrnD610"
+    QString caption;  // the window's caption
+    QString code;     // the row's 型番, the cache slot reloaded after registering
+    QString helpKey;
+    QString confirmText;   // the subject of the registration question
+    QString completeText;  // the subject of the completion notice
+    QString sheetModel;    // the catalogue picture of the paper ("d610")
+    int width = 0;         // window, twips
+    int height = 0;
+    int pictureWidth = 5235;
+    int pictureHeight = 7335;
+    int panelHeight = 0;
+    int rowPitch = 375;
+    // The four buttons as a two-by-two block at the lower right instead of a column.
+    bool buttonBlock = false;
+    // The panel's labels keep the system's text colour.
+    bool systemLabelColour = false;
+    QList<PrintFormField> fields;  // in the order they are written
+    QList<PanelItem> panel;        // in tab order
+    QList<GuideItem> guide;
+
+    const PrintFormField* field(const QString& name) const;
+    const PrintFormField* fieldOfControl(const QString& control) const;
+};
+
+}  // namespace rivo::printsettings

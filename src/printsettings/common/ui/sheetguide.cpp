@@ -1,0 +1,50 @@
+#include "printsettings/common/ui/sheetguide.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/twips.h"
+
+namespace rivo::printsettings {
+
+SheetGuide::SheetGuide(const QString& picturePath, const QList<GuideItem>& items, QWidget* parent)
+    : QWidget(parent), m_items(items) {
+    if (QFileInfo::exists(picturePath)) m_picture.load(picturePath);
+}
+
+void SheetGuide::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Base));
+    if (!m_picture.isNull()) p.drawImage(rect(), m_picture);
+    for (const GuideItem& item : m_items) {
+        const QRect box = widgets::twipsRect(item.box.left(), item.box.top(), item.box.width(),
+                                             item.box.height());
+        p.setFont(widgets::layoutFont(widgets::kPGothic, item.pointSize));
+        switch (item.kind) {
+            case GuideItem::Kind::Label:
+                p.setPen(Qt::black);
+                p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, item.text);
+                break;
+            case GuideItem::Kind::Frame:
+                p.fillRect(box, palette().color(QPalette::Base));
+                p.setPen(QPen(Qt::blue, 1));
+                p.drawRect(box.adjusted(0, 0, -1, -1));
+                p.drawText(box, Qt::AlignCenter, item.text);
+                break;
+            case GuideItem::Kind::Line:
+                p.setPen(QPen(Qt::red, 1));
+                p.drawLine(box.topLeft(), box.topRight());
+                break;
+            case GuideItem::Kind::CutLine:
+                p.setPen(QPen(Qt::darkGray, 1, Qt::DotLine));
+                p.drawLine(box.left(), box.top(), box.right(), box.top());
+                p.setPen(Qt::black);
+                p.drawText(box.translated(0, 2), Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip,
+                           item.text);
+                break;
+        }
+    }
+}
+
+}  // namespace rivo::printsettings
