@@ -59,3 +59,23 @@ INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('
 INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('SetDenpyo', 'cmdHint1', '伝票設定',
 '専用伝票は、あらかじめ枠や見出しが印刷された用紙です。
 「使用可能伝票」ボタンで、このプログラムで印刷できる用紙の一覧と見本を確認できます。');
+INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('KokyakuJuni', 'cmdHint', '顧客別売上順位',
+'期間中の売上を請求先ごとに集計し、金額の大きい順または顧客名順に並べます。
+・期間を入れて「読込」を押します。期間が空なら今月、終了日が空なら開始日の月末までになります。
+・顧客区分を選ぶと、その区分の売上だけを集計します。表示順位で表示する件数を選べます。
+・期間の左右の矢印で前後の月へ移ります。「印刷」(F7)で一覧を印刷します。');
+INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('SyohinJuni', 'cmdHint', '商品別売上順位',
+'期間中の売上を商品ごとに集計し、金額・数量・品名の順に並べます。
+・期間を入れて「読込」を押します。期間が空なら今月、終了日が空なら開始日の月末までになります。
+・商品区分や顧客名を選ぶと、その商品区分、その顧客の請求先の売上だけを集計します。
+・消費税の行は数量のない行として表示されます。「印刷」(F7)で一覧を印刷します。');
+INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('DaysList', 'cmdHint', '売上日計',
+'日付から1か月間の、日ごとの売上合計と累計を表示します。
+・日付を入れて「読込」を押します。日付が空なら今月の1日からになります。
+・左右の矢印で開始日を1日ずつ前後に移します。
+・日付の行をダブルクリックすると、その月の売上一覧を開きます。「印刷」(F7)で一覧を印刷します。');
+INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('MonthList', 'cmdHint', '売上月計',
+'年月の範囲の、月ごとの売上合計と累計を表示します。
+・「読込」を押します。年月が空なら、11か月前から今月までの12か月になります。
+・左右の矢印で開始月を1か月ずつ前後に移します。
+・月の行をダブルクリックすると、その月の売上日計を開きます。「印刷」(F7)で一覧を印刷します。');
