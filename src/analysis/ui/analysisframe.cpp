@@ -109,6 +109,9 @@ void AnalysisFrame::buildLayout() {
     }
     auto* legend = new widgets::KeyLegend(QString::fromUtf16(m_spec.keyLegend), p);
     legend->setObjectName(QStringLiteral("Label37"));
+    // The legend's blanks put each key name under its button.
+    legend->setTextFormat(Qt::PlainText);
+    legend->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     widgets::placeTwips(legend, buttonsLeft, kFilterTop + 630, 6 * kButtonWidth, 255);
     cmdHint = button(p, QStringLiteral("cmdHint"), {}, QStyle::SP_MessageBoxQuestion,
                      buttonsLeft - 570, kFilterTop + 60, 450, 450);
