@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QCryptographicHash>
 
+#include "analysis/ui/dayslist.h"
 #include "analysis/ui/frmreceipt.h"
+#include "analysis/ui/kokyakujuni.h"
+#include "analysis/ui/monthlist.h"
+#include "analysis/ui/syohinjuni.h"
 #include "calendar/ui/calinput.h"
 #include "core/context.h"
 #include "core/ui/appshell.h"
@@ -65,6 +69,14 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups,
                     [](AppShell& s) { return new rivo::settings::DenpyoImg(s); });
     shell.addScreen(QString::fromUtf16(rivo::analysis::kFrm領収書Name),
                     [&lookups](AppShell& s) { return new rivo::analysis::FrmReceipt(s, lookups); });
+    shell.addScreen(QString::fromUtf16(rivo::analysis::kKokyakuJuniName),
+                    [](AppShell& s) { return new rivo::analysis::KokyakuJuni(s); });
+    shell.addScreen(QString::fromUtf16(rivo::analysis::kSyohinJuniName),
+                    [](AppShell& s) { return new rivo::analysis::SyohinJuni(s); });
+    shell.addScreen(QString::fromUtf16(rivo::analysis::kDaysListName),
+                    [](AppShell& s) { return new rivo::analysis::DaysList(s); });
+    shell.addScreen(QString::fromUtf16(rivo::analysis::kMonthListName),
+                    [](AppShell& s) { return new rivo::analysis::MonthList(s); });
     shell.addScreen(QString::fromUtf16(rivo::slip::kUdenName),
                     [&lookups](AppShell& s) { return new rivo::slip::Uden(s, lookups); });
     shell.addScreen(QString::fromUtf16(rivo::calendar::kCalInputName),

@@ -34,6 +34,9 @@ struct Hints {
                         [](core::AppShell& s) { return new HintWindow(s); });
         shell.windows.add(QStringLiteral("KokyakuJuni"), screen);
         screen->setWindowTitle(QStringLiteral("顧客別売上順位"));
+        // The screen's shipped hint is not what these cases are about.
+        tc->DataDb.exec(
+            QStringLiteral("DELETE FROM \"OrmHint\" WHERE \"FormName\" = 'KokyakuJuni'"));
     }
     ~Hints() {
         shell.windows.closeAllExcept(nullptr);

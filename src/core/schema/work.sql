@@ -109,3 +109,41 @@ CREATE TABLE "w合計請求書印刷" (
     "合計金額" CURRENCY NUMERIC,
     "消費税相当額表示" YESNO INTEGER
 );
+-- The analysis screens' tables, emptied and refilled by every read. The sort tables hold the
+-- unordered sums of the last read; the others are the lists as shown and printed, in rowid
+-- order. 日 and 月 are dates (月 the first of its month), shown by the era setting's format.
+CREATE TABLE "w顧客別売上順位ソート" (
+    "名称" VARCHAR(50),
+    "金額" CURRENCY NUMERIC
+);
+CREATE TABLE "w顧客別売上順位" (
+    "no" LONG INTEGER,
+    "名称" VARCHAR(50),
+    "金額" CURRENCY NUMERIC,
+    "構成比" DOUBLE REAL
+);
+CREATE TABLE "w商品別売上順位ソート" (
+    "品名" VARCHAR(50),
+    "金額" CURRENCY NUMERIC,
+    "数量" DOUBLE REAL
+);
+CREATE TABLE "w商品別売上順位" (
+    "no" LONG INTEGER,
+    "品名" VARCHAR(50),
+    "金額" CURRENCY NUMERIC,
+    "数量" DOUBLE REAL,
+    "構成比" DOUBLE REAL,
+    "数量構成比" DOUBLE REAL
+);
+CREATE TABLE "w日別集計" (
+    "日" DATETIME TEXT,
+    "金額" CURRENCY NUMERIC,
+    "累計" CURRENCY NUMERIC,
+    "構成比" DOUBLE REAL
+);
+CREATE TABLE "w月別集計" (
+    "月" DATETIME TEXT,
+    "金額" CURRENCY NUMERIC,
+    "累計" CURRENCY NUMERIC,
+    "構成比" DOUBLE REAL
+);
