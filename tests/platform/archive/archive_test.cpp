@@ -107,6 +107,8 @@ TEST_F(ArchiveTest, ours_come_back_byte_exact_through_liblhasa_and_the_lha_comma
         {"random", randomBytes(300'000, 4), "-lh0-"},
         {"repetitive", QByteArray(2'000'000, 'a') + QByteArray(70'000, '\0'), "-lh5-"},
         {"short repeats", QByteArray("abcabcabcabcabcabcabc"), "-lh5-"},
+        // Later blocks hold one code only, which the block stores without a tree.
+        {"long zero run", QByteArray(10'000'000, '\0') + "end", "-lh5-"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
