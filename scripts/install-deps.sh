@@ -9,7 +9,7 @@ PACKAGES=(
   libicu-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  mdbtools-dev liblhasa-dev
+  mdbtools-dev liblhasa-dev lhasa
   poppler-utils sqlite3 xvfb xauth
 )
 

@@ -31,6 +31,13 @@ TEST(QtMessageSink, shows_the_buttons_icon_and_default_button_of_each_style) {
         {MessageStyle::Notice, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok, false,
          ok},
         {MessageStyle::Warning, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, false, ok},
+        {MessageStyle::OkCancel,
+         QMessageBox::Warning,
+         QMessageBox::Ok | QMessageBox::Cancel,
+         QMessageBox::Ok,
+         true,
+         {QStringLiteral("OK"), QStringLiteral("キャンセル")}},
+        {MessageStyle::Plain, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, false, ok},
     };
     for (const BoxCase& c : cases) {
         QMessageBox* seen = nullptr;
@@ -49,7 +56,7 @@ TEST(QtMessageSink, shows_the_buttons_icon_and_default_button_of_each_style) {
             buttons = seen->standardButtons();
             defaultButton = seen->standardButton(seen->defaultButton());
             for (QMessageBox::StandardButton b :
-                 {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok})
+                 {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok, QMessageBox::Cancel})
                 if (QAbstractButton* button = seen->button(b)) captions << button->text();
             seen->defaultButton()->click();
         });

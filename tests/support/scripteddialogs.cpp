@@ -32,4 +32,14 @@ bool ScriptedDialogs::setUpPrinter(QPrinter&) {
     return !printers.isEmpty() && printers.dequeue();
 }
 
+bool ScriptedDialogs::confirmReplace(const QString& path) {
+    asked << QStringLiteral("replace:") + path;
+    return !replaces.isEmpty() && replaces.dequeue();
+}
+
+bool ScriptedDialogs::copyProgress(qint64, qint64) {
+    if (stopCopyAfter < 0) return true;
+    return stopCopyAfter-- > 0;
+}
+
 }  // namespace rivo::test

@@ -16,12 +16,17 @@ public:
     std::optional<QString> browseFolder(const QString& prompt) override;
     int pickColor(int initial) override;
     bool setUpPrinter(QPrinter& printer) override;
+    bool confirmReplace(const QString& path) override;
+    bool copyProgress(qint64 done, qint64 total) override;
 
     QQueue<QString> files;    // chosen paths for save and open
     QQueue<QString> folders;  // chosen folders
     QQueue<int> colors;       // chosen colours
     QQueue<bool> printers;    // printer set-up answers
-    QStringList asked;  // "save:<title>", "open:<title>", "folder:<prompt>", "color", "printer"
+    QQueue<bool> replaces;    // answers to the replace question
+    int stopCopyAfter = -1;   // progress calls after which a copy is stopped; -1 never
+    // "save:<title>", "open:<title>", "folder:<prompt>", "color", "printer", "replace:<path>"
+    QStringList asked;
 };
 
 }  // namespace rivo::test

@@ -8,8 +8,8 @@
 namespace rivo::test {
 
 // Stands in for the operator at a message box: records every message shown and answers
-// from a queue (true = Yes). With the queue empty it answers the default button, as
-// pressing Enter would.
+// from a queue (true = Yes or OK). With the queue empty it answers the default button, as
+// pressing Enter would, but Cancel for an OkCancel box, whose OK would retry for ever.
 class ScriptedMessageSink : public core::MessageSink {
 public:
     bool show(const core::Message& message) override;

@@ -5,7 +5,8 @@
 namespace rivo::core {
 
 // Answers every message with its default button at once, so a context without a screen
-// never blocks: Yes for AskYesFirst, No for AskNoFirst, OK otherwise.
+// never blocks: Yes for AskYesFirst, No for AskNoFirst, Cancel for OkCancel (its OK would
+// retry for ever), OK otherwise.
 class DefaultAnswerSink : public MessageSink {
 public:
     bool show(const Message& message) override;

@@ -3,7 +3,8 @@
 namespace rivo::core {
 
 bool isQuestion(MessageStyle style) {
-    return style == MessageStyle::AskYesFirst || style == MessageStyle::AskNoFirst;
+    return style == MessageStyle::AskYesFirst || style == MessageStyle::AskNoFirst ||
+           style == MessageStyle::OkCancel;
 }
 
 }  // namespace rivo::core

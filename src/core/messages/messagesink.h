@@ -10,6 +10,10 @@ enum class MessageStyle {
     AskNoFirst,   // Yes, No; question icon; No is the default button
     Notice,       // OK; information icon
     Warning,      // OK; exclamation icon
+    // OK, Cancel; exclamation icon; OK is the default button and answers true. The floppy
+    // disk prompts, which retry on OK: a sink that answers for no one says Cancel.
+    OkCancel,
+    Plain,  // OK; no icon (the archiver's result boxes)
 };
 
 bool isQuestion(MessageStyle style);
@@ -29,7 +33,7 @@ struct Message {
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
-    // Shows the message and waits; true when the operator answered Yes.
+    // Shows the message and waits; true when the operator answered Yes (OK in an OkCancel box).
     virtual bool show(const Message& message) = 0;
 };
 

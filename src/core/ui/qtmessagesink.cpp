@@ -29,9 +29,22 @@ bool QtMessageSink::show(const Message& message) {
             box.setStandardButtons(QMessageBox::Ok);
             box.setDefaultButton(QMessageBox::Ok);
             break;
+        case MessageStyle::OkCancel:
+            box.setIcon(QMessageBox::Warning);
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        case MessageStyle::Plain:
+            box.setIcon(QMessageBox::NoIcon);
+            box.setStandardButtons(QMessageBox::Ok);
+            box.setDefaultButton(QMessageBox::Ok);
+            break;
     }
     widgets::setJapaneseButtonTexts(box);
-    return box.exec() == QMessageBox::Yes;
+    const int answer = box.exec();
+    return answer == QMessageBox::Yes ||
+           (message.style == MessageStyle::OkCancel && answer == QMessageBox::Ok);
 }
 
 }  // namespace rivo::core

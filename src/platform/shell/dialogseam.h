@@ -24,6 +24,19 @@ public:
     virtual int pickColor(int initial) = 0;
     // Lets the operator choose and set up the printer; false on cancel.
     virtual bool setUpPrinter(QPrinter& printer) = 0;
+    // The question before a file copy replaces the existing `path`; true to replace. A seam
+    // that asks no one keeps the file.
+    virtual bool confirmReplace(const QString& path) {
+        (void)path;
+        return false;
+    }
+    // How far a file copy has come (bytes); false when the operator stops it. Called with 0
+    // first and with done == total last.
+    virtual bool copyProgress(qint64 done, qint64 total) {
+        (void)done;
+        (void)total;
+        return true;
+    }
 };
 
 }  // namespace rivo::shell

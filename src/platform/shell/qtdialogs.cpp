@@ -4,10 +4,24 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QRegularExpression>
+
+#include "platform/widgets/buttontexts.h"
 
 namespace rivo::shell {
+
+QtDialogs::QtDialogs() = default;
+QtDialogs::~QtDialogs() = default;
+
+QString QtDialogs::startFolder(const QString& initialDir) {
+    static const QRegularExpression driveRoot(QStringLiteral("^[A-Za-z]:[\\\\/]?$"));
+    if (initialDir.isEmpty() || driveRoot.match(initialDir).hasMatch()) return QDir::homePath();
+    return initialDir;
+}
 
 QString QtDialogs::qtFilter(const QString& filter, int index, QString* selected) {
     const QStringList items = filter.split(QLatin1Char('|'));
@@ -24,7 +38,7 @@ QString QtDialogs::qtFilter(const QString& filter, int index, QString* selected)
 bool QtDialogs::saveFile(FileDialogInfo& info) {
     QString selected;
     const QString filter = qtFilter(info.Filter, info.FilterIndex, &selected);
-    const QString start = QDir(info.InitialDir).filePath(info.DefaultName);
+    const QString start = QDir(startFolder(info.InitialDir)).filePath(info.DefaultName);
     const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), info.Title,
                                                       start, filter, &selected);
     if (path.isEmpty()) return false;
@@ -35,8 +49,8 @@ bool QtDialogs::saveFile(FileDialogInfo& info) {
 bool QtDialogs::openFile(FileDialogInfo& info) {
     QString selected;
     const QString filter = qtFilter(info.Filter, info.FilterIndex, &selected);
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), info.Title,
-                                                      info.InitialDir, filter, &selected);
+    const QString path = QFileDialog::getOpenFileName(
+        QApplication::activeWindow(), info.Title, startFolder(info.InitialDir), filter, &selected);
     if (path.isEmpty()) return false;
     info.FilePath = QDir::toNativeSeparators(path);
     return true;
@@ -61,6 +75,33 @@ int QtDialogs::pickColor(int) {
 bool QtDialogs::setUpPrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialogs::confirmReplace(const QString& path) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("ファイルの上書きの確認"),
+                    QStringLiteral("%1 は既に存在します。\n置き換えますか?")
+                        .arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::No);
+    widgets::setJapaneseButtonTexts(box);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool QtDialogs::copyProgress(qint64 done, qint64 total) {
+    // Kilobytes keep the bar's range inside an int for any file.
+    const int max = int(std::max<qint64>(1, total / 1024));
+    if (!m_progress) {
+        m_progress = std::make_unique<QProgressDialog>(QStringLiteral("コピーしています..."),
+                                                       QStringLiteral("キャンセル"), 0, max,
+                                                       QApplication::activeWindow());
+        m_progress->setWindowTitle(QStringLiteral("コピー"));
+        m_progress->setWindowModality(Qt::ApplicationModal);
+        m_progress->setMinimumDuration(500);
+    }
+    m_progress->setValue(int(std::min<qint64>(max, done / 1024)));
+    const bool stopped = m_progress->wasCanceled();
+    if (stopped || done >= total) m_progress.reset();
+    return !stopped;
 }
 
 }  // namespace rivo::shell

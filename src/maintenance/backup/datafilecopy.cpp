@@ -1,0 +1,86 @@
+#include "maintenance/backup/datafilecopy.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/context.h"
+#include "core/messages/showmsg.h"
+#include "maintenance/backup/datafilereplace.h"
+#include "platform/shell/dialogseam.h"
+#include "platform/shell/filecopy.h"
+
+namespace rivo::maintenance {
+
+namespace {
+
+constexpr char16_t kOntoItself[] =
+    u"使用中のデータファイルそのものは指定できません。別のファイルを指定してください。";
+constexpr char16_t kNotCopied[] = u"データファイルをコピーできませんでした。";
+constexpr char16_t kNotLoaded[] =
+    u"データファイルとして読み込めないファイルです。データは変更されていません。";
+
+shell::FileDialogInfo dialogInfo(const QString& title) {
+    shell::FileDialogInfo info;
+    info.Title = title;
+    info.Filter = QStringLiteral("MDB ファイル(*.mdb)|*.mdb|");
+    info.FilterIndex = 1;
+    info.InitialDir = QStringLiteral("c:\\");
+    info.DefaultName = QStringLiteral("Rivodata2K.mdb");
+    return info;
+}
+
+bool isDataFile(const core::Context& ctx, const QString& path) {
+    const QFileInfo chosen(path);
+    return chosen.exists() &&
+           chosen.canonicalFilePath() == QFileInfo(ctx.paths.DataDbPath).canonicalFilePath();
+}
+
+void tell(core::Context& ctx, const char16_t* text) {
+    core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
+                  QString::fromUtf16(text));
+}
+
+}  // namespace
+
+void SaveDataFileToHdd(core::Context& ctx) {
+    auto info = dialogInfo(QStringLiteral("ファイルの保存..."));
+    if (!ctx.dialogs || !ctx.dialogs->saveFile(info)) return;
+    const QString chosen = info.FilePath;
+    if (isDataFile(ctx, chosen)) return tell(ctx, kOntoItself);
+
+    const QString snapshot = ctx.paths.DataFolder + QStringLiteral("rivodata2K.snapshot");
+    if (!TakeDataSnapshot(ctx.paths.DataDbPath, snapshot)) {
+        QFile::remove(snapshot);
+        return tell(ctx, kNotCopied);
+    }
+    const auto copied = shell::CopyFileWithProgress(ctx.dialogs, snapshot, chosen);
+    QFile::remove(snapshot);
+    if (copied == shell::CopyResult::Copied)
+        core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("コピー完了"),
+                      chosen + QStringLiteral(" に"));
+    else if (copied == shell::CopyResult::WriteFailed || copied == shell::CopyResult::NoSource)
+        tell(ctx, kNotCopied);
+}
+
+void ReadDataFileFromHdd(core::Context& ctx) {
+    auto info = dialogInfo(QStringLiteral("ファイルの読込..."));
+    if (!ctx.dialogs || !ctx.dialogs->openFile(info)) return;
+    const QString chosen = info.FilePath;
+    if (isDataFile(ctx, chosen)) return tell(ctx, kOntoItself);
+    // The data file is always there, so the replace question always comes.
+    if (!ctx.dialogs->confirmReplace(ctx.paths.DataDbPath)) return;
+
+    const QString incoming = ctx.paths.DataFolder + QStringLiteral("rivodata2K.incoming");
+    QFile::remove(incoming);
+    const auto copied = shell::CopyFileWithProgress(ctx.dialogs, chosen, incoming);
+    if (copied == shell::CopyResult::Copied && ReplaceDataFile(ctx, incoming)) {
+        core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("読込み完了"),
+                      ctx.paths.DataDbPath + QStringLiteral(" に"));
+    } else if (copied != shell::CopyResult::Stopped) {
+        tell(ctx, kNotLoaded);
+    }
+    for (const auto& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(incoming + suffix);
+}
+
+}  // namespace rivo::maintenance

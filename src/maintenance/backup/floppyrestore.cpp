@@ -1,0 +1,141 @@
+#include "maintenance/backup/floppyrestore.h"
+
+#include <QFile>
+
+#include "core/companysettings.h"
+#include "core/context.h"
+#include "core/messages/ownboxes.h"
+#include "maintenance/backup/diskfiles.h"
+#include "maintenance/backup/lzhfiles.h"
+#include "platform/archive/removablemedia.h"
+
+namespace rivo::maintenance {
+
+namespace {
+
+const QString kRead = QString::fromUtf16(core::kFloppyReadTitle);
+const QString kCheck = QString::fromUtf16(core::kFloppyCheckTitle);
+const QString kNoDisk =
+    QStringLiteral("フロッピーディスクがセットされていません。確認してください。");
+
+class RestoreRun {
+public:
+    RestoreRun(core::Context& ctx, archive::RemovableMedia& media, QString drive,
+               const FddMessage& message)
+        : m_ctx(ctx), m_media(media), m_drive(std::move(drive)), m_message(message) {}
+
+    bool run();
+
+private:
+    enum class Disk { Read, Again, Cancelled };
+
+    bool ask(const QString& title, const QString& text) {
+        return core::AskDisk(m_ctx, title, text);
+    }
+    void show(const QString& text) {
+        if (m_message) m_message(text);
+    }
+    bool readCount();
+    Disk readDisk(int k, QFile& joined);
+    bool pieceFits(int k, qint64 size) const;
+
+    core::Context& m_ctx;
+    archive::RemovableMedia& m_media;
+    QString m_drive;
+    const FddMessage& m_message;
+    int m_disks = 0;
+};
+
+// Waits for the first disk of a set and takes its disk count.
+bool RestoreRun::readCount() {
+    while (!m_media.goodDrive(m_drive))
+        if (!ask(kCheck, kNoDisk)) return false;
+    for (;;) {
+        QFile control(FindInFolder(m_media.folder(m_drive), QString::fromUtf16(kSetControlName)));
+        // A count that is missing or not above 0 makes it the wrong disk as well.
+        if (control.open(QIODevice::ReadOnly)) {
+            if (const auto count = ParseControlText(control.read(100))) {
+                m_disks = *count;
+                return true;
+            }
+        }
+        if (!ask(kCheck, QStringLiteral("フロッピーディスクが違います。確認してください。")))
+            return false;
+    }
+}
+
+bool RestoreRun::run() {
+    if (!ask(kRead,
+             QStringLiteral("RIVO販売Sellora") +
+                 QStringLiteral("をバックアップしたフロッピーディスクの「1」をセットしてださい。")))
+        return false;
+    if (!readCount()) return false;
+    if (!ask(kCheck,
+             QStringLiteral("フロッピーディスクは %1 枚です。よろしいですか。").arg(m_disks)))
+        return false;
+
+    const QString joinedPath = m_ctx.paths.DataFolder + QString::fromUtf16(kSetArchiveName);
+    QFile joined(joinedPath);
+    if (!joined.open(QIODevice::ReadWrite | QIODevice::Truncate)) return false;
+    for (int k = 1; k <= m_disks;) {
+        const Disk disk = readDisk(k, joined);
+        if (disk == Disk::Cancelled) return false;
+        if (disk == Disk::Read) ++k;
+    }
+    joined.close();
+    const bool replaced =
+        DefrostOrm(m_ctx, m_ctx.paths.DataFolder, QString::fromUtf16(kSetDataFileName),
+                   QString::fromUtf16(kSetArchiveName));
+    QFile::remove(joinedPath);
+    if (replaced) core::ShowDiskNotice(m_ctx, kRead, QStringLiteral("読込が終了しました。"));
+    return replaced;
+}
+
+// Every piece but the last fills its disk exactly; the last holds the rest.
+bool RestoreRun::pieceFits(int k, qint64 size) const {
+    if (m_disks == 1) return size > 0;
+    return k < m_disks ? size == FddPieceSize : size > 0 && size <= FddPieceSize;
+}
+
+RestoreRun::Disk RestoreRun::readDisk(int k, QFile& joined) {
+    const QString n = QString::number(m_disks);
+    if (!ask(kRead,
+             QStringLiteral("%1/ %2枚目のフロッピーディスクをセットしてください。").arg(k).arg(n)))
+        return Disk::Cancelled;
+    if (!m_media.goodDrive(m_drive)) return ask(kCheck, kNoDisk) ? Disk::Again : Disk::Cancelled;
+    const QString name = m_disks == 1 ? QString::fromUtf16(kSetArchiveName) : PieceName(k);
+    const QString piece = FindInFolder(m_media.folder(m_drive), name);
+    if (piece.isEmpty())
+        return ask(kCheck,
+                   QStringLiteral(
+                       "これは %1 枚目のフロッピーディスクではありません。確認してください。")
+                       .arg(k))
+                   ? Disk::Again
+                   : Disk::Cancelled;
+
+    show(QStringLiteral("%1/ %2 枚目のフロッピーディスクを読込中です･･･").arg(k).arg(n));
+    const bool ok = pieceFits(k, QFile(piece).size()) && AppendWholeFile(piece, joined);
+    show(QString());
+    if (ok) return Disk::Read;
+    return ask(kCheck, QStringLiteral(
+                           "%1 枚目のフロッピーディスクを読み込めませんでした。確認してください。")
+                           .arg(k))
+               ? Disk::Again
+               : Disk::Cancelled;
+}
+
+}  // namespace
+
+bool RestoreOrm(core::Context& ctx, archive::RemovableMedia& media, const QString& drive,
+                const FddMessage& message) {
+    return RestoreRun(ctx, media, drive, message).run();
+}
+
+bool RunFloppyRestore(core::Context& ctx, archive::RemovableMedia& media, const QString& drive,
+                      const FddMessage& message) {
+    const bool replaced = RestoreOrm(ctx, media, drive, message);
+    core::LoadJisyaInfo(ctx);
+    return replaced;
+}
+
+}  // namespace rivo::maintenance

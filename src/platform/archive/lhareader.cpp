@@ -1,0 +1,92 @@
+#include "platform/archive/lhareader.h"
+
+#include <lhasa.h>
+
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/archive/crc16.h"
+
+namespace rivo::archive {
+
+namespace {
+
+struct ReaderParts {
+    std::FILE* file = nullptr;
+    LHAInputStream* stream = nullptr;
+    LHAReader* reader = nullptr;
+    ~ReaderParts() {
+        if (reader) lha_reader_free(reader);
+        if (stream) lha_input_stream_free(stream);
+        if (file) std::fclose(file);
+    }
+};
+
+ArchiveResult failed(const QString& why) { return {false, why}; }
+
+bool isPlainMember(const LHAFileHeader* header, const QString& name) {
+    if (header->filename == nullptr || header->symlink_target != nullptr) return false;
+    if (std::strcmp(header->compress_method, LHA_COMPRESS_TYPE_DIR) == 0) return false;
+    if (header->path != nullptr && header->path[0] != '\0') return false;
+    return QString::fromUtf8(header->filename).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+bool canDecode(const LHAFileHeader* header) {
+    char method[sizeof header->compress_method];
+    std::memcpy(method, header->compress_method, sizeof method);
+    method[sizeof method - 1] = '\0';
+    return lha_decoder_for_name(method) != nullptr;
+}
+
+}  // namespace
+
+ArchiveResult LhaReader::extract(const QString& archivePath, const QString& memberName,
+                                 const QString& target) {
+    ReaderParts parts;
+    parts.file = std::fopen(QFile::encodeName(archivePath).constData(), "rb");
+    if (parts.file) parts.stream = lha_input_stream_from_FILE(parts.file);
+    if (parts.stream) parts.reader = lha_reader_new(parts.stream);
+    if (!parts.reader) return failed(QStringLiteral("%1 を開けません。").arg(archivePath));
+
+    LHAFileHeader* header = nullptr;
+    while ((header = lha_reader_next_file(parts.reader)) != nullptr)
+        if (isPlainMember(header, memberName)) break;
+    if (header == nullptr)
+        return failed(QStringLiteral("書庫に %1 がありません。").arg(memberName));
+    const QString method = QString::fromLatin1(header->compress_method);
+    if (!canDecode(header))
+        return failed(
+            QStringLiteral("%1 の圧縮方式 %2 は展開できません。").arg(memberName, method));
+
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return failed(QStringLiteral("%1 を作れません。").arg(target));
+    Crc16 crc;
+    size_t total = 0;
+    std::vector<uint8_t> buffer(1 << 16);
+    for (;;) {
+        const size_t got = lha_reader_read(parts.reader, buffer.data(), buffer.size());
+        if (got == 0) break;
+        total += got;
+        // A damaged stream may decode past the stated length; stop before it fills the disk.
+        if (total > header->length) break;
+        crc.update(buffer.data(), got);
+        if (out.write(reinterpret_cast<const char*>(buffer.data()), qint64(got)) != qint64(got))
+            return failed(QStringLiteral("%1 を書き込めません。").arg(target));
+    }
+    if (total != header->length || crc.value() != header->crc)
+        return failed(QStringLiteral("書庫が壊れています（%1）。").arg(memberName));
+    if (!out.commit()) return failed(QStringLiteral("%1 を書き込めません。").arg(target));
+    const QLocale c = QLocale::c();
+    return {true, QStringLiteral("%1  %2 バイト → %3 バイト  %4")
+                      .arg(QString::fromUtf8(header->filename),
+                           c.toString(qulonglong(header->compressed_length)),
+                           c.toString(qulonglong(header->length)), method)};
+}
+
+}  // namespace rivo::archive

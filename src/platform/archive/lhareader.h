@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/archive/archiveresult.h"
+
+namespace rivo::archive {
+
+// Takes one member out of an LHA archive made by any LHA tool, through liblhasa. Only a plain
+// file stored without a path part counts as the member (names compare without regard to
+// letter case); directories, links and members in folders are passed over, and the only file
+// ever written is the one the caller names. The data must have the length and CRC its header
+// states, which also catches a cut archive that the library reads on without complaint.
+class LhaReader {
+public:
+    // Writes the member `memberName` of `archivePath` to `target`, replacing it only when the
+    // whole member came out right; otherwise `target` is left as it was.
+    static ArchiveResult extract(const QString& archivePath, const QString& memberName,
+                                 const QString& target);
+};
+
+}  // namespace rivo::archive
