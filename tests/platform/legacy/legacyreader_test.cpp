@@ -26,7 +26,7 @@ int rowWhere(const LegacyTable& t, const QString& field, const QString& value) {
 }
 
 TEST(MdbReader, reads_both_formats_with_exact_money_and_four_digit_years) {
-    for (const QString name : {QStringLiteral("testV1997.mdb"), QStringLiteral("testV2000.mdb")}) {
+    for (const QString& name : {QStringLiteral("testV1997.mdb"), QStringLiteral("testV2000.mdb")}) {
         SCOPED_TRACE(name.toStdString());
         const QByteArray before = digest(fixture(name));
         {
