@@ -31,7 +31,9 @@ protected:
             {"500円", "特価", "個", 500, "ごひゃくえん", 0, 0},
         };
         for (const QVariantList& r : rows)
-            data().exec(R"(INSERT INTO "商品マスタ" VALUES (?, ?, ?, ?, ?, ?, ?))", r);
+            data().exec(
+                R"(INSERT INTO "商品マスタ" ("名称", "商品区分", "単位", "単価", "ふりがな", "非課税", "クイック") VALUES (?, ?, ?, ?, ?, ?, ?))",
+                r);
         int code = 1;
         for (const char* c : {"果物", "野菜", "飲料", "特価"})
             data().exec(R"(INSERT INTO "コードマスタ" VALUES ('商品区分', ?, ?))",

@@ -48,9 +48,10 @@ TEST_F(QtLookupsTest, customer_lookup_hands_back_name_and_group_of_the_library_d
 }
 
 TEST_F(QtLookupsTest, product_lookup_hands_back_the_whole_product_or_nothing) {
-    ASSERT_TRUE(
-        data().exec(u("INSERT INTO \"商品マスタ\" VALUES ('カボス', '果物', '個', 1234.5, "
-                      "'カボス', 1, 1)")));
+    ASSERT_TRUE(data().exec(
+        u("INSERT INTO \"商品マスタ\" (\"名称\", \"商品区分\", \"単位\", \"単価\", \"ふりがな\", "
+          "\"非課税\", \"クイック\") VALUES ('カボス', '果物', '個', 1234.5, "
+          "'カボス', 1, 1)")));
     ProductChoice chosen;
     withDialog(
         [](QDialog& d) {

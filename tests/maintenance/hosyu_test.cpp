@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/context.h"
@@ -24,6 +26,7 @@
 #include "settings/ui/hintwindow.h"
 #include "support/ledgercheck.h"
 #include "support/ledgerrows.h"
+#include "support/legacyfilebuilder.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
 
@@ -109,7 +112,7 @@ TEST_F(HosyuTest, opens_with_its_presets_and_sets_them_again_after_a_registratio
     EXPECT_EQ(w.txt日付->value(), kToday);
     EXPECT_FALSE(w.cmdHD書込->isEnabled());
     EXPECT_FALSE(w.cmdデータ変換->isEnabled());
-    EXPECT_FALSE(w.cmdCnv読込->isEnabled());
+    EXPECT_TRUE(w.cmdCnv読込->isEnabled());
 
     w.cmbアプリ名->setText(QStringLiteral("販売管理Orma"));
     w.txtSrcPath->setText(QStringLiteral("d:\\x.mdb"));
@@ -217,6 +220,70 @@ TEST_F(HosyuTest, esc_leaves_the_hint_open_while_close_closes_both_and_back_stay
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(shell.windows.find(QStringLiteral("Hosyu")), nullptr);
     EXPECT_EQ(shell.windows.find(QStringLiteral("Hint")), nullptr);
+}
+
+TEST_F(HosyuTest, take_over_group_presets_its_paths_and_browses_for_a_folder) {
+    Hosyu& w = open();
+    w.SSTab1->setCurrentIndex(3);
+    const struct {
+        const char16_t* product;
+        const char16_t* preset;
+        const char16_t* browsed;
+    } cases[] = {{u"販売管理Orma", u"c:\\HanbaiOrm\\data\\OrmaData.mdb", u"F\\OrmaData2K.mdb"},
+                 {u"販売管理Orm", u"c:\\HanbaiOrm\\data\\OrmData.mdb", u"F\\OrmData2K.mdb"}};
+    for (const auto& c : cases) {
+        w.cmbアプリ名->setText(QString::fromUtf16(c.product));
+        w.cmbアプリ名_Click();
+        EXPECT_EQ(w.txtSrcPath->text(), QString::fromUtf16(c.preset));
+        t.dialogs().folders.enqueue(QStringLiteral("F"));
+        w.cmdCnv参照->click();
+        EXPECT_EQ(w.txtSrcPath->text(), QString::fromUtf16(c.browsed));
+        w.cmdCnv参照->click();  // cancelled
+        EXPECT_EQ(w.txtSrcPath->text(), QString::fromUtf16(c.browsed));
+    }
+    EXPECT_TRUE(w.grpConvert->isEnabled());
+}
+
+TEST_F(HosyuTest, take_over_runs_then_asks_for_the_recalculation) {
+    Hosyu& w = open();
+    w.SSTab1->setCurrentIndex(3);
+    QTemporaryDir dir;
+    w.txtSrcPath->setText(dir.filePath(QStringLiteral("none.mdb")));
+    t.messages().answer(true);  // the OK box
+    t.messages().answer(false);
+    w.cmdCnv読込->click();
+    ASSERT_EQ(t.messages().shown.size(), 2);
+    EXPECT_EQ(t.messages().shown[0].text, QStringLiteral("指定された場所にデータはありません。"));
+    EXPECT_EQ(t.messages().shown[1].text, QStringLiteral("残高再計算をします、よろしいですか"));
+
+    const QString path = dir.filePath(QStringLiteral("OrmaData2K.mdb"));
+    {
+        test::LegacyFileBuilder old(path);
+        old.row(QStringLiteral("顧客マスタ"), {QStringLiteral("code"), QStringLiteral("名称")},
+                {1, QStringLiteral("青木")});
+        old.row(QStringLiteral("顧客元帳ヘッダ"),
+                {QStringLiteral("伝票番号"), QStringLiteral("日付")},
+                {7, QStringLiteral("2004-05-01")});
+        old.row(QStringLiteral("顧客元帳"),
+                {QStringLiteral("顧客コード"), QStringLiteral("日付"), QStringLiteral("伝票番号"),
+                 QStringLiteral("伝票区分"), QStringLiteral("行番号"), QStringLiteral("金額"),
+                 QStringLiteral("残高")},
+                {1, QStringLiteral("2004-05-01 10:00:00"), 7, 1, 1, 500, 999});
+    }
+    t.messages().shown.clear();
+    w.cmbアプリ名->setText(QStringLiteral("販売管理Orma"));
+    w.txtSrcPath->setText(path);
+    t.messages().answer(true);
+    w.cmdCnv読込->click();
+    QStringList texts;
+    for (const core::Message& m : t.messages().shown) texts.append(m.text);
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("コンバートが終了しました"),
+                                  QStringLiteral("残高再計算をします、よろしいですか"),
+                                  QStringLiteral("残高の再計算を終わりました")}));
+    EXPECT_FALSE(w.Cnコンバート->isVisible());
+    EXPECT_EQ(w.Lblコンバート->text(), QStringLiteral("売上実績をコンバートしています････"));
+    EXPECT_EQ(w.lblコンバート2->text(), QStringLiteral("青木"));
+    EXPECT_EQ(test::countRows(t.ctx(), QStringLiteral("顧客元帳")), 1);
 }
 
 }  // namespace

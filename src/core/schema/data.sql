@@ -59,6 +59,11 @@ CREATE TABLE "自社情報" (
     "売伝電話番号" YESNO INTEGER,
     "売伝郵便番号" YESNO INTEGER,
     "売伝名称2" YESNO INTEGER,
+    -- Kept from a predecessor product's settings by its take-over; read by nothing.
+    "メモ" VARCHAR(255),
+    "DataPath" VARCHAR(255),
+    "YubinDataPath" VARCHAR(255),
+    "入金値引" YESNO INTEGER,
     -- Our own: the supplier's web page behind the menu logo and the about banner.
     "サポートページ" VARCHAR(255)
 );
@@ -98,7 +103,10 @@ CREATE TABLE "商品マスタ" (
     "単価" CURRENCY NUMERIC,
     "ふりがな" VARCHAR(50),
     "非課税" YESNO INTEGER,
-    "クイック" YESNO INTEGER
+    "クイック" YESNO INTEGER,
+    -- The predecessor product code and a sales count, written only by its take-over.
+    "code" LONG INTEGER,
+    "売上回数" LONG INTEGER
 );
 -- Code lists: 99 numbered slots per kind, a Null value marks a free slot.
 CREATE TABLE "コードマスタ" (
@@ -213,7 +221,10 @@ CREATE TABLE "顧客元帳" (
     "顧客区分" VARCHAR(50),
     "入力伝票" VARCHAR(1),
     "内税額" CURRENCY NUMERIC,
-    "残高" CURRENCY NUMERIC
+    "残高" CURRENCY NUMERIC,
+    -- Written only by a predecessor product's take-over; read by nothing.
+    "商品コード" LONG INTEGER,
+    "メモ" VARCHAR(255)
 );
 -- One header per sales or calendar slip with the customer details as on the slip.
 CREATE TABLE "顧客元帳ヘッダ" (
@@ -249,7 +260,9 @@ CREATE TABLE "顧客元帳ヘッダ" (
     "領収証番号" LONG INTEGER,
     "カレンダ開始日付" DATETIME TEXT,
     "領収証日付" DATETIME TEXT,
-    "領収証金額" CURRENCY NUMERIC
+    "領収証金額" CURRENCY NUMERIC,
+    -- Written only by a predecessor product's take-over; read by nothing.
+    "見積番号" LONG INTEGER
 );
 CREATE INDEX "ix_ledger_slip" ON "顧客元帳" ("伝票番号");
 CREATE INDEX "ix_ledger_billto_order" ON "顧客元帳" ("請求先名", "請求先グループ名", "日付", "伝票番号", "伝票区分", "行番号");
@@ -262,6 +275,8 @@ CREATE INDEX "ix_customer_key" ON "顧客マスタ" ("名称", "グループ名"
 CREATE INDEX "ix_customer_billto" ON "顧客マスタ" ("請求先名", "請求先グループ名");
 CREATE INDEX "ix_customer_kana" ON "顧客マスタ" ("ふりがな");
 CREATE INDEX "ix_product_name" ON "商品マスタ" ("名称");
+CREATE INDEX "ix_product_code" ON "商品マスタ" ("code");
+CREATE INDEX "ix_sales_record_key" ON "商品売上実績" ("顧客名称", "code");
 CREATE INDEX "ix_product_kana" ON "商品マスタ" ("ふりがな");
 CREATE INDEX "ix_code_key" ON "コードマスタ" ("kcode", "code");
 CREATE INDEX "ix_order_pattern_key" ON "注文パターン" ("顧客名", "グループ名", "商品名");

@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "conversion/predecessorconversion.h"
 #include "core/context.h"
 #include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "core/ui/busymessages.h"
+#include "core/ui/dialoghelpers.h"
 #include "core/ui/navigation.h"
 #include "maintenance/balancerecalc.h"
 #include "maintenance/bulkdeletion.h"
@@ -39,7 +41,6 @@ const QString kLoading = QStringLiteral("読込み中です･･･");
 const QString kRegistering = QStringLiteral("登録中です･･･");
 const QString kDeleting = QStringLiteral("削除中です･･･");
 const QString kDefaultApp = QStringLiteral("販売管理Orm");
-const QString kDefaultSrcPath = QStringLiteral("c:\\HanbaiOrm\\data\\OrmData.mdb");
 
 // Lets the window repaint during a long step without taking the operator's input.
 void letWindowRepaint() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
@@ -78,6 +79,7 @@ void Hosyu::wireEvents() {
         {cmd顧客参照, &Hosyu::cmd顧客参照_Click}, {cmd登録, &Hosyu::cmd登録_Click},
         {cmd削除, &Hosyu::cmd削除_Click},         {cmd残高再計算, &Hosyu::cmd残高再計算_Click},
         {cmd区分追加, &Hosyu::cmd区分追加_Click}, {cmd戻る, &Hosyu::goBack},
+        {cmdCnv参照, &Hosyu::cmdCnv参照_Click},   {cmdCnv読込, &Hosyu::cmdCnv読込_Click},
         {cmdメニュー, &Hosyu::goToMenu},          {cmd閉じる, &Hosyu::cmd閉じる_Click},
     };
     for (const auto& [button, slot] : clicks) connect(button, &QToolButton::clicked, this, slot);
@@ -87,6 +89,7 @@ void Hosyu::wireEvents() {
     for (widgets::PictureButton* hint : hints)
         connect(hint, &QToolButton::clicked, this, [this, hint] { showHint(hint->objectName()); });
     connect(txt日付, &widgets::DateBox::left, this, &Hosyu::dateLeft);
+    connect(cmbアプリ名, &QComboBox::textActivated, this, &Hosyu::cmbアプリ名_Click);
 
     keys()->map(Qt::Key_F1, [this] { cmd戻る->click(); });
     keys()->map(Qt::Key_F2, [this] { cmdメニュー->click(); });
@@ -116,7 +119,7 @@ void Hosyu::Forminit() {
     txt日付->setCalendarTitlePattern(formats.calendarTitle);
     cmbアプリ名->setItems({kDefaultApp, QStringLiteral("販売管理Orma")});
     cmbアプリ名->setText(kDefaultApp);
-    txtSrcPath->setText(kDefaultSrcPath);
+    txtSrcPath->setText(conversion::presetPath(conversion::Predecessor::Orm));
 }
 
 void Hosyu::Clear売上期首() {
@@ -239,6 +242,46 @@ void Hosyu::cmd区分追加_Click() {
     });
     Cnコンバート->hide();
     setEnabled(true);
+}
+
+void Hosyu::cmbアプリ名_Click() {
+    const auto product = conversion::predecessorOf(cmbアプリ名->text());
+    txtSrcPath->setText(product ? conversion::presetPath(*product) : QString());
+}
+
+void Hosyu::cmdCnv参照_Click() {
+    const QVariant folder = core::BrowseFolder(m_ctx);
+    const auto product = conversion::predecessorOf(cmbアプリ名->text());
+    if (!folder.isValid() || !product) return;
+    txtSrcPath->setText(conversion::pathInFolder(*product, folder.toString()));
+}
+
+void Hosyu::cmdCnv読込_Click() {
+    const auto product = conversion::predecessorOf(cmbアプリ名->text());
+    if (!product) return;
+    conversion::ConversionView view;
+    view.opened = [this] {
+        setEnabled(false);
+        lblコンバートタイトル->setText(QStringLiteral("データコンバート"));
+        Cnコンバート->show();
+        Cnコンバート->raise();
+        letWindowRepaint();
+    };
+    view.stepText = [this](const QString& text) {
+        Lblコンバート->setText(text);
+        letWindowRepaint();
+    };
+    // The row names are not repainted one by one: that would cost more than the rows.
+    view.rowName = [this](const QString& name) { lblコンバート2->setText(name); };
+    const QString path = txtSrcPath->text();
+    if (*product == conversion::Predecessor::Orm)
+        conversion::ConvertOrm(m_ctx, path, view);
+    else
+        conversion::ConvertOrma(m_ctx, path, view);
+    Cnコンバート->hide();
+    setEnabled(true);
+    // Whatever the run's outcome, the recalculation is offered as its own button offers it.
+    cmd残高再計算_Click();
 }
 
 void Hosyu::cmd閉じる_Click() {

@@ -56,6 +56,9 @@ public:
     void cmd残高再計算_Click();
     void cmd一括削除_Click(int index);
     void cmd区分追加_Click();
+    void cmbアプリ名_Click();
+    void cmdCnv参照_Click();
+    void cmdCnv読込_Click();
     void cmd閉じる_Click();
 
 private:
@@ -119,6 +122,7 @@ public:
     widgets::PictureButton* cmdCnv読込 = nullptr;
     widgets::Frame3D* Cnコンバート = nullptr;
     QLabel* lblコンバートタイトル = nullptr;
+    QLabel* Lblコンバート = nullptr;
     QLabel* lblコンバート2 = nullptr;
     widgets::PictureButton* cmdHint4 = nullptr;
 

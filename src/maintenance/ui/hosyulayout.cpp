@@ -267,12 +267,9 @@ void Hosyu::buildConverterPage(QWidget* page) {
                         870, 480, 480);
     cmdCnv読込 = button(QStringLiteral("cmdCnv読込"), QStringLiteral("読込"),
                         QStyle::SP_DialogOpenButton, grpConvert, 8220, 1380, 900, 600);
-    // The predecessor take-over comes with its own step.
-    grpConvert->setEnabled(false);
-    QLabel* firstLine = nullptr;  // the take-over's own line
     Cnコンバート =
         progressFrame(QStringLiteral("Cnコンバート"), QStringLiteral("データコンバート"), page,
-                      3000, 4020, &lblコンバートタイトル, &firstLine, &lblコンバート2,
+                      3000, 4020, &lblコンバートタイトル, &Lblコンバート, &lblコンバート2,
                       QStringLiteral("Lblコンバート"), QStringLiteral("lblコンバート2"));
     lblコンバートタイトル->setObjectName(QStringLiteral("lblコンバートタイトル"));
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "conversion/takeoverspec.h"
+
+namespace rivo::db {
+class Database;
+class Transaction;
+}  // namespace rivo::db
+
+namespace rivo::legacy {
+class LegacyFile;
+}
+
+namespace rivo::conversion {
+
+// Shown once per row taken over: the row's name.
+using RowProgress = std::function<void(const QString& name)>;
+
+// The take-over of one table, the same for every step of both take-overs: each old row, in
+// the step's order, overwrites the target row with the same key field by field, or is added.
+// Nothing is deleted. A missing or empty old table writes nothing; a field missing on either
+// side, or a value its target field cannot hold, is not written; a row the database refuses
+// is left out. Runs inside the caller's transaction.
+class KeyedTakeOver {
+public:
+    explicit KeyedTakeOver(TakeOverSpec spec);
+
+    // False only when the run must stop: a statement failed with anything but a refused row,
+    // and the caller's transaction is to be rolled back.
+    bool run(db::Database& target, legacy::LegacyFile& source, const db::Transaction& step,
+             const RowProgress& progress = {});
+
+private:
+    TakeOverSpec m_spec;
+};
+
+}  // namespace rivo::conversion

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+#include "platform/db/recordset.h"
+#include "platform/legacy/legacytable.h"
+
+namespace rivo::conversion {
+
+// One field of a take-over: the target field and where its value comes from, a field of the
+// old row or a value the step derives (named with a leading "@").
+struct FieldMap {
+    QString target;
+    QString source;
+    bool dateOnly = false;  // a date field: stored without its time of day
+    bool skipNull = false;  // a Null value leaves the field as it is
+};
+
+// Values a step derives from an old row before it is written ("@name" → resolved name).
+using DerivedValues = QHash<QString, QVariant>;
+
+// All a step says about its table: source and order, key, mapping, fixed values and what an
+// added row needs. Every table and field name here is our own fixed text; nothing read from an
+// old file ever becomes SQL text.
+struct TakeOverSpec {
+    QString table;        // the old table and the target table of the same name
+    QStringList order;    // read order, ascending
+    QList<FieldMap> key;  // target fields the row is matched by; empty: the first row
+    QList<FieldMap> fields;
+    db::FieldValues fixed;          // written after the fields
+    QStringList blankOnAdd;         // an added row gets "" here unless written (groups)
+    QStringList requiredOnAdd;      // an added row without a value here is left out
+    QStringList uniqueFields;       // a row whose value here another row holds is left out
+    QStringList keepLarger;         // counters: the larger of stored and taken-over value stays
+    QString matchOrder;             // which of several matching rows is edited (our own SQL)
+    QString label;                  // the field shown as the row's name; empty: none
+    bool labelNullAsEmpty = false;  // a Null name shows as "" (else the label stays)
+    bool firstRowOnly = false;
+    std::function<void(const legacy::LegacyTable&, int row, DerivedValues&)> derive;
+};
+
+}  // namespace rivo::conversion

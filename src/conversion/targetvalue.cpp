@@ -1,0 +1,97 @@
+#include "conversion/targetvalue.h"
+
+#include <QString>
+
+#include "platform/types/dbdatetime.h"
+#include "platform/types/decimaltext.h"
+#include "platform/types/money.h"
+
+namespace rivo::conversion {
+
+namespace {
+
+bool isNumber(const QVariant& v) {
+    switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Bool:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::optional<DecimalText> decimalOf(const QVariant& v) {
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+        return DecimalText::fromDouble(v.toDouble());
+    if (isNumber(v)) return DecimalText::parse(QString::number(v.toLongLong()));
+    return DecimalText::parse(v.toString());
+}
+
+std::optional<QVariant> wholeNumber(const QVariant& v, qint64 low, qint64 high) {
+    const auto decimal = decimalOf(v);
+    if (!decimal || !decimal->fraction().isEmpty()) return std::nullopt;
+    const auto n = decimal->toScaled(0);
+    if (!n || *n < low || *n > high) return std::nullopt;
+    return QVariant(qlonglong(*n));
+}
+
+std::optional<QVariant> yesNo(const QVariant& v) {
+    if (isNumber(v)) return QVariant(qlonglong(v.toDouble() != 0));
+    const QString t = v.toString().trimmed().toLower();
+    if (t == u"true" || t == u"yes") return QVariant(qlonglong(1));
+    if (t == u"false" || t == u"no") return QVariant(qlonglong(0));
+    const auto decimal = DecimalText::parse(t);
+    if (!decimal) return std::nullopt;
+    return QVariant(qlonglong(!decimal->isZero()));
+}
+
+}  // namespace
+
+std::optional<QVariant> toTargetKind(const QVariant& value, std::optional<db::FieldType> type,
+                                     bool dateOnly) {
+    if (!value.isValid() || value.isNull()) return QVariant();
+    if (!type) return value;
+    switch (*type) {
+        case db::FieldType::Text:
+        case db::FieldType::Memo:
+            if (value.typeId() == QMetaType::Double) {
+                const auto decimal = DecimalText::fromDouble(value.toDouble());
+                if (decimal) return QVariant(decimal->toString());
+            }
+            return QVariant(value.toString());
+        case db::FieldType::YesNo:
+            return yesNo(value);
+        case db::FieldType::Byte:
+            return wholeNumber(value, 0, 255);
+        case db::FieldType::Short:
+            return wholeNumber(value, -32768, 32767);
+        case db::FieldType::Long:
+            return wholeNumber(value, INT32_MIN, INT32_MAX);
+        case db::FieldType::Currency: {
+            const auto money = Money::fromVariant(value);
+            if (!money) return std::nullopt;
+            return money->toVariant();
+        }
+        case db::FieldType::Single:
+        case db::FieldType::Double: {
+            if (isNumber(value)) return QVariant(value.toDouble());
+            bool ok = false;
+            const double d = value.toString().trimmed().toDouble(&ok);
+            return ok ? std::optional<QVariant>(QVariant(d)) : std::nullopt;
+        }
+        case db::FieldType::DateTime: {
+            const auto at = fromDbDateTime(value);
+            if (!at) return std::nullopt;
+            return QVariant(dateOnly ? toDbDate(at->date()) : toDbDateTime(*at));
+        }
+        default:
+            return value;
+    }
+}
+
+}  // namespace rivo::conversion

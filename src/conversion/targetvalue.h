@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QVariant>
+#include <optional>
+
+#include "platform/db/fieldtype.h"
+
+namespace rivo::conversion {
+
+// A value read from an old file turned into the kind of the field it goes to, as the field
+// would hold it: a text as text, a whole number only when it is whole and in range, money
+// exactly, a date as "yyyy-mm-dd hh:mm:ss" (or "yyyy-mm-dd" when `dateOnly`). nullopt when
+// the value cannot be of that kind: SQLite would store a text in a number field as it is.
+// Null stays Null (an invalid QVariant).
+std::optional<QVariant> toTargetKind(const QVariant& value, std::optional<db::FieldType> type,
+                                     bool dateOnly = false);
+
+}  // namespace rivo::conversion

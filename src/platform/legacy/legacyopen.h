@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/legacy/legacyfile.h"
+
+namespace rivo::legacy {
+
+// Opens an old file for reading, choosing the reader by its first bytes (a .mdb file or an
+// SQLite file of the same tables). Null when the file is neither, or cannot be opened.
+std::unique_ptr<LegacyFile> open(const QString& path);
+
+}  // namespace rivo::legacy

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/db/database.h"
+#include "platform/legacy/legacyfile.h"
+
+namespace rivo::legacy {
+
+// An SQLite file holding the old tables and fields under the same names, read as the .mdb
+// files are: the stand-in that tests and the benchmark build, since nothing on Linux writes
+// .mdb files.
+class SqliteLegacyFile : public LegacyFile {
+public:
+    // Null when the file is missing or no database.
+    static std::unique_ptr<SqliteLegacyFile> open(const QString& path);
+
+protected:
+    TableRead readAll(const QString& table) override;
+
+private:
+    SqliteLegacyFile() = default;
+    db::Database m_db;
+};
+
+}  // namespace rivo::legacy

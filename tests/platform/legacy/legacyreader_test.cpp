@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/db/database.h"
+#include "platform/legacy/legacyopen.h"
+#include "platform/types/money.h"
+
+namespace rivo::legacy {
+namespace {
+
+QString fixture(const QString& name) { return QStringLiteral(LEGACY_FIXTURES "/") + name; }
+
+QByteArray digest(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+int rowWhere(const LegacyTable& t, const QString& field, const QString& value) {
+    for (int i = 0; i < t.rowCount(); ++i)
+        if (t.value(i, field).toString() == value) return i;
+    return -1;
+}
+
+TEST(MdbReader, reads_both_formats_with_exact_money_and_four_digit_years) {
+    for (const QString& name : {QStringLiteral("testV1997.mdb"), QStringLiteral("testV2000.mdb")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray before = digest(fixture(name));
+        {
+            auto file = open(fixture(name));
+            ASSERT_TRUE(file);
+            const TableRead read = file->read(QStringLiteral("table1"), {QStringLiteral("a")});
+            ASSERT_TRUE(read.ok());
+            const LegacyTable& t = read.table;
+            ASSERT_EQ(t.rowCount(), 2);
+            EXPECT_EQ(t.value(0, QStringLiteral("A")).toString(), QStringLiteral("a"));
+            const int r = 1;
+            EXPECT_EQ(t.value(r, QStringLiteral("A")).toString(), QStringLiteral("abcdefg"));
+            EXPECT_EQ(t.value(r, QStringLiteral("D")).toLongLong(), 222);
+            EXPECT_DOUBLE_EQ(t.value(r, QStringLiteral("F")).toDouble(), 444.555);
+            EXPECT_EQ(t.value(r, QStringLiteral("G")).toString(),
+                      QStringLiteral("1974-09-21 00:00:00"));
+            EXPECT_EQ(t.kinds()[t.indexOf(QStringLiteral("H"))], FieldKind::Money);
+            EXPECT_EQ(Money::fromVariant(t.value(r, QStringLiteral("H"))),
+                      Money::parse(QStringLiteral("3.5")));
+            EXPECT_EQ(t.value(r, QStringLiteral("I")), QVariant(qlonglong(1)));
+            EXPECT_EQ(t.value(0, QStringLiteral("I")), QVariant(qlonglong(0)));
+        }
+        EXPECT_EQ(digest(fixture(name)), before);
+    }
+}
+
+TEST(MdbReader, reads_compressed_unicode_text) {
+    auto file = open(fixture(QStringLiteral("testUnicodeCompV2003.mdb")));
+    ASSERT_TRUE(file);
+    const TableRead read = file->read(QStringLiteral("Table"), {QStringLiteral("ID")});
+    ASSERT_TRUE(read.ok());
+    EXPECT_GE(rowWhere(read.table, QStringLiteral("Unicode"), QStringLiteral("Мир")), 0);
+}
+
+// 表 is 0x95 0x5C in the Japanese code page: read as a western page it would not come back.
+TEST(MdbReader, reads_older_format_text_as_japanese_code_page) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("jp.mdb"));
+    QFile in(fixture(QStringLiteral("testV1997.mdb")));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    const int at = bytes.indexOf("abcdefg");
+    ASSERT_GE(at, 0);
+    bytes.replace(at, 7,
+                  QByteArray("\x95\x5C\x8E\xA6"
+                             "abc",
+                             7));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    auto file = open(path);
+    ASSERT_TRUE(file);
+    const TableRead read = file->read(QStringLiteral("Table1"));
+    ASSERT_TRUE(read.ok());
+    EXPECT_GE(rowWhere(read.table, QStringLiteral("A"), QStringLiteral("表示abc")), 0);
+}
+
+TEST(LegacyReader, reports_a_missing_table_or_field) {
+    auto file = open(fixture(QStringLiteral("testV2000.mdb")));
+    ASSERT_TRUE(file);
+    const TableRead noTable = file->read(QStringLiteral("顧客元帳"));
+    EXPECT_EQ(noTable.status, TableRead::Status::NoTable);
+    EXPECT_EQ(noTable.missing, QStringLiteral("顧客元帳"));
+    const TableRead noField = file->read(QStringLiteral("Table1"), {QStringLiteral("code")});
+    EXPECT_EQ(noField.status, TableRead::Status::NoField);
+    EXPECT_EQ(noField.missing, QStringLiteral("code"));
+    // The file is still usable after both.
+    EXPECT_TRUE(file->read(QStringLiteral("Table1")).ok());
+}
+
+TEST(LegacyReader, refuses_a_file_that_is_no_database) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.mdb"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Standard text, not a database at all\n");
+    f.close();
+    EXPECT_FALSE(open(path));
+    EXPECT_FALSE(open(dir.filePath(QStringLiteral("missing.mdb"))));
+}
+
+// The SQLite stand-in reads as the .mdb reader does: Null apart from "", Null sorted first,
+// money exact, yes/no as 1/0.
+TEST(SqliteLegacyReader, keeps_null_and_sorts_it_first) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.db"));
+    {
+        db::Database d;
+        ASSERT_TRUE(d.open(path));
+        for (const char* sql :
+             {"CREATE TABLE \"顧客元帳\" (\"顧客コード\" LONG INTEGER, \"商品名\" VARCHAR(50),"
+              " \"金額\" CURRENCY NUMERIC, \"非課税\" YESNO INTEGER)",
+              "INSERT INTO \"顧客元帳\" VALUES (2, '', '0.1', -1)",
+              "INSERT INTO \"顧客元帳\" VALUES (NULL, NULL, 12345678901.2345, 0)",
+              "INSERT INTO \"顧客元帳\" VALUES (1, 'b', NULL, NULL)"})
+            ASSERT_TRUE(d.exec(QString::fromUtf8(sql))) << d.lastError().toStdString();
+    }
+    auto file = open(path);
+    ASSERT_TRUE(file);
+    const TableRead read = file->read(QStringLiteral("顧客元帳"), {QStringLiteral("顧客コード")});
+    ASSERT_TRUE(read.ok());
+    const LegacyTable& t = read.table;
+    EXPECT_FALSE(t.value(0, 0).isValid());
+    EXPECT_FALSE(t.value(0, 1).isValid());
+    EXPECT_EQ(t.value(0, 2), QVariant(QStringLiteral("12345678901.2345")));
+    EXPECT_EQ(t.value(1, 0).toLongLong(), 1);
+    EXPECT_FALSE(t.value(1, 2).isValid());
+    EXPECT_EQ(t.value(2, 1), QVariant(QString(QLatin1String(""))));
+    EXPECT_EQ(Money::fromVariant(t.value(2, 2)), Money::parse(QStringLiteral("0.1")));
+    EXPECT_EQ(t.value(2, 3), QVariant(qlonglong(1)));
+}
+
+}  // namespace
+}  // namespace rivo::legacy
