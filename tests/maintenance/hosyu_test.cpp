@@ -288,3 +288,40 @@ TEST_F(HosyuTest, take_over_runs_then_asks_for_the_recalculation) {
 
 }  // namespace
 }  // namespace rivo::maintenance
+
+namespace rivo::maintenance {
+namespace {
+
+// A typed folder is a disk: the set written from page 1 comes back from it, and the first page
+// shows the restored file's opening balances.
+TEST_F(HosyuTest, floppy_set_written_to_a_typed_folder_restores_the_data_file) {
+    test::insertRow(t.ctx(), {.billName = QStringLiteral("山田"),
+                              .at = QDateTime(kToday, QTime()),
+                              .slip = 0,
+                              .kind = 0,
+                              .amount = yen(5000),
+                              .balance = yen(5000)});
+    QTemporaryDir disk;
+    Hosyu& h = open();
+    h.SSTab1->setCurrentIndex(1);
+    h.cmbFDD->setEditText(disk.path());
+    // The archiver's report, the disk count, then the first disk is in its drive.
+    for (int i = 0; i < 3; ++i) t.messages().answer(true);
+    h.cmdFD書込->click();
+    settle();
+    EXPECT_TRUE(QFile::exists(disk.path() + QStringLiteral("/ormanctl")));
+    EXPECT_FALSE(h.CnFddMsg->isVisible());
+    EXPECT_EQ(t.messages().shown.last().text, QStringLiteral("保存が終了しました。"));
+
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\"")));
+    // The set's first disk, its count, then the disk in its drive.
+    for (int i = 0; i < 3; ++i) t.messages().answer(true);
+    h.cmdFD読込->click();
+    settle();
+    EXPECT_EQ(test::ledgerRows(t.ctx()).size(), 1);
+    EXPECT_EQ(h.Grid明細->rowCount(), 1) << "the first page reads the restored file";
+    EXPECT_FALSE(h.CnFddMsg->isVisible());
+}
+
+}  // namespace
+}  // namespace rivo::maintenance

@@ -21,6 +21,7 @@
 #include "maintenance/openingbalancetable.h"
 #include "maintenance/ui/hosyucolumns.h"
 #include "maintenance/ui/hosyulines.h"
+#include "platform/archive/removablemedia.h"
 #include "platform/grid/datagrid.h"
 #include "platform/text/datetext.h"
 #include "platform/widgets/busypanel.h"
@@ -81,6 +82,8 @@ void Hosyu::wireEvents() {
         {cmd区分追加, &Hosyu::cmd区分追加_Click}, {cmd戻る, &Hosyu::goBack},
         {cmdCnv参照, &Hosyu::cmdCnv参照_Click},   {cmdCnv読込, &Hosyu::cmdCnv読込_Click},
         {cmdメニュー, &Hosyu::goToMenu},          {cmd閉じる, &Hosyu::cmd閉じる_Click},
+        {cmdHD書込, &Hosyu::cmdHD書込_Click},     {cmdHD読込, &Hosyu::cmdHD読込_Click},
+        {cmdFD書込, &Hosyu::cmdFD書込_Click},     {cmdFD読込, &Hosyu::cmdFD読込_Click},
     };
     for (const auto& [button, slot] : clicks) connect(button, &QToolButton::clicked, this, slot);
     for (int i = 0; i < 7; ++i)

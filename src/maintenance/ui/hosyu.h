@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/ui/screenwindow.h"
 
 class QGroupBox;
@@ -27,6 +29,10 @@ class TabControl;
 
 namespace rivo::lookup {
 class Lookups;
+}
+
+namespace rivo::archive {
+class RemovableMedia;
 }
 
 namespace rivo::maintenance {
@@ -60,6 +66,10 @@ public:
     void cmdCnv参照_Click();
     void cmdCnv読込_Click();
     void cmd閉じる_Click();
+    void cmdHD書込_Click();
+    void cmdHD読込_Click();
+    void cmdFD書込_Click();
+    void cmdFD読込_Click();
 
 private:
     void buildFrame();
@@ -71,6 +81,10 @@ private:
     void dateLeft();
     // Function keys of the first page act only while it is shown.
     void mapPageKey(int key, widgets::PictureButton* button);
+    // Shows a floppy step's progress text in its panel; an empty text hides the panel.
+    void showFddMessage(const QString& text);
+    // After the data file was replaced: the first page and the customer list show the new file.
+    void reloadAfterDataFileChange();
 
     core::Context& m_ctx;
     lookup::Lookups& m_lookups;
@@ -105,6 +119,8 @@ public:
     widgets::PictureButton* cmdHD読込 = nullptr;
     widgets::PictureButton* cmdFD読込 = nullptr;
     widgets::ComboBox* cmbFDD = nullptr;
+    widgets::Frame3D* CnFddMsg = nullptr;
+    QLabel* FddMsg = nullptr;
     widgets::PictureButton* cmdHint2 = nullptr;
 
     // Page 2: deletions; cmd一括削除[0] is cmd一括削除1.
@@ -127,6 +143,9 @@ public:
     widgets::PictureButton* cmdHint4 = nullptr;
 
     HosyuLines* lines = nullptr;
+
+private:
+    std::unique_ptr<archive::RemovableMedia> m_media;
 };
 
 }  // namespace rivo::maintenance

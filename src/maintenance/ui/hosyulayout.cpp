@@ -210,16 +210,20 @@ void Hosyu::buildCopyPage(QWidget* page) {
         *g.fd =
             runButton(QString::fromUtf16(g.fdName), QString::fromUtf16(g.fdLabel), frame, 240, 930);
     }
-    // The copies and the floppy backup come with their own step.
-    for (widgets::PictureButton* b : {cmdHD書込, cmdFD書込, cmdHD読込, cmdFD読込})
-        b->setEnabled(false);
     label(QStringLiteral("Label15"), QStringLiteral("フロッピーディスクドライブ"), page, 240, 4425,
           2700);
-    cmbFDD = box(new widgets::ComboBox(page), QStringLiteral("cmbFDD"), 3000, 4380, 900);
-    cmbFDD->setPickOnly(true);
+    // A drive letter stands for a mounted medium; a typed folder is a disk as well.
+    cmbFDD = box(new widgets::ComboBox(page), QStringLiteral("cmbFDD"), 3000, 4380, 1500);
+    cmbFDD->setEditable(true);
     cmbFDD->setItems({QStringLiteral("A:"), QStringLiteral("B:"), QStringLiteral("C:"),
                       QStringLiteral("D:"), QStringLiteral("E:"), QStringLiteral("F:"),
                       QStringLiteral("G:")});
+    CnFddMsg = new widgets::Frame3D(page, widgets::Frame3D::Bevel::Raised);
+    CnFddMsg->setObjectName(QStringLiteral("CnFddMsg"));
+    core::paintPanel(CnFddMsg);
+    CnFddMsg->setTwipsGeometry(4680, 4290, 4800, 480);
+    FddMsg = label(QStringLiteral("FddMsg"), {}, CnFddMsg, 120, 105, 4560);
+    CnFddMsg->hide();
 }
 
 void Hosyu::buildDeletionPage(QWidget* page) {
