@@ -14,6 +14,10 @@
 #include "core/paperpicture.h"
 #include "core/printform/loadprintform.h"
 #include "core/ui/appshell.h"
+#include "layouts/frame/printcontext.h"
+#include "layouts/invoices/rptQ610.h"
+#include "layouts/slips/rpt売上伝票.h"
+#include "platform/report/recordingprinttarget.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
@@ -292,4 +296,74 @@ TEST(PrintFormDialog, each_guide_shows_its_form_picture_with_the_marks_of_its_sh
         EXPECT_LT(guideItem(d, "mark:TM")->box.top(), inside.height() / 12);
         EXPECT_LT(guideItem(d, "mark:LM")->box.left(), inside.width() / 12);
     }
+}
+
+namespace {
+
+// One print of a form with the slot the registration reloaded, as the next print takes it.
+report::Page printOnce(report::Report& layout) {
+    report::RecordingPrintTarget target;
+    EXPECT_TRUE(layout.printReport(target, false));
+    EXPECT_EQ(target.printed.size(), 1);
+    return target.printed.value(0).pages().value(0);
+}
+
+report::Page printD610(test::TestContext& tc) {
+    layouts::PrintContext print;
+    print.slip.CustomerName = QStringLiteral("山田商店");
+    print.slip.TotalPages = print.slip.CurrentPage = print.PageLineCount = 1;
+    tc->WorkDb.exec(QStringLiteral("DELETE FROM \"w売伝明細印刷\""));
+    tc->WorkDb.exec(
+        QStringLiteral("INSERT INTO \"w売伝明細印刷\" (\"行番号\", \"商品名\", "
+                       "\"数量\", \"単価\", \"金額\") VALUES (1, '商品', 1, 100, 100)"));
+    print.PrintFormSlot = tc->printForms.findSlot(QStringLiteral("D610"));
+    layouts::rpt売上伝票 layout(tc.ctx(), print);
+    return printOnce(layout);
+}
+
+report::Page printQ610(test::TestContext& tc) {
+    layouts::PrintContext print;
+    print.receipt.CustomerName = QStringLiteral("山田商店 様");
+    print.receipt.Amount = QStringLiteral("1,500");
+    print.PrintFormSlot = tc->printForms.findSlot(QStringLiteral("Q610"));
+    layouts::rptQ610 layout(tc.ctx(), print);
+    return printOnce(layout);
+}
+
+}  // namespace
+
+TEST(PrintFormDialog, d610_and_q610_registrations_reach_the_next_laid_out_page) {
+    Fixture f;
+    f.tc.messages().answer(true);
+    PrintFormDialog* d = f.open("SetPrnD610");
+    d->cmd登録->click();
+    const report::Page before = printD610(f.tc);
+    f.control<widgets::TextBox>(d, "txtタイトル1")->setText("御請求書");
+    f.control<widgets::NumberBox>(d, "numLM")->setValue(std::int64_t(300));
+    f.control<widgets::NumberBox>(d, "numTM")->setValue(std::int64_t(-150));
+    f.control<widgets::ComboBox>(d, "cmb顧客名サイズ")->setEditText("19");  // typed, not listed
+    f.tc.messages().answer(true);
+    d->cmd登録->click();
+    const report::Page after = printD610(f.tc);
+    const report::DrawItem title = after.itemsOf("txt売伝タイトル1").value(0);
+    EXPECT_EQ(title.text, "御請求書");
+    EXPECT_EQ(title.box.left() - before.itemsOf("txt売伝タイトル1").value(0).box.left(), 300);
+    EXPECT_EQ(title.box.top() - before.itemsOf("txt売伝タイトル1").value(0).box.top(), -150);
+    EXPECT_EQ(after.itemsOf("txt顧客名").value(0).font.size, 19);
+
+    f.tc.messages().answer(true);
+    d = f.open("SetPrnQ610");
+    d->cmd登録->click();
+    const report::Page receiptBefore = printQ610(f.tc);
+    f.control<widgets::NumberBox>(d, "numLM")->setValue(std::int64_t(-99));
+    f.control<widgets::NumberBox>(d, "numTM")->setValue(std::int64_t(450));
+    f.control<widgets::ComboBox>(d, "cmb領収書金額サイズ")->setEditText("33");
+    f.tc.messages().answer(true);
+    d->cmd登録->click();
+    const report::Page receipt = printQ610(f.tc);
+    const report::DrawItem amount = receipt.itemsOf("txt領収書金額").value(0);
+    const report::DrawItem amountBefore = receiptBefore.itemsOf("txt領収書金額").value(0);
+    EXPECT_EQ(amount.box.left() - amountBefore.box.left(), -99);
+    EXPECT_EQ(amount.box.top() - amountBefore.box.top(), 450);
+    EXPECT_EQ(amount.font.size, 33);
 }
