@@ -146,7 +146,7 @@ QList<SheetDesign> sheetDesigns() {
         withReceipt,
         titled(cut(design(QStringLiteral("D630"), slip, kA4, kTwoSlipCopies, kSlipBlocks), 1, 2),
                twoParts),
-        design(QStringLiteral("D640"), slip, kA4, kSlipCopies, kSlipBlocks),
+        titled(design(QStringLiteral("D640"), slip, kA4, kSlipCopies, kSlipBlocks), {slip}),
         titled(cut(design(QStringLiteral("D650"), slip, kA4, kTwoSlipCopies, kSlipBlocks), 1, 2),
                twoParts),
         blank(design(QStringLiteral("DA4"), QStringLiteral("納品書"), kA4,
