@@ -25,12 +25,13 @@ void add(PrintFormProfile& p, Kind kind, QRect box, const QString& text = {},
     p.guide.append({kind, box, text, points});
 }
 
-// Twips of the picture's height as a fraction of the sheet's, and back.
+// Twips of the picture's height as a fraction of the sheet's.
 double sheetHeightOf(const PrintFormProfile& p, int twips) {
     return double(twips) / p.pictureHeight * picturePixels(kSheetHeightMm) /
            (kSheetHeightMm * kPixelsPerMm);
 }
 
+// A framed caption takes a part's 0.075, kept readable on the small parts and neat on A4.
 int frameHeight(const PrintFormProfile& p, double partHeight) {
     const double twips = partHeight * kSheetHeightMm * kPixelsPerMm /
                          picturePixels(kSheetHeightMm) * p.pictureHeight;
