@@ -7,18 +7,26 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "core/paperpicture.h"
 #include "core/printform/loadprintform.h"
 #include "core/ui/appshell.h"
+#include "layouts/frame/printcontext.h"
+#include "layouts/invoices/rptQ610.h"
+#include "layouts/slips/rpt売上伝票.h"
+#include "platform/report/recordingprinttarget.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
 #include "printsettings/common/printformstore.h"
+#include "printsettings/common/ui/sheetguide.h"
 #include "printsettings/slips/ui/slipformdialogs.h"
 #include "settings/ui/setdenpyo.h"
+#include "support/buildfolder.h"
 #include "support/fixedfontfaces.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
@@ -165,4 +173,197 @@ TEST(PrintFormDialog, registering_reaches_the_next_print_through_the_cache) {
     EXPECT_EQ(r.TM1, 120);
     EXPECT_EQ(r.顧客名サイズ, 9);
     f.screenshot(d, "SetPrnD620.png");
+}
+
+namespace {
+
+// A guide item as "kind:text", the way the tables below name them.
+QString guideName(const printsettings::GuideItem& item) {
+    static const char* kinds[] = {"label", "frame", "line", "cut", "mark"};
+    return QString::fromLatin1(kinds[int(item.kind)]) + u':' + item.text;
+}
+
+// Where an item stands: a cut line at its line, the rest at their middle.
+int guideHeight(const printsettings::GuideItem* item) {
+    return item->kind == printsettings::GuideItem::Kind::CutLine ? item->box.top()
+                                                                 : item->box.center().y();
+}
+
+const printsettings::GuideItem* guideItem(const PrintFormDialog* d, const QString& name) {
+    for (const printsettings::GuideItem& item : d->Picture1->items())
+        if (guideName(item) == name) return &item;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(PrintFormDialog, each_guide_shows_its_form_picture_with_the_marks_of_its_sheet) {
+    Fixture f;
+    f.tc->paths.PaperFolder = test::programBuildFolder() + u'/';
+    const QStringList twoCopies{"label:タイトル1", "label:タイトル2", "mark:T1",
+                                "mark:T2",         "mark:TM1",        "mark:TM2",
+                                "mark:TM",         "mark:LM",         "cut:切取線　1"};
+    const QStringList headers{"frame:顧客情報", "frame:顧客名", "frame:自社名", "frame:自社情報"};
+    const QStringList sizeHeaders{"frame:顧客情報サイズ", "frame:顧客名サイズ",
+                                  "frame:自社名サイズ", "frame:自社情報サイズ"};
+    struct Case {
+        const char* dialog;
+        const char* picture;
+        QStringList items;  // every item but the short lines
+        QList<std::pair<QString, QString>> above;
+    } cases[] = {
+        {"SetPrnLC610U", "lc610", {"label:タイトル", "mark:TM", "mark:LM"}, {}},
+        {"SetPrnLC620U", "lc620", {"label:タイトル", "mark:TM", "mark:LM"}, {}},
+        {"SetPrnD610",
+         "d610",
+         QStringList{"label:タイトル1", "label:タイトル2", "label:タイトル3", "mark:T1", "mark:T2",
+                     "mark:T3", "mark:TM1", "mark:TM2", "mark:TM3", "mark:TM", "mark:LM",
+                     "cut:切取線　1", "cut:切取線　2"} +
+             headers,
+         {{"label:タイトル1", "cut:切取線　1"},
+          {"cut:切取線　1", "label:タイトル2"},
+          {"label:タイトル2", "cut:切取線　2"},
+          {"cut:切取線　2", "label:タイトル3"},
+          {"frame:顧客情報", "frame:顧客名"},
+          {"frame:自社名", "frame:自社情報"},
+          {"frame:顧客名", "cut:切取線　1"}}},
+        {"SetPrnD620",
+         "d620",
+         QStringList{"label:タイトル1", "label:タイトル2", "mark:T1", "mark:T2", "mark:TM1",
+                     "mark:TM2", "mark:TM3", "mark:TM", "mark:LM", "cut:切取線　1", "cut:切取線　1",
+                     "frame:領収書自社名", "frame:領収書自社情報"} +
+             headers,
+         {{"label:タイトル1", "label:タイトル2"},
+          {"mark:TM2", "mark:TM3"},
+          {"frame:顧客情報", "frame:顧客名"},
+          {"frame:自社名", "frame:自社情報"},
+          {"frame:領収書自社名", "frame:領収書自社情報"},
+          {"mark:TM3", "frame:領収書自社名"}}},
+        {"SetPrnD630",
+         "d630",
+         twoCopies + headers,
+         {{"label:タイトル1", "cut:切取線　1"},
+          {"cut:切取線　1", "label:タイトル2"},
+          {"frame:顧客情報", "frame:顧客名"},
+          {"frame:自社名", "frame:自社情報"}}},
+        {"SetPrnD640",
+         "d640",
+         QStringList{"label:タイトル", "mark:T1", "mark:TM", "mark:LM"} + sizeHeaders,
+         {{"frame:顧客情報サイズ", "frame:顧客名サイズ"},
+          {"frame:自社名サイズ", "frame:自社情報サイズ"}}},
+        {"SetPrnD650",
+         "d650",
+         twoCopies + sizeHeaders,
+         {{"label:タイトル1", "cut:切取線　1"},
+          {"cut:切取線　1", "label:タイトル2"},
+          {"frame:顧客情報サイズ", "frame:顧客名サイズ"},
+          {"frame:自社名サイズ", "frame:自社情報サイズ"}}},
+        {"SetPrnDA4",
+         "da4",
+         QStringList{"label:タイトル", "mark:TM", "mark:LM"} + headers,
+         {{"frame:顧客情報", "frame:顧客名"}, {"frame:自社名", "frame:自社情報"}}},
+        {"SetPrnQ610",
+         "q610",
+         {"mark:TM", "mark:LM", "frame:顧客名", "frame:金額", "frame:自社名", "frame:自社情報"},
+         {{"frame:顧客名", "frame:金額"},
+          {"frame:金額", "frame:自社名"},
+          {"frame:自社名", "frame:自社情報"}}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        const QString picture =
+            core::PaperPicturePath(f.tc->paths.PaperFolder, c.picture, core::PaperPicture::Large);
+        EXPECT_TRUE(QFileInfo::exists(picture)) << picture.toStdString();
+        PrintFormDialog* d = f.open(c.dialog);
+        EXPECT_TRUE(d->Picture1->hasPicture());
+        f.screenshot(d, QString::fromLatin1(c.dialog) + ".png");
+
+        QStringList shown;
+        const QRect inside(0, 0, d->profile().pictureWidth, d->profile().pictureHeight);
+        for (const printsettings::GuideItem& item : d->Picture1->items()) {
+            EXPECT_TRUE(inside.contains(item.box.topLeft())) << guideName(item).toStdString();
+            if (item.kind != printsettings::GuideItem::Kind::Line) shown << guideName(item);
+        }
+        shown.sort();
+        c.items.sort();
+        EXPECT_EQ(shown, c.items);
+        for (const auto& [upper, lower] : c.above) {
+            const auto *u = guideItem(d, upper), *l = guideItem(d, lower);
+            ASSERT_TRUE(u && l) << upper.toStdString() << " " << lower.toStdString();
+            EXPECT_LT(guideHeight(u), guideHeight(l)) << upper.toStdString();
+        }
+        // TM marks the top edge and LM the left edge, each with its short line.
+        EXPECT_LT(guideItem(d, "mark:TM")->box.top(), inside.height() / 12);
+        EXPECT_LT(guideItem(d, "mark:LM")->box.left(), inside.width() / 12);
+    }
+}
+
+namespace {
+
+// One print of a form with the slot the registration reloaded, as the next print takes it.
+report::Page printOnce(report::Report& layout) {
+    report::RecordingPrintTarget target;
+    EXPECT_TRUE(layout.printReport(target, false));
+    EXPECT_EQ(target.printed.size(), 1);
+    return target.printed.value(0).pages().value(0);
+}
+
+report::Page printD610(test::TestContext& tc) {
+    layouts::PrintContext print;
+    print.slip.CustomerName = QStringLiteral("山田商店");
+    print.slip.TotalPages = print.slip.CurrentPage = print.PageLineCount = 1;
+    tc->WorkDb.exec(QStringLiteral("DELETE FROM \"w売伝明細印刷\""));
+    tc->WorkDb.exec(
+        QStringLiteral("INSERT INTO \"w売伝明細印刷\" (\"行番号\", \"商品名\", "
+                       "\"数量\", \"単価\", \"金額\") VALUES (1, '商品', 1, 100, 100)"));
+    print.PrintFormSlot = tc->printForms.findSlot(QStringLiteral("D610"));
+    layouts::rpt売上伝票 layout(tc.ctx(), print);
+    return printOnce(layout);
+}
+
+report::Page printQ610(test::TestContext& tc) {
+    layouts::PrintContext print;
+    print.receipt.CustomerName = QStringLiteral("山田商店 様");
+    print.receipt.Amount = QStringLiteral("1,500");
+    print.PrintFormSlot = tc->printForms.findSlot(QStringLiteral("Q610"));
+    layouts::rptQ610 layout(tc.ctx(), print);
+    return printOnce(layout);
+}
+
+}  // namespace
+
+TEST(PrintFormDialog, d610_and_q610_registrations_reach_the_next_laid_out_page) {
+    Fixture f;
+    f.tc.messages().answer(true);
+    PrintFormDialog* d = f.open("SetPrnD610");
+    d->cmd登録->click();
+    const report::Page before = printD610(f.tc);
+    f.control<widgets::TextBox>(d, "txtタイトル1")->setText("御請求書");
+    f.control<widgets::NumberBox>(d, "numLM")->setValue(std::int64_t(300));
+    f.control<widgets::NumberBox>(d, "numTM")->setValue(std::int64_t(-150));
+    f.control<widgets::ComboBox>(d, "cmb顧客名サイズ")->setEditText("19");  // typed, not listed
+    f.tc.messages().answer(true);
+    d->cmd登録->click();
+    const report::Page after = printD610(f.tc);
+    const report::DrawItem title = after.itemsOf("txt売伝タイトル1").value(0);
+    EXPECT_EQ(title.text, "御請求書");
+    EXPECT_EQ(title.box.left() - before.itemsOf("txt売伝タイトル1").value(0).box.left(), 300);
+    EXPECT_EQ(title.box.top() - before.itemsOf("txt売伝タイトル1").value(0).box.top(), -150);
+    EXPECT_EQ(after.itemsOf("txt顧客名").value(0).font.size, 19);
+
+    f.tc.messages().answer(true);
+    d = f.open("SetPrnQ610");
+    d->cmd登録->click();
+    const report::Page receiptBefore = printQ610(f.tc);
+    f.control<widgets::NumberBox>(d, "numLM")->setValue(std::int64_t(-99));
+    f.control<widgets::NumberBox>(d, "numTM")->setValue(std::int64_t(450));
+    f.control<widgets::ComboBox>(d, "cmb領収書金額サイズ")->setEditText("33");
+    f.tc.messages().answer(true);
+    d->cmd登録->click();
+    const report::Page receipt = printQ610(f.tc);
+    const report::DrawItem amount = receipt.itemsOf("txt領収書金額").value(0);
+    const report::DrawItem amountBefore = receiptBefore.itemsOf("txt領収書金額").value(0);
+    EXPECT_EQ(amount.box.left() - amountBefore.box.left(), -99);
+    EXPECT_EQ(amount.box.top() - amountBefore.box.top(), 450);
+    EXPECT_EQ(amount.font.size, 33);
 }

@@ -18,9 +18,10 @@ struct PanelItem {
     QString control;  // a field's control
 };
 
-// A mark drawn over the picture of the sheet; the box is in twips inside the picture.
+// A mark drawn over the picture of the sheet; the box is in twips inside the picture. A label
+// names a place (a title), a mark an offset; a line runs along the longer side of its box.
 struct GuideItem {
-    enum class Kind { Label, Frame, Line, CutLine };
+    enum class Kind { Label, Frame, Line, CutLine, Mark };
     Kind kind = Kind::Label;
     QRect box;
     QString text;

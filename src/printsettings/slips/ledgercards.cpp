@@ -27,9 +27,9 @@ PrintFormProfile ledgerCard(const QString& model) {
     addOffsetRow(p, 1, QStringLiteral("レフトマージン(LM)"), QStringLiteral("LM"));
     addOffsetRow(p, 2, QStringLiteral("トップマージン(TM)"), QStringLiteral("TM"));
     p.guide = {
-        {GuideItem::Kind::Label, {2100, 300, 1200, 300}, QStringLiteral("タイトル"), 11.25},
-        {GuideItem::Kind::Label, {4500, 60, 600, 330}, QStringLiteral("TM"), 14.25},
-        {GuideItem::Kind::Label, {60, 3600, 600, 330}, QStringLiteral("LM"), 14.25},
+        {GuideItem::Kind::Label, {780, 300, 1200, 300}, QStringLiteral("タイトル"), 11.25},
+        {GuideItem::Kind::Mark, {4500, 60, 600, 330}, QStringLiteral("TM"), 14.25},
+        {GuideItem::Kind::Mark, {60, 3600, 600, 330}, QStringLiteral("LM"), 14.25},
         {GuideItem::Kind::Line, {0, 3960, 480, 15}, {}, 9},
     };
     return p;

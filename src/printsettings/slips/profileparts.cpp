@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "printsettings/slips/guideparts.h"
+
 namespace rivo::printsettings::slips {
 
 namespace {
@@ -113,7 +115,7 @@ QList<std::tuple<QString, QString, bool>> headerRows() {
 
 PrintFormProfile twoCopySlip(const QString& model, const QList<int>& customerNames,
                              const QList<int>& companyNames, int width, int height,
-                             int pictureWidth) {
+                             int pictureWidth, const QString& frameSuffix) {
     PrintFormProfile p;
     p.code = p.helpKey = model;
     p.name = QStringLiteral("SetPrn") + model;
@@ -151,6 +153,14 @@ PrintFormProfile twoCopySlip(const QString& model, const QList<int>& customerNam
                  {{QStringLiteral("金額印刷 1"), QStringLiteral("Chk金額印刷1")},
                   {QStringLiteral("金額印刷 2"), QStringLiteral("Chk金額印刷2")},
                   {QStringLiteral("自社情報印刷"), QStringLiteral("Chk自社情報印刷")}});
+
+    addCopyGuide(p, 0, 0.5, QStringLiteral("タイトル1"), QStringLiteral("T1"),
+                 QStringLiteral("TM1"));
+    addCopyGuide(p, 0.5, 0.5, QStringLiteral("タイトル2"), QStringLiteral("T2"),
+                 QStringLiteral("TM2"));
+    addCutLine(p, 0.5, QStringLiteral("切取線　1"));
+    addHeaderFrames(p, 0, 0.5, frameSuffix);
+    addSheetMarks(p, 0.84, 0.5 * 0.34);
     return p;
 }
 

@@ -41,10 +41,11 @@ QList<PrintFormField> receiptBlocks(KeyFilter faces, KeyFilter sizes);
 QList<std::tuple<QString, QString, bool>> headerRows();
 
 // A slip form of two copies (D630, D650): two titles with their shifts, the two copies'
-// offsets and per copy a unit-price and an amount switch; pick-only sizes, free faces.
+// offsets and per copy a unit-price and an amount switch; pick-only sizes, free faces. The
+// guide's header frames carry `frameSuffix` after their captions.
 PrintFormProfile twoCopySlip(const QString& model, const QList<int>& customerNames,
                              const QList<int>& companyNames, int width, int height,
-                             int pictureWidth);
+                             int pictureWidth, const QString& frameSuffix);
 
 // 9 to 18, then the even sizes from 20 to `last`.
 QList<int> nameSizes(int last);

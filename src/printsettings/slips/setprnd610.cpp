@@ -1,3 +1,4 @@
+#include "printsettings/slips/guideparts.h"
 #include "printsettings/slips/profileparts.h"
 #include "printsettings/slips/slipprofiles.h"
 
@@ -47,6 +48,17 @@ PrintFormProfile SetPrnD610() {
     addSwitchRow(p, 12,
                  {{QStringLiteral("顧客電話番号印刷"), QStringLiteral("Chk電話番号印刷")},
                   {QStringLiteral("自社情報印刷"), QStringLiteral("Chk自社情報印刷")}});
+
+    const double part = 1.0 / 3;
+    for (int n = 1; n <= 3; ++n) {
+        const QString digit = QString::number(n);
+        addCopyGuide(p, (n - 1) * part, part, QStringLiteral("タイトル") + digit,
+                     QStringLiteral("T") + digit, QStringLiteral("TM") + digit);
+    }
+    addCutLine(p, part, QStringLiteral("切取線　1"));
+    addCutLine(p, 2 * part, QStringLiteral("切取線　2"));
+    addHeaderFrames(p, 0, part);
+    addSheetMarks(p, 0.84, part * 0.34);
     return p;
 }
 

@@ -1,3 +1,4 @@
+#include "printsettings/slips/guideparts.h"
 #include "printsettings/slips/profileparts.h"
 #include "printsettings/slips/slipprofiles.h"
 
@@ -53,6 +54,22 @@ PrintFormProfile SetPrnD620() {
     addControl(p, 15, 1680, 1500, QStringLiteral("cmb領収書番号区分"));
     addSwitchRow(p, 15,
                  {{}, {}, {QStringLiteral("自社情報印刷"), QStringLiteral("Chk自社情報印刷")}});
+
+    // The two copies share the upper 58 hundredths of the sheet, the stub the rest; both cut
+    // lines are captioned alike.
+    const double copy = 0.29, stub = 2 * copy;
+    addCopyGuide(p, 0, copy, QStringLiteral("タイトル1"), QStringLiteral("T1"),
+                 QStringLiteral("TM1"));
+    addCopyGuide(p, copy, copy, QStringLiteral("タイトル2"), QStringLiteral("T2"),
+                 QStringLiteral("TM2"));
+    addCopyGuide(p, stub, 1 - stub, {}, {}, QStringLiteral("TM3"));
+    addCutLine(p, copy, QStringLiteral("切取線　1"));
+    addCutLine(p, stub, QStringLiteral("切取線　1"));
+    addHeaderFrames(p, 0, copy);
+    // The stub's company block spans its 0.68 to 0.96, from 0.36 across.
+    addFramePair(p, 0.38, 0.94, stub + (1 - stub) * 0.70, 1 - stub, QStringLiteral("領収書自社名"),
+                 QStringLiteral("領収書自社情報"));
+    addSheetMarks(p, 0.84, copy * 0.34);
     return p;
 }
 

@@ -1,3 +1,4 @@
+#include "printsettings/slips/guideparts.h"
 #include "printsettings/slips/profileparts.h"
 #include "printsettings/slips/slipprofiles.h"
 
@@ -31,6 +32,10 @@ PrintFormProfile SetPrnD640() {
                   {QStringLiteral("金額印刷"), QStringLiteral("Chk金額印刷1")},
                   {QStringLiteral("自社情報印刷"), QStringLiteral("Chk自社情報印刷")}});
     addSwitchRow(p, 9, {{QStringLiteral("顧客電話番号印刷"), QStringLiteral("Chk電話番号印刷")}});
+
+    addCopyGuide(p, 0, 1, QStringLiteral("タイトル"), QStringLiteral("T1"), {});
+    addHeaderFrames(p, 0, 1, QStringLiteral("サイズ"));
+    addSheetMarks(p, 0.84, 0.34);
     return p;
 }
 

@@ -1,3 +1,4 @@
+#include "printsettings/slips/guideparts.h"
 #include "printsettings/slips/profileparts.h"
 #include "printsettings/slips/slipprofiles.h"
 
@@ -30,6 +31,10 @@ PrintFormProfile SetPrnDA4() {
     addControl(p, 3, 1980, 690, QStringLiteral("Pic罫線色"));
     addFontRows(p, 4, headerRows());
     addSwitchRow(p, 9, {{QStringLiteral("自社情報印刷"), QStringLiteral("Chk自社情報印刷")}});
+
+    addTitleLabel(p, 0.72, 0.05, QStringLiteral("タイトル"));
+    addHeaderFrames(p, 0, 1);
+    addSheetMarks(p, 0.02, 0.34, true);
     return p;
 }
 

@@ -1,3 +1,4 @@
+#include "printsettings/slips/guideparts.h"
 #include "printsettings/slips/profileparts.h"
 #include "printsettings/slips/slipprofiles.h"
 
@@ -34,6 +35,15 @@ PrintFormProfile SetPrnQ610() {
     addSwitchRow(p, 6,
                  {{QStringLiteral("領収証番号印刷"), QStringLiteral("Chk領収書番号印刷")},
                   {QStringLiteral("自社情報印刷"), QStringLiteral("Chk自社情報印刷")}});
+
+    // On the top receipt of the sheet, right of its stub: the address block from 0.30 across
+    // at 0.04 down, the amount at 0.11, the company block from 0.65 across at 0.25.
+    const double receipt = 1.0 / 3;
+    addFrame(p, 0.30, 0.62, 0.05, receipt, QStringLiteral("顧客名"));
+    addFrame(p, 0.36, 0.66, 0.13, receipt, QStringLiteral("金額"));
+    addFramePair(p, 0.66, 0.96, 0.257, receipt, QStringLiteral("自社名"),
+                 QStringLiteral("自社情報"));
+    addSheetMarks(p, 0.84, 0.095);
     return p;
 }
 

@@ -34,7 +34,10 @@ void SheetGuide::paintEvent(QPaintEvent*) {
                 break;
             case GuideItem::Kind::Line:
                 p.setPen(QPen(Qt::red, 1));
-                p.drawLine(box.topLeft(), box.topRight());
+                if (box.height() > box.width())
+                    p.drawLine(box.topLeft(), box.bottomLeft());
+                else
+                    p.drawLine(box.topLeft(), box.topRight());
                 break;
             case GuideItem::Kind::CutLine:
                 p.setPen(QPen(Qt::darkGray, 1, Qt::DotLine));
@@ -43,6 +46,18 @@ void SheetGuide::paintEvent(QPaintEvent*) {
                 p.drawText(box.translated(0, 2), Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip,
                            item.text);
                 break;
+            case GuideItem::Kind::Mark: {
+                // On its own patch of paper, so the sheet's rules do not run through it.
+                QFont font = p.font();
+                font.setBold(true);
+                p.setFont(font);
+                const QRect text = p.fontMetrics().boundingRect(
+                    box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, item.text);
+                p.fillRect(text.adjusted(-1, 0, 1, 0), palette().color(QPalette::Base));
+                p.setPen(Qt::red);
+                p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, item.text);
+                break;
+            }
         }
     }
 }

@@ -10,7 +10,6 @@ using Blocks = QList<SheetBlock>;
 const QSizeF kA4{210, 297};
 const QSizeF kA4Landscape{297, 210};
 const QSizeF kHalfA4{210, 148.5};
-const QSizeF kContinuousSlip{241.3, 127};  // 9.5 x 5 inch
 const QSizeF kContinuousCard{254, 203.2};  // 10 x 8 inch
 
 const Blocks kSlipBlocks{
@@ -75,6 +74,16 @@ const Blocks kReceiptStubBlocks{
     {QStringLiteral("金額"), {0.08, 0.50, 0.84, 0.14}},
 };
 
+// The receipt cut off under the two copies of D620.
+const Blocks kSlipReceiptBlocks{
+    {QStringLiteral("領収証番号・日付"), {0.58, 0.12, 0.38, 0.12}},
+    {QStringLiteral("宛名"), {0.04, 0.14, 0.48, 0.14}},
+    {QStringLiteral("金額"), {0.30, 0.34, 0.46, 0.14}},
+    {QStringLiteral("但し書き"), {0.30, 0.52, 0.46, 0.10}},
+    {QStringLiteral("収入印紙"), {0.04, 0.36, 0.16, 0.34}},
+    {QStringLiteral("自社名・住所"), {0.36, 0.68, 0.60, 0.28}},
+};
+
 const QStringList kSlipCopies{QStringLiteral("売上伝票(控)"), QStringLiteral("納品書"),
                               QStringLiteral("受領書")};
 const QStringList kTwoSlipCopies{QStringLiteral("売上伝票(控)"), QStringLiteral("納品書")};
@@ -102,6 +111,11 @@ SheetDesign cut(SheetDesign d, int across, int down) {
     return d;
 }
 
+SheetDesign titled(SheetDesign d, QStringList partTitles) {
+    d.partTitles = std::move(partTitles);
+    return d;
+}
+
 SheetDesign blank(SheetDesign d) {
     d.blankPaper = true;
     return d;
@@ -118,12 +132,23 @@ QList<SheetDesign> sheetDesigns() {
     receipt.stubCaption = QStringLiteral("控");
     receipt.stubBlocks = kReceiptStubBlocks;
     receipt = cut(receipt, 1, 3);
+    // The slip sheets print a whole slip in each part, each part under its own title.
+    const QStringList twoParts{QStringLiteral("売上伝票(控)"), slip};
+    SheetDesign withReceipt =
+        titled(cut(design(QStringLiteral("D620"), slip, kA4, kTwoSlipCopies, kSlipBlocks), 1, 2),
+               twoParts);
+    withReceipt.footHeight = 0.42;
+    withReceipt.footCaption = QStringLiteral("領収証");
+    withReceipt.footBlocks = kSlipReceiptBlocks;
     return {
-        continuous(design(QStringLiteral("D610"), slip, kContinuousSlip, kSlipCopies, kSlipBlocks)),
-        cut(design(QStringLiteral("D620"), slip, kA4, kTwoSlipCopies, kSlipBlocks), 1, 2),
-        cut(design(QStringLiteral("D630"), slip, kA4, kTwoSlipCopies, kSlipBlocks), 1, 2),
-        design(QStringLiteral("D640"), slip, kHalfA4, kSlipCopies, kSlipBlocks),
-        cut(design(QStringLiteral("D650"), slip, kA4, kTwoSlipCopies, kSlipBlocks), 1, 2),
+        titled(cut(design(QStringLiteral("D610"), slip, kA4, {slip}, kSlipBlocks), 1, 3),
+               {QStringLiteral("売上伝票(控)"), slip, invoice}),
+        withReceipt,
+        titled(cut(design(QStringLiteral("D630"), slip, kA4, kTwoSlipCopies, kSlipBlocks), 1, 2),
+               twoParts),
+        titled(design(QStringLiteral("D640"), slip, kA4, kSlipCopies, kSlipBlocks), {slip}),
+        titled(cut(design(QStringLiteral("D650"), slip, kA4, kTwoSlipCopies, kSlipBlocks), 1, 2),
+               twoParts),
         blank(design(QStringLiteral("DA4"), QStringLiteral("納品書"), kA4,
                      {QStringLiteral("納品書")}, kSlipBlocks)),
         design(QStringLiteral("B610"), invoice, kHalfA4, kInvoiceCopies, kInvoiceBlocks),

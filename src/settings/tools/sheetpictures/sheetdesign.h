@@ -32,6 +32,10 @@ struct SheetDesign {
     QString stubCaption;
     QList<SheetBlock> stubBlocks;
     QList<SheetBlock> blocks;
+    QStringList partTitles;  // the title of each part, the top one first; else the first copy's
+    double footHeight = 0;   // a stub cut off under the parts, as a fraction of the sheet
+    QString footCaption;
+    QList<SheetBlock> footBlocks;
 };
 
 // Every form the program prints, and the two blank-A4 pages.

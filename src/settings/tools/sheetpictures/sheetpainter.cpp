@@ -79,7 +79,7 @@ void drawBlocks(QPainter& p, const QRectF& area, const QList<SheetBlock>& blocks
     }
 }
 
-void drawPart(QPainter& p, QRectF part, const SheetDesign& d) {
+void drawPart(QPainter& p, QRectF part, const SheetDesign& d, const QString& title) {
     if (d.stubWidth > 0) {
         const QRectF stub(part.left(), part.top(), part.width() * d.stubWidth, part.height());
         p.setPen(kInk);
@@ -93,8 +93,18 @@ void drawPart(QPainter& p, QRectF part, const SheetDesign& d) {
     // The copy's title stands in the top tenth, which the blocks leave free.
     p.setFont(face(std::clamp(part.height() / 14, 13.0, 22.0), true));
     p.drawText(QRectF(part.left(), part.top() + 2, part.width(), part.height() * 0.10),
-               Qt::AlignCenter, d.copies.value(0));
+               Qt::AlignCenter, title);
     drawBlocks(p, part, d.blocks, true, d.blankPaper);
+}
+
+QString partTitle(const SheetDesign& d, int part) {
+    return d.partTitles.isEmpty() ? d.copies.value(0) : d.partTitles.value(part);
+}
+
+// The stub cut off under the parts, or an empty rectangle.
+QRectF footOf(const QRectF& sheet, const SheetDesign& d) {
+    const double h = sheet.height() * d.footHeight;
+    return QRectF(sheet.left(), sheet.bottom() - h, sheet.width(), h);
 }
 
 void drawTractorStrips(QPainter& p, const QRectF& sheet, double scale) {
@@ -113,7 +123,7 @@ void drawTractorStrips(QPainter& p, const QRectF& sheet, double scale) {
 // The sheet's area inside its tractor strips, cut into its parts.
 QList<QRectF> partsOf(const QRectF& sheet, const SheetDesign& d, double scale) {
     const double strip = d.tractorHoles ? kTractorStripMm * scale : 0;
-    const QRectF body = sheet.adjusted(strip, 0, -strip, 0);
+    const QRectF body = sheet.adjusted(strip, 0, -strip, -footOf(sheet, d).height());
     QList<QRectF> parts;
     const double w = body.width() / d.across, h = body.height() / d.down;
     for (int r = 0; r < d.down; ++r)
@@ -148,7 +158,14 @@ QImage SheetPainter::large(const SheetDesign& d) {
     p.drawRect(sheet);
     if (d.tractorHoles) drawTractorStrips(p, sheet, kLargeScale);
     const QList<QRectF> parts = partsOf(sheet, d, kLargeScale);
-    for (const QRectF& part : parts) drawPart(p, part, d);
+    for (int i = 0; i < parts.size(); ++i) drawPart(p, parts[i], d, partTitle(d, i));
+    if (const QRectF foot = footOf(sheet, d); !foot.isEmpty()) {
+        p.setPen(kInk);
+        p.setFont(face(16, true));
+        p.drawText(foot.adjusted(0, 6, 0, 0), Qt::AlignHCenter | Qt::AlignTop, d.footCaption);
+        drawBlocks(p, foot, d.footBlocks, true, d.blankPaper);
+        cutLine(p, foot.topLeft(), foot.topRight());
+    }
     for (int i = 1; i < parts.size(); ++i) {
         const QRectF& part = parts[i];
         if (part.left() > parts[i - 1].left())
@@ -184,6 +201,10 @@ QImage SheetPainter::small(const SheetDesign& d) {
         if (i == 0) {
             const QList<QRectF> parts = partsOf(sheet, d, scale);
             for (const QRectF& part : parts) drawBlocks(p, part, d.blocks, false, d.blankPaper);
+            if (const QRectF foot = footOf(sheet, d); !foot.isEmpty()) {
+                drawBlocks(p, foot, d.footBlocks, false, d.blankPaper);
+                cutLine(p, foot.topLeft(), foot.topRight());
+            }
             for (int n = 1; n < parts.size(); ++n)
                 cutLine(p, parts[n].topLeft(),
                         parts[n].left() > parts[n - 1].left() ? parts[n].bottomLeft()
