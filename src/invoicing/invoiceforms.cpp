@@ -26,8 +26,7 @@ const InvoiceForm kForms[] = {
     {u"B650", InvoiceDecimalForm::Short, 14},
 };
 
-const char16_t* const kPaperTexts[] = {u"B-610", u"B-620", u"B-630",
-                                       u"B-640", u"B-650", u"A4白紙"};
+const char16_t* const kPaperTexts[] = {u"B-610", u"B-620", u"B-630", u"B-640", u"B-650", u"A4白紙"};
 
 std::unique_ptr<report::Report> newLayout(InvoicePaper paper, core::Context& ctx,
                                           layouts::PrintContext& print) {
@@ -60,8 +59,8 @@ const InvoiceForm& PrePrintedForm(InvoicePaper paper) {
     return paper == InvoicePaper::A4 ? kForms[0] : kForms[int(paper)];
 }
 
-void RunInvoiceLayout(core::Context& ctx, layouts::PrintContext& print,
-                      report::PrintTarget& target, InvoicePaper paper, bool preview) {
+void RunInvoiceLayout(core::Context& ctx, layouts::PrintContext& print, report::PrintTarget& target,
+                      InvoicePaper paper, bool preview) {
     print.PrintFormSlot = core::LoadPrintForm(
         ctx, paper == InvoicePaper::A4 ? QStringLiteral("BA4")
                                        : QString::fromUtf16(PrePrintedForm(paper).code));

@@ -35,8 +35,8 @@ const InvoiceForm& PrePrintedForm(InvoicePaper paper);
 
 // Loads the form's settings into PrintFormSlot, lays out a new layout of the paper and shows it
 // in the preview or prints it after the printer dialog.
-void RunInvoiceLayout(core::Context& ctx, layouts::PrintContext& print,
-                      report::PrintTarget& target, InvoicePaper paper, bool preview);
+void RunInvoiceLayout(core::Context& ctx, layouts::PrintContext& print, report::PrintTarget& target,
+                      InvoicePaper paper, bool preview);
 
 // Shows a laid-out layout in the preview, or prints it after the printer dialog.
 void RunLayout(report::Report& layout, report::PrintTarget& target, bool preview);

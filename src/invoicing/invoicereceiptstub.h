@@ -18,9 +18,9 @@ namespace rivo::invoicing {
 
 // The receipt panel's values for the B650 stub.
 struct ReceiptStubInput {
-    QString proviso;                  // cmb但書 as typed
-    std::optional<Money> number;      // num領収証番号
-    std::optional<QDate> date;        // Dt領収証日付
+    QString proviso;              // cmb但書 as typed
+    std::optional<Money> number;  // num領収証番号
+    std::optional<QDate> date;    // Dt領収証日付
 };
 
 // When the receipt date prints: always (the slip screen's stub) or only with a number.

@@ -21,7 +21,8 @@ QString dateText(const std::optional<QDate>& date) {
 }
 
 // The customer block, the list's six amounts and its period; the fields every paper prints.
-void fillListHeader(InvoicePrintHeader& h, const core::CustomerInfo& c, const SalesListOnScreen& s) {
+void fillListHeader(InvoicePrintHeader& h, const core::CustomerInfo& c,
+                    const SalesListOnScreen& s) {
     layouts::ClearInvoicePrintHeader(h);
     h.PostalCode = c.郵便番号;
     h.Address1 = c.住所1;
@@ -51,7 +52,8 @@ void printPrePrinted(InvoicePaper paper, PrintRun run, const SalesListOnScreen& 
     h.Phone = customer.電話番号;
     h.IssueDate = s.dt請求書印刷日.value_or(QDate());
 
-    const int lines = FillListInvoiceLines(ctx.WorkDb, form.decimals, ctx.settings.DecimalUseSetting);
+    const int lines =
+        FillListInvoiceLines(ctx.WorkDb, form.decimals, ctx.settings.DecimalUseSetting);
     if (lines < 0) {
         TellLinesRefused(ctx);
         return;

@@ -35,8 +35,7 @@ private:
 int FillListInvoiceLines(db::Database& workDb, layouts::InvoiceDecimalForm form,
                          const QString& setting) {
     db::Transaction step(workDb);
-    if (!step.active() || !workDb.exec(QStringLiteral("DELETE FROM \"w請求明細印刷\"")))
-        return -1;
+    if (!step.active() || !workDb.exec(QStringLiteral("DELETE FROM \"w請求明細印刷\""))) return -1;
     db::Statement source(workDb, QStringLiteral("SELECT \"行番号\", \"日付\", \"伝票番号\", "
                                                 "\"商品名\", \"数量\", \"単位\", \"単価\", "
                                                 "\"金額\", \"残高\" FROM \"%1\" ORDER BY rowid")
@@ -53,10 +52,10 @@ int FillListInvoiceLines(db::Database& workDb, layouts::InvoiceDecimalForm form,
         const layouts::InvoiceLineDecimals split =
             layouts::SplitInvoiceLine(Money::fromVariant(source.value(4)),
                                       Money::fromVariant(source.value(6)), form, setting);
-        if (!insert.exec({source.value(0), dates.next(source.value(1)),
-                          slips.next(source.value(2)), source.value(3), split.quantity.whole,
-                          split.quantity.decimals, source.value(5), split.price.whole,
-                          split.price.decimals, source.value(7), source.value(8)}))
+        if (!insert.exec({source.value(0), dates.next(source.value(1)), slips.next(source.value(2)),
+                          source.value(3), split.quantity.whole, split.quantity.decimals,
+                          source.value(5), split.price.whole, split.price.decimals, source.value(7),
+                          source.value(8)}))
             return -1;
         ++written;
     }

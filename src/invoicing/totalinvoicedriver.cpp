@@ -55,10 +55,21 @@ bool WriteTotalInvoiceRows(db::Database& workDb, const TotalInvoiceRow& r, qint6
                                "\"税額\", \"繰越額\", \"税抜額\", \"合計金額\") "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     if (!insert.ok()) return false;
-    const QVariantList values{r.顧客名,     r.顧客情報,   r.自社名,     r.自社名2,
-                              r.自社情報,   r.印刷日,     r.請求期間,   r.前回請求額,
-                              r.入金額,     r.入金値引き, int(r.消費税相当額表示),
-                              r.税額,       r.繰越額,     r.税抜額,     r.合計金額};
+    const QVariantList values{r.顧客名,
+                              r.顧客情報,
+                              r.自社名,
+                              r.自社名2,
+                              r.自社情報,
+                              r.印刷日,
+                              r.請求期間,
+                              r.前回請求額,
+                              r.入金額,
+                              r.入金値引き,
+                              int(r.消費税相当額表示),
+                              r.税額,
+                              r.繰越額,
+                              r.税抜額,
+                              r.合計金額};
     for (qint64 i = 0; i < copies; ++i)
         if (!insert.exec(values)) return false;
     return step.commit();
