@@ -1,6 +1,7 @@
 #include "invoicing/slipinvoicedispatch.h"
 
 #include "core/context.h"
+#include "invoicing/invoiceforms.h"
 #include "invoicing/slipinvoicedrivers.h"
 #include "slipprint/sliponscreen.h"
 #include "slipprint/slipprinting.h"
@@ -9,28 +10,22 @@ namespace rivo::invoicing {
 
 void ExecSlipInvoice(SlipPrinting& p, const SlipOnScreen& s, bool WithDate, bool Preview,
                      const std::function<void()>& Read但書) {
-    using Driver = void (*)(SlipPrinting&, const SlipOnScreen&, bool, bool);
-    const struct {
-        const char16_t* paper;
-        Driver driver;
-    } papers[] = {{u"B-610", SetPrnB610},
-                  {u"B-620", SetPrnB620},
-                  {u"B-630", SetPrnB630},
-                  {u"B-640", SetPrnB640},
-                  {u"A4白紙", SetPrnBA4}};
     const QString paper =
         s.cmb請求明細用紙.isEmpty() ? p.ctx.settings.InvoicePaperSetting : s.cmb請求明細用紙;
-    if (paper == QStringLiteral("B-650")) {
-        SetPrnB650(p, s, WithDate, Preview, Read但書);
-        return;
+    switch (InvoicePaperOf(paper)) {
+        case InvoicePaper::B610:
+            return SetPrnB610(p, s, WithDate, Preview);
+        case InvoicePaper::B620:
+            return SetPrnB620(p, s, WithDate, Preview);
+        case InvoicePaper::B630:
+            return SetPrnB630(p, s, WithDate, Preview);
+        case InvoicePaper::B640:
+            return SetPrnB640(p, s, WithDate, Preview);
+        case InvoicePaper::B650:
+            return SetPrnB650(p, s, WithDate, Preview, Read但書);
+        case InvoicePaper::A4:
+            return SetPrnBA4(p, s, WithDate, Preview);
     }
-    for (const auto& candidate : papers) {
-        if (paper == QString::fromUtf16(candidate.paper)) {
-            candidate.driver(p, s, WithDate, Preview);
-            return;
-        }
-    }
-    SetPrnB610(p, s, WithDate, Preview);
 }
 
 }  // namespace rivo::invoicing

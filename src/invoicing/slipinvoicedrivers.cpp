@@ -1,20 +1,10 @@
 #include "invoicing/slipinvoicedrivers.h"
 
-#include <memory>
-
-#include "core/codelists/autoentrycode.h"
 #include "core/context.h"
-#include "core/messages/showmsg.h"
-#include "core/printform/loadprintform.h"
+#include "invoicing/invoiceforms.h"
+#include "invoicing/invoicereceiptstub.h"
 #include "invoicing/slipinvoicelines.h"
 #include "layouts/frame/printcontext.h"
-#include "layouts/invoices/rptB630.h"
-#include "layouts/invoices/rptB640.h"
-#include "layouts/invoices/rptB650.h"
-#include "layouts/invoices/rpt請求明細610.h"
-#include "layouts/invoices/rpt請求明細620.h"
-#include "layouts/invoices/rpt請求書.h"
-#include "slipprint/preprintedslipdriver.h"
 #include "slipprint/sliponscreen.h"
 #include "slipprint/slipprinting.h"
 
@@ -22,44 +12,23 @@ namespace rivo::invoicing {
 
 namespace {
 
-using layouts::InvoiceDecimalForm;
 using layouts::InvoicePrintHeader;
 
-using LayoutFactory = std::unique_ptr<report::Report> (*)(core::Context&, layouts::PrintContext&);
-
-template <class Layout>
-std::unique_ptr<report::Report> newLayout(core::Context& ctx, layouts::PrintContext& print) {
-    return std::make_unique<Layout>(ctx, print);
-}
-
-// What differs between the five pre-printed invoices.
-struct InvoiceMember {
-    const char16_t* code;
-    InvoiceDecimalForm decimals;
+// What the slip screen's invoices add to the form's own differences.
+struct SlipMember {
+    InvoicePaper paper;
     bool issuedToday;
-    int linesPerPage;  // 0: the layout counts its pages alone
-    LayoutFactory layout;
     void (*further)(InvoicePrintHeader&, const SlipOnScreen&);
 };
 
 void printName(InvoicePrintHeader& h, const SlipOnScreen& s) { h.PrintName = s.txt印刷名称; }
 void phone(InvoicePrintHeader& h, const SlipOnScreen& s) { h.Phone = s.txt電話番号; }
 
-const InvoiceMember kB610{u"B610", InvoiceDecimalForm::TwoDigit,       true,
-                          0,       newLayout<layouts::rpt請求明細610>, printName};
-const InvoiceMember kB620{u"B620", InvoiceDecimalForm::TwoDigit,       true,
-                          0,       newLayout<layouts::rpt請求明細620>, printName};
-const InvoiceMember kB630{u"B630", InvoiceDecimalForm::TwoDigit, true,
-                          0,       newLayout<layouts::rptB630>,  phone};
-const InvoiceMember kB640{u"B640", InvoiceDecimalForm::Short,   false,
-                          10,      newLayout<layouts::rptB640>, nullptr};
-const InvoiceMember kB650{u"B650", InvoiceDecimalForm::Short,   false,
-                          14,      newLayout<layouts::rptB650>, nullptr};
-
-void refused(core::Context& ctx) {
-    core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
-                  QString::fromUtf16(slipprint::kPageRefillFailedText));
-}
+const SlipMember kB610{InvoicePaper::B610, true, printName};
+const SlipMember kB620{InvoicePaper::B620, true, printName};
+const SlipMember kB630{InvoicePaper::B630, true, phone};
+const SlipMember kB640{InvoicePaper::B640, false, nullptr};
+const SlipMember kB650{InvoicePaper::B650, false, nullptr};
 
 // The customer block and the slip's own amounts; a slip invoice carries nothing before it.
 void fillSlipAmounts(InvoicePrintHeader& h, const SlipOnScreen& s) {
@@ -74,38 +43,16 @@ void fillSlipAmounts(InvoicePrintHeader& h, const SlipOnScreen& s) {
     h.BalanceTotal = s.total.value_or(Money());
 }
 
-void run(report::Report& layout, report::PrintTarget& target, bool preview) {
-    layout.restart();
-    if (preview)
-        layout.show(target);
-    else
-        layout.printReport(target, true);
-}
-
-// Steps 2, 4 and 7 of B650: the proviso, the receipt number and the receipt date.
-void fillReceiptStub(SlipPrinting& p, const SlipOnScreen& s,
-                     const std::function<void()>& Read但書) {
-    InvoicePrintHeader& h = p.print.invoice;
-    if (!s.cmb但書.isEmpty() && core::AutoEntryCode(p.ctx, QStringLiteral("但書"), s.cmb但書) &&
-        Read但書)
-        Read但書();
-    p.print.PrintFormSlot = core::LoadPrintForm(p.ctx, QStringLiteral("B650"));
-    const core::PrintFormRecord* form = p.ctx.printForms.at(p.print.PrintFormSlot);
-    h.ReceiptNo = form && form->領収書番号印刷 && s.num領収証番号
-                      ? QVariant(qint64(s.num領収証番号->wholeYen()))
-                      : QVariant(QString());
-    h.ReceiptDate = s.receiptDate ? QVariant(s.receiptDate->toString(QStringLiteral("yyyy/MM/dd")))
-                                  : QVariant(QString());
-    h.Proviso = s.cmb但書;
-}
-
-void printPrePrinted(const InvoiceMember& m, SlipPrinting& p, const SlipOnScreen& s, bool withDate,
+void printPrePrinted(const SlipMember& m, SlipPrinting& p, const SlipOnScreen& s, bool withDate,
                      bool preview, const std::function<void()>& Read但書 = {}) {
     core::Context& ctx = p.ctx;
     InvoicePrintHeader& h = p.print.invoice;
-    const bool stub = &m == &kB650;
+    const InvoiceForm& form = PrePrintedForm(m.paper);
+    const bool stub = m.paper == InvoicePaper::B650;
     fillSlipAmounts(h, s);
-    if (stub) fillReceiptStub(p, s, Read但書);
+    if (stub)
+        FillReceiptStub(ctx, p.print, {s.cmb但書, s.num領収証番号, s.receiptDate},
+                        ReceiptDateRule::Always, Read但書);
     h.PreviousBilling = Money();
     h.PaymentDiscount = Money();
     h.PaymentTotal = stub ? s.payment.value_or(Money()) : Money();
@@ -114,18 +61,16 @@ void printPrePrinted(const InvoiceMember& m, SlipPrinting& p, const SlipOnScreen
 
     const auto lines = slipprint::ReadNamedLines(ctx.WorkDb);
     if (!lines || !FillPrePrintedInvoiceLines(ctx.WorkDb, *lines, s.txt伝票番号,
-                                              withDate ? s.txt日付 : QString(), m.decimals,
+                                              withDate ? s.txt日付 : QString(), form.decimals,
                                               ctx.settings.DecimalUseSetting)) {
-        refused(ctx);
+        TellLinesRefused(ctx);
         return;
     }
-    if (m.linesPerPage > 0) {
-        h.TotalPages = layouts::InvoicePageCount(int(lines->size()), m.linesPerPage);
+    if (form.linesPerPage > 0) {
+        h.TotalPages = layouts::InvoicePageCount(int(lines->size()), form.linesPerPage);
         h.Copies = 1;
     }
-    p.print.PrintFormSlot = core::LoadPrintForm(ctx, QString::fromUtf16(m.code));
-    const std::unique_ptr<report::Report> layout = m.layout(ctx, p.print);
-    run(*layout, p.target, preview);
+    RunInvoiceLayout(ctx, p.print, p.target, m.paper, preview);
 }
 
 }  // namespace
@@ -161,14 +106,12 @@ void SetPrnBA4(SlipPrinting& p, const SlipOnScreen& s, bool WithDate, bool Previ
         lines ? FillA4InvoiceLines(ctx.WorkDb, *lines, s.txt伝票番号, WithDate ? s.txt日付 : "")
               : -1;
     if (written < 0) {
-        refused(ctx);
+        TellLinesRefused(ctx);
         return;
     }
     // The lines printed, blank grid rows between them passed over.
     h.LineCount = written;
-    p.print.PrintFormSlot = core::LoadPrintForm(ctx, QStringLiteral("BA4"));
-    layouts::rpt請求書 layout(ctx, p.print);
-    run(layout, p.target, Preview);
+    RunInvoiceLayout(ctx, p.print, p.target, InvoicePaper::A4, Preview);
 }
 
 }  // namespace rivo::invoicing

@@ -4,17 +4,22 @@
 #include <QLabel>
 #include <QTest>
 
+#include "core/counters.h"
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
+#include "ledgerlist/ui/salesinvoicepanel.h"
 #include "ledgerlist/ui/salesprintpanel.h"
 #include "lookup/common/lookups.h"
+#include "platform/db/recordset.h"
 #include "platform/grid/datagrid.h"
 #include "platform/report/recordingprinttarget.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
+#include "platform/widgets/frame3d.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
+#include "platform/widgets/twips.h"
 #include "salesledgerfixture.h"
 #include "support/recordinginputmethod.h"
 
@@ -165,6 +170,101 @@ TEST_F(UriageListTest, the_read_button_checks_the_period_and_clear_empties_every
     for (widgets::NumberBox* box : {w.txt繰越, w.txt売上計, w.txt残高, w.txt伝票枚数})
         EXPECT_TRUE(box->isEmpty());
     EXPECT_EQ(w.SelEnt->cmb売上一覧用紙->text(), s(u"A4白紙"));
+}
+
+// F6 opens the invoice panel with its defaults; for B-650 the receipt frame proposes the
+// counter's next number, each opening again, without raising it.
+TEST_F(UriageListTest, f6_opens_the_invoice_panel_and_the_receipt_frame_of_b650) {
+    t->DataDb.exec(s(u"UPDATE \"自社情報\" SET \"請求書用紙\" = 'B-650'"));
+    db::replaceRow(t->DataDb, s(u"印刷フォーム"), {{s(u"型番"), s(u"B650")}},
+                   {{s(u"型番"), s(u"B650")}, {s(u"領収書番号印刷"), true}});
+    core::ReceiptNoCounter(t.ctx(), s(u"Set"), s(u"41"));
+    t->DataDb.exec(
+        s(u"INSERT INTO コードマスタ (kcode, code, sname) VALUES ('但書', '01', "
+          "'お品代として')"));
+    t->handover.HandoverCustomer = s(u"本店");
+    t->handover.HandoverPeriodStart = QDate(2024, 5, 1);
+    t->handover.HandoverPeriodEnd = QDate(2024, 5, 31);
+    UriageList& w = openFromMenu();
+    SalesInvoicePanel& p = *w.invoicePanel;
+    EXPECT_TRUE(w.cmd請求書->isEnabled());
+    EXPECT_FALSE(p.Cn請求書印刷->isVisible());
+    for (int opening = 0; opening < 2; ++opening) {
+        p.nm印刷部数->setValue(std::int64_t(5));
+        p.dt請求書印刷日->clearValue();
+        w.cmb顧客名->setFocus();
+        QTest::keyClick(w.cmb顧客名, Qt::Key_F6);
+        ASSERT_TRUE(p.Cn請求書印刷->isVisible()) << opening;
+        EXPECT_EQ(p.Cn請求書印刷->geometry(), QRect(440, 148, 297, 235));
+        EXPECT_EQ(p.nm印刷部数->wholeValue(), 1);
+        EXPECT_EQ(p.dt請求書印刷日->value(), QDate(2024, 5, 15));
+        EXPECT_EQ(p.cmb請求明細用紙->text(), s(u"B-650"));
+        ASSERT_TRUE(p.Cn但書->isVisible());
+        EXPECT_EQ(p.Cn但書->height(), widgets::px(2355));
+        EXPECT_EQ(p.Cn但書1->height(), widgets::px(2235));
+        EXPECT_TRUE(p.num領収証番号->isVisible());
+        EXPECT_EQ(p.num領収証番号->value(), Money::fromYen(42));
+        EXPECT_EQ(p.Dt領収証日付->value(), QDate(2024, 5, 31));
+        EXPECT_EQ(p.num領収証金額->value(), w.txt残高->value());
+        EXPECT_EQ(p.cmb但書->text(), s(u"お品代として"));
+        EXPECT_EQ(QApplication::focusWidget(), p.cmd請求書印刷[0]);
+    }
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), s(u"Get")), s(u"42"));
+
+    // Without numbers the frame is shorter and the number row hidden; another paper hides it.
+    db::replaceRow(t->DataDb, s(u"印刷フォーム"), {{s(u"型番"), s(u"B650")}},
+                   {{s(u"型番"), s(u"B650")}});
+    w.cmd請求書->click();
+    EXPECT_EQ(p.Cn但書->height(), widgets::px(1875));
+    EXPECT_EQ(p.Cn但書1->height(), widgets::px(1755));
+    EXPECT_FALSE(p.num領収証番号->isVisible());
+    p.cmb請求明細用紙->setText(s(u"B-610"));
+    p.cmb請求明細用紙->setFocus();
+    p.nm印刷部数->setFocus();
+    EXPECT_FALSE(p.Cn但書->isVisible());
+    EXPECT_TRUE(p.Cn請求書印刷->isVisible());
+
+    p.cmd印刷サブ閉じる->click();
+    EXPECT_FALSE(p.Cn請求書印刷->isVisible());
+    EXPECT_TRUE(target.previews.isEmpty());
+}
+
+TEST_F(UriageListTest, the_panel_prints_what_the_list_shows_and_closes) {
+    t->handover.HandoverCustomer = s(u"本店");
+    t->handover.HandoverPeriodStart = QDate(2024, 5, 1);
+    t->handover.HandoverPeriodEnd = QDate(2024, 5, 31);
+    UriageList& w = openFromMenu();
+    SalesInvoicePanel& p = *w.invoicePanel;
+    w.cmd請求書->click();
+    p.cmd請求書印刷[1]->click();
+    ASSERT_EQ(target.previews.size(), 1);
+    EXPECT_EQ(print.invoice.BalanceTotal, *w.txt残高->value());
+    EXPECT_EQ(print.invoice.PeriodTo, s(u"2024/05/31"));
+    EXPECT_FALSE(p.Cn請求書印刷->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w.cmb顧客名);
+
+    w.cmd請求書->click();
+    t.messages().answer(false);
+    p.cmd請求書印刷[0]->click();
+    EXPECT_TRUE(target.printed.isEmpty());
+    EXPECT_FALSE(p.Cn請求書印刷->isVisible());
+
+    w.cmd請求書->click();
+    p.cmd合計請求書印刷[1]->click();
+    EXPECT_EQ(target.previews.size(), 2);
+
+    // An empty customer box closes the panel and prints nothing.
+    w.cmb顧客名->setText(QString());
+    w.cmd請求書->click();
+    p.cmd請求書印刷[1]->click();
+    EXPECT_EQ(target.previews.size(), 2);
+    EXPECT_FALSE(p.Cn請求書印刷->isVisible());
+
+    // The list's print panel puts the invoice panel away too.
+    w.cmd請求書->click();
+    w.cmd印刷->click();
+    w.SelEnt->cmd売上一覧印刷[2]->click();
+    EXPECT_FALSE(p.Cn請求書印刷->isVisible());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ledgerlist/saleslistprint.h"
 #include "ledgerlist/saleslistquery.h"
 #include "ledgerlist/saleslisttable.h"
+#include "ledgerlist/ui/salesinvoicepanel.h"
 #include "ledgerlist/ui/salesprintpanel.h"
 #include "lookup/common/lookups.h"
 #include "platform/db/query.h"
@@ -64,7 +65,11 @@ UriageList::UriageList(core::AppShell& shell, lookup::Lookups& lookups)
     buildButtons();
     SelEnt = new SalesPrintPanel(panel(), [this] { return m_ctx.today(); });
     SelEnt->print = [this](const QString& paper, bool preview) { printChosen(paper, preview); };
-    SelEnt->done = [this] { cmb顧客名->setFocus(); };
+    invoicePanel = new SalesInvoicePanel(*this, m_ctx);
+    SelEnt->done = [this] {
+        invoicePanel->hideAll();
+        cmb顧客名->setFocus();
+    };
     wireEvents();
     Forminit();
     Clear売上一覧();
@@ -77,17 +82,12 @@ UriageList::~UriageList() {
 
 void UriageList::wireEvents() {
     const std::pair<widgets::PictureButton*, void (UriageList::*)()> clicks[] = {
-        {cmd読込, &UriageList::cmd読込_Click},
-        {cmdMonBef, &UriageList::cmdMonBef_Click},
-        {cmdMonNext, &UriageList::cmdMonNext_Click},
-        {cmd顧客参照, &UriageList::cmd顧客参照_Click},
-        {cmd品名, &UriageList::cmd品名_Click},
-        {cmd印刷, &UriageList::cmd印刷_Click},
-        {cmd売上伝票, &UriageList::cmd売上伝票_Click},
-        {cmdクリア, &UriageList::cmdクリア_Click},
-        {cmd戻る, &UriageList::goBack},
-        {cmdメニュー, &UriageList::goToMenu},
-        {cmd閉じる, &UriageList::closeScreen},
+        {cmd読込, &UriageList::cmd読込_Click},       {cmdMonBef, &UriageList::cmdMonBef_Click},
+        {cmdMonNext, &UriageList::cmdMonNext_Click}, {cmd顧客参照, &UriageList::cmd顧客参照_Click},
+        {cmd品名, &UriageList::cmd品名_Click},       {cmd請求書, &UriageList::cmd請求書_Click},
+        {cmd印刷, &UriageList::cmd印刷_Click},       {cmd売上伝票, &UriageList::cmd売上伝票_Click},
+        {cmdクリア, &UriageList::cmdクリア_Click},   {cmd戻る, &UriageList::goBack},
+        {cmdメニュー, &UriageList::goToMenu},        {cmd閉じる, &UriageList::closeScreen},
     };
     for (const auto& [button, slot] : clicks) connect(button, &QToolButton::clicked, this, slot);
     connect(cmdHint, &QToolButton::clicked, this, [this] { showHint(); });
@@ -147,6 +147,7 @@ void UriageList::Forminit() {
     Grid売上一覧->setColumnFormat(c金額, QStringLiteral("#,###"));
     Grid売上一覧->setColumnFormat(c残高, QStringLiteral("#,##0"));
     SelEnt->move(widgets::px(8100), widgets::px(2340));
+    invoicePanel->Cn請求書印刷->move(widgets::px(6600), widgets::px(2220));
 }
 
 void UriageList::Clear売上一覧() {
@@ -162,6 +163,7 @@ void UriageList::Clear売上一覧() {
     Read顧客グループ();
     AddCmd顧客名to売上一覧();
     cmb顧客名->setText(QString());
+    invoicePanel->resetPapers(m_ctx.settings.InvoicePaperSetting);
     SelEnt->resetPapers(m_ctx.settings.ListPaperSetting);
 }
 
@@ -390,6 +392,8 @@ void UriageList::cmd品名_Click() {
     const lookup::ProductChoice choice = m_lookups.lookupProduct(m_ctx);
     if (!choice.商品名.isEmpty()) txt商品名->setText(choice.商品名);
 }
+
+void UriageList::cmd請求書_Click() { invoicePanel->cmd請求書_Click(); }
 
 void UriageList::cmd印刷_Click() {
     SelEnt->open(m_ctx.settings.EraDisplaySetting, m_ctx.settings.ListPaperSetting);

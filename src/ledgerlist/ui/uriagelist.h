@@ -31,13 +31,15 @@ class Lookups;
 
 namespace rivo::ledgerlist {
 
+class SalesInvoicePanel;
 class SalesPrintPanel;
 
 inline constexpr char16_t kUriageListName[] = u"UriageList";
 
 // The sales list screen: one customer's ledger lines for a period in one of four orders,
 // the period's totals above them, the slip behind a row opened in its own screen, and the
-// list and ledger-card prints. It lays out the controls and forwards to the list's core.
+// list and ledger-card prints, and the invoices of the customer and period shown. It lays out
+// the controls and forwards to the list's core.
 class UriageList : public core::ScreenWindow {
     Q_OBJECT
 public:
@@ -60,6 +62,7 @@ public:
     void cmdMonNext_Click();
     void cmd顧客参照_Click();
     void cmd品名_Click();
+    void cmd請求書_Click();
     void cmd印刷_Click();
     void cmd売上伝票_Click();
     void cmdクリア_Click();
@@ -114,6 +117,7 @@ public:
     grid::DataGrid* Grid売上一覧 = nullptr;
     widgets::BusyPanel* lblMsg = nullptr;
     SalesPrintPanel* SelEnt = nullptr;
+    SalesInvoicePanel* invoicePanel = nullptr;
 
     widgets::PictureButton* cmdMonBef = nullptr;
     widgets::PictureButton* cmdMonNext = nullptr;

@@ -212,8 +212,6 @@ void UriageList::buildButtons() {
         placeTwips(key, i * width, 0, width, 270);
         ++i;
     }
-    // The invoice panel comes with the sales-list invoices; until then the button is off.
-    cmd請求書->setEnabled(false);
 }
 
 }  // namespace rivo::ledgerlist

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "platform/types/money.h"
+
+namespace rivo::core {
+class Context;
+}
+namespace rivo::layouts {
+struct PrintContext;
+}
+
+namespace rivo::invoicing {
+
+// The receipt panel's values for the B650 stub.
+struct ReceiptStubInput {
+    QString proviso;              // cmb但書 as typed
+    std::optional<Money> number;  // num領収証番号
+    std::optional<QDate> date;    // Dt領収証日付
+};
+
+// When the receipt date prints: always (the slip screen's stub) or only with a number.
+enum class ReceiptDateRule { Always, OnlyNumbered };
+
+// The B650 stub of the invoice header: a proviso not yet in the code list is registered and
+// then `Read但書` reloads the screen's list; the B650 settings are loaded into PrintFormSlot;
+// the number is printed only while the form prints receipt numbers.
+void FillReceiptStub(core::Context& ctx, layouts::PrintContext& print,
+                     const ReceiptStubInput& input, ReceiptDateRule dateRule,
+                     const std::function<void()>& Read但書);
+
+}  // namespace rivo::invoicing
