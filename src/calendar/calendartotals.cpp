@@ -27,8 +27,7 @@ std::vector<DayTax> CalendarDayTaxes(const core::Context& ctx, const QList<Calen
         Money taxable;
         for (const CalendarRow& row : rows) {
             if (!IsNamedRow(row) || !isTaxable(row)) continue;
-            if (const auto qty = DayQuantity(row, k))
-                taxable += RowPrice(row).value_or(Money()) * *qty;
+            taxable += DayAmount(row, k);
         }
         if (taxable.isZero()) continue;
         const core::TaxRate rate = core::GetTaxRate(ctx, days.date(k));

@@ -81,6 +81,25 @@ std::optional<qint64> DayQuantity(const CalendarRow& row, int k) {
     return ok ? std::optional<qint64>(q) : std::nullopt;
 }
 
+std::optional<Money> DayQuantityValue(const CalendarRow& row, int k) {
+    const QVariant v = row.value(kFirstDayPos + k);
+    if (!v.isValid() || v.toString().isEmpty()) return std::nullopt;
+    return Money::fromVariant(v);
+}
+
+Money DayAmount(const CalendarRow& row, int k) {
+    const auto quantity = DayQuantityValue(row, k);
+    const auto price = RowPrice(row);
+    if (!quantity || !price) return Money();
+    // Ten-thousandths times ten-thousandths: back to ten-thousandths, halves away from zero.
+    const __int128 product = __int128(price->raw()) * quantity->raw();
+    const __int128 half = Money::kScale / 2;
+    const __int128 raw = (product >= 0 ? product + half : product - half) / Money::kScale;
+    if (raw > INT64_MAX) return Money::max();
+    if (raw < -INT64_MAX) return -Money::max();
+    return Money::fromRaw(std::int64_t(raw));
+}
+
 void RecalcRow(CalendarRow& row) {
     qint64 total = 0;
     for (int k = 0; k < kDayColumns; ++k) total += DayQuantity(row, k).value_or(0);

@@ -15,19 +15,26 @@ StoredSlip StoredSlip::read(core::Context& ctx, qint64 slipNumber) {
     if (h.next()) {
         s.hasHeader = true;
         s.calendarSlip = h.value(0).toString() == QStringLiteral("C");
+        s.salesSlip = h.value(0).toString() == QStringLiteral("U");
         s.closingDay = h.value(1).toInt();
         s.rounding = h.value(2).toString();
     }
     if (!h.ok()) return s;
     db::Query r =
         db.query(QStringLiteral("SELECT \"請求先名\", \"請求先グループ名\", MIN(\"日付\"), "
-                                "MAX(\"入力伝票\" = 'C') FROM \"顧客元帳\" WHERE \"伝票番号\" = ? "
+                                "MAX(\"入力伝票\" = 'C'), MAX(\"入力伝票\" = 'U'), MAX(\"日付\") "
+                                "FROM \"顧客元帳\" WHERE \"伝票番号\" = ? "
                                 "GROUP BY \"請求先名\", \"請求先グループ名\""),
                  {slipNumber});
     while (r.next()) {
         if (r.value(3).toInt() == 1) s.calendarSlip = true;
+        if (r.value(4).toInt() == 1) s.salesSlip = true;
         const auto earliest = fromDbDateTime(r.value(2));
-        if (earliest) s.targets.append({{r.value(0).toString(), r.value(1).toString()}, *earliest});
+        const auto latest = fromDbDateTime(r.value(5));
+        if (earliest)
+            s.targets.append({{r.value(0).toString(), r.value(1).toString()},
+                              *earliest,
+                              latest.value_or(*earliest)});
     }
     s.ok = r.ok();
     return s;

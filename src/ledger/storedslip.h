@@ -19,11 +19,13 @@ struct StoredSlip {
     struct Target {
         BillTo billTo;
         QDateTime earliest;
+        QDateTime latest;
     };
 
     bool ok = false;  // both reads went through; the step must not go on without them
     bool hasHeader = false;
     bool calendarSlip = false;  // the header or any row says "C"
+    bool salesSlip = false;     // the header or any row says "U"
     QList<Target> targets;
     int closingDay = 0;  // the header's 締日, 0 when Null
     QString rounding;    // the header's 税端数

@@ -45,8 +45,4 @@ QDateTime SalesSlip::slipDateTime() const {
     return QDateTime(txt日付, time);
 }
 
-bool isReservedSlipNumber(qint64 number) {
-    return number == 0 || number == core::PaymentSlipNumber;
-}
-
 }  // namespace rivo::slip

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ledger/billto.h"
+#include "ledger/slipnumbers.h"
 #include "platform/types/money.h"
 
 namespace rivo::slip {
@@ -84,7 +85,6 @@ struct SalesSlip {
     QDateTime slipDateTime() const;
 };
 
-// Slip numbers that other rows own: 0 carries opening balances, 9999999 payment slips.
-bool isReservedSlipNumber(qint64 number);
+using ledger::isReservedSlipNumber;
 
 }  // namespace rivo::slip

@@ -7,6 +7,7 @@
 #include "core/codelists/countupremark.h"
 #include "core/context.h"
 #include "core/messages/showmsg.h"
+#include "masters/slipcustomerentry.h"
 #include "platform/db/query.h"
 #include "platform/db/statement.h"
 #include "slip/salesslip.h"
@@ -32,51 +33,26 @@ bool sameValue(const QVariant& stored, const QVariant& wanted) {
 }  // namespace
 
 bool AutoEntry顧客マスタ(core::Context& ctx, const SalesSlip& slip, const BillTo& billTo) {
-    if (!ctx.settings.AutoEntryCustomer) return true;
-    const int closing = slip.closingDay();
-    const QVariantList values{boxText(slip.cmb顧客区分),
-                              boxText(slip.txtふりがな),
-                              boxText(slip.txt電話番号),
-                              boxText(slip.txt郵便番号),
-                              boxText(slip.txt住所1),
-                              boxText(slip.txt住所2),
-                              boxText(slip.cmb税区分),
-                              boxText(slip.cmb税端数),
-                              boxText(slip.cmb税処理),
-                              slip.Chk顧客クイック ? 1 : 0,
-                              closing > 0 ? QVariant(closing) : QVariant(),
-                              boxText(slip.cmb敬称),
-                              boxText(slip.txtMail),
-                              boxText(slip.txtFAX),
-                              billTo.name,
-                              billTo.group};
-    const QVariantList key{boxText(slip.cmb顧客名), boxText(slip.cmbグループ名)};
-    static const QString fields = QStringLiteral(
-        "\"顧客区分\", \"ふりがな\", \"電話番号\", \"郵便番号\", \"住所1\", \"住所2\", \"税区分\", "
-        "\"税端数\", \"税処理\", \"クイック\", \"締日\", \"敬称\", \"Email\", \"fax\", "
-        "\"請求先名\", "
-        "\"請求先グループ名\"");
-    // The first row of the customer key is edited, and only when the slip changes it; a
-    // customer not yet known is added.
-    auto& db = ctx.DataDb;
-    db::Statement find(db, QStringLiteral("SELECT rowid, ") + fields +
-                               QStringLiteral(" FROM \"顧客マスタ\" WHERE \"名称\" = ? AND "
-                                              "\"グループ名\" = ? ORDER BY rowid LIMIT 1"));
-    if (!find.exec(key)) return false;
-    if (!find.next())
-        return find.ok() &&
-               db.exec(
-                   QStringLiteral("INSERT INTO \"顧客マスタ\" (") + fields +
-                       QStringLiteral(", \"名称\", \"グループ名\") VALUES (?, ?, ?, ?, ?, ?, ?, "
-                                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   values + key);
-    bool same = true;
-    for (int i = 0; i < values.size() && same; ++i) same = sameValue(find.value(i + 1), values[i]);
-    if (same) return true;
-    return db.exec(
-        QStringLiteral("UPDATE \"顧客マスタ\" SET (") + fields +
-            QStringLiteral(") = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) WHERE rowid = ?"),
-        values + QVariantList{find.value(0)});
+    masters::SlipCustomerEntry e;
+    e.名称 = boxText(slip.cmb顧客名);
+    e.グループ名 = boxText(slip.cmbグループ名);
+    e.顧客区分 = boxText(slip.cmb顧客区分);
+    e.ふりがな = boxText(slip.txtふりがな);
+    e.電話番号 = boxText(slip.txt電話番号);
+    e.郵便番号 = boxText(slip.txt郵便番号);
+    e.住所1 = boxText(slip.txt住所1);
+    e.住所2 = boxText(slip.txt住所2);
+    e.税区分 = boxText(slip.cmb税区分);
+    e.税端数 = boxText(slip.cmb税端数);
+    e.税処理 = boxText(slip.cmb税処理);
+    e.クイック = slip.Chk顧客クイック;
+    if (slip.closingDay() > 0) e.締日 = slip.closingDay();
+    e.敬称 = boxText(slip.cmb敬称);
+    e.Email = boxText(slip.txtMail);
+    e.fax = boxText(slip.txtFAX);
+    e.請求先名 = billTo.name;
+    e.請求先グループ名 = billTo.group;
+    return masters::StoreSlipCustomer(ctx, e);
 }
 
 bool AutoEntry商品(core::Context& ctx, const SalesSlip& slip) {

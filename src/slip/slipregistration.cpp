@@ -6,6 +6,7 @@
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
 #include "ledger/ledgerrecompute.h"
+#include "ledger/slipnumbers.h"
 #include "ledger/storedslip.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
@@ -194,13 +195,11 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step, Sale
 }  // namespace
 
 bool Del売上伝票(core::Context& ctx, qint64 slipNumber) {
-    return ctx.DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" = ?"),
-                           {slipNumber});
+    return ledger::DelSlipRows(ctx, slipNumber);
 }
 
 bool Del顧客元帳ヘッダ(core::Context& ctx, qint64 slipNumber) {
-    return ctx.DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ?"),
-                           {slipNumber});
+    return ledger::Del顧客元帳ヘッダ(ctx, slipNumber);
 }
 
 RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip) {

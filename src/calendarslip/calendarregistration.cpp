@@ -1,0 +1,133 @@
+#include "calendarslip/calendarregistration.h"
+
+#include "calendar/calendarworktable.h"
+#include "calendarslip/calendarautoentry.h"
+#include "calendarslip/calendarslipview.h"
+#include "calendarslip/calendarslipwriter.h"
+#include "core/codelists/autoentrycode.h"
+#include "core/codelists/countupremark.h"
+#include "core/context.h"
+#include "core/counters.h"
+#include "core/messages/showmsg.h"
+#include "ledger/ledgerrecompute.h"
+#include "ledger/slipnumbers.h"
+#include "ledger/storedslip.h"
+#include "platform/db/transaction.h"
+
+namespace rivo::calendarslip {
+
+namespace {
+
+// Code lists a registration fills; a code that cannot be registered leaves its list as it
+// was, unless the failure cost the step its transaction.
+void registerCodes(core::Context& ctx, const CalendarSlip& slip) {
+    const auto& set = ctx.settings;
+    if (set.AutoEntryHonorific && !slip.cmb敬称.isEmpty())
+        core::AutoEntryCode(ctx, QStringLiteral("敬称"), slip.cmb敬称);
+    if (set.AutoEntryStaff && !slip.cmb担当.isEmpty())
+        core::AutoEntryCode(ctx, QStringLiteral("担当"), slip.cmb担当);
+    if (set.AutoEntryRemark && !slip.txt備考.isEmpty()) core::CountUpRemark(ctx, slip.txt備考);
+    if (set.AutoEntryGroup && !slip.cmbグループ名.isEmpty())
+        core::AutoEntryCode(ctx, QStringLiteral("グループ名"), slip.cmbグループ名);
+}
+
+bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
+                           const CalendarSlip& slip, qint64 number, const QTime& time,
+                           const ledger::StoredSlip& old) {
+    const QList<calendar::CalendarRow> rows = calendar::ReadCalendarRows(ctx.WorkDb);
+    if (!AutoEntry顧客マスタ(ctx, slip)) return false;
+    registerCodes(ctx, slip);
+    if (!step.intact() || !AutoEntry商品(ctx, rows)) return false;
+    if (!ledger::DelSlipRows(ctx, number) || !ledger::Del顧客元帳ヘッダ(ctx, number)) return false;
+
+    const QList<calendar::CalendarRow> posted = CalendarSlipWriter::postedRows(slip, rows);
+    CalendarSlipWriter writer(ctx, slip, number, time);
+    if (!writer.writeSalesRows(posted) || !writer.writeTaxRows(posted) ||
+        !writer.writePaymentRow() || !writer.writeHeader())
+        return false;
+
+    // The periods the old slip leaves first, so where the new slip shares one its rate,
+    // rounding and closing day decide that period's row. Its first and last days reach both
+    // billing periods a month may straddle; the payment may lie in a third.
+    ledger::LedgerRecompute recompute;
+    const core::RoundingMode oldRounding = core::roundingModeFromText(old.rounding);
+    for (const ledger::StoredSlip::Target& t : old.targets) {
+        recompute.add(t.billTo, t.earliest, old.closingDay, oldRounding);
+        recompute.add(t.billTo, t.latest, old.closingDay, oldRounding);
+    }
+    const core::RoundingMode rounding = core::roundingModeFromText(slip.cmb税端数);
+    const int closing = slip.closingDay().value_or(0);
+    for (const auto& moment : {writer.firstMoment(), writer.lastMoment()})
+        if (moment) recompute.add(slip.billTo(), *moment, closing, rounding);
+    if (!recompute.run(ctx)) return false;
+
+    // The counter reports no failure of its own; the step's guard learns of one.
+    core::SlipNoCounter(ctx, QStringLiteral("売伝番号"), QStringLiteral("Set"),
+                        QString::number(number));
+    return step.intact();
+}
+
+}  // namespace
+
+bool EntryCheck(core::Context& ctx, CalendarSlipView& view) {
+    const CalendarSlip slip = view.slip();
+    QString missing;
+    if (slip.txt伝票番号.trimmed().isEmpty())
+        missing = QStringLiteral("txt伝票番号");
+    else if (!slip.txt日付.isValid())
+        missing = QStringLiteral("txt日付");
+    else if (slip.cmb顧客名.isEmpty())
+        missing = QStringLiteral("cmb顧客名");
+    if (missing.isEmpty()) return true;
+    core::MsgEntry(ctx, QStringLiteral("チェック"), QString());
+    view.focus(missing);
+    return false;
+}
+
+CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlipView& view) {
+    CalendarSlip slip = view.slip();
+    const QString refusal = QString::fromUtf16(kNumberRefusalText);
+    const auto number = slip.slipNumber();
+    if (!number || ledger::isReservedSlipNumber(*number)) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"), refusal);
+        return CalendarRegisterOutcome::Refused;
+    }
+    const ledger::StoredSlip old = ledger::StoredSlip::read(ctx, *number);
+    if (!old.ok) {
+        core::ShowRegisterFailed(ctx);
+        return CalendarRegisterOutcome::Failed;
+    }
+    // The stored data decides, not the colour of the number: a sales slip may have taken the
+    // number after the screen read it.
+    if (old.salesSlip) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"), refusal);
+        return CalendarRegisterOutcome::Refused;
+    }
+
+    QTime time = QTime::fromString(slip.txtTime.trimmed(), QStringLiteral("H:m:s"));
+    if (!time.isValid()) time = QTime::fromString(slip.txtTime.trimmed(), QStringLiteral("H:m"));
+    if (slip.txtTime.trimmed().isEmpty()) {
+        time = ctx.now().time();
+        time = QTime(time.hour(), time.minute(), time.second());
+        slip.txtTime = time.toString(QStringLiteral("HH:mm:ss"));
+        view.setSlip(slip);
+    }
+
+    view.showBusy(QStringLiteral("登録中です････"));
+    bool ok = false;
+    {
+        db::Transaction transaction(ctx.DataDb);
+        ok = transaction.active() && time.isValid() &&
+             registerInTransaction(ctx, transaction, slip, *number, time, old) &&
+             transaction.commit();
+    }
+    view.hideBusy();
+    if (!ok) {
+        core::ShowRegisterFailed(ctx);
+        return CalendarRegisterOutcome::Failed;
+    }
+    core::MsgEntry(ctx, QStringLiteral("完了"), slip.cmb顧客名 + QStringLiteral(" "));
+    return CalendarRegisterOutcome::Registered;
+}
+
+}  // namespace rivo::calendarslip

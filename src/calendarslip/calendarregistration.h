@@ -1,0 +1,33 @@
+#pragma once
+
+namespace rivo::core {
+class Context;
+}
+
+namespace rivo::calendarslip {
+
+class CalendarSlipView;
+
+// The refusal of a number that is not a calendar slip's to take.
+inline constexpr char16_t kNumberRefusalText[] =
+    u"この伝票番号使用できません。他の番号に変えてください";
+
+enum class CalendarRegisterOutcome {
+    Registered,
+    Refused,  // 0, 9999999, no number, or a sales slip's number: nothing written
+    Failed,   // rolled back: ledger, header, masters and counter are as they were
+};
+
+// The required boxes: slip number, issue date, customer name. Reports the first one missing
+// ("入力必須項目が空白です。") and puts the focus on it.
+bool EntryCheck(core::Context& ctx, CalendarSlipView& view);
+
+// Registers the calendar slip the view shows in one transaction: masters, the old slip of the
+// number removed, a sales row per product and posted day, the per-day tax rows, the payment
+// row, the header, then the invoice-period tax rows and balances of every billing target the
+// old and the new rows touch (the old ones first), and the slip-number counter. Stops at the
+// first statement that fails. Shows the refusal, failure or completion message; clearing the
+// screen afterwards is the screen's. Precondition: EntryCheck found nothing missing.
+CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlipView& view);
+
+}  // namespace rivo::calendarslip

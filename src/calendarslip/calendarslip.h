@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "ledger/billto.h"
+
+namespace rivo::calendarslip {
+
+inline constexpr int kDayColumns = 31;
+
+// The calendar screen's boxes as posting, read-back and printing see them. Texts are the
+// boxes' texts ("" when empty); number boxes hold their shown text ("1,234"); an invalid date is
+// an empty date box. The product rows stay in the work table "w売伝カレンダ明細".
+struct CalendarSlip {
+    QString txt伝票番号;
+    QDate txt日付;
+    QString txtTime;
+    QString cmb顧客名;
+    QString cmbグループ名;
+    QString txt請求先;
+    QString txt請求先グループ名;
+    QString cmb担当;
+    QString cmb敬称;
+    QString cmb顧客区分;
+    QString cmb税区分;
+    QString cmb税端数;
+    QString cmb税処理;
+    QString txt備考;
+    QString txt印刷名称;
+    QString txtふりがな;
+    QString txt郵便番号;
+    QString txt住所1;
+    QString txt住所2;
+    QString txt電話番号;
+    QString txtFAX;
+    QString txtMail;
+    QString txt締日;
+    bool Chk顧客クイック = false;
+    QString txt税抜計;
+    QString txt税計;
+    QString txt合計;
+    QString txt入金;
+    QDate txt入金日付;
+    QString num領収書番号MAX;
+    QDate Dt領収証日付;
+    QString num領収証金額;
+    QString cmb但書;
+    QDate txt開始;
+    QDate txt終了;
+    QString num指定数量;
+
+    // What the date boxes display, as the print takes them.
+    QString shown日付;
+    QString shown開始;
+    QString shown終了;
+    // The date each day column stands for, "yyyy/mm/dd"; empty for a hidden column.
+    std::array<QString, kDayColumns> columnDates;
+
+    // The billing target: txt請求先 or the customer; its group falls back to the customer's
+    // group on its own, so a typed target with an empty group takes the customer's group.
+    ledger::BillTo billTo() const;
+    std::optional<qint64> slipNumber() const;
+    // The closing day typed (0 to 31); none when the box is empty or holds anything else.
+    std::optional<int> closingDay() const;
+};
+
+}  // namespace rivo::calendarslip

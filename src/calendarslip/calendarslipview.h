@@ -1,0 +1,34 @@
+#pragma once
+
+#include "calendarslip/calendarslip.h"
+#include "core/billingperiod.h"
+
+namespace rivo::calendarslip {
+
+// What posting, read-back and printing need of the calendar screen: its boxes as one value,
+// and the screen's own operations. The screen implements it; tests script it.
+class CalendarSlipView {
+public:
+    virtual ~CalendarSlipView() = default;
+
+    virtual CalendarSlip slip() const = 0;
+    // Sets every header box from the value (the day columns come only from setDays).
+    virtual void setSlip(const CalendarSlip& slip) = 0;
+    // Empties the screen; `propose` puts the next slip number into the number box.
+    virtual void clearCalendar(bool propose) = 0;
+    // Lays out the day columns of a period and puts it into the period boxes.
+    virtual void setDays(const core::BillingPeriod& period) = 0;
+    // The font size of day column k (0..30) of the grid.
+    virtual void setDayFontSize(int k, int points) = 0;
+    // Shows the work table again and computes the month totals from it.
+    virtual void recomputeTotals() = 0;
+    // A red number belongs to a sales slip; the register command refuses it.
+    virtual void setNumberRed(bool red) = 0;
+    // The screen's busy panel; showing it lets the window redraw once.
+    virtual void showBusy(const QString& text) = 0;
+    virtual void hideBusy() = 0;
+    // Puts the focus on the box of that name ("txt伝票番号", "txt日付", "cmb顧客名").
+    virtual void focus(const QString& control) = 0;
+};
+
+}  // namespace rivo::calendarslip

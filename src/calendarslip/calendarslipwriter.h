@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <optional>
+
+#include "calendar/calendarworktable.h"
+#include "calendarslip/calendarslip.h"
+
+namespace rivo::core {
+class Context;
+}
+
+namespace rivo::calendarslip {
+
+// Writes one calendar slip's own rows inside the registration's transaction: a sales row per
+// named product and posted day, the per-day tax rows, the slip payment row and the header.
+// Each stops at the first statement that fails and returns false.
+class CalendarSlipWriter {
+public:
+    // `time` is the slip time every sales and tax row carries.
+    CalendarSlipWriter(core::Context& ctx, const CalendarSlip& slip, qint64 number,
+                       const QTime& time);
+
+    // The rows as posted: unnamed rows left out, and the day fields of a column that is not a
+    // shown day of the period emptied, so tax, totals and rows all see the same days.
+    static QList<calendar::CalendarRow> postedRows(const CalendarSlip& slip,
+                                                   const QList<calendar::CalendarRow>& rows);
+
+    bool writeSalesRows(const QList<calendar::CalendarRow>& posted);
+    bool writeTaxRows(const QList<calendar::CalendarRow>& posted);
+    bool writePaymentRow();
+    bool writeHeader();
+
+    // The first and last moment of the rows written, for the recompute.
+    const std::optional<QDateTime>& firstMoment() const { return m_first; }
+    const std::optional<QDateTime>& lastMoment() const { return m_last; }
+
+private:
+    void touched(const QDateTime& at);
+
+    core::Context& m_ctx;
+    const CalendarSlip& m_slip;
+    qint64 m_number;
+    QTime m_time;
+    ledger::BillTo m_billTo;
+    std::optional<QDateTime> m_first;
+    std::optional<QDateTime> m_last;
+};
+
+}  // namespace rivo::calendarslip

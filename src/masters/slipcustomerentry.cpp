@@ -1,0 +1,90 @@
+#include "masters/slipcustomerentry.h"
+
+#include <QStringList>
+
+#include "core/context.h"
+#include "platform/db/database.h"
+#include "platform/db/statement.h"
+
+namespace rivo::masters {
+
+namespace {
+
+// Stored and new values compare alike when both are Null or both hold the same text.
+bool sameValue(const QVariant& stored, const QVariant& wanted) {
+    if (!stored.isValid() || !wanted.isValid()) return stored.isValid() == wanted.isValid();
+    return stored.toString() == wanted.toString();
+}
+
+QString marks(int n) {
+    QStringList m;
+    for (int i = 0; i < n; ++i) m << QStringLiteral("?");
+    return m.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+bool StoreSlipCustomer(core::Context& ctx, const SlipCustomerEntry& e) {
+    if (!ctx.settings.AutoEntryCustomer) return true;
+    QStringList fields{
+        QStringLiteral("顧客区分"),        QStringLiteral("ふりがな"), QStringLiteral("電話番号"),
+        QStringLiteral("郵便番号"),        QStringLiteral("住所1"),    QStringLiteral("住所2"),
+        QStringLiteral("税区分"),          QStringLiteral("税端数"),   QStringLiteral("税処理"),
+        QStringLiteral("クイック"),        QStringLiteral("締日"),     QStringLiteral("敬称"),
+        QStringLiteral("Email"),           QStringLiteral("fax"),      QStringLiteral("請求先名"),
+        QStringLiteral("請求先グループ名")};
+    QVariantList values{e.顧客区分,
+                        e.ふりがな,
+                        e.電話番号,
+                        e.郵便番号,
+                        e.住所1,
+                        e.住所2,
+                        e.税区分,
+                        e.税端数,
+                        e.税処理,
+                        e.クイック ? 1 : 0,
+                        e.締日 ? QVariant(*e.締日) : QVariant(),
+                        e.敬称,
+                        e.Email,
+                        e.fax,
+                        e.請求先名,
+                        e.請求先グループ名};
+    if (!e.印刷名称.isEmpty()) {
+        fields << QStringLiteral("印刷名称");
+        values << e.印刷名称;
+    }
+    const int standardAt = fields.size();
+    fields << QStringLiteral("標準数量");
+    QStringList quoted;
+    for (const QString& f : fields) quoted << u'"' + f + u'"';
+    const QString list = quoted.join(QStringLiteral(", "));
+    const QVariantList key{e.名称, e.グループ名};
+
+    auto& db = ctx.DataDb;
+    db::Statement find(db, QStringLiteral("SELECT rowid, ") + list +
+                               QStringLiteral(" FROM \"顧客マスタ\" WHERE \"名称\" = ? AND "
+                                              "\"グループ名\" = ? ORDER BY rowid LIMIT 1"));
+    if (!find.exec(key)) return false;
+    const bool found = find.next();
+    if (!find.ok()) return false;
+    // A standard quantity already set is the customer's own and stays.
+    QVariant standard;
+    if (found) standard = find.value(standardAt + 1);
+    const bool standardFree = !standard.isValid() || standard.toDouble() == 0;
+    if (e.標準数量 && standardFree) standard = *e.標準数量;
+    values << standard;
+
+    if (!found)
+        return db.exec(QStringLiteral("INSERT INTO \"顧客マスタ\" (") + list +
+                           QStringLiteral(", \"名称\", \"グループ名\") VALUES (") +
+                           marks(values.size() + 2) + u')',
+                       values + key);
+    bool same = true;
+    for (int i = 0; i < values.size() && same; ++i) same = sameValue(find.value(i + 1), values[i]);
+    if (same) return true;
+    return db.exec(QStringLiteral("UPDATE \"顧客マスタ\" SET (") + list + QStringLiteral(") = (") +
+                       marks(values.size()) + QStringLiteral(") WHERE rowid = ?"),
+                   values + QVariantList{find.value(0)});
+}
+
+}  // namespace rivo::masters

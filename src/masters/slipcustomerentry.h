@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace rivo::core {
+class Context;
+}
+
+namespace rivo::masters {
+
+// The customer block of a sales or calendar slip as registration stores it in `顧客マスタ`;
+// texts are the boxes' texts ("" when empty), the key is (名称, グループ名).
+struct SlipCustomerEntry {
+    QString 名称;
+    QString グループ名;
+    QString 顧客区分;
+    QString ふりがな;
+    QString 電話番号;
+    QString 郵便番号;
+    QString 住所1;
+    QString 住所2;
+    QString 税区分;
+    QString 税端数;
+    QString 税処理;
+    bool クイック = false;
+    std::optional<int> 締日;  // none: the box is empty, stored as Null
+    QString 敬称;
+    QString Email;
+    QString fax;
+    QString 請求先名;
+    QString 請求先グループ名;
+    // Written only when not empty, so a stored print name is kept.
+    QString 印刷名称;
+    // Written only where the stored standard quantity is Null or 0.
+    std::optional<double> 標準数量;
+};
+
+// Adds the customer when AutoEntryCustomer is on, or rewrites the first row of its key when
+// the slip changes it; fields the slip does not carry are kept. False at the first statement
+// that fails, so the registration rolls back.
+bool StoreSlipCustomer(core::Context& ctx, const SlipCustomerEntry& entry);
+
+}  // namespace rivo::masters

@@ -1,0 +1,296 @@
+#include "calendarslip/calendarregistration.h"
+
+#include <gtest/gtest.h>
+
+#include "calendar/calendarworktable.h"
+#include "core/counters.h"
+#include "core/messages/showmsg.h"
+#include "platform/db/query.h"
+#include "scriptedcalendarview.h"
+#include "support/ledgercheck.h"
+#include "support/ledgerrows.h"
+#include "support/testcontext.h"
+
+using namespace rivo;
+using namespace rivo::test;
+using calendarslip::CalendarRegisterOutcome;
+using calendarslip::Entry売伝カレンダ;
+
+namespace {
+
+const QString kYamada = QStringLiteral("山田");
+
+// A May 2024 slip of 山田 with number `number`, the screen's columns those of May.
+void startSlip(TestContext& t, ScriptedCalendarView& view, const QString& number) {
+    t.setNow(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+    view.clearCalendar(false);
+    auto& s = view.boxes();
+    s.txt伝票番号 = number;
+    s.txt日付 = QDate(2024, 5, 31);
+    s.txtTime = QStringLiteral("08:30:00");
+    s.cmb顧客名 = kYamada;
+}
+
+QList<LedgerRow> rowsOfKind(core::Context& ctx, int kind) {
+    QList<LedgerRow> out;
+    for (const LedgerRow& r : ledgerRows(ctx))
+        if (r.kind == kind) out << r;
+    return out;
+}
+
+}  // namespace
+
+// Day sums taxed per slip at 5 %: each case one day's rows, the tax row it gives.
+TEST(CalendarRegistration, per_day_tax_rows_follow_mode_and_rounding) {
+    struct Case {
+        const char* mode;
+        const char* rounding;
+        qint64 price;
+        QVariant quantity;
+        std::optional<qint64> taxRaw;  // ten-thousandths; none: no tax row
+        int kind;
+    };
+    const Case cases[] = {
+        {"外税", "切り捨て", 999, 1, 490000, 5},
+        {"外税", "四捨五入", 999, 1, 500000, 5},
+        {"外税", "切り上げ", 999, 1, 500000, 5},
+        {"内税", "切り捨て", 1000, 1, 470000, 6},
+        {"内税", "四捨五入", 1000, 1, 480000, 6},
+        {"内税", "切り上げ", 1000, 1, 480000, 6},
+        {"内税", "切り捨て", 1050, 1, 500000, 6},
+        {"外税", "切り捨て", 105, 1.5, 70000, 5},  // 157.5 × 5 % = 7.875
+        {"外税", "切り捨て", 100, 0, std::nullopt, 0},
+        {"非課税", "切り捨て", 100, 1, std::nullopt, 0},
+        {"", "切り捨て", 100, 1, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.rounding + " " + std::to_string(c.price));
+        TestContext t;
+        ScriptedCalendarView view(t.ctx());
+        startSlip(t, view, QStringLiteral("10"));
+        view.boxes().cmb税区分 = QString::fromUtf8(c.mode);
+        view.boxes().cmb税端数 = QString::fromUtf8(c.rounding);
+        view.putRow(1, QStringLiteral("牛乳"), c.price, {{4, c.quantity}});
+        ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+        const auto sales = rowsOfKind(t.ctx(), 1);
+        ASSERT_EQ(sales.size(), 1);
+        EXPECT_EQ(sales[0].at, QDateTime(QDate(2024, 5, 5), QTime(8, 30)));
+        const Money amount = *Money::fromVariant(QVariant(c.price)) *
+                             1;  // the price, then scaled by the quantity below
+        EXPECT_EQ(sales[0].amount->raw(),
+                  amount.raw() * Money::fromVariant(c.quantity)->raw() / Money::kScale);
+        QList<LedgerRow> taxes = rowsOfKind(t.ctx(), 5) + rowsOfKind(t.ctx(), 6);
+        if (!c.taxRaw) {
+            EXPECT_TRUE(taxes.isEmpty());
+        } else {
+            ASSERT_EQ(taxes.size(), 1);
+            EXPECT_EQ(taxes[0].kind, c.kind);
+            EXPECT_EQ(taxes[0].amount->raw(), *c.taxRaw);
+            EXPECT_EQ(taxes[0].at, sales[0].at);
+        }
+        EXPECT_TRUE(ledgerConsistent(t.ctx()));
+    }
+}
+
+// 1.5 at 105 from a table written directly: the row keeps 157.5, not a rounded amount.
+TEST(CalendarRegistration, a_decimal_quantity_keeps_its_exact_amount) {
+    TestContext t;
+    ScriptedCalendarView view(t.ctx());
+    startSlip(t, view, QStringLiteral("11"));
+    view.putRow(1, QStringLiteral("牛乳"), 105, {{0, 1.5}});
+    ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+    const auto sales = rowsOfKind(t.ctx(), 1);
+    ASSERT_EQ(sales.size(), 1);
+    EXPECT_EQ(sales[0].amount->toPlainString(), QStringLiteral("157.5"));
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
+}
+
+// Two products on 20 and 25 days taxed per invoice: 45 rows, no day tax, one header, and the
+// period's kind-15 row; a blank row between them is skipped, not an end.
+TEST(CalendarRegistration, a_month_per_invoice_gives_its_rows_header_and_period_row) {
+    TestContext t;
+    ScriptedCalendarView view(t.ctx());
+    startSlip(t, view, QStringLiteral("12"));
+    view.boxes().cmb税処理 = QStringLiteral("請求書");
+    QList<std::pair<int, QVariant>> twenty, twentyFive;
+    for (int k = 0; k < 20; ++k) twenty << std::pair<int, QVariant>{k, 1};
+    for (int k = 0; k < 25; ++k) twentyFive << std::pair<int, QVariant>{k, 2};
+    view.putRow(1, QStringLiteral("牛乳"), 100, twenty);
+    view.putRow(3, QStringLiteral("パン"), 50, twentyFive);
+    ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+    const auto sales = rowsOfKind(t.ctx(), 1);
+    EXPECT_EQ(sales.size(), 45);
+    EXPECT_EQ(std::count_if(sales.begin(), sales.end(), [](auto& r) { return r.line == 1; }), 25);
+    EXPECT_TRUE((rowsOfKind(t.ctx(), 5) + rowsOfKind(t.ctx(), 6)).isEmpty());
+    EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客元帳ヘッダ")), 1);
+    const auto period = rowsOfKind(t.ctx(), 15);
+    ASSERT_EQ(period.size(), 1);
+    EXPECT_EQ(period[0].amount, yen(225));  // (2000 + 2500) × 5 %
+    EXPECT_EQ(t.messages().shown.last().text, QStringLiteral("データ  山田  を登録しました。"));
+    EXPECT_EQ(core::SlipNoCounter(t.ctx(), QStringLiteral("売伝番号"), QStringLiteral("Get")),
+              QStringLiteral("13"));
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
+}
+
+// Only shown days of the period post; an exempt product stays out of the day's tax; a typed
+// billing target with an empty group takes the customer's group; a payment without date
+// stands on the issue date at 23:59:59.
+TEST(CalendarRegistration, days_exemption_target_and_payment) {
+    TestContext t;
+    ScriptedCalendarView view(t.ctx());
+    startSlip(t, view, QStringLiteral("13"));
+    auto& s = view.boxes();
+    s.cmbグループ名 = QStringLiteral("本町");
+    s.txt請求先 = QStringLiteral("山田本店");
+    s.txt入金 = QStringLiteral("500");
+    // The screen shows only 1 to 10 May: a quantity on the 20th never posts.
+    view.setDays({QDate(2024, 5, 1), QDate(2024, 5, 10)});
+    view.putRow(1, QStringLiteral("牛乳"), 1000, {{0, 1}, {19, 1}});
+    view.putRow(2, QStringLiteral("切手"), 500, {{0, 1}}, true);
+    ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+    const auto rows = ledgerRows(t.ctx());
+    ASSERT_EQ(rows.size(), 4);
+    for (const LedgerRow& r : rows) {
+        EXPECT_EQ(r.billName, QStringLiteral("山田本店"));
+        EXPECT_EQ(r.billGroup, QStringLiteral("本町"));
+    }
+    EXPECT_EQ(rowsOfKind(t.ctx(), 5).at(0).amount, yen(50));
+    const auto paid = rowsOfKind(t.ctx(), 7);
+    ASSERT_EQ(paid.size(), 1);
+    EXPECT_EQ(paid[0].at, QDateTime(QDate(2024, 5, 31), QTime(23, 59, 59)));
+    EXPECT_EQ(paid[0].paid, yen(500));
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
+}
+
+// Registering again under the number, for another target and month, leaves one slip and
+// recomputes the target and period it left.
+TEST(CalendarRegistration, re_registration_replaces_and_recomputes_what_it_left) {
+    TestContext t;
+    ScriptedCalendarView view(t.ctx());
+    insertRow(t.ctx(), {.billName = kYamada,
+                        .at = QDateTime(QDate(2024, 6, 20), QTime(9, 0)),
+                        .slip = 90,
+                        .amount = yen(300),
+                        .taxMode = QStringLiteral("外税"),
+                        .timing = QStringLiteral("伝票"),
+                        .balance = yen(300),
+                        .origin = QStringLiteral("U")});
+    insertHeader(t.ctx(), 90, QStringLiteral("U"));
+    startSlip(t, view, QStringLiteral("14"));
+    view.boxes().cmb税処理 = QStringLiteral("請求書");
+    view.putRow(1, QStringLiteral("牛乳"), 100, {{0, 3}, {30, 1}});
+    ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+    ASSERT_TRUE(ledgerConsistent(t.ctx()));
+
+    startSlip(t, view, QStringLiteral("14"));
+    view.boxes().cmb顧客名 = QStringLiteral("佐藤");
+    view.setDays({QDate(2024, 7, 1), QDate(2024, 7, 31)});
+    view.putRow(1, QStringLiteral("パン"), 80, {{2, 2}});
+    ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+    EXPECT_EQ(
+        countRows(t.ctx(), QStringLiteral("顧客元帳ヘッダ"), QStringLiteral("\"伝票番号\" = 14")),
+        1);
+    EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客元帳"),
+                        QStringLiteral("\"請求先名\" = ? AND \"伝票区分\" = 15"), {kYamada}),
+              0);
+    EXPECT_EQ(ledgerRows(t.ctx(), kYamada).last().balance, yen(300));
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
+}
+
+// 0, 9999999 and a sales slip's number are refused by the stored data, whatever the colour.
+TEST(CalendarRegistration, reserved_and_sales_slip_numbers_are_refused) {
+    for (const char* number : {"0", "9999999", "90", ""}) {
+        SCOPED_TRACE(number);
+        TestContext t;
+        ScriptedCalendarView view(t.ctx());
+        insertRow(t.ctx(), {.billName = QStringLiteral("佐藤"),
+                            .at = QDateTime(QDate(2024, 5, 2), QTime(9, 0)),
+                            .slip = 90,
+                            .amount = yen(300),
+                            .balance = yen(300),
+                            .origin = QStringLiteral("U")});
+        insertHeader(t.ctx(), 90, QStringLiteral("U"));
+        startSlip(t, view, QString::fromUtf8(number));
+        view.putRow(1, QStringLiteral("牛乳"), 100, {{0, 1}});
+        EXPECT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Refused);
+        EXPECT_EQ(t.messages().shown.last().text,
+                  QString::fromUtf16(calendarslip::kNumberRefusalText));
+        EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客元帳")), 1);
+        EXPECT_TRUE(ledgerConsistent(t.ctx()));
+    }
+}
+
+// A statement failing at the end leaves ledger, header, masters and counter as they were.
+TEST(CalendarRegistration, a_failing_statement_leaves_everything_as_it_was) {
+    TestContext t;
+    t->settings.AutoEntryCustomer = true;
+    t->settings.AutoEntryProduct = true;
+    ScriptedCalendarView view(t.ctx());
+    startSlip(t, view, QStringLiteral("15"));
+    view.putRow(1, QStringLiteral("牛乳"), 100, {{0, 1}});
+    ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+    ASSERT_TRUE(t->DataDb.exec(
+        QStringLiteral("CREATE TRIGGER boom BEFORE UPDATE OF \"残高\" ON \"顧客元帳\" BEGIN SELECT "
+                       "RAISE(ABORT, 'boom'); END")));
+    const auto before = ledgerRows(t.ctx());
+    startSlip(t, view, QStringLiteral("16"));
+    view.boxes().cmb顧客名 = QStringLiteral("新しいお客");
+    view.putRow(1, QStringLiteral("新商品"), 100, {{0, 1}});
+    view.putRow(2, QStringLiteral("牛乳"), 100, {{2, 1}});
+    EXPECT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Failed);
+    EXPECT_EQ(t.messages().shown.last().text, QString::fromUtf16(core::kRegisterFailedText));
+    EXPECT_EQ(ledgerRows(t.ctx()).size(), before.size());
+    EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客元帳ヘッダ")), 1);
+    EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客マスタ")), 1);
+    EXPECT_EQ(countRows(t.ctx(), QStringLiteral("商品マスタ")), 1);
+    EXPECT_EQ(core::SlipNoCounter(t.ctx(), QStringLiteral("売伝番号"), QStringLiteral("Get")),
+              QStringLiteral("16"));
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral("DROP TRIGGER boom")));
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
+}
+
+// The masters: a known customer keeps its standard quantity and print name when the boxes are
+// empty; a product takes the row's price, an empty cell keeps the master's value.
+TEST(CalendarRegistration, masters_take_what_the_slip_gives) {
+    TestContext t;
+    t->settings.AutoEntryCustomer = true;
+    t->settings.AutoEntryProduct = true;
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
+        "INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"標準数量\", \"印刷名称\") "
+        "VALUES ('山田', '', 3, '山田様')")));
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
+        "INSERT INTO \"商品マスタ\" (\"名称\", \"単位\", \"単価\") VALUES ('牛乳', '本', 90)")));
+    ScriptedCalendarView view(t.ctx());
+    startSlip(t, view, QStringLiteral("17"));
+    view.boxes().num指定数量 = QStringLiteral("2");
+    view.boxes().txt締日 = QStringLiteral("0");
+    view.putRow(1, QStringLiteral(" 牛乳 "), 100, {{0, 1}});
+    ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+    db::Query c = t->DataDb.query(QStringLiteral(
+        "SELECT \"標準数量\", \"印刷名称\", \"締日\", \"請求先名\" FROM \"顧客マスタ\""));
+    ASSERT_TRUE(c.next());
+    EXPECT_EQ(c.value(0).toInt(), 3);
+    EXPECT_EQ(c.value(1).toString(), QStringLiteral("山田様"));
+    EXPECT_EQ(c.value(2).toInt(), 0);
+    EXPECT_TRUE(c.value(2).isValid());
+    EXPECT_EQ(c.value(3).toString(), kYamada);
+    db::Query p =
+        t->DataDb.query(QStringLiteral("SELECT \"名称\", \"単位\", \"単価\" FROM \"商品マスタ\""));
+    ASSERT_TRUE(p.next());
+    EXPECT_EQ(p.value(0).toString(), QStringLiteral("牛乳"));
+    EXPECT_EQ(p.value(1).toString(), QStringLiteral("本"));
+    EXPECT_EQ(p.value(2).toInt(), 100);
+    EXPECT_FALSE(p.next());
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
+}
+
+TEST(CalendarRegistration, entry_check_reports_the_first_missing_box) {
+    TestContext t;
+    ScriptedCalendarView view(t.ctx());
+    view.boxes().txt伝票番号.clear();
+    view.boxes().cmb顧客名.clear();
+    EXPECT_FALSE(calendarslip::EntryCheck(t.ctx(), view));
+    EXPECT_EQ(view.focused, QStringLiteral("txt伝票番号"));
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(t.messages().shown[0].text, QStringLiteral("入力必須項目が空白です。"));
+}
