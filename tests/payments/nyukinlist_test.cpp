@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <QApplication>
 #include <QTest>
 
@@ -277,8 +279,10 @@ TEST_F(NyukinListTest, the_print_panel_prints_the_header_of_the_list_last_read) 
     EXPECT_FALSE(w.SelEnt->isVisible());
     EXPECT_EQ(printer.printed.size() + printer.previews.size(), 2);
 
+    // Esc closes the window, which may already be gone when the key returns.
+    const QPointer<NyukinList> window(&w);
     key(w.Grid明細, Qt::Key_Escape);
-    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
 }
 
 }  // namespace
