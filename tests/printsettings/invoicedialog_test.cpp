@@ -20,7 +20,9 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
 #include "printsettings/common/printformstore.h"
+#include "printsettings/common/ui/sheetguide.h"
 #include "support/activewindow.h"
+#include "support/buildfolder.h"
 
 using namespace rivo;
 using printsettings::PrintFormDialog;
@@ -37,6 +39,8 @@ QVariant stored(DialogFixture& f, const QString& code, const QString& field) {
 TEST(InvoiceDialog, setdenpyo_enables_all_17_and_opens_each_invoice_form_once) {
     DialogFixture f;
     f.tc->WorkDb.exec(QStringLiteral("DELETE FROM \"専用伝票HELP\" WHERE \"型番\" = 'BA4'"));
+    // The sample pictures the build draws beside the program.
+    f.tc->paths.PaperFolder = test::programBuildFolder() + u'/';
     auto* setDenpyo = static_cast<settings::SetDenpyo*>(f.shell.showScreen("SetDenpyo"));
     // Every form button but the catalogue list's, which opens no settings dialog.
     int forms = 0;
@@ -68,6 +72,7 @@ TEST(InvoiceDialog, setdenpyo_enables_all_17_and_opens_each_invoice_form_once) {
         EXPECT_EQ(d->windowTitle(), c.caption);
         EXPECT_EQ(d->panel()->size(), QSize(c.width / 15, c.height / 15));
         EXPECT_GT(d->maximumWidth(), d->width()) << "a sizable frame";
+        EXPECT_TRUE(d->Picture1->hasPicture());
         const QString help = f.tc->WorkDb
                                  .scalar(QStringLiteral("SELECT \"内容\" FROM \"専用伝票HELP\" "
                                                         "WHERE \"型番\" = ?"),
