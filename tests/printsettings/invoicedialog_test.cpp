@@ -269,3 +269,55 @@ TEST(InvoiceDialog, the_next_invoice_lays_out_what_was_registered) {
     EXPECT_EQ(doc.page(0).textOf("Lblタイトル"), "ご請求書");
     EXPECT_EQ(doc.page(0).itemsOf("txt顧客名")[0].font.size, 20);
 }
+
+// Tab walks each form's own order; the hidden boxes, the picture and the colour swatch, which
+// have nothing to do with keys, take no focus.
+TEST(InvoiceDialog, tab_follows_each_forms_order) {
+    DialogFixture f;
+    const struct {
+        const char* dialog;
+        QStringList order;
+    } cases[] = {
+        {"SetPrnBA4",
+         {"txtタイトル1", "numLM", "numTM", "cmb顧客名サイズ", "cmb自社名サイズ",
+          "cmb顧客情報サイズ", "cmb自社情報サイズ", "chk顧客名太字", "chk自社名太字",
+          "Chk自社情報印刷", "txtヘルプ", "cmd閉じる", "cmd登録", "cmd読込", "cmdクリア",
+          "cmb自社情報フォント", "cmb顧客名フォント", "cmb自社名フォント", "cmb顧客情報フォント"}},
+        {"SetPrnB810",
+         {"numLM",
+          "numTM",
+          "numTM1",
+          "numTM2",
+          "numTM3",
+          "cmb顧客名サイズ",
+          "cmb自社名サイズ",
+          "cmb顧客情報サイズ",
+          "cmb自社情報サイズ",
+          "cmb顧客名フォント",
+          "cmb自社名フォント",
+          "cmb顧客情報フォント",
+          "cmb自社情報フォント",
+          "Chk自社情報印刷",
+          "txtヘルプ",
+          "chk自社名太字",
+          "chk顧客名太字",
+          "cmd閉じる",
+          "cmd読込",
+          "cmd登録",
+          "cmdクリア"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        PrintFormDialog* d = f.open(c.dialog);
+        QStringList walked;
+        QWidget* w = d->focusWidget();
+        ASSERT_NE(w, nullptr);
+        do {
+            if (w->isVisibleTo(d) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+                !w->objectName().isEmpty() && !walked.contains(w->objectName()))
+                walked << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != d->focusWidget());
+        EXPECT_EQ(walked.join(u' ').toStdString(), c.order.join(u' ').toStdString());
+    }
+}
