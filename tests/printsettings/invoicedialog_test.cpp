@@ -34,6 +34,16 @@ QVariant stored(DialogFixture& f, const QString& code, const QString& field) {
     return printsettings::ReadPrintFormRow(f.tc.ctx(), code)->value(field);
 }
 
+// The point size of a laid-out item on the first page; 0, with the page, when it is missing.
+double pointSize(const report::Document& doc, const QString& item) {
+    const auto items = doc.page(0).itemsOf(item);
+    if (items.isEmpty()) {
+        ADD_FAILURE() << item.toStdString() << " missing:\n" << doc.dump().toStdString();
+        return 0;
+    }
+    return items[0].font.size;
+}
+
 }  // namespace
 
 TEST(InvoiceDialog, setdenpyo_enables_all_17_and_opens_each_invoice_form_once) {
@@ -50,6 +60,7 @@ TEST(InvoiceDialog, setdenpyo_enables_all_17_and_opens_each_invoice_form_once) {
         EXPECT_TRUE((*it)->isEnabled()) << it.key().toStdString();
     }
     EXPECT_EQ(forms, 17);
+    f.screenshot(setDenpyo, "SetDenpyo.png");
 
     const struct {
         const char *button, *dialog, *caption, *helpKey, *focus;
@@ -257,17 +268,17 @@ TEST(InvoiceDialog, the_next_invoice_lays_out_what_was_registered) {
 
     registerForm("SetPrnB610", "cmb顧客名サイズ", 11, nullptr);  // "22"
     report::Document doc = layouts::rpt請求明細610(f.tc.ctx(), context).layOut();
-    EXPECT_EQ(doc.page(0).itemsOf("txt顧客名")[0].font.size, 22);
+    EXPECT_EQ(pointSize(doc, "txt顧客名"), 22);
 
     registerForm("SetPrnB650", "cmb顧客名サイズ", 0, "御請求書");  // "9"
     doc = layouts::rptB650(f.tc.ctx(), context).layOut();
     EXPECT_EQ(doc.page(0).textOf("txtTitle"), "御請求書");
-    EXPECT_EQ(doc.page(0).itemsOf("txt顧客名")[0].font.size, 9);
+    EXPECT_EQ(pointSize(doc, "txt顧客名"), 9);
 
     registerForm("SetPrnBA4", "cmb顧客名サイズ", 10, "ご請求書");  // "20"
     doc = layouts::rpt請求書(f.tc.ctx(), context).layOut();
     EXPECT_EQ(doc.page(0).textOf("Lblタイトル"), "ご請求書");
-    EXPECT_EQ(doc.page(0).itemsOf("txt顧客名")[0].font.size, 20);
+    EXPECT_EQ(pointSize(doc, "txt顧客名"), 20);
 }
 
 // Tab walks each form's own order; the hidden boxes, the picture and the colour swatch, which
