@@ -29,6 +29,7 @@
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/qtinputmethod.h"
 #include "platform/widgets/qttranslations.h"
+#include "printsettings/invoices/ui/invoiceformdialogs.h"
 #include "printsettings/slips/ui/slipformdialogs.h"
 #include "settings/ui/aboutbox.h"
 #include "settings/ui/denpyoimg.h"
@@ -53,6 +54,7 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups,
                 rivo::shell::FontFaces& fonts) {
     using rivo::core::AppShell;
     rivo::printsettings::slips::AddSlipFormDialogs(shell, fonts);
+    rivo::printsettings::invoices::AddInvoiceFormDialogs(shell, fonts);
     shell.addScreen(QString::fromUtf16(rivo::core::kHintName),
                     [](AppShell& s) { return new rivo::settings::HintWindow(s); });
     shell.addScreen(QString::fromUtf16(rivo::core::kAboutName),

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +17,7 @@
 #include "layouts/invoices/rptQ610.h"
 #include "layouts/slips/rpt売上伝票.h"
 #include "platform/report/recordingprinttarget.h"
+#include "dialogfixture.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
@@ -34,36 +34,7 @@
 using namespace rivo;
 using printsettings::PrintFormDialog;
 
-namespace {
-
-struct Fixture {
-    test::TestContext tc;
-    test::RecordingInputMethod ime;
-    test::FixedFontFaces fonts{{QStringLiteral("IPAGothic"), QStringLiteral("IPAMincho")}};
-    core::AppShell shell{tc.ctx(), ime};
-    Fixture() {
-        printsettings::slips::AddSlipFormDialogs(shell, fonts);
-        shell.addScreen(QStringLiteral("SetDenpyo"),
-                        [](core::AppShell& s) { return new settings::SetDenpyo(s); });
-    }
-    ~Fixture() {
-        shell.windows.closeAllExcept(nullptr);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    PrintFormDialog* open(const QString& name) {
-        return static_cast<PrintFormDialog*>(shell.showScreen(name));
-    }
-    template <class W>
-    W* control(PrintFormDialog* d, const QString& name) {
-        return static_cast<W*>(d->control(name));
-    }
-    void screenshot(QWidget* w, const QString& file) {
-        if (const QString dir = qEnvironmentVariable("RIVO_SCREENSHOT_DIR"); !dir.isEmpty())
-            w->grab().save(QDir(dir).filePath(file));
-    }
-};
-
-}  // namespace
+using Fixture = test::DialogFixture;
 
 TEST(PrintFormDialog, setdenpyo_opens_each_dialog_once_and_a_second_press_keeps_its_edits) {
     Fixture f;
@@ -74,7 +45,6 @@ TEST(PrintFormDialog, setdenpyo_opens_each_dialog_once_and_a_second_press_keeps_
     for (const char* b : {"CmdD610", "CmdD620", "CmdD630", "CmdD640", "CmdD650", "cmdDA4",
                           "CSCmdBtn8", "CSCmdBtn9", "CSCmdBtn10"})
         EXPECT_TRUE(setDenpyo->launchers.value(b)->isEnabled()) << b;
-    EXPECT_FALSE(setDenpyo->launchers.value("CSCmdBtn1")->isEnabled());
 
     setDenpyo->launchers.value("CmdD610")->click();
     auto* d = static_cast<PrintFormDialog*>(f.shell.windows.find("SetPrnD610"));

@@ -7,33 +7,16 @@
 #include "printsettings/common/printformrows.h"
 #include "printsettings/common/printformstore.h"
 #include "printsettings/slips/slipprofiles.h"
+#include "rowcheck.h"
 #include "support/testcontext.h"
 
 using namespace rivo;
 using namespace rivo::printsettings;
+using test::expectRow;
+using test::parseRow;
+using test::rowText;
 
 namespace {
-
-const QString kNull = QStringLiteral("<null>");
-const QString kTable = QStringLiteral("印刷フォーム");
-
-// "field=value;…" into a map; "<null>" stands for Null.
-QMap<QString, QString> parse(const QString& spec) {
-    QMap<QString, QString> m;
-    for (const QString& pair : spec.split(u';', Qt::SkipEmptyParts)) {
-        const qsizetype eq = pair.indexOf(u'=');
-        m.insert(pair.left(eq).trimmed(), pair.mid(eq + 1));
-    }
-    return m;
-}
-
-QString asText(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return kNull;
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong ||
-        v.typeId() == QMetaType::Int)
-        return QString::number(v.toDouble());
-    return v.toString();
-}
 
 const QString kSlip3 = QStringLiteral(
     "タイトル1=売上伝票(控);タイトル2=売上伝票;タイトル3=請求書;TM=0;LM=0;T1=0;T2=0;T3=0;TM1=0;"
@@ -110,40 +93,6 @@ static QList<Expected> expectations() {
     };
 }
 
-namespace {
-
-// The row of `code` as texts, every column of the table.
-QMap<QString, QString> storedRow(core::Context& ctx, const QString& code) {
-    QMap<QString, QString> row;
-    const auto stored = ReadPrintFormRow(ctx, code);
-    if (!stored) return row;
-    for (auto it = stored->begin(); it != stored->end(); ++it) row.insert(it.key(), asText(*it));
-    return row;
-}
-
-// Every column but 型番 as `expected` says, and Null where it says nothing.
-void expectRow(core::Context& ctx, const QString& code, const QString& expectedSpec,
-               const QMap<QString, QString>& kept = {}) {
-    const QMap<QString, QString> expected = parse(expectedSpec);
-    const QMap<QString, QString> row = storedRow(ctx, code);
-    ASSERT_FALSE(row.isEmpty());
-    EXPECT_EQ(row.value(QStringLiteral("型番")), code);
-    for (auto it = row.begin(); it != row.end(); ++it) {
-        if (it.key() == QStringLiteral("型番")) continue;
-        const QString want = expected.value(it.key(), kept.value(it.key(), kNull));
-        EXPECT_EQ(*it, want) << it.key().toStdString();
-    }
-}
-
-void storeRow(core::Context& ctx, const QString& code, const db::FieldValues& values) {
-    ctx.DataDb.exec(QStringLiteral("DELETE FROM \"印刷フォーム\""));
-    db::FieldValues row{{QStringLiteral("型番"), code}};
-    row += values;
-    ASSERT_TRUE(db::upsertRow(ctx.DataDb, kTable, {{QStringLiteral("型番"), code}}, row));
-}
-
-}  // namespace
-
 class PrintFormTables : public ::testing::TestWithParam<Expected> {
 protected:
     void SetUp() override {
@@ -174,7 +123,7 @@ TEST_P(PrintFormTables, nulls_and_zero_sizes_show_the_read_column_and_store_it_b
         if (zeros)
             for (const PrintFormField& f : profile.fields)
                 if (f.kind == FieldKind::FontSize) values.append({f.field, 0});
-        storeRow(t.ctx(), profile.code, values);
+        test::storeOnlyRow(t.ctx(), profile.code, values);
         ShownValues reading = shown;
         ReadShown(profile, *ReadPrintFormRow(t.ctx(), profile.code), reading);
         t.messages().answer(true);
@@ -199,7 +148,7 @@ TEST_P(PrintFormTables, other_values_round_trip_and_columns_outside_the_table_su
     db::FieldValues values;
     QStringList spec;
     int sign = 1;
-    for (const QString& field : parse(GetParam().clear).keys()) {
+    for (const QString& field : parseRow(GetParam().clear).keys()) {
         QVariant v;
         if (field.startsWith(QStringLiteral("タイトル")))
             v = QStringLiteral("");
@@ -218,11 +167,11 @@ TEST_P(PrintFormTables, other_values_round_trip_and_columns_outside_the_table_su
         else
             v = (sign = -sign) * 99999;
         values.append({field, v});
-        spec << field + u'=' + asText(v);
+        spec << field + u'=' + rowText(v);
     }
     values.append({QStringLiteral("印鑑タイトル1"), QStringLiteral("印")});
     values.append({QStringLiteral("数量計印刷"), 1});
-    storeRow(t.ctx(), profile.code, values);
+    test::storeOnlyRow(t.ctx(), profile.code, values);
     ReadShown(profile, *ReadPrintFormRow(t.ctx(), profile.code), shown);
     ASSERT_TRUE(registerShown());
     expectRow(t.ctx(), profile.code, spec.join(u';'),

@@ -1,6 +1,6 @@
--- Help texts of the slip, ledger-card and receipt layout-settings dialogs, by form code. Each
--- row is added only where the work file lacks one, so an older file gains them at start-up
--- and an edited text is kept.
+-- Help texts of the layout-settings dialogs of the slips, ledger cards, receipt and invoices, by
+-- form code. Each row is added only where the work file lacks one, so an older file gains them
+-- at start-up and an edited text is kept.
 INSERT INTO "専用伝票HELP" ("型番", "内容") SELECT 'D610', '売上伝票 D-610 の印字位置と書式を設定します。
 ・タイトル１～３は各伝票の表題です。Ｔ1～Ｔ3で表題を上下に動かします。
 ・レフトマージン(LM)とトップマージン(TM)で印字全体を右・下に動かします（単位は1/1440インチ、マイナスで左・上）。
@@ -38,3 +38,39 @@ INSERT INTO "専用伝票HELP" ("型番", "内容") SELECT 'LC610U', '売上元�
 INSERT INTO "専用伝票HELP" ("型番", "内容") SELECT 'LC620U', '売上元帳 LC-620 の印字位置と表題を設定します。
 ・タイトルを空にすると「顧客元帳」と印字します。
 ・LMとTMで印字全体を右・下に動かします（単位は1/1440インチ）。' WHERE NOT EXISTS (SELECT 1 FROM "専用伝票HELP" WHERE "型番" = 'LC620U');
+-- The invoice forms' help texts; the blank-A4 invoice keeps its row under "A4".
+INSERT INTO "専用伝票HELP" ("型番", "内容") SELECT 'B610', '請求書 B-610 の印字位置と書式を設定します。
+・レフトマージン(LM)とトップマージン(TM)で印字全体を右・下に動かします（単位は1/1440インチ、マイナスで左・上）。
+・顧客名・自社名・顧客情報・自社情報の文字の大きさと書体を選べます。太字のチェックで名前を太く印字します。
+「登録」を押すと次の印刷から使われます。' WHERE NOT EXISTS (SELECT 1 FROM "専用伝票HELP" WHERE "型番" = 'B610');
+INSERT INTO "専用伝票HELP" ("型番", "内容") SELECT 'B620', '請求書 B-620 の印字位置と書式を設定します。
+・タイトルは請求書の表題です。空にすると「請求書」と印字します。Ｔ1で表題を上下に動かします。
+・LMとTMで印字全体を右・下に動かします（単位は1/1440インチ、マイナスで左・上）。
+「登録」を押すと次の印刷から使われます。' WHERE NOT EXISTS (SELECT 1 FROM "専用伝票HELP" WHERE "型番" = 'B620');
+INSERT INTO "専用伝票HELP" ("型番", "内容") SELECT 'B630', '請求書 B-630 の印字位置と書式を設定します。
+・タイトルは請求書の表題です。空にすると「請求書」と印字します。Ｔ1で表題を上下に動かします。
+・LMとTMで印字全体を右・下に動かします（単位は1/1440インチ、マイナスで左・上）。
+「登録」を押すと次の印刷から使われます。' WHERE NOT EXISTS (SELECT 1 FROM "専用伝票HELP" WHERE "型番" = 'B630');
+INSERT INTO "専用伝票HELP" ("型番", "内容") SELECT 'B640', '請求書 B-640（A4半分の用紙）の印字位置と書式を設定します。
+・タイトルは請求書の表題です。空にすると「請求書」と印字します。Ｔ1で表題を上下に動かします。
+・LMとTMで印字全体を右・下に動かします（単位は1/1440インチ、マイナスで左・上）。
+「登録」を押すと次の印刷から使われます。' WHERE NOT EXISTS (SELECT 1 FROM "専用伝票HELP" WHERE "型番" = 'B640');
+INSERT INTO "専用伝票HELP" ("型番", "内容") SELECT 'B650', '請求書 B-650（領収証付き）の印字位置と書式を設定します。
+・タイトルは請求書の表題です。Ｔ1で表題を上下に動かします。
+・LMとTMで印字全体を右・下に動かします（単位は1/1440インチ）。
+・領収証の文字の大きさは一覧から選ぶか数字で入力します。
+・領収証番号区分で、領収証に独自の番号を印字するか売上伝票の番号を印字するかを選びます。
+「登録」を押すと次の印刷から使われます。' WHERE NOT EXISTS (SELECT 1 FROM "専用伝票HELP" WHERE "型番" = 'B650');
+INSERT INTO "専用伝票HELP" ("型番", "内容") SELECT 'B710', '日配伝票 B-710 の印字位置と書式を設定します。
+・タイトル１・２は２枚の伝票の表題（納品書・請求書）です。Ｔ1・Ｔ2で表題を上下に動かします。
+・LMとTMで印字全体を右・下に動かします（単位は1/1440インチ）。
+・領収証の文字の大きさは一覧から選ぶか数字で入力します。領収証日付印刷のチェックを外すと日付を印字しません。
+「登録」を押すと次の印刷から使われます。' WHERE NOT EXISTS (SELECT 1 FROM "専用伝票HELP" WHERE "型番" = 'B710');
+INSERT INTO "専用伝票HELP" ("型番", "内容") SELECT 'B810', '合計請求書 B-810 の印字位置と書式を設定します。
+・１枚の用紙に３通の合計請求書を印字します。LMとTMで印字全体を、ＴM1～ＴM3で各請求書を上下に動かします（単位は1/1440インチ）。
+「登録」を押すと次の印刷から使われます。' WHERE NOT EXISTS (SELECT 1 FROM "専用伝票HELP" WHERE "型番" = 'B810');
+INSERT INTO "専用伝票HELP" ("型番", "内容") SELECT 'A4', 'A4白紙に印刷する請求書の書式を設定します。
+・タイトルを空にすると「請求書」と印字します。
+・LMとTMで印字全体を右・下に動かします（単位は1/1440インチ）。
+・罫線の色は色の枠をダブルクリックして選びます。
+「登録」を押すと次の印刷から使われます。' WHERE NOT EXISTS (SELECT 1 FROM "専用伝票HELP" WHERE "型番" = 'A4');

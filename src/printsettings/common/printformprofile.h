@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "printsettings/common/printformfield.h"
 
@@ -16,16 +19,23 @@ struct PanelItem {
     int width = 0;
     QString text;     // a label's caption
     QString control;  // a field's control
+    // A place of its own in twips inside the panel instead of the row's; height 0 = the row's.
+    int top = -1;
+    int height = 0;
 };
 
 // A mark drawn over the picture of the sheet; the box is in twips inside the picture. A label
 // names a place (a title), a mark an offset; a line runs along the longer side of its box.
 struct GuideItem {
     enum class Kind { Label, Frame, Line, CutLine, Mark };
+    GuideItem(Kind kind = Kind::Label, QRect box = {}, QString text = {}, double pointSize = 9)
+        : kind(kind), box(box), text(std::move(text)), pointSize(pointSize) {}
     Kind kind = Kind::Label;
     QRect box;
     QString text;
     double pointSize = 9;
+    std::optional<int> color;  // a line's colour (0x00BBGGRR); the guide's own when unset
+    std::optional<int> back;   // a frame's or label's ground; a label is transparent when unset
 };
 
 // Everything that makes one print-form settings dialog: the dialogs differ only in this data.
@@ -47,6 +57,18 @@ struct PrintFormProfile {
     bool buttonBlock = false;
     // The panel's labels keep the system's text colour.
     bool systemLabelColour = false;
+    // Places of their own in twips where the form gives them; empty = worked out as above.
+    QPoint pictureAt{180, 180};
+    QRect panelBox;
+    QRect helpBox;
+    QRect helpLabelBox;
+    QList<QRect> buttonBoxes;  // 閉じる, 読込, 登録, クリア
+    // Control names in tab order, the first taking the focus; empty = the panel's order.
+    QStringList tabOrder;
+    // Opens centred on the window it was opened from rather than on the screen.
+    bool centerOnOwner = false;
+    // An ordinary sizable frame; resizing rearranges nothing.
+    bool sizable = false;
     QList<PrintFormField> fields;  // in the order they are written
     QList<PanelItem> panel;        // in tab order
     QList<GuideItem> guide;

@@ -1,5 +1,6 @@
 #include "printsettings/common/ui/printformdialog.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -45,21 +46,48 @@ PrintFormDialog::PrintFormDialog(core::AppShell& shell, const PrintFormProfile& 
                                                    core::PaperPicture::Large);
     Picture1 = new SheetGuide(picture, profile.guide, panel());
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    widgets::placeTwips(Picture1, kMargin, kMargin, profile.pictureWidth, profile.pictureHeight);
+    widgets::placeTwips(Picture1, profile.pictureAt.x(), profile.pictureAt.y(),
+                        profile.pictureWidth, profile.pictureHeight);
 
     const int left = kMargin + profile.pictureWidth + kGap;
     auto* settings = new widgets::Frame3D(panel());
-    settings->setTwipsGeometry(left, kMargin, profile.width - left - kGap, profile.panelHeight);
+    const QRect box = profile.panelBox.isValid()
+                          ? profile.panelBox
+                          : QRect(left, kMargin, profile.width - left - kGap, profile.panelHeight);
+    settings->setTwipsGeometry(box.x(), box.y(), box.width(), box.height());
     core::paintPanel(settings);
     buildPanel(settings);
     buildHelpAndButtons(kMargin + profile.panelHeight);
+    applyTabOrder();
+    if (profile.sizable) {
+        // The panel keeps its size and place; the frame only gains room around it.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+        setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    }
 
     showValues(InitialShown(profile));
     Clear印刷設定();
     Read印刷設定();
     txtヘルプ->setPlainText(
         core::GetHelpText(shell.ctx, QStringLiteral("印刷設定"), profile.helpKey));
-    widgets::centerWindow(this);
+    QWidget* owner = QApplication::activeWindow();
+    widgets::centerWindow(this, profile.centerOnOwner && owner != this ? owner : nullptr);
+}
+
+void PrintFormDialog::applyTabOrder() {
+    QWidget* previous = nullptr;
+    for (const QString& name : m_profile.tabOrder) {
+        QWidget* w = findChild<QWidget*>(name);
+        if (!w) continue;
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    }
+    if (QWidget* first = m_profile.tabOrder.isEmpty()
+                             ? nullptr
+                             : findChild<QWidget*>(m_profile.tabOrder.first()))
+        first->setFocus();
 }
 
 PrintFormDialog::~PrintFormDialog() = default;
@@ -74,17 +102,22 @@ void PrintFormDialog::buildPanel(QWidget* settings) {
     }
     QWidget* previous = nullptr;
     for (const PanelItem& item : m_profile.panel) {
-        const int top = 150 + item.row * m_profile.rowPitch;
+        const bool placed = item.top >= 0;
+        const int top = placed ? item.top : 150 + item.row * m_profile.rowPitch;
         if (!item.text.isEmpty()) {
             QLabel* label = core::panelLabel(item.text, settings, kLabelPoints);
             if (m_profile.systemLabelColour) label->setPalette(settings->palette());
-            widgets::placeTwips(label, item.left, top + 30, item.width, kRowHeight - 45);
+            if (placed)
+                widgets::placeTwips(label, item.left, top, item.width,
+                                    item.height ? item.height : 285);
+            else
+                widgets::placeTwips(label, item.left, top + 30, item.width, kRowHeight - 45);
             continue;
         }
         QWidget* w = control(item.control);
         if (!w) continue;
         // Check boxes stand at their row's middle; the rest fill the row.
-        widgets::placeTwips(w, item.left, top, item.width, kRowHeight);
+        widgets::placeTwips(w, item.left, top, item.width, item.height ? item.height : kRowHeight);
         if (previous) setTabOrder(previous, w);
         previous = w;
     }
@@ -118,7 +151,15 @@ void PrintFormDialog::buildHelpAndButtons(int panelBottom) {
     for (Button& b : buttons)
         *b.slot = core::menuButton(QString::fromUtf16(b.name), QString::fromUtf16(b.caption),
                                    b.icon, panel());
-    if (m_profile.buttonBlock) {
+    if (m_profile.helpBox.isValid() && m_profile.buttonBoxes.size() == 4) {
+        const QRect l = m_profile.helpLabelBox, h = m_profile.helpBox;
+        widgets::placeTwips(label, l.x(), l.y(), l.width(), l.height());
+        widgets::placeTwips(txtヘルプ, h.x(), h.y(), h.width(), h.height());
+        for (int i = 0; i < 4; ++i) {
+            const QRect& b = m_profile.buttonBoxes[i];
+            widgets::placeTwips(*buttons[i].slot, b.x(), b.y(), b.width(), b.height());
+        }
+    } else if (m_profile.buttonBlock) {
         // Two by two at the lower right: 読込 and 閉じる above, 登録 and クリア below.
         const int h = std::min(780, (bottom - helpTop) / 2 - 15);
         const int x1 = right - 2 * kButtonWidth - 15, x2 = right - kButtonWidth;

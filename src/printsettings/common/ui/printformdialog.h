@@ -53,6 +53,7 @@ public:
 private:
     void buildPanel(QWidget* panel);
     void buildHelpAndButtons(int top);
+    void applyTabOrder();
 
     PrintFormProfile m_profile;
     shell::FontFaces& m_fonts;

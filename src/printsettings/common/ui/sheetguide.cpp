@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include "platform/widgets/colors.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/twips.h"
 
@@ -23,18 +24,21 @@ void SheetGuide::paintEvent(QPaintEvent*) {
         p.setFont(widgets::layoutFont(widgets::kPGothic, item.pointSize));
         switch (item.kind) {
             case GuideItem::Kind::Label:
+                if (item.back) p.fillRect(box, QColor(widgets::fromBgr(*item.back)));
                 p.setPen(Qt::black);
                 p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, item.text);
                 break;
             case GuideItem::Kind::Frame:
-                p.fillRect(box, palette().color(QPalette::Base));
+                p.fillRect(box, item.back ? QColor(widgets::fromBgr(*item.back))
+                                          : palette().color(QPalette::Base));
                 p.setPen(QPen(Qt::blue, 1));
                 p.drawRect(box.adjusted(0, 0, -1, -1));
                 p.drawText(box, Qt::AlignCenter, item.text);
                 break;
             case GuideItem::Kind::Line:
-                p.setPen(QPen(Qt::red, 1));
-                if (box.height() > box.width())
+                p.setPen(QPen(item.color ? QColor(widgets::fromBgr(*item.color)) : Qt::red, 1));
+                // A box taller than wide is a vertical mark.
+                if (item.box.height() > item.box.width())
                     p.drawLine(box.topLeft(), box.bottomLeft());
                 else
                     p.drawLine(box.topLeft(), box.topRight());
