@@ -171,6 +171,32 @@ TEST(AnalysisScreens, each_key_name_stands_under_the_button_it_presses) {
     EXPECT_EQ(legendUnderButtons(s.open<MonthList>("MonthList")), withEsc);
 }
 
+// Pairs of shown controls on the screen's panel that cover each other.
+std::string overlapping(AnalysisFrame* f, QWidget* panel) {
+    QList<QWidget*> shown;
+    for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden()) shown << w;
+    QStringList pairs;
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                pairs << shown[i]->objectName() + u("/") + shown[j]->objectName() + u(" ") +
+                             f->objectName();
+    return pairs.join(u("; ")).toStdString();
+}
+
+TEST(AnalysisScreens, no_control_covers_another_in_either_era) {
+    for (const char* era : {"西暦", "和暦"}) {
+        Screens s;
+        s.t->settings.EraDisplaySetting = u(era);
+        for (AnalysisFrame* f : {static_cast<AnalysisFrame*>(s.open<KokyakuJuni>("KokyakuJuni")),
+                                 static_cast<AnalysisFrame*>(s.open<SyohinJuni>("SyohinJuni")),
+                                 static_cast<AnalysisFrame*>(s.open<DaysList>("DaysList")),
+                                 static_cast<AnalysisFrame*>(s.open<MonthList>("MonthList"))})
+            EXPECT_EQ(overlapping(f, f->cmd読込->parentWidget()), "") << era;
+    }
+}
+
 TEST(AnalysisScreens, keys_print_panel_and_bad_input_leave_the_screen_usable) {
     Screens s;
     auto* p = s.open<SyohinJuni>("SyohinJuni");

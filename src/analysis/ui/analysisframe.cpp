@@ -92,7 +92,7 @@ void AnalysisFrame::buildLayout() {
     txt合計->setRange(-Money::fromYen(99999999999), Money::fromYen(99999999999));
     txt合計->setReadOnly(true);
 
-    const int buttonsLeft = m_spec.width - 150 - 6 * kButtonWidth;
+    const int buttonsLeft = hintLeft() + 570;
     const std::tuple<widgets::PictureButton**, const char16_t*, const char16_t*,
                      QStyle::StandardPixmap, const char16_t*>
         row[] = {{&cmd読込, u"cmd読込", u"読込", QStyle::SP_BrowserReload, u""},
@@ -115,8 +115,8 @@ void AnalysisFrame::buildLayout() {
         widgets::placeTwips(label, i * kButtonWidth, 0, kButtonWidth, 255);
         ++i;
     }
-    cmdHint = button(p, QStringLiteral("cmdHint"), {}, QStyle::SP_MessageBoxQuestion,
-                     buttonsLeft - 570, kFilterTop + 60, 450, 450);
+    cmdHint = button(p, QStringLiteral("cmdHint"), {}, QStyle::SP_MessageBoxQuestion, hintLeft(),
+                     kFilterTop + 60, 450, 450);
 
     const int gridTop = std::max(totalTop + 480, 1740);
     Grid明細 = new grid::DataGrid(p);
@@ -207,12 +207,16 @@ void AnalysisFrame::Forminit() {
     formInitExtra();
 }
 
+int AnalysisFrame::hintLeft() const { return m_spec.width - 150 - 6 * kButtonWidth - 570; }
+
 QWidget* AnalysisFrame::placeFilter(QWidget* control, const QString& name, const QString& text,
                                     int row, int column) {
-    const int left = 120 + column * 3500;
+    // The columns share the width left of the hint button, so the last one never covers it.
+    const int pitch = std::min(3500, (hintLeft() - 180) / std::max(1, m_spec.filterColumns));
+    const int left = 120 + column * pitch;
     const int top = kFilterTop + row * kRowHeight;
     caption(panel(), text, left, top, 1100);
-    return placed(control, panel(), name, left + 1140, top, 2100);
+    return placed(control, panel(), name, left + 1140, top, std::min(2100, pitch - 1260));
 }
 
 QWidget* AnalysisFrame::placeRight(QWidget* control, const QString& name, const QString& text) {

@@ -31,6 +31,7 @@ struct FrameSpec {
     bool escAsClose;           // ESC runs the close button; otherwise it only unloads the screen
     bool focusStartWhenEmpty;  // after a read without rows; otherwise the focus stays
     int filterRows;            // rows of selection controls above the total row
+    int filterColumns;         // columns of them, left of the hint button
     QList<grid::GridColumn> columns;
 };
 

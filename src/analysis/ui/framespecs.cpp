@@ -46,6 +46,7 @@ const FrameSpec& KokyakuJuniSpec() {
         false,
         true,
         2,
+        1,
         {column(u"no", u"順位", 900), column(u"名称", u"顧　客　名", 4200, u"", false),
          column(u"金額", u"金    額", 1900, u"#,###"),
          column(u"構成比", u"構成比", 1300, u"Standard")}};
@@ -70,6 +71,7 @@ const FrameSpec& SyohinJuniSpec() {
         false,
         true,
         2,
+        2,
         {column(u"no", u"順位", 800), column(u"品名", u"品名", 3700, u"", false),
          column(u"数量", u"数量", 1300), column(u"数量構成比", u"構成比", 1100, u"0.00"),
          column(u"金額", u"金額", 1800, u"#,###"), column(u"構成比", u"構成比", 1100, u"0.00")}};
@@ -93,6 +95,7 @@ const FrameSpec& DaysListSpec() {
                                 true,
                                 false,
                                 0,
+                                0,
                                 totalsColumns(u"日", u"日")};
     return spec;
 }
@@ -113,6 +116,7 @@ const FrameSpec& MonthListSpec() {
                                 true,
                                 true,
                                 true,
+                                0,
                                 0,
                                 totalsColumns(u"月", u"月")};
     return spec;
