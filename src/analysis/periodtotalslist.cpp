@@ -29,19 +29,25 @@ void PeriodTotalsList::build() {
     h.printDate = {{3060, 90, 1800, 270}, 11.5};
     h.periodCaption = QStringLiteral("開始年月");
     h.periodLabel = {{1890, 360, 1080, 270}, 12};
-    h.from = {{3060, 360, 900, 270}, 12};
+    // Wider than designed: the IPA face's digits would cut the era month's last one.
+    h.from = {{3060, 360, 1080, 270}, 12};
     h.totalLabel = {{5310, 360, 630, 270}, 14};
     h.total = {{6030, 360, 1800, 360}, 16};
     AnalysisListHeader::design(header, h);
     header.add(report::Control::Kind::Rect, QStringLiteral("Shape1"), {360, 720, 7470, 450});
+    // Four full-width characters at 14 pt take 1,120 twips: the two headings run on to their
+    // cells' right rules instead of wrapping their last character out of sight, and the
+    // share's heading starts a little to the left to end at its rule.
     const std::tuple<const char16_t*, const char16_t*, double, double> heads[] = {
         {u"Label21", d.keyHeading, 990, 630},
-        {u"Label22", u"金　　額", 2610, 1080},
-        {u"Label24", u"構成比(%)", 4140, 1260},
-        {u"Label23", u"累　　計", 6390, 990}};
+        {u"Label22", u"金　　額", 2610, 1290},
+        {u"Label24", u"構成比(%)", 4110, 1290},
+        {u"Label23", u"累　　計", 6390, 1380}};
+    // "構成比(%)" would otherwise break before its "(" and lose "(%)" below the box.
     for (const auto& [name, caption, left, width] : heads)
         ListLabel(header, QString::fromUtf16(name), QString::fromUtf16(caption),
-                  {left, 810, width, 270}, 14);
+                  {left, 810, width, 270}, 14)
+            .wordWrap = false;
     for (const auto& [name, x] : {std::pair{u"Line2", 1890}, {u"Line3", 3960}, {u"Line4", 5400}})
         ListRule(header, QString::fromUtf16(name), x, 720, x, 1170);
     header.onFormat = [this] { PageHeader_Format(); };
@@ -67,10 +73,14 @@ void PeriodTotalsList::reportStart() {
     layouts::BindLineSource(*this, m_ctx.paths.WorkDbPath,
                             QStringLiteral("select * from ") + QString::fromUtf16(m_design.table));
     const bool western = text::isWesternEra(m_ctx.settings.EraDisplaySetting);
-    control(QString::fromUtf16(m_design.cells[0].name)).outputFormat =
-        western ? QString::fromUtf16(m_design.keyWestern)
-                : (m_design.box == PeriodDates::Box::Day ? QStringLiteral("gee/mm/dd")
-                                                         : QStringLiteral("gee/mm"));
+    report::Control& key = control(QString::fromUtf16(m_design.cells[0].name));
+    key.outputFormat = western
+                           ? QString::fromUtf16(m_design.keyWestern)
+                           : (m_design.box == PeriodDates::Box::Day ? QStringLiteral("gee/mm/dd")
+                                                                    : QStringLiteral("gee/mm"));
+    // The era day ("H17/03/01") is nine characters in a box made for five; at the design's
+    // size its last digit would be cut.
+    key.font.size = !western && m_design.box == PeriodDates::Box::Day ? 12 : m_design.detailSize;
 }
 
 void PeriodTotalsList::PageHeader_Format() {

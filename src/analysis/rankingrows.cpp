@@ -30,6 +30,23 @@ std::optional<QList<RankRow>> grouped(db::Database& data, const SalesSums& rows,
     return out;
 }
 
+// Rows go in a hundred to a statement: one binding and one step per row cost more than
+// SQLite's own work on a ranking of thousands of names.
+bool insertRows(db::Database& work, const QString& head, const QList<QVariantList>& rows) {
+    constexpr int kChunk = 100;
+    for (qsizetype first = 0; first < rows.size(); first += kChunk) {
+        const qsizetype count = std::min<qsizetype>(kChunk, rows.size() - first);
+        const QString tuple = QStringLiteral("(") +
+                              QStringLiteral("?, ").repeated(rows[first].size() - 1) +
+                              QStringLiteral("?)");
+        QStringList tuples(count, tuple);
+        QVariantList values;
+        for (qsizetype i = first; i < first + count; ++i) values += rows[i];
+        if (!work.exec(head + tuples.join(QStringLiteral(", ")), values)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<QList<RankRow>> RankingRows::byBillTo(db::Database& data, const SalesSums& rows) {
@@ -79,24 +96,26 @@ ReadOutcome RankingRows::write(db::Database& work, const Tables& tables,
     const QString name = tables.nameField;
     const QString sortInsert =
         tables.quantities
-            ? QStringLiteral("INSERT INTO \"%1\" (\"%2\", \"金額\", \"数量\") VALUES (?, ?, ?)")
-            : QStringLiteral("INSERT INTO \"%1\" (\"%2\", \"金額\") VALUES (?, ?)");
+            ? QStringLiteral("INSERT INTO \"%1\" (\"%2\", \"金額\", \"数量\") VALUES ")
+            : QStringLiteral("INSERT INTO \"%1\" (\"%2\", \"金額\") VALUES ");
+    QList<QVariantList> sortRows;
+    sortRows.reserve(ordered.size());
     for (const RankRow& row : ordered) {
-        QVariantList values{row.name, amount(row)};
-        if (tables.quantities) values << quantity(row);
-        if (!work.exec(sortInsert.arg(tables.sort, name), values)) return {};
+        sortRows.append({row.name, amount(row)});
+        if (tables.quantities) sortRows.last() << quantity(row);
     }
+    if (!insertRows(work, sortInsert.arg(tables.sort, name), sortRows)) return {};
     const QString rankInsert =
         tables.quantities
             ? QStringLiteral(
                   "INSERT INTO \"%1\" (\"no\", \"%2\", \"金額\", \"数量\", \"構成比\", "
-                  "\"数量構成比\") VALUES (?, ?, ?, ?, ?, ?)")
-            : QStringLiteral(
-                  "INSERT INTO \"%1\" (\"no\", \"%2\", \"金額\", \"構成比\") VALUES (?, ?, ?, ?)");
+                  "\"数量構成比\") VALUES ")
+            : QStringLiteral("INSERT INTO \"%1\" (\"no\", \"%2\", \"金額\", \"構成比\") VALUES ");
+    QList<QVariantList> rankRows;
     for (const RankRow& row : ordered) {
-        if (out.rows >= limit) break;
+        if (rankRows.size() >= limit) break;
         const QVariant share = row.amount ? SalesSums::share(*row.amount, out.total) : QVariant();
-        QVariantList values{out.rows + 1, row.name, amount(row)};
+        QVariantList values{int(rankRows.size()) + 1, row.name, amount(row)};
         if (tables.quantities) {
             values << quantity(row);
             values << share;
@@ -106,9 +125,10 @@ ReadOutcome RankingRows::write(db::Database& work, const Tables& tables,
         } else {
             values << share;
         }
-        if (!work.exec(rankInsert.arg(tables.ranking, name), values)) return {};
-        ++out.rows;
+        rankRows << values;
     }
+    if (!insertRows(work, rankInsert.arg(tables.ranking, name), rankRows)) return {};
+    out.rows = int(rankRows.size());
     if (!step.commit()) return {};
     out.ok = true;
     return out;

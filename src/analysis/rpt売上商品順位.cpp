@@ -33,11 +33,13 @@ void rpt売上商品順位::design() {
                                                         {{9709, 0, 283, 283}, 11.5},
                                                         {{9992, 0, 160, 283}, 11.5},
                                                         {{10160, 0, 283, 283}, 11.5}}};
+    // 10.5 pt, so the caption's five full-width characters and a date in the IPA face's wide
+    // digits stay on their boxes' one line.
     d.periodCaption = QStringLiteral("期　　　間");
-    d.periodLabel = {{2551, 400, 1063, 300}, 12};
-    d.from = {{3685, 400, 1276, 300}, 12};
+    d.periodLabel = {{2551, 400, 1063, 300}, 10.5};
+    d.from = {{3685, 400, 1276, 300}, 10.5};
     d.tilde = {{{4961, 400, 283, 300}, 12}};
-    d.to = {{{5244, 400, 1347, 300}, 12}};
+    d.to = {{{5244, 400, 1347, 300}, 10.5}};
     d.totalLabel = {{6874, 400, 567, 300}, 12};
     d.total = {{7583, 400, 1630, 300}, 12};
     AnalysisListHeader::design(header, d);
@@ -58,8 +60,9 @@ void rpt売上商品順位::design() {
     header.onFormat = [this] { PageHeader_Format(); };
 
     report::Section& detail = addSection(SectionKind::Detail, QStringLiteral("Detail"), 300);
+    // Centred under its heading: flush right it would run into the name beside it.
     ListField(detail, QStringLiteral("txtNo"), QStringLiteral("no"), {0, 0, 567, 283}, 12).align =
-        Align::Right;
+        Align::Centre;
     ListField(detail, QStringLiteral("txt名称"), QStringLiteral("品名"), {570, 0, 4860, 285}, 12);
     const std::tuple<const char16_t*, const char16_t*, QRectF, const char16_t*> numbers[] = {
         {u"txt数量", u"数量", {5528, 0, 1346, 283}, u"#,##0"},

@@ -31,11 +31,13 @@ void rpt売上順位::design() {
                                                         {{8550, 0, 270, 270}, 11.5},
                                                         {{8820, 0, 180, 270}, 11.5},
                                                         {{9000, 0, 400, 270}, 11.5}}};
+    // 10.5 pt: five full-width characters fill 1,050 twips, and a date of the IPA face's wide
+    // digits its 1,260; at 12 pt the caption wraps and the start date loses its last digit.
     d.periodCaption = QStringLiteral("期　　　間");
-    d.periodLabel = {{2700, 360, 1080, 270}, 12};
-    d.from = {{3870, 360, 1260, 270}, 12};
+    d.periodLabel = {{2700, 360, 1080, 270}, 10.5};
+    d.from = {{3870, 360, 1260, 270}, 10.5};
     d.tilde = {{{5130, 360, 256, 270}, 12}};
-    d.to = {{{5386, 354, 1400, 270}, 12}};
+    d.to = {{{5386, 354, 1400, 270}, 10.5}};
     d.totalLabel = {{6840, 360, 630, 270}, 12};
     d.total = {{7560, 360, 1620, 270}, 12};
     AnalysisListHeader::design(header, d);

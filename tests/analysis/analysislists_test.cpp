@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -13,7 +14,9 @@
 #include "analysis/rpt月別集計.h"
 #include "golden.h"
 #include "layouts/frame/printcontext.h"
+#include "platform/report/fontmap.h"
 #include "platform/report/pdfwriter.h"
+#include "platform/report/textfit.h"
 #include "salesfixture.h"
 
 using namespace rivo;
@@ -102,6 +105,44 @@ TEST_F(Lists, daily_and_monthly_lists_in_both_eras) {
     for (const char* expected : {"月別売上", "H17/03", "¥1,130", "H17/11"})
         EXPECT_TRUE(text.contains(u(expected))) << expected;
     if (qEnvironmentVariableIsSet("RIVO_KEEP_PDF")) qInfo("kept %s", qPrintable(path));
+}
+
+// Texts that do not fit their box's width in the faces they print in; numbers are left out,
+// the engine prints those smaller until they fit.
+std::string overflowing(const report::Document& doc) {
+    QStringList out;
+    for (const report::DrawItem& item : doc.page(0).items) {
+        if (item.kind != report::DrawItem::Kind::Text || report::TextFit::isNumber(item.text))
+            continue;
+        // Trailing blanks print nothing.
+        const QString shown = item.text.trimmed();
+        const double width = QFontMetricsF(report::twipFont(item.font)).horizontalAdvance(shown);
+        if (width > item.box.width() + 1)
+            out << u("%1 \"%2\" %3 > %4").arg(item.source, shown).arg(width).arg(item.box.width());
+    }
+    return out.join(u("; ")).toStdString();
+}
+
+TEST_F(Lists, every_text_of_the_four_lists_fits_its_box_in_both_eras) {
+    CustomerRanking::Read売上順位表(t.ctx(), {{kMarch1, kMarch31}, {}, u("すべて"), u("金額")});
+    ProductRanking::Read商品売上順位(t.ctx(),
+                                     {{kMarch1, kMarch31}, {}, {}, u("すべて"), u("金額")});
+    DailyTotals::Read日別集計(t.ctx(), kMarch1);
+    MonthlyTotals::Read月別集計(t.ctx(), kMarch1, QDate(2005, 12, 1));
+    print.list.SalesTotal = u("1,130");
+    print.list.CustomerName = u("a1");
+    for (const char* setting : {"西暦", "和暦"}) {
+        era(setting);
+        const bool western = QString::fromUtf8(setting) == u("西暦");
+        print.list.PeriodFrom = western ? u("05/03/01") : u("平成 17年03月01日");
+        print.list.PeriodTo = western ? u("05/03/31") : u("平成 17年03月31日");
+        EXPECT_EQ(overflowing(laidOut<rpt売上順位>()), "") << setting;
+        EXPECT_EQ(overflowing(laidOut<rpt売上商品順位>()), "") << setting;
+        print.list.PeriodFrom = western ? u("2005/03/01") : u("平成 17年03月01日");
+        EXPECT_EQ(overflowing(laidOut<rpt売上日計>()), "") << setting;
+        print.list.PeriodFrom = western ? u("05/03") : u("平成 17年03月");
+        EXPECT_EQ(overflowing(laidOut<rpt月別集計>()), "") << setting;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QMap>
 #include <QPointer>
 #include <QTest>
+#include <cstdlib>
 
 #include "analysis/ui/dayslist.h"
 #include "analysis/ui/kokyakujuni.h"
@@ -132,6 +135,66 @@ TEST(AnalysisScreens, month_drills_to_days_and_day_to_the_sales_list) {
     d->cmdクリア->click();
     Q_EMIT d->Grid明細->doubleClicked(-1);
     EXPECT_FALSE(s.t->handover.HandoverDate.isValid()) << "an empty grid hands nothing over";
+}
+
+// The key names a screen's legend shows, by the button centred over each.
+QMap<QString, QString> legendUnderButtons(AnalysisFrame* f) {
+    QMap<QString, QString> keys;
+    auto* legend = f->findChild<QWidget*>(u("Label37"));
+    if (!legend) return keys;
+    for (QLabel* key : legend->findChildren<QLabel*>()) {
+        if (key->text().isEmpty()) continue;
+        const QRect k(legend->mapTo(f, key->pos()), key->size());
+        for (widgets::PictureButton* b : f->findChildren<widgets::PictureButton*>()) {
+            const QRect r(b->mapTo(f, QPoint(0, 0)), b->size());
+            const bool below = k.top() >= r.bottom() - 1 && k.top() - r.bottom() < 20;
+            if (below && k.left() >= r.left() && k.right() <= r.right() &&
+                std::abs(k.center().x() - r.center().x()) <= 1)
+                keys.insert(b->objectName(), key->text());
+        }
+    }
+    return keys;
+}
+
+TEST(AnalysisScreens, each_key_name_stands_under_the_button_it_presses) {
+    Screens s;
+    const QMap<QString, QString> withEsc{{u("cmd戻る"), u("F1")},
+                                         {u("cmdメニュー"), u("F2")},
+                                         {u("cmd印刷"), u("F7")},
+                                         {u("cmdクリア"), u("F9")},
+                                         {u("cmd閉じる"), u("ESC")}};
+    QMap<QString, QString> withoutEsc = withEsc;
+    withoutEsc.remove(u("cmd閉じる"));
+    EXPECT_EQ(legendUnderButtons(s.open<KokyakuJuni>("KokyakuJuni")), withEsc);
+    EXPECT_EQ(legendUnderButtons(s.open<SyohinJuni>("SyohinJuni")), withoutEsc);
+    EXPECT_EQ(legendUnderButtons(s.open<DaysList>("DaysList")), withEsc);
+    EXPECT_EQ(legendUnderButtons(s.open<MonthList>("MonthList")), withEsc);
+}
+
+// Pairs of shown controls on the screen's panel that cover each other.
+std::string overlapping(AnalysisFrame* f, QWidget* panel) {
+    QList<QWidget*> shown;
+    for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden()) shown << w;
+    QStringList pairs;
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                pairs << shown[i]->objectName() + u("/") + shown[j]->objectName() + u(" ") +
+                             f->objectName();
+    return pairs.join(u("; ")).toStdString();
+}
+
+TEST(AnalysisScreens, no_control_covers_another_in_either_era) {
+    for (const char* era : {"西暦", "和暦"}) {
+        Screens s;
+        s.t->settings.EraDisplaySetting = u(era);
+        for (AnalysisFrame* f : {static_cast<AnalysisFrame*>(s.open<KokyakuJuni>("KokyakuJuni")),
+                                 static_cast<AnalysisFrame*>(s.open<SyohinJuni>("SyohinJuni")),
+                                 static_cast<AnalysisFrame*>(s.open<DaysList>("DaysList")),
+                                 static_cast<AnalysisFrame*>(s.open<MonthList>("MonthList"))})
+            EXPECT_EQ(overlapping(f, f->cmd読込->parentWidget()), "") << era;
+    }
 }
 
 TEST(AnalysisScreens, keys_print_panel_and_bad_input_leave_the_screen_usable) {

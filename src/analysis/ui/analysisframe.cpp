@@ -92,29 +92,31 @@ void AnalysisFrame::buildLayout() {
     txt合計->setRange(-Money::fromYen(99999999999), Money::fromYen(99999999999));
     txt合計->setReadOnly(true);
 
-    const int buttonsLeft = m_spec.width - 150 - 6 * kButtonWidth;
+    const int buttonsLeft = hintLeft() + 570;
     const std::tuple<widgets::PictureButton**, const char16_t*, const char16_t*,
-                     QStyle::StandardPixmap>
-        row[] = {{&cmd読込, u"cmd読込", u"読込", QStyle::SP_BrowserReload},
-                 {&cmd戻る, u"cmd戻る", u"戻る", QStyle::SP_ArrowBack},
-                 {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", QStyle::SP_DesktopIcon},
-                 {&cmd印刷, u"cmd印刷", u"印刷", QStyle::SP_FileIcon},
-                 {&cmdクリア, u"cmdクリア", u"クリア", QStyle::SP_DialogResetButton},
-                 {&cmd閉じる, u"cmd閉じる", u"閉じる", QStyle::SP_DialogCloseButton}};
-    int left = buttonsLeft;
-    for (const auto& [member, name, text, icon] : row) {
-        *member = button(p, QString::fromUtf16(name), QString::fromUtf16(text), icon, left,
-                         kFilterTop, kButtonWidth, 600);
-        left += kButtonWidth;
-    }
-    auto* legend = new widgets::KeyLegend(QString::fromUtf16(m_spec.keyLegend), p);
+                     QStyle::StandardPixmap, const char16_t*>
+        row[] = {{&cmd読込, u"cmd読込", u"読込", QStyle::SP_BrowserReload, u""},
+                 {&cmd戻る, u"cmd戻る", u"戻る", QStyle::SP_ArrowBack, u"F1"},
+                 {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", QStyle::SP_DesktopIcon, u"F2"},
+                 {&cmd印刷, u"cmd印刷", u"印刷", QStyle::SP_FileIcon, u"F7"},
+                 {&cmdクリア, u"cmdクリア", u"クリア", QStyle::SP_DialogResetButton, u"F9"},
+                 {&cmd閉じる, u"cmd閉じる", u"閉じる", QStyle::SP_DialogCloseButton,
+                  m_spec.escInLegend ? u"ESC" : u""}};
+    auto* legend = new QWidget(p);
     legend->setObjectName(QStringLiteral("Label37"));
-    // The legend's blanks put each key name under its button.
-    legend->setTextFormat(Qt::PlainText);
-    legend->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     widgets::placeTwips(legend, buttonsLeft, kFilterTop + 630, 6 * kButtonWidth, 255);
-    cmdHint = button(p, QStringLiteral("cmdHint"), {}, QStyle::SP_MessageBoxQuestion,
-                     buttonsLeft - 570, kFilterTop + 60, 450, 450);
+    int i = 0;
+    for (const auto& [member, name, text, icon, key] : row) {
+        *member = button(p, QString::fromUtf16(name), QString::fromUtf16(text), icon,
+                         buttonsLeft + i * kButtonWidth, kFilterTop, kButtonWidth, 600);
+        // Each key name stands centred under the button it presses.
+        auto* label = new widgets::KeyLegend(QString::fromUtf16(key), legend);
+        label->setAlignment(Qt::AlignCenter);
+        widgets::placeTwips(label, i * kButtonWidth, 0, kButtonWidth, 255);
+        ++i;
+    }
+    cmdHint = button(p, QStringLiteral("cmdHint"), {}, QStyle::SP_MessageBoxQuestion, hintLeft(),
+                     kFilterTop + 60, 450, 450);
 
     const int gridTop = std::max(totalTop + 480, 1740);
     Grid明細 = new grid::DataGrid(p);
@@ -205,12 +207,16 @@ void AnalysisFrame::Forminit() {
     formInitExtra();
 }
 
+int AnalysisFrame::hintLeft() const { return m_spec.width - 150 - 6 * kButtonWidth - 570; }
+
 QWidget* AnalysisFrame::placeFilter(QWidget* control, const QString& name, const QString& text,
                                     int row, int column) {
-    const int left = 120 + column * 3500;
+    // The columns share the width left of the hint button, so the last one never covers it.
+    const int pitch = std::min(3500, (hintLeft() - 180) / std::max(1, m_spec.filterColumns));
+    const int left = 120 + column * pitch;
     const int top = kFilterTop + row * kRowHeight;
     caption(panel(), text, left, top, 1100);
-    return placed(control, panel(), name, left + 1140, top, 2100);
+    return placed(control, panel(), name, left + 1140, top, std::min(2100, pitch - 1260));
 }
 
 QWidget* AnalysisFrame::placeRight(QWidget* control, const QString& name, const QString& text) {

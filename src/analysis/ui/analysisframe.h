@@ -72,6 +72,8 @@ protected:
     const FrameSpec& m_spec;
 
 private:
+    // Where the hint button stands, left of the button row (twips).
+    int hintLeft() const;
     void buildLayout();
     void buildPanels();
     void wireEvents();

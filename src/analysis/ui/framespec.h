@@ -27,10 +27,11 @@ struct FrameSpec {
     bool fillOnLeave;  // an empty box left gets the month's first or last day
     const char16_t* busyText;
     const char16_t* totalLabel;
-    const char16_t* keyLegend;
+    bool escInLegend;          // "ESC" shown under the close button
     bool escAsClose;           // ESC runs the close button; otherwise it only unloads the screen
     bool focusStartWhenEmpty;  // after a read without rows; otherwise the focus stays
     int filterRows;            // rows of selection controls above the total row
+    int filterColumns;         // columns of them, left of the hint button
     QList<grid::GridColumn> columns;
 };
 

@@ -42,10 +42,11 @@ const FrameSpec& KokyakuJuniSpec() {
         true,
         u"データを読込中です････",
         u"合　　計",
-        u"       F1       F2        F7        F9        ESC",
+        true,
         false,
         true,
         2,
+        1,
         {column(u"no", u"順位", 900), column(u"名称", u"顧　客　名", 4200, u"", false),
          column(u"金額", u"金    額", 1900, u"#,###"),
          column(u"構成比", u"構成比", 1300, u"Standard")}};
@@ -66,9 +67,10 @@ const FrameSpec& SyohinJuniSpec() {
         true,
         u"データを読込中です････",
         u"合  計",
-        u"           F1        F2        F7       F9 ",
+        false,
         false,
         true,
+        2,
         2,
         {column(u"no", u"順位", 800), column(u"品名", u"品名", 3700, u"", false),
          column(u"数量", u"数量", 1300), column(u"数量構成比", u"構成比", 1100, u"0.00"),
@@ -89,9 +91,10 @@ const FrameSpec& DaysListSpec() {
                                 false,
                                 u"データを読込中です････",
                                 u"合計",
-                                u"    F1      F2       F7       F9     ESC",
+                                true,
                                 true,
                                 false,
+                                0,
                                 0,
                                 totalsColumns(u"日", u"日")};
     return spec;
@@ -110,9 +113,10 @@ const FrameSpec& MonthListSpec() {
                                 false,
                                 u"読み込み中です･････",
                                 u"合計",
-                                u"     F1         F2        F7        F9      ESC",
                                 true,
                                 true,
+                                true,
+                                0,
                                 0,
                                 totalsColumns(u"月", u"月")};
     return spec;
