@@ -88,6 +88,8 @@ void rptカレンダ伝票明細::build() {
     AddFields(header, kFace, kHeader);
     addDayColumns(header, dayName, kDayTop, 212, false);
     addDayColumns(header, weekdayName, kWeekdayTop, 213, false);
+    // One line: wrapped, the period's end would fall below the box.
+    control(QStringLiteral("txt請求期間")).wordWrap = false;
     AddLabel(header, QStringLiteral("Label1"), {9071, 0, 425, 283}, QStringLiteral("No."),
              {kFace, 12}, Align::Centre);
 
