@@ -10,6 +10,7 @@ namespace rivo::calendar {
 
 const QString kCalendarTable = QStringLiteral("w売伝カレンダ明細");
 const QString kCalendarSortTable = QStringLiteral("w売伝カレンダ明細ソート");
+const QString kCalendarPrintTable = QStringLiteral("wカレンダ伝票明細印刷");
 
 namespace {
 
@@ -111,7 +112,7 @@ void RecalcRow(CalendarRow& row) {
 
 bool EnsureCalendarWorkTables(db::Database& work) {
     bool ok = true;
-    for (const QString& table : {kCalendarTable, kCalendarSortTable})
+    for (const QString& table : {kCalendarTable, kCalendarSortTable, kCalendarPrintTable})
         ok = work.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + quoted(table) +
                        QLatin1Char(' ') + tableColumns()) &&
              ok;

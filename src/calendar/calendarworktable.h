@@ -37,6 +37,8 @@ inline constexpr int kCalendarFieldCount = 42;
 
 extern const QString kCalendarTable;
 extern const QString kCalendarSortTable;
+// The calendar slip print's copy of the grid table, in the same field order.
+extern const QString kCalendarPrintTable;
 
 // The 42 field names in table order.
 const QStringList& CalendarFieldNames();

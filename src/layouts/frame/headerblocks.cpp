@@ -20,7 +20,12 @@ QString CompanyInfoText(const core::CompanySettings& c, const BankIndent& indent
         if (c.CompanyFax.isEmpty() && breakAfterLonePhone) text += crlf;
     }
     if (!c.CompanyFax.isEmpty()) text += QStringLiteral("  FAX ") + c.CompanyFax + crlf;
-    if (!withBanks) return text;
+    return withBanks ? text + BankLinesText(c, indent) : text;
+}
+
+QString BankLinesText(const core::CompanySettings& c, const BankIndent& indent) {
+    const QString crlf = kCrLf.toString();
+    QString text;
     if (!c.CompanyBank1.isEmpty()) text += QStringLiteral("取引銀行 ") + c.CompanyBank1 + crlf;
     if (!c.CompanyBank2.isEmpty()) text += indent.second + c.CompanyBank2 + crlf;
     if (!c.CompanyBank3.isEmpty()) text += indent.third + c.CompanyBank3 + crlf;

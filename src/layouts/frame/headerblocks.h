@@ -29,6 +29,10 @@ struct BankIndent {
 QString CompanyInfoText(const core::CompanySettings& company, const BankIndent& indent = {},
                         bool withBanks = true, bool breakAfterLonePhone = true);
 
+// The bank lines alone: "取引銀行 " and the first bank, then the second and third after their
+// indents, each line only when its bank is set (the first printed line may be indented).
+QString BankLinesText(const core::CompanySettings& company, const BankIndent& indent = {});
+
 // The customer information of the slip forms: "〒" and the postal code and a line break,
 // the first address, a line break and the second address; with `phoneAndFax`, a line break
 // and "TEL " and the phone, then "  FAX " and the fax (a line break before the fax when

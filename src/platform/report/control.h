@@ -65,6 +65,9 @@ public:
     // A frame whose report passes the page foot goes on below the next page's header, whole
     // bands of its report to a page; otherwise it stays in one piece.
     bool continuesOverPages = false;
+    // A frame that keeps its height: its report is cut at the frame's bottom and nothing below
+    // the frame moves, so a part a few twips taller than its frame leaves the page as designed.
+    bool keepsHeight = false;
 
     // Sets the text from a stored value: Null gives "", numbers their plain decimal text.
     void setValue(const QVariant& value);

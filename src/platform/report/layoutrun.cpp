@@ -152,7 +152,7 @@ bool LayoutRun::band(Section* section, bool mayBreak) {
 const Control* LayoutRun::overflowingFrame(const Section& section, const Measured& m) const {
     if (m_y + m.height <= m_pageBottom) return nullptr;
     for (const Control* c : section.controls())
-        if (c->continuesOverPages && m.frameItems.contains(c)) return c;
+        if (c->continuesOverPages && !c->keepsHeight && m.frameItems.contains(c)) return c;
     return nullptr;
 }
 
@@ -202,17 +202,28 @@ void LayoutRun::placeAcrossPages(Section& section, const Measured& m, const Cont
     if (section.onAfterPrint) section.onAfterPrint();
 }
 
+// A frame that keeps its height shows what starts above its bottom, cut at that bottom.
+void LayoutRun::clipToHeight(QList<DrawItem>& items, double height) {
+    QList<DrawItem> kept;
+    for (DrawItem item : items) {
+        if (item.box.top() >= height) continue;
+        if (item.box.bottom() > height) item.box.setBottom(height);
+        kept.append(item);
+    }
+    items = kept;
+}
+
 // Frame growth. A sub-report frame is as tall as the report it shows when that is taller
 // than the frame (it never shrinks). Growing by g pushes down by g every control whose design
 // top is at or below the frame's design bottom, and the band grows by g; pushes add up from
-// frame to frame. Design positions decide what stands below a frame, so a handler that moves
-// a frame or a control at run time never changes which controls follow it. The multi-copy
-// slips rely on this: each copy's frame is designed shorter than the slip part it shows, so
-// the title, remarks line and frame of every copy below are pushed down by the growth of the
-// frames above. A layout that moves a frame down at run time (D630 and D650 draw the lower
-// copy's frame higher than they print it) could leave a control drawn below the frame inside
-// the printed part; such a control goes further down, to stand as far below the part's
-// printed bottom as it stood below the frame's design bottom, and the band grows to hold it.
+// frame to frame; a frame that keeps its height grows by nothing. Design positions decide what
+// stands below a frame, so a handler that moves a frame or a control at run time never changes
+// which controls follow it. The multi-copy slips rely on this: each copy's frame is designed
+// shorter than the slip part it shows, so the title, remarks line and frame of every copy below are
+// pushed down by the growth of the frames above. A layout that moves a frame down at run time (D630
+// and D650 draw the lower copy's frame higher than they print it) could leave a control drawn below
+// the frame inside the printed part; such a control goes further down, to stand as far below the
+// part's printed bottom as it stood below the frame's design bottom, and the band grows to hold it.
 LayoutRun::Measured LayoutRun::measure(Section& section) {
     Measured m;
     struct Frame {
@@ -226,8 +237,12 @@ LayoutRun::Measured LayoutRun::measure(Section& section) {
         if (c->subreport->running() || m_frameDepth >= kMaxFrameDepth) continue;
         QList<DrawItem> items;
         QList<BandMark> bands;
-        const double h =
+        double h =
             LayoutRun(*c->subreport, m_pageNumber, m_frameDepth + 1).runEmbedded(items, &bands);
+        if (c->keepsHeight) {
+            clipToHeight(items, c->box.height());
+            h = 0;
+        }
         m.frameItems.insert(c, items);
         m.frameBands.insert(c, bands);
         m.frameHeight.insert(c, std::max(h, c->box.height()));

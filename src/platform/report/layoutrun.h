@@ -53,6 +53,7 @@ private:
     void showPageNumber(Section& section);
     bool format(Section* section);
     Measured measure(Section& section);
+    static void clipToHeight(QList<DrawItem>& items, double height);
     void placeItems(Section& section, const Measured& m, QPointF origin, QList<DrawItem>& out);
     void placeControl(const Control& c, const Measured& m, QPointF origin, QList<DrawItem>& out);
     // Formats and places one band; false when it did not print (hidden, absent or stopped).

@@ -395,6 +395,33 @@ TEST(ReportFrames, growing_frames_push_the_controls_below_them) {
     EXPECT_EQ(p.itemsOf("below2")[0].box.top(), 7000);
 }
 
+// A frame that keeps its height shows its part cut at its bottom and moves nothing below it:
+// what starts below the bottom is left out, what crosses it is cut there.
+TEST(ReportFrames, a_frame_that_keeps_its_height_clips_and_pushes_nothing) {
+    Report part;
+    Section& band = part.addSection(SectionKind::Detail, "Detail", 2015);
+    band.add(Control::Kind::Label, "inside", {0, 0, 1000, 300}).text = "内";
+    band.add(Control::Kind::Label, "crossing", {0, 1900, 1000, 300}).text = "跨";
+    band.add(Control::Kind::Label, "outside", {0, 2005, 1000, 10}).text = "外";
+    Report page;
+    page.pageSetup.topMargin = 0;
+    page.pageSetup.leftMargin = 0;
+    Section& detail = page.addSection(SectionKind::Detail, "Detail", 3000);
+    Control& frame = detail.add(Control::Kind::SubReport, "frame", {0, 100, 5000, 2000});
+    frame.subreport = &part;
+    frame.keepsHeight = true;
+    frame.continuesOverPages = true;
+    detail.add(Control::Kind::Label, "below", {0, 2100, 1000, 300}).text = "下";
+
+    const Document& doc = page.layOut();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const Page& p = doc.page(0);
+    EXPECT_EQ(p.itemsOf("below").value(0).box.top(), 2100);
+    EXPECT_EQ(p.itemsOf("inside").size(), 1);
+    EXPECT_TRUE(p.itemsOf("outside").isEmpty());
+    EXPECT_EQ(p.itemsOf("crossing").value(0).box.bottom(), 2100);
+}
+
 // A frame whose part passes the page foot goes on below the next page header, whole bands to
 // a page; header and footer stand on every page, page numbers count the pages, and what stands
 // below the frame follows its last piece.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "layouts/frame/printlayout.h"
+
+namespace rivo::layouts {
+
+// One copy of the calendar slip B710: the slip header with its 31 day headings, one line per
+// row of the print table with the month's quantity, unit price and each day's delivery, and
+// the remarks with the company's bank lines. Both copies of a sheet print the same content.
+class rptカレンダ伝票明細 : public PrintLayout {
+public:
+    rptカレンダ伝票明細(core::Context& ctx, PrintContext& print);
+
+    static constexpr int kDays = 31;
+    // The left edge of day column k (1 to 31): three groups of ten at a 230-twip pitch, the
+    // groups set apart as the pre-printed grid is.
+    static double DayLeft(int k);
+
+protected:
+    void reportStart() override;
+
+private:
+    void build();
+    void GroupHeader1_Format();
+    void Detail_Format();
+    void GroupFooter1_Format();
+    void fillCompanyBlock();
+    void fillCustomerBlock();
+    void applyFonts();
+};
+
+}  // namespace rivo::layouts
