@@ -9,6 +9,7 @@
 #include "analysis/ui/monthlist.h"
 #include "analysis/ui/syohinjuni.h"
 #include "calendar/ui/calinput.h"
+#include "conversion/ui/frmdataconversion.h"
 #include "core/context.h"
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
@@ -95,6 +96,8 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups,
                     [&lookups](AppShell& s) { return new rivo::payments::Nden(s, lookups); });
     shell.addScreen(QString::fromUtf16(rivo::maintenance::kHosyuName),
                     [&lookups](AppShell& s) { return new rivo::maintenance::Hosyu(s, lookups); });
+    shell.addScreen(QString::fromUtf16(rivo::conversion::kFrmデータ変換Name),
+                    [](AppShell& s) { return new rivo::conversion::FrmDataConversion(s); });
     shell.addScreen(QString::fromUtf16(rivo::payments::kNyukinListName),
                     [&lookups](AppShell& s) { return new rivo::payments::NyukinList(s, lookups); });
     shell.addScreen(QString::fromUtf16(rivo::ledgerlist::kUriageListName), [&lookups](AppShell& s) {

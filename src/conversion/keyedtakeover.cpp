@@ -44,7 +44,8 @@ bool isText(const std::optional<db::FieldType>& k) {
 KeyedTakeOver::KeyedTakeOver(TakeOverSpec spec) : m_spec(std::move(spec)) {}
 
 bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
-                        const db::Transaction& step, const RowProgress& progress) {
+                        const db::Transaction& step, const RowProgress& progress,
+                        const RowWritten& written) {
     const legacy::TableRead read = source.read(m_spec.table, m_spec.order);
     if (!read.ok() || read.table.rowCount() == 0) return true;
     const legacy::LegacyTable& old = read.table;
@@ -120,6 +121,12 @@ bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
             if (!v || (f.skipNull && !v->isValid())) continue;
             assign(f.target, *v);
         }
+        if (m_spec.writeKeyAsSearched) {
+            for (int i = 0; i < m_spec.key.size(); ++i)
+                for (auto& [name, value] : values)
+                    if (name.compare(m_spec.key[i].target, Qt::CaseInsensitive) == 0)
+                        value = keyValues[i];
+        }
         for (const auto& [field, v] : m_spec.fixed)
             if (target_.has(field)) assign(field, v);
         for (int i = 0; i < stored.size(); ++i) {
@@ -174,7 +181,11 @@ bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
                   QStringList(names.size(), QStringLiteral("?")).join(u", ") + u")";
         }
         db::Statement write(target, sql);
-        if (!write.exec(params) && !step.intact()) return false;
+        if (write.exec(params)) {
+            if (written) written(keyValues);
+        } else if (!step.intact()) {
+            return false;
+        }
 
         if (progress && !m_spec.label.isEmpty()) {
             const auto name = sourceValue(old, r, derived, m_spec.label);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 #include <functional>
 
 #include "conversion/takeoverspec.h"
@@ -18,6 +19,8 @@ namespace rivo::conversion {
 
 // Shown once per row taken over: the row's name.
 using RowProgress = std::function<void(const QString& name)>;
+// Told once per row written: its key values as they were looked up.
+using RowWritten = std::function<void(const QVariantList& key)>;
 
 // The take-over of one table, the same for every step of both take-overs: each old row, in
 // the step's order, overwrites the target row with the same key field by field, or is added.
@@ -31,7 +34,7 @@ public:
     // False only when the run must stop: a statement failed with anything but a refused row,
     // and the caller's transaction is to be rolled back.
     bool run(db::Database& target, legacy::LegacyFile& source, const db::Transaction& step,
-             const RowProgress& progress = {});
+             const RowProgress& progress = {}, const RowWritten& written = {});
 
 private:
     TakeOverSpec m_spec;

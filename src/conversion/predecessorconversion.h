@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <optional>
 
 #include "conversion/predecessorspecs.h"
+#include "conversion/takeoverrun.h"
 
 namespace rivo::core {
 class Context;
@@ -18,20 +18,6 @@ std::optional<Predecessor> predecessorOf(const QString& productText);
 QString presetPath(Predecessor p);
 // The old file in a chosen folder.
 QString pathInFolder(Predecessor p, const QString& folder);
-
-// What the screen shows while a run goes on.
-struct ConversionView {
-    std::function<void()> opened;                  // the old file is open: show the frame
-    std::function<void(const QString&)> stepText;  // a step begins
-    std::function<void(const QString&)> rowName;   // a row is taken over
-};
-
-enum class ConversionOutcome {
-    Finished,   // committed; "コンバートが終了しました" shown
-    NoFile,     // nothing at the path (told)
-    NotOpened,  // the file is no database the reader knows (told)
-    Failed,     // rolled back and told; the data file is as it was
-};
 
 // The drivers: take over every table of the old file at `path` into the data file, in one
 // transaction, and report. The old file is only read.

@@ -44,9 +44,9 @@ RIVO_STEP_BODY(CnvOrmaUJisseki,
                take(salesRecordSpec(CustomerCodes(source)), target, source, step, progress))
 #undef RIVO_STEP_BODY
 
-QList<PredecessorStep> predecessorSteps(Predecessor p) {
+QList<TakeOverStep> predecessorSteps(Predecessor p) {
     const bool orm = p == Predecessor::Orm;
-    QList<PredecessorStep> steps = {
+    QList<TakeOverStep> steps = {
         {QStringLiteral("自社情報をコンバートしています････"),
          orm ? CnvOrmJisyaInfo : CnvOrmaJisyaInfo},
         {QStringLiteral("商品マスタをコンバートしています････"),

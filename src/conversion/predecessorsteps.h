@@ -4,8 +4,8 @@
 #include <QString>
 #include <functional>
 
-#include "conversion/keyedtakeover.h"
 #include "conversion/predecessorspecs.h"
+#include "conversion/takeoverrun.h"
 
 namespace rivo::conversion {
 
@@ -29,16 +29,7 @@ RIVO_CONVERSION_STEP(CnvOrmaUden);
 RIVO_CONVERSION_STEP(CnvOrmaUJisseki);
 #undef RIVO_CONVERSION_STEP
 
-using StepProcedure = std::function<bool(db::Database&, legacy::LegacyFile&, const db::Transaction&,
-                                         const RowProgress&)>;
-
-// One step of a driver: the text shown while it runs, and the step.
-struct PredecessorStep {
-    QString text;
-    StepProcedure run;
-};
-
 // The steps of a product's take-over, in the order the driver runs them.
-QList<PredecessorStep> predecessorSteps(Predecessor p);
+QList<TakeOverStep> predecessorSteps(Predecessor p);
 
 }  // namespace rivo::conversion

@@ -41,6 +41,9 @@ struct TakeOverSpec {
     QString label;                  // the field shown as the row's name; empty: none
     bool labelNullAsEmpty = false;  // a Null name shows as "" (else the label stays)
     bool firstRowOnly = false;
+    // Key fields are written as they were looked up (a Null text as ""), so a second run
+    // finds the row the first one wrote.
+    bool writeKeyAsSearched = false;
     std::function<void(const legacy::LegacyTable&, int row, DerivedValues&)> derive;
 };
 

@@ -111,7 +111,7 @@ TEST_F(HosyuTest, opens_with_its_presets_and_sets_them_again_after_a_registratio
     EXPECT_EQ(w.txtSrcPath->text(), QStringLiteral("c:\\HanbaiOrm\\data\\OrmData.mdb"));
     EXPECT_EQ(w.txt日付->value(), kToday);
     EXPECT_TRUE(w.cmdHD書込->isEnabled());
-    EXPECT_FALSE(w.cmdデータ変換->isEnabled());
+    EXPECT_TRUE(w.cmdデータ変換->isEnabled());
     EXPECT_TRUE(w.cmdCnv読込->isEnabled());
 
     w.cmbアプリ名->setText(QStringLiteral("販売管理Orma"));

@@ -64,6 +64,10 @@ CREATE TABLE "自社情報" (
     "DataPath" VARCHAR(255),
     "YubinDataPath" VARCHAR(255),
     "入金値引" YESNO INTEGER,
+    -- Written by the previous version's take-over: the proviso registration switch, and its
+    -- tax calculation setting kept as it came; read by nothing.
+    "但書登録" YESNO INTEGER,
+    "税計算" VARCHAR(50),
     -- Our own: the supplier's web page behind the menu logo and the about banner.
     "サポートページ" VARCHAR(255)
 );

@@ -76,6 +76,11 @@ INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('
 INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('Hosyu', 'cmdHint4', '保守',
 '「顧客区分、商品区分の追加」の「実行」で、今の顧客情報と商品情報の区分を、登録済みの売上伝票に書き込みます。
 ・区分が空欄の顧客や商品の売上伝票はそのままです。');
+INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('Frmデータ変換', 'cmdHint', 'データ変換',
+'フリー版のデータ（RivoData.mdb）を読み込み、このデータに追加します。
+・フリー版のデータがあるフォルダを指定して「実　行」を押します。フォルダのボタンで選ぶこともできます。
+・同じ顧客・商品・伝票があるときは、フリー版の内容で書き換えます。削除されるデータはありません。
+・自社情報は次に起動したときから使われます。');
 INSERT INTO "OrmHint" ("FormName", "CtlName", "FormTitle", "Contents") VALUES ('NyukinList', 'cmdHint', '入金一覧',
 '期間中の入金・入金値引き・売上伝票での入金を一覧にします。
 ・期間と顧客名を入れて「読込」を押します。期間が空なら今月、終了日が空なら開始日の月末までになります。

@@ -75,15 +75,26 @@ Hosyu::~Hosyu() {
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
+// The previous version's dialog opens beside this screen, which stays open and off the stack.
+void Hosyu::cmdデータ変換_Click() { shell().showScreen(QStringLiteral("Frmデータ変換")); }
+
 void Hosyu::wireEvents() {
     const std::pair<widgets::PictureButton*, void (Hosyu::*)()> clicks[] = {
-        {cmd顧客参照, &Hosyu::cmd顧客参照_Click}, {cmd登録, &Hosyu::cmd登録_Click},
-        {cmd削除, &Hosyu::cmd削除_Click},         {cmd残高再計算, &Hosyu::cmd残高再計算_Click},
-        {cmd区分追加, &Hosyu::cmd区分追加_Click}, {cmd戻る, &Hosyu::goBack},
-        {cmdCnv参照, &Hosyu::cmdCnv参照_Click},   {cmdCnv読込, &Hosyu::cmdCnv読込_Click},
-        {cmdメニュー, &Hosyu::goToMenu},          {cmd閉じる, &Hosyu::cmd閉じる_Click},
-        {cmdHD書込, &Hosyu::cmdHD書込_Click},     {cmdHD読込, &Hosyu::cmdHD読込_Click},
-        {cmdFD書込, &Hosyu::cmdFD書込_Click},     {cmdFD読込, &Hosyu::cmdFD読込_Click},
+        {cmd顧客参照, &Hosyu::cmd顧客参照_Click},
+        {cmd登録, &Hosyu::cmd登録_Click},
+        {cmd削除, &Hosyu::cmd削除_Click},
+        {cmd残高再計算, &Hosyu::cmd残高再計算_Click},
+        {cmd区分追加, &Hosyu::cmd区分追加_Click},
+        {cmd戻る, &Hosyu::goBack},
+        {cmdCnv参照, &Hosyu::cmdCnv参照_Click},
+        {cmdCnv読込, &Hosyu::cmdCnv読込_Click},
+        {cmdメニュー, &Hosyu::goToMenu},
+        {cmd閉じる, &Hosyu::cmd閉じる_Click},
+        {cmdデータ変換, &Hosyu::cmdデータ変換_Click},
+        {cmdHD書込, &Hosyu::cmdHD書込_Click},
+        {cmdHD読込, &Hosyu::cmdHD読込_Click},
+        {cmdFD書込, &Hosyu::cmdFD書込_Click},
+        {cmdFD読込, &Hosyu::cmdFD読込_Click},
     };
     for (const auto& [button, slot] : clicks) connect(button, &QToolButton::clicked, this, slot);
     for (int i = 0; i < 7; ++i)

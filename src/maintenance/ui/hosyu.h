@@ -62,6 +62,7 @@ public:
     void cmd残高再計算_Click();
     void cmd一括削除_Click(int index);
     void cmd区分追加_Click();
+    void cmdデータ変換_Click();
     void cmbアプリ名_Click();
     void cmdCnv参照_Click();
     void cmdCnv読込_Click();

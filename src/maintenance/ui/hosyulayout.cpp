@@ -250,7 +250,6 @@ void Hosyu::buildConverterPage(QWidget* page) {
     cmdデータ変換->setText(QStringLiteral("変換"));
     cmdデータ変換->setToolTip(
         QStringLiteral("Ver 2.00 より前の旧形式のA4請求データを変換します。"));
-    cmdデータ変換->setEnabled(false);  // the previous-version take-over comes with its own step
     cmd区分追加 = runButton(QStringLiteral("cmd区分追加"),
                             QStringLiteral("顧客区分、商品区分の追加"), page, 240, 930);
 

@@ -1,0 +1,142 @@
+// The previous version's ledger step on the generated 1,000,000-row ledger, read from an SQLite
+// copy in the old table's shape: into an empty data file and again over it (every row matched),
+// each beside the least SQL that does the same work through ATTACH, and their ratio.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "conversion/previoussteps.h"
+#include "core/context.h"
+#include "ledgerdataset.h"
+#include "platform/db/database.h"
+#include "platform/db/transaction.h"
+#include "platform/legacy/legacyopen.h"
+#include "stepfigures.h"
+
+using namespace rivo;
+using bench::LedgerDataset;
+
+namespace {
+
+const QString kFields = QStringLiteral(
+    "\"請求先名\", \"請求先グループ名\", \"日付\", \"伝票番号\", \"伝票区分\", \"行番号\", "
+    "\"担当者\", \"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"入金額\", \"残高\", "
+    "\"非課税\", \"税区分\", \"税処理\", \"商品区分\", \"顧客区分\", \"顧客名\", \"入力伝票\", "
+    "\"グループ名\"");
+
+// The old file: the generated ledger's rows in the previous version's table, made once.
+QString oldFile() {
+    const QString cache = QStringLiteral(RIVO_BENCH_CACHE_DIR);
+    const QString path = cache + QStringLiteral("/RivoData.mdb");
+    if (QFile::exists(path)) return path;
+    const QString source = LedgerDataset::ensure(cache);
+    if (source.isEmpty()) std::abort();
+    db::Database old;
+    if (!old.open(path + QStringLiteral(".part"))) std::abort();
+    old.attach(QStringLiteral("g"), source);
+    old.exec(QStringLiteral(
+        "CREATE TABLE \"顧客元帳\" (\"請求先名\" VARCHAR(50), \"請求先グループ名\" VARCHAR(50), "
+        "\"日付\" DATETIME TEXT, \"伝票番号\" LONG INTEGER, \"伝票区分\" SHORT INTEGER, "
+        "\"行番号\" SHORT INTEGER, \"担当者\" VARCHAR(50), \"商品名\" VARCHAR(50), "
+        "\"単位\" VARCHAR(20), \"数量\" DOUBLE REAL, \"単価\" CURRENCY NUMERIC, "
+        "\"金額\" CURRENCY NUMERIC, \"入金額\" CURRENCY NUMERIC, \"残高\" CURRENCY NUMERIC, "
+        "\"非課税\" YESNO INTEGER, \"税区分\" VARCHAR(10), \"税処理\" VARCHAR(10), "
+        "\"商品区分\" VARCHAR(50), \"顧客区分\" VARCHAR(50), \"顧客名\" VARCHAR(50), "
+        "\"入力伝票\" VARCHAR(1), \"グループ名\" VARCHAR(50))"));
+    old.exec(u"INSERT INTO \"顧客元帳\" SELECT " + kFields + u" FROM g.\"顧客元帳\"");
+    old.detach(QStringLiteral("g"));
+    old.close();
+    QFile::rename(path + QStringLiteral(".part"), path);
+    return path;
+}
+
+// An empty data file as a new install lays it out.
+struct World {
+    QTemporaryDir dir;
+    std::unique_ptr<core::Context> ctx;
+    std::unique_ptr<legacy::LegacyFile> old;
+    QString oldPath;
+};
+
+World& world() {
+    static World* w = [] {
+        auto* w = new World;
+        w->oldPath = oldFile();
+        const QString folder = w->dir.path() + QStringLiteral("/販売 Rivo");
+        QDir().mkpath(folder + QStringLiteral("/data"));
+        w->ctx = std::make_unique<core::Context>(folder);
+        w->ctx->openDatabases();
+        w->old = legacy::open(w->oldPath);
+        if (!w->old) std::abort();
+        return w;
+    }();
+    return *w;
+}
+
+db::Database& data() { return world().ctx->DataDb; }
+
+void step() {
+    db::Transaction run(data());
+    if (!conversion::CnvUden(*world().ctx, *world().old, run) || !run.commit()) std::abort();
+}
+
+void floorInsert() {
+    db::Transaction run(data());
+    data().exec(u"INSERT INTO \"顧客元帳\" (" + kFields + u", \"内税額\") SELECT " + kFields +
+                u", NULL FROM old.\"顧客元帳\" ORDER BY \"請求先名\", \"請求先グループ名\", "
+                u"\"日付\", \"伝票番号\", \"伝票区分\", \"行番号\"");
+    run.commit();
+}
+
+void floorUpdate() {
+    QStringList set;
+    for (const QString& f : kFields.split(QStringLiteral(", ")).mid(6))
+        set.append(f + u" = o." + f);
+    db::Transaction run(data());
+    data().exec(
+        u"UPDATE \"顧客元帳\" SET " + set.join(u", ") +
+        u", \"内税額\" = NULL FROM old.\"顧客元帳\" AS o WHERE \"顧客元帳\".\"請求先名\" = "
+        u"o.\"請求先名\" AND \"顧客元帳\".\"請求先グループ名\" = o.\"請求先グループ名\" AND "
+        u"\"顧客元帳\".\"日付\" = o.\"日付\" AND \"顧客元帳\".\"伝票番号\" = o.\"伝票番号\" "
+        u"AND \"顧客元帳\".\"伝票区分\" = o.\"伝票区分\" AND \"顧客元帳\".\"行番号\" = "
+        u"o.\"行番号\"");
+    run.commit();
+}
+
+void emptyLedger() { data().exec(QStringLiteral("DELETE FROM \"顧客元帳\"")); }
+
+void BM_CnvUden_into_empty(benchmark::State& state) {
+    data().attach(QStringLiteral("old"), world().oldPath);
+    bench::StepFigures figures;
+    for (auto _ : state) {
+        emptyLedger();
+        figures.timeStep(state, step);
+        emptyLedger();
+        figures.timeFloor(floorInsert);
+    }
+    figures.report(state);
+}
+
+void BM_CnvUden_every_row_matched(benchmark::State& state) {
+    data().attach(QStringLiteral("old"), world().oldPath);
+    emptyLedger();
+    step();
+    bench::StepFigures figures;
+    for (auto _ : state) {
+        figures.timeStep(state, step);
+        figures.timeFloor(floorUpdate);
+    }
+    figures.report(state);
+}
+
+}  // namespace
+
+BENCHMARK(BM_CnvUden_into_empty)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CnvUden_every_row_matched)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_MAIN();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+
+#include "conversion/takeoverrun.h"
+
+namespace rivo::core {
+class Context;
+}
+
+namespace rivo::conversion {
+
+// The steps of the previous version's take-over, each one table through KeyedTakeOver but the
+// settings row; each takes the data file's context and the old file, and is false only when
+// the run must stop and be rolled back. The customer, slip-header and ledger steps empty the
+// progress line when they start and end and show each row's name between.
+#define RIVO_PREVIOUS_STEP(name)                                                           \
+    bool name(core::Context& ctx, legacy::LegacyFile& source, const db::Transaction& step, \
+              const RowProgress& progress = {})
+RIVO_PREVIOUS_STEP(CnvJisyaInfo);
+RIVO_PREVIOUS_STEP(CnvKokyaku);
+RIVO_PREVIOUS_STEP(CnvSyohin);
+RIVO_PREVIOUS_STEP(CnvCode);
+RIVO_PREVIOUS_STEP(CnvUdenHeader);
+// Also walks the balances of billing targets that held ledger rows before it.
+RIVO_PREVIOUS_STEP(CnvUden);
+RIVO_PREVIOUS_STEP(CnvUdenBiko);
+#undef RIVO_PREVIOUS_STEP
+
+// The seven steps in the order of a run, with their progress texts.
+QList<TakeOverStep> previousSteps(core::Context& ctx);
+
+}  // namespace rivo::conversion

@@ -1,0 +1,132 @@
+#include "conversion/ui/frmdataconversion.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "core/context.h"
+#include "core/ui/appshell.h"
+#include "lookup/common/lookups.h"
+#include "maintenance/ui/hosyu.h"
+#include "platform/db/query.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/tabcontrol.h"
+#include "settings/ui/hintwindow.h"
+#include "support/legacyfilebuilder.h"
+#include "support/recordinginputmethod.h"
+#include "support/testcontext.h"
+
+namespace rivo::conversion {
+namespace {
+
+class NoLookups : public lookup::Lookups {
+public:
+    lookup::CustomerChoice lookupCustomer(core::Context&) override { return {}; }
+    lookup::PostalEntry pickPostalAddress(core::Context&) override { return {}; }
+};
+
+const QString kName = QStringLiteral("Frmデータ変換");
+
+class FrmDataConversionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shell.addScreen(QString::fromUtf16(maintenance::kHosyuName),
+                        [this](core::AppShell& s) { return new maintenance::Hosyu(s, lookups); });
+        shell.addScreen(kName, [](core::AppShell& s) { return new FrmDataConversion(s); });
+        shell.addScreen(QString::fromUtf16(core::kHintName),
+                        [](core::AppShell& s) { return new settings::HintWindow(s); });
+    }
+    void TearDown() override {
+        shell.windows.closeAllExcept(nullptr);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Opened as the operator does: 保守, its last page, データ変換.
+    FrmDataConversion* openFromHosyu() {
+        auto* hosyu = static_cast<maintenance::Hosyu*>(
+            shell.showScreen(QString::fromUtf16(maintenance::kHosyuName), false));
+        hosyu->SSTab1->setCurrentIndex(3);
+        hosyu->cmdデータ変換->click();
+        return qobject_cast<FrmDataConversion*>(shell.windows.find(kName));
+    }
+    QStringList told() {
+        QStringList texts;
+        for (const core::Message& m : t.messages().shown) texts.append(m.text);
+        return texts;
+    }
+
+    test::TestContext t;
+    test::RecordingInputMethod ime;
+    core::AppShell shell{t.ctx(), ime};
+    NoLookups lookups;
+};
+
+TEST_F(FrmDataConversionTest, opens_beside_hosyu_once_and_offers_the_default_folder_at_each_load) {
+    FrmDataConversion* w = openFromHosyu();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("データ変換"));
+    EXPECT_EQ(w->size(), QSize(470, 322));  // 7050 × 4830 twips
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("フリー版からVanto版へのデータ変換"));
+    EXPECT_EQ(w->txtDataPath->text(), QStringLiteral("c:\\HanbaiRivo\\data"));
+    EXPECT_TRUE(w->Lbl説明->text().isEmpty());
+    EXPECT_EQ(w->cmd実行->text(), QStringLiteral("実　行"));
+    EXPECT_EQ(w->cmd閉じる->toolTip(), QStringLiteral("データ変換フォームを閉じます。"));
+    EXPECT_TRUE(shell.formStack.isEmpty());
+    EXPECT_TRUE(shell.windows.find(QStringLiteral("Hosyu"))->isVisible());
+
+    w->txtDataPath->setText(QStringLiteral("d:\\typed"));
+    EXPECT_EQ(openFromHosyu(), w);  // brought forward, not loaded again
+    EXPECT_EQ(w->txtDataPath->text(), QStringLiteral("d:\\typed"));
+    w->cmd閉じる->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(openFromHosyu()->txtDataPath->text(), QStringLiteral("c:\\HanbaiRivo\\data"));
+}
+
+TEST_F(FrmDataConversionTest, browsing_fills_or_empties_the_box_and_a_missing_file_is_told_alone) {
+    FrmDataConversion* w = openFromHosyu();
+    t.dialogs().folders.enqueue(QStringLiteral("/srv/free"));
+    w->cmdCnv参照->click();
+    EXPECT_EQ(w->txtDataPath->text(), QStringLiteral("/srv/free"));
+    w->cmdCnv参照->click();  // cancelled
+    EXPECT_TRUE(w->txtDataPath->text().isEmpty());
+    w->cmd実行->click();
+    EXPECT_EQ(told(), QStringList{QStringLiteral("Access97のデータは見つかりませんでした。")});
+    EXPECT_TRUE(w->Lbl説明->text().isEmpty());
+}
+
+TEST_F(FrmDataConversionTest, a_run_takes_the_file_over_reports_and_empties_the_progress_line) {
+    QTemporaryDir folder;
+    {
+        test::LegacyFileBuilder old(folder.filePath(QStringLiteral("RivoData.mdb")),
+                                    test::LegacyFileBuilder::Schema::PreviousVersion);
+        old.row(QStringLiteral("顧客マスタ"),
+                {QStringLiteral("名称"), QStringLiteral("グループ名")},
+                {QStringLiteral("山田"), QStringLiteral("")});
+    }
+    FrmDataConversion* w = openFromHosyu();
+    w->txtDataPath->setText(folder.path());
+    w->cmd実行->click();
+    EXPECT_EQ(told(), QStringList{QStringLiteral("コンバートが終了しました")});
+    EXPECT_TRUE(w->Lbl説明->text().isEmpty());
+    EXPECT_EQ(t->DataDb.scalar(QStringLiteral("SELECT COUNT(*) FROM \"顧客マスタ\"")), 1);
+}
+
+TEST_F(FrmDataConversionTest, the_hint_button_opens_the_shipped_hint_of_the_dialog) {
+    FrmDataConversion* w = openFromHosyu();
+    w->cmdHint->click();
+    EXPECT_TRUE(shell.windows.isLoaded(QString::fromUtf16(core::kHintName)));
+    EXPECT_EQ(shell.hint.HintFormName, kName);
+    EXPECT_EQ(shell.hint.HintCtlName, QStringLiteral("cmdHint"));
+    EXPECT_EQ(shell.hint.HintFormTitle, QStringLiteral("データ変換"));
+    const auto text = t->DataDb.scalar(
+        QStringLiteral("SELECT \"Contents\" FROM \"OrmHint\" WHERE \"FormName\" = ? AND "
+                       "\"CtlName\" = 'cmdHint'"),
+        {kName});
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->toString().contains(QStringLiteral("RivoData.mdb")));
+}
+
+}  // namespace
+}  // namespace rivo::conversion
