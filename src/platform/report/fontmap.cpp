@@ -1,6 +1,7 @@
 #include "platform/report/fontmap.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -18,15 +19,27 @@ const std::array<std::pair<QStringView, QStringView>, 4> kStandIns{{
     {u"ＭＳ Ｐ明朝", u"IPAPMincho"},
 }};
 
+// Whether stand-in `n` is installed. Each hasFamily() asks fontconfig to resolve the name
+// (tens of µs), and every text item drawn maps its face, so the answers are kept for the
+// run. Without an application the database is empty: asked again, not kept.
+bool standInInstalled(size_t n) {
+    if (!qGuiApp) return QFontDatabase::hasFamily(kStandIns[n].second.toString());
+    static const std::array<bool, kStandIns.size()> installed = [] {
+        std::array<bool, kStandIns.size()> found{};
+        for (size_t i = 0; i < kStandIns.size(); ++i)
+            found[i] = QFontDatabase::hasFamily(kStandIns[i].second.toString());
+        return found;
+    }();
+    return installed[n];
+}
+
 }  // namespace
 
 QString printFace(const QString& designFace) {
     const QString face = designFace.trimmed();
-    for (const auto& [design, standIn] : kStandIns)
-        if (face == design) {
-            const QString family = standIn.toString();
-            return QFontDatabase::hasFamily(family) ? family : designFace;
-        }
+    for (size_t n = 0; n < kStandIns.size(); ++n)
+        if (face == kStandIns[n].first)
+            return standInInstalled(n) ? kStandIns[n].second.toString() : designFace;
     return designFace;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/report/pagepainter.h"
 
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QTextLayout>
@@ -31,41 +32,9 @@ int alignFlags(Align a) {
     return Qt::AlignLeft;
 }
 
-// Text is laid out in device units with a font sized for the device: a font that the painter
-// scales down loses the synthetic bold of faces without a bold cut (the IPA faces), so the
-// preview showed bold titles plain. The lines keep the pitch of the twip-sized font, since a
-// small device font rounds its line height up and would push the last line out of its box.
-void drawText(QPainter& painter, const DrawItem& item) {
-    const QTransform toDevice = painter.worldTransform();
-    const double scale = toDevice.m22();
-    const QRectF box = toDevice.mapRect(item.box);
-    const double pitch = QFontMetricsF(twipFont(item.font)).lineSpacing() * scale;
-
-    QString text = item.text;
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(text, twipFont(item.font, scale), painter.device());
-    QTextOption option(Qt::Alignment(alignFlags(item.align)));
-    option.setWrapMode(item.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    // Lines that would start below the box are left out; the clip cuts the last one short.
-    for (int n = 0; n * pitch < box.height(); ++n) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(box.width());
-        line.setPosition(QPointF(0, n * pitch));
-    }
-    layout.endLayout();
-
-    painter.resetTransform();
-    painter.setClipRect(box);
-    painter.setPen(item.color);
-    layout.draw(&painter, box.topLeft());
-}
-
 }  // namespace
 
-void paintPage(QPainter& painter, const Page& page) {
+void PagePainter::paint(QPainter& painter, const Page& page) {
     for (const DrawItem& item : page.items) {
         painter.save();
         switch (item.kind) {
@@ -91,5 +60,56 @@ void paintPage(QPainter& painter, const Page& page) {
         painter.restore();
     }
 }
+
+// Text is laid out in device units with a font sized for the device: a font that the painter
+// scales down loses the synthetic bold of faces without a bold cut (the IPA faces), so the
+// preview showed bold titles plain. The lines keep the pitch of the twip-sized font, since a
+// small device font rounds its line height up and would push the last line out of its box.
+void PagePainter::drawText(QPainter& painter, const DrawItem& item) {
+    const QTransform toDevice = painter.worldTransform();
+    const double scale = toDevice.m22();
+    const QRectF box = toDevice.mapRect(item.box);
+    const TextFont& font = textFont(item.font, scale, painter.device());
+
+    QString text = item.text;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font.font);
+    // Kept glyphs are drawn as laid out; without them drawing shapes the text a second time.
+    layout.setCacheEnabled(true);
+    QTextOption option(Qt::Alignment(alignFlags(item.align)));
+    option.setWrapMode(item.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    // Lines that would start below the box are left out; the clip cuts the last one short.
+    for (int n = 0; n * font.pitch < box.height(); ++n) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(box.width());
+        line.setPosition(QPointF(0, n * font.pitch));
+    }
+    layout.endLayout();
+
+    painter.resetTransform();
+    painter.setClipRect(box);
+    painter.setPen(item.color);
+    layout.draw(&painter, box.topLeft());
+}
+
+const PagePainter::TextFont& PagePainter::textFont(const FontStyle& style, double scale,
+                                                   const QPaintDevice* device) {
+    const int dpi = device ? device->logicalDpiY() : 0;
+    const Key key{style.face, style.size, style.bold, style.italic, scale, dpi};
+    auto it = m_fonts.find(key);
+    if (it == m_fonts.end()) {
+        const QFont sized = twipFont(style, scale);
+        // What QTextLayout does with a device given, done once here.
+        TextFont made{device ? QFont(sized, device) : sized,
+                      QFontMetricsF(twipFont(style)).lineSpacing() * scale};
+        it = m_fonts.emplace(key, std::move(made)).first;
+    }
+    return it->second;
+}
+
+void paintPage(QPainter& painter, const Page& page) { PagePainter().paint(painter, page); }
 
 }  // namespace rivo::report

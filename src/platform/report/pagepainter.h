@@ -1,14 +1,40 @@
 #pragma once
 
+#include <QFont>
+#include <map>
+#include <tuple>
+
 #include "platform/report/document.h"
 
 class QPainter;
 
 namespace rivo::report {
 
-// Draws one laid-out page. The painter's coordinates must be twips from the paper's
-// top-left corner (scale the painter to the device first); preview, printer and PDF all
-// draw through here, so they show the same page.
+// Draws laid-out pages. The painter's coordinates must be twips from the paper's top-left
+// corner (scale the painter to the device first); preview, printer and PDF all draw through
+// here, so they show the same page. It keeps the fonts it has drawn with, so a run of many
+// pages drawn by one PagePainter makes each font once.
+class PagePainter {
+public:
+    void paint(QPainter& painter, const Page& page);
+
+private:
+    struct TextFont {
+        // Sized and resolved for the device the text is laid out on.
+        QFont font;
+        // The twip-sized font's line spacing, in device units.
+        double pitch = 0;
+    };
+
+    void drawText(QPainter& painter, const DrawItem& item);
+    const TextFont& textFont(const FontStyle& style, double scale, const QPaintDevice* device);
+
+    // Face, size, bold, italic, painter scale, device resolution.
+    using Key = std::tuple<QString, double, bool, bool, double, int>;
+    std::map<Key, TextFont> m_fonts;
+};
+
+// Draws one page with fonts of its own (a single page, as the preview shows it).
 void paintPage(QPainter& painter, const Page& page);
 
 // The painter scale that maps twips onto a device of `dotsPerInch`.

@@ -21,9 +21,10 @@ bool writePdf(const Document& document, const QString& path) {
     writer.setCreator(QStringLiteral("Rivo"));
     QPainter painter;
     if (!painter.begin(&writer)) return false;
+    PagePainter pages;
     for (int p = 0; p < document.pageCount(); ++p) {
         if (p > 0) writer.newPage();
-        paintPage(painter, document.page(p));
+        pages.paint(painter, document.page(p));
     }
     return painter.end();
 }

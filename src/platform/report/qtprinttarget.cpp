@@ -56,11 +56,12 @@ bool QtPrintTarget::print(const Document& pages, bool prompt,
     QPainter painter;
     if (!painter.begin(m_printer.get())) return false;
     const double scale = twipScale(m_printer->resolution());
+    PagePainter painted;
     for (int p = 0; p < pages.pageCount(); ++p) {
         if (p > 0) m_printer->newPage();
         painter.save();
         painter.scale(scale, scale);
-        paintPage(painter, pages.page(p));
+        painted.paint(painter, pages.page(p));
         painter.restore();
         if (pagePrinted) pagePrinted(p);
     }

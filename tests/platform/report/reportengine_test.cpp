@@ -673,4 +673,39 @@ TEST(ReportFonts, text_on_a_scaled_down_page_keeps_bold_and_line_pitch) {
                 paint({text("国", 2 * pitch, 400)}).lastRow, 1);
 }
 
+// A printer or PDF run draws every page with one PagePainter, which keeps the fonts it made:
+// a page must come out as a painter of its own draws it, whatever the pages before it drew
+// and at whatever scale.
+TEST(ReportFonts, a_painter_kept_for_a_run_draws_each_page_as_a_fresh_one) {
+    const auto page = [](bool bold, double size) {
+        DrawItem item;
+        item.box = {0, 0, 6000, 900};
+        item.text = "納品書 1,234\n御中";
+        item.font = {"ＭＳ Ｐ明朝", size, bold};
+        Page p;
+        p.items = {item};
+        return p;
+    };
+    const auto draw = [](const std::function<void(QPainter&)>& paint, double scale) {
+        QImage sheet(400, 80, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        painter.scale(scale, scale);
+        paint(painter);
+        painter.end();
+        return sheet;
+    };
+    const QList<std::pair<Page, double>> run{
+        {page(false, 11), 0.05}, {page(true, 11), 0.05}, {page(false, 11), 0.1},
+        {page(false, 12), 0.05}, {page(true, 11), 0.1},
+    };
+    PagePainter kept;
+    for (const auto& [p, scale] : run) {
+        const QImage fresh = draw([&](QPainter& painter) { paintPage(painter, p); }, scale);
+        const QImage reused = draw([&](QPainter& painter) { kept.paint(painter, p); }, scale);
+        EXPECT_EQ(reused, fresh) << p.items[0].font.size << (p.items[0].font.bold ? " bold " : " ")
+                                 << scale;
+    }
+}
+
 }  // namespace
