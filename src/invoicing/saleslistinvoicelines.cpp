@@ -1,6 +1,12 @@
 #include "invoicing/saleslistinvoicelines.h"
 
+#include <sqlite3.h>
+
+#include <QHash>
+#include <QSqlDriver>
 #include <QStringList>
+#include <bit>
+#include <optional>
 
 #include "ledgerlist/saleslisttable.h"
 #include "platform/db/database.h"
@@ -11,56 +17,152 @@ namespace rivo::invoicing {
 
 namespace {
 
-bool isEmpty(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().isEmpty(); }
+constexpr char kSplitFunction[] = "rivo_invoice_split";
 
-// The rule for the date and the slip number: a value equal to the previous row's is blanked;
-// an empty one is copied as it is and becomes the previous value, so it never matches.
-class RepeatBlanker {
+// A column value as Qt's SQLite driver reads it, so the split sees what a row read would give.
+QVariant valueOf(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_NULL:
+            return QVariant();
+        case SQLITE_INTEGER:
+            return QVariant(qint64(sqlite3_value_int64(v)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_value_double(v));
+        default:
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                              sqlite3_value_bytes(v)));
+    }
+}
+
+// The result stored as binding the value would store it.
+void resultOf(sqlite3_context* out, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return sqlite3_result_null(out);
+    switch (v.typeId()) {
+        case QMetaType::LongLong:
+            return sqlite3_result_int64(out, v.toLongLong());
+        case QMetaType::Double:
+            return sqlite3_result_double(out, v.toDouble());
+        default: {
+            const QByteArray text = v.toString().toUtf8();
+            return sqlite3_result_text(out, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+    }
+}
+
+// The splits of the values seen so far: a year's list repeats few quantities and prices, and
+// turning a stored double into an exact amount costs more than the rest of a line's copy.
+class SplitCache {
 public:
-    QVariant next(const QVariant& value) {
-        const bool repeated = m_started && !isEmpty(value) && !isEmpty(m_previous) &&
-                              value.toString() == m_previous.toString();
-        m_previous = value;
-        m_started = true;
-        return repeated || isEmpty(value) ? QVariant() : value;
+    const layouts::SplitValue& split(sqlite3_value** args) {
+        const bool price = sqlite3_value_int(args[1]) != 0;
+        const int form = sqlite3_value_int(args[2]);
+        const QByteArray setting(reinterpret_cast<const char*>(sqlite3_value_text(args[3])),
+                                 sqlite3_value_bytes(args[3]));
+        if (form != m_form || setting != m_setting || m_splits.size() > kMaxEntries) {
+            m_splits.clear();
+            m_form = form;
+            m_setting = setting;
+        }
+        Key key{price, sqlite3_value_type(args[0]), 0, {}};
+        if (key.type == SQLITE_INTEGER)
+            key.bits = sqlite3_value_int64(args[0]);
+        else if (key.type == SQLITE_FLOAT)
+            key.bits = std::bit_cast<qint64>(sqlite3_value_double(args[0]));
+        else if (key.type != SQLITE_NULL)
+            key.text = QByteArray(reinterpret_cast<const char*>(sqlite3_value_text(args[0])),
+                                  sqlite3_value_bytes(args[0]));
+        auto found = m_splits.constFind(key);
+        if (found != m_splits.cend()) return *found;
+        const std::optional<Money> value = Money::fromVariant(valueOf(args[0]));
+        const auto f = layouts::InvoiceDecimalForm(form);
+        const QString text = QString::fromUtf8(setting);
+        const layouts::InvoiceLineDecimals split =
+            price ? layouts::SplitInvoiceLine(std::nullopt, value, f, text)
+                  : layouts::SplitInvoiceLine(value, std::nullopt, f, text);
+        return *m_splits.insert(key, price ? split.price : split.quantity);
     }
 
 private:
-    QVariant m_previous;
-    bool m_started = false;
+    static constexpr qsizetype kMaxEntries = 100000;
+    struct Key {
+        bool price;
+        int type;
+        qint64 bits;
+        QByteArray text;
+        bool operator==(const Key&) const = default;
+    };
+    friend size_t qHash(const Key& k, size_t seed) {
+        return qHashMulti(seed, k.price, k.type, k.bits, k.text);
+    }
+
+    int m_form = -1;
+    QByteArray m_setting;
+    QHash<Key, layouts::SplitValue> m_splits;
 };
+
+// rivo_invoice_split(value, isPrice, form, decimalUseSetting, part): the whole part (part 0)
+// or the decimal text (part 1) of a quantity or unit price, as SplitInvoiceLine splits it.
+void splitFunction(sqlite3_context* out, int, sqlite3_value** args) {
+    auto* cache = static_cast<SplitCache*>(sqlite3_user_data(out));
+    const layouts::SplitValue& v = cache->split(args);
+    resultOf(out, sqlite3_value_int(args[4]) == 0 ? v.whole : v.decimals);
+}
+
+// Registers the split on the connection once; registering it again would expire every
+// statement the connection keeps prepared.
+bool ensureSplitFunction(db::Database& workDb) {
+    const QVariant h = workDb.handle().driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return false;
+    sqlite3* db = *static_cast<sqlite3* const*>(h.constData());
+    if (!db) return false;
+    sqlite3_stmt* probe = nullptr;
+    const int found =
+        sqlite3_prepare_v2(db, "SELECT rivo_invoice_split(NULL, 0, 0, '', 0)", -1, &probe, nullptr);
+    sqlite3_finalize(probe);
+    if (found == SQLITE_OK) return true;
+    return sqlite3_create_function_v2(
+               db, kSplitFunction, 5, SQLITE_UTF8 | SQLITE_DETERMINISTIC, new SplitCache,
+               splitFunction, nullptr, nullptr,
+               [](void* cache) { delete static_cast<SplitCache*>(cache); }) == SQLITE_OK;
+}
+
+// The date or slip number of line r: Null when empty or equal to the line before's, p (an
+// empty one never matches, as Null or '' compare unequal to any value shown).
+QString blanked(const QString& column) {
+    return QStringLiteral(
+               "CASE WHEN r.\"%1\" IS NULL OR r.\"%1\" = '' OR r.\"%1\" = p.\"%1\" THEN NULL "
+               "ELSE r.\"%1\" END")
+        .arg(column);
+}
 
 }  // namespace
 
 int FillListInvoiceLines(db::Database& workDb, layouts::InvoiceDecimalForm form,
                          const QString& setting) {
+    // The rows are copied in one statement: a row by row copy through the driver took five
+    // times as long as the copy itself.
+    if (!ensureSplitFunction(workDb)) return -1;
     db::Transaction step(workDb);
     if (!step.active() || !workDb.exec(QStringLiteral("DELETE FROM \"w請求明細印刷\""))) return -1;
-    db::Statement source(workDb, QStringLiteral("SELECT \"行番号\", \"日付\", \"伝票番号\", "
-                                                "\"商品名\", \"数量\", \"単位\", \"単価\", "
-                                                "\"金額\", \"残高\" FROM \"%1\" ORDER BY rowid")
-                                     .arg(ledgerlist::kSalesListTable));
-    db::Statement insert(
-        workDb, QStringLiteral("INSERT INTO \"w請求明細印刷\" (\"行番号\", \"日付\", \"伝票番号\", "
-                               "\"商品名\", \"数量\", \"数量小数部\", \"単位\", \"単価\", "
-                               "\"単価小数部\", \"金額\", \"残高\") "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    if (!source.exec({}) || !insert.ok()) return -1;
-    RepeatBlanker dates, slips;
-    int written = 0;
-    while (source.next()) {
-        const layouts::InvoiceLineDecimals split =
-            layouts::SplitInvoiceLine(Money::fromVariant(source.value(4)),
-                                      Money::fromVariant(source.value(6)), form, setting);
-        if (!insert.exec({source.value(0), dates.next(source.value(1)), slips.next(source.value(2)),
-                          source.value(3), split.quantity.whole, split.quantity.decimals,
-                          source.value(5), split.price.whole, split.price.decimals, source.value(7),
-                          source.value(8)}))
-            return -1;
-        ++written;
-    }
-    // A row that could not be read ends the list early: nothing short of it prints.
-    if (!source.ok()) return -1;
+    const QString split = QStringLiteral("rivo_invoice_split(r.\"%1\", %2, ?, ?, %3)");
+    db::Statement copy(
+        workDb,
+        QStringLiteral("INSERT INTO \"w請求明細印刷\" (\"行番号\", \"日付\", \"伝票番号\", "
+                       "\"商品名\", \"数量\", \"数量小数部\", \"単位\", \"単価\", "
+                       "\"単価小数部\", \"金額\", \"残高\") "
+                       "SELECT r.\"行番号\", %1, %2, r.\"商品名\", %3, %4, r.\"単位\", %5, %6, "
+                       "r.\"金額\", r.\"残高\" FROM \"%7\" AS r LEFT JOIN \"%7\" AS p ON "
+                       "p.rowid = (SELECT max(rowid) FROM \"%7\" WHERE rowid < r.rowid) "
+                       "ORDER BY r.rowid")
+            .arg(blanked(QStringLiteral("日付")), blanked(QStringLiteral("伝票番号")),
+                 split.arg(QStringLiteral("数量"), QStringLiteral("0"), QStringLiteral("0")),
+                 split.arg(QStringLiteral("数量"), QStringLiteral("0"), QStringLiteral("1")),
+                 split.arg(QStringLiteral("単価"), QStringLiteral("1"), QStringLiteral("0")),
+                 split.arg(QStringLiteral("単価"), QStringLiteral("1"), QStringLiteral("1")),
+                 ledgerlist::kSalesListTable));
+    const int f = int(form);
+    if (!copy.exec({f, setting, f, setting, f, setting, f, setting})) return -1;
+    const int written = copy.rowsAffected();
     return step.commit() ? written : -1;
 }
 

@@ -159,6 +159,25 @@ TEST_F(ListInvoice, decimals_in_the_two_digit_and_the_short_form) {
     }
 }
 
+TEST_F(ListInvoice, quantity_and_price_split_each_by_their_own_setting) {
+    list({{"2026/11/21", 10, "品", 1.5, 2.25, 3}, {"2026/11/21", 10, "品", QVariant(), -0.75, 0}});
+    const struct {
+        const char* paper;
+        const char* setting;
+        QList<QStringList> rows;
+    } cases[] = {
+        {"B-610", "単価", {{"1", "", "2", "25"}, {"", "", "-0.75", "75"}}},
+        {"B-610", "数量", {{"1", "50", "2", ""}, {"", "", "-0.75", ""}}},
+        {"B-650", "しない", {{"1", "5", "2", "25"}, {"", "", "-0.75", "75"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.paper) + " " + c.setting);
+        t->settings.DecimalUseSetting = c.setting;
+        press(c.paper);
+        EXPECT_EQ(lines({"数量", "数量小数部", "単価", "単価小数部"}), c.rows);
+    }
+}
+
 TEST_F(ListInvoice, pages_and_copies_of_b640_and_b650) {
     const struct {
         const char* paper;
