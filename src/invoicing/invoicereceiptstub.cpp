@@ -9,7 +9,7 @@ namespace rivo::invoicing {
 
 void FillReceiptStub(core::Context& ctx, layouts::PrintContext& print,
                      const ReceiptStubInput& input, ReceiptDateRule dateRule,
-                     const std::function<void()>& Read但書) {
+                     ReceiptNumberSource source, const std::function<void()>& Read但書) {
     layouts::InvoicePrintHeader& h = print.invoice;
     if (!input.proviso.isEmpty() &&
         core::AutoEntryCode(ctx, QStringLiteral("但書"), input.proviso) && Read但書)
@@ -19,6 +19,8 @@ void FillReceiptStub(core::Context& ctx, layouts::PrintContext& print,
     const bool numbered = form && form->領収書番号印刷;
     h.ReceiptNo =
         numbered && input.number ? QVariant(qint64(input.number->wholeYen())) : QVariant(QString());
+    h.ReceiptNoFromCounter = source == ReceiptNumberSource::Counter || !form ||
+                             form->領収書番号区分 != QStringLiteral("売上伝票");
     const bool dated = input.date && (numbered || dateRule == ReceiptDateRule::Always);
     h.ReceiptDate =
         dated ? QVariant(input.date->toString(QStringLiteral("yyyy/MM/dd"))) : QVariant(QString());

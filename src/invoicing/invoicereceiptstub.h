@@ -26,11 +26,15 @@ struct ReceiptStubInput {
 // When the receipt date prints: always (the slip screen's stub) or only with a number.
 enum class ReceiptDateRule { Always, OnlyNumbered };
 
+// Where the stub's number comes from: always the receipt counter (the lists), or as the form's
+// numbering says (the slip screen proposes the slip number under "売上伝票").
+enum class ReceiptNumberSource { Counter, FormNumbering };
+
 // The B650 stub of the invoice header: a proviso not yet in the code list is registered and
 // then `Read但書` reloads the screen's list; the B650 settings are loaded into PrintFormSlot;
 // the number is printed only while the form prints receipt numbers.
 void FillReceiptStub(core::Context& ctx, layouts::PrintContext& print,
                      const ReceiptStubInput& input, ReceiptDateRule dateRule,
-                     const std::function<void()>& Read但書);
+                     ReceiptNumberSource source, const std::function<void()>& Read但書);
 
 }  // namespace rivo::invoicing

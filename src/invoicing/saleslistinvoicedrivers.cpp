@@ -47,7 +47,8 @@ void printPrePrinted(InvoicePaper paper, PrintRun run, const SalesListOnScreen& 
     const InvoiceForm& form = PrePrintedForm(paper);
     const core::CustomerInfo customer = PrintedCustomer(ctx);
     if (paper == InvoicePaper::B650)
-        FillReceiptStub(ctx, run.print, s.receipt, ReceiptDateRule::OnlyNumbered, Read但書);
+        FillReceiptStub(ctx, run.print, s.receipt, ReceiptDateRule::OnlyNumbered,
+                        ReceiptNumberSource::Counter, Read但書);
     fillListHeader(h, customer, s);
     h.Phone = customer.電話番号;
     h.IssueDate = s.dt請求書印刷日.value_or(QDate());

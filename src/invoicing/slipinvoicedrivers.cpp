@@ -52,7 +52,7 @@ void printPrePrinted(const SlipMember& m, SlipPrinting& p, const SlipOnScreen& s
     fillSlipAmounts(h, s);
     if (stub)
         FillReceiptStub(ctx, p.print, {s.cmb但書, s.num領収証番号, s.receiptDate},
-                        ReceiptDateRule::Always, Read但書);
+                        ReceiptDateRule::Always, ReceiptNumberSource::FormNumbering, Read但書);
     h.PreviousBilling = Money();
     h.PaymentDiscount = Money();
     h.PaymentTotal = stub ? s.payment.value_or(Money()) : Money();

@@ -197,6 +197,13 @@ TEST_F(SlipInvoice, b650_stub_number_date_and_counter) {
     print("B-650", true, false);
     EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "43");
 
+    // Numbered by slip: the stub prints the slip number, which never touches the counter.
+    setForm("B650", {{"領収書番号印刷", 1}, {"領収書番号区分", "売上伝票"}});
+    screen.num領収証番号 = Money::fromYen(9000);
+    print("B-650", true, false);
+    EXPECT_EQ(lastDocument().page(0).textOf("txt領収書番号"), "9000");
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "43");
+
     screen.num領収証番号.reset();
     screen.receiptDate.reset();
     print("B-650");

@@ -78,6 +78,9 @@ struct InvoicePrintHeader {
     QVariant TotalPages;
     QVariant Copies;
     QVariant ReceiptNo;
+    // False when the number is a slip number: only numbers taken from the receipt counter are
+    // recorded there once printed.
+    bool ReceiptNoFromCounter = true;
     QDate IssueDateA4;
     QVariant ReceiptDate;
 };

@@ -138,7 +138,8 @@ void rptB650::PageFooter_Format() {
 // Each page that reaches the printer records the stub's number; the counter only rises, so
 // later pages of the run change nothing more.
 void rptB650::printProgress(int /*pageIndex*/) {
-    SaveReceiptNo(m_ctx, form(), m_print.invoice.ReceiptNo);
+    if (m_print.invoice.ReceiptNoFromCounter)
+        SaveReceiptNo(m_ctx, form(), m_print.invoice.ReceiptNo);
 }
 
 }  // namespace rivo::layouts
