@@ -1,5 +1,6 @@
 #include "calendar/ui/calinputregisterpanel.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 
 #include "calendar/rowpatterns.h"
@@ -87,7 +88,10 @@ void CalInputRegisterPanel::commitOpenCell() {
 
 bool CalInputRegisterPanel::check() {
     if (calendarslip::EntryCheck(m_ctx, m_screen)) return true;
+    // Hiding the panel must not take the focus from the box the check named.
+    QWidget* named = QApplication::focusWidget();
     m_screen.SelEnt->hide();
+    if (named) named->setFocus();
     return false;
 }
 

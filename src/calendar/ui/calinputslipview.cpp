@@ -141,10 +141,13 @@ void CalInput::showBusy(const QString& text) {
 void CalInput::hideBusy() { CnEntryMsg->hide(); }
 
 void CalInput::focus(const QString& control) {
-    if (QWidget* w = findChild<QWidget*>(control)) {
-        if (w == cmb顧客名 || w == cmbグループ名) SSTab1->setCurrentIndex(0);
-        w->setFocus();
-    }
+    QWidget* w = findChild<QWidget*>(control);
+    if (!w) return;
+    if (w == cmb顧客名 || w == cmbグループ名) SSTab1->setCurrentIndex(0);
+    // The number box's leaving action would move the focus on to the date, away from the box
+    // a check names.
+    const QSignalBlocker quiet(txt伝票番号);
+    w->setFocus();
 }
 
 }  // namespace rivo::calendar
