@@ -4,6 +4,7 @@
 #include "core/companysettings.h"
 #include "core/customerinfo.h"
 #include "core/handover.h"
+#include "core/rowpatternslot.h"
 #include "core/messages/defaultanswersink.h"
 #include "core/printform/printformcache.h"
 #include "platform/db/database.h"
@@ -46,6 +47,8 @@ public:
     QString SqlText;
     QVariantList SqlParams;
     Handover handover;
+    // The calendar's delivery pattern in force per grid row, kept for the whole run.
+    RowPatternSlots RowPattern;
     CompanySettings settings;
     CustomerInfo CurrentCustomer;
     // Settings of the paper forms printed in this run (filled by LoadPrintForm).

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/types/money.h"
-
 #include <QDate>
 #include <QString>
+
+#include "platform/types/money.h"
 
 namespace rivo::core {
 
@@ -31,7 +31,11 @@ struct Handover {
     int HandoverClosingDay = 0;
     QString BatchCalendarSlipNo;
     bool BatchAutoPrint = false;
-    bool ShowPrintDialog = false;
+    // At rest the printer dialog is shown; a batch run turns it off after its first slip.
+    bool ShowPrintDialog = true;
+    // What the calendar screen's batch load did with the slip, for the batch run to read.
+    enum class BatchOutcome { None, Printed, Cancelled, Failed, NotFound };
+    BatchOutcome BatchCalendarOutcome = BatchOutcome::None;
     int TackStartPos = 0;
     SeekProductRecord SeekProduct;
 };

@@ -5,9 +5,12 @@
 #include "calendar/calendarperiod.h"
 #include "calendar/calendartotals.h"
 #include "calendar/calendarworktable.h"
+#include "calendar/ui/calinputregisterpanel.h"
+#include "calendar/ui/daymarkpanel.h"
 #include "core/context.h"
 #include "core/counters.h"
 #include "core/ui/appshell.h"
+#include "core/ui/registerchoicepanel.h"
 #include "layouts/frame/printcontext.h"
 #include "masters/productnames.h"
 #include "masters/ui/productdetailpanel.h"
@@ -45,6 +48,7 @@ CalInput::CalInput(core::AppShell& shell, lookup::Lookups& lookups)
     for (widgets::DateBox* box : {txt日付, txt入金日付, Dt領収証日付, txt開始, txt終了})
         box->setTodaySource([this] { return m_ctx.today(); });
     wireEvents();
+    m_register = new CalInputRegisterPanel(*this, m_ctx, lookups);
     load();
 }
 
@@ -56,6 +60,8 @@ CalInput::~CalInput() {
 
 void CalInput::load() {
     Forminit();
+    // The batch run's slip is read and printed before the screen is cleared for use.
+    if (!m_ctx.handover.BatchCalendarSlipNo.isEmpty()) m_register->loadBatchSlip();
     ClearCalendar(true);
     Clear商品詳細();
 }
@@ -64,14 +70,26 @@ void CalInput::activated() {
     // A handed-over number is taken once; coming back later keeps what was typed.
     const QString handed = std::exchange(m_ctx.handover.HandoverSlipNo, QString());
     if (handed.isEmpty()) return;
-    txt伝票番号->setText(handed);
-    ClearCalendar(false);
+    m_register->loadHandedSlip(handed);
+}
+
+void CalInput::recordShownNumber() { m_shownNumber = txt伝票番号->text(); }
+
+void CalInput::escapePressed() {
+    if (!SelEnt->isVisible()) {
+        closeScreen();
+        return;
+    }
+    SelEnt->hide();
+    txt日付->setFocus();
 }
 
 void CalInput::Forminit() {
     Grid明細->bindTable(m_ctx.WorkDb, kCalendarTable, {}, {}, QStringLiteral("\"行番号\", rowid"));
     DD商品名->refresh();
     Cn商品詳細->setTwipsGeometry(1680, 660, 7515, 2895);
+    SelEnt->setTwipsGeometry(2280, 3900, 2835, 1890);
+    Cn日付マーク->setTwipsGeometry(3600, 3000, 5250, 3840);
 
     const QString era = m_ctx.settings.EraDisplaySetting;
     const bool western = text::isWesternEra(era);
@@ -125,6 +143,7 @@ void CalInput::ClearCalendar(bool propose) {
                 txt伝票番号->setFocus();
             }
             Read商品名();
+            recordShownNumber();
         },
         QStringLiteral("画面クリア処理中です･･･"));
 }

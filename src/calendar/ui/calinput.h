@@ -3,6 +3,9 @@
 #include <QVariant>
 
 #include "calendar/calendardays.h"
+#include "calendar/calendarworktable.h"
+#include "calendar/rowpatterns.h"
+#include "calendarslip/calendarslipview.h"
 #include "core/ui/screenwindow.h"
 
 class QCheckBox;
@@ -12,6 +15,8 @@ class QPlainTextEdit;
 namespace rivo::core {
 class AppShell;
 class Context;
+class ReceiptBlock;
+class RegisterChoicePanel;
 }  // namespace rivo::core
 namespace rivo::grid {
 class DataGrid;
@@ -38,9 +43,12 @@ namespace rivo::calendar {
 
 inline constexpr char16_t kCalInputName[] = u"CalInput";
 
+class CalInputRegisterPanel;
+class DayMarkPanel;
+
 // The sales calendar: one customer's deliveries of one period as five product rows by day
 // columns. It lays out the controls and runs the calendar's core operations on their events.
-class CalInput : public core::ScreenWindow {
+class CalInput : public core::ScreenWindow, public calendarslip::CalendarSlipView {
     Q_OBJECT
 public:
     CalInput(core::AppShell& shell, lookup::Lookups& lookups);
@@ -76,7 +84,33 @@ public:
     void cmd詳細登録_Click();
     void cmd詳細閉じる_Click();
 
+    // Quick marking of the current row and the grid's cell events.
+    void cmdマーク設定_Click();
+    void cmdマーク実行_Click();
+    void cmdマーク設定閉じる_Click();
+    void cellDoubleClicked();
+    void gridKeyDown(int& key);
+    void gridFocusIn();
+
     const CalendarDays& days() const { return m_days; }
+    CalInputRegisterPanel& registerPanel() { return *m_register; }
+
+    // CalendarSlipView
+    calendarslip::CalendarSlip slip() const override;
+    void setSlip(const calendarslip::CalendarSlip& slip) override;
+    void clearCalendar(bool propose) override;
+    void setDays(const core::BillingPeriod& period) override;
+    void setDayFontSize(int k, int points) override;
+    void recomputeTotals() override;
+    void setNumberRed(bool red) override;
+    void showBusy(const QString& text) override;
+    void hideBusy() override;
+    void focus(const QString& control) override;
+
+    bool numberIsRed() const;
+    // The number the screen last proposed or read; leaving the box with it reads nothing.
+    QString shownNumber() const { return m_shownNumber; }
+    void recordShownNumber();
 
 protected:
     void activated() override;
@@ -107,11 +141,21 @@ private:
     void cellEdited(int col);
     void productPicked(int col);
     void putProduct(const QVariantList& values);
+    void beforeDayUpdate(int col, QVariant& value, bool& cancel);
+    // The grid's current row as it shows it, and writing one back as pending edits.
+    CalendarRow shownRow() const;
+    void showRow(const CalendarRow& row);
+    QStringList dayCaptions() const;
+    PatternCustomer patternCustomer() const;
+    void escapePressed();
+    void applyRowPattern();
 
     core::Context& m_ctx;
     lookup::Lookups& m_lookups;
     CalendarDays m_days;
     std::optional<QString> m_listedGroup;  // ListedGroup: nullopt is Null
+    QString m_shownNumber;
+    CalInputRegisterPanel* m_register = nullptr;
 
 public:
     widgets::PictureButton* cmd前番号 = nullptr;
@@ -181,7 +225,9 @@ public:
 
     widgets::BusyPanel* CnEntryMsg = nullptr;
     masters::ProductDetailPanel* Cn商品詳細 = nullptr;
-    // The receipt fields the customer block empties (their panel comes with registration).
+    core::RegisterChoicePanel* SelEnt = nullptr;
+    core::ReceiptBlock* Cn但書 = nullptr;
+    DayMarkPanel* Cn日付マーク = nullptr;
     widgets::DateBox* Dt領収証日付 = nullptr;
     widgets::NumberBox* num領収証金額 = nullptr;
     widgets::NumberBox* num領収書番号MAX = nullptr;

@@ -7,6 +7,7 @@
 #include "calendar/calendarcustomers.h"
 #include "calendar/calendarworktable.h"
 #include "calendar/ui/calinput.h"
+#include "calendar/ui/daymarkpanel.h"
 #include "core/codelists/readcodelist.h"
 #include "core/context.h"
 #include "core/messages/showmsg.h"
@@ -77,7 +78,21 @@ void CalInput::wireEvents() {
         {Qt::Key_F9, cmdクリア},   {Qt::Key_F11, cmd行削除}, {Qt::Key_F12, cmd行挿入},
     };
     for (const auto& [key, target] : keys) this->keys()->map(key, [target] { target->click(); });
-    this->keys()->map(Qt::Key_Escape, [this] { closeScreen(); });
+    this->keys()->map(Qt::Key_Escape, [this] { escapePressed(); });
+
+    connect(cmdマーク設定, &QToolButton::clicked, this, &CalInput::cmdマーク設定_Click);
+    connect(Cn日付マーク->cmdマーク実行, &QToolButton::clicked, this,
+            &CalInput::cmdマーク実行_Click);
+    connect(Cn日付マーク->cmdマーク設定閉じる, &QToolButton::clicked, this,
+            &CalInput::cmdマーク設定閉じる_Click);
+    connect(Grid明細, &grid::DataGrid::beforeColUpdate, this,
+            [this](int col, const QVariant&, QVariant& value, bool& cancel) {
+                beforeDayUpdate(col, value, cancel);
+            });
+    connect(Grid明細, &grid::DataGrid::doubleClicked, this, &CalInput::cellDoubleClicked);
+    connect(Grid明細, &grid::DataGrid::keyDown, this,
+            [this](int& key, Qt::KeyboardModifiers) { gridKeyDown(key); });
+    connect(Grid明細, &grid::DataGrid::focusIn, this, &CalInput::gridFocusIn);
 }
 
 void CalInput::fillCode(widgets::ComboBox* combo, const QString& kind) {

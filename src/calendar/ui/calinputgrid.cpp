@@ -3,7 +3,10 @@
 #include <QVariant>
 
 #include "calendar/calendarworktable.h"
+#include "calendar/daycell.h"
+#include "calendar/rowpatterns.h"
 #include "calendar/ui/calinput.h"
+#include "calendar/ui/daymarkpanel.h"
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
 #include "core/messages/showmsg.h"
@@ -60,17 +63,6 @@ void CalInput::cmd数量クリア_Click() {
     changeRows([&] { return ClearRowQuantities(m_ctx.WorkDb, line); }, true);
 }
 
-void CalInput::cellEdited(int col) {
-    (void)col;
-    if (Grid明細->row() < 0) return;
-    CalendarRow row;
-    for (int pos = 0; pos < kCalendarFieldCount; ++pos) row << Grid明細->currentValue(pos);
-    RecalcRow(row);
-    Grid明細->setCurrentValue(kPos数量計, row[kPos数量計]);
-    Grid明細->setCurrentValue(kPos金額, row[kPos金額]);
-    Calcカレンダ明細();
-}
-
 void CalInput::productPicked(int col) {
     if (col != kPos商品名 || Grid明細->row() < 0) return;
     const QString name = Grid明細->currentValue(kPos商品名).toString();
@@ -83,20 +75,14 @@ void CalInput::productPicked(int col) {
         if (DD商品名->value(row, 0).toString() != name) continue;
         values[kPos単位] = DD商品名->value(row, 1);
         // The list's price is taken in whole yen, halves to the even neighbour.
-        if (const auto price = Money::fromVariant(DD商品名->value(row, 2))) {
-            const qint64 whole = price->wholeYen();
-            const Money rest = *price - Money::fromYen(whole);
-            const Money half = Money::fromRaw(Money::kScale / 2);
-            qint64 rounded = whole;
-            if (rest > half || (rest == half && whole % 2 != 0)) ++rounded;
-            if (-rest > half || (-rest == half && whole % 2 != 0)) --rounded;
-            values[kPos単価] = rounded;
-        }
+        if (const auto price = Money::fromVariant(DD商品名->value(row, 2)))
+            values[kPos単価] = WholeListPrice(*price);
         values[kPosふりがな] = DD商品名->value(row, 3);
         values[kPos非課税] = DD商品名->value(row, 4);
         break;
     }
     putProduct(values);
+    applyRowPattern();
 }
 
 // Writes the product fields of `values` into the current row and brings its amount and the
@@ -107,6 +93,17 @@ void CalInput::putProduct(const QVariantList& values) {
     if (values.value(kPosクイック).isValid())
         Grid明細->setCurrentValue(kPosクイック, values.value(kPosクイック));
     cellEdited(kPos単価);
+}
+
+void CalInput::applyRowPattern() {
+    CalendarRow row = shownRow();
+    MarkPanelState state = Cn日付マーク->state();
+    if (ApplyRowPattern(m_ctx, patternCustomer(), row, dayCaptions(), state)) {
+        showRow(row);
+        Grid明細->commitEdit();
+        Calcカレンダ明細();
+    }
+    Cn日付マーク->setState(state);
 }
 
 void CalInput::cmd商品_Click() {
@@ -122,6 +119,7 @@ void CalInput::cmd商品_Click() {
         values[kPos非課税] = choice.非課税 ? 1 : 0;
         values[kPosふりがな] = Grid明細->currentValue(kPosふりがな);
         putProduct(values);
+        applyRowPattern();
         Grid明細->commitEdit();
     }
     Grid明細->setCol(kPos数量計);

@@ -7,7 +7,10 @@
 
 #include "calendar/calendarworktable.h"
 #include "calendar/ui/calinput.h"
+#include "calendar/ui/daymarkpanel.h"
 #include "core/context.h"
+#include "core/ui/receiptblock.h"
+#include "core/ui/registerchoicepanel.h"
 #include "core/ui/screenstyle.h"
 #include "masters/ui/productdetailpanel.h"
 #include "masters/ui/screenparts.h"
@@ -278,18 +281,15 @@ void CalInput::buildPanels() {
     Cn商品詳細 = new masters::ProductDetailPanel(panel());
     Cn商品詳細->hide();
 
-    // The receipt block and the marking quantity belong to registration and quick marking;
-    // the customer block already empties and sets them.
-    auto* hidden = new QWidget(panel());
-    hidden->hide();
-    Dt領収証日付 = placed(new widgets::DateBox, hidden, QStringLiteral("Dt領収証日付"), 0, 0, 1335);
-    num領収証金額 = placed(numberBox(QStringLiteral("##,###,##0")), hidden,
-                           QStringLiteral("num領収証金額"), 0, 0, 1200);
-    num領収書番号MAX = placed(numberBox(QStringLiteral("####0")), hidden,
-                              QStringLiteral("num領収書番号MAX"), 0, 0, 1200);
-    cmb但書 = placed(new widgets::ComboBox, hidden, QStringLiteral("cmb但書"), 0, 0, 1200);
-    num指定数量 =
-        placed(numberBox(QStringLiteral("##0")), hidden, QStringLiteral("num指定数量"), 0, 0, 600);
+    SelEnt = new core::RegisterChoicePanel(panel());
+    Cn但書 = new core::ReceiptBlock(panel(), QStringLiteral("num領収書番号MAX"),
+                                    QStringLiteral("Lbl領収書番号印刷"));
+    Dt領収証日付 = Cn但書->Dt領収証日付;
+    num領収証金額 = Cn但書->num領収証金額;
+    num領収書番号MAX = Cn但書->number;
+    cmb但書 = Cn但書->cmb但書;
+    Cn日付マーク = new DayMarkPanel(panel());
+    num指定数量 = Cn日付マーク->num指定数量;
 }
 
 }  // namespace rivo::calendar

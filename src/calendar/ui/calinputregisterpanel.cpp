@@ -1,0 +1,251 @@
+#include "calendar/ui/calinputregisterpanel.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+
+#include "calendar/rowpatterns.h"
+#include "calendar/ui/calinput.h"
+#include "calendarslip/calendardeletion.h"
+#include "calendarslip/calendarreadback.h"
+#include "calendarslip/calendarregistration.h"
+#include "core/context.h"
+#include "core/counters.h"
+#include "core/messages/showmsg.h"
+#include "core/printform/loadprintform.h"
+#include "core/ui/appshell.h"
+#include "core/ui/receiptblock.h"
+#include "core/ui/registerchoicepanel.h"
+#include "layouts/frame/printcontext.h"
+#include "layouts/frame/receiptpanelplan.h"
+#include "lookup/common/lookups.h"
+#include "platform/grid/datagrid.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/datebox.h"
+#include "platform/widgets/numberbox.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/tabcontrol.h"
+#include "platform/widgets/textbox.h"
+
+namespace rivo::calendar {
+
+namespace {
+using Choice = core::RegisterChoicePanel::Choice;
+const QString kCalendarForm = QStringLiteral("B710");
+}  // namespace
+
+CalInputRegisterPanel::CalInputRegisterPanel(CalInput& screen, core::Context& ctx,
+                                             lookup::Lookups& lookups)
+    : QObject(&screen), m_screen(screen), m_ctx(ctx), m_lookups(lookups) {
+    CalInput& s = m_screen;
+    connect(s.cmd登録, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd登録_Click);
+    connect(s.SelEnt, &core::RegisterChoicePanel::chosen, this,
+            &CalInputRegisterPanel::cmd登録サブ_Click);
+    connect(s.cmd削除, &QToolButton::clicked, this, &CalInputRegisterPanel::DeleteCalDen);
+    connect(s.cmd前番号, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd前番号_Click);
+    connect(s.cmd次番号, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd次番号_Click);
+    connect(s.txt伝票番号, &widgets::TextBox::left, this, &CalInputRegisterPanel::numberLeft);
+    connect(s.cmd入金, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd入金_Click);
+    connect(s.txt入金日付, &widgets::DateBox::left, this, &CalInputRegisterPanel::paymentDateLeft);
+    connect(s.cmd備考, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd備考_Click);
+}
+
+void CalInputRegisterPanel::cmd登録_Click() {
+    CalInput& s = m_screen;
+    if (s.numberIsRed()) {
+        core::ShowMsg(m_ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
+                      QString::fromUtf16(calendarslip::kNumberRefusalText));
+        return;
+    }
+    layouts::PrintContext scratch;
+    layouts::PrintContext& print = s.shell().printContext ? *s.shell().printContext : scratch;
+    const layouts::ReceiptPanelPlan plan =
+        layouts::PlanReceiptPanel(m_ctx, print, kCalendarForm, s.txt伝票番号->text());
+    s.Cn但書->showNumberRow(plan.numbered, plan.outerHeight, plan.innerHeight);
+    if (plan.numbered)
+        s.num領収書番号MAX->setValue(plan.number.isEmpty() ? std::nullopt
+                                                           : Money::parse(plan.number));
+    for (QWidget* panel : {static_cast<QWidget*>(s.Cn但書), static_cast<QWidget*>(s.SelEnt)}) {
+        panel->show();
+        panel->raise();
+    }
+    if (s.num領収書番号MAX->isEmpty())
+        s.num領収書番号MAX->setValue(Money::parse(s.txt伝票番号->text()));
+    const core::PrintFormRecord* form = m_ctx.printForms.at(print.PrintFormSlot);
+    if (form && form->領収証日付印刷) {
+        if (!s.txt入金日付->isEmpty())
+            s.Dt領収証日付->setValue(s.txt入金日付->value());
+        else if (!s.txt日付->isEmpty())
+            s.Dt領収証日付->setValue(s.txt日付->value());
+    }
+}
+
+void CalInputRegisterPanel::commitOpenCell() {
+    // What an open cell holds belongs to the slip, and the totals printed or stored are those
+    // of the days being posted.
+    m_screen.Grid明細->commitEdit();
+    m_screen.recomputeTotals();
+}
+
+bool CalInputRegisterPanel::check() {
+    if (calendarslip::EntryCheck(m_ctx, m_screen)) return true;
+    // Hiding the panel must not take the focus from the box the check named.
+    QWidget* named = QApplication::focusWidget();
+    m_screen.SelEnt->hide();
+    if (named) named->setFocus();
+    return false;
+}
+
+bool CalInputRegisterPanel::printSlip(bool withDate, bool preview) {
+    const bool printed = slipPrinter ? slipPrinter(withDate, preview) : true;
+    // Under own numbering a receipt that reached a printer uses up its number.
+    const core::PrintFormRecord* form =
+        m_ctx.printForms.at(core::LoadPrintForm(m_ctx, kCalendarForm));
+    if (printed && !preview && form && form->領収書番号印刷 &&
+        form->領収書番号区分 != QStringLiteral("売上伝票") && !m_screen.num領収書番号MAX->isEmpty())
+        core::ReceiptNoCounter(m_ctx, QStringLiteral("Set"),
+                               QString::number(m_screen.num領収書番号MAX->wholeValue()));
+    return printed;
+}
+
+void CalInputRegisterPanel::cmd登録サブ_Click(int index) {
+    CalInput& s = m_screen;
+    m_ctx.handover.ShowPrintDialog = true;
+    const auto confirmed = [&] {
+        return core::MsgEntry(m_ctx, QStringLiteral("確認"), s.cmb顧客名->text() + u' ');
+    };
+    commitOpenCell();
+    switch (index) {
+        case Choice::RegisterAndPrint:
+        case Choice::UndatedPrint:
+            if (!check() || !confirmed()) return;
+            s.SelEnt->hide();
+            // What was confirmed is posted whatever the printer dialog answered.
+            printSlip(index == Choice::RegisterAndPrint, false);
+            registerSlip();
+            break;
+        case Choice::Register:
+            if (!check()) return;
+            s.SelEnt->hide();
+            if (!confirmed()) return;
+            registerSlip();
+            break;
+        case Choice::Print:
+        case Choice::Preview:
+            s.SelEnt->hide();
+            printSlip(true, index == Choice::Preview);
+            break;
+        case Choice::Close:
+            s.SelEnt->hide();
+            s.txt伝票番号->setFocus();
+            break;
+        default:
+            return;
+    }
+    s.Cn但書->hide();
+}
+
+void CalInputRegisterPanel::registerSlip() {
+    CalInput& s = m_screen;
+    if (calendarslip::Entry売伝カレンダ(m_ctx, s) !=
+        calendarslip::CalendarRegisterOutcome::Registered)
+        return;
+    s.ClearCalendar(true);
+    Entry配達パターン(m_ctx);
+    s.SSTab1->setCurrentIndex(0);
+    s.txt伝票番号->setFocus();
+}
+
+void CalInputRegisterPanel::DeleteCalDen() {
+    CalInput& s = m_screen;
+    // Whatever the colour of the number: the deletion refuses a sales slip's number itself.
+    const auto outcome = calendarslip::DeleteCalDen(m_ctx, s);
+    if (outcome == calendarslip::CalendarDeleteOutcome::Deleted ||
+        outcome == calendarslip::CalendarDeleteOutcome::Refused)
+        s.ClearCalendar(true);
+}
+
+void CalInputRegisterPanel::readSlip() {
+    calendarslip::Read売伝カレンダ(m_ctx, m_screen);
+    m_screen.recordShownNumber();
+}
+
+void CalInputRegisterPanel::stepNumber(int direction) {
+    CalInput& s = m_screen;
+    if (s.txt伝票番号->text().isEmpty()) return;
+    const qint64 number = s.txt伝票番号->text().toLongLong();
+    if (direction < 0 && number <= 1) return;
+    s.ClearCalendar(false);
+    s.txt伝票番号->setText(QString::number(number + direction));
+    readSlip();
+    s.txt日付->setFocus();
+}
+
+void CalInputRegisterPanel::numberLeft() {
+    CalInput& s = m_screen;
+    if (s.txt伝票番号->text().isEmpty()) {
+        s.txt伝票番号->setText(
+            core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), QStringLiteral("Get")));
+    } else if (s.txt伝票番号->text() != s.shownNumber()) {
+        // Only a changed number is read: reading the same one again would put the stored slip
+        // over the operator's unsaved edits.
+        readSlip();
+    }
+    s.txt日付->setFocus();
+}
+
+void CalInputRegisterPanel::cmd入金_Click() {
+    CalInput& s = m_screen;
+    layouts::PrintContext scratch;
+    layouts::PrintContext& print = s.shell().printContext ? *s.shell().printContext : scratch;
+    print.PrintFormSlot = core::LoadPrintForm(m_ctx, kCalendarForm);
+    if (const auto total = s.txt合計->value()) {
+        s.txt入金->setValue(total);
+        if (s.num領収証金額->value().value_or(Money()).isZero()) s.num領収証金額->setValue(total);
+    } else {
+        s.txt入金->clearValue();
+    }
+    if (s.txt入金日付->isEmpty()) s.txt入金日付->setValue(s.txt日付->value());
+    const core::PrintFormRecord* form = m_ctx.printForms.at(print.PrintFormSlot);
+    if (form && form->領収証日付印刷 && s.Dt領収証日付->isEmpty())
+        s.Dt領収証日付->setValue(s.txt入金日付->value());
+    s.txt入金->setFocus();
+}
+
+void CalInputRegisterPanel::paymentDateLeft() {
+    CalInput& s = m_screen;
+    if (!s.txt入金日付->isEmpty() && s.Dt領収証日付->isEmpty())
+        s.Dt領収証日付->setValue(s.txt入金日付->value());
+}
+
+void CalInputRegisterPanel::cmd備考_Click() {
+    const QString remark = m_lookups.pickRemark(m_ctx);
+    if (!remark.isEmpty()) m_screen.txt備考->setPlainText(remark);
+    m_screen.txt備考->setFocus();
+}
+
+void CalInputRegisterPanel::loadHandedSlip(const QString& number) {
+    m_screen.txt伝票番号->setText(number);
+    m_screen.ClearCalendar(false);
+    readSlip();
+    if (m_ctx.handover.BatchAutoPrint) printSlip(true, false);
+}
+
+void CalInputRegisterPanel::loadBatchSlip() {
+    core::Handover& h = m_ctx.handover;
+    m_screen.txt伝票番号->setText(h.BatchCalendarSlipNo);
+    m_screen.ClearCalendar(false);
+    const auto read = calendarslip::Read売伝カレンダ(m_ctx, m_screen);
+    using Outcome = core::Handover::BatchOutcome;
+    if (read != calendarslip::CalendarReadOutcome::Read) {
+        h.BatchCalendarOutcome =
+            read == calendarslip::CalendarReadOutcome::Failed ? Outcome::Failed : Outcome::NotFound;
+        return;
+    }
+    if (!h.BatchAutoPrint) {
+        h.BatchCalendarOutcome = Outcome::None;
+        return;
+    }
+    h.BatchCalendarOutcome = printSlip(true, false) ? Outcome::Printed : Outcome::Cancelled;
+}
+
+}  // namespace rivo::calendar

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+namespace rivo::core {
+class Context;
+}
+namespace rivo::lookup {
+class Lookups;
+}
+
+namespace rivo::calendar {
+
+class CalInput;
+
+// What the calendar screen does with a slip as a whole: the register choices with their
+// receipt block, deletion, the slip-number box with previous and next, the payment line, the
+// remark picker, and loading a handed-over or batch slip. Posting, reading and deleting are
+// the calendar slip's operations; nothing here writes the ledger.
+class CalInputRegisterPanel : public QObject {
+    Q_OBJECT
+public:
+    CalInputRegisterPanel(CalInput& screen, core::Context& ctx, lookup::Lookups& lookups);
+
+    void cmd登録_Click();
+    void cmd登録サブ_Click(int index);
+    void DeleteCalDen();
+    void cmd前番号_Click() { stepNumber(-1); }
+    void cmd次番号_Click() { stepNumber(1); }
+    void numberLeft();
+    void cmd入金_Click();
+    void paymentDateLeft();
+    void cmd備考_Click();
+    // A number handed over by the sales list, or the batch run's slip: read back, and printed
+    // when the batch asks.
+    void loadHandedSlip(const QString& number);
+    void loadBatchSlip();
+
+    // Prints the calendar slip as the screen shows it; false when nothing reached a printer or
+    // the preview. Until the calendar slip print is wired in, nothing is printed.
+    bool printSlip(bool withDate, bool preview);
+    // Replaces the print for tests and for the print wiring: (withDate, preview) → printed.
+    std::function<bool(bool, bool)> slipPrinter;
+
+private:
+    bool check();
+    void registerSlip();
+    void stepNumber(int direction);
+    void readSlip();
+    void commitOpenCell();
+
+    CalInput& m_screen;
+    core::Context& m_ctx;
+    lookup::Lookups& m_lookups;
+};
+
+}  // namespace rivo::calendar

@@ -1,0 +1,368 @@
+#include "calendar/ui/calinput.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "calendar/calendarworktable.h"
+#include "calendar/ui/calinputregisterpanel.h"
+#include "calendar/ui/daymarkpanel.h"
+#include "core/counters.h"
+#include "core/ui/appshell.h"
+#include "core/ui/receiptblock.h"
+#include "core/ui/registerchoicepanel.h"
+#include "lookup/common/lookups.h"
+#include "platform/db/query.h"
+#include "platform/grid/datagrid.h"
+#include "platform/widgets/beep.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/datebox.h"
+#include "platform/widgets/numberbox.h"
+#include "platform/widgets/optionarray.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/textbox.h"
+#include "support/activewindow.h"
+#include "support/ledgercheck.h"
+#include "support/ledgerrows.h"
+#include "support/recordinginputmethod.h"
+#include "support/testcontext.h"
+
+namespace rivo::calendar {
+namespace {
+
+using Choice = core::RegisterChoicePanel::Choice;
+
+struct RemarkLookups : lookup::Lookups {
+    lookup::CustomerChoice lookupCustomer(core::Context&) override { return {}; }
+    lookup::PostalEntry pickPostalAddress(core::Context&) override { return {}; }
+    QString pickRemark(core::Context&) override { return remark; }
+    QString remark;
+};
+
+class CalInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::CompanySettings& s = t->settings;
+        s.EraDisplaySetting = QStringLiteral("西暦");
+        s.TaxModeSetting = QStringLiteral("外税");
+        s.TaxRoundingSetting = QStringLiteral("切り捨て");
+        s.TaxTimingSetting = QStringLiteral("伝票");
+        t.setNow(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+        open();
+    }
+    void open() {
+        screen = std::make_unique<CalInput>(shell, lookups);
+        screen->registerPanel().slipPrinter = [this](bool withDate, bool preview) {
+            prints << std::pair{withDate, preview};
+            return true;
+        };
+        test::bringForward(screen.get());
+    }
+    grid::DataGrid* grid() { return screen->Grid明細; }
+    void settle() { QCoreApplication::processEvents(); }
+    // Types into a cell as the operator does and ends it with Enter.
+    void typeCell(int row, int col, const QString& text) {
+        grid()->setFocus();
+        grid()->setRow(row);
+        grid()->setCol(col);
+        grid()->edit(grid()->currentIndex());
+        QWidget* editor = QApplication::focusWidget();
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        ASSERT_NE(line, nullptr);
+        line->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+    }
+    // 山田 with milk at 150 in row 1, quantities 2 on day 1 and 3 on day 10.
+    void fillSlip() {
+        screen->cmb顧客名->setText(QStringLiteral("山田"));
+        QList<CalendarRow> rows = ReadCalendarRows(t->WorkDb);
+        rows[0][kPos商品名] = QStringLiteral("牛乳");
+        rows[0][kPos単価] = 150;
+        rows[0][kFirstDayPos] = 2;
+        rows[0][kFirstDayPos + 9] = 3;
+        RecalcRow(rows[0]);
+        ASSERT_TRUE(WriteCalendarRows(t->WorkDb, rows));
+        screen->recomputeTotals();
+    }
+    void choose(int index) { screen->SelEnt->button(index)->click(); }
+    int salesRows() {
+        return test::countRows(t.ctx(), QStringLiteral("顧客元帳"),
+                               QStringLiteral("\"伝票区分\" = 1"));
+    }
+    QStringList texts() {
+        QStringList out;
+        for (const auto& m : t.messages().shown) out << m.text;
+        return out;
+    }
+
+    test::TestContext t;
+    test::RecordingInputMethod ime;
+    core::AppShell shell{t.ctx(), ime};
+    RemarkLookups lookups;
+    std::unique_ptr<CalInput> screen;
+    QList<std::pair<bool, bool>> prints;
+};
+
+TEST_F(CalInputTest, register_choices_post_print_and_clear_as_each_says) {
+    struct Case {
+        int choice;
+        bool posts;
+        QList<std::pair<bool, bool>> prints;
+    };
+    const Case cases[] = {
+        {Choice::RegisterAndPrint, true, {{true, false}}}, {Choice::Register, true, {}},
+        {Choice::UndatedPrint, true, {{false, false}}},    {Choice::Print, false, {{true, false}}},
+        {Choice::Preview, false, {{true, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        prints.clear();
+        screen->ClearCalendar(true);
+        const QString number = screen->txt伝票番号->text();
+        fillSlip();
+        screen->cmd登録->click();
+        ASSERT_TRUE(screen->SelEnt->isVisible());
+        ASSERT_TRUE(screen->Cn但書->isVisible());
+        const int before = salesRows();
+        choose(c.choice);
+        EXPECT_EQ(prints, c.prints);
+        EXPECT_EQ(salesRows(), before + (c.posts ? 2 : 0));
+        EXPECT_FALSE(screen->SelEnt->isVisible());
+        EXPECT_FALSE(screen->Cn但書->isVisible());
+        if (c.posts) {
+            EXPECT_EQ(screen->txt伝票番号->text(), QString::number(number.toInt() + 1));
+            EXPECT_TRUE(screen->cmb顧客名->text().isEmpty());
+            EXPECT_EQ(QApplication::focusWidget(), screen->txt伝票番号);
+        } else {
+            EXPECT_EQ(screen->cmb顧客名->text(), QStringLiteral("山田"));
+        }
+    }
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
+TEST_F(CalInputTest, a_refused_check_or_a_no_keeps_the_receipt_block_and_posts_nothing) {
+    screen->cmd登録->click();
+    choose(Choice::Register);  // no customer
+    EXPECT_EQ(texts().last(), QStringLiteral("入力必須項目が空白です。"));
+    EXPECT_FALSE(screen->SelEnt->isVisible());
+    EXPECT_TRUE(screen->Cn但書->isVisible());
+    settle();
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_TRUE(focused == screen->cmb顧客名 || screen->cmb顧客名->isAncestorOf(focused));
+
+    fillSlip();
+    screen->cmd登録->click();
+    t.messages().answer(false);
+    choose(Choice::RegisterAndPrint);
+    EXPECT_TRUE(texts().last().startsWith(QStringLiteral("山田  を登録します。よろしいですか")));
+    EXPECT_TRUE(prints.isEmpty());
+    EXPECT_TRUE(screen->SelEnt->isVisible());
+    EXPECT_TRUE(screen->Cn但書->isVisible());
+    EXPECT_EQ(salesRows(), 0);
+
+    t.messages().answer(false);
+    choose(Choice::Register);
+    EXPECT_FALSE(screen->SelEnt->isVisible());
+    EXPECT_TRUE(screen->Cn但書->isVisible());
+    EXPECT_EQ(salesRows(), 0);
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
+TEST_F(CalInputTest, a_sales_slip_number_turns_red_and_opens_no_panel) {
+    test::insertRow(t.ctx(), {.billName = QStringLiteral("佐藤"),
+                              .at = QDateTime(QDate(2024, 5, 2), QTime(9, 0)),
+                              .slip = 40,
+                              .amount = test::yen(100),
+                              .balance = test::yen(100),
+                              .origin = QStringLiteral("U")});
+    test::insertHeader(t.ctx(), 40, QStringLiteral("U"));
+    screen->txt伝票番号->setFocus();
+    screen->txt伝票番号->setText(QStringLiteral("40"));
+    screen->txt日付->setFocus();
+    ASSERT_TRUE(screen->numberIsRed());
+    screen->cmd登録->click();
+    EXPECT_EQ(texts().last(),
+              QStringLiteral("この伝票番号使用できません。他の番号に変えてください"));
+    EXPECT_FALSE(screen->SelEnt->isVisible());
+    EXPECT_FALSE(screen->Cn但書->isVisible());
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
+TEST_F(CalInputTest, a_registered_slip_reads_back_by_number_and_paging_and_is_deleted) {
+    fillSlip();
+    const QString number = screen->txt伝票番号->text();
+    screen->cmd登録->click();
+    choose(Choice::Register);
+    ASSERT_EQ(salesRows(), 2);
+    const QList<test::LedgerRow> stored = test::ledgerRows(t.ctx());
+
+    // The number box: a changed number is read; leaving it unchanged keeps the edits.
+    screen->txt伝票番号->setFocus();
+    screen->txt伝票番号->setText(number);
+    screen->txt日付->setFocus();
+    EXPECT_EQ(screen->cmb顧客名->text(), QStringLiteral("山田"));
+    EXPECT_EQ(screen->txt税抜計->value(), Money::fromYen(750));
+    screen->txt備考->setPlainText(QStringLiteral("未登録のメモ"));
+    screen->txt伝票番号->setFocus();
+    screen->txt日付->setFocus();
+    EXPECT_EQ(screen->txt備考->toPlainText(), QStringLiteral("未登録のメモ"));
+
+    screen->cmd次番号->click();
+    EXPECT_TRUE(screen->cmb顧客名->text().isEmpty());
+    screen->cmd前番号->click();
+    EXPECT_EQ(screen->txt伝票番号->text(), number);
+    EXPECT_EQ(screen->cmb顧客名->text(), QStringLiteral("山田"));
+    EXPECT_EQ(grid()->value(0, kFirstDayPos + 9).toInt(), 3);
+
+    t.messages().answer(false);
+    screen->cmd削除->click();
+    EXPECT_TRUE(texts().last().contains(QStringLiteral("を削除します。よろしいですか")));
+    EXPECT_EQ(test::ledgerRows(t.ctx()).size(), stored.size());
+    screen->cmd削除->click();  // no answer queued: the default, No
+    EXPECT_EQ(salesRows(), 2);
+    t.messages().answer(true);
+    screen->cmd削除->click();
+    EXPECT_EQ(salesRows(), 0);
+    EXPECT_EQ(screen->txt伝票番号->text(), QString::number(number.toInt() + 1));
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
+TEST_F(CalInputTest, previous_and_next_stop_at_one_and_an_empty_box) {
+    screen->txt伝票番号->setText(QStringLiteral("1"));
+    screen->cmd前番号->click();
+    EXPECT_EQ(screen->txt伝票番号->text(), QStringLiteral("1"));
+    screen->txt伝票番号->setText(QString());
+    screen->cmd次番号->click();
+    EXPECT_TRUE(screen->txt伝票番号->text().isEmpty());
+}
+
+TEST_F(CalInputTest, receipt_number_is_the_slip_number_or_the_counter_raised_only_by_a_print) {
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
+        "INSERT INTO \"印刷フォーム\" (\"型番\", \"領収書番号印刷\", \"領収書番号区分\") "
+        "VALUES ('B710', 1, '売上伝票')")));
+    fillSlip();
+    screen->cmd登録->click();
+    EXPECT_TRUE(screen->num領収書番号MAX->isVisible());
+    EXPECT_EQ(screen->num領収書番号MAX->text(), screen->txt伝票番号->text());
+    const int tall = screen->Cn但書->height();
+    choose(Choice::Close);
+
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
+        "UPDATE \"印刷フォーム\" SET \"領収書番号区分\" = '自動' WHERE \"型番\" = 'B710'")));
+    t->printForms = {};
+    core::ReceiptNoCounter(t.ctx(), QStringLiteral("Set"), QStringLiteral("7"));
+    screen->cmd登録->click();
+    EXPECT_EQ(screen->num領収書番号MAX->text(), QStringLiteral("8"));
+    choose(Choice::Preview);
+    screen->cmd登録->click();
+    EXPECT_EQ(screen->num領収書番号MAX->text(), QStringLiteral("8"));  // a preview uses none
+    choose(Choice::Print);
+    screen->cmd登録->click();
+    EXPECT_EQ(screen->num領収書番号MAX->text(), QStringLiteral("9"));
+    choose(Choice::Close);
+
+    ASSERT_TRUE(
+        t->DataDb.exec(QStringLiteral("UPDATE \"印刷フォーム\" SET \"領収書番号印刷\" = 0")));
+    t->printForms = {};
+    screen->cmd登録->click();
+    EXPECT_FALSE(screen->num領収書番号MAX->isVisible());
+    EXPECT_LT(screen->Cn但書->height(), tall);
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
+TEST_F(CalInputTest, esc_hides_the_choices_only_and_payment_and_remark_keep_their_rules) {
+    screen->cmd登録->click();
+    screen->txt伝票番号->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(screen->SelEnt->isVisible());
+    EXPECT_TRUE(screen->Cn但書->isVisible());
+    EXPECT_TRUE(screen->isVisible());
+
+    screen->cmd入金->click();  // empty total
+    EXPECT_TRUE(screen->txt入金->isEmpty());
+    EXPECT_EQ(screen->txt入金日付->value(), QDate(2024, 5, 20));
+
+    screen->txt備考->setPlainText(QStringLiteral("午前配達"));
+    lookups.remark.clear();
+    screen->cmd備考->click();
+    EXPECT_EQ(screen->txt備考->toPlainText(), QStringLiteral("午前配達"));
+    lookups.remark = QStringLiteral("午後配達");
+    screen->cmd備考->click();
+    EXPECT_EQ(screen->txt備考->toPlainText(), QStringLiteral("午後配達"));
+}
+
+TEST_F(CalInputTest, typed_day_cells_are_checked_totalled_and_sized) {
+    fillSlip();
+    grid()->refresh();
+    const int beeps = widgets::beepCount();
+    for (const char* refused : {"a", "1.5", "40000"}) {
+        typeCell(0, kFirstDayPos + 1, QString::fromUtf8(refused));
+        EXPECT_FALSE(grid()->value(0, kFirstDayPos + 1).isValid() &&
+                     !grid()->value(0, kFirstDayPos + 1).toString().isEmpty());
+    }
+    EXPECT_EQ(widgets::beepCount(), beeps + 3);
+    typeCell(0, kFirstDayPos + 1, QStringLiteral("12"));
+    EXPECT_EQ(screen->num数量計->value(), Money::fromYen(17));
+    typeCell(0, kFirstDayPos + 1, QStringLiteral("0"));
+    EXPECT_TRUE(grid()->value(0, kFirstDayPos + 1).toString().isEmpty());
+    EXPECT_EQ(screen->num数量計->value(), Money::fromYen(5));
+    EXPECT_EQ(screen->txt税抜計->value(), Money::fromYen(750));
+}
+
+TEST_F(CalInputTest, the_marking_panel_marks_the_row_and_its_pattern_is_offered_at_registration) {
+    fillSlip();
+    grid()->refresh();
+    grid()->setRow(0);
+    screen->cmdマーク設定->click();
+    ASSERT_TRUE(screen->Cn日付マーク->isVisible());
+    EXPECT_EQ(screen->Cn日付マーク->txt品名マーク->text(), QStringLiteral("牛乳"));
+    screen->Cn日付マーク->Opt日付マーク->choose(1);
+    screen->num指定数量->setValue(std::int64_t(2));
+    screen->Cn日付マーク->cmdマーク実行->click();
+    EXPECT_FALSE(screen->Cn日付マーク->isVisible());
+    EXPECT_EQ(screen->num数量計->value(), Money::fromYen(54));  // 27 days but Sundays in May 2024
+
+    screen->cmd登録->click();
+    t.messages().answer(true);  // register
+    t.messages().answer(true);  // save the pattern
+    choose(Choice::Register);
+    EXPECT_TRUE(
+        texts().last().startsWith(QStringLiteral("牛乳の注文パターンが追加されています。")));
+    EXPECT_EQ(test::countRows(t.ctx(), QStringLiteral("注文パターン")), 1);
+
+    grid()->setRow(1);
+    screen->cmdマーク設定->click();
+    EXPECT_EQ(texts().last(),
+              QStringLiteral("品名が指定されていません。名細部に品名をしてください。"));
+    EXPECT_FALSE(screen->Cn日付マーク->isVisible());
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
+TEST_F(CalInputTest, a_batch_slip_is_read_and_printed_while_the_screen_loads) {
+    fillSlip();
+    const QString number = screen->txt伝票番号->text();
+    screen->cmd登録->click();
+    choose(Choice::Register);
+    screen.reset();
+    prints.clear();
+
+    core::Handover& h = t->handover;
+    h.BatchCalendarSlipNo = number;
+    h.BatchAutoPrint = true;
+    // The print hook is set after construction, so the batch print reaches the default: true.
+    open();
+    EXPECT_EQ(h.BatchCalendarOutcome, core::Handover::BatchOutcome::Printed);
+    EXPECT_TRUE(screen->cmb顧客名->text().isEmpty());  // cleared after the print
+
+    h.BatchCalendarSlipNo = QStringLiteral("999");
+    screen.reset();
+    open();
+    EXPECT_EQ(h.BatchCalendarOutcome, core::Handover::BatchOutcome::NotFound);
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
+}  // namespace
+}  // namespace rivo::calendar
