@@ -13,9 +13,11 @@
 #include "core/ui/appshell.h"
 #include "core/ui/receiptblock.h"
 #include "core/ui/registerchoicepanel.h"
+#include "layouts/frame/printcontext.h"
 #include "lookup/common/lookups.h"
 #include "platform/db/query.h"
 #include "platform/grid/datagrid.h"
+#include "platform/report/recordingprinttarget.h"
 #include "platform/widgets/beep.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
@@ -362,6 +364,32 @@ TEST_F(CalInputTest, a_batch_slip_is_read_and_printed_while_the_screen_loads) {
     open();
     EXPECT_EQ(h.BatchCalendarOutcome, core::Handover::BatchOutcome::NotFound);
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
+}  // namespace
+}  // namespace rivo::calendar
+
+namespace rivo::calendar {
+namespace {
+
+// Without a stand-in the print choices print the B710 form through the shell's print target:
+// the preview and the print show the screen's customer and quantities, and nothing is posted.
+TEST_F(CalInputTest, print_choices_lay_out_the_calendar_slip_on_the_shells_target) {
+    report::RecordingPrintTarget printer;
+    layouts::PrintContext context;
+    shell.printTarget = &printer;
+    shell.printContext = &context;
+    open();
+    fillSlip();
+    screen->registerPanel().slipPrinter = nullptr;
+    screen->registerPanel().printSlip(true, true);
+    ASSERT_EQ(printer.previews.size(), 1);
+    const QString page = printer.previews[0].dump();
+    EXPECT_TRUE(page.contains(QStringLiteral("山田"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("牛乳")));
+    screen->registerPanel().printSlip(false, false);
+    EXPECT_EQ(printer.printed.size(), 1);
+    EXPECT_EQ(salesRows(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "calendarslip/calendardeletion.h"
 #include "calendarslip/calendarreadback.h"
 #include "calendarslip/calendarregistration.h"
+#include "calendarslip/calendarslipprint.h"
 #include "core/context.h"
 #include "core/counters.h"
 #include "core/messages/showmsg.h"
@@ -96,7 +97,8 @@ bool CalInputRegisterPanel::check() {
 }
 
 bool CalInputRegisterPanel::printSlip(bool withDate, bool preview) {
-    const bool printed = slipPrinter ? slipPrinter(withDate, preview) : true;
+    const bool printed =
+        slipPrinter ? slipPrinter(withDate, preview) : printOnB710(withDate, preview);
     // Under own numbering a receipt that reached a printer uses up its number.
     const core::PrintFormRecord* form =
         m_ctx.printForms.at(core::LoadPrintForm(m_ctx, kCalendarForm));
@@ -105,6 +107,17 @@ bool CalInputRegisterPanel::printSlip(bool withDate, bool preview) {
         core::ReceiptNoCounter(m_ctx, QStringLiteral("Set"),
                                QString::number(m_screen.num領収書番号MAX->wholeValue()));
     return printed;
+}
+
+bool CalInputRegisterPanel::printOnB710(bool withDate, bool preview) {
+    core::AppShell& shell = m_screen.shell();
+    if (!shell.printTarget || !shell.printContext) return true;
+    using calendarslip::CalendarPrintMode;
+    const CalendarPrintMode mode = preview    ? CalendarPrintMode::Preview
+                                   : withDate ? CalendarPrintMode::Print
+                                              : CalendarPrintMode::PrintWithoutDate;
+    return calendarslip::Execカレンダ伝票印刷(m_ctx, *shell.printContext, *shell.printTarget,
+                                              m_screen.slip(), mode);
 }
 
 void CalInputRegisterPanel::cmd登録サブ_Click(int index) {

@@ -37,13 +37,14 @@ public:
     void loadHandedSlip(const QString& number);
     void loadBatchSlip();
 
-    // Prints the calendar slip as the screen shows it; false when nothing reached a printer or
-    // the preview. Until the calendar slip print is wired in, nothing is printed.
+    // Prints the calendar slip as the screen shows it on the B710 form through the shell's print
+    // target; false only when the printer dialog was cancelled.
     bool printSlip(bool withDate, bool preview);
-    // Replaces the print for tests and for the print wiring: (withDate, preview) → printed.
+    // Replaces the print in tests: (withDate, preview) → printed.
     std::function<bool(bool, bool)> slipPrinter;
 
 private:
+    bool printOnB710(bool withDate, bool preview);
     bool check();
     void registerSlip();
     void stepNumber(int direction);
