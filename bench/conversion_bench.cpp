@@ -110,7 +110,8 @@ QString ensurePredecessorCopy(const QString& cacheFolder) {
                 return {};
             }
         if (!t.commit()) return {};
-        old.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        // A plain journal, as an old file has: its readers leave no -wal beside it.
+        old.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     }
     if (!QFile::rename(building, path)) return {};
     std::fprintf(stderr, "built in %.1f s\n", timer.elapsed() / 1000.0);
