@@ -274,6 +274,8 @@ CREATE INDEX "ix_ledger_invoice_tax" ON "顧客元帳" ("請求先名", "請求�
 CREATE INDEX "ix_ledger_date" ON "顧客元帳" ("日付");
 CREATE INDEX "ix_ledger_sales_sums" ON "顧客元帳" ("日付", "伝票区分", "請求先名", "商品名", "金額", "数量");
 CREATE INDEX "ix_ledger_customer" ON "顧客元帳" ("顧客名", "グループ名");
+-- The take-over finds a ledger row by billing target and position, whatever its group.
+CREATE INDEX "ix_ledger_takeover_key" ON "顧客元帳" ("請求先名", "日付", "伝票番号", "伝票区分", "行番号");
 CREATE INDEX "ix_ledger_header_slip" ON "顧客元帳ヘッダ" ("伝票番号");
 CREATE INDEX "ix_ledger_header_customer" ON "顧客元帳ヘッダ" ("名称", "グループ名");
 CREATE INDEX "ix_customer_key" ON "顧客マスタ" ("名称", "グループ名");

@@ -22,7 +22,14 @@ int compareValues(const QVariant& a, const QVariant& b, FieldKind kind) {
     const bool nullA = !a.isValid();
     const bool nullB = !b.isValid();
     if (nullA || nullB) return int(nullB) - int(nullA);
-    if (kind == FieldKind::Money || (isNumber(a) && isNumber(b))) {
+    // Compared as the doubles they are, not through their text: a sort of a million rows
+    // spent most of its time formatting and parsing numbers.
+    if (kind != FieldKind::Money && isNumber(a) && isNumber(b)) {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    if (kind == FieldKind::Money) {
         bool okA = false;
         bool okB = false;
         const double x = a.toString().toDouble(&okA);
