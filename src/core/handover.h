@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/types/money.h"
-
 #include <QDate>
 #include <QString>
+
+#include "platform/types/money.h"
 
 namespace rivo::core {
 
@@ -18,6 +18,9 @@ struct SeekProductRecord {
     bool クイック = false;
 };
 
+// What the calendar screen's batch load did with the slip it was handed.
+enum class BatchPrintResult { None, Printed, Cancelled, Failed };
+
 // Values one screen hands to the screen it opens: set just before showing the target, read
 // by the target when it loads or activates. An invalid QDate stands for "none" (0).
 struct Handover {
@@ -29,9 +32,12 @@ struct Handover {
     QDate HandoverPeriodStart;
     QDate HandoverPeriodEnd;
     int HandoverClosingDay = 0;
+    // A calendar slip printed by a batch run: at rest "", false, true. The calendar screen's load
+    // reads and prints the slip and leaves the outcome in BatchPrintOutcome.
     QString BatchCalendarSlipNo;
     bool BatchAutoPrint = false;
-    bool ShowPrintDialog = false;
+    bool ShowPrintDialog = true;
+    BatchPrintResult BatchPrintOutcome = BatchPrintResult::None;
     int TackStartPos = 0;
     SeekProductRecord SeekProduct;
 };

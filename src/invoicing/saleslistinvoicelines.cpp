@@ -32,14 +32,16 @@ private:
 
 }  // namespace
 
-int FillListInvoiceLines(db::Database& workDb, layouts::InvoiceDecimalForm form,
-                         const QString& setting) {
+int FillInvoicePrintLines(db::Database& workDb, const QString& sourceTable, bool namedOnly,
+                          layouts::InvoiceDecimalForm form, const QString& setting) {
     db::Transaction step(workDb);
     if (!step.active() || !workDb.exec(QStringLiteral("DELETE FROM \"w請求明細印刷\""))) return -1;
-    db::Statement source(workDb, QStringLiteral("SELECT \"行番号\", \"日付\", \"伝票番号\", "
-                                                "\"商品名\", \"数量\", \"単位\", \"単価\", "
-                                                "\"金額\", \"残高\" FROM \"%1\" ORDER BY rowid")
-                                     .arg(ledgerlist::kSalesListTable));
+    db::Statement source(
+        workDb, QStringLiteral("SELECT \"行番号\", \"日付\", \"伝票番号\", "
+                               "\"商品名\", \"数量\", \"単位\", \"単価\", "
+                               "\"金額\", \"残高\" FROM \"%1\" %2 ORDER BY rowid")
+                    .arg(sourceTable,
+                         namedOnly ? QStringLiteral("WHERE \"商品名\" IS NOT NULL") : QString()));
     db::Statement insert(
         workDb, QStringLiteral("INSERT INTO \"w請求明細印刷\" (\"行番号\", \"日付\", \"伝票番号\", "
                                "\"商品名\", \"数量\", \"数量小数部\", \"単位\", \"単価\", "
@@ -62,6 +64,11 @@ int FillListInvoiceLines(db::Database& workDb, layouts::InvoiceDecimalForm form,
     // A row that could not be read ends the list early: nothing short of it prints.
     if (!source.ok()) return -1;
     return step.commit() ? written : -1;
+}
+
+int FillListInvoiceLines(db::Database& workDb, layouts::InvoiceDecimalForm form,
+                         const QString& setting) {
+    return FillInvoicePrintLines(workDb, ledgerlist::kSalesListTable, false, form, setting);
 }
 
 int CopyListToA4InvoiceLines(db::Database& workDb) {
