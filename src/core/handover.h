@@ -29,6 +29,8 @@ struct Handover {
     QDate HandoverPeriodStart;
     QDate HandoverPeriodEnd;
     int HandoverClosingDay = 0;
+    // A calendar slip printed by a batch run: at rest "", false, true. The calendar screen's load
+    // reads and prints the slip and leaves the outcome in BatchCalendarOutcome.
     QString BatchCalendarSlipNo;
     bool BatchAutoPrint = false;
     // At rest the printer dialog is shown; a batch run turns it off after its first slip.

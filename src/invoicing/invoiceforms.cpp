@@ -47,6 +47,15 @@ std::unique_ptr<report::Report> newLayout(InvoicePaper paper, core::Context& ctx
     return std::make_unique<layouts::rpt請求明細610>(ctx, print);
 }
 
+// The form's settings in PrintFormSlot, then a new layout that reads them.
+std::unique_ptr<report::Report> loadedLayout(InvoicePaper paper, core::Context& ctx,
+                                             layouts::PrintContext& print) {
+    print.PrintFormSlot = core::LoadPrintForm(
+        ctx, paper == InvoicePaper::A4 ? QStringLiteral("BA4")
+                                       : QString::fromUtf16(PrePrintedForm(paper).code));
+    return newLayout(paper, ctx, print);
+}
+
 }  // namespace
 
 InvoicePaper InvoicePaperOf(const QString& paperText) {
@@ -61,11 +70,15 @@ const InvoiceForm& PrePrintedForm(InvoicePaper paper) {
 
 void RunInvoiceLayout(core::Context& ctx, layouts::PrintContext& print, report::PrintTarget& target,
                       InvoicePaper paper, bool preview) {
-    print.PrintFormSlot = core::LoadPrintForm(
-        ctx, paper == InvoicePaper::A4 ? QStringLiteral("BA4")
-                                       : QString::fromUtf16(PrePrintedForm(paper).code));
-    const std::unique_ptr<report::Report> layout = newLayout(paper, ctx, print);
+    const std::unique_ptr<report::Report> layout = loadedLayout(paper, ctx, print);
     RunLayout(*layout, target, preview);
+}
+
+bool PrintInvoiceLayout(core::Context& ctx, layouts::PrintContext& print,
+                        report::PrintTarget& target, InvoicePaper paper, bool prompt) {
+    const std::unique_ptr<report::Report> layout = loadedLayout(paper, ctx, print);
+    layout->restart();
+    return layout->printReport(target, prompt);
 }
 
 void RunLayout(report::Report& layout, report::PrintTarget& target, bool preview) {

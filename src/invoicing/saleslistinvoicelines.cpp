@@ -137,14 +137,16 @@ QString blanked(const QString& column) {
 
 }  // namespace
 
-int FillListInvoiceLines(db::Database& workDb, layouts::InvoiceDecimalForm form,
-                         const QString& setting) {
+int FillInvoicePrintLines(db::Database& workDb, const QString& sourceTable, bool namedOnly,
+                          layouts::InvoiceDecimalForm form, const QString& setting) {
     // The rows are copied in one statement: a row by row copy through the driver took five
     // times as long as the copy itself.
     if (!ensureSplitFunction(workDb)) return -1;
     db::Transaction step(workDb);
     if (!step.active() || !workDb.exec(QStringLiteral("DELETE FROM \"w請求明細印刷\""))) return -1;
     const QString split = QStringLiteral("rivo_invoice_split(r.\"%1\", %2, ?, ?, %3)");
+    // Only the rows that print count, for the line before too.
+    const QString named = namedOnly ? QStringLiteral(" AND \"商品名\" IS NOT NULL") : QString();
     db::Statement copy(
         workDb,
         QStringLiteral("INSERT INTO \"w請求明細印刷\" (\"行番号\", \"日付\", \"伝票番号\", "
@@ -152,18 +154,24 @@ int FillListInvoiceLines(db::Database& workDb, layouts::InvoiceDecimalForm form,
                        "\"単価小数部\", \"金額\", \"残高\") "
                        "SELECT r.\"行番号\", %1, %2, r.\"商品名\", %3, %4, r.\"単位\", %5, %6, "
                        "r.\"金額\", r.\"残高\" FROM \"%7\" AS r LEFT JOIN \"%7\" AS p ON "
-                       "p.rowid = (SELECT max(rowid) FROM \"%7\" WHERE rowid < r.rowid) "
-                       "ORDER BY r.rowid")
+                       "p.rowid = (SELECT max(rowid) FROM \"%7\" WHERE rowid < r.rowid%8) "
+                       "WHERE 1%9 ORDER BY r.rowid")
             .arg(blanked(QStringLiteral("日付")), blanked(QStringLiteral("伝票番号")),
                  split.arg(QStringLiteral("数量"), QStringLiteral("0"), QStringLiteral("0")),
                  split.arg(QStringLiteral("数量"), QStringLiteral("0"), QStringLiteral("1")),
                  split.arg(QStringLiteral("単価"), QStringLiteral("1"), QStringLiteral("0")),
                  split.arg(QStringLiteral("単価"), QStringLiteral("1"), QStringLiteral("1")),
-                 ledgerlist::kSalesListTable));
+                 sourceTable, named,
+                 namedOnly ? QStringLiteral(" AND r.\"商品名\" IS NOT NULL") : QString()));
     const int f = int(form);
     if (!copy.exec({f, setting, f, setting, f, setting, f, setting})) return -1;
     const int written = copy.rowsAffected();
     return step.commit() ? written : -1;
+}
+
+int FillListInvoiceLines(db::Database& workDb, layouts::InvoiceDecimalForm form,
+                         const QString& setting) {
+    return FillInvoicePrintLines(workDb, ledgerlist::kSalesListTable, false, form, setting);
 }
 
 int CopyListToA4InvoiceLines(db::Database& workDb) {

@@ -21,6 +21,10 @@ namespace rivo::invoicing {
 int FillListInvoiceLines(db::Database& workDb, layouts::InvoiceDecimalForm form,
                          const QString& decimalUseSetting);
 
+// The same from the rows of `sourceTable` (those with a product name only when `namedOnly`).
+int FillInvoicePrintLines(db::Database& workDb, const QString& sourceTable, bool namedOnly,
+                          layouts::InvoiceDecimalForm form, const QString& decimalUseSetting);
+
 // w請求明細 of the blank-A4 invoice: every column of w売上一覧 copied by its name. The number
 // of lines written.
 int CopyListToA4InvoiceLines(db::Database& workDb);

@@ -44,7 +44,12 @@ TotalInvoiceRow rowOf(const core::Context& ctx, const SalesListOnScreen& s) {
 
 }  // namespace
 
-bool WriteTotalInvoiceRows(db::Database& workDb, const TotalInvoiceRow& r, qint64 copies) {
+bool WriteTotalInvoiceRows(db::Database& workDb, const TotalInvoiceRow& row, qint64 copies) {
+    return WriteTotalInvoiceRows(workDb, QList<TotalInvoiceRow>{row}, copies);
+}
+
+bool WriteTotalInvoiceRows(db::Database& workDb, const QList<TotalInvoiceRow>& rows,
+                           qint64 copies) {
     db::Transaction step(workDb);
     if (!step.active() || !workDb.exec(QStringLiteral("DELETE FROM \"w合計請求書印刷\"")))
         return false;
@@ -55,23 +60,25 @@ bool WriteTotalInvoiceRows(db::Database& workDb, const TotalInvoiceRow& r, qint6
                                "\"税額\", \"繰越額\", \"税抜額\", \"合計金額\") "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     if (!insert.ok()) return false;
-    const QVariantList values{r.顧客名,
-                              r.顧客情報,
-                              r.自社名,
-                              r.自社名2,
-                              r.自社情報,
-                              r.印刷日,
-                              r.請求期間,
-                              r.前回請求額,
-                              r.入金額,
-                              r.入金値引き,
-                              int(r.消費税相当額表示),
-                              r.税額,
-                              r.繰越額,
-                              r.税抜額,
-                              r.合計金額};
-    for (qint64 i = 0; i < copies; ++i)
-        if (!insert.exec(values)) return false;
+    for (const TotalInvoiceRow& r : rows) {
+        const QVariantList values{r.顧客名,
+                                  r.顧客情報,
+                                  r.自社名,
+                                  r.自社名2,
+                                  r.自社情報,
+                                  r.印刷日,
+                                  r.請求期間,
+                                  r.前回請求額,
+                                  r.入金額,
+                                  r.入金値引き,
+                                  int(r.消費税相当額表示),
+                                  r.税額,
+                                  r.繰越額,
+                                  r.税抜額,
+                                  r.合計金額};
+        for (qint64 i = 0; i < copies; ++i)
+            if (!insert.exec(values)) return false;
+    }
     return step.commit();
 }
 

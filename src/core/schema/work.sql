@@ -90,6 +90,16 @@ CREATE TABLE "w請求明細" (
     "伝票名" VARCHAR(20),
     "入力伝票" VARCHAR(1)
 );
+-- The invoice list: billing targets with a balance at the end of the period, in kana order
+-- (rowid), and the operator's print marks.
+CREATE TABLE "w請求一覧" (
+    "prn" YESNO INTEGER,
+    "請求先名" VARCHAR(50),
+    "請求先グループ名" VARCHAR(50),
+    "住所1" VARCHAR(100),
+    "電話番号" VARCHAR(20),
+    "残高" CURRENCY NUMERIC
+);
 -- One row per slip of the total invoice, three slips to a sheet. The texts arrive composed
 -- (several lines joined by CR LF); 印刷日 is the print date as the era setting showed it.
 CREATE TABLE "w合計請求書印刷" (
