@@ -14,6 +14,7 @@
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
 #include "core/ui/qtmessagesink.h"
+#include "invoicing/ui/seikyulist.h"
 #include "layouts/frame/printcontext.h"
 #include "ledgerlist/ui/uriagelist.h"
 #include "lookup/common/ui/qtlookups.h"
@@ -103,6 +104,8 @@ void addScreens(rivo::core::AppShell& shell, rivo::lookup::Lookups& lookups,
     shell.addScreen(QString::fromUtf16(rivo::ledgerlist::kUriageListName), [&lookups](AppShell& s) {
         return new rivo::ledgerlist::UriageList(s, lookups);
     });
+    shell.addScreen(QString::fromUtf16(rivo::invoicing::kSeikyuListName),
+                    [](AppShell& s) { return new rivo::invoicing::SeikyuList(s); });
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+#include "invoicing/ui/seikyulist.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+
+#include "core/ui/appshell.h"
+#include "core/ui/mainmenu.h"
+#include "invoicelistfixture.h"
+#include "platform/grid/datagrid.h"
+#include "platform/widgets/busypanel.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/datebox.h"
+#include "platform/widgets/frame3d.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/textbox.h"
+#include "support/recordinginputmethod.h"
+
+using namespace rivo;
+
+namespace {
+
+// Stands in for the sales list; it only has to come up.
+class StandInSalesList : public core::ScreenWindow {
+public:
+    explicit StandInSalesList(core::AppShell& shell)
+        : core::ScreenWindow(shell, "UriageList", "UriageList", 3000, 2000) {}
+};
+
+class SeikyuListTest : public ::testing::Test, public test::InvoiceListFixture {
+protected:
+    void SetUp() override {
+        using test::yen;
+        shell.printTarget = &target;
+        shell.printContext = &context;
+        customer("A", "東", 20);
+        customer("B", {}, 20);
+        customer("C");
+        row({.billName = "A",
+             .billGroup = "東",
+             .at = test::on(2005, 11, 1),
+             .slip = 1,
+             .amount = yen(20000)});
+        row({.billName = "B", .at = test::on(2005, 11, 2), .slip = 2, .amount = yen(3000)});
+    }
+
+    invoicing::SeikyuList& open() {
+        shell.addScreen(QString::fromUtf16(invoicing::kSeikyuListName),
+                        [](core::AppShell& s) { return new invoicing::SeikyuList(s); });
+        menu = new core::MainMenu(shell);
+        shell.windows.add(QStringLiteral("MainMenu"), menu);
+        menu->load();
+        widgets::PictureButton* button = menu->button("cmd請求一覧");
+        EXPECT_TRUE(button->isEnabled());
+        button->click();
+        auto* w = qobject_cast<invoicing::SeikyuList*>(shell.windows.find("SeikyuList"));
+        EXPECT_NE(w, nullptr);
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return *w;
+    }
+    // The names the grid shows, "*" after a ticked one's.
+    QStringList shown(invoicing::SeikyuList& w) {
+        QStringList ticked;
+        for (const invoicing::BillTarget& b : invoicing::TickedTargets(t.ctx())) ticked << b.name;
+        QStringList out;
+        for (int r = 0; r < w.Grid請求一覧->rowCount(); ++r) {
+            const QString name = w.Grid請求一覧->value(r, 1).toString();
+            out << name + (ticked.contains(name) ? "*" : "");
+        }
+        return out;
+    }
+
+    test::RecordingInputMethod ime;
+    core::AppShell shell{t.ctx(), ime};
+    core::MainMenu* menu = nullptr;
+};
+
+TEST_F(SeikyuListTest, reads_the_period_of_the_closing_day_and_lists_the_balances) {
+    invoicing::SeikyuList& w = open();
+    EXPECT_EQ(w.windowTitle(), "請求一覧");
+    EXPECT_EQ(w.Grid請求一覧->rowCount(), 0);
+    w.txt締日->setText("20");
+    w.cmd読込->click();
+    // On 2005/11/15 the billing period before the one holding today.
+    EXPECT_EQ(w.txt開始->value(), QDate(2005, 9, 21));
+    EXPECT_EQ(w.txt終了->value(), QDate(2005, 10, 20));
+    EXPECT_TRUE(shown(w).isEmpty());
+
+    w.cmdMonNext->click();
+    EXPECT_EQ(w.txt開始->value(), QDate(2005, 10, 21));
+    EXPECT_EQ(w.txt終了->value(), QDate(2005, 11, 20));
+    EXPECT_EQ(shown(w), (QStringList{"A", "B"}));
+    EXPECT_EQ(w.Grid請求一覧->text(0, 3), "20,000");
+    EXPECT_FALSE(w.lblMsg->isVisible());
+
+    w.txt締日->setText("32");
+    w.cmd読込->click();
+    EXPECT_EQ(w.txt締日->text(), "");
+}
+
+TEST_F(SeikyuListTest, ticks_with_the_select_buttons_and_the_mark_column) {
+    invoicing::SeikyuList& w = open();
+    w.txt開始->setValue(QDate(2005, 10, 21));
+    w.txt終了->setValue(QDate(2005, 11, 20));
+    w.cmd読込->click();
+    w.cmd全選択->click();
+    EXPECT_EQ(shown(w), (QStringList{"A*", "B*"}));
+    w.cmd全解除->click();
+    EXPECT_EQ(shown(w), (QStringList{"A", "B"}));
+    w.Grid請求一覧->setRow(1);
+    w.Grid請求一覧->setCurrentValue(0, true);
+    w.cmd印刷->click();  // saves the pending tick
+    EXPECT_EQ(invoicing::TickedTargets(t.ctx()).size(), 1);
+    EXPECT_EQ(invoicing::TickedTargets(t.ctx()).value(0).name, "B");
+}
+
+TEST_F(SeikyuListTest, batch_total_invoices_print_the_ticked_rows_once) {
+    invoicing::SeikyuList& w = open();
+    w.txt開始->setValue(QDate(2005, 10, 21));
+    w.txt終了->setValue(QDate(2005, 11, 20));
+    w.cmd読込->click();
+    tick({"A"});
+    w.cmd印刷->click();
+    EXPECT_TRUE(w.Sel印刷->isVisible());
+    EXPECT_EQ(w.cmb請求明細用紙->text(), "B-610");
+    w.opt印刷選択[1]->setChecked(true);
+    w.cmd実行印刷->click();
+    EXPECT_FALSE(w.Sel印刷->isVisible());
+    ASSERT_EQ(target.printed.size(), 1);
+    EXPECT_EQ(rows("w合計請求書印刷", {"顧客名"}), (QList<QStringList>{{"A 様"}}));
+    // The ticks stay as they were.
+    EXPECT_EQ(shown(w), (QStringList{"A*", "B"}));
+}
+
+TEST_F(SeikyuListTest, the_sales_list_button_hands_the_row_and_period_to_the_sales_list) {
+    shell.addScreen("UriageList", [](core::AppShell& s) { return new StandInSalesList(s); });
+    invoicing::SeikyuList& w = open();
+    w.txt開始->setValue(QDate(2005, 10, 21));
+    w.txt終了->setValue(QDate(2005, 11, 20));
+    w.txt締日->setText("20");
+    w.cmd読込->click();
+    w.Grid請求一覧->setRow(0);
+    w.cmd元帳->click();
+    const core::Handover& h = t->handover;
+    EXPECT_EQ(h.HandoverCustomer, "A");
+    EXPECT_EQ(h.HandoverGroup, "東");
+    EXPECT_EQ(h.HandoverPeriodStart, QDate(2005, 10, 21));
+    EXPECT_EQ(h.HandoverPeriodEnd, QDate(2005, 11, 20));
+    EXPECT_EQ(h.HandoverClosingDay, 20);
+    EXPECT_FALSE(h.HandoverDate.isValid());
+    EXPECT_TRUE(shell.windows.isLoaded("UriageList"));
+    EXPECT_TRUE(shell.windows.isLoaded("SeikyuList"));
+}
+
+}  // namespace
