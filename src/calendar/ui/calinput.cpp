@@ -53,7 +53,10 @@ CalInput::CalInput(core::AppShell& shell, lookup::Lookups& lookups)
 }
 
 CalInput::~CalInput() {
-    // Boxes losing the focus while the window is torn down must not reach its handlers.
+    // Boxes losing the focus while the window is torn down must not reach its handlers, nor
+    // the register panel's, which work on this window.
+    delete m_register;
+    m_register = nullptr;
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
     delete DD商品名;
 }
