@@ -12,6 +12,7 @@
 #include "core/ui/dialoghelpers.h"
 #include "lookup/common/lookups.h"
 #include "lookup/common/ui/customerblocklookups.h"
+#include "masters/customernames.h"
 #include "masters/ui/productdetailpanel.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/combobox.h"
@@ -107,13 +108,15 @@ void CalInput::readCodeLists() {
 }
 
 void CalInput::AddCmd顧客名() {
-    if (const auto names = QuickUngroupedCustomerNames(m_ctx)) cmb顧客名->setItems(*names);
+    if (const auto names =
+            masters::QuickCustomerNames(m_ctx, masters::QuickCustomers::WithoutGroup))
+        cmb顧客名->setItems(*names);
 }
 
 void CalInput::Readグループ顧客名() {
     const QString group = cmbグループ名->text();
     if (group.isEmpty()) return;
-    cmb顧客名->setItems(CalendarGroupCustomerNames(m_ctx, group));
+    cmb顧客名->setItems(masters::GroupCustomerNames(m_ctx, group));
 }
 
 void CalInput::groupLeft() {

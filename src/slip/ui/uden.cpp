@@ -12,6 +12,7 @@
 #include "core/ui/dialoghelpers.h"
 #include "lookup/common/lookups.h"
 #include "lookup/common/ui/customerblocklookups.h"
+#include "masters/customernames.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
 #include "platform/text/datetext.h"
@@ -223,13 +224,14 @@ void Uden::Clear個人情報_売上伝票() {
 }
 
 void Uden::AddCmd顧客名() {
-    if (const auto names = QuickCustomerNames(m_ctx)) cmb顧客名->setItems(*names);
+    if (const auto names = masters::QuickCustomerNames(m_ctx, masters::QuickCustomers::All))
+        cmb顧客名->setItems(*names);
 }
 
 void Uden::Readグループ顧客名() {
     const QString group = cmbグループ名->text();
     if (group.isEmpty()) return;
-    cmb顧客名->setItems(GroupCustomerNames(m_ctx, group));
+    cmb顧客名->setItems(masters::GroupCustomerNames(m_ctx, group));
 }
 
 void Uden::readCodeList(SlipCodeList list) {
