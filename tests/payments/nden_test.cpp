@@ -19,6 +19,7 @@
 #include "platform/widgets/datebox.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
+#include "support/gridtyping.h"
 #include "support/ledgercheck.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
@@ -62,16 +63,7 @@ protected:
     void settle() { QCoreApplication::processEvents(); }
     // Types into a cell as the operator does and ends it with `finish`.
     void typeCell(int row, int col, const QString& text, int finish = Qt::Key_Tab) {
-        grid()->setFocus();
-        grid()->setRow(row);
-        grid()->setCol(col);
-        grid()->edit(grid()->currentIndex());
-        QWidget* editor = QApplication::focusWidget();
-        auto* combo = qobject_cast<QComboBox*>(editor);
-        auto* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
-        ASSERT_NE(line, nullptr);
-        line->setText(text);
-        QTest::keyClick(editor, Qt::Key(finish));
+        test::typeIntoCell(grid(), row, col, text, finish);
         settle();
     }
     void leaveDateBox() {
