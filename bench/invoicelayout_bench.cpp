@@ -58,11 +58,8 @@ struct World {
 World& world() {
     static World* w = [] {
         auto* w = new World;
-        w->ctx = bench::LedgerDataset::contextOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR),
-                                                     w->dir.path());
-        w->ctx->openDatabases();
-        core::CreateNewTable(*w->ctx);
-        core::LoadJisyaInfo(*w->ctx);
+        w->ctx =
+            bench::LedgerDataset::openedOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR), w->dir.path());
         w->ctx->settings.CompanyName = QStringLiteral("株式会社リボ商会");
         w->ctx->settings.EraDisplaySetting = QStringLiteral("西暦");
         if (!w->ctx->WorkDb.attach(QStringLiteral("data"), w->ctx->paths.DataDbPath)) std::abort();

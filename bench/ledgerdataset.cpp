@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <random>
 
+#include "core/companysettings.h"
 #include "core/context.h"
 #include "core/ledgerdefs.h"
+#include "core/schemaupgrade.h"
 #include "core/shippedfiles.h"
 #include "core/taxrate.h"
 #include "platform/db/database.h"
@@ -291,6 +293,15 @@ std::unique_ptr<core::Context> LedgerDataset::contextOnCopy(const QString& cache
     QDir().mkpath(folder + QStringLiteral("/data"));
     QFile::copy(source, folder + QStringLiteral("/data/RivoData2K.mdb"));
     return std::make_unique<core::Context>(folder);
+}
+
+std::unique_ptr<core::Context> LedgerDataset::openedOnCopy(const QString& cacheFolder,
+                                                           const QString& parent) {
+    std::unique_ptr<core::Context> ctx = contextOnCopy(cacheFolder, parent);
+    ctx->openDatabases();
+    core::CreateNewTable(*ctx);
+    core::LoadJisyaInfo(*ctx);
+    return ctx;
 }
 
 }  // namespace rivo::bench

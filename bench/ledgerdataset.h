@@ -33,6 +33,10 @@ struct LedgerDataset {
     // context on it with its databases not yet opened. Aborts when there is no cached file.
     static std::unique_ptr<core::Context> contextOnCopy(const QString& cacheFolder,
                                                         const QString& parent);
+    // contextOnCopy with its databases opened, the schema brought up to date and the company
+    // settings read.
+    static std::unique_ptr<core::Context> openedOnCopy(const QString& cacheFolder,
+                                                       const QString& parent);
 };
 
 }  // namespace rivo::bench

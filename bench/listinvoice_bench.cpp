@@ -35,17 +35,9 @@ using bench::LedgerDataset;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::Clock;
+using bench::median;
+using bench::msSince;
 
 // Keeps the last previewed document, so the driver's run can be written as PDF apart.
 class KeepingTarget : public report::PrintTarget {
@@ -69,11 +61,8 @@ struct World {
 World& world() {
     static World* w = [] {
         auto* w = new World;
-        w->ctx = LedgerDataset::contextOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR), w->dir.path());
+        w->ctx = LedgerDataset::openedOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR), w->dir.path());
         core::Context& ctx = *w->ctx;
-        ctx.openDatabases();
-        core::CreateNewTable(ctx);
-        core::LoadJisyaInfo(ctx);
         ctx.settings.CompanyName = QStringLiteral("株式会社リボ商会");
         ctx.settings.EraDisplaySetting = QStringLiteral("西暦");
         ledgerlist::EnsureSalesListTables(ctx.WorkDb);

@@ -2,8 +2,6 @@
 // does the same work, and their ratio.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -43,15 +41,7 @@ struct World {
 World& world() {
     static World* w = [] {
         auto* w = new World;
-        const QString source = LedgerDataset::ensure(QStringLiteral(RIVO_BENCH_CACHE_DIR));
-        if (source.isEmpty()) std::abort();
-        const QString folder = w->dir.path() + QStringLiteral("/販売 Rivo");
-        QDir().mkpath(folder + QStringLiteral("/data"));
-        QFile::copy(source, folder + QStringLiteral("/data/RivoData2K.mdb"));
-        w->ctx = std::make_unique<core::Context>(folder);
-        w->ctx->openDatabases();
-        core::CreateNewTable(*w->ctx);
-        core::LoadJisyaInfo(*w->ctx);
+        w->ctx = LedgerDataset::openedOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR), w->dir.path());
         w->ctx->messages = &w->yes;
         return w;
     }();

@@ -3,13 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
 #include <memory>
-#include <vector>
 
 #include "core/companysettings.h"
 #include "core/context.h"
@@ -25,23 +20,12 @@
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "platform/types/dbdatetime.h"
+#include "stepfigures.h"
 
 using namespace rivo;
 using bench::LedgerDataset;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Answers every question Yes, as the operator confirming a step would.
 class YesSink : public core::MessageSink {
@@ -63,15 +47,7 @@ struct World {
 World& world() {
     static World* w = [] {
         auto* w = new World;
-        const QString source = LedgerDataset::ensure(QStringLiteral(RIVO_BENCH_CACHE_DIR));
-        if (source.isEmpty()) std::abort();
-        const QString folder = w->dir.path() + QStringLiteral("/販売 Rivo");
-        QDir().mkpath(folder + QStringLiteral("/data"));
-        QFile::copy(source, folder + QStringLiteral("/data/RivoData2K.mdb"));
-        w->ctx = std::make_unique<core::Context>(folder);
-        w->ctx->openDatabases();
-        core::CreateNewTable(*w->ctx);
-        core::LoadJisyaInfo(*w->ctx);
+        w->ctx = LedgerDataset::openedOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR), w->dir.path());
         w->ctx->settings.AutoEntryPaymentKindSetting = false;
         w->ctx->messages = &w->yes;
         payments::EnsurePaymentWorkTables(w->ctx->WorkDb);
@@ -86,18 +62,6 @@ World& world() {
         return w;
     }();
     return *w;
-}
-
-struct Figures {
-    std::vector<double> step;
-    std::vector<double> floor;
-};
-
-void report(benchmark::State& state, const Figures& f) {
-    const double s = median(f.step), fl = median(f.floor);
-    state.counters["median_ms"] = s;
-    state.counters["floor_ms"] = fl;
-    state.counters["ratio"] = fl > 0 ? s / fl : 0;
 }
 
 const QString kOfDay =
@@ -150,69 +114,57 @@ void removeDay(World& w) { payments::Delete入金伝票(*w.ctx, kPayDay, QString
 
 void BM_Entry入金伝票_new(benchmark::State& state) {
     World& w = world();
-    Figures f;
+    bench::StepFigures f;
     for (auto _ : state) {
         removeDay(w);
         payments::WritePaymentLines(w.ctx->WorkDb, w.lines);
-        auto t0 = Clock::now();
-        if (payments::Entry入金伝票(*w.ctx, kPayDay, QStringLiteral("-")) !=
-            payments::PostOutcome::Posted)
-            state.SkipWithError("post");
-        const double ms = msSince(t0);
-        f.step.push_back(ms);
-        state.SetIterationTime(ms / 1000);
+        f.timeStep(state, [&] {
+            if (payments::Entry入金伝票(*w.ctx, kPayDay, QStringLiteral("-")) !=
+                payments::PostOutcome::Posted)
+                state.SkipWithError("post");
+        });
         removeDay(w);
-        t0 = Clock::now();
-        floorPost(*w.ctx, w.lines, false);
-        f.floor.push_back(msSince(t0));
+        f.timeFloor([&] { floorPost(*w.ctx, w.lines, false); });
         floorDelete(*w.ctx, w.lines);
     }
-    report(state, f);
+    f.report(state);
 }
 
 void BM_Entry入金伝票_unchanged(benchmark::State& state) {
     World& w = world();
     removeDay(w);
     post(state, w);
-    Figures f;
+    bench::StepFigures f;
     for (auto _ : state) {
         payments::Read入金伝票(*w.ctx, kPayDay);
-        auto t0 = Clock::now();
-        if (payments::Entry入金伝票(*w.ctx, kPayDay, QStringLiteral("-")) !=
-            payments::PostOutcome::Posted)
-            state.SkipWithError("post");
-        const double ms = msSince(t0);
-        f.step.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-        t0 = Clock::now();
-        floorPost(*w.ctx, w.lines, true);
-        f.floor.push_back(msSince(t0));
+        f.timeStep(state, [&] {
+            if (payments::Entry入金伝票(*w.ctx, kPayDay, QStringLiteral("-")) !=
+                payments::PostOutcome::Posted)
+                state.SkipWithError("post");
+        });
+        f.timeFloor([&] { floorPost(*w.ctx, w.lines, true); });
         // The floor moved the balances once more: the walk puts them right again.
         payments::Read入金伝票(*w.ctx, kPayDay);
         payments::Entry入金伝票(*w.ctx, kPayDay, QStringLiteral("-"));
     }
-    report(state, f);
+    f.report(state);
 }
 
 void BM_Delete入金伝票(benchmark::State& state) {
     World& w = world();
-    Figures f;
+    bench::StepFigures f;
     for (auto _ : state) {
         post(state, w);
         payments::Read入金伝票(*w.ctx, kPayDay);
-        auto t0 = Clock::now();
-        if (payments::Delete入金伝票(*w.ctx, kPayDay, QStringLiteral("-")) !=
-            payments::PostOutcome::Posted)
-            state.SkipWithError("delete");
-        const double ms = msSince(t0);
-        f.step.push_back(ms);
-        state.SetIterationTime(ms / 1000);
+        f.timeStep(state, [&] {
+            if (payments::Delete入金伝票(*w.ctx, kPayDay, QStringLiteral("-")) !=
+                payments::PostOutcome::Posted)
+                state.SkipWithError("delete");
+        });
         floorPost(*w.ctx, w.lines, false);
-        t0 = Clock::now();
-        floorDelete(*w.ctx, w.lines);
-        f.floor.push_back(msSince(t0));
+        f.timeFloor([&] { floorDelete(*w.ctx, w.lines); });
     }
-    report(state, f);
+    f.report(state);
 }
 
 void BM_Read入金伝票(benchmark::State& state) {
@@ -225,21 +177,15 @@ void BM_Read入金伝票(benchmark::State& state) {
         "\"入金額\" FROM benchdata.\"顧客元帳\" WHERE \"日付\" = ? AND \"伝票区分\" IN (21, "
         "23) ORDER BY \"行番号\"");
     const QString at = toDbDateTime(payments::PaymentMoment(kTenth));
-    Figures f;
+    bench::StepFigures f;
     int lines = 0;
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        payments::Read入金伝票(*w.ctx, kTenth);
-        const double ms = msSince(t0);
-        f.step.push_back(ms);
-        state.SetIterationTime(ms / 1000);
+        f.timeStep(state, [&] { payments::Read入金伝票(*w.ctx, kTenth); });
         lines = payments::Calc入金伝票(*w.ctx).count;
         payments::ClearPaymentLines(w.ctx->WorkDb);
-        t0 = Clock::now();
-        w.ctx->WorkDb.exec(floorSql, {at});
-        f.floor.push_back(msSince(t0));
+        f.timeFloor([&] { w.ctx->WorkDb.exec(floorSql, {at}); });
     }
-    report(state, f);
+    f.report(state);
     state.counters["lines"] = lines;
 }
 
@@ -253,22 +199,18 @@ void BM_Read残高(benchmark::State& state) {
             "\"請求先名\", \"請求先グループ名\" ORDER BY ") +
         core::LatestRowOrder +
         QStringLiteral(") AS rn FROM \"顧客元帳\") WHERE rn = 1 AND bal <> 0");
-    Figures f;
+    bench::StepFigures f;
     int proposed = 0;
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        proposed = payments::Read残高(*w.ctx).value_or(-1);
-        const double ms = msSince(t0);
-        f.step.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-        t0 = Clock::now();
-        db::Query q = w.ctx->DataDb.query(floorSql);
-        int n = 0;
-        while (q.next()) ++n;
-        benchmark::DoNotOptimize(n);
-        f.floor.push_back(msSince(t0));
+        f.timeStep(state, [&] { proposed = payments::Read残高(*w.ctx).value_or(-1); });
+        f.timeFloor([&] {
+            db::Query q = w.ctx->DataDb.query(floorSql);
+            int n = 0;
+            while (q.next()) ++n;
+            benchmark::DoNotOptimize(n);
+        });
     }
-    report(state, f);
+    f.report(state);
     state.counters["proposed"] = proposed;
 }
 

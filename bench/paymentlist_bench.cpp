@@ -4,11 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -18,22 +14,16 @@
 #include "core/schemaupgrade.h"
 #include "ledgerdataset.h"
 #include "payments/paymentlist.h"
+#include "stepfigures.h"
 
 using namespace rivo;
 using bench::LedgerDataset;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::Clock;
+using bench::median;
+using bench::msSince;
 
 class QuietSink : public core::MessageSink {
 public:
@@ -49,15 +39,7 @@ struct World {
 World& world() {
     static World* w = [] {
         auto* w = new World;
-        const QString source = LedgerDataset::ensure(QStringLiteral(RIVO_BENCH_CACHE_DIR));
-        if (source.isEmpty()) std::abort();
-        const QString folder = w->dir.path() + QStringLiteral("/販売 Rivo");
-        QDir().mkpath(folder + QStringLiteral("/data"));
-        QFile::copy(source, folder + QStringLiteral("/data/RivoData2K.mdb"));
-        w->ctx = std::make_unique<core::Context>(folder);
-        w->ctx->openDatabases();
-        core::CreateNewTable(*w->ctx);
-        core::LoadJisyaInfo(*w->ctx);
+        w->ctx = LedgerDataset::openedOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR), w->dir.path());
         w->ctx->messages = &w->quiet;
         payments::EnsurePaymentListTable(w->ctx->WorkDb);
         w->ctx->WorkDb.attach(QStringLiteral("paydata"), w->ctx->DataDb.path());

@@ -4,11 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -25,23 +22,16 @@
 #include "ledgerlist/saleslisttable.h"
 #include "platform/report/pdfwriter.h"
 #include "platform/types/dbdatetime.h"
+#include "stepfigures.h"
 
 using namespace rivo;
 using bench::LedgerDataset;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::Clock;
+using bench::median;
+using bench::msSince;
 
 struct World {
     QTemporaryDir dir;
@@ -51,15 +41,7 @@ struct World {
 World& world() {
     static World* w = [] {
         auto* w = new World;
-        const QString source = LedgerDataset::ensure(QStringLiteral(RIVO_BENCH_CACHE_DIR));
-        if (source.isEmpty()) std::abort();
-        const QString folder = w->dir.path() + QStringLiteral("/販売 Rivo");
-        QDir().mkpath(folder + QStringLiteral("/data"));
-        QFile::copy(source, folder + QStringLiteral("/data/RivoData2K.mdb"));
-        w->ctx = std::make_unique<core::Context>(folder);
-        w->ctx->openDatabases();
-        core::CreateNewTable(*w->ctx);
-        core::LoadJisyaInfo(*w->ctx);
+        w->ctx = LedgerDataset::openedOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR), w->dir.path());
         ledgerlist::EnsureSalesListTables(w->ctx->WorkDb);
         w->ctx->WorkDb.attach(QStringLiteral("benchdata"), w->ctx->DataDb.path());
         return w;
@@ -106,24 +88,17 @@ void floorRead(core::Context& ctx, const ledgerlist::SalesListView& v) {
 void BM_Read売上一覧(benchmark::State& state, int customer, const QString& order) {
     World& w = world();
     const ledgerlist::SalesListView v = yearOf(customer, order);
-    std::vector<double> step, floor;
+    bench::StepFigures f;
     int rows = 0;
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        rows = ledgerlist::Read売上一覧(*w.ctx, v).counted;
-        benchmark::DoNotOptimize(ledgerlist::CalcHeader(*w.ctx, v));
-        const double ms = msSince(t0);
-        step.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-        t0 = Clock::now();
-        floorRead(*w.ctx, v);
-        floor.push_back(msSince(t0));
+        f.timeStep(state, [&] {
+            rows = ledgerlist::Read売上一覧(*w.ctx, v).counted;
+            benchmark::DoNotOptimize(ledgerlist::CalcHeader(*w.ctx, v));
+        });
+        f.timeFloor([&] { floorRead(*w.ctx, v); });
     }
-    const double s = median(step), f = median(floor);
     state.counters["rows"] = rows;
-    state.counters["median_ms"] = s;
-    state.counters["floor_ms"] = f;
-    state.counters["ratio"] = f > 0 ? s / f : 0;
+    f.report(state);
 }
 
 // The year's list of the daily customer on plain paper: laid out, then written as PDF.

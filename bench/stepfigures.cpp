@@ -4,14 +4,14 @@
 
 namespace rivo::bench {
 
-namespace {
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
 }
-
-}  // namespace
 
 void StepFigures::report(benchmark::State& state) const {
     const double s = median(m_step), fl = median(m_floor);

@@ -7,6 +7,13 @@
 
 namespace rivo::bench {
 
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start);
+
+// The middle of the times; 0 when there are none.
+double median(std::vector<double> v);
+
 // The times of a step under test and of the least SQL that does its work, taken in the same
 // loop so both see the same cache, and reported as their medians and ratio.
 class StepFigures {
@@ -33,11 +40,6 @@ public:
     void report(benchmark::State& state) const;
 
 private:
-    using Clock = std::chrono::steady_clock;
-    static double msSince(Clock::time_point start) {
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    }
-
     std::vector<double> m_step;
     std::vector<double> m_floor;
 };

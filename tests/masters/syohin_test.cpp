@@ -21,6 +21,7 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
 #include "screenshot.h"
+#include "support/gridtyping.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
 
@@ -91,16 +92,7 @@ protected:
     void key(int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); }
     // Types into a cell of the grid and leaves it, as the operator does.
     void typeCell(int row, int col, const QString& text) {
-        grid()->setFocus();
-        grid()->setRow(row);
-        grid()->setCol(col);
-        grid()->edit(grid()->currentIndex());
-        QWidget* editor = QApplication::focusWidget();
-        auto* combo = qobject_cast<QComboBox*>(editor);
-        auto* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
-        ASSERT_NE(line, nullptr);
-        line->setText(text);
-        QTest::keyClick(editor, Qt::Key_Tab);
+        test::typeIntoCell(grid(), row, col, text, Qt::Key_Tab);
         grid()->commitEdit();
     }
     QVariant stored(const char* sql) { return t->DataDb.scalar(u(sql)).value_or(QVariant()); }

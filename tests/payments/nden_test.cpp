@@ -14,10 +14,12 @@
 #include "paymentfixture.h"
 #include "payments/paymentlinetable.h"
 #include "payments/paymentposting.h"
+#include "paymentscreenfixture.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/datebox.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
+#include "support/gridtyping.h"
 #include "support/ledgercheck.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
@@ -39,7 +41,7 @@ public:
 
 const QDate kDay(2004, 5, 6);
 
-class NdenTest : public ::testing::Test {
+class NdenTest : public test::PaymentScreenTest {
 protected:
     void SetUp() override {
         t->settings.EraDisplaySetting = QStringLiteral("西暦");
@@ -51,42 +53,17 @@ protected:
     }
     void TearDown() override { EXPECT_TRUE(test::ledgerConsistent(t.ctx())); }
 
-    // Opens the screen from the main menu's button, as the operator does.
     Nden& open() {
         shell.addScreen(QString::fromUtf16(kNdenName),
                         [this](core::AppShell& s) { return new Nden(s, lookups); });
-        menu = new core::MainMenu(shell);
-        shell.windows.add(QStringLiteral("MainMenu"), menu);
-        menu->load();
-        widgets::PictureButton* button = menu->button(QStringLiteral("cmd入金伝票"));
-        EXPECT_TRUE(button->isEnabled());
-        button->click();
-        screen = qobject_cast<Nden*>(shell.windows.find(QStringLiteral("Nden")));
-        EXPECT_NE(screen, nullptr);
-        activate(screen);
+        screen = openFromMenu<Nden>(QStringLiteral("cmd入金伝票"), QStringLiteral("Nden"));
         return *screen;
-    }
-    void activate(QWidget* w) {
-        w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QApplication::setActiveWindow(w);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     }
     grid::DataGrid* grid() { return screen->Grid入金; }
     void settle() { QCoreApplication::processEvents(); }
     // Types into a cell as the operator does and ends it with `finish`.
     void typeCell(int row, int col, const QString& text, int finish = Qt::Key_Tab) {
-        grid()->setFocus();
-        grid()->setRow(row);
-        grid()->setCol(col);
-        grid()->edit(grid()->currentIndex());
-        QWidget* editor = QApplication::focusWidget();
-        auto* combo = qobject_cast<QComboBox*>(editor);
-        auto* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
-        ASSERT_NE(line, nullptr);
-        line->setText(text);
-        QTest::keyClick(editor, Qt::Key(finish));
+        test::typeIntoCell(grid(), row, col, text, finish);
         settle();
     }
     void leaveDateBox() {
@@ -96,11 +73,7 @@ protected:
     }
     QVariant cell(int row, int col) { return grid()->value(row, col); }
 
-    test::TestContext t;
-    test::RecordingInputMethod ime;
-    core::AppShell shell{t.ctx(), ime};
     ScriptedCustomerLookup lookups;
-    core::MainMenu* menu = nullptr;
     Nden* screen = nullptr;
 };
 

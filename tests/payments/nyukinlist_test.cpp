@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QPointer>
-
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 #include "core/context.h"
@@ -15,6 +14,7 @@
 #include "lookup/common/lookups.h"
 #include "paymentfixture.h"
 #include "payments/ui/nden.h"
+#include "paymentscreenfixture.h"
 #include "platform/grid/datagrid.h"
 #include "platform/report/recordingprinttarget.h"
 #include "platform/widgets/combobox.h"
@@ -49,7 +49,7 @@ public:
 
 const QDate kDay(2005, 11, 5);
 
-class NyukinListTest : public ::testing::Test {
+class NyukinListTest : public test::PaymentScreenTest {
 protected:
     void SetUp() override {
         t->settings.EraDisplaySetting = u("西暦");
@@ -78,23 +78,8 @@ protected:
     NyukinList& open() {
         shell.addScreen(QString::fromUtf16(kNyukinListName),
                         [this](core::AppShell& s) { return new NyukinList(s, lookups); });
-        menu = new core::MainMenu(shell);
-        shell.windows.add(QStringLiteral("MainMenu"), menu);
-        menu->load();
-        widgets::PictureButton* button = menu->button(u("cmd入金一覧"));
-        EXPECT_TRUE(button->isEnabled());
-        button->click();
-        screen = qobject_cast<NyukinList*>(shell.windows.find(u("NyukinList")));
-        EXPECT_NE(screen, nullptr);
-        activate(screen);
+        screen = openFromMenu<NyukinList>(u("cmd入金一覧"), u("NyukinList"));
         return *screen;
-    }
-    void activate(QWidget* w) {
-        w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QApplication::setActiveWindow(w);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     }
     void key(QWidget* w, Qt::Key k) {
         QTest::keyClick(w, k);
@@ -104,13 +89,9 @@ protected:
         shell.addScreen(name, [name](core::AppShell& s) { return new StandInScreen(s, name); });
     }
 
-    test::TestContext t;
-    test::RecordingInputMethod ime;
-    core::AppShell shell{t.ctx(), ime};
     report::RecordingPrintTarget printer;
     layouts::PrintContext print;
     NoLookups lookups;
-    core::MainMenu* menu = nullptr;
     NyukinList* screen = nullptr;
 };
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QTest>
 
 #include "core/ui/appshell.h"
+#include "platform/widgets/combobox.h"
 #include "printsettings/common/ui/printformdialog.h"
 #include "printsettings/invoices/ui/invoiceformdialogs.h"
 #include "printsettings/slips/ui/slipformdialogs.h"
@@ -37,6 +42,25 @@ struct DialogFixture {
     template <class W>
     W* control(printsettings::PrintFormDialog* d, const QString& name) {
         return static_cast<W*>(d->control(name));
+    }
+    // A combo's key filter on one dialog.
+    struct ComboKeys {
+        const char* dialog;
+        const char* combo;
+        const char* typed;    // "x1-5ab" typed into the emptied combo
+        const char* deleted;  // Delete at the start of "19"
+    };
+    void checkComboKeys(const ComboKeys& c) {
+        printsettings::PrintFormDialog* d = open(c.dialog);
+        auto* combo = control<widgets::ComboBox>(d, c.combo);
+        ASSERT_NE(combo, nullptr);
+        combo->setEditText({});
+        QTest::keyClicks(combo, "x1-5ab");
+        EXPECT_EQ(combo->text(), c.typed);
+        combo->setEditText("19");
+        combo->lineEdit()->setCursorPosition(0);
+        QTest::keyClick(combo, Qt::Key_Delete);
+        EXPECT_EQ(combo->text(), c.deleted);
     }
     // Saves the window when RIVO_SCREENSHOT_DIR names a folder.
     void screenshot(QWidget* w, const QString& file) {

@@ -128,11 +128,7 @@ TEST(InvoiceDialog, receipt_and_total_forms_centre_on_their_owner) {
 
 TEST(InvoiceDialog, combos_filter_keys_as_each_form_lists) {
     DialogFixture f;
-    const struct {
-        const char *dialog, *combo;
-        const char* typed;    // "x1-5ab" typed into the emptied combo
-        const char* deleted;  // Delete at the start of "19"
-    } cases[] = {
+    const DialogFixture::ComboKeys cases[] = {
         {"SetPrnB610", "cmb顧客名サイズ", "", "19"},  // pick-only
         {"SetPrnB610", "cmb顧客名フォント", "x1-5ab", "9"},
         {"SetPrnB620", "cmb自社情報サイズ", "", "19"},
@@ -146,16 +142,7 @@ TEST(InvoiceDialog, combos_filter_keys_as_each_form_lists) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.dialog) + " " + c.combo);
-        PrintFormDialog* d = f.open(c.dialog);
-        auto* combo = f.control<widgets::ComboBox>(d, c.combo);
-        ASSERT_NE(combo, nullptr);
-        combo->setEditText({});
-        QTest::keyClicks(combo, "x1-5ab");
-        EXPECT_EQ(combo->text(), c.typed);
-        combo->setEditText("19");
-        combo->lineEdit()->setCursorPosition(0);
-        QTest::keyClick(combo, Qt::Key_Delete);
-        EXPECT_EQ(combo->text(), c.deleted);
+        ASSERT_NO_FATAL_FAILURE(f.checkComboKeys(c));
     }
 }
 

@@ -13,11 +13,11 @@
 #include "core/paperpicture.h"
 #include "core/printform/loadprintform.h"
 #include "core/ui/appshell.h"
+#include "dialogfixture.h"
 #include "layouts/frame/printcontext.h"
 #include "layouts/invoices/rptQ610.h"
 #include "layouts/slips/rpt売上伝票.h"
 #include "platform/report/recordingprinttarget.h"
-#include "dialogfixture.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
@@ -62,12 +62,7 @@ TEST(PrintFormDialog, setdenpyo_opens_each_dialog_once_and_a_second_press_keeps_
 
 TEST(PrintFormDialog, combos_filter_keys_as_each_form_lists) {
     Fixture f;
-    struct Case {
-        const char* dialog;
-        const char* combo;
-        const char* typed;    // "x1-5ab" typed into the emptied combo
-        const char* deleted;  // Delete at the start of "19"
-    } cases[] = {
+    const Fixture::ComboKeys cases[] = {
         {"SetPrnD610", "cmb顧客名サイズ", "15", "9"},     // free, but digits only
         {"SetPrnD610", "cmb顧客名フォント", "", "9"},     // no typing; Delete works
         {"SetPrnD620", "cmb領収書金額サイズ", "", "19"},  // pick-only
@@ -78,18 +73,9 @@ TEST(PrintFormDialog, combos_filter_keys_as_each_form_lists) {
         {"SetPrnDA4", "cmb自社名フォント", "", "9"},
         {"SetPrnQ610", "cmb領収書金額サイズ", "15", "9"},
     };
-    for (const Case& c : cases) {
+    for (const Fixture::ComboKeys& c : cases) {
         SCOPED_TRACE(std::string(c.dialog) + " " + c.combo);
-        PrintFormDialog* d = f.open(c.dialog);
-        auto* combo = f.control<widgets::ComboBox>(d, c.combo);
-        ASSERT_NE(combo, nullptr);
-        combo->setEditText({});
-        QTest::keyClicks(combo, "x1-5ab");
-        EXPECT_EQ(combo->text(), c.typed);
-        combo->setEditText("19");
-        combo->lineEdit()->setCursorPosition(0);
-        QTest::keyClick(combo, Qt::Key_Delete);
-        EXPECT_EQ(combo->text(), c.deleted);
+        ASSERT_NO_FATAL_FAILURE(f.checkComboKeys(c));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "masters/customernames.h"
 #include "support/testcontext.h"
 
 namespace rivo::slip {
@@ -19,14 +20,15 @@ void addCustomer(core::Context& ctx, const QVariant& name, const QString& group,
 
 TEST(QuickCustomerNames, lists_quick_customers_by_reading_and_skips_null_names) {
     test::TestContext t;
-    EXPECT_FALSE(QuickCustomerNames(t.ctx()).has_value()) << "no quick customer: list unchanged";
+    EXPECT_FALSE(masters::QuickCustomerNames(t.ctx(), masters::QuickCustomers::All).has_value())
+        << "no quick customer: list unchanged";
 
     addCustomer(t.ctx(), u("鈴木"), u(""), u("すずき"), true);
     addCustomer(t.ctx(), u("青木"), u("北"), u("あおき"), true);
     addCustomer(t.ctx(), u("加藤"), u(""), u("かとう"), false);
     addCustomer(t.ctx(), QVariant(), u(""), u("ん"), true);
     addCustomer(t.ctx(), u("鈴木"), u("南"), u("すずき"), true);
-    const auto names = QuickCustomerNames(t.ctx());
+    const auto names = masters::QuickCustomerNames(t.ctx(), masters::QuickCustomers::All);
     ASSERT_TRUE(names.has_value());
     EXPECT_EQ(*names, (QStringList{u("青木"), u("鈴木"), u("鈴木")}));
 }
@@ -36,8 +38,8 @@ TEST(GroupCustomerNames, lists_only_that_group) {
     addCustomer(t.ctx(), u("鈴木"), u("北"), u("すずき"), false);
     addCustomer(t.ctx(), u("青木"), u("北"), u("あおき"), false);
     addCustomer(t.ctx(), u("加藤"), u("南"), u("かとう"), true);
-    EXPECT_EQ(GroupCustomerNames(t.ctx(), u("北")), (QStringList{u("青木"), u("鈴木")}));
-    EXPECT_TRUE(GroupCustomerNames(t.ctx(), u("西")).isEmpty());
+    EXPECT_EQ(masters::GroupCustomerNames(t.ctx(), u("北")), (QStringList{u("青木"), u("鈴木")}));
+    EXPECT_TRUE(masters::GroupCustomerNames(t.ctx(), u("西")).isEmpty());
 }
 
 TEST(FindSlipCustomer, group_narrows_the_search_and_no_group_takes_any) {

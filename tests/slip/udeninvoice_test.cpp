@@ -23,7 +23,7 @@
 #include "slip/ui/udeninvoicepanel.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
-#include "udenfixture.h"
+#include "udenprintfixture.h"
 
 namespace rivo::slip {
 namespace {
@@ -32,19 +32,10 @@ using Choice = UdenInvoicePanel::Choice;
 
 // The slip screen with a two-line slip and a recording print target, opened on the invoice
 // panel's papers.
-class UdenInvoiceTest : public ::testing::Test {
+class UdenInvoiceTest : public UdenPrintingTest {
 protected:
     void SetUp() override {
-        t->settings.EraDisplaySetting = "西暦";
-        t->settings.TaxModeSetting = "外税";
-        t->settings.TaxRoundingSetting = "切り捨て";
-        t->settings.TaxTimingSetting = "伝票";
         t->settings.InvoicePaperSetting = "B-620";
-        t.setNow(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
-        shell.printTarget = &target;
-        shell.printContext = &print;
-        screen = std::make_unique<Uden>(shell, lookups);
-        bringForward(screen.get());
         SalesSlip s;
         s.txt伝票番号 = "7";
         s.txt日付 = QDate(2024, 5, 20);
@@ -59,8 +50,7 @@ protected:
         s.lines[2].数量 = 1;
         s.lines[2].単価 = Money::fromYen(300);
         s.lines[2].金額 = Money::fromYen(300);
-        screen->showSlip(s);
-        screen->Calc明細();
+        openOn(s);
     }
     void setForm(const db::FieldValues& values) {
         const db::FieldValues key{{"型番", "B650"}};
@@ -82,14 +72,6 @@ protected:
     }
     QString printedForm() { return t->printForms.at(print.PrintFormSlot)->型番; }
     QWidget* focused() const { return QApplication::focusWidget(); }
-
-    test::TestContext t;
-    test::RecordingInputMethod ime;
-    core::AppShell shell{t.ctx(), ime};
-    ScriptedLookups lookups;
-    report::RecordingPrintTarget target;
-    layouts::PrintContext print;
-    std::unique_ptr<Uden> screen;
 };
 
 // Each button runs the paper's driver at once, without a question, then puts the panel away

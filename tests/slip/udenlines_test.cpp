@@ -30,6 +30,7 @@
 #include "slip/ui/uden.h"
 #include "slip/ui/udenproductpanel.h"
 #include "slip/ui/udenregisterpanel.h"
+#include "support/gridtyping.h"
 #include "support/ledgercheck.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
@@ -67,16 +68,7 @@ protected:
     grid::DataGrid* grid() { return screen->Grid明細; }
     // Types into a cell as the operator does, ends it with `finish` and lets the grid settle.
     void typeCell(int row, int col, const QString& text, int finish = Qt::Key_Return) {
-        grid()->setFocus();
-        grid()->setRow(row);
-        grid()->setCol(col);
-        grid()->edit(grid()->currentIndex());
-        QWidget* editor = QApplication::focusWidget();
-        auto* combo = qobject_cast<QComboBox*>(editor);
-        auto* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
-        ASSERT_NE(line, nullptr);
-        line->setText(text);
-        QTest::keyClick(editor, Qt::Key(finish));
+        test::typeIntoCell(grid(), row, col, text, finish);
         settle();
     }
     void settle() { QCoreApplication::processEvents(); }

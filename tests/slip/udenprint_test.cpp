@@ -17,7 +17,7 @@
 #include "support/ledgerrows.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
-#include "udenfixture.h"
+#include "udenprintfixture.h"
 
 namespace rivo::slip {
 namespace {
@@ -25,20 +25,11 @@ namespace {
 using Choice = UdenRegisterPanel::Choice;
 
 // The slip screen with a recording print target in the shell, holding a two-line slip.
-class UdenPrintTest : public ::testing::Test {
+class UdenPrintTest : public UdenPrintingTest {
 protected:
     void SetUp() override {
-        t->settings.EraDisplaySetting = "西暦";
-        t->settings.TaxModeSetting = "外税";
-        t->settings.TaxRoundingSetting = "切り捨て";
-        t->settings.TaxTimingSetting = "伝票";
         t->settings.SlipPaperSetting = "D-610";
         t->settings.CompanyName = "株式会社リボ商会";
-        t.setNow(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
-        shell.printTarget = &target;
-        shell.printContext = &print;
-        screen = std::make_unique<Uden>(shell, lookups);
-        bringForward(screen.get());
         SalesSlip s;
         s.txt伝票番号 = "1";
         s.txt日付 = QDate(2024, 5, 20);
@@ -53,8 +44,7 @@ protected:
         s.lines[2].数量 = 1.5;
         s.lines[2].単価 = Money::fromYen(300);
         s.lines[2].金額 = Money::fromYen(450);
-        screen->showSlip(s);
-        screen->Calc明細();
+        openOn(s);
     }
     void choose(Choice choice, const QString& paper = "D-610") {
         screen->cmb売上伝票用紙->setText(paper);
@@ -62,14 +52,6 @@ protected:
         static_cast<widgets::PictureButton*>(screen->registerPanel->choiceButton(choice))->click();
     }
     int ledgerRows() { return test::countRows(t.ctx(), "顧客元帳"); }
-
-    test::TestContext t;
-    test::RecordingInputMethod ime;
-    core::AppShell shell{t.ctx(), ime};
-    ScriptedLookups lookups;
-    report::RecordingPrintTarget target;
-    layouts::PrintContext print;
-    std::unique_ptr<Uden> screen;
 };
 
 // Every paper prints and previews what the screen shows; neither registers the slip.

@@ -27,7 +27,8 @@ class ProductDetailPanel;
 }
 namespace rivo::lookup {
 class Lookups;
-}
+struct CustomerBlockBoxes;
+}  // namespace rivo::lookup
 namespace rivo::widgets {
 class BusyPanel;
 class ComboBox;
@@ -131,6 +132,7 @@ private:
     void chooseCustomer();
     void showCustomer();
     void postalCodeLeft();
+    lookup::CustomerBlockBoxes customerBlock() const;
     void readCodeLists();
     void fillCode(widgets::ComboBox* combo, const QString& kind);
     std::optional<int> closingDay() const;

@@ -1,7 +1,6 @@
 // The calendar's customer block (lists, choosing and emptying the customer, lookups, postal
 // code) and the wiring of the screen's buttons, keys and boxes.
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QPlainTextEdit>
 
 #include "calendar/calendarcustomers.h"
@@ -10,10 +9,10 @@
 #include "calendar/ui/daymarkpanel.h"
 #include "core/codelists/readcodelist.h"
 #include "core/context.h"
-#include "core/messages/showmsg.h"
-#include "core/postal/postalcode.h"
 #include "core/ui/dialoghelpers.h"
 #include "lookup/common/lookups.h"
+#include "lookup/common/ui/customerblocklookups.h"
+#include "masters/customernames.h"
 #include "masters/ui/productdetailpanel.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/combobox.h"
@@ -109,13 +108,15 @@ void CalInput::readCodeLists() {
 }
 
 void CalInput::AddCmd顧客名() {
-    if (const auto names = QuickUngroupedCustomerNames(m_ctx)) cmb顧客名->setItems(*names);
+    if (const auto names =
+            masters::QuickCustomerNames(m_ctx, masters::QuickCustomers::WithoutGroup))
+        cmb顧客名->setItems(*names);
 }
 
 void CalInput::Readグループ顧客名() {
     const QString group = cmbグループ名->text();
     if (group.isEmpty()) return;
-    cmb顧客名->setItems(CalendarGroupCustomerNames(m_ctx, group));
+    cmb顧客名->setItems(masters::GroupCustomerNames(m_ctx, group));
 }
 
 void CalInput::groupLeft() {
@@ -189,44 +190,28 @@ void CalInput::showCustomer() {
         txt締日->setValue(std::int64_t(c.締日));
 }
 
+lookup::CustomerBlockBoxes CalInput::customerBlock() const {
+    return {.name = cmb顧客名,
+            .group = cmbグループ名,
+            .honorific = cmb敬称,
+            .billingName = txt請求先,
+            .billingGroup = txt請求先グループ名,
+            .postalCode = txt郵便番号,
+            .address1 = txt住所1};
+}
+
 void CalInput::cmd顧客参照_Click() {
-    const lookup::CustomerChoice chosen = m_lookups.lookupCustomer(m_ctx);
-    if (!chosen.name.isEmpty()) {
-        cmb顧客名->setText(chosen.name);
-        cmbグループ名->setText(chosen.group);
-        // Leaving the name box loads the customer into the block.
-        cmb顧客名->setFocus();
-        cmb敬称->setFocus();
-    }
-    cmb顧客名->setFocus();
+    lookup::LookUpBlockCustomer(m_ctx, m_lookups, customerBlock());
 }
 
 void CalInput::cmd請求先参照_Click() {
-    const lookup::CustomerChoice chosen = m_lookups.lookupCustomer(m_ctx);
-    if (chosen.name.isEmpty()) return;
-    txt請求先->setText(chosen.name);
-    txt請求先グループ名->setText(chosen.group);
+    lookup::LookUpBlockBillingTarget(m_ctx, m_lookups, customerBlock());
 }
 
 void CalInput::cmd郵便_Click() {
-    if (!QFileInfo::exists(m_ctx.paths.PostalDbPath)) {
-        core::ShowMsg(m_ctx, QStringLiteral("その他"), QStringLiteral("ファイルなし"),
-                      QStringLiteral("郵便番号辞書"));
-        return;
-    }
-    const lookup::PostalEntry chosen = m_lookups.pickPostalAddress(m_ctx);
-    if (chosen.code.isEmpty()) {
-        txt郵便番号->setFocus();
-        return;
-    }
-    txt郵便番号->setText(chosen.code);
-    txt住所1->setText(chosen.address);
-    txt住所1->setFocus();
+    lookup::PickBlockPostalAddress(m_ctx, m_lookups, customerBlock());
 }
 
-void CalInput::postalCodeLeft() {
-    if (txt郵便番号->text().isEmpty() || !txt住所1->text().isEmpty()) return;
-    txt住所1->setText(core::LookupAddress(m_ctx, txt郵便番号->text()));
-}
+void CalInput::postalCodeLeft() { lookup::FillBlockAddressFromPostalCode(m_ctx, customerBlock()); }
 
 }  // namespace rivo::calendar

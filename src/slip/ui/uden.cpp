@@ -2,18 +2,17 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
 #include "core/counters.h"
-#include "core/messages/showmsg.h"
-#include "core/postal/postalcode.h"
 #include "core/ui/appshell.h"
 #include "core/ui/dialoghelpers.h"
 #include "lookup/common/lookups.h"
+#include "lookup/common/ui/customerblocklookups.h"
+#include "masters/customernames.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
 #include "platform/text/datetext.h"
@@ -225,13 +224,14 @@ void Uden::Clear個人情報_売上伝票() {
 }
 
 void Uden::AddCmd顧客名() {
-    if (const auto names = QuickCustomerNames(m_ctx)) cmb顧客名->setItems(*names);
+    if (const auto names = masters::QuickCustomerNames(m_ctx, masters::QuickCustomers::All))
+        cmb顧客名->setItems(*names);
 }
 
 void Uden::Readグループ顧客名() {
     const QString group = cmbグループ名->text();
     if (group.isEmpty()) return;
-    cmb顧客名->setItems(GroupCustomerNames(m_ctx, group));
+    cmb顧客名->setItems(masters::GroupCustomerNames(m_ctx, group));
 }
 
 void Uden::readCodeList(SlipCodeList list) {
@@ -314,40 +314,23 @@ void Uden::registerCode(widgets::ComboBox* combo, const QString& kind, SlipCodeL
     combo->setText(typed);
 }
 
-void Uden::cmd顧客参照_Click() {
-    const lookup::CustomerChoice chosen = m_lookups.lookupCustomer(m_ctx);
-    if (!chosen.name.isEmpty()) {
-        cmb顧客名->setText(chosen.name);
-        cmbグループ名->setText(chosen.group);
-        // Leaving the name box loads the customer into the block.
-        cmb顧客名->setFocus();
-        cmb敬称->setFocus();
-    }
-    cmb顧客名->setFocus();
+lookup::CustomerBlockBoxes Uden::customerBlock() const {
+    return {.name = cmb顧客名,
+            .group = cmbグループ名,
+            .honorific = cmb敬称,
+            .billingName = txt請求先,
+            .billingGroup = txt請求先グループ名,
+            .postalCode = txt郵便番号,
+            .address1 = txt住所1};
 }
+
+void Uden::cmd顧客参照_Click() { lookup::LookUpBlockCustomer(m_ctx, m_lookups, customerBlock()); }
 
 void Uden::cmd請求先参照_Click() {
-    const lookup::CustomerChoice chosen = m_lookups.lookupCustomer(m_ctx);
-    if (chosen.name.isEmpty()) return;
-    txt請求先->setText(chosen.name);
-    txt請求先グループ名->setText(chosen.group);
+    lookup::LookUpBlockBillingTarget(m_ctx, m_lookups, customerBlock());
 }
 
-void Uden::cmd郵便_Click() {
-    if (!QFileInfo::exists(m_ctx.paths.PostalDbPath)) {
-        core::ShowMsg(m_ctx, QStringLiteral("その他"), QStringLiteral("ファイルなし"),
-                      QStringLiteral("郵便番号辞書"));
-        return;
-    }
-    const lookup::PostalEntry chosen = m_lookups.pickPostalAddress(m_ctx);
-    if (chosen.code.isEmpty()) {
-        txt郵便番号->setFocus();
-        return;
-    }
-    txt郵便番号->setText(chosen.code);
-    txt住所1->setText(chosen.address);
-    txt住所1->setFocus();
-}
+void Uden::cmd郵便_Click() { lookup::PickBlockPostalAddress(m_ctx, m_lookups, customerBlock()); }
 
 void Uden::proposeNextNumber() {
     txt伝票番号->setText(
@@ -375,10 +358,7 @@ void Uden::paymentDateLeft() {
     if (Dt領収証日付->isEmpty()) Dt領収証日付->setValue(txt入金日付->value());
 }
 
-void Uden::postalCodeLeft() {
-    if (txt郵便番号->text().isEmpty() || !txt住所1->text().isEmpty()) return;
-    txt住所1->setText(core::LookupAddress(m_ctx, txt郵便番号->text()));
-}
+void Uden::postalCodeLeft() { lookup::FillBlockAddressFromPostalCode(m_ctx, customerBlock()); }
 
 void Uden::Read売上伝票() {
     Clear売上伝票(false);

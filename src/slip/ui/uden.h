@@ -33,7 +33,8 @@ class TextBox;
 
 namespace rivo::lookup {
 class Lookups;
-}
+struct CustomerBlockBoxes;
+}  // namespace rivo::lookup
 
 namespace rivo::slip {
 
@@ -106,6 +107,7 @@ private:
     void dateLeft();
     void paymentDateLeft();
     void postalCodeLeft();
+    lookup::CustomerBlockBoxes customerBlock() const;
     void proposeNextNumber();
     // Shows the tab page that holds `target` (when it is on one) and focuses it.
     void focusTo(QWidget* target);
