@@ -41,41 +41,41 @@ bool isText(const std::optional<db::FieldType>& k) {
 
 }  // namespace
 
-KeyedTakeOver::KeyedTakeOver(TakeOverSpec spec) : m_spec(std::move(spec)) {}
+KeyedTakeOver::KeyedTakeOver(TakeOverPlan plan) : m_plan(std::move(plan)) {}
 
 bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
                         const db::Transaction& step, const RowProgress& progress,
                         const RowWritten& written) {
-    const legacy::TableRead read = source.read(m_spec.table, m_spec.order);
+    const legacy::TableRead read = source.read(m_plan.table, m_plan.order);
     if (!read.ok() || read.table.rowCount() == 0) return true;
     const legacy::LegacyTable& old = read.table;
 
     TargetFields target_;
-    for (const db::ColumnInfo& c : target.columns(m_spec.table))
+    for (const db::ColumnInfo& c : target.columns(m_plan.table))
         target_.kinds.insert(c.name.toLower(), db::fieldTypeOf(c.declaredType));
     if (target_.kinds.isEmpty()) return true;
 
-    const QString table = quoteIdent(m_spec.table);
+    const QString table = quoteIdent(m_plan.table);
     QString lookup = QStringLiteral("SELECT rowid");
-    for (const QString& f : m_spec.keepLarger) lookup += u", " + quoteIdent(f);
+    for (const QString& f : m_plan.keepLarger) lookup += u", " + quoteIdent(f);
     lookup += u" FROM " + table;
     QStringList conditions;
-    for (const FieldMap& k : m_spec.key) conditions.append(quoteIdent(k.target) + u" = ?");
+    for (const FieldMap& k : m_plan.key) conditions.append(quoteIdent(k.target) + u" = ?");
     if (!conditions.isEmpty()) lookup += u" WHERE " + conditions.join(u" AND ");
     lookup += u" ORDER BY " +
-              (m_spec.matchOrder.isEmpty() ? QStringLiteral("rowid") : m_spec.matchOrder) +
+              (m_plan.matchOrder.isEmpty() ? QStringLiteral("rowid") : m_plan.matchOrder) +
               u" LIMIT 1";
 
-    const int rows = m_spec.firstRowOnly ? 1 : old.rowCount();
+    const int rows = m_plan.firstRowOnly ? 1 : old.rowCount();
     for (int r = 0; r < rows; ++r) {
         DerivedValues derived;
-        if (m_spec.derive) m_spec.derive(old, r, derived);
+        if (m_plan.derive) m_plan.derive(old, r, derived);
 
         // The key: a Null text is looked up as ""; any other key value that is Null or not of
         // its field's kind leaves the row out, so it never edits another row.
         QVariantList keyValues;
         bool keyOk = true;
-        for (const FieldMap& k : m_spec.key) {
+        for (const FieldMap& k : m_plan.key) {
             const auto raw = sourceValue(old, r, derived, k.source);
             const auto kind = target_.kind(k.target);
             auto v = raw ? toTargetKind(*raw, kind, k.dateOnly) : std::nullopt;
@@ -100,7 +100,7 @@ bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
             found = find.next();
             if (found) {
                 rowid = find.value(0).toLongLong();
-                for (int i = 0; i < m_spec.keepLarger.size(); ++i) stored.append(find.value(i + 1));
+                for (int i = 0; i < m_plan.keepLarger.size(); ++i) stored.append(find.value(i + 1));
             }
         }
 
@@ -113,7 +113,7 @@ bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
                 }
             values.append({field, v});
         };
-        for (const FieldMap& f : m_spec.fields) {
+        for (const FieldMap& f : m_plan.fields) {
             if (!target_.has(f.target)) continue;
             const auto raw = sourceValue(old, r, derived, f.source);
             if (!raw) continue;
@@ -121,22 +121,22 @@ bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
             if (!v || (f.skipNull && !v->isValid())) continue;
             assign(f.target, *v);
         }
-        if (m_spec.writeKeyAsSearched) {
-            for (int i = 0; i < m_spec.key.size(); ++i)
+        if (m_plan.writeKeyAsSearched) {
+            for (int i = 0; i < m_plan.key.size(); ++i)
                 for (auto& [name, value] : values)
-                    if (name.compare(m_spec.key[i].target, Qt::CaseInsensitive) == 0)
+                    if (name.compare(m_plan.key[i].target, Qt::CaseInsensitive) == 0)
                         value = keyValues[i];
         }
-        for (const auto& [field, v] : m_spec.fixed)
+        for (const auto& [field, v] : m_plan.fixed)
             if (target_.has(field)) assign(field, v);
         for (int i = 0; i < stored.size(); ++i) {
             for (auto& [name, value] : values)
-                if (name == m_spec.keepLarger[i] && stored[i].isValid() &&
+                if (name == m_plan.keepLarger[i] && stored[i].isValid() &&
                     (!value.isValid() || stored[i].toLongLong() > value.toLongLong()))
                     value = stored[i];
         }
         if (!found) {
-            for (const QString& f : m_spec.blankOnAdd) {
+            for (const QString& f : m_plan.blankOnAdd) {
                 bool written = false;
                 for (const auto& [name, value] : values) written |= name == f;
                 if (!written && target_.has(f)) values.append({f, QString(QLatin1String(""))});
@@ -145,13 +145,13 @@ bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
 
         // What SQLite has no key to refuse is refused here.
         bool refused = false;
-        for (const QString& f : m_spec.requiredOnAdd) {
+        for (const QString& f : m_plan.requiredOnAdd) {
             if (found) break;
             bool present = false;
             for (const auto& [name, value] : values) present |= name == f && value.isValid();
             refused |= !present;
         }
-        for (const QString& f : m_spec.uniqueFields) {
+        for (const QString& f : m_plan.uniqueFields) {
             for (const auto& [name, value] : values) {
                 if (name != f || !value.isValid() || refused) continue;
                 db::Statement taken(target, u"SELECT 1 FROM " + table + u" WHERE " + quoteIdent(f) +
@@ -187,11 +187,11 @@ bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
             return false;
         }
 
-        if (progress && !m_spec.label.isEmpty()) {
-            const auto name = sourceValue(old, r, derived, m_spec.label);
+        if (progress && !m_plan.label.isEmpty()) {
+            const auto name = sourceValue(old, r, derived, m_plan.label);
             if (name && name->isValid())
                 progress(name->toString());
-            else if (m_spec.labelNullAsEmpty)
+            else if (m_plan.labelNullAsEmpty)
                 progress(QString());
         }
     }

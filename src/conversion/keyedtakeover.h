@@ -4,7 +4,7 @@
 #include <QVariantList>
 #include <functional>
 
-#include "conversion/takeoverspec.h"
+#include "conversion/takeoverplan.h"
 
 namespace rivo::db {
 class Database;
@@ -29,7 +29,7 @@ using RowWritten = std::function<void(const QVariantList& key)>;
 // is left out. Runs inside the caller's transaction.
 class KeyedTakeOver {
 public:
-    explicit KeyedTakeOver(TakeOverSpec spec);
+    explicit KeyedTakeOver(TakeOverPlan plan);
 
     // False only when the run must stop: a statement failed with anything but a refused row,
     // and the caller's transaction is to be rolled back.
@@ -37,7 +37,7 @@ public:
              const RowProgress& progress = {}, const RowWritten& written = {});
 
 private:
-    TakeOverSpec m_spec;
+    TakeOverPlan m_plan;
 };
 
 }  // namespace rivo::conversion

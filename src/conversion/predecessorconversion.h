@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "conversion/predecessorspecs.h"
+#include "conversion/predecessorplans.h"
 #include "conversion/takeoverrun.h"
 
 namespace rivo::core {

@@ -6,15 +6,15 @@ namespace rivo::conversion {
 
 namespace {
 
-bool take(const TakeOverSpec& spec, db::Database& target, legacy::LegacyFile& source,
+bool take(const TakeOverPlan& plan, db::Database& target, legacy::LegacyFile& source,
           const db::Transaction& step, const RowProgress& progress) {
-    return KeyedTakeOver(spec).run(target, source, step, progress);
+    return KeyedTakeOver(plan).run(target, source, step, progress);
 }
 
 bool takeLedger(Predecessor p, db::Database& target, legacy::LegacyFile& source,
                 const db::Transaction& step, const RowProgress& progress) {
     const CustomerCodes codes(source);
-    return take(ledgerSpec(p, codes), target, source, step, progress);
+    return take(ledgerPlan(p, codes), target, source, step, progress);
 }
 
 }  // namespace
@@ -25,23 +25,23 @@ bool takeLedger(Predecessor p, db::Database& target, legacy::LegacyFile& source,
         return expr;                                                                         \
     }
 RIVO_STEP_BODY(CnvOrmJisyaInfo,
-               take(settingsSpec(Predecessor::Orm), target, source, step, progress))
+               take(settingsPlan(Predecessor::Orm), target, source, step, progress))
 RIVO_STEP_BODY(CnvOrmaJisyaInfo,
-               take(settingsSpec(Predecessor::Orma), target, source, step, progress))
-RIVO_STEP_BODY(CnvOrmSyohin, take(productSpec(Predecessor::Orm), target, source, step, progress))
-RIVO_STEP_BODY(CnvOrmaSyohin, take(productSpec(Predecessor::Orma), target, source, step, progress))
-RIVO_STEP_BODY(CnvOrmCode, take(codeSpec(), target, source, step, progress))
-RIVO_STEP_BODY(CnvOrmaCode, take(codeSpec(), target, source, step, progress))
-RIVO_STEP_BODY(CnvOrmKokyaku, take(customerSpec(Predecessor::Orm), target, source, step, progress))
+               take(settingsPlan(Predecessor::Orma), target, source, step, progress))
+RIVO_STEP_BODY(CnvOrmSyohin, take(productPlan(Predecessor::Orm), target, source, step, progress))
+RIVO_STEP_BODY(CnvOrmaSyohin, take(productPlan(Predecessor::Orma), target, source, step, progress))
+RIVO_STEP_BODY(CnvOrmCode, take(codePlan(), target, source, step, progress))
+RIVO_STEP_BODY(CnvOrmaCode, take(codePlan(), target, source, step, progress))
+RIVO_STEP_BODY(CnvOrmKokyaku, take(customerPlan(Predecessor::Orm), target, source, step, progress))
 RIVO_STEP_BODY(CnvOrmaKokyaku,
-               take(customerSpec(Predecessor::Orma), target, source, step, progress))
-RIVO_STEP_BODY(CnvOrmUdenHeader, take(headerSpec(Predecessor::Orm), target, source, step, progress))
+               take(customerPlan(Predecessor::Orma), target, source, step, progress))
+RIVO_STEP_BODY(CnvOrmUdenHeader, take(headerPlan(Predecessor::Orm), target, source, step, progress))
 RIVO_STEP_BODY(CnvOrmaUdenHeader,
-               take(headerSpec(Predecessor::Orma), target, source, step, progress))
+               take(headerPlan(Predecessor::Orma), target, source, step, progress))
 RIVO_STEP_BODY(CnvOrmUden, takeLedger(Predecessor::Orm, target, source, step, progress))
 RIVO_STEP_BODY(CnvOrmaUden, takeLedger(Predecessor::Orma, target, source, step, progress))
 RIVO_STEP_BODY(CnvOrmaUJisseki,
-               take(salesRecordSpec(CustomerCodes(source)), target, source, step, progress))
+               take(salesRecordPlan(CustomerCodes(source)), target, source, step, progress))
 #undef RIVO_STEP_BODY
 
 QList<TakeOverStep> predecessorSteps(Predecessor p) {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "conversion/predecessorspecs.h"
+#include "conversion/predecessorplans.h"
 #include "conversion/takeoverrun.h"
 
 namespace rivo::conversion {

@@ -1,25 +1,25 @@
 #include "conversion/previoussteps.h"
 
 #include "conversion/mergedbilltargets.h"
-#include "conversion/previousspecs.h"
+#include "conversion/previousplans.h"
 #include "core/context.h"
 
 namespace rivo::conversion {
 
 namespace {
 
-bool take(const TakeOverSpec& spec, core::Context& ctx, legacy::LegacyFile& source,
+bool take(const TakeOverPlan& plan, core::Context& ctx, legacy::LegacyFile& source,
           const db::Transaction& step, const RowProgress& progress,
           const RowWritten& written = {}) {
-    return KeyedTakeOver(spec).run(ctx.DataDb, source, step, progress, written);
+    return KeyedTakeOver(plan).run(ctx.DataDb, source, step, progress, written);
 }
 
 // A step that names its rows on the progress line clears it before and after.
-bool takeNamed(const TakeOverSpec& spec, core::Context& ctx, legacy::LegacyFile& source,
+bool takeNamed(const TakeOverPlan& plan, core::Context& ctx, legacy::LegacyFile& source,
                const db::Transaction& step, const RowProgress& progress,
                const RowWritten& written = {}) {
     if (progress) progress(QString());
-    const bool ok = take(spec, ctx, source, step, progress, written);
+    const bool ok = take(plan, ctx, source, step, progress, written);
     if (progress) progress(QString());
     return ok;
 }
@@ -31,12 +31,12 @@ bool takeNamed(const TakeOverSpec& spec, core::Context& ctx, legacy::LegacyFile&
               const RowProgress& progress) {                                               \
         return expr;                                                                       \
     }
-RIVO_PREVIOUS_STEP_BODY(CnvJisyaInfo, take(previousSettingsSpec(), ctx, source, step, progress))
-RIVO_PREVIOUS_STEP_BODY(CnvKokyaku, takeNamed(previousCustomerSpec(), ctx, source, step, progress))
-RIVO_PREVIOUS_STEP_BODY(CnvSyohin, take(previousProductSpec(), ctx, source, step, progress))
-RIVO_PREVIOUS_STEP_BODY(CnvCode, take(previousCodeSpec(), ctx, source, step, progress))
-RIVO_PREVIOUS_STEP_BODY(CnvUdenHeader, takeNamed(previousHeaderSpec(), ctx, source, step, progress))
-RIVO_PREVIOUS_STEP_BODY(CnvUdenBiko, take(previousRemarkSpec(), ctx, source, step, progress))
+RIVO_PREVIOUS_STEP_BODY(CnvJisyaInfo, take(previousSettingsPlan(), ctx, source, step, progress))
+RIVO_PREVIOUS_STEP_BODY(CnvKokyaku, takeNamed(previousCustomerPlan(), ctx, source, step, progress))
+RIVO_PREVIOUS_STEP_BODY(CnvSyohin, take(previousProductPlan(), ctx, source, step, progress))
+RIVO_PREVIOUS_STEP_BODY(CnvCode, take(previousCodePlan(), ctx, source, step, progress))
+RIVO_PREVIOUS_STEP_BODY(CnvUdenHeader, takeNamed(previousHeaderPlan(), ctx, source, step, progress))
+RIVO_PREVIOUS_STEP_BODY(CnvUdenBiko, take(previousRemarkPlan(), ctx, source, step, progress))
 #undef RIVO_PREVIOUS_STEP_BODY
 
 bool CnvUden(core::Context& ctx, legacy::LegacyFile& source, const db::Transaction& step,
@@ -44,7 +44,7 @@ bool CnvUden(core::Context& ctx, legacy::LegacyFile& source, const db::Transacti
     MergedBillTargets merged;
     if (!merged.readExisting(ctx)) return false;
     const auto written = [&merged](const QVariantList& key) { merged.written(key); };
-    return takeNamed(previousLedgerSpec(), ctx, source, step, progress, written) &&
+    return takeNamed(previousLedgerPlan(), ctx, source, step, progress, written) &&
            merged.walk(ctx);
 }
 

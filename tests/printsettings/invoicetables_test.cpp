@@ -165,7 +165,7 @@ TEST_P(InvoiceTables, emptied_controls_store_the_entry_fallbacks) {
 // what they hold.
 TEST_P(InvoiceTables, stored_values_round_trip_and_other_columns_survive) {
     db::FieldValues values = kOthers;
-    QStringList spec;
+    QStringList expected;
     int sign = 1;
     for (const QString& field : parseRow(GetParam().clear).keys()) {
         QVariant v;
@@ -187,11 +187,11 @@ TEST_P(InvoiceTables, stored_values_round_trip_and_other_columns_survive) {
             v = (sign = -sign) * 99999;
         values.removeIf([&](const auto& fv) { return fv.first == field; });
         values.append({field, v});
-        spec << field + u'=' + rowText(v);
+        expected << field + u'=' + rowText(v);
     }
     test::storeOnlyRow(t.ctx(), profile.code, values);
     ASSERT_TRUE(registerShown(readBack()));
-    expectRow(t.ctx(), profile.code, spec.join(u';'), othersKept());
+    expectRow(t.ctx(), profile.code, expected.join(u';'), othersKept());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, InvoiceTables, ::testing::ValuesIn(expectations().toVector()),

@@ -146,7 +146,7 @@ TEST_P(PrintFormTables, emptied_controls_store_the_entry_fallbacks) {
 
 TEST_P(PrintFormTables, other_values_round_trip_and_columns_outside_the_table_survive) {
     db::FieldValues values;
-    QStringList spec;
+    QStringList expected;
     int sign = 1;
     for (const QString& field : parseRow(GetParam().clear).keys()) {
         QVariant v;
@@ -167,14 +167,14 @@ TEST_P(PrintFormTables, other_values_round_trip_and_columns_outside_the_table_su
         else
             v = (sign = -sign) * 99999;
         values.append({field, v});
-        spec << field + u'=' + rowText(v);
+        expected << field + u'=' + rowText(v);
     }
     values.append({QStringLiteral("印鑑タイトル1"), QStringLiteral("印")});
     values.append({QStringLiteral("数量計印刷"), 1});
     test::storeOnlyRow(t.ctx(), profile.code, values);
     ReadShown(profile, *ReadPrintFormRow(t.ctx(), profile.code), shown);
     ASSERT_TRUE(registerShown());
-    expectRow(t.ctx(), profile.code, spec.join(u';'),
+    expectRow(t.ctx(), profile.code, expected.join(u';'),
               {{QStringLiteral("印鑑タイトル1"), QStringLiteral("印")},
                {QStringLiteral("数量計印刷"), QStringLiteral("1")}});
 }

@@ -7,9 +7,9 @@
 
 namespace rivo::test {
 
-QMap<QString, QString> parseRow(const QString& spec) {
+QMap<QString, QString> parseRow(const QString& expected) {
     QMap<QString, QString> m;
-    for (const QString& pair : spec.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString& pair : expected.split(u';', Qt::SkipEmptyParts)) {
         const qsizetype eq = pair.indexOf(u'=');
         m.insert(pair.left(eq).trimmed(), pair.mid(eq + 1));
     }
@@ -32,9 +32,9 @@ void storeOnlyRow(core::Context& ctx, const QString& code, const db::FieldValues
                               {{QStringLiteral("型番"), code}}, row));
 }
 
-void expectRow(core::Context& ctx, const QString& code, const QString& expectedSpec,
+void expectRow(core::Context& ctx, const QString& code, const QString& expectedText,
                const QMap<QString, QString>& kept) {
-    const QMap<QString, QString> expected = parseRow(expectedSpec);
+    const QMap<QString, QString> expected = parseRow(expectedText);
     const auto stored = printsettings::ReadPrintFormRow(ctx, code);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->value(QStringLiteral("型番")).toString(), code);

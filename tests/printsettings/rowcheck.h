@@ -15,7 +15,7 @@ namespace rivo::test {
 // dialog's expected columns read like its table.
 inline const QString kNullText = QStringLiteral("<null>");
 
-QMap<QString, QString> parseRow(const QString& spec);
+QMap<QString, QString> parseRow(const QString& expected);
 QString rowText(const QVariant& value);
 // Replaces every stored row by the one row of `code` with these columns.
 void storeOnlyRow(core::Context& ctx, const QString& code, const db::FieldValues& values);

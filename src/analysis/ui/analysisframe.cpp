@@ -53,10 +53,10 @@ widgets::PictureButton* button(QWidget* parent, const QString& name, const QStri
 
 }  // namespace
 
-AnalysisFrame::AnalysisFrame(core::AppShell& shell, const FrameSpec& spec)
-    : core::ScreenWindow(shell, QString::fromUtf16(spec.name), QString::fromUtf16(spec.caption),
-                         spec.width, spec.height),
-      m_spec(spec) {
+AnalysisFrame::AnalysisFrame(core::AppShell& shell, const FrameDesign& design)
+    : core::ScreenWindow(shell, QString::fromUtf16(design.name), QString::fromUtf16(design.caption),
+                         design.width, design.height),
+      m_design(design) {
     buildLayout();
     buildPanels();
     wireEvents();
@@ -75,9 +75,9 @@ void AnalysisFrame::buildLayout() {
         button(p, QStringLiteral("cmdMonNext"), {}, QStyle::SP_ArrowRight, 600, 150, 450, 420);
     m_period = new widgets::Frame3D(p);
     m_period->setObjectName(QStringLiteral("ImFrame3D3"));
-    caption(m_period, QString::fromUtf16(m_spec.periodLabel), 60, 75, 700);
+    caption(m_period, QString::fromUtf16(m_design.periodLabel), 60, 75, 700);
     txt開始 = placed(new widgets::DateBox, m_period, QStringLiteral("txt開始"), 0, 75, 1000);
-    if (m_spec.western.endLeft) {
+    if (m_design.western.endLeft) {
         m_tilde = caption(m_period, QStringLiteral("～"), 0, 75, 330);
         m_tilde->setObjectName(QStringLiteral("lblから"));
         txt終了 = placed(new widgets::DateBox, m_period, QStringLiteral("txt終了"), 0, 75, 1000);
@@ -85,8 +85,8 @@ void AnalysisFrame::buildLayout() {
     for (widgets::DateBox* box : {txt開始, txt終了})
         if (box) box->setTodaySource([this] { return shell().ctx.today(); });
 
-    const int totalTop = kFilterTop + m_spec.filterRows * kRowHeight;
-    caption(p, QString::fromUtf16(m_spec.totalLabel), 120, totalTop, 1100);
+    const int totalTop = kFilterTop + m_design.filterRows * kRowHeight;
+    caption(p, QString::fromUtf16(m_design.totalLabel), 120, totalTop, 1100);
     txt合計 = placed(new widgets::NumberBox, p, QStringLiteral("txt合計"), 1260, totalTop, 1600);
     txt合計->setDisplayPattern(QStringLiteral("##,###,###,###"));
     txt合計->setRange(-Money::fromYen(99999999999), Money::fromYen(99999999999));
@@ -101,7 +101,7 @@ void AnalysisFrame::buildLayout() {
                  {&cmd印刷, u"cmd印刷", u"印刷", QStyle::SP_FileIcon, u"F7"},
                  {&cmdクリア, u"cmdクリア", u"クリア", QStyle::SP_DialogResetButton, u"F9"},
                  {&cmd閉じる, u"cmd閉じる", u"閉じる", QStyle::SP_DialogCloseButton,
-                  m_spec.escInLegend ? u"ESC" : u""}};
+                  m_design.escInLegend ? u"ESC" : u""}};
     auto* legend = new QWidget(p);
     legend->setObjectName(QStringLiteral("Label37"));
     widgets::placeTwips(legend, buttonsLeft, kFilterTop + 630, 6 * kButtonWidth, 255);
@@ -121,18 +121,19 @@ void AnalysisFrame::buildLayout() {
     const int gridTop = std::max(totalTop + 480, 1740);
     Grid明細 = new grid::DataGrid(p);
     Grid明細->setObjectName(QStringLiteral("Grid明細"));
-    widgets::placeTwips(Grid明細, 120, gridTop, m_spec.width - 240, m_spec.height - gridTop - 120);
+    widgets::placeTwips(Grid明細, 120, gridTop, m_design.width - 240,
+                        m_design.height - gridTop - 120);
     Grid明細->verticalHeader()->hide();
-    Grid明細->setColumns(m_spec.columns);
+    Grid明細->setColumns(m_design.columns);
 }
 
 void AnalysisFrame::buildPanels() {
-    CnlblMsg = addBusyPanel(QString::fromUtf16(m_spec.busyText), 3600, 600);
+    CnlblMsg = addBusyPanel(QString::fromUtf16(m_design.busyText), 3600, 600);
     CnlblMsg->setObjectName(QStringLiteral("CnlblMsg"));
 
     SelEnt = new widgets::Frame3D(panel());
     SelEnt->setObjectName(QStringLiteral("SelEnt"));
-    widgets::placeTwips(SelEnt, m_spec.width - 3450, 120, 3270, 1080);
+    widgets::placeTwips(SelEnt, m_design.width - 3450, 120, 3270, 1080);
     const std::pair<const char16_t*, QStyle::StandardPixmap> subs[] = {
         {u"印刷", QStyle::SP_FileIcon},
         {u"ﾌﾟﾚﾋﾞｭｰ", QStyle::SP_FileDialogContentsView},
@@ -160,7 +161,7 @@ void AnalysisFrame::wireEvents() {
     connect(cmd閉じる, &QToolButton::clicked, this, &AnalysisFrame::closeScreen);
     connect(cmdHint, &QToolButton::clicked, this, [this] { showHint(); });
     connect(Grid明細, &grid::DataGrid::doubleClicked, this, [this](int) { drillDown(); });
-    if (m_spec.fillOnLeave) {
+    if (m_design.fillOnLeave) {
         connect(txt開始, &widgets::DateBox::left, this, [this] {
             if (txt開始->isEmpty())
                 txt開始->setValue(core::parseDateText(core::FirstDayOfMonth(shell().ctx)));
@@ -175,7 +176,7 @@ void AnalysisFrame::wireEvents() {
                                                              {Qt::Key_F7, cmd印刷},
                                                              {Qt::Key_F9, cmdクリア}};
     for (const auto& [key, b] : keyed) keys()->map(key, [b] { b->click(); });
-    if (m_spec.escAsClose)
+    if (m_design.escAsClose)
         keys()->map(Qt::Key_Escape, [this] { cmd閉じる->click(); });
     else
         keys()->map(Qt::Key_Escape, [this] { close(); });
@@ -188,12 +189,12 @@ void AnalysisFrame::open() {
 
 void AnalysisFrame::Forminit() {
     core::Context& ctx = shell().ctx;
-    Grid明細->bindTable(ctx.WorkDb, QString::fromUtf16(m_spec.table), {}, {},
+    Grid明細->bindTable(ctx.WorkDb, QString::fromUtf16(m_design.table), {}, {},
                         QStringLiteral("rowid"));
     const bool western = text::isWesternEra(ctx.settings.EraDisplaySetting);
-    const FrameSpec::BoxPlaces& at = western ? m_spec.western : m_spec.era;
+    const FrameDesign::BoxPlaces& at = western ? m_design.western : m_design.era;
     const text::DateBoxFormats f =
-        PeriodDates::boxFormats(m_spec.box, ctx.settings.EraDisplaySetting);
+        PeriodDates::boxFormats(m_design.box, ctx.settings.EraDisplaySetting);
     const int startLeft = at.endLeft ? at.tildeLeft - at.box : at.tildeLeft;
     for (widgets::DateBox* box : {txt開始, txt終了}) {
         if (!box) continue;
@@ -207,12 +208,12 @@ void AnalysisFrame::Forminit() {
     formInitExtra();
 }
 
-int AnalysisFrame::hintLeft() const { return m_spec.width - 150 - 6 * kButtonWidth - 570; }
+int AnalysisFrame::hintLeft() const { return m_design.width - 150 - 6 * kButtonWidth - 570; }
 
 QWidget* AnalysisFrame::placeFilter(QWidget* control, const QString& name, const QString& text,
                                     int row, int column) {
     // The columns share the width left of the hint button, so the last one never covers it.
-    const int pitch = std::min(3500, (hintLeft() - 180) / std::max(1, m_spec.filterColumns));
+    const int pitch = std::min(3500, (hintLeft() - 180) / std::max(1, m_design.filterColumns));
     const int left = 120 + column * pitch;
     const int top = kFilterTop + row * kRowHeight;
     caption(panel(), text, left, top, 1100);
@@ -220,7 +221,7 @@ QWidget* AnalysisFrame::placeFilter(QWidget* control, const QString& name, const
 }
 
 QWidget* AnalysisFrame::placeRight(QWidget* control, const QString& name, const QString& text) {
-    const int left = m_spec.width - 150 - 3500;
+    const int left = m_design.width - 150 - 3500;
     caption(panel(), text, left, kFilterTop + 930, 1100);
     return placed(control, panel(), name, left + 1140, kFilterTop + 930, 2100);
 }
@@ -230,7 +231,8 @@ void AnalysisFrame::cmd読込_Click() {
 }
 
 void AnalysisFrame::stepPeriod(int direction) {
-    if (txt開始->isEmpty() || (m_spec.box == PeriodDates::Box::Range && txt終了->isEmpty())) return;
+    if (txt開始->isEmpty() || (m_design.box == PeriodDates::Box::Range && txt終了->isEmpty()))
+        return;
     // The month buttons start at once, without waiting for a redraw.
     CnlblMsg->run(
         [this, direction] {
@@ -264,7 +266,7 @@ void AnalysisFrame::showRead(const ReadOutcome& outcome) {
     Grid明細->refresh();
     if (outcome.rows > 0)
         Grid明細->setFocus();
-    else if (m_spec.focusStartWhenEmpty)
+    else if (m_design.focusStartWhenEmpty)
         txt開始->setFocus();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/periodtotals.h"
-#include "analysis/ui/framespec.h"
+#include "analysis/ui/framedesign.h"
 #include "core/ui/screenwindow.h"
 
 namespace rivo::grid {
@@ -20,11 +20,11 @@ namespace rivo::analysis {
 // The frame the four analysis screens share: the period with its month buttons, the read
 // button under the busy panel, the total, the grid on the screen's work table, the print
 // panel, back, menu, close, hint and the function keys. What differs between the screens
-// comes from their FrameSpec; the screens supply their read, clear, print and drill-down.
+// comes from their FrameDesign; the screens supply their read, clear, print and drill-down.
 class AnalysisFrame : public core::ScreenWindow {
     Q_OBJECT
 public:
-    AnalysisFrame(core::AppShell& shell, const FrameSpec& spec);
+    AnalysisFrame(core::AppShell& shell, const FrameDesign& design);
     ~AnalysisFrame() override;
 
     // Binds the grid and sets the period boxes' formats and places by the era setting.
@@ -69,7 +69,7 @@ protected:
     // The boxes' texts as shown, for the print header.
     QString boxText(widgets::DateBox* box) const;
 
-    const FrameSpec& m_spec;
+    const FrameDesign& m_design;
 
 private:
     // Where the hint button stands, left of the button row (twips).

@@ -12,7 +12,7 @@
 
 namespace rivo::analysis {
 
-DaysList::DaysList(core::AppShell& shell) : AnalysisFrame(shell, DaysListSpec()) {
+DaysList::DaysList(core::AppShell& shell) : AnalysisFrame(shell, DaysListDesign()) {
     open();
     core::Handover& h = shell.ctx.handover;
     if (h.HandoverDate.isValid()) {

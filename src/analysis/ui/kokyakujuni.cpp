@@ -13,7 +13,7 @@
 
 namespace rivo::analysis {
 
-KokyakuJuni::KokyakuJuni(core::AppShell& shell) : AnalysisFrame(shell, KokyakuJuniSpec()) {
+KokyakuJuni::KokyakuJuni(core::AppShell& shell) : AnalysisFrame(shell, KokyakuJuniDesign()) {
     cmb顧客区分 = new widgets::ComboBox;
     cmb顧客区分->setEditable(true);
     placeFilter(cmb顧客区分, QStringLiteral("cmb顧客区分"), QStringLiteral("顧客区分"), 0, 0);

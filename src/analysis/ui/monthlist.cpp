@@ -12,7 +12,7 @@
 
 namespace rivo::analysis {
 
-MonthList::MonthList(core::AppShell& shell) : AnalysisFrame(shell, MonthListSpec()) { open(); }
+MonthList::MonthList(core::AppShell& shell) : AnalysisFrame(shell, MonthListDesign()) { open(); }
 
 void MonthList::formInitExtra() {
     Grid明細->setColumnFormat(0, PeriodDates::monthPattern(shell().ctx.settings.EraDisplaySetting));

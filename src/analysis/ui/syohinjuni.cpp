@@ -11,7 +11,7 @@
 
 namespace rivo::analysis {
 
-SyohinJuni::SyohinJuni(core::AppShell& shell) : AnalysisFrame(shell, SyohinJuniSpec()) {
+SyohinJuni::SyohinJuni(core::AppShell& shell) : AnalysisFrame(shell, SyohinJuniDesign()) {
     const std::tuple<widgets::ComboBox**, const char16_t*, const char16_t*, int, int> combos[] = {
         {&cmb商品区分, u"cmb商品区分", u"商品区分", 0, 0},
         {&cmb順位単位, u"cmb順位単位", u"表示順", 0, 1},

@@ -171,7 +171,7 @@ void UriageList::buildGrid() {
 
 void UriageList::buildButtons() {
     widgets::Frame3D* row = frame(panel(), s(u"buttonRow"), 4740, 1740, 7260, 1335);
-    struct Spec {
+    struct ButtonPlace {
         widgets::PictureButton** member;
         const char16_t* name;
         const char16_t* caption;
@@ -179,7 +179,7 @@ void UriageList::buildButtons() {
         QStyle::StandardPixmap picture;
         const char16_t* key;
     };
-    const Spec specs[] = {
+    const ButtonPlace places[] = {
         {&cmd読込, u"cmd読込", u"読込", u"売上一覧を表示します。", QStyle::SP_BrowserReload, u""},
         {&cmd戻る, u"cmd戻る", u"戻る", u"ひとつ前の画面に戻ります。", QStyle::SP_ArrowBack, u"F1"},
         {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", u"メインメニュー画面を表示します。",
@@ -203,11 +203,11 @@ void UriageList::buildButtons() {
     const int width = 714, left0 = 60;
     placeTwips(Label37, left0, 60, width * 10, 270);
     int i = 0;
-    for (const Spec& spec : specs) {
-        *spec.member = button(row, s(spec.name), s(spec.caption), s(spec.tip), spec.picture,
-                              left0 + i * width, 330, width, 945);
+    for (const ButtonPlace& place : places) {
+        *place.member = button(row, s(place.name), s(place.caption), s(place.tip), place.picture,
+                               left0 + i * width, 330, width, 945);
         // Each key name stands above the button it presses.
-        QLabel* key = core::panelLabel(s(spec.key), Label37, 9.75);
+        QLabel* key = core::panelLabel(s(place.key), Label37, 9.75);
         key->setAlignment(Qt::AlignCenter);
         placeTwips(key, i * width, 0, width, 270);
         ++i;

@@ -238,14 +238,14 @@ void Uden::buildTabs() {
 
 void Uden::buildButtons() {
     auto* row = frame(panel(), QStringLiteral("buttonRow"), 120, 3430, 10980, 1260);
-    struct Spec {
+    struct ButtonPlace {
         widgets::PictureButton** member;
         const char16_t* name;
         const char16_t* caption;
         QStyle::StandardPixmap picture;
         const char16_t* key;
     };
-    const Spec specs[] = {
+    const ButtonPlace places[] = {
         {&cmd戻る, u"cmd戻る", u"戻る", QStyle::SP_ArrowBack, u""},
         {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", QStyle::SP_DesktopIcon, u"F1"},
         {&cmd商品, u"cmd商品", u"商品", QStyle::SP_FileDialogContentsView, u"F3"},
@@ -264,7 +264,7 @@ void Uden::buildButtons() {
     const int width = 840, left0 = 30;
     placeTwips(Label37, left0, 960, width * 13, 270);
     int i = 0;
-    for (const Spec& s : specs) {
+    for (const ButtonPlace& s : places) {
         *s.member = button(row, QString::fromUtf16(s.name), QString::fromUtf16(s.caption),
                            s.picture, left0 + i * width, 45, width, 900);
         // Each key name stands under the button it presses.

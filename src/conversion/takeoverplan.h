@@ -27,7 +27,7 @@ using DerivedValues = QHash<QString, QVariant>;
 // All a step says about its table: source and order, key, mapping, fixed values and what an
 // added row needs. Every table and field name here is our own fixed text; nothing read from an
 // old file ever becomes SQL text.
-struct TakeOverSpec {
+struct TakeOverPlan {
     QString table;        // the old table and the target table of the same name
     QStringList order;    // read order, ascending
     QList<FieldMap> key;  // target fields the row is matched by; empty: the first row

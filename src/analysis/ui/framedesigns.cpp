@@ -3,7 +3,7 @@
 #include "analysis/dailytotals.h"
 #include "analysis/monthlytotals.h"
 #include "analysis/productranking.h"
-#include "analysis/ui/framespec.h"
+#include "analysis/ui/framedesign.h"
 
 namespace rivo::analysis {
 
@@ -28,8 +28,8 @@ QList<grid::GridColumn> totalsColumns(const char16_t* key, const char16_t* capti
 
 }  // namespace
 
-const FrameSpec& KokyakuJuniSpec() {
-    static const FrameSpec spec{
+const FrameDesign& KokyakuJuniDesign() {
+    static const FrameDesign design{
         u"KokyakuJuni",
         u"顧客別売上順位",
         9405,
@@ -50,11 +50,11 @@ const FrameSpec& KokyakuJuniSpec() {
         {column(u"no", u"順位", 900), column(u"名称", u"顧　客　名", 4200, u"", false),
          column(u"金額", u"金    額", 1900, u"#,###"),
          column(u"構成比", u"構成比", 1300, u"Standard")}};
-    return spec;
+    return design;
 }
 
-const FrameSpec& SyohinJuniSpec() {
-    static const FrameSpec spec{
+const FrameDesign& SyohinJuniDesign() {
+    static const FrameDesign design{
         u"SyohinJuni",
         u"商品別売上順位",
         10995,
@@ -75,51 +75,51 @@ const FrameSpec& SyohinJuniSpec() {
         {column(u"no", u"順位", 800), column(u"品名", u"品名", 3700, u"", false),
          column(u"数量", u"数量", 1300), column(u"数量構成比", u"構成比", 1100, u"0.00"),
          column(u"金額", u"金額", 1800, u"#,###"), column(u"構成比", u"構成比", 1100, u"0.00")}};
-    return spec;
+    return design;
 }
 
-const FrameSpec& DaysListSpec() {
-    static const FrameSpec spec{u"DaysList",
-                                u"売上日計",
-                                7650,
-                                8580,
-                                kDailyTable,
-                                PeriodDates::Box::Day,
-                                u"日付",
-                                {1545, 0, 780, 2400},
-                                {2760, 0, 780, 3620},
-                                false,
-                                u"データを読込中です････",
-                                u"合計",
-                                true,
-                                true,
-                                false,
-                                0,
-                                0,
-                                totalsColumns(u"日", u"日")};
-    return spec;
+const FrameDesign& DaysListDesign() {
+    static const FrameDesign design{u"DaysList",
+                                    u"売上日計",
+                                    7650,
+                                    8580,
+                                    kDailyTable,
+                                    PeriodDates::Box::Day,
+                                    u"日付",
+                                    {1545, 0, 780, 2400},
+                                    {2760, 0, 780, 3620},
+                                    false,
+                                    u"データを読込中です････",
+                                    u"合計",
+                                    true,
+                                    true,
+                                    false,
+                                    0,
+                                    0,
+                                    totalsColumns(u"日", u"日")};
+    return design;
 }
 
-const FrameSpec& MonthListSpec() {
-    static const FrameSpec spec{u"MonthList",
-                                u"売上月計",
-                                7680,
-                                8760,
-                                kMonthlyTable,
-                                PeriodDates::Box::Month,
-                                u"年月",
-                                {1100, 2260, 1940, 3400},
-                                {2190, 3420, 3060, 5685},
-                                false,
-                                u"読み込み中です･････",
-                                u"合計",
-                                true,
-                                true,
-                                true,
-                                0,
-                                0,
-                                totalsColumns(u"月", u"月")};
-    return spec;
+const FrameDesign& MonthListDesign() {
+    static const FrameDesign design{u"MonthList",
+                                    u"売上月計",
+                                    7680,
+                                    8760,
+                                    kMonthlyTable,
+                                    PeriodDates::Box::Month,
+                                    u"年月",
+                                    {1100, 2260, 1940, 3400},
+                                    {2190, 3420, 3060, 5685},
+                                    false,
+                                    u"読み込み中です･････",
+                                    u"合計",
+                                    true,
+                                    true,
+                                    true,
+                                    0,
+                                    0,
+                                    totalsColumns(u"月", u"月")};
+    return design;
 }
 
 }  // namespace rivo::analysis

@@ -1,4 +1,4 @@
-#include "conversion/previousspecs.h"
+#include "conversion/previousplans.h"
 
 namespace rivo::conversion {
 
@@ -24,27 +24,27 @@ void quickFlag(const legacy::LegacyTable& t, int row, DerivedValues& out) {
 const FieldMap kQuick = {QStringLiteral("クイック"), QStringLiteral("@クイック")};
 
 // Every keyed step of this take-over: a Null key text is written as "", as it is looked up.
-TakeOverSpec keyed(const char16_t* table, QList<FieldMap> key) {
-    TakeOverSpec spec;
-    spec.table = s(table);
-    spec.key = std::move(key);
-    spec.writeKeyAsSearched = true;
-    return spec;
+TakeOverPlan keyed(const char16_t* table, QList<FieldMap> key) {
+    TakeOverPlan plan;
+    plan.table = s(table);
+    plan.key = std::move(key);
+    plan.writeKeyAsSearched = true;
+    return plan;
 }
 
 }  // namespace
 
-TakeOverSpec previousSettingsSpec() {
-    TakeOverSpec spec;
-    spec.table = QStringLiteral("自社情報");
-    spec.firstRowOnly = true;
-    spec.fields = {{s(u"自社名"), s(u"顧客名")},
+TakeOverPlan previousSettingsPlan() {
+    TakeOverPlan plan;
+    plan.table = QStringLiteral("自社情報");
+    plan.firstRowOnly = true;
+    plan.fields = {{s(u"自社名"), s(u"顧客名")},
                    {s(u"自社名2"), s(u"名称2")},
                    {s(u"郵便番号"), s(u"郵便番号")},
                    {s(u"住所"), s(u"住所1")}};
-    spec.fields += same({u"電話番号", u"fax", u"税率"});
-    spec.fields.append(date(u"税実施"));
-    spec.fields += same({u"税率2",      u"メモ",          u"取引銀行1",
+    plan.fields += same({u"電話番号", u"fax", u"税率"});
+    plan.fields.append(date(u"税実施"));
+    plan.fields += same({u"税率2",      u"メモ",          u"取引銀行1",
                          u"取引銀行2",  u"取引銀行3",     u"売上伝票番号MAX",
                          u"税計算",     u"税区分",        u"税端数",
                          u"税処理",     u"顧客登録",      u"顧客グループ登録",
@@ -53,68 +53,68 @@ TakeOverSpec previousSettingsSpec() {
                          u"顧客区分",   u"商品区分",      u"売上実績",
                          u"DataPath",   u"YubinDataPath", u"YubinLocalEriaSw",
                          u"請求書用紙", u"入金値引",      u"売上伝票用紙"});
-    spec.fixed = {{s(u"但書登録"), qlonglong(1)}, {s(u"領収証番号max"), qlonglong(0)}};
+    plan.fixed = {{s(u"但書登録"), qlonglong(1)}, {s(u"領収証番号max"), qlonglong(0)}};
     // A lower counter would propose numbers of stored slips, which registering then replaces.
-    spec.keepLarger = {QStringLiteral("売上伝票番号MAX")};
-    return spec;
+    plan.keepLarger = {QStringLiteral("売上伝票番号MAX")};
+    return plan;
 }
 
-TakeOverSpec previousCustomerSpec() {
-    TakeOverSpec spec = keyed(u"顧客マスタ", same({u"名称", u"グループ名"}));
-    spec.order = {QStringLiteral("ふりがな")};
-    spec.fields = same({u"名称", u"グループ名", u"顧客区分", u"ふりがな", u"郵便番号", u"住所1",
+TakeOverPlan previousCustomerPlan() {
+    TakeOverPlan plan = keyed(u"顧客マスタ", same({u"名称", u"グループ名"}));
+    plan.order = {QStringLiteral("ふりがな")};
+    plan.fields = same({u"名称", u"グループ名", u"顧客区分", u"ふりがな", u"郵便番号", u"住所1",
                         u"住所2", u"電話番号", u"税区分", u"税端数", u"税処理", u"敬称", u"締日",
                         u"支払月", u"支払日", u"mail", u"備考"});
-    spec.fields.append(kQuick);
-    spec.fields += same({u"Email", u"fax", u"請求先名", u"印刷名称", u"請求先グループ名"});
-    spec.fixed = {{s(u"標準数量"), qlonglong(1)}, {s(u"配達パターン"), {}}, {s(u"曜日指定"), {}}};
-    spec.derive = quickFlag;
-    spec.label = QStringLiteral("名称");
-    return spec;
+    plan.fields.append(kQuick);
+    plan.fields += same({u"Email", u"fax", u"請求先名", u"印刷名称", u"請求先グループ名"});
+    plan.fixed = {{s(u"標準数量"), qlonglong(1)}, {s(u"配達パターン"), {}}, {s(u"曜日指定"), {}}};
+    plan.derive = quickFlag;
+    plan.label = QStringLiteral("名称");
+    return plan;
 }
 
-TakeOverSpec previousProductSpec() {
-    TakeOverSpec spec = keyed(u"商品マスタ", same({u"名称"}));
-    spec.order = {QStringLiteral("名称")};
-    spec.fields =
+TakeOverPlan previousProductPlan() {
+    TakeOverPlan plan = keyed(u"商品マスタ", same({u"名称"}));
+    plan.order = {QStringLiteral("名称")};
+    plan.fields =
         same({u"名称", u"商品区分", u"単位", u"単価", u"ふりがな", u"非課税", u"クイック"});
-    return spec;
+    return plan;
 }
 
-TakeOverSpec previousCodeSpec() {
-    TakeOverSpec spec = keyed(u"コードマスタ", same({u"kcode", u"code"}));
-    spec.order = {QStringLiteral("kcode"), QStringLiteral("code")};
-    spec.fields = same({u"kcode", u"code", u"sname"});
-    return spec;
+TakeOverPlan previousCodePlan() {
+    TakeOverPlan plan = keyed(u"コードマスタ", same({u"kcode", u"code"}));
+    plan.order = {QStringLiteral("kcode"), QStringLiteral("code")};
+    plan.fields = same({u"kcode", u"code", u"sname"});
+    return plan;
 }
 
-TakeOverSpec previousHeaderSpec() {
-    TakeOverSpec spec = keyed(u"顧客元帳ヘッダ", same({u"伝票番号"}));
-    spec.order = {QStringLiteral("伝票番号")};
-    spec.fields = same({u"伝票番号"});
-    spec.fields.append(date(u"日付"));
-    spec.fields +=
+TakeOverPlan previousHeaderPlan() {
+    TakeOverPlan plan = keyed(u"顧客元帳ヘッダ", same({u"伝票番号"}));
+    plan.order = {QStringLiteral("伝票番号")};
+    plan.fields = same({u"伝票番号"});
+    plan.fields.append(date(u"日付"));
+    plan.fields +=
         same({u"グループ名", u"名称",   u"ふりがな", u"担当者", u"郵便番号", u"住所1",    u"住所2",
               u"電話番号",   u"税区分", u"税端数",   u"税処理", u"消費税",   u"税抜計",   u"金額",
               u"敬称",       u"締日",   u"支払月",   u"支払日", u"顧客区分", u"請求先名", u"fax"});
-    spec.fields.append(kQuick);
-    spec.fields += same({u"Email", u"印刷名称", u"備考"});
-    spec.fields.append(date(u"カレンダ開始日付"));
-    spec.fields += same({u"入力伝票", u"請求先グループ名"});
-    spec.fields.append(date(u"入金日"));
-    spec.derive = quickFlag;
-    spec.label = QStringLiteral("名称");
-    return spec;
+    plan.fields.append(kQuick);
+    plan.fields += same({u"Email", u"印刷名称", u"備考"});
+    plan.fields.append(date(u"カレンダ開始日付"));
+    plan.fields += same({u"入力伝票", u"請求先グループ名"});
+    plan.fields.append(date(u"入金日"));
+    plan.derive = quickFlag;
+    plan.label = QStringLiteral("名称");
+    return plan;
 }
 
-TakeOverSpec previousLedgerSpec() {
+TakeOverPlan previousLedgerPlan() {
     // Dates are stored to the second, so a stored row equals its key to the second.
-    TakeOverSpec spec = keyed(u"顧客元帳", same({u"請求先名", u"請求先グループ名", u"日付",
+    TakeOverPlan plan = keyed(u"顧客元帳", same({u"請求先名", u"請求先グループ名", u"日付",
                                                  u"伝票番号", u"伝票区分", u"行番号"}));
-    spec.order = {QStringLiteral("請求先名"), QStringLiteral("請求先グループ名"),
+    plan.order = {QStringLiteral("請求先名"), QStringLiteral("請求先グループ名"),
                   QStringLiteral("日付"),     QStringLiteral("伝票番号"),
                   QStringLiteral("伝票区分"), QStringLiteral("行番号")};
-    spec.fields = same({u"請求先名", u"請求先グループ名",
+    plan.fields = same({u"請求先名", u"請求先グループ名",
                         u"日付",     u"伝票番号",
                         u"伝票区分", u"行番号",
                         u"担当者",   u"商品名",
@@ -125,20 +125,20 @@ TakeOverSpec previousLedgerSpec() {
                         u"税処理",   u"商品区分",
                         u"顧客区分", u"顧客名",
                         u"入力伝票", u"グループ名"});
-    spec.fixed = {{s(u"内税額"), {}}, {s(u"締日"), {}}};
-    spec.derive = [](const legacy::LegacyTable& t, int row, DerivedValues& out) {
+    plan.fixed = {{s(u"内税額"), {}}, {s(u"締日"), {}}};
+    plan.derive = [](const legacy::LegacyTable& t, int row, DerivedValues& out) {
         const QString name = t.value(row, QStringLiteral("請求先名")).toString();
         out.insert(QStringLiteral("@label"), QString(name + u"　のデータコンバート中･･･"));
     };
-    spec.label = QStringLiteral("@label");
-    return spec;
+    plan.label = QStringLiteral("@label");
+    return plan;
 }
 
-TakeOverSpec previousRemarkSpec() {
-    TakeOverSpec spec = keyed(u"売伝備考", same({u"sname"}));
-    spec.order = {QStringLiteral("sname"), QStringLiteral("Cnt")};
-    spec.fields = same({u"sname", u"Cnt"});
-    return spec;
+TakeOverPlan previousRemarkPlan() {
+    TakeOverPlan plan = keyed(u"売伝備考", same({u"sname"}));
+    plan.order = {QStringLiteral("sname"), QStringLiteral("Cnt")};
+    plan.fields = same({u"sname", u"Cnt"});
+    return plan;
 }
 
 }  // namespace rivo::conversion

@@ -9,7 +9,7 @@ namespace rivo::analysis {
 
 // How one analysis screen differs from the others: the frame reads everything it lays out
 // and does differently from this record, so the four screens share one frame class.
-struct FrameSpec {
+struct FrameDesign {
     // Where the period boxes stand on their panel under one era style (twips).
     struct BoxPlaces {
         int box;        // width of each box
@@ -35,9 +35,9 @@ struct FrameSpec {
     QList<grid::GridColumn> columns;
 };
 
-const FrameSpec& KokyakuJuniSpec();
-const FrameSpec& SyohinJuniSpec();
-const FrameSpec& DaysListSpec();
-const FrameSpec& MonthListSpec();
+const FrameDesign& KokyakuJuniDesign();
+const FrameDesign& SyohinJuniDesign();
+const FrameDesign& DaysListDesign();
+const FrameDesign& MonthListDesign();
 
 }  // namespace rivo::analysis
