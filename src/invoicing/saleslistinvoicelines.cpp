@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <QHash>
-#include <QSqlDriver>
 #include <QStringList>
 #include <bit>
 #include <optional>
@@ -111,9 +110,7 @@ void splitFunction(sqlite3_context* out, int, sqlite3_value** args) {
 // Registers the split on the connection once; registering it again would expire every
 // statement the connection keeps prepared.
 bool ensureSplitFunction(db::Database& workDb) {
-    const QVariant h = workDb.handle().driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return false;
-    sqlite3* db = *static_cast<sqlite3* const*>(h.constData());
+    sqlite3* db = workDb.nativeHandle();
     if (!db) return false;
     sqlite3_stmt* probe = nullptr;
     const int found =

@@ -89,6 +89,9 @@ public:
     quint64 faultCount() const { return m_faults; }
 
     QSqlDatabase& handle() { return m_db; }
+    // The driver's SQLite connection (null while closed), for what Qt's layer does not offer,
+    // such as registering an SQL function.
+    sqlite3* nativeHandle() const { return m_sqlite; }
 
     // `sql` prepared on this connection. A statement run again (every slip registration runs
     // the same few dozen) comes from the connection's cache and is not parsed again; one that
