@@ -5,9 +5,9 @@
 #include <QStyle>
 
 #include "core/context.h"
+#include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
 #include "invoicing/ui/seikyulist.h"
-#include "payments/ui/paymentscreenparts.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/busypanel.h"
 #include "platform/widgets/combobox.h"
@@ -19,9 +19,9 @@
 
 namespace rivo::invoicing {
 
-using payments::inputBox;
-using payments::panelCaption;
-using payments::pictureButton;
+using core::inputBox;
+using core::panelCaption;
+using core::pictureButton;
 using widgets::placeTwips;
 
 namespace {
@@ -98,7 +98,7 @@ void SeikyuList::buildGrid() {
 void SeikyuList::buildButtons() {
     auto* row = frame(panel(), s(u"buttonRow"), widgets::Frame3D::Bevel::Sunken);
     row->setTwipsGeometry(120, 6060, 11640, 1290);
-    Label37 = payments::keyedButtonRow(
+    Label37 = core::keyedButtonRow(
         row,
         {
             {&cmd読込, u"cmd読込", u"読込", u"請求先の一覧を表示します。", QStyle::SP_BrowserReload,

@@ -4,9 +4,9 @@
 #include <QStyle>
 
 #include "core/context.h"
+#include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
 #include "payments/ui/nden.h"
-#include "payments/ui/paymentscreenparts.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
 #include "platform/widgets/busypanel.h"
@@ -18,6 +18,11 @@
 #include "platform/widgets/twips.h"
 
 namespace rivo::payments {
+
+using core::inputBox;
+using core::keyedButtonRow;
+using core::panelCaption;
+using core::pictureButton;
 
 using widgets::placeTwips;
 

@@ -4,10 +4,10 @@
 #include <QStyle>
 
 #include "core/context.h"
+#include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
 #include "payments/ui/nyukinlist.h"
 #include "payments/ui/nyukinlistcolumns.h"
-#include "payments/ui/paymentscreenparts.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/busypanel.h"
 #include "platform/widgets/combobox.h"
@@ -17,6 +17,11 @@
 #include "platform/widgets/picturebutton.h"
 
 namespace rivo::payments {
+
+using core::inputBox;
+using core::keyedButtonRow;
+using core::panelCaption;
+using core::pictureButton;
 
 using widgets::placeTwips;
 

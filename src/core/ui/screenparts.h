@@ -14,9 +14,9 @@ namespace rivo::widgets {
 class PictureButton;
 }
 
-namespace rivo::payments {
+namespace rivo::core {
 
-// The pieces the payment screens are laid out from, placed in twips.
+// The pieces the list and slip screens are laid out from, placed in twips.
 
 // A caption on a panel, 330 twips high.
 QLabel* panelCaption(QWidget* parent, const QString& name, const QString& caption, int left,
@@ -49,4 +49,4 @@ struct KeyedButton {
 // and the buttons of equal width below it. Returns the legend.
 QWidget* keyedButtonRow(QWidget* row, const QList<KeyedButton>& buttons, int buttonWidth);
 
-}  // namespace rivo::payments
+}  // namespace rivo::core

@@ -1,11 +1,11 @@
-#include "payments/ui/paymentscreenparts.h"
+#include "core/ui/screenparts.h"
 
 #include <QLabel>
 
 #include "core/ui/screenstyle.h"
 #include "platform/widgets/picturebutton.h"
 
-namespace rivo::payments {
+namespace rivo::core {
 
 using widgets::placeTwips;
 
@@ -44,4 +44,4 @@ QWidget* keyedButtonRow(QWidget* row, const QList<KeyedButton>& buttons, int but
     return legend;
 }
 
-}  // namespace rivo::payments
+}  // namespace rivo::core
