@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/postal/postalcode.h"
 #include "core/printform/loadprintform.h"
+#include "layouts/frame/layoutsetup.h"
 #include "layouts/frame/printcontext.h"
 #include "layouts/invoices/rptQ610.h"
 #include "platform/db/query.h"
@@ -79,11 +80,7 @@ bool ReceiptIssue::print(core::Context& ctx, layouts::PrintContext& print,
     print.PrintFormSlot = core::LoadPrintForm(ctx, QStringLiteral("Q610"));
     layouts::rptQ610 layout(ctx, print);
     layout.restart();
-    if (preview) {
-        layout.show(target);
-        return true;
-    }
-    return layout.printReport(target, true);
+    return layouts::PrintOrPreview(layout, target, preview);
 }
 
 }  // namespace rivo::analysis

@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/messages/showmsg.h"
 #include "core/printform/loadprintform.h"
+#include "layouts/frame/layoutsetup.h"
 #include "layouts/frame/printcontext.h"
 #include "layouts/invoices/rptB630.h"
 #include "layouts/invoices/rptB640.h"
@@ -83,10 +84,7 @@ bool PrintInvoiceLayout(core::Context& ctx, layouts::PrintContext& print,
 
 void RunLayout(report::Report& layout, report::PrintTarget& target, bool preview) {
     layout.restart();
-    if (preview)
-        layout.show(target);
-    else
-        layout.printReport(target, true);
+    layouts::PrintOrPreview(layout, target, preview);
 }
 
 void TellLinesRefused(core::Context& ctx) {

@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/messages/showmsg.h"
 #include "core/printform/loadprintform.h"
+#include "layouts/frame/layoutsetup.h"
 #include "layouts/frame/printcontext.h"
 #include "layouts/lists/rpt顧客LC610.h"
 #include "layouts/lists/rpt顧客LC620.h"
@@ -76,10 +77,7 @@ void PrnLC610(PrintRun run, const SalesListPrint& input, bool preview) {
         return;
     layouts::rpt顧客LC610 layout(run.ctx, run.print);
     layout.restart();
-    if (preview)
-        layout.show(run.target);
-    else
-        layout.printReport(run.target, true);
+    layouts::PrintOrPreview(layout, run.target, preview);
 }
 
 void PrnLC620(PrintRun run, const SalesListPrint& input, bool preview) {

@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/datetext.h"
+#include "layouts/frame/layoutsetup.h"
 #include "layouts/frame/printcontext.h"
 #include "layouts/lists/rpt売上一覧.h"
 
@@ -32,10 +33,7 @@ void Prn売上一覧(PrintRun run, const SalesListPrint& input, bool preview) {
     FillListPrintHeader(run, input);
     layouts::rpt売上一覧 layout(run.ctx, run.print);
     layout.restart();
-    if (preview)
-        layout.show(run.target);
-    else
-        layout.printReport(run.target, true);
+    layouts::PrintOrPreview(layout, run.target, preview);
 }
 
 }  // namespace rivo::ledgerlist

@@ -1,6 +1,5 @@
 #include "payments/rpt入金一覧.h"
 
-#include "core/datetext.h"
 #include "layouts/frame/layoutsetup.h"
 #include "layouts/lists/listcontrols.h"
 #include "platform/text/datetext.h"
@@ -89,20 +88,12 @@ void rpt入金一覧::reportStart() {
 }
 
 void rpt入金一覧::PageHeader_Format() {
-    // One rule for every printed date: the era form unless the setting is "西暦".
-    const QString format = text::isWesternEra(m_ctx.settings.EraDisplaySetting)
-                               ? QStringLiteral("yyyy/mm/dd")
-                               : QStringLiteral("gee/mm/dd");
-    const auto formatted = [&format](const QString& dateText) {
-        const std::optional<QDate> d = core::parseDateText(dateText);
-        return d ? text::formatDate(*d, format) : QString();
-    };
     const layouts::ListPrintHeader& header = m_print.list;
     control(QStringLiteral("txt顧客名")).text = header.CustomerName;
-    control(QStringLiteral("txt開始日付")).text = formatted(header.PeriodFrom);
-    control(QStringLiteral("txt終了日付")).text = formatted(header.PeriodTo);
+    control(QStringLiteral("txt開始日付")).text = layouts::ShortPrintDate(m_ctx, header.PeriodFrom);
+    control(QStringLiteral("txt終了日付")).text = layouts::ShortPrintDate(m_ctx, header.PeriodTo);
     control(QStringLiteral("txt合計")).text = text::withYenMark(header.SalesTotal);
-    control(QStringLiteral("txt印刷日")).text = text::formatDate(m_ctx.today(), format);
+    control(QStringLiteral("txt印刷日")).text = layouts::ShortPrintDate(m_ctx);
 }
 
 void rpt入金一覧::Detail_Format() {

@@ -14,6 +14,7 @@
 #include "invoicing/batchcalendarslips.h"
 #include "invoicing/batchinvoices.h"
 #include "invoicing/batchtotalinvoices.h"
+#include "invoicing/invoicelistprint.h"
 #include "invoicing/invoicelisttable.h"
 #include "invoicing/saleslistinvoicepanel.h"
 #include "invoicing/ui/calendarscreendoor.h"
@@ -317,6 +318,8 @@ void SeikyuList::runChosen() {
         Cn但書->hide();
     } else if (chosen == 1) {
         Prn一括合計請求書(run, panel, TickedTargets(m_ctx));
+    } else if (chosen == 2 || chosen == 3) {
+        Prn請求リスト(run, panel.txt開始, panel.txt終了, chosen == 3);
     }
 }
 

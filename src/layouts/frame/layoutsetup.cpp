@@ -10,6 +10,12 @@ void BindLineSource(report::Report& layout, const QString& workDbPath, const QSt
     layout.dataControl.recordSource = source;
 }
 
+bool PrintOrPreview(report::Report& layout, report::PrintTarget& target, bool preview) {
+    if (!preview) return layout.printReport(target, true);
+    layout.show(target);
+    return true;
+}
+
 void ApplyPageSetupA4(report::Report& layout) {
     layout.pageSetup.paper = report::PaperKind::A4;
     layout.pageSetup.orientation = report::Orientation::Portrait;

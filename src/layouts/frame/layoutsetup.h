@@ -6,8 +6,9 @@ namespace rivo::core {
 struct PrintFormRecord;
 }
 namespace rivo::report {
+class PrintTarget;
 class Report;
-}
+}  // namespace rivo::report
 
 namespace rivo::layouts {
 
@@ -15,6 +16,10 @@ namespace rivo::layouts {
 
 // The line source: the work database, then the layout's record source text, kept verbatim.
 void BindLineSource(report::Report& layout, const QString& workDbPath, const QString& source);
+
+// Shows the run as a preview, or prints it after the printer dialog; false when the dialog was
+// cancelled.
+bool PrintOrPreview(report::Report& layout, report::PrintTarget& target, bool preview);
 
 // A4, portrait.
 void ApplyPageSetupA4(report::Report& layout);

@@ -1,6 +1,7 @@
 #include "layouts/lists/listcontrols.h"
 
 #include "core/context.h"
+#include "core/datetext.h"
 #include "platform/text/datetext.h"
 
 namespace rivo::layouts {
@@ -40,11 +41,22 @@ QDate ListLineDate(const QString& text) {
     return {};
 }
 
+namespace {
+
+QString shortFormat(const core::Context& ctx) {
+    return text::isWesternEra(ctx.settings.EraDisplaySetting) ? QStringLiteral("yyyy/mm/dd")
+                                                              : QStringLiteral("gee/mm/dd");
+}
+
+}  // namespace
+
 QString ShortPrintDate(core::Context& ctx) {
-    const QString format = text::isWesternEra(ctx.settings.EraDisplaySetting)
-                               ? QStringLiteral("yyyy/mm/dd")
-                               : QStringLiteral("gee/mm/dd");
-    return text::formatDate(ctx.today(), format);
+    return text::formatDate(ctx.today(), shortFormat(ctx));
+}
+
+QString ShortPrintDate(core::Context& ctx, const QString& dateText) {
+    const std::optional<QDate> d = core::parseDateText(dateText);
+    return d ? text::formatDate(*d, shortFormat(ctx)) : QString();
 }
 
 }  // namespace rivo::layouts

@@ -36,5 +36,7 @@ QDate ListLineDate(const QString& text);
 // Today as the customer lists print it: "yyyy/mm/dd" under the Western setting, else
 // "gee/mm/dd" (H12/05/03).
 QString ShortPrintDate(core::Context& ctx);
+// A period date of the list headers in the same form; empty for an empty or unreadable text.
+QString ShortPrintDate(core::Context& ctx, const QString& dateText);
 
 }  // namespace rivo::layouts

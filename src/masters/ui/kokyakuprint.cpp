@@ -2,6 +2,7 @@
 // address labels, printed or previewed.
 #include "core/context.h"
 #include "core/messages/showmsg.h"
+#include "layouts/frame/layoutsetup.h"
 #include "layouts/frame/printcontext.h"
 #include "layouts/lists/rptTack2601.h"
 #include "layouts/lists/rpt顧客一覧.h"
@@ -26,10 +27,7 @@ void run(core::Context& ctx, layouts::PrintContext& print, report::PrintTarget& 
          bool preview) {
     Layout layout(ctx, print);
     layout.restart();
-    if (preview)
-        layout.show(printer);
-    else
-        layout.printReport(printer, true);
+    layouts::PrintOrPreview(layout, printer, preview);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/stepperiod.h"
 #include "core/ui/appshell.h"
 #include "core/ui/navigation.h"
+#include "layouts/frame/layoutsetup.h"
 #include "layouts/frame/printcontext.h"
 #include "lookup/common/lookups.h"
 #include "payments/paymentcustomers.h"
@@ -182,10 +183,7 @@ void NyukinList::Prn入金一覧(bool preview) {
     print->list.SalesTotal = m_lastRead.SalesTotal;
     rpt入金一覧 layout(m_ctx, *print);
     layout.restart();
-    if (preview)
-        layout.show(*printer);
-    else
-        layout.printReport(*printer, true);
+    layouts::PrintOrPreview(layout, *printer, preview);
 }
 
 void NyukinList::activated() {

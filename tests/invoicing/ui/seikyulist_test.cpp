@@ -138,6 +138,26 @@ TEST_F(SeikyuListTest, batch_total_invoices_print_the_ticked_rows_once) {
     EXPECT_EQ(shown(w), (QStringList{"A*", "B"}));
 }
 
+TEST_F(SeikyuListTest, the_list_prints_and_previews_every_row_under_the_boxes_period) {
+    invoicing::SeikyuList& w = open();
+    w.txt開始->setValue(QDate(2005, 10, 21));
+    w.txt終了->setValue(QDate(2005, 11, 20));
+    w.cmd読込->click();
+    tick({"A"});
+    for (int option : {2, 3}) {
+        w.cmd印刷->click();
+        w.opt印刷選択[option]->setChecked(true);
+        w.cmd実行印刷->click();
+    }
+    ASSERT_EQ(target.printed.size(), 1);
+    ASSERT_EQ(target.previews.size(), 1);
+    EXPECT_EQ(target.dialogsShown, 1);
+    for (const report::Document& doc : {target.printed[0], target.previews[0]}) {
+        EXPECT_EQ(doc.page(0).itemsOf("txt名称").size(), 2);
+        EXPECT_EQ(doc.page(0).textOf("txt終了日付"), "2005/11/20");
+    }
+}
+
 TEST_F(SeikyuListTest, the_sales_list_button_hands_the_row_and_period_to_the_sales_list) {
     shell.addScreen("UriageList", [](core::AppShell& s) { return new StandInSalesList(s); });
     invoicing::SeikyuList& w = open();
