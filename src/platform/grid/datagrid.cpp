@@ -214,6 +214,12 @@ bool DataGrid::applyEdit(int row, int col, const QVariant& value) {
         Q_EMIT afterColEdit(col);
         return false;
     }
+    // A check box ticked on another row than the one being edited: that row is stored first,
+    // as a move would store it, or its change would be dropped for this one.
+    if (m_model->hasPending() && m_model->pendingRow() != row && !updateRow()) {
+        Q_EMIT afterColEdit(col);
+        return false;
+    }
     QVariant v = value;
     bool cancel = false;
     // An editor left by moving to another row is committed after the move: its handlers
@@ -288,6 +294,17 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     }
     if (newRow != lastRow || (current.isValid() ? current.column() : -1) != lastCol)
         Q_EMIT rowColChange(lastRow, lastCol);
+}
+
+void DataGrid::mousePressEvent(QMouseEvent* event) {
+    // The check box takes the press for itself, so the view would leave the current row
+    // where it was: the row is made current first, storing the row left behind.
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid() && at.row() != row() && (m_model->flags(at) & Qt::ItemIsUserCheckable)) {
+        setCurrentIndex(at);
+        if (currentIndex().row() != at.row()) return;  // the row left could not be stored
+    }
+    QTableView::mousePressEvent(event);
 }
 
 void DataGrid::moveRight() {

@@ -120,6 +120,24 @@ TEST_F(SeikyuListTest, ticks_with_the_select_buttons_and_the_mark_column) {
     EXPECT_EQ(invoicing::TickedTargets(t.ctx()).value(0).name, "B");
 }
 
+TEST_F(SeikyuListTest, ticks_clicked_row_after_row_are_all_kept) {
+    customer("D");
+    row({.billName = "D", .at = test::on(2005, 11, 3), .slip = 3, .amount = test::yen(500)});
+    invoicing::SeikyuList& w = open();
+    w.txt開始->setValue(QDate(2005, 10, 21));
+    w.txt終了->setValue(QDate(2005, 11, 20));
+    w.cmd読込->click();
+    ASSERT_EQ(w.Grid請求一覧->rowCount(), 3);
+    QWidget* cells = w.Grid請求一覧->viewport();
+    for (int r : {0, 2}) {
+        const QRect box = w.Grid請求一覧->visualRect(w.Grid請求一覧->model()->index(r, 0));
+        QTest::mouseClick(cells, Qt::LeftButton, {}, box.center());
+    }
+    EXPECT_EQ(w.Grid請求一覧->row(), 2);
+    w.cmd印刷->click();
+    EXPECT_EQ(shown(w), (QStringList{"A*", "B", "D*"}));
+}
+
 TEST_F(SeikyuListTest, batch_total_invoices_print_the_ticked_rows_once) {
     invoicing::SeikyuList& w = open();
     w.txt開始->setValue(QDate(2005, 10, 21));

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include "platform/db/query.h"
@@ -229,6 +230,25 @@ TEST_F(DataGridTest, check_box_click_runs_the_column_events) {
               QStringList({"beforeColUpdate 2", "afterColUpdate 2", "afterColEdit 2"}));
     EXPECT_TRUE(grid.commitEdit());
     EXPECT_EQ(column("済").value(0).toInt(), 1);
+}
+
+TEST_F(DataGridTest, check_boxes_clicked_row_after_row_are_all_stored) {
+    // A click on a check box goes to the box first; the row under it becomes current and the
+    // row left behind is stored, so no tick is lost to the next one.
+    for (int r : {0, 2}) {
+        QStyleOptionViewItem cell;
+        cell.rect = grid.visualRect(grid.model()->index(r, 2));
+        cell.features = QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box =
+            grid.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &cell, &grid);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, box.center());
+        EXPECT_EQ(grid.row(), r);
+    }
+    EXPECT_EQ(column("済"), QVariantList({1, 0, 0}));
+    // A tick set on another row than the pending one stores the pending row first.
+    grid.model()->setData(grid.model()->index(1, 2), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_TRUE(grid.commitEdit());
+    EXPECT_EQ(column("済"), QVariantList({1, 1, 1}));
 }
 
 TEST_F(DataGridTest, drop_down_takes_the_list_field_or_free_text) {
