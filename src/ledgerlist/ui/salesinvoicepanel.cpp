@@ -132,7 +132,8 @@ void SalesInvoicePanel::buildReceiptFrame() {
     cmb但書 = box(new widgets::ComboBox(Cn但書1), s(u"cmb但書"), 1440, 480, 3480);
     cmb但書->setEditable(true);
     label(Cn但書1, s(u"領収証日付"), 120, 930, 1320);
-    Dt領収証日付 = box(new widgets::DateBox(Cn但書1), s(u"Dt領収証日付"), 1440, 930, 1500);
+    // Wide enough for the four-digit year the receipt prints as shown.
+    Dt領収証日付 = box(new widgets::DateBox(Cn但書1), s(u"Dt領収証日付"), 1440, 930, 1800);
     Dt領収証日付->setTodaySource([this] { return m_ctx.today(); });
     label(Cn但書1, s(u"領収証金額"), 120, 1380, 1320);
     num領収証金額 = box(numberBox(Cn但書1, QStringLiteral("##,###,##0")), s(u"num領収証金額"), 1440,
