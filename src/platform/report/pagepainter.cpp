@@ -6,12 +6,23 @@
 #include <QPen>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 
 #include "platform/report/fontmap.h"
 
 namespace rivo::report {
 
 namespace {
+
+// Below this a line is cut rather than narrowed: narrower glyphs would no longer read well.
+constexpr double kNarrowestSqueeze = 0.8;
+
+double widestLine(const QTextLayout& layout) {
+    double widest = 0;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
+    return widest;
+}
 
 // A design weight of 1 is one screen pixel, 15 twips.
 QPen linePen(const DrawItem& item) {
@@ -79,20 +90,52 @@ void PagePainter::drawText(QPainter& painter, const DrawItem& item) {
     QTextOption option(Qt::Alignment(alignFlags(item.align)));
     option.setWrapMode(item.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
-    layout.beginLayout();
-    // Lines that would start below the box are left out; the clip cuts the last one short.
-    for (int n = 0; n * font.pitch < box.height(); ++n) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(box.width());
-        line.setPosition(QPointF(0, n * font.pitch));
+    const auto layOut = [&layout, &box, &font](double width) {
+        layout.beginLayout();
+        // Lines that would start below the box are left out; the clip cuts the last one short.
+        for (int n = 0; n * font.pitch < box.height(); ++n) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid()) break;
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, n * font.pitch));
+        }
+        layout.endLayout();
+    };
+    layOut(box.width());
+    // The stand-in faces set some characters (digits among them) a little wider than the faces
+    // the forms were drawn for, so a date or amount that filled its box would lose its last
+    // character: a line a little too wide is narrowed to fit; a far longer one is cut.
+    double squeeze = 1.0;
+    const bool oneLineBox = box.height() < 2 * font.pitch;
+    // A wrapped text in a box of one line shows only its first line: cut as well.
+    const bool cut = layout.lineCount() > 0 &&
+                     (widestLine(layout) > box.width() ||
+                      (item.wordWrap && oneLineBox && layout.lineAt(0).textLength() < text.size()));
+    if (cut && (!item.wordWrap || !text.contains(QChar::LineSeparator))) {
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layOut(box.width());
+        const double widest = widestLine(layout);
+        if (box.width() >= widest * kNarrowestSqueeze) {
+            squeeze = box.width() / widest;
+            layOut(widest);
+        } else if (item.wordWrap) {
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layOut(box.width());
+        }
     }
-    layout.endLayout();
 
     painter.resetTransform();
     painter.setClipRect(box);
     painter.setPen(item.color);
-    layout.draw(&painter, box.topLeft());
+    if (squeeze == 1.0) {
+        layout.draw(&painter, box.topLeft());
+        return;
+    }
+    painter.translate(box.topLeft());
+    painter.scale(squeeze, 1.0);
+    layout.draw(&painter, QPointF(0, 0));
 }
 
 const PagePainter::TextFont& PagePainter::textFont(const FontStyle& style, double scale,

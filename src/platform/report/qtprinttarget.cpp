@@ -1,5 +1,7 @@
 #include "platform/report/qtprinttarget.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -32,6 +34,13 @@ void applySetup(QPrinter& printer, const PageSetup& setup) {
 
 }  // namespace
 
+QString JobOutputFile(const QString& chosen, int job) {
+    if (job <= 1 || chosen.isEmpty()) return chosen;
+    const QFileInfo file(chosen);
+    const QString suffix = file.suffix().isEmpty() ? QString() : "." + file.suffix();
+    return file.dir().filePath(file.completeBaseName() + QStringLiteral("-%1").arg(job) + suffix);
+}
+
 void QtPrintTarget::preview(const Document& pages) {
     auto* window = new PreviewWindow(pages);
     window->show();
@@ -52,7 +61,11 @@ bool QtPrintTarget::print(const Document& pages, bool prompt,
     if (prompt) {
         QPrintDialog dialog(m_printer.get());
         if (dialog.exec() != QDialog::Accepted) return false;
+        m_chosenFile = m_printer->outputFileName();
+        m_jobsSinceDialog = 0;
     }
+    if (!m_chosenFile.isEmpty())
+        m_printer->setOutputFileName(JobOutputFile(m_chosenFile, ++m_jobsSinceDialog));
     QPainter painter;
     if (!painter.begin(m_printer.get())) return false;
     const double scale = twipScale(m_printer->resolution());

@@ -10,6 +10,11 @@ namespace rivo::report {
 // The program's print target: previews open a PreviewWindow; prints go through the printer
 // dialog (when asked, or when no printer was chosen yet) to a QPrinter that is kept for
 // the following prints of the run.
+// The file the n-th job (from 1) after a printer dialog writes when the dialog chose a file:
+// the chosen name first, then "name-2.pdf", "name-3.pdf"…, so a run of several jobs to one
+// file keeps every job.
+QString JobOutputFile(const QString& chosen, int job);
+
 class QtPrintTarget : public PrintTarget {
 public:
     void preview(const Document& pages) override;
@@ -18,6 +23,8 @@ public:
 
 private:
     std::unique_ptr<QPrinter> m_printer;
+    QString m_chosenFile;
+    int m_jobsSinceDialog = 0;
 };
 
 }  // namespace rivo::report

@@ -44,4 +44,16 @@ TEST(PreviewWindow, previews_are_modeless_outlive_their_layout_and_page_through)
     EXPECT_EQ(openPreviews(), 0);
 }
 
+TEST(QtPrintTarget, jobs_after_one_dialog_to_a_file_each_keep_their_own_file) {
+    const std::pair<QString, int> cases[] = {{"/tmp/print.pdf", 1},
+                                             {"/tmp/print.pdf", 2},
+                                             {"/tmp/請求書.v1.pdf", 3},
+                                             {"", 2},
+                                             {"/tmp/noext", 2}};
+    const QString want[] = {"/tmp/print.pdf", "/tmp/print-2.pdf", "/tmp/請求書.v1-3.pdf", "",
+                            "/tmp/noext-2"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(JobOutputFile(cases[i].first, cases[i].second), want[i]) << i;
+}
+
 }  // namespace
