@@ -196,4 +196,19 @@ TEST_F(SeikyuListTest, the_sales_list_button_hands_the_row_and_period_to_the_sal
     EXPECT_TRUE(shell.windows.isLoaded("SeikyuList"));
 }
 
+// The hint button names this screen, and the data file ships a text for that name.
+TEST_F(SeikyuListTest, the_hint_button_finds_the_shipped_hint_text) {
+    invoicing::SeikyuList& w = open();
+    w.cmdHint->click();
+    EXPECT_EQ(shell.hint.HintFormName, "SeikyuList");
+    EXPECT_EQ(shell.hint.HintCtlName, "cmdHint");
+    EXPECT_EQ(shell.hint.HintFormTitle, "請求一覧");
+    const auto text = t->DataDb.scalar(
+        QStringLiteral("SELECT \"Contents\" FROM \"OrmHint\" WHERE \"FormName\" = ? AND "
+                       "\"CtlName\" = ?"),
+        {shell.hint.HintFormName, shell.hint.HintCtlName});
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->toString().startsWith(QStringLiteral("締めの期間を指定して")));
+}
+
 }  // namespace
