@@ -7,6 +7,8 @@
 #include <QStyle>
 
 #include "core/context.h"
+#include "core/ui/receiptblock.h"
+#include "core/ui/registerchoicepanel.h"
 #include "core/ui/screenstyle.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
@@ -365,14 +367,10 @@ void Uden::buildPanels() {
     button(Cn商品詳細, QStringLiteral("cmd詳細クリア"), QStringLiteral("クリア"),
            QStyle::SP_DialogResetButton, 6240, 1920, 1080, 780);
 
-    SelEnt = frame(panel(), QStringLiteral("SelEnt"), 2280, 3900, 2835, 2745);
-    SelEnt->setBevel(widgets::Frame3D::Bevel::Raised);
-    const QStringList entCaptions = {QStringLiteral("登録+印刷"), QStringLiteral("印刷"),
-                                     QStringLiteral("登録"),      QStringLiteral("日付なし印刷"),
-                                     QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"),   QStringLiteral("閉じる")};
-    for (int i = 0; i < 6; ++i)
-        button(SelEnt, QStringLiteral("cmd登録サブ(%1)").arg(i), entCaptions[i],
-               QStyle::SP_DialogSaveButton, 90 + (i % 3) * 885, 90 + (i / 3) * 900, 885, 900);
+    // Below the shared register choices the slip screen keeps its slip paper, so its panel is
+    // taller than the calendar's.
+    SelEnt = new core::RegisterChoicePanel(panel());
+    SelEnt->setTwipsGeometry(2280, 3900, 2835, 2745);
     label(SelEnt, QStringLiteral("売上伝票用紙"), 120, 1950, 1500);
     cmb売上伝票用紙 = pickOnly(
         place(new widgets::ComboBox, SelEnt, QStringLiteral("cmb売上伝票用紙"), 120, 2280, 2580));
@@ -390,29 +388,16 @@ void Uden::buildPanels() {
     cmb請求明細用紙 = pickOnly(place(new widgets::ComboBox, Sel請求書,
                                      QStringLiteral("cmb請求明細用紙"), 120, 2280, 1920));
 
-    Cn但書 = frame(panel(), QStringLiteral("Cn但書"), 480, 1200, 5175, 2355);
-    Cn但書->setBevel(widgets::Frame3D::Bevel::Raised);
-    // The rows stand in the inner frame, whose height the receipt set-up cuts below the amount
-    // row when the form prints no receipt number.
-    Cn但書1 = frame(Cn但書, QStringLiteral("Cn但書1"), 60, 60, 5055, 2235);
-    auto* receipt = label(Cn但書1, QStringLiteral("領収証設定"), 120, 120, 2000);
-    widgets::setForeColor(receipt, TitleForeColor);
-    label(Cn但書1, QStringLiteral("但書"), 120, 480, 1320);
-    cmb但書 = place(new widgets::ComboBox, Cn但書1, QStringLiteral("cmb但書"), 1440, 480, 3480);
-    label(Cn但書1, QStringLiteral("領収証日付"), 120, 930, 1320);
-    Dt領収証日付 =
-        place(new widgets::DateBox, Cn但書1, QStringLiteral("Dt領収証日付"), 1440, 930, 1335);
-    label(Cn但書1, QStringLiteral("領収証金額"), 120, 1340, 1320, 345);
-    num領収証金額 = place(numberBox(QStringLiteral("##,###,##0")), Cn但書1,
-                          QStringLiteral("num領収証金額"), 1440, 1340, 1800, 345);
-    named(label(Cn但書1, QStringLiteral("領収証番号"), 120, 1800, 1320, 345),
-          QStringLiteral("Lbl領収証番号印刷"));
-    num領収証番号 = place(numberBox(QStringLiteral("####0")), Cn但書1,
-                          QStringLiteral("num領収証番号"), 1440, 1800, 1200, 345);
+    Cn但書 = new core::ReceiptBlock(panel(), QStringLiteral("num領収証番号"),
+                                    QStringLiteral("Lbl領収証番号印刷"));
+    Cn但書1 = Cn但書->inner;
+    cmb但書 = Cn但書->cmb但書;
+    Dt領収証日付 = Cn但書->Dt領収証日付;
+    num領収証金額 = Cn但書->num領収証金額;
+    num領収証番号 = Cn但書->number;
 
-    for (QWidget* panel : {static_cast<QWidget*>(Cn商品詳細), static_cast<QWidget*>(SelEnt),
-                           static_cast<QWidget*>(Sel請求書), static_cast<QWidget*>(Cn但書)})
-        panel->hide();
+    // The shared register choices and receipt block start hidden by themselves.
+    for (widgets::Frame3D* panel : {Cn商品詳細, Sel請求書}) panel->hide();
 }
 
 }  // namespace rivo::slip
