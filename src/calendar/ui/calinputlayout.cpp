@@ -11,9 +11,9 @@
 #include "core/context.h"
 #include "core/ui/receiptblock.h"
 #include "core/ui/registerchoicepanel.h"
+#include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
 #include "masters/ui/productdetailpanel.h"
-#include "masters/ui/screenparts.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
 #include "platform/widgets/busypanel.h"
@@ -28,10 +28,11 @@
 
 namespace rivo::calendar {
 
-using masters::panelCaption;
-using masters::panelFrame;
-using masters::pictureButton;
-using masters::placed;
+using core::keyedButtonRow;
+using core::panelCaption;
+using core::panelFrame;
+using core::pictureButton;
+using core::placed;
 
 namespace {
 
@@ -175,21 +176,21 @@ void CalInput::buildTabs() {
 void CalInput::buildButtons() {
     auto* row = panelFrame(panel(), QStringLiteral("buttonRow"), 120, 3420, 11940, 1185);
     using S = QStyle;
-    masters::buttonRow(row,
-                       {{&cmd戻る, u"cmd戻る", u"戻る", S::SP_ArrowBack, u""},
-                        {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", S::SP_DesktopIcon, u"F1"},
-                        {&cmd商品, u"cmd商品", u"商品", S::SP_FileDialogContentsView, u"F3"},
-                        {&cmd顧客参照, u"cmd顧客参照", u"顧客", S::SP_DirHomeIcon, u"F4"},
-                        {&cmd登録, u"cmd登録", u"登録", S::SP_DialogSaveButton, u"F5"},
-                        {&cmd削除, u"cmd削除", u"削除", S::SP_TrashIcon, u"F6"},
-                        {&cmd元帳, u"cmd元帳", u"売上一覧", S::SP_FileDialogListView, u"F7"},
-                        {&cmdクリア, u"cmdクリア", u"クリア", S::SP_DialogResetButton, u"F9"},
-                        {&cmd行削除, u"cmd行削除", u"行削除", S::SP_DialogDiscardButton, u"F11"},
-                        {&cmd行挿入, u"cmd行挿入", u"行挿入", S::SP_FileDialogNewFolder, u"F12"},
-                        {&cmd商品詳細, u"cmd商品詳細", u"商品詳細", S::SP_FileDialogInfoView, u""},
-                        {&cmdHint, u"cmdHint", u"ヒント", S::SP_MessageBoxQuestion, u""},
-                        {&cmd閉じる, u"cmd閉じる", u"閉じる", S::SP_DialogCloseButton, u""}},
-                       900);
+    keyedButtonRow(row,
+                   {{&cmd戻る, u"cmd戻る", u"戻る", u"", S::SP_ArrowBack, u""},
+                    {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", u"", S::SP_DesktopIcon, u"F1"},
+                    {&cmd商品, u"cmd商品", u"商品", u"", S::SP_FileDialogContentsView, u"F3"},
+                    {&cmd顧客参照, u"cmd顧客参照", u"顧客", u"", S::SP_DirHomeIcon, u"F4"},
+                    {&cmd登録, u"cmd登録", u"登録", u"", S::SP_DialogSaveButton, u"F5"},
+                    {&cmd削除, u"cmd削除", u"削除", u"", S::SP_TrashIcon, u"F6"},
+                    {&cmd元帳, u"cmd元帳", u"売上一覧", u"", S::SP_FileDialogListView, u"F7"},
+                    {&cmdクリア, u"cmdクリア", u"クリア", u"", S::SP_DialogResetButton, u"F9"},
+                    {&cmd行削除, u"cmd行削除", u"行削除", u"", S::SP_DialogDiscardButton, u"F11"},
+                    {&cmd行挿入, u"cmd行挿入", u"行挿入", u"", S::SP_FileDialogNewFolder, u"F12"},
+                    {&cmd商品詳細, u"cmd商品詳細", u"商品詳細", u"", S::SP_FileDialogInfoView, u""},
+                    {&cmdHint, u"cmdHint", u"ヒント", u"", S::SP_MessageBoxQuestion, u""},
+                    {&cmd閉じる, u"cmd閉じる", u"閉じる", u"", S::SP_DialogCloseButton, u""}},
+                   900, core::ButtonRowLook::Master);
 }
 
 void CalInput::buildGrid() {
