@@ -34,22 +34,6 @@ using core::panelFrame;
 using core::pictureButton;
 using core::placed;
 
-namespace {
-
-widgets::NumberBox* numberBox(const QString& pattern) {
-    auto* n = new widgets::NumberBox;
-    n->setDisplayPattern(pattern);
-    n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return n;
-}
-
-widgets::ComboBox* pickOnly(widgets::ComboBox* combo) {
-    combo->setPickOnly(true);
-    return combo;
-}
-
-}  // namespace
-
 void CalInput::buildHeader() {
     cmd前番号 = pictureButton(panel(), QStringLiteral("cmd前番号"), {}, QStyle::SP_ArrowLeft, 120,
                               120, 315, 480);
@@ -116,8 +100,8 @@ void CalInput::buildTabs() {
     txt入金日付 =
         placed(new widgets::DateBox, payment, QStringLiteral("txt入金日付"), 900, 480, 1335);
     panelCaption(payment, QStringLiteral("入金"), 120, 960, 720);
-    txt入金 = placed(numberBox(QStringLiteral("##,###,##0")), payment, QStringLiteral("txt入金"),
-                     900, 960, 1800);
+    txt入金 = placed(core::numberBox(QStringLiteral("##,###,##0")), payment,
+                     QStringLiteral("txt入金"), 900, 960, 1800);
     cmd入金 = pictureButton(payment, QStringLiteral("cmd入金"), {}, QStyle::SP_DialogApplyButton,
                             3360, 480, 600, 810);
 
@@ -137,17 +121,18 @@ void CalInput::buildTabs() {
     panelCaption(p, QStringLiteral("顧客区分"), 120, r3, 1080);
     cmb顧客区分 = placed(new widgets::ComboBox, p, QStringLiteral("cmb顧客区分"), 1260, r3, 2160);
     panelCaption(p, QStringLiteral("締日"), 3600, r3, 600);
-    txt締日 = placed(numberBox(QStringLiteral("##")), p, QStringLiteral("txt締日"), 4260, r3, 600);
+    txt締日 =
+        placed(core::numberBox(QStringLiteral("##")), p, QStringLiteral("txt締日"), 4260, r3, 600);
     txt締日->setRange(Money::fromYen(0), Money::fromYen(31));
     panelCaption(p, QStringLiteral("印刷名称"), 5100, r3, 1080);
     txt印刷名称 = placed(new widgets::TextBox, p, QStringLiteral("txt印刷名称"), 6240, r3, 4140);
     panelCaption(p, QStringLiteral("税処理"), 120, r4, 1080);
-    cmb税区分 =
-        pickOnly(placed(new widgets::ComboBox, p, QStringLiteral("cmb税区分"), 1260, r4, 1080));
-    cmb税端数 =
-        pickOnly(placed(new widgets::ComboBox, p, QStringLiteral("cmb税端数"), 2400, r4, 1320));
-    cmb税処理 =
-        pickOnly(placed(new widgets::ComboBox, p, QStringLiteral("cmb税処理"), 3780, r4, 1080));
+    cmb税区分 = core::pickOnly(
+        placed(new widgets::ComboBox, p, QStringLiteral("cmb税区分"), 1260, r4, 1080));
+    cmb税端数 = core::pickOnly(
+        placed(new widgets::ComboBox, p, QStringLiteral("cmb税端数"), 2400, r4, 1320));
+    cmb税処理 = core::pickOnly(
+        placed(new widgets::ComboBox, p, QStringLiteral("cmb税処理"), 3780, r4, 1080));
     panelCaption(p, QStringLiteral("E-Mail"), 5100, r4, 1080);
     txtMail = placed(new widgets::TextBox, p, QStringLiteral("txtMail"), 6240, r4, 4140);
 
@@ -270,8 +255,8 @@ void CalInput::buildGrid() {
                          {&txt合計, u"txt合計", u"合計", 7200}};
     for (const Box& b : boxes) {
         panelCaption(totals, QString::fromUtf16(b.caption), b.left, 75, 720);
-        *b.member = placed(numberBox(QStringLiteral("#,##0")), totals, QString::fromUtf16(b.name),
-                           b.left + 720, 75, 1560);
+        *b.member = placed(core::numberBox(QStringLiteral("#,##0")), totals,
+                           QString::fromUtf16(b.name), b.left + 720, 75, 1560);
         (*b.member)->setReadOnly(true);
     }
 }

@@ -4,7 +4,9 @@
 
 #include "core/ui/screenstyle.h"
 #include "platform/widgets/colors.h"
+#include "platform/widgets/combobox.h"
 #include "platform/widgets/frame3d.h"
+#include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
 
 namespace rivo::core {
@@ -40,6 +42,18 @@ QLabel* panelCaption(QWidget* parent, const QString& caption, int left, int top,
     widgets::setForeColor(l, LabelForeColor);
     placeTwips(l, left, top, width, height);
     return l;
+}
+
+widgets::NumberBox* numberBox(const QString& pattern) {
+    auto* n = new widgets::NumberBox;
+    n->setDisplayPattern(pattern);
+    n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return n;
+}
+
+widgets::ComboBox* pickOnly(widgets::ComboBox* combo) {
+    combo->setPickOnly(true);
+    return combo;
 }
 
 widgets::Frame3D* panelFrame(QWidget* parent, const QString& name, int left, int top, int width,

@@ -11,7 +11,9 @@ class QLabel;
 class QWidget;
 
 namespace rivo::widgets {
+class ComboBox;
 class Frame3D;
+class NumberBox;
 class PictureButton;
 }  // namespace rivo::widgets
 
@@ -48,6 +50,11 @@ W* placed(W* w, QWidget* parent, const QString& name, int left, int top, int wid
     widgets::placeTwips(w, left, top, width, height);
     return w;
 }
+
+// A new number box that shows its value right-aligned in `pattern`, to be placed.
+widgets::NumberBox* numberBox(const QString& pattern);
+// `combo` made to take its text from its list only.
+widgets::ComboBox* pickOnly(widgets::ComboBox* combo);
 
 // A bevelled box in the panel colour.
 widgets::Frame3D* panelFrame(QWidget* parent, const QString& name, int left, int top, int width,
