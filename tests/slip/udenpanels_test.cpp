@@ -57,6 +57,19 @@ protected:
     std::unique_ptr<Uden> screen;
 };
 
+// The slip paper stands inside the register panel, below its two rows of choices, so the
+// shared panel must take the slip screen's taller height.
+TEST_F(UdenPanelsTest, register_panel_holds_the_slip_paper_below_its_choices) {
+    Uden& w = *screen;
+    w.cmd登録->click();
+    ASSERT_TRUE(w.SelEnt->isVisible());
+    const QRect inside = w.SelEnt->rect();
+    const QRect paper = w.cmb売上伝票用紙->geometry();
+    EXPECT_EQ(w.cmb売上伝票用紙->parentWidget(), w.SelEnt);
+    EXPECT_TRUE(inside.contains(paper)) << "the paper combo is not cut off";
+    EXPECT_GT(paper.top(), w.SelEnt->button(core::RegisterChoicePanel::Close)->geometry().bottom());
+}
+
 TEST_F(UdenPanelsTest, registering_shows_its_completion_after_the_busy_panel_is_gone) {
     Uden& w = *screen;
     w.cmb顧客名->setText(u("山田商店"));

@@ -11,9 +11,9 @@
 #include "core/context.h"
 #include "core/ui/receiptblock.h"
 #include "core/ui/registerchoicepanel.h"
+#include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
 #include "masters/ui/productdetailpanel.h"
-#include "masters/ui/screenparts.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
 #include "platform/widgets/busypanel.h"
@@ -28,26 +28,11 @@
 
 namespace rivo::calendar {
 
-using masters::panelCaption;
-using masters::panelFrame;
-using masters::pictureButton;
-using masters::placed;
-
-namespace {
-
-widgets::NumberBox* numberBox(const QString& pattern) {
-    auto* n = new widgets::NumberBox;
-    n->setDisplayPattern(pattern);
-    n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return n;
-}
-
-widgets::ComboBox* pickOnly(widgets::ComboBox* combo) {
-    combo->setPickOnly(true);
-    return combo;
-}
-
-}  // namespace
+using core::keyedButtonRow;
+using core::panelCaption;
+using core::panelFrame;
+using core::pictureButton;
+using core::placed;
 
 void CalInput::buildHeader() {
     cmd前番号 = pictureButton(panel(), QStringLiteral("cmd前番号"), {}, QStyle::SP_ArrowLeft, 120,
@@ -115,8 +100,8 @@ void CalInput::buildTabs() {
     txt入金日付 =
         placed(new widgets::DateBox, payment, QStringLiteral("txt入金日付"), 900, 480, 1335);
     panelCaption(payment, QStringLiteral("入金"), 120, 960, 720);
-    txt入金 = placed(numberBox(QStringLiteral("##,###,##0")), payment, QStringLiteral("txt入金"),
-                     900, 960, 1800);
+    txt入金 = placed(core::numberBox(QStringLiteral("##,###,##0")), payment,
+                     QStringLiteral("txt入金"), 900, 960, 1800);
     cmd入金 = pictureButton(payment, QStringLiteral("cmd入金"), {}, QStyle::SP_DialogApplyButton,
                             3360, 480, 600, 810);
 
@@ -136,17 +121,18 @@ void CalInput::buildTabs() {
     panelCaption(p, QStringLiteral("顧客区分"), 120, r3, 1080);
     cmb顧客区分 = placed(new widgets::ComboBox, p, QStringLiteral("cmb顧客区分"), 1260, r3, 2160);
     panelCaption(p, QStringLiteral("締日"), 3600, r3, 600);
-    txt締日 = placed(numberBox(QStringLiteral("##")), p, QStringLiteral("txt締日"), 4260, r3, 600);
+    txt締日 =
+        placed(core::numberBox(QStringLiteral("##")), p, QStringLiteral("txt締日"), 4260, r3, 600);
     txt締日->setRange(Money::fromYen(0), Money::fromYen(31));
     panelCaption(p, QStringLiteral("印刷名称"), 5100, r3, 1080);
     txt印刷名称 = placed(new widgets::TextBox, p, QStringLiteral("txt印刷名称"), 6240, r3, 4140);
     panelCaption(p, QStringLiteral("税処理"), 120, r4, 1080);
-    cmb税区分 =
-        pickOnly(placed(new widgets::ComboBox, p, QStringLiteral("cmb税区分"), 1260, r4, 1080));
-    cmb税端数 =
-        pickOnly(placed(new widgets::ComboBox, p, QStringLiteral("cmb税端数"), 2400, r4, 1320));
-    cmb税処理 =
-        pickOnly(placed(new widgets::ComboBox, p, QStringLiteral("cmb税処理"), 3780, r4, 1080));
+    cmb税区分 = core::pickOnly(
+        placed(new widgets::ComboBox, p, QStringLiteral("cmb税区分"), 1260, r4, 1080));
+    cmb税端数 = core::pickOnly(
+        placed(new widgets::ComboBox, p, QStringLiteral("cmb税端数"), 2400, r4, 1320));
+    cmb税処理 = core::pickOnly(
+        placed(new widgets::ComboBox, p, QStringLiteral("cmb税処理"), 3780, r4, 1080));
     panelCaption(p, QStringLiteral("E-Mail"), 5100, r4, 1080);
     txtMail = placed(new widgets::TextBox, p, QStringLiteral("txtMail"), 6240, r4, 4140);
 
@@ -175,21 +161,21 @@ void CalInput::buildTabs() {
 void CalInput::buildButtons() {
     auto* row = panelFrame(panel(), QStringLiteral("buttonRow"), 120, 3420, 11940, 1185);
     using S = QStyle;
-    masters::buttonRow(row,
-                       {{&cmd戻る, u"cmd戻る", u"戻る", S::SP_ArrowBack, u""},
-                        {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", S::SP_DesktopIcon, u"F1"},
-                        {&cmd商品, u"cmd商品", u"商品", S::SP_FileDialogContentsView, u"F3"},
-                        {&cmd顧客参照, u"cmd顧客参照", u"顧客", S::SP_DirHomeIcon, u"F4"},
-                        {&cmd登録, u"cmd登録", u"登録", S::SP_DialogSaveButton, u"F5"},
-                        {&cmd削除, u"cmd削除", u"削除", S::SP_TrashIcon, u"F6"},
-                        {&cmd元帳, u"cmd元帳", u"売上一覧", S::SP_FileDialogListView, u"F7"},
-                        {&cmdクリア, u"cmdクリア", u"クリア", S::SP_DialogResetButton, u"F9"},
-                        {&cmd行削除, u"cmd行削除", u"行削除", S::SP_DialogDiscardButton, u"F11"},
-                        {&cmd行挿入, u"cmd行挿入", u"行挿入", S::SP_FileDialogNewFolder, u"F12"},
-                        {&cmd商品詳細, u"cmd商品詳細", u"商品詳細", S::SP_FileDialogInfoView, u""},
-                        {&cmdHint, u"cmdHint", u"ヒント", S::SP_MessageBoxQuestion, u""},
-                        {&cmd閉じる, u"cmd閉じる", u"閉じる", S::SP_DialogCloseButton, u""}},
-                       900);
+    keyedButtonRow(row,
+                   {{&cmd戻る, u"cmd戻る", u"戻る", u"", S::SP_ArrowBack, u""},
+                    {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", u"", S::SP_DesktopIcon, u"F1"},
+                    {&cmd商品, u"cmd商品", u"商品", u"", S::SP_FileDialogContentsView, u"F3"},
+                    {&cmd顧客参照, u"cmd顧客参照", u"顧客", u"", S::SP_DirHomeIcon, u"F4"},
+                    {&cmd登録, u"cmd登録", u"登録", u"", S::SP_DialogSaveButton, u"F5"},
+                    {&cmd削除, u"cmd削除", u"削除", u"", S::SP_TrashIcon, u"F6"},
+                    {&cmd元帳, u"cmd元帳", u"売上一覧", u"", S::SP_FileDialogListView, u"F7"},
+                    {&cmdクリア, u"cmdクリア", u"クリア", u"", S::SP_DialogResetButton, u"F9"},
+                    {&cmd行削除, u"cmd行削除", u"行削除", u"", S::SP_DialogDiscardButton, u"F11"},
+                    {&cmd行挿入, u"cmd行挿入", u"行挿入", u"", S::SP_FileDialogNewFolder, u"F12"},
+                    {&cmd商品詳細, u"cmd商品詳細", u"商品詳細", u"", S::SP_FileDialogInfoView, u""},
+                    {&cmdHint, u"cmdHint", u"ヒント", u"", S::SP_MessageBoxQuestion, u""},
+                    {&cmd閉じる, u"cmd閉じる", u"閉じる", u"", S::SP_DialogCloseButton, u""}},
+                   900, core::ButtonRowLook::Master);
 }
 
 void CalInput::buildGrid() {
@@ -269,8 +255,8 @@ void CalInput::buildGrid() {
                          {&txt合計, u"txt合計", u"合計", 7200}};
     for (const Box& b : boxes) {
         panelCaption(totals, QString::fromUtf16(b.caption), b.left, 75, 720);
-        *b.member = placed(numberBox(QStringLiteral("#,##0")), totals, QString::fromUtf16(b.name),
-                           b.left + 720, 75, 1560);
+        *b.member = placed(core::numberBox(QStringLiteral("#,##0")), totals,
+                           QString::fromUtf16(b.name), b.left + 720, 75, 1560);
         (*b.member)->setReadOnly(true);
     }
 }

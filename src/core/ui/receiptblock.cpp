@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/combobox.h"
@@ -23,18 +24,7 @@ QLabel* label(QWidget* parent, const QString& caption, int top) {
 
 template <class W>
 W* place(W* w, QWidget* parent, const QString& name, int top, int width) {
-    w->setParent(parent);
-    w->setObjectName(name);
-    w->setFont(widgets::layoutFont(widgets::kGothic, 9.75));
-    widgets::placeTwips(w, 1440, top, width, 345);
-    return w;
-}
-
-widgets::NumberBox* numberBox(const QString& pattern) {
-    auto* n = new widgets::NumberBox;
-    n->setDisplayPattern(pattern);
-    n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return n;
+    return placed(w, parent, name, 1440, top, width, 345);
 }
 
 }  // namespace

@@ -11,18 +11,27 @@ class QLabel;
 class QWidget;
 
 namespace rivo::widgets {
+class ComboBox;
+class Frame3D;
+class NumberBox;
 class PictureButton;
-}
+}  // namespace rivo::widgets
 
 namespace rivo::core {
 
-// The pieces the list and slip screens are laid out from, placed in twips.
+// The pieces the screens are laid out from, placed in twips. The screens come in two looks:
+// the list screens (named captions at 12 points, input boxes at 11.25 and 360 twips high,
+// buttons with a tooltip and 9-point captions) and the master and slip screens (captions at
+// 11.25, input boxes at 9.75 and 330 twips high, buttons with 9.75-point captions).
 
-// A caption on a panel, 330 twips high.
+// List screens: a named caption, 330 twips high.
 QLabel* panelCaption(QWidget* parent, const QString& name, const QString& caption, int left,
                      int top, int width);
+// Master and slip screens: a caption ＭＳ Ｐゴシック 11.25 in the label colour.
+QLabel* panelCaption(QWidget* parent, const QString& caption, int left, int top, int width,
+                     int height = 330);
 
-// An input box in the boxes' font, 360 twips high.
+// List screens: an input box in the boxes' font, 360 twips high.
 template <class W>
 W* inputBox(W* w, const QString& name, int left, int top, int width) {
     w->setObjectName(name);
@@ -31,9 +40,34 @@ W* inputBox(W* w, const QString& name, int left, int top, int width) {
     return w;
 }
 
+// Master and slip screens: an input control named `name` on `parent` in the input font.
+template <class W>
+W* placed(W* w, QWidget* parent, const QString& name, int left, int top, int width,
+          int height = 330) {
+    w->setParent(parent);
+    w->setObjectName(name);
+    w->setFont(widgets::layoutFont(widgets::kGothic, 9.75));
+    widgets::placeTwips(w, left, top, width, height);
+    return w;
+}
+
+// A new number box that shows its value right-aligned in `pattern`, to be placed.
+widgets::NumberBox* numberBox(const QString& pattern);
+// `combo` made to take its text from its list only.
+widgets::ComboBox* pickOnly(widgets::ComboBox* combo);
+
+// A bevelled box in the panel colour.
+widgets::Frame3D* panelFrame(QWidget* parent, const QString& name, int left, int top, int width,
+                             int height, bool raised = false);
+
+// List screens: a picture button with its caption and tooltip.
 widgets::PictureButton* pictureButton(QWidget* parent, const QString& name, const QString& caption,
                                       const QString& tip, QStyle::StandardPixmap picture, int left,
                                       int top, int width, int height);
+// Master and slip screens: a picture button with its caption.
+widgets::PictureButton* pictureButton(QWidget* parent, const QString& name, const QString& caption,
+                                      QStyle::StandardPixmap picture, int left, int top, int width,
+                                      int height);
 
 // One button of a screen's button row, its tooltip and the key spelled over it ("" for none).
 struct KeyedButton {
@@ -45,8 +79,14 @@ struct KeyedButton {
     const char16_t* key;
 };
 
+// The button row of a list screen: buttons 930 twips high from 60 twips in, key names in the
+// label colour. That of a master or slip screen: buttons 840 twips high from 45 twips in, key
+// names in the panel's text colour.
+enum class ButtonRowLook { List, Master };
+
 // The button row in `row`: the key legend `Label37` on top, each key name over its button,
 // and the buttons of equal width below it. Returns the legend.
-QWidget* keyedButtonRow(QWidget* row, const QList<KeyedButton>& buttons, int buttonWidth);
+QWidget* keyedButtonRow(QWidget* row, const QList<KeyedButton>& buttons, int buttonWidth,
+                        ButtonRowLook look = ButtonRowLook::List);
 
 }  // namespace rivo::core

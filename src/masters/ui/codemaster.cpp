@@ -5,12 +5,12 @@
 #include "core/context.h"
 #include "core/ui/appshell.h"
 #include "core/ui/navigation.h"
+#include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
 #include "masters/cellrules.h"
 #include "masters/codetable.h"
 #include "masters/masterworktables.h"
 #include "masters/remarklist.h"
-#include "masters/ui/screenparts.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/beep.h"
 #include "platform/widgets/busypanel.h"
@@ -21,6 +21,12 @@
 #include "platform/widgets/tabcontrol.h"
 
 namespace rivo::masters {
+
+using core::keyedButtonRow;
+using core::panelCaption;
+using core::panelFrame;
+using core::pictureButton;
+using core::placed;
 
 namespace {
 
@@ -106,18 +112,18 @@ void CodeMaster::buildLayout() {
     lblMsg->hide();
 
     auto* buttons = panelFrame(panel(), QStringLiteral("frameボタン"), 120, 5940, 7260, 1230);
-    Label37 =
-        buttonRow(buttons,
-                  {
-                      {&cmd読込, u"cmd読込", u"読込", QStyle::SP_BrowserReload, u""},
-                      {&cmd戻る, u"cmd戻る", u"戻る", QStyle::SP_ArrowBack, u"F1"},
-                      {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", QStyle::SP_DesktopIcon, u"F2"},
-                      {&cmd登録, u"cmd登録", u"登録", QStyle::SP_DialogSaveButton, u"F5"},
-                      {&cmd削除, u"cmd削除", u"行削除", QStyle::SP_TrashIcon, u"F6"},
-                      {&cmdクリア, u"cmdクリア", u"クリア", QStyle::SP_DialogResetButton, u"F9"},
-                      {&cmd閉じる, u"cmd閉じる", u"閉じる", QStyle::SP_DialogCloseButton, u"ESC"},
-                  },
-                  1020);
+    Label37 = keyedButtonRow(
+        buttons,
+        {
+            {&cmd読込, u"cmd読込", u"読込", u"", QStyle::SP_BrowserReload, u""},
+            {&cmd戻る, u"cmd戻る", u"戻る", u"", QStyle::SP_ArrowBack, u"F1"},
+            {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", u"", QStyle::SP_DesktopIcon, u"F2"},
+            {&cmd登録, u"cmd登録", u"登録", u"", QStyle::SP_DialogSaveButton, u"F5"},
+            {&cmd削除, u"cmd削除", u"行削除", u"", QStyle::SP_TrashIcon, u"F6"},
+            {&cmdクリア, u"cmdクリア", u"クリア", u"", QStyle::SP_DialogResetButton, u"F9"},
+            {&cmd閉じる, u"cmd閉じる", u"閉じる", u"", QStyle::SP_DialogCloseButton, u"ESC"},
+        },
+        1020, core::ButtonRowLook::Master);
 }
 
 void CodeMaster::wireEvents() {

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
 #include "masters/ui/patterntab.h"
-#include "masters/ui/screenparts.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/picturebutton.h"
@@ -15,6 +15,10 @@
 #include "platform/widgets/textbox.h"
 
 namespace rivo::masters {
+
+using core::panelCaption;
+using core::pictureButton;
+using core::placed;
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "core/ui/screenparts.h"
 #include "masters/ui/customerdetailpanel.h"
 #include "masters/ui/kokyaku.h"
 #include "masters/ui/productdetailpanel.h"
-#include "masters/ui/screenparts.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/busypanel.h"
 #include "platform/widgets/combobox.h"
@@ -15,6 +15,12 @@
 #include "platform/widgets/picturebutton.h"
 
 namespace rivo::masters {
+
+using core::keyedButtonRow;
+using core::panelCaption;
+using core::panelFrame;
+using core::pictureButton;
+using core::placed;
 
 void Kokyaku::buildLayout() {
     auto* filters = panelFrame(panel(), QStringLiteral("frame選択"), 120, 90, 11040, 540);
@@ -57,22 +63,22 @@ void Kokyaku::buildLayout() {
     Grid顧客一覧->verticalHeader()->hide();
 
     auto* buttons = panelFrame(panel(), QStringLiteral("frameボタン"), 120, 6120, 11745, 1230);
-    Label37 = buttonRow(
+    Label37 = keyedButtonRow(
         buttons,
         {
-            {&cmd読込, u"cmd読込", u"読込", QStyle::SP_BrowserReload, u""},
-            {&cmd戻る, u"cmd戻る", u"戻る", QStyle::SP_ArrowBack, u"F1"},
-            {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", QStyle::SP_DesktopIcon, u"F2"},
-            {&cmd顧客参照, u"cmd顧客参照", u"顧客", QStyle::SP_FileDialogContentsView, u"F3"},
-            {&cmd削除, u"cmd削除", u"行削除", QStyle::SP_TrashIcon, u"F6"},
-            {&cmd印刷, u"cmd印刷", u"印刷", QStyle::SP_FileIcon, u"F7"},
-            {&cmd詳細, u"cmd詳細", u"詳細", QStyle::SP_FileDialogInfoView, u"F8"},
-            {&cmdクリア, u"cmdクリア", u"クリア", QStyle::SP_DialogResetButton, u"F9"},
-            {&cmd全選択, u"cmd全選択", u"全選択", QStyle::SP_DialogYesButton, u"F11"},
-            {&cmd全解除, u"cmd全解除", u"全解除", QStyle::SP_DialogNoButton, u"F12"},
-            {&cmd閉じる, u"cmd閉じる", u"閉じる", QStyle::SP_DialogCloseButton, u""},
+            {&cmd読込, u"cmd読込", u"読込", u"", QStyle::SP_BrowserReload, u""},
+            {&cmd戻る, u"cmd戻る", u"戻る", u"", QStyle::SP_ArrowBack, u"F1"},
+            {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", u"", QStyle::SP_DesktopIcon, u"F2"},
+            {&cmd顧客参照, u"cmd顧客参照", u"顧客", u"", QStyle::SP_FileDialogContentsView, u"F3"},
+            {&cmd削除, u"cmd削除", u"行削除", u"", QStyle::SP_TrashIcon, u"F6"},
+            {&cmd印刷, u"cmd印刷", u"印刷", u"", QStyle::SP_FileIcon, u"F7"},
+            {&cmd詳細, u"cmd詳細", u"詳細", u"", QStyle::SP_FileDialogInfoView, u"F8"},
+            {&cmdクリア, u"cmdクリア", u"クリア", u"", QStyle::SP_DialogResetButton, u"F9"},
+            {&cmd全選択, u"cmd全選択", u"全選択", u"", QStyle::SP_DialogYesButton, u"F11"},
+            {&cmd全解除, u"cmd全解除", u"全解除", u"", QStyle::SP_DialogNoButton, u"F12"},
+            {&cmd閉じる, u"cmd閉じる", u"閉じる", u"", QStyle::SP_DialogCloseButton, u""},
         },
-        1050);
+        1050, core::ButtonRowLook::Master);
 
     lblMsg = new widgets::BusyPanel(QStringLiteral("読み込み中です･････"), panel());
     lblMsg->setObjectName(QStringLiteral("lblMsg"));

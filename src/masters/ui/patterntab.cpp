@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "masters/ui/screenparts.h"
+#include "core/ui/screenparts.h"
 #include "platform/widgets/checkarray.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/numberbox.h"
@@ -12,6 +12,10 @@
 #include "platform/widgets/picturebutton.h"
 
 namespace rivo::masters {
+
+using core::panelCaption;
+using core::pictureButton;
+using core::placed;
 
 PatternTab::PatternTab(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Cn日付マーク1"));

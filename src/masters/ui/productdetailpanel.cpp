@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
-#include "masters/ui/screenparts.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/numberbox.h"
@@ -12,6 +12,10 @@
 #include "platform/widgets/textbox.h"
 
 namespace rivo::masters {
+
+using core::panelCaption;
+using core::pictureButton;
+using core::placed;
 
 ProductDetailPanel::ProductDetailPanel(QWidget* parent)
     : widgets::Frame3D(parent, widgets::Frame3D::Bevel::Raised) {

@@ -3,8 +3,8 @@
 
 #include "core/context.h"
 #include "core/ui/appshell.h"
+#include "core/ui/screenparts.h"
 #include "masters/ui/productdetailpanel.h"
-#include "masters/ui/screenparts.h"
 #include "masters/ui/syohin.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
@@ -15,6 +15,12 @@
 #include "platform/widgets/textbox.h"
 
 namespace rivo::masters {
+
+using core::keyedButtonRow;
+using core::panelCaption;
+using core::panelFrame;
+using core::pictureButton;
+using core::placed;
 
 void Syohin::buildLayout() {
     auto* filters = panelFrame(panel(), QStringLiteral("frame選択"), 120, 90, 11040, 540);
@@ -68,22 +74,22 @@ void Syohin::buildLayout() {
     Grid商品マスタ->verticalHeader()->hide();
 
     auto* buttons = panelFrame(panel(), QStringLiteral("frameボタン"), 120, 5520, 11745, 1230);
-    Label37 = buttonRow(
+    Label37 = keyedButtonRow(
         buttons,
         {
-            {&cmd読込, u"cmd読込", u"読込", QStyle::SP_BrowserReload, u""},
-            {&cmd戻る, u"cmd戻る", u"戻る", QStyle::SP_ArrowBack, u"F1"},
-            {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", QStyle::SP_DesktopIcon, u"F2"},
-            {&cmd商品参照, u"cmd商品参照", u"商品", QStyle::SP_FileDialogContentsView, u"F3"},
-            {&cmd登録, u"cmd登録", u"登録", QStyle::SP_DialogSaveButton, u"F5"},
-            {&cmd削除, u"cmd削除", u"行削除", QStyle::SP_TrashIcon, u"F6"},
-            {&cmd印刷, u"cmd印刷", u"印刷", QStyle::SP_FileIcon, u"F7"},
-            {&cmd詳細, u"cmd詳細", u"詳細", QStyle::SP_FileDialogInfoView, u"F8"},
-            {&cmdクリア, u"cmdクリア", u"クリア", QStyle::SP_DialogResetButton, u"F9"},
-            {&cmd新規, u"cmd新規", u"新規", QStyle::SP_FileDialogNewFolder, u""},
-            {&cmd閉じる, u"cmd閉じる", u"閉じる", QStyle::SP_DialogCloseButton, u"ESC"},
+            {&cmd読込, u"cmd読込", u"読込", u"", QStyle::SP_BrowserReload, u""},
+            {&cmd戻る, u"cmd戻る", u"戻る", u"", QStyle::SP_ArrowBack, u"F1"},
+            {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", u"", QStyle::SP_DesktopIcon, u"F2"},
+            {&cmd商品参照, u"cmd商品参照", u"商品", u"", QStyle::SP_FileDialogContentsView, u"F3"},
+            {&cmd登録, u"cmd登録", u"登録", u"", QStyle::SP_DialogSaveButton, u"F5"},
+            {&cmd削除, u"cmd削除", u"行削除", u"", QStyle::SP_TrashIcon, u"F6"},
+            {&cmd印刷, u"cmd印刷", u"印刷", u"", QStyle::SP_FileIcon, u"F7"},
+            {&cmd詳細, u"cmd詳細", u"詳細", u"", QStyle::SP_FileDialogInfoView, u"F8"},
+            {&cmdクリア, u"cmdクリア", u"クリア", u"", QStyle::SP_DialogResetButton, u"F9"},
+            {&cmd新規, u"cmd新規", u"新規", u"", QStyle::SP_FileDialogNewFolder, u""},
+            {&cmd閉じる, u"cmd閉じる", u"閉じる", u"", QStyle::SP_DialogCloseButton, u"ESC"},
         },
-        1050);
+        1050, core::ButtonRowLook::Master);
 }
 
 void Syohin::buildPanels() {

@@ -6,13 +6,16 @@
 #include <QScreen>
 
 #include "core/context.h"
+#include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
-#include "masters/ui/screenparts.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/frame3d.h"
 #include "platform/widgets/picturebutton.h"
 
 namespace rivo::masters {
+
+using core::panelFrame;
+using core::pictureButton;
 
 namespace {
 const QColor kChosen(123, 175, 114);

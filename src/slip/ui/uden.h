@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "core/ui/receiptblock.h"
+#include "core/ui/registerchoicepanel.h"
 #include "core/ui/screenwindow.h"
 #include "slip/salesslip.h"
 #include "slip/slipcodelists.h"
@@ -196,11 +198,12 @@ public:
     widgets::TextBox* txtふりがな詳細 = nullptr;
     QCheckBox* chk非課税 = nullptr;
     QCheckBox* Chkクイック = nullptr;
-    widgets::Frame3D* SelEnt = nullptr;
+    core::RegisterChoicePanel* SelEnt = nullptr;
     widgets::ComboBox* cmb売上伝票用紙 = nullptr;
     widgets::Frame3D* Sel請求書 = nullptr;
     widgets::ComboBox* cmb請求明細用紙 = nullptr;
-    widgets::Frame3D* Cn但書 = nullptr;
+    // The receipt block and, for the code that reads them, its inner frame and boxes.
+    core::ReceiptBlock* Cn但書 = nullptr;
     widgets::Frame3D* Cn但書1 = nullptr;
     widgets::ComboBox* cmb但書 = nullptr;
     widgets::DateBox* Dt領収証日付 = nullptr;

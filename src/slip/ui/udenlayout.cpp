@@ -1,5 +1,4 @@
 // The controls of the sales-slip screen and where they stand (twips, 15 to the pixel).
-#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -7,6 +6,9 @@
 #include <QStyle>
 
 #include "core/context.h"
+#include "core/ui/receiptblock.h"
+#include "core/ui/registerchoicepanel.h"
+#include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
@@ -25,13 +27,16 @@
 
 namespace rivo::slip {
 
+using core::numberBox;
+using core::panelCaption;
+using core::panelFrame;
+using core::pickOnly;
+using core::pictureButton;
+using core::placed;
+using core::TitleForeColor;
 using widgets::placeTwips;
 
 namespace {
-
-using core::LabelForeColor;
-using core::PanelBackColor;
-using core::TitleForeColor;
 
 template <class W>
 W* named(W* w, const QString& name) {
@@ -39,95 +44,37 @@ W* named(W* w, const QString& name) {
     return w;
 }
 
-QLabel* label(QWidget* parent, const QString& caption, int left, int top, int width,
-              int height = 330) {
-    auto* l = new QLabel(caption, parent);
-    l->setFont(widgets::layoutFont(widgets::kPGothic, 11.25));
-    widgets::setForeColor(l, LabelForeColor);
-    l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    placeTwips(l, left, top, width, height);
-    return l;
-}
-
-// Panels take the panel colour for themselves; the boxes on them keep their white ground.
-void setPanelColor(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, PanelBackColor);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-widgets::Frame3D* frame(QWidget* parent, const QString& name, int left, int top, int width,
-                        int height) {
-    auto* f = named(new widgets::Frame3D(parent, widgets::Frame3D::Bevel::Sunken), name);
-    setPanelColor(f);
-    f->setTwipsGeometry(left, top, width, height);
-    return f;
-}
-
-template <class W>
-W* place(W* w, QWidget* parent, const QString& name, int left, int top, int width,
-         int height = 330) {
-    w->setParent(parent);
-    w->setObjectName(name);
-    w->setFont(widgets::layoutFont(widgets::kGothic, 9.75));
-    placeTwips(w, left, top, width, height);
-    return w;
-}
-
-widgets::ComboBox* pickOnly(widgets::ComboBox* combo) {
-    combo->setPickOnly(true);
-    return combo;
-}
-
-widgets::PictureButton* button(QWidget* parent, const QString& name, const QString& caption,
-                               QStyle::StandardPixmap picture, int left, int top, int width,
-                               int height) {
-    auto* b = named(new widgets::PictureButton(caption, parent), name);
-    b->setPicture(QApplication::style()->standardIcon(picture));
-    b->setFont(widgets::layoutFont(widgets::kPGothic, 9.75));
-    placeTwips(b, left, top, width, height);
-    return b;
-}
-
-widgets::NumberBox* numberBox(const QString& pattern) {
-    auto* n = new widgets::NumberBox;
-    n->setDisplayPattern(pattern);
-    n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return n;
-}
-
 }  // namespace
 
 void Uden::buildHeader() {
-    cmdMonBef =
-        button(panel(), QStringLiteral("cmdMonBef"), {}, QStyle::SP_ArrowLeft, 120, 120, 315, 480);
-    cmdMonNext = button(panel(), QStringLiteral("cmdMonNext"), {}, QStyle::SP_ArrowRight, 480, 120,
-                        315, 480);
+    cmdMonBef = pictureButton(panel(), QStringLiteral("cmdMonBef"), {}, QStyle::SP_ArrowLeft, 120,
+                              120, 315, 480);
+    cmdMonNext = pictureButton(panel(), QStringLiteral("cmdMonNext"), {}, QStyle::SP_ArrowRight,
+                               480, 120, 315, 480);
 
-    frame伝票番号 = frame(panel(), QStringLiteral("frame伝票番号"), 885, 105, 2400, 495);
-    label(frame伝票番号, QStringLiteral("伝票番号"), 90, 75, 1000);
+    frame伝票番号 = panelFrame(panel(), QStringLiteral("frame伝票番号"), 885, 105, 2400, 495);
+    panelCaption(frame伝票番号, QStringLiteral("伝票番号"), 90, 75, 1000);
     txt伝票番号 =
-        place(new widgets::TextBox, frame伝票番号, QStringLiteral("txt伝票番号"), 1110, 75, 1200);
+        placed(new widgets::TextBox, frame伝票番号, QStringLiteral("txt伝票番号"), 1110, 75, 1200);
     txt伝票番号->setDigitsOnly(true);
     txt伝票番号->setMaxLength(7);
     txt伝票番号->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    frame日付 = frame(panel(), QStringLiteral("frame日付"), 3345, 105, 2115, 495);
-    label(frame日付, QStringLiteral("日付"), 90, 75, 600);
-    txt日付 = place(new widgets::DateBox, frame日付, QStringLiteral("txt日付"), 690, 75, 1335);
+    frame日付 = panelFrame(panel(), QStringLiteral("frame日付"), 3345, 105, 2115, 495);
+    panelCaption(frame日付, QStringLiteral("日付"), 90, 75, 600);
+    txt日付 = placed(new widgets::DateBox, frame日付, QStringLiteral("txt日付"), 690, 75, 1335);
 
-    frame担当 = frame(panel(), QStringLiteral("frame担当"), 6070, 105, 2490, 495);
-    label(frame担当, QStringLiteral("担当"), 90, 75, 600);
-    cmb担当 = place(new widgets::ComboBox, frame担当, QStringLiteral("cmb担当"), 690, 75, 1710);
+    frame担当 = panelFrame(panel(), QStringLiteral("frame担当"), 6070, 105, 2490, 495);
+    panelCaption(frame担当, QStringLiteral("担当"), 90, 75, 600);
+    cmb担当 = placed(new widgets::ComboBox, frame担当, QStringLiteral("cmb担当"), 690, 75, 1710);
 
-    cmdHint = button(panel(), QStringLiteral("cmdHint"), {}, QStyle::SP_MessageBoxQuestion, 11460,
-                     120, 480, 480);
+    cmdHint = pictureButton(panel(), QStringLiteral("cmdHint"), {}, QStyle::SP_MessageBoxQuestion,
+                            11460, 120, 480, 480);
 
-    txtTime = place(new widgets::TextBox, panel(), QStringLiteral("txtTime"), 9600, 150, 1000);
+    txtTime = placed(new widgets::TextBox, panel(), QStringLiteral("txtTime"), 9600, 150, 1000);
     txtTime->hide();
     txt印刷名称 =
-        place(new widgets::TextBox, panel(), QStringLiteral("txt印刷名称"), 9600, 150, 1000);
+        placed(new widgets::TextBox, panel(), QStringLiteral("txt印刷名称"), 9600, 150, 1000);
     txt印刷名称->hide();
 }
 
@@ -141,7 +88,7 @@ void Uden::buildTabs() {
     for (int i = 0; i < 3; ++i) {
         pages[i] = new QWidget;
         pages[i]->setObjectName(QStringLiteral("SSTab1_page%1").arg(i));
-        setPanelColor(pages[i]);
+        core::paintPanel(pages[i]);
         SSTab1->addTab(pages[i], captions[i]);
     }
     // Rows of the pages, in page coordinates; the left of the first row stays free for the
@@ -149,95 +96,95 @@ void Uden::buildTabs() {
     const int r1 = 105, r2 = 600, r3 = 1080, r4 = 1560;
 
     QWidget* p = pages[0];
-    label(p, QStringLiteral("グループ名"), 7200, r1, 1200);
+    panelCaption(p, QStringLiteral("グループ名"), 7200, r1, 1200);
     cmbグループ名 =
-        place(new widgets::ComboBox, p, QStringLiteral("cmbグループ名"), 8460, r1, 3240);
-    label(p, QStringLiteral("ふりがな"), 120, r2, 1080);
-    txtふりがな = place(new widgets::TextBox, p, QStringLiteral("txtふりがな"), 1260, r2, 3600);
+        placed(new widgets::ComboBox, p, QStringLiteral("cmbグループ名"), 8460, r1, 3240);
+    panelCaption(p, QStringLiteral("ふりがな"), 120, r2, 1080);
+    txtふりがな = placed(new widgets::TextBox, p, QStringLiteral("txtふりがな"), 1260, r2, 3600);
     txtふりがな->setMaxLength(50);
-    label(p, QStringLiteral("郵便番号"), 5040, r2, 1080);
-    txt郵便番号 = place(new widgets::TextBox, p, QStringLiteral("txt郵便番号"), 6180, r2, 1200);
+    panelCaption(p, QStringLiteral("郵便番号"), 5040, r2, 1080);
+    txt郵便番号 = placed(new widgets::TextBox, p, QStringLiteral("txt郵便番号"), 6180, r2, 1200);
     txt郵便番号->setMaxLength(10);
-    label(p, QStringLiteral("住所１"), 120, r3, 1080);
-    txt住所1 = place(new widgets::TextBox, p, QStringLiteral("txt住所1"), 1260, r3, 5520);
+    panelCaption(p, QStringLiteral("住所１"), 120, r3, 1080);
+    txt住所1 = placed(new widgets::TextBox, p, QStringLiteral("txt住所1"), 1260, r3, 5520);
     txt住所1->setMaxLength(60);
-    cmd郵便 = button(p, QStringLiteral("cmd郵便"), {}, QStyle::SP_FileDialogContentsView, 6840,
-                     r3 - 45, 420, 420);
-    label(p, QStringLiteral("住所２"), 120, r4, 1080);
-    txt住所2 = place(new widgets::TextBox, p, QStringLiteral("txt住所2"), 1260, r4, 5520);
+    cmd郵便 = pictureButton(p, QStringLiteral("cmd郵便"), {}, QStyle::SP_FileDialogContentsView,
+                            6840, r3 - 45, 420, 420);
+    panelCaption(p, QStringLiteral("住所２"), 120, r4, 1080);
+    txt住所2 = placed(new widgets::TextBox, p, QStringLiteral("txt住所2"), 1260, r4, 5520);
     txt住所2->setMaxLength(60);
 
-    auto* payment = frame(p, QStringLiteral("frame入金"), 7560, r2 - 60, 4140, 1500);
-    auto* heading = label(payment, QStringLiteral("入　金"), 120, 60, 1200);
+    auto* payment = panelFrame(p, QStringLiteral("frame入金"), 7560, r2 - 60, 4140, 1500);
+    auto* heading = panelCaption(payment, QStringLiteral("入　金"), 120, 60, 1200);
     widgets::setForeColor(heading, TitleForeColor);
-    label(payment, QStringLiteral("日付"), 120, 480, 720);
+    panelCaption(payment, QStringLiteral("日付"), 120, 480, 720);
     txt入金日付 =
-        place(new widgets::DateBox, payment, QStringLiteral("txt入金日付"), 900, 480, 1335);
-    label(payment, QStringLiteral("入金"), 120, 960, 720);
-    txt入金 = place(numberBox(QStringLiteral("##,###,##0")), payment, QStringLiteral("txt入金"),
-                    900, 960, 1800);
-    cmd入金 = button(payment, QStringLiteral("cmd入金"), {}, QStyle::SP_DialogApplyButton, 3360,
-                     480, 600, 810);
+        placed(new widgets::DateBox, payment, QStringLiteral("txt入金日付"), 900, 480, 1335);
+    panelCaption(payment, QStringLiteral("入金"), 120, 960, 720);
+    txt入金 = placed(numberBox(QStringLiteral("##,###,##0")), payment, QStringLiteral("txt入金"),
+                     900, 960, 1800);
+    cmd入金 = pictureButton(payment, QStringLiteral("cmd入金"), {}, QStyle::SP_DialogApplyButton,
+                            3360, 480, 600, 810);
 
     p = pages[1];
-    cmd請求先参照 = button(p, QStringLiteral("cmd請求先参照"), QStringLiteral("請求先"),
-                           QStyle::SP_FileDialogContentsView, 10620, r1 - 60, 1080, 450);
+    cmd請求先参照 = pictureButton(p, QStringLiteral("cmd請求先参照"), QStringLiteral("請求先"),
+                                  QStyle::SP_FileDialogContentsView, 10620, r1 - 60, 1080, 450);
     cmd請求先参照->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // A small picture leaves the low button room for its whole caption beside it.
     cmd請求先参照->setIconSize(QSize(16, 16));
-    label(p, QStringLiteral("電話番号"), 120, r2, 1080);
-    txt電話番号 = place(new widgets::TextBox, p, QStringLiteral("txt電話番号"), 1260, r2, 2160);
+    panelCaption(p, QStringLiteral("電話番号"), 120, r2, 1080);
+    txt電話番号 = placed(new widgets::TextBox, p, QStringLiteral("txt電話番号"), 1260, r2, 2160);
     txt電話番号->setMaxLength(20);
-    label(p, QStringLiteral("ＦＡＸ番号"), 3600, r2, 1200);
-    txtFAX = place(new widgets::TextBox, p, QStringLiteral("txtFAX"), 4860, r2, 2160);
+    panelCaption(p, QStringLiteral("ＦＡＸ番号"), 3600, r2, 1200);
+    txtFAX = placed(new widgets::TextBox, p, QStringLiteral("txtFAX"), 4860, r2, 2160);
     txtFAX->setMaxLength(20);
-    Chk顧客クイック = place(new QCheckBox(QStringLiteral("クイック読込")), p,
-                            QStringLiteral("Chk顧客クイック"), 7260, r2, 1800);
+    Chk顧客クイック = placed(new QCheckBox(QStringLiteral("クイック読込")), p,
+                             QStringLiteral("Chk顧客クイック"), 7260, r2, 1800);
     Chk顧客クイック->setFont(widgets::layoutFont(widgets::kPGothic, 11.25));
-    label(p, QStringLiteral("顧客区分"), 120, r3, 1080);
-    cmb顧客区分 = place(new widgets::ComboBox, p, QStringLiteral("cmb顧客区分"), 1260, r3, 2160);
-    label(p, QStringLiteral("締日"), 3600, r3, 600);
-    txt締日 = place(numberBox(QStringLiteral("##")), p, QStringLiteral("txt締日"), 4260, r3, 600);
+    panelCaption(p, QStringLiteral("顧客区分"), 120, r3, 1080);
+    cmb顧客区分 = placed(new widgets::ComboBox, p, QStringLiteral("cmb顧客区分"), 1260, r3, 2160);
+    panelCaption(p, QStringLiteral("締日"), 3600, r3, 600);
+    txt締日 = placed(numberBox(QStringLiteral("##")), p, QStringLiteral("txt締日"), 4260, r3, 600);
     txt締日->setRange(Money::fromYen(0), Money::fromYen(99));
-    label(p, QStringLiteral("請求先グループ名"), 5100, r3, 1980);
+    panelCaption(p, QStringLiteral("請求先グループ名"), 5100, r3, 1980);
     txt請求先グループ名 =
-        place(new widgets::TextBox, p, QStringLiteral("txt請求先グループ名"), 7140, r3, 3240);
+        placed(new widgets::TextBox, p, QStringLiteral("txt請求先グループ名"), 7140, r3, 3240);
     txt請求先グループ名->setMaxLength(50);
-    label(p, QStringLiteral("税処理"), 120, r4, 1080);
+    panelCaption(p, QStringLiteral("税処理"), 120, r4, 1080);
     cmb税区分 =
-        pickOnly(place(new widgets::ComboBox, p, QStringLiteral("cmb税区分"), 1260, r4, 1080));
+        pickOnly(placed(new widgets::ComboBox, p, QStringLiteral("cmb税区分"), 1260, r4, 1080));
     cmb税端数 =
-        pickOnly(place(new widgets::ComboBox, p, QStringLiteral("cmb税端数"), 2400, r4, 1320));
+        pickOnly(placed(new widgets::ComboBox, p, QStringLiteral("cmb税端数"), 2400, r4, 1320));
     cmb税処理 =
-        pickOnly(place(new widgets::ComboBox, p, QStringLiteral("cmb税処理"), 3780, r4, 1080));
-    label(p, QStringLiteral("請求先"), 5100, r4, 1080);
-    txt請求先 = place(new widgets::TextBox, p, QStringLiteral("txt請求先"), 7140, r4, 3240);
+        pickOnly(placed(new widgets::ComboBox, p, QStringLiteral("cmb税処理"), 3780, r4, 1080));
+    panelCaption(p, QStringLiteral("請求先"), 5100, r4, 1080);
+    txt請求先 = placed(new widgets::TextBox, p, QStringLiteral("txt請求先"), 7140, r4, 3240);
     txt請求先->setMaxLength(50);
 
     p = pages[2];
-    label(p, QStringLiteral("E-Mail"), 120, r2, 1080);
-    txtMail = place(new widgets::TextBox, p, QStringLiteral("txtMail"), 1260, r2, 5520);
+    panelCaption(p, QStringLiteral("E-Mail"), 120, r2, 1080);
+    txtMail = placed(new widgets::TextBox, p, QStringLiteral("txtMail"), 1260, r2, 5520);
     txtMail->setMaxLength(60);
     txt備考 =
-        place(new QPlainTextEdit, p, QStringLiteral("txt備考"), 1260, r3, 8280, r4 + 330 - r3);
-    cmd備考 = button(p, QStringLiteral("cmd備考"), QStringLiteral("備考"),
-                     QStyle::SP_FileDialogDetailedView, 9660, r3, 1020, 810);
-    cmd備考登録 = button(p, QStringLiteral("cmd備考登録"), QStringLiteral("備考登録"),
-                         QStyle::SP_DialogSaveButton, 10740, r3, 1020, 810);
+        placed(new QPlainTextEdit, p, QStringLiteral("txt備考"), 1260, r3, 8280, r4 + 330 - r3);
+    cmd備考 = pictureButton(p, QStringLiteral("cmd備考"), QStringLiteral("備考"),
+                            QStyle::SP_FileDialogDetailedView, 9660, r3, 1020, 810);
+    cmd備考登録 = pictureButton(p, QStringLiteral("cmd備考登録"), QStringLiteral("備考登録"),
+                                QStyle::SP_DialogSaveButton, 10740, r3, 1020, 810);
 
     // Drawn over the tab control so that it shows on every page.
     customerRow = named(new QWidget(panel()), QStringLiteral("customerRow"));
     placeTwips(customerRow, 240, 1140, 6795, 495);
-    label(customerRow, QStringLiteral("顧客名"), 0, 75, 900);
+    panelCaption(customerRow, QStringLiteral("顧客名"), 0, 75, 900);
     cmb顧客名 =
-        place(new widgets::ComboBox, customerRow, QStringLiteral("cmb顧客名"), 960, 60, 4200, 375);
+        placed(new widgets::ComboBox, customerRow, QStringLiteral("cmb顧客名"), 960, 60, 4200, 375);
     cmb敬称 =
-        place(new widgets::ComboBox, customerRow, QStringLiteral("cmb敬称"), 5280, 60, 1440, 375);
+        placed(new widgets::ComboBox, customerRow, QStringLiteral("cmb敬称"), 5280, 60, 1440, 375);
     customerRow->raise();
 }
 
 void Uden::buildButtons() {
-    auto* row = frame(panel(), QStringLiteral("buttonRow"), 120, 3430, 10980, 1260);
+    auto* row = panelFrame(panel(), QStringLiteral("buttonRow"), 120, 3430, 10980, 1260);
     struct ButtonPlace {
         widgets::PictureButton** member;
         const char16_t* name;
@@ -265,8 +212,8 @@ void Uden::buildButtons() {
     placeTwips(Label37, left0, 960, width * 13, 270);
     int i = 0;
     for (const ButtonPlace& s : places) {
-        *s.member = button(row, QString::fromUtf16(s.name), QString::fromUtf16(s.caption),
-                           s.picture, left0 + i * width, 45, width, 900);
+        *s.member = pictureButton(row, QString::fromUtf16(s.name), QString::fromUtf16(s.caption),
+                                  s.picture, left0 + i * width, 45, width, 900);
         // Each key name stands under the button it presses.
         auto* key = new QLabel(QString::fromUtf16(s.key), Label37);
         key->setFont(widgets::layoutFont(widgets::kPGothic, 9.75));
@@ -277,9 +224,9 @@ void Uden::buildButtons() {
 }
 
 void Uden::buildLines() {
-    linesFrame = frame(panel(), QStringLiteral("linesFrame"), 120, 4755, 11880, 2985);
+    linesFrame = panelFrame(panel(), QStringLiteral("linesFrame"), 120, 4755, 11880, 2985);
     Grid明細 =
-        place(new grid::DataGrid, linesFrame, QStringLiteral("Grid明細"), 60, 60, 11730, 2850);
+        placed(new grid::DataGrid, linesFrame, QStringLiteral("Grid明細"), 60, 60, 11730, 2850);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     DD商品名 = new grid::GridDropDown(
         m_ctx.WorkDb, QStringLiteral("w売伝商品"),
@@ -319,16 +266,16 @@ void Uden::buildLines() {
     Grid明細->setColumns(columns);
     Grid明細->verticalHeader()->hide();
 
-    totalsFrame = frame(panel(), QStringLiteral("totalsFrame"), 3870, 7785, 8130, 495);
-    label(totalsFrame, QStringLiteral("税抜計"), 120, 75, 900);
-    txt税抜計 = place(numberBox(QStringLiteral("#,##0")), totalsFrame, QStringLiteral("txt税抜計"),
-                      1020, 75, 1800);
-    label(totalsFrame, QStringLiteral("税"), 2940, 75, 400);
-    txt税計 = place(numberBox(QStringLiteral("#,##0")), totalsFrame, QStringLiteral("txt税計"),
-                    3360, 75, 1500);
-    label(totalsFrame, QStringLiteral("税込合計"), 4980, 75, 1080);
-    txt合計 = place(numberBox(QStringLiteral("#,##0")), totalsFrame, QStringLiteral("txt合計"),
-                    6120, 75, 1920);
+    totalsFrame = panelFrame(panel(), QStringLiteral("totalsFrame"), 3870, 7785, 8130, 495);
+    panelCaption(totalsFrame, QStringLiteral("税抜計"), 120, 75, 900);
+    txt税抜計 = placed(numberBox(QStringLiteral("#,##0")), totalsFrame, QStringLiteral("txt税抜計"),
+                       1020, 75, 1800);
+    panelCaption(totalsFrame, QStringLiteral("税"), 2940, 75, 400);
+    txt税計 = placed(numberBox(QStringLiteral("#,##0")), totalsFrame, QStringLiteral("txt税計"),
+                     3360, 75, 1500);
+    panelCaption(totalsFrame, QStringLiteral("税込合計"), 4980, 75, 1080);
+    txt合計 = placed(numberBox(QStringLiteral("#,##0")), totalsFrame, QStringLiteral("txt合計"),
+                     6120, 75, 1920);
     for (widgets::NumberBox* total : {txt税抜計, txt税計, txt合計}) total->setReadOnly(true);
 }
 
@@ -337,82 +284,65 @@ void Uden::buildPanels() {
                        QStringLiteral("CnEntryMsg"));
     CnEntryMsg->setTwipsGeometry(4290, 2670, 3180, 525);
 
-    Cn商品詳細 = frame(panel(), QStringLiteral("Cn商品詳細"), 1680, 660, 7515, 2895);
+    Cn商品詳細 = panelFrame(panel(), QStringLiteral("Cn商品詳細"), 1680, 660, 7515, 2895);
     Cn商品詳細->setBevel(widgets::Frame3D::Bevel::Raised);
-    auto* title = label(Cn商品詳細, QStringLiteral("商品詳細"), 120, 90, 2000);
+    auto* title = panelCaption(Cn商品詳細, QStringLiteral("商品詳細"), 120, 90, 2000);
     widgets::setForeColor(title, TitleForeColor);
-    label(Cn商品詳細, QStringLiteral("品   　名"), 120, 540, 1080);
-    txt品名 = place(new widgets::TextBox, Cn商品詳細, QStringLiteral("txt品名"), 1260, 540, 4560);
-    label(Cn商品詳細, QStringLiteral("商品区分"), 120, 960, 1080);
+    panelCaption(Cn商品詳細, QStringLiteral("品   　名"), 120, 540, 1080);
+    txt品名 = placed(new widgets::TextBox, Cn商品詳細, QStringLiteral("txt品名"), 1260, 540, 4560);
+    panelCaption(Cn商品詳細, QStringLiteral("商品区分"), 120, 960, 1080);
     cmb商品区分 =
-        place(new widgets::ComboBox, Cn商品詳細, QStringLiteral("cmb商品区分"), 1260, 960, 2160);
-    label(Cn商品詳細, QStringLiteral("単位"), 3540, 960, 600);
-    cmb単位 = place(new widgets::ComboBox, Cn商品詳細, QStringLiteral("cmb単位"), 4200, 960, 1620);
-    label(Cn商品詳細, QStringLiteral("単　　 価"), 120, 1380, 1080);
-    num単価 = place(numberBox(QStringLiteral("##,###,##0")), Cn商品詳細, QStringLiteral("num単価"),
-                    1260, 1380, 1800);
-    label(Cn商品詳細, QStringLiteral("ふりがな"), 120, 1800, 1080);
-    txtふりがな詳細 = place(new widgets::TextBox, Cn商品詳細, QStringLiteral("txtふりがな詳細"),
-                            1260, 1800, 4560);
-    chk非課税 = place(new QCheckBox(QStringLiteral("非課税")), Cn商品詳細,
-                      QStringLiteral("chk非課税"), 1260, 2220, 1320);
-    Chkクイック = place(new QCheckBox(QStringLiteral("クイック読込")), Cn商品詳細,
-                        QStringLiteral("Chkクイック"), 2700, 2220, 1800);
-    button(Cn商品詳細, QStringLiteral("cmd詳細閉じる"), QStringLiteral("閉じる"),
-           QStyle::SP_DialogCloseButton, 6240, 240, 1080, 780);
-    button(Cn商品詳細, QStringLiteral("cmd詳細登録"), QStringLiteral("登録"),
-           QStyle::SP_DialogSaveButton, 6240, 1080, 1080, 780);
-    button(Cn商品詳細, QStringLiteral("cmd詳細クリア"), QStringLiteral("クリア"),
-           QStyle::SP_DialogResetButton, 6240, 1920, 1080, 780);
+        placed(new widgets::ComboBox, Cn商品詳細, QStringLiteral("cmb商品区分"), 1260, 960, 2160);
+    panelCaption(Cn商品詳細, QStringLiteral("単位"), 3540, 960, 600);
+    cmb単位 = placed(new widgets::ComboBox, Cn商品詳細, QStringLiteral("cmb単位"), 4200, 960, 1620);
+    panelCaption(Cn商品詳細, QStringLiteral("単　　 価"), 120, 1380, 1080);
+    num単価 = placed(numberBox(QStringLiteral("##,###,##0")), Cn商品詳細, QStringLiteral("num単価"),
+                     1260, 1380, 1800);
+    panelCaption(Cn商品詳細, QStringLiteral("ふりがな"), 120, 1800, 1080);
+    txtふりがな詳細 = placed(new widgets::TextBox, Cn商品詳細, QStringLiteral("txtふりがな詳細"),
+                             1260, 1800, 4560);
+    chk非課税 = placed(new QCheckBox(QStringLiteral("非課税")), Cn商品詳細,
+                       QStringLiteral("chk非課税"), 1260, 2220, 1320);
+    Chkクイック = placed(new QCheckBox(QStringLiteral("クイック読込")), Cn商品詳細,
+                         QStringLiteral("Chkクイック"), 2700, 2220, 1800);
+    pictureButton(Cn商品詳細, QStringLiteral("cmd詳細閉じる"), QStringLiteral("閉じる"),
+                  QStyle::SP_DialogCloseButton, 6240, 240, 1080, 780);
+    pictureButton(Cn商品詳細, QStringLiteral("cmd詳細登録"), QStringLiteral("登録"),
+                  QStyle::SP_DialogSaveButton, 6240, 1080, 1080, 780);
+    pictureButton(Cn商品詳細, QStringLiteral("cmd詳細クリア"), QStringLiteral("クリア"),
+                  QStyle::SP_DialogResetButton, 6240, 1920, 1080, 780);
 
-    SelEnt = frame(panel(), QStringLiteral("SelEnt"), 2280, 3900, 2835, 2745);
-    SelEnt->setBevel(widgets::Frame3D::Bevel::Raised);
-    const QStringList entCaptions = {QStringLiteral("登録+印刷"), QStringLiteral("印刷"),
-                                     QStringLiteral("登録"),      QStringLiteral("日付なし印刷"),
-                                     QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"),   QStringLiteral("閉じる")};
-    for (int i = 0; i < 6; ++i)
-        button(SelEnt, QStringLiteral("cmd登録サブ(%1)").arg(i), entCaptions[i],
-               QStyle::SP_DialogSaveButton, 90 + (i % 3) * 885, 90 + (i / 3) * 900, 885, 900);
-    label(SelEnt, QStringLiteral("売上伝票用紙"), 120, 1950, 1500);
+    // Below the shared register choices the slip screen keeps its slip paper, so its panel is
+    // taller than the calendar's.
+    SelEnt = new core::RegisterChoicePanel(panel());
+    SelEnt->setTwipsGeometry(2280, 3900, 2835, 2745);
+    panelCaption(SelEnt, QStringLiteral("売上伝票用紙"), 120, 1950, 1500);
     cmb売上伝票用紙 = pickOnly(
-        place(new widgets::ComboBox, SelEnt, QStringLiteral("cmb売上伝票用紙"), 120, 2280, 2580));
+        placed(new widgets::ComboBox, SelEnt, QStringLiteral("cmb売上伝票用紙"), 120, 2280, 2580));
 
-    Sel請求書 = frame(panel(), QStringLiteral("Sel請求書"), 5220, 4140, 2175, 2775);
+    Sel請求書 = panelFrame(panel(), QStringLiteral("Sel請求書"), 5220, 4140, 2175, 2775);
     Sel請求書->setBevel(widgets::Frame3D::Bevel::Raised);
     const QStringList invCaptions = {QStringLiteral("印刷"), QStringLiteral("日付なし印刷"),
                                      QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"), QStringLiteral("閉じる")};
     const int invPlace[4] = {1, 0, 2, 3};  // (1) then (0) in the first row
     for (int i = 0; i < 4; ++i)
-        button(Sel請求書, QStringLiteral("cmdPrn請求書(%1)").arg(i), invCaptions[i],
-               QStyle::SP_FileIcon, 90 + (invPlace[i] % 2) * 990, 90 + (invPlace[i] / 2) * 900, 990,
-               900);
-    label(Sel請求書, QStringLiteral("請求明細用紙"), 120, 1950, 1500);
-    cmb請求明細用紙 = pickOnly(place(new widgets::ComboBox, Sel請求書,
-                                     QStringLiteral("cmb請求明細用紙"), 120, 2280, 1920));
+        pictureButton(Sel請求書, QStringLiteral("cmdPrn請求書(%1)").arg(i), invCaptions[i],
+                      QStyle::SP_FileIcon, 90 + (invPlace[i] % 2) * 990,
+                      90 + (invPlace[i] / 2) * 900, 990, 900);
+    panelCaption(Sel請求書, QStringLiteral("請求明細用紙"), 120, 1950, 1500);
+    cmb請求明細用紙 = pickOnly(placed(new widgets::ComboBox, Sel請求書,
+                                      QStringLiteral("cmb請求明細用紙"), 120, 2280, 1920));
 
-    Cn但書 = frame(panel(), QStringLiteral("Cn但書"), 480, 1200, 5175, 2355);
-    Cn但書->setBevel(widgets::Frame3D::Bevel::Raised);
-    // The rows stand in the inner frame, whose height the receipt set-up cuts below the amount
-    // row when the form prints no receipt number.
-    Cn但書1 = frame(Cn但書, QStringLiteral("Cn但書1"), 60, 60, 5055, 2235);
-    auto* receipt = label(Cn但書1, QStringLiteral("領収証設定"), 120, 120, 2000);
-    widgets::setForeColor(receipt, TitleForeColor);
-    label(Cn但書1, QStringLiteral("但書"), 120, 480, 1320);
-    cmb但書 = place(new widgets::ComboBox, Cn但書1, QStringLiteral("cmb但書"), 1440, 480, 3480);
-    label(Cn但書1, QStringLiteral("領収証日付"), 120, 930, 1320);
-    Dt領収証日付 =
-        place(new widgets::DateBox, Cn但書1, QStringLiteral("Dt領収証日付"), 1440, 930, 1335);
-    label(Cn但書1, QStringLiteral("領収証金額"), 120, 1340, 1320, 345);
-    num領収証金額 = place(numberBox(QStringLiteral("##,###,##0")), Cn但書1,
-                          QStringLiteral("num領収証金額"), 1440, 1340, 1800, 345);
-    named(label(Cn但書1, QStringLiteral("領収証番号"), 120, 1800, 1320, 345),
-          QStringLiteral("Lbl領収証番号印刷"));
-    num領収証番号 = place(numberBox(QStringLiteral("####0")), Cn但書1,
-                          QStringLiteral("num領収証番号"), 1440, 1800, 1200, 345);
+    Cn但書 = new core::ReceiptBlock(panel(), QStringLiteral("num領収証番号"),
+                                    QStringLiteral("Lbl領収証番号印刷"));
+    Cn但書1 = Cn但書->inner;
+    cmb但書 = Cn但書->cmb但書;
+    Dt領収証日付 = Cn但書->Dt領収証日付;
+    num領収証金額 = Cn但書->num領収証金額;
+    num領収証番号 = Cn但書->number;
 
-    for (QWidget* panel : {static_cast<QWidget*>(Cn商品詳細), static_cast<QWidget*>(SelEnt),
-                           static_cast<QWidget*>(Sel請求書), static_cast<QWidget*>(Cn但書)})
-        panel->hide();
+    // The shared register choices and receipt block start hidden by themselves.
+    for (widgets::Frame3D* panel : {Cn商品詳細, Sel請求書}) panel->hide();
 }
 
 }  // namespace rivo::slip

@@ -1,7 +1,5 @@
 #include "slip/ui/udenreceiptpanel.h"
 
-#include <QLabel>
-
 #include "core/context.h"
 #include "core/ui/appshell.h"
 #include "layouts/frame/printcontext.h"
@@ -11,7 +9,6 @@
 #include "platform/widgets/frame3d.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/textbox.h"
-#include "platform/widgets/twips.h"
 #include "slip/ui/uden.h"
 
 namespace rivo::slip {
@@ -21,11 +18,7 @@ void SetUpReceiptPanel(Uden& s, core::Context& ctx, const QString& formCode) {
     layouts::PrintContext& print = s.shell().printContext ? *s.shell().printContext : scratch;
     const layouts::ReceiptPanelPlan plan =
         layouts::PlanReceiptPanel(ctx, print, formCode, s.txt伝票番号->text());
-    s.num領収証番号->setVisible(plan.numbered);
-    if (auto* label = s.Cn但書->findChild<QLabel*>(QStringLiteral("Lbl領収証番号印刷")))
-        label->setVisible(plan.numbered);
-    s.Cn但書1->resize(s.Cn但書1->width(), widgets::px(plan.innerHeight));
-    s.Cn但書->resize(s.Cn但書->width(), widgets::px(plan.outerHeight));
+    s.Cn但書->showNumberRow(plan.numbered, plan.outerHeight, plan.innerHeight);
     if (plan.numbered)
         s.num領収証番号->setValue(plan.number.isEmpty() ? std::nullopt : Money::parse(plan.number));
     s.Dt領収証日付->setValue(s.txt入金日付->value());

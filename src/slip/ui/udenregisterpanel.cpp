@@ -36,10 +36,8 @@ constexpr char16_t kUriageListName[] = u"UriageList";
 UdenRegisterPanel::UdenRegisterPanel(Uden& screen, core::Context& ctx)
     : QObject(&screen), m_screen(screen), m_ctx(ctx) {
     connect(screen.cmd登録, &QToolButton::clicked, this, &UdenRegisterPanel::cmd登録_Click);
-    for (int i = RegisterAndPrint; i <= Close; ++i) {
-        auto* b = static_cast<widgets::PictureButton*>(choiceButton(i));
-        connect(b, &QToolButton::clicked, this, [this, i] { cmd登録サブ_Click(i); });
-    }
+    connect(screen.SelEnt, &core::RegisterChoicePanel::chosen, this,
+            &UdenRegisterPanel::cmd登録サブ_Click);
     connect(screen.cmb売上伝票用紙, &widgets::ComboBox::left, this, [this] {
         if (m_screen.cmb売上伝票用紙->text() == kReceiptPaper)
             setUpReceiptBlock();
@@ -51,9 +49,7 @@ UdenRegisterPanel::UdenRegisterPanel(Uden& screen, core::Context& ctx)
     connect(screen.cmd閉じる, &QToolButton::clicked, this, &UdenRegisterPanel::cmd閉じる_Click);
 }
 
-QWidget* UdenRegisterPanel::choiceButton(int index) const {
-    return m_screen.SelEnt->findChild<QWidget*>(QStringLiteral("cmd登録サブ(%1)").arg(index));
-}
+QWidget* UdenRegisterPanel::choiceButton(int index) const { return m_screen.SelEnt->button(index); }
 
 void UdenRegisterPanel::cmd登録_Click() {
     // A number shown in red belongs to a calendar slip: nothing is stored under it.

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "core/ui/registerchoicepanel.h"
+
 class QWidget;
 
 namespace rivo::core {
@@ -19,7 +21,8 @@ class Uden;
 class UdenRegisterPanel : public QObject {
     Q_OBJECT
 public:
-    enum Choice { RegisterAndPrint = 0, Print, Register, UndatedPrint, Preview, Close };
+    using Choice = core::RegisterChoicePanel::Choice;
+    using enum core::RegisterChoicePanel::Choice;
 
     UdenRegisterPanel(Uden& screen, core::Context& ctx);
 
