@@ -101,7 +101,9 @@ TEST_F(UdenInvoiceTest, buttons_print_on_the_chosen_paper_and_close_the_panel) {
         choose(c.choice);
         EXPECT_EQ(target.printed.size(), c.printed);
         EXPECT_EQ(target.previews.size(), c.previewed);
-        if (*c.form) EXPECT_EQ(printedForm(), c.form);
+        if (*c.form) {
+            EXPECT_EQ(printedForm(), c.form);
+        }
         for (const report::Document& d : target.printed + target.previews)
             EXPECT_TRUE(d.page(0).textOf("txt顧客名").startsWith("山田商店"));
         EXPECT_FALSE(screen->Sel請求書->isVisible());
