@@ -234,5 +234,7 @@ int main(int argc, char** argv) {
     world();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // Closes the copy's databases and removes its folder, so no 400 MB copy stays behind.
+    delete &world();
     return 0;
 }
