@@ -12,14 +12,18 @@ Money GetLedgerBalance(Context& ctx, const QString& billName, const QString& bil
     return ReadLedgerBalance(ctx, billName, billGroup, moment).value_or(Money());
 }
 
+QString LedgerBalanceSelect(const QString& billName, const QString& billGroup) {
+    return QStringLiteral(
+               "SELECT \"残高\" FROM \"顧客元帳\" WHERE \"請求先名\" = %1 AND "
+               "\"請求先グループ名\" = %2 AND \"日付\" < ? AND \"残高\" IS NOT NULL "
+               "ORDER BY ")
+               .arg(billName, billGroup) +
+           LatestRowOrder + QStringLiteral(" LIMIT 1");
+}
+
 std::optional<Money> ReadLedgerBalance(Context& ctx, const QString& billName,
                                        const QString& billGroup, const QDateTime& moment) {
-    static const QString sql =
-        QStringLiteral(
-            "SELECT \"残高\" FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND "
-            "\"請求先グループ名\" = ? AND \"日付\" < ? AND \"残高\" IS NOT NULL "
-            "ORDER BY ") +
-        LatestRowOrder + QStringLiteral(" LIMIT 1");
+    static const QString sql = LedgerBalanceSelect(QStringLiteral("?"), QStringLiteral("?"));
     db::Query q = ctx.DataDb.query(
         sql, {billName, billGroup.isNull() ? QStringLiteral("") : billGroup, toDbDateTime(moment)});
     if (!q.next()) return q.ok() ? std::optional(Money()) : std::nullopt;

@@ -22,4 +22,9 @@ Money GetLedgerBalance(Context& ctx, const QString& billName, const QString& bil
 std::optional<Money> ReadLedgerBalance(Context& ctx, const QString& billName,
                                        const QString& billGroup, const QDateTime& moment);
 
+// The SELECT behind ReadLedgerBalance, for a statement that reads the balances of many billing
+// targets at once as a correlated sub-select: `billName` and `billGroup` are SQL expressions
+// ("?" or columns of the outer query), and one "?" for the moment (toDbDateTime) follows them.
+QString LedgerBalanceSelect(const QString& billName, const QString& billGroup);
+
 }  // namespace rivo::core

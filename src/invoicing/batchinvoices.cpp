@@ -12,6 +12,7 @@
 #include "invoicing/targetinvoicelines.h"
 #include "layouts/frame/printcontext.h"
 #include "ledgerlist/saleslistprint.h"
+#include "platform/db/transaction.h"
 
 namespace rivo::invoicing {
 
@@ -50,12 +51,15 @@ void fillCommon(InvoicePrintHeader& h, const core::CustomerInfo& c, const Invoic
     h.PaymentDiscount = Money();
 }
 
-// The header and lines of one target; false when its lines could not be written.
+// The header and lines of one target; false when its lines could not be written. Both line
+// tables are written in one step: one commit a target instead of two.
 bool fillTarget(ledgerlist::PrintRun& run, InvoicePaper paper, const InvoiceListPanel& p,
                 const BillTarget& target, const TargetAmounts& amounts) {
     core::Context& ctx = run.ctx;
     InvoicePrintHeader& h = run.print.invoice;
-    if (FillTargetInvoiceLines(ctx, target.name, target.group, p.txt開始.value_or(QDate()),
+    db::Transaction step(ctx.WorkDb);
+    if (!step.active() ||
+        FillTargetInvoiceLines(ctx, target.name, target.group, p.txt開始.value_or(QDate()),
                                p.txt終了.value_or(QDate())) < 0)
         return false;
     LoadInvoiceCustomer(ctx, target.name, target.group);
@@ -66,7 +70,7 @@ bool fillTarget(ledgerlist::PrintRun& run, InvoicePaper paper, const InvoiceList
         h.IssueDateA4 = p.dt請求書印刷日.value_or(QDate());
         h.IssueDateText = dateText(p.dt請求書印刷日);
         h.LineCount = GetLine請求書(ctx);
-        return true;
+        return step.commit();
     }
     h.PrintName = customer.印刷名称;
     h.Phone = customer.電話番号;
@@ -84,7 +88,7 @@ bool fillTarget(ledgerlist::PrintRun& run, InvoicePaper paper, const InvoiceList
         h.TotalPages = layouts::InvoicePageCount(lines, form.linesPerPage);
         h.Copies = CopiesOf(p);
     }
-    return true;
+    return step.commit();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "platform/db/query.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
+#include "platform/types/dbdatetime.h"
+#include "platform/types/money.h"
 
 namespace rivo::invoicing {
 
@@ -20,16 +22,22 @@ bool Calc請求書(core::Context& ctx, const QDate& end, std::optional<int> clos
         return false;
     if (!end.isValid()) return step.commit();
 
-    QString sql = QStringLiteral(
-        "SELECT \"名称\", IFNULL(\"グループ名\", ''), \"住所1\", \"電話番号\" FROM \"顧客マスタ\" "
-        "WHERE \"名称\" = \"請求先名\" AND IFNULL(\"グループ名\", '') = "
-        "IFNULL(\"請求先グループ名\", '')");
-    QVariantList params;
+    // Each target's balance after the last row of the end day is its balance before the next
+    // day; one read takes them all, the customers' own balance look-ups as sub-selects.
+    QString sql =
+        QStringLiteral(
+            "SELECT c.\"名称\", IFNULL(c.\"グループ名\", ''), c.\"住所1\", "
+            "c.\"電話番号\", (%1) FROM \"顧客マスタ\" c WHERE c.\"名称\" = "
+            "c.\"請求先名\" AND IFNULL(c.\"グループ名\", '') = "
+            "IFNULL(c.\"請求先グループ名\", '')")
+            .arg(core::LedgerBalanceSelect(QStringLiteral("c.\"名称\""),
+                                           QStringLiteral("IFNULL(c.\"グループ名\", '')")));
+    QVariantList params{toDbDateTime(QDateTime(end.addDays(1), QTime(0, 0, 0)))};
     if (closingDay) {
-        sql += QStringLiteral(" AND \"締日\" = ?");
+        sql += QStringLiteral(" AND c.\"締日\" = ?");
         params << *closingDay;
     }
-    sql += QStringLiteral(" ORDER BY \"ふりがな\"");
+    sql += QStringLiteral(" ORDER BY c.\"ふりがな\", c.rowid");
     db::Query customers = ctx.DataDb.query(sql, params);
     db::Statement insert(ctx.WorkDb,
                          QStringLiteral("INSERT INTO \"%1\" (\"prn\", \"請求先名\", "
@@ -37,15 +45,11 @@ bool Calc請求書(core::Context& ctx, const QDate& end, std::optional<int> clos
                                         "VALUES (0, ?, ?, ?, ?, ?)")
                              .arg(table()));
     if (!insert.ok()) return false;
-    // The balance after the last row of the end day is the balance before the next day.
-    const QDateTime after(end.addDays(1), QTime(0, 0, 0));
     while (customers.next()) {
-        const QString name = customers.value(0).toString();
-        const QString group = customers.value(1).toString();
-        const std::optional<Money> balance = core::ReadLedgerBalance(ctx, name, group, after);
-        if (!balance || balance->isZero()) continue;
-        if (!insert.exec(
-                {name, group, customers.value(2), customers.value(3), balance->toVariant()}))
+        const Money balance = Money::fromVariant(customers.value(4)).value_or(Money());
+        if (balance.isZero()) continue;
+        if (!insert.exec({customers.value(0), customers.value(1), customers.value(2),
+                          customers.value(3), balance.toVariant()}))
             return false;
     }
     if (!customers.ok()) return false;

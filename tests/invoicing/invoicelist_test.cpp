@@ -166,6 +166,17 @@ TEST_F(InvoiceList, lists_own_billing_targets_with_a_balance_at_the_end) {
     EXPECT_TRUE(invoicing::TickedTargets(t.ctx()).isEmpty());
 }
 
+TEST_F(InvoiceList, equal_readings_keep_the_customer_tables_order) {
+    for (const char* n : {"乙", "甲", "丙"}) {
+        customer(n, "", 20, "", "こう");
+        row({.billName = n, .at = test::on(2005, 11, 1), .slip = 1, .amount = test::yen(100)});
+    }
+    build();
+    QStringList names;
+    for (const QStringList& r : listed()) names << r[1];
+    EXPECT_EQ(names, (QStringList{"乙", "甲", "丙"}));
+}
+
 // The amounts of a target with mixed tax, discounts and an opening balance inside the period
 // add up to the ledger's balance at the end, and the list shows that balance too.
 TEST_F(InvoiceList, amounts_due_are_the_ledger_balance) {
