@@ -103,10 +103,17 @@ void CalInput::Forminit() {
         box->setDisplayPattern(formats.display);
         box->setCalendarTitlePattern(formats.calendarTitle);
     }
+    // The issue-date frame holds the era text; the era period boxes are a little narrower
+    // than the others so the forward button stays clear of "カラム表示切替".
+    if (auto* dateFrame = txt日付->parentWidget())
+        dateFrame->resize(widgets::px(western ? 3075 : 3450), dateFrame->height());
+    const int periodBox = western ? 1335 : 2100;
+    for (widgets::DateBox* box : {txt開始, txt終了})
+        box->resize(widgets::px(periodBox), box->height());
     // The period row keeps its boxes side by side in either width.
-    const int endLeft = western ? 2820 : 3825;
+    const int endLeft = western ? 2820 : 3540;
     txt終了->move(widgets::px(endLeft), txt終了->y());
-    cmdMonNext->move(widgets::px(endLeft + (western ? 1380 : 2385)), cmdMonNext->y());
+    cmdMonNext->move(widgets::px(endLeft + periodBox + 45), cmdMonNext->y());
     if (auto* dash = txt開始->parentWidget()->findChild<QWidget*>(QStringLiteral("periodDash")))
         dash->move(widgets::px(endLeft - 300), dash->y());
 
