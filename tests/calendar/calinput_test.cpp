@@ -29,6 +29,7 @@
 #include "support/ledgercheck.h"
 #include "support/ledgerrows.h"
 #include "support/recordinginputmethod.h"
+#include "support/tabpages.h"
 #include "support/testcontext.h"
 
 namespace rivo::calendar {
@@ -107,6 +108,10 @@ protected:
     std::unique_ptr<CalInput> screen;
     QList<std::pair<bool, bool>> prints;
 };
+
+TEST_F(CalInputTest, every_customer_page_shows_its_controls_whole) {
+    test::expectPagesShowControlsWhole(*screen->SSTab1);
+}
 
 TEST_F(CalInputTest, register_choices_post_print_and_clear_as_each_says) {
     struct Case {

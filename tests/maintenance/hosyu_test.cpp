@@ -28,6 +28,7 @@
 #include "support/ledgerrows.h"
 #include "support/legacyfilebuilder.h"
 #include "support/recordinginputmethod.h"
+#include "support/tabpages.h"
 #include "support/testcontext.h"
 
 namespace rivo::maintenance {
@@ -194,6 +195,10 @@ TEST_F(HosyuTest, date_box_fits_the_era_setting) {
         EXPECT_EQ(w.txt日付->displayPattern(),
                   western ? QStringLiteral("yyyy/mm/dd") : QStringLiteral("ggg ee年mm月dd日"));
     }
+}
+
+TEST_F(HosyuTest, every_page_shows_its_controls_whole_under_the_tab_strip) {
+    test::expectPagesShowControlsWhole(*open().SSTab1);
 }
 
 TEST_F(HosyuTest, esc_leaves_the_hint_open_while_close_closes_both_and_back_stays_on_empty_stack) {

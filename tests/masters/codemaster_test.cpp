@@ -15,6 +15,7 @@
 #include "platform/widgets/tabcontrol.h"
 #include "screenshot.h"
 #include "support/recordinginputmethod.h"
+#include "support/tabpages.h"
 #include "support/testcontext.h"
 
 namespace rivo::masters {
@@ -69,6 +70,7 @@ protected:
 TEST_F(CodeMasterTest, opens_on_the_units_with_the_remark_history_read_and_no_message) {
     EXPECT_EQ(screen->windowTitle(), u("コード表"));
     EXPECT_EQ(screen->SSTab1->currentIndex(), 0);
+    test::expectPagesShowControlsWhole(*screen->SSTab1);
     EXPECT_EQ(screen->cmb区分->text(), u("単位"));
     EXPECT_EQ(screen->Gridコードマスタ->rowCount(), 99);
     EXPECT_EQ(column(screen->Gridコードマスタ, 1, 3), (QStringList{u("個"), u("箱"), u("")}));

@@ -28,6 +28,7 @@
 #include "platform/widgets/textbox.h"
 #include "screenshot.h"
 #include "support/recordinginputmethod.h"
+#include "support/tabpages.h"
 #include "support/testcontext.h"
 
 namespace rivo::masters {
@@ -162,6 +163,7 @@ TEST_F(KokyakuTest, ticks_toggle_and_the_function_keys_follow_the_detail_panel) 
     EXPECT_EQ(panel()->cmbグループ名->text(), u("東"));
     EXPECT_EQ(panel()->cmb税区分->text(), u("内税"));
     EXPECT_EQ(panel()->pattern->cmb品名->count(), 1) << "the customer's patterned products";
+    test::expectPagesShowControlsWhole(*panel()->SSTab1);
     saveScreenshot(screen, "kokyaku_detail");
 
     // F6, F11 and F12 do nothing while the panel is shown.

@@ -23,6 +23,7 @@
 #include "printsettings/common/ui/sheetguide.h"
 #include "support/activewindow.h"
 #include "support/buildfolder.h"
+#include "support/tabpages.h"
 
 using namespace rivo;
 using printsettings::PrintFormDialog;
@@ -60,6 +61,7 @@ TEST(InvoiceDialog, setdenpyo_enables_all_17_and_opens_each_invoice_form_once) {
         EXPECT_TRUE((*it)->isEnabled()) << it.key().toStdString();
     }
     EXPECT_EQ(forms, 17);
+    test::expectPagesShowControlsWhole(*setDenpyo->SSTab1);
     f.screenshot(setDenpyo, "SetDenpyo.png");
 
     const struct {

@@ -15,6 +15,7 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/tabcontrol.h"
 #include "support/recordinginputmethod.h"
+#include "support/tabpages.h"
 #include "support/testcontext.h"
 
 using namespace rivo;
@@ -43,6 +44,7 @@ TEST(SettingInfo, answering_no_writes_nothing_but_reloads_the_settings) {
     Fixture f;
     f.tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"税区分\" = '内税'"));
     SettingInfo* screen = f.open();
+    test::expectPagesShowControlsWhole(*screen->SSTab1);
     EXPECT_EQ(screen->cmb税区分->text(), QStringLiteral("内税"));
     screen->cmb税区分->setText(QStringLiteral("非課税"));
     f.tc->settings.TaxModeSetting = QStringLiteral("stale");

@@ -31,6 +31,7 @@
 #include "slip/slipregistration.h"
 #include "support/ledgercheck.h"
 #include "support/recordinginputmethod.h"
+#include "support/tabpages.h"
 #include "support/testcontext.h"
 #include "udenfixture.h"
 
@@ -141,6 +142,7 @@ TEST_F(UdenTest, set_up_follows_the_era_decimal_and_paper_settings) {
         EXPECT_EQ(w.cmb税区分->text(), u("外税"));
         EXPECT_EQ(items(w.cmb税端数), (QStringList{u("切り捨て"), u("四捨五入"), u("切り上げ")}));
         EXPECT_EQ(w.Grid明細->rowCount(), 100);
+        test::expectPagesShowControlsWhole(*w.SSTab1);
         for (QWidget* panel : {static_cast<QWidget*>(w.SelEnt), static_cast<QWidget*>(w.Sel請求書),
                                static_cast<QWidget*>(w.Cn商品詳細), static_cast<QWidget*>(w.Cn但書),
                                static_cast<QWidget*>(w.CnEntryMsg)})

@@ -137,7 +137,7 @@ void Hosyu::buildOpeningPage(QWidget* page) {
     Grid明細 = new grid::DataGrid(page);
     Grid明細->setObjectName(QStringLiteral("Grid明細"));
     Grid明細->setFont(widgets::layoutFont(widgets::kGothic, 11.25));
-    placeTwips(Grid明細, 240, 750, 6720, 4080);
+    placeTwips(Grid明細, 240, 750, 6720, 3840);
     const auto column = [](const char16_t* field, const char16_t* caption, int width) {
         return grid::GridColumn::bound(QString::fromUtf16(field), QString::fromUtf16(caption),
                                        width);
@@ -158,13 +158,15 @@ void Hosyu::buildOpeningPage(QWidget* page) {
     Label18 = new QLabel(QStringLiteral("   F3         F5           F6"), page);
     Label18->setObjectName(QStringLiteral("Label18"));
     Label18->setFont(widgets::layoutFont(widgets::kGothic, 9.75));
-    placeTwips(Label18, 240, 4920, 3600, 270);
+    // The page under the tab strip is some 5,800 twips high: the key row and buttons end above
+    // its edge.
+    placeTwips(Label18, 240, 4680, 3600, 270);
     cmd顧客参照 = button(QStringLiteral("cmd顧客参照"), QStringLiteral("顧客"),
-                         QStyle::SP_DirHomeIcon, page, 240, 5190, 1020, 780);
+                         QStyle::SP_DirHomeIcon, page, 240, 4950, 1020, 780);
     cmd登録 = button(QStringLiteral("cmd登録"), QStringLiteral("登録"), QStyle::SP_DialogSaveButton,
-                     page, 1260, 5190, 1020, 780);
+                     page, 1260, 4950, 1020, 780);
     cmd削除 = button(QStringLiteral("cmd削除"), QStringLiteral("行削除"),
-                     QStyle::SP_DialogDiscardButton, page, 2280, 5190, 1020, 780);
+                     QStyle::SP_DialogDiscardButton, page, 2280, 4950, 1020, 780);
 
     cmd残高再計算 = button(QStringLiteral("cmd残高再計算"), {}, QStyle::SP_BrowserReload, page,
                            7200, 750, 780, 780);
