@@ -6,9 +6,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "core/ui/appshell.h"
-#include "core/ui/mainmenu.h"
-#include "invoicelistfixture.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/busypanel.h"
 #include "platform/widgets/combobox.h"
@@ -16,70 +13,13 @@
 #include "platform/widgets/frame3d.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
-#include "support/recordinginputmethod.h"
+#include "seikyulistfixture.h"
 
 using namespace rivo;
 
 namespace {
 
-// Stands in for the sales list; it only has to come up.
-class StandInSalesList : public core::ScreenWindow {
-public:
-    explicit StandInSalesList(core::AppShell& shell)
-        : core::ScreenWindow(shell, "UriageList", "UriageList", 3000, 2000) {}
-};
-
-class SeikyuListTest : public ::testing::Test, public test::InvoiceListFixture {
-protected:
-    void SetUp() override {
-        using test::yen;
-        shell.printTarget = &target;
-        shell.printContext = &context;
-        customer("A", "東", 20);
-        customer("B", {}, 20);
-        customer("C");
-        row({.billName = "A",
-             .billGroup = "東",
-             .at = test::on(2005, 11, 1),
-             .slip = 1,
-             .amount = yen(20000)});
-        row({.billName = "B", .at = test::on(2005, 11, 2), .slip = 2, .amount = yen(3000)});
-    }
-
-    invoicing::SeikyuList& open() {
-        shell.addScreen(QString::fromUtf16(invoicing::kSeikyuListName),
-                        [](core::AppShell& s) { return new invoicing::SeikyuList(s); });
-        menu = new core::MainMenu(shell);
-        shell.windows.add(QStringLiteral("MainMenu"), menu);
-        menu->load();
-        widgets::PictureButton* button = menu->button("cmd請求一覧");
-        EXPECT_TRUE(button->isEnabled());
-        button->click();
-        auto* w = qobject_cast<invoicing::SeikyuList*>(shell.windows.find("SeikyuList"));
-        EXPECT_NE(w, nullptr);
-        w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QApplication::setActiveWindow(w);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-        return *w;
-    }
-    // The names the grid shows, "*" after a ticked one's.
-    QStringList shown(invoicing::SeikyuList& w) {
-        QStringList ticked;
-        for (const invoicing::BillTarget& b : invoicing::TickedTargets(t.ctx())) ticked << b.name;
-        QStringList out;
-        for (int r = 0; r < w.Grid請求一覧->rowCount(); ++r) {
-            const QString name = w.Grid請求一覧->value(r, 1).toString();
-            out << name + (ticked.contains(name) ? "*" : "");
-        }
-        return out;
-    }
-
-    test::RecordingInputMethod ime;
-    core::AppShell shell{t.ctx(), ime};
-    core::MainMenu* menu = nullptr;
-};
+class SeikyuListTest : public test::SeikyuListScreen {};
 
 TEST_F(SeikyuListTest, reads_the_period_of_the_closing_day_and_lists_the_balances) {
     invoicing::SeikyuList& w = open();
@@ -177,7 +117,7 @@ TEST_F(SeikyuListTest, the_list_prints_and_previews_every_row_under_the_boxes_pe
 }
 
 TEST_F(SeikyuListTest, the_sales_list_button_hands_the_row_and_period_to_the_sales_list) {
-    shell.addScreen("UriageList", [](core::AppShell& s) { return new StandInSalesList(s); });
+    shell.addScreen("UriageList", [](core::AppShell& s) { return new test::StandInSalesList(s); });
     invoicing::SeikyuList& w = open();
     w.txt開始->setValue(QDate(2005, 10, 21));
     w.txt終了->setValue(QDate(2005, 11, 20));
