@@ -78,7 +78,8 @@ protected:
         QTest::keyClick(editor, Qt::Key_Return);
         settle();
     }
-    // 山田 with milk at 150 in row 1, quantities 2 on day 1 and 3 on day 10.
+    // 山田 with milk at 150 in row 1, quantities 2 on day 1 and 3 on day 10. The row has no
+    // 非課税 value, so it is neither taxable nor exempt and carries no tax.
     void fillSlip() {
         screen->cmb顧客名->setText(QStringLiteral("山田"));
         QList<CalendarRow> rows = ReadCalendarRows(t->WorkDb);
@@ -234,6 +235,89 @@ TEST_F(CalInputTest, a_registered_slip_reads_back_by_number_and_paging_and_is_de
     screen->cmd削除->click();
     EXPECT_EQ(salesRows(), 0);
     EXPECT_EQ(screen->txt伝票番号->text(), QString::number(number.toInt() + 1));
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
+// Whatever tax choice a slip was registered under, it reads back with the totals the posting
+// stored: the header's amounts, the day tax rows under "伝票", none under "請求書", whose tax
+// stands in the period's invoice tax row instead. The tax boxes are set as a customer choice
+// sets them, without a recompute: the registration must total what it posts.
+TEST_F(CalInputTest, totals_read_back_as_posted_for_every_tax_choice) {
+    struct Case {
+        const char* customer;
+        const char* mode;
+        const char* timing;
+        QVariant milkExempt;
+        std::optional<qint64> net, tax, total;
+        QList<qint64> dayTaxes;
+        std::optional<qint64> invoiceOuter, invoiceInner;
+    };
+    // Milk 300 on day 1 and 450 on day 10, an exempt stamp of 100 on day 1; 5 %, rounded down.
+    const Case cases[] = {
+        {"外税客", "外税", "伝票", 0, 850, 37, 887, {15, 22}, {}, {}},
+        {"内税客", "内税", "伝票", 0, 815, 35, 850, {14, 21}, {}, {}},
+        {"非課税客", "非課税", "伝票", 0, 850, {}, 850, {}, {}, {}},
+        {"請求外税客", "外税", "請求書", 0, 850, {}, 850, {}, 37, {}},
+        {"請求内税客", "内税", "請求書", 0, 850, {}, 850, {}, {}, 35},
+        // A product row without a 非課税 value is taxed nowhere: the tax shows 0.
+        {"未設定客", "外税", "伝票", {}, 850, 0, 850, {}, {}, {}},
+    };
+    const auto money = [](std::optional<qint64> yen) {
+        return yen ? std::optional<Money>(Money::fromYen(*yen)) : std::nullopt;
+    };
+    for (const Case& c : cases) {
+        const QString customer = QString::fromUtf8(c.customer);
+        SCOPED_TRACE(c.customer);
+        screen->ClearCalendar(true);
+        fillSlip();
+        screen->cmb顧客名->setText(customer);
+        QList<CalendarRow> rows = ReadCalendarRows(t->WorkDb);
+        rows[0][kPos非課税] = c.milkExempt;
+        rows[1][kPos商品名] = QStringLiteral("切手");
+        rows[1][kPos単価] = 100;
+        rows[1][kPos非課税] = 1;
+        rows[1][kFirstDayPos] = 1;
+        RecalcRow(rows[1]);
+        ASSERT_TRUE(WriteCalendarRows(t->WorkDb, rows));
+        screen->recomputeTotals();
+        screen->cmb税区分->setText(QString::fromUtf8(c.mode));
+        screen->cmb税処理->setText(QString::fromUtf8(c.timing));
+        const QString number = screen->txt伝票番号->text();
+        screen->cmd登録->click();
+        choose(Choice::Register);
+        ASSERT_TRUE(screen->cmb顧客名->text().isEmpty()) << "registered and cleared";
+
+        screen->txt伝票番号->setFocus();
+        screen->txt伝票番号->setText(number);
+        screen->txt日付->setFocus();
+        ASSERT_EQ(screen->cmb顧客名->text(), customer);
+        EXPECT_EQ(screen->cmb税処理->text(), QString::fromUtf8(c.timing));
+        EXPECT_EQ(screen->txt税抜計->value(), money(c.net));
+        EXPECT_EQ(screen->txt税計->value(), money(c.tax));
+        EXPECT_EQ(screen->txt合計->value(), money(c.total));
+
+        db::Query h = t->DataDb.query(
+            QStringLiteral("SELECT \"税抜計\", \"消費税\", \"金額\" FROM \"顧客元帳ヘッダ\" "
+                           "WHERE \"伝票番号\" = ?"),
+            {number.toLongLong()});
+        ASSERT_TRUE(h.next());
+        EXPECT_EQ(Money::fromVariant(h.value(0)), screen->txt税抜計->value());
+        EXPECT_EQ(Money::fromVariant(h.value(1)), screen->txt税計->value());
+        EXPECT_EQ(Money::fromVariant(h.value(2)), screen->txt合計->value());
+
+        QList<qint64> dayTaxes;
+        std::optional<Money> invoiceOuter, invoiceInner;
+        for (const test::LedgerRow& r : test::ledgerRows(t.ctx(), customer)) {
+            if (r.kind == 5 || r.kind == 6) dayTaxes << r.amount.value_or(Money()).wholeYen();
+            if (r.kind == 15) {
+                invoiceOuter = r.amount;
+                invoiceInner = r.innerTax;
+            }
+        }
+        EXPECT_EQ(dayTaxes, c.dayTaxes);
+        EXPECT_EQ(invoiceOuter, money(c.invoiceOuter));
+        EXPECT_EQ(invoiceInner, money(c.invoiceInner));
+    }
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
