@@ -47,12 +47,14 @@ int FillTargetInvoiceLines(core::Context& ctx, const QString& name, const QStrin
                            const QDate& start, const QDate& end) {
     db::Transaction step(ctx.WorkDb);
     if (!step.active() || !ctx.WorkDb.exec(QStringLiteral("DELETE FROM \"w請求明細\""))) return -1;
+    // An opening balance inside the period is part of the previous billing, not a line of it.
     db::Query rows = ctx.DataDb.query(
-        QStringLiteral("SELECT \"日付\", \"伝票番号\", \"商品名\", \"単位\", \"単価\", \"数量\", "
-                       "\"伝票区分\", \"金額\", \"入金額\", \"内税額\", \"残高\", \"行番号\" "
-                       "FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND "
-                       "\"日付\" BETWEEN ? AND ? AND NOT (\"伝票区分\" = 5 AND "
-                       "IFNULL(\"税区分\", '') = '内税') ORDER BY ") +
+        QStringLiteral(
+            "SELECT \"日付\", \"伝票番号\", \"商品名\", \"単位\", \"単価\", \"数量\", "
+            "\"伝票区分\", \"金額\", \"入金額\", \"内税額\", \"残高\", \"行番号\" "
+            "FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND "
+            "\"日付\" BETWEEN ? AND ? AND \"伝票区分\" <> 0 AND NOT (\"伝票区分\" = 5 AND "
+            "IFNULL(\"税区分\", '') = '内税') ORDER BY ") +
             core::LedgerOrder,
         {name, group, ledgerlist::PeriodStartBound(start), ledgerlist::PeriodEndBound(end)});
     db::Statement insert(
