@@ -92,8 +92,11 @@ void PagePainter::drawText(QPainter& painter, const DrawItem& item) {
     layout.setTextOption(option);
     const auto layOut = [&layout, &box, &font](double width) {
         layout.beginLayout();
-        // Lines that would start below the box are left out; the clip cuts the last one short.
-        for (int n = 0; n * font.pitch < box.height(); ++n) {
+        // A further line shows only when at least its upper half fits: a sliver of a wrapped
+        // word under a one-line box reads as a stray stroke.
+        for (int n = 0; n * font.pitch < box.height() &&
+                        (n == 0 || n * font.pitch + font.pitch / 2 <= box.height());
+             ++n) {
             QTextLine line = layout.createLine();
             if (!line.isValid()) break;
             line.setLineWidth(width);
@@ -127,7 +130,11 @@ void PagePainter::drawText(QPainter& painter, const DrawItem& item) {
     }
 
     painter.resetTransform();
-    painter.setClipRect(box);
+    // A box lower than its line (a bracketed caption of 12 points in 212 twips) would cut the
+    // glyphs top and bottom: the clip gives a lone line its full height.
+    const double shortfall = font.pitch - box.height();
+    painter.setClipRect(oneLineBox && shortfall > 0 ? box.adjusted(0, -shortfall / 2, 0, shortfall)
+                                                    : box);
     painter.setPen(item.color);
     if (squeeze == 1.0) {
         layout.draw(&painter, box.topLeft());

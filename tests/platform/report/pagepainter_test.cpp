@@ -52,4 +52,35 @@ TEST(PagePainter, a_text_a_little_too_wide_is_narrowed_to_its_box_and_a_far_long
     }
 }
 
+// The rows of ink of `text` drawn at 12 points in a box `height` twips high.
+int inkRows(const QString& text, double height, bool wordWrap = true) {
+    DrawItem item;
+    item.text = text;
+    item.font = {QStringLiteral("ＭＳ Ｐ明朝"), 12};
+    item.wordWrap = wordWrap;
+    item.box = QRectF(100, 300, 2000, height);
+    Page page;
+    page.items << item;
+    QImage image(240, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(0.1, 0.1);
+    paintPage(painter, page);
+    painter.end();
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x) ink = qGray(image.pixel(x, y)) < 128;
+        rows += ink;
+    }
+    return rows;
+}
+
+TEST(PagePainter, a_lone_line_in_a_low_box_shows_whole_and_no_sliver_of_a_next_line) {
+    EXPECT_EQ(inkRows(QStringLiteral("[発行日]"), 212), inkRows(QStringLiteral("[発行日]"), 600));
+    // A second line that would show less than its upper half is left out.
+    EXPECT_EQ(inkRows(QStringLiteral("[発行日]\n[請求]"), 320),
+              inkRows(QStringLiteral("[発行日]"), 320));
+}
+
 }  // namespace
