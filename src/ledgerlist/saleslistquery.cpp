@@ -134,31 +134,37 @@ Statement listRows(core::Context& ctx, SalesScope scope, bool perPlace, Money ca
                       .arg(kind(LedgerRowKind::InnerTaxRow));
         s.params << qint64(carry.raw());
     }
+    const QString columns =
+        QStringLiteral(
+            "INSERT INTO \"%1\" (\"日付\", \"表示伝票番号\", \"伝票番号\", \"伝票区分\", "
+            "\"行番号\", \"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"残高\", "
+            "\"伝票名\", \"入力伝票\") ")
+            .arg(kSalesListTable);
     const QString rows =
         QStringLiteral(
-            "SELECT r.rowid * 2 AS seq, CASE WHEN r.moment IS NOT p.moment OR r.payment IS NOT "
-            "p.payment THEN rivo_date_text(r.moment, ?) END AS d, CASE WHEN NOT r.payment AND "
-            "r.slip IS NOT (CASE WHEN NOT p.payment THEN p.slip ELSE (SELECT b.slip FROM %1 b "
-            "WHERE b.rowid < r.rowid AND NOT b.payment ORDER BY b.rowid DESC LIMIT 1) END) THEN "
-            "r.slip END AS ss, CASE WHEN NOT r.payment THEN r.slip END AS s, r.kind AS k, r.line "
-            "AS n, r.product AS p, r.unit AS u, r.qty AS q, r.price AS pr, r.amount AS a, %2 AS "
-            "b, CASE WHEN r.payment THEN '入金伝票' ELSE '売上伝票' END AS sn, r.origin AS o "
+            "CASE WHEN r.moment IS NOT p.moment OR r.payment IS NOT p.payment THEN "
+            "rivo_date_text(r.moment, ?) END AS d, CASE WHEN NOT r.payment AND r.slip IS NOT "
+            "(CASE WHEN NOT p.payment THEN p.slip ELSE (SELECT b.slip FROM %1 b WHERE b.rowid < "
+            "r.rowid AND NOT b.payment ORDER BY b.rowid DESC LIMIT 1) END) THEN r.slip END AS ss, "
+            "CASE WHEN NOT r.payment THEN r.slip END AS s, r.kind AS k, r.line AS n, r.product AS "
+            "p, r.unit AS u, r.qty AS q, r.price AS pr, r.amount AS a, %2 AS b, CASE WHEN "
+            "r.payment THEN '入金伝票' ELSE '売上伝票' END AS sn, r.origin AS o "
             "FROM %1 r LEFT JOIN %1 p ON p.rowid = r.rowid - 1")
             .arg(kStaged, balance);
-    const QString headings =
-        QStringLiteral(
-            " UNION ALL SELECT r.rowid * 2 - 1, NULL, NULL, NULL, NULL, NULL, '●' || "
-            "IFNULL(r.customer, '') || '様分', NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM %1 "
-            "r LEFT JOIN %1 p ON p.rowid = r.rowid - 1 WHERE IFNULL(r.customer, '') <> "
-            "IFNULL(p.customer, '')")
-            .arg(kStaged);
-    const bool separators = perPlace && scope == SalesScope::BillToScope;
-    s.sql = QStringLiteral(
-                "INSERT INTO \"%1\" (\"日付\", \"表示伝票番号\", \"伝票番号\", \"伝票区分\", "
-                "\"行番号\", \"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"残高\", "
-                "\"伝票名\", \"入力伝票\") SELECT d, ss, s, k, n, p, u, q, pr, a, b, sn, o FROM (")
-                .arg(kSalesListTable) +
-            rows + (separators ? headings : QString()) + QStringLiteral(") ORDER BY seq");
+    if (perPlace && scope == SalesScope::BillToScope) {
+        // The headings interleave with the rows: each goes just before its customer's first row.
+        s.sql = columns +
+                QStringLiteral(
+                    "SELECT d, ss, s, k, n, p, u, q, pr, a, b, sn, o FROM (SELECT r.rowid * 2 AS "
+                    "seq, %1 UNION ALL SELECT r.rowid * 2 - 1, NULL, NULL, NULL, NULL, NULL, '●' "
+                    "|| IFNULL(r.customer, '') || '様分', NULL, NULL, NULL, NULL, NULL, NULL, NULL "
+                    "FROM %2 r LEFT JOIN %2 p ON p.rowid = r.rowid - 1 WHERE IFNULL(r.customer, "
+                    "'') <> IFNULL(p.customer, '')) ORDER BY seq")
+                    .arg(rows, kStaged);
+    } else {
+        // In the staged order, so no sort.
+        s.sql = columns + QStringLiteral("SELECT ") + rows + QStringLiteral(" ORDER BY r.rowid");
+    }
     return s;
 }
 
