@@ -64,15 +64,15 @@ QString shownNumber(const QString& column, bool zeroShown) {
                      .arg(column);
 }
 
-// The ledger rows of the list, staged in list order with what each shows on its own; the
-// connection's own table, so the rows before a row are found by its rowid. Untyped columns keep
-// the ledger's values as they are until the list's table types them.
+// The ledger rows of the list in list order, with what the shaping compares between a row and
+// the rows before it: the connection's own table, so the row before is found by its rowid. Only
+// these few columns go through the sort; the rest are read from the ledger row afterwards.
 const QString kStaged = QStringLiteral("temp.\"saleslist_staged\"");
 
 QString stagedTable() {
     return QStringLiteral(
-        "CREATE TEMP TABLE IF NOT EXISTS \"saleslist_staged\" (moment, slip, payment, kind, "
-        "line, customer, product, unit, qty, price, amount, balance, origin, priced, run)");
+        "CREATE TEMP TABLE IF NOT EXISTS \"saleslist_staged\" (ledgerRow, moment, slip, payment, "
+        "customer, priced, run)");
 }
 
 struct Statement {
@@ -80,13 +80,10 @@ struct Statement {
     QVariantList params;
 };
 
-// Stages the selected ledger rows in list order: payment rows named, quantities, prices and
-// amounts as the list shows them, the ledger balance where the list shows it, and in the
-// per-delivery-place orders the running sum of the priced sales lines up to each row.
+// Stages the selected ledger rows in list order; in the per-delivery-place orders with the
+// running sum of the priced sales lines up to each row.
 Statement stageRows(core::Context& ctx, const SalesListView& view, SalesScope scope, bool perPlace,
                     bool ascending) {
-    const bool balances = scope == SalesScope::BillToScope && !view.customer.isEmpty();
-    const bool zeroShown = ctx.settings.ShowZeroQtyPrice;
     Statement s;
     QString where = ScopeCondition(scope) + QStringLiteral(" AND \"日付\" BETWEEN ? AND ?");
     // An empty period box binds Null and lists nothing.
@@ -108,31 +105,33 @@ Statement stageRows(core::Context& ctx, const SalesListView& view, SalesScope sc
                        .arg(pricedSale(), order)
                  : QStringLiteral("0, NULL");
     s.sql = QStringLiteral(
-                "INSERT INTO %1 SELECT \"日付\", \"伝票番号\", %2, \"伝票区分\", \"行番号\", "
-                "\"顧客名\", \"商品名\", \"単位\", %3, %4, %5, %6, \"入力伝票\", %7 "
-                "FROM %8.\"顧客元帳\" WHERE %9 ORDER BY ")
-                .arg(kStaged, paymentRow(), shownNumber(QStringLiteral("数量"), zeroShown),
-                     shownNumber(QStringLiteral("単価"), zeroShown), listedAmount(),
-                     balances ? QStringLiteral("IFNULL(\"残高\", 0)") : QStringLiteral("NULL"),
-                     running, kDataSchema, where) +
-            order;
+                "INSERT INTO %1 SELECT rowid, \"日付\", \"伝票番号\", %2, \"顧客名\", %3 FROM "
+                "%4.\"顧客元帳\" WHERE %5 ORDER BY %6")
+                .arg(kStaged, paymentRow(), running, kDataSchema, where, order);
     return s;
 }
 
-// Writes the staged rows into the list. The date and the slip number show only where they
-// change from the ledger row before (a change between sales and payment rows shows the date
-// again; payment rows leave the slip number to compare as it was). The per-delivery-place
-// orders show a running total of the priced sales lines in place of the balance, from the
-// period's carry-over, and, for a billing target, a heading before each delivery customer.
-Statement listRows(core::Context& ctx, SalesScope scope, bool perPlace, Money carry) {
+// Writes the staged rows into the list, each with its ledger row. The date and the slip number
+// show only where they change from the ledger row before (a change between sales and payment
+// rows shows the date again; payment rows leave the slip number to compare as it was). The
+// per-delivery-place orders show a running total of the priced sales lines in place of the
+// balance, from the period's carry-over, and, for a billing target, a heading before each
+// delivery customer.
+Statement listRows(core::Context& ctx, const SalesListView& view, SalesScope scope, bool perPlace,
+                   Money carry) {
+    const bool billTo = scope == SalesScope::BillToScope;
+    const bool zeroShown = ctx.settings.ShowZeroQtyPrice;
     Statement s;
     s.params << (text::isWesternEra(ctx.settings.EraDisplaySetting) ? QStringLiteral("yyyy/mm/dd")
                                                                     : QStringLiteral("gee/mm/dd"));
-    QString balance = QStringLiteral("r.balance");
+    QString balance = QStringLiteral("NULL");
     if (perPlace) {
-        balance = QStringLiteral("CASE WHEN r.kind = %1 OR r.priced THEN rivo_money(? + r.run) END")
-                      .arg(kind(LedgerRowKind::InnerTaxRow));
+        balance =
+            QStringLiteral("CASE WHEN \"伝票区分\" = %1 OR r.priced THEN rivo_money(? + r.run) END")
+                .arg(kind(LedgerRowKind::InnerTaxRow));
         s.params << qint64(carry.raw());
+    } else if (billTo && !view.customer.isEmpty()) {
+        balance = QStringLiteral("IFNULL(\"残高\", 0)");
     }
     const QString columns =
         QStringLiteral(
@@ -140,18 +139,23 @@ Statement listRows(core::Context& ctx, SalesScope scope, bool perPlace, Money ca
             "\"行番号\", \"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"残高\", "
             "\"伝票名\", \"入力伝票\") ")
             .arg(kSalesListTable);
+    // The ledger's own columns are named in Japanese, the staged ones in English, so the
+    // ledger's need no table name.
     const QString rows =
         QStringLiteral(
             "CASE WHEN r.moment IS NOT p.moment OR r.payment IS NOT p.payment THEN "
             "rivo_date_text(r.moment, ?) END AS d, CASE WHEN NOT r.payment AND r.slip IS NOT "
             "(CASE WHEN NOT p.payment THEN p.slip ELSE (SELECT b.slip FROM %1 b WHERE b.rowid < "
             "r.rowid AND NOT b.payment ORDER BY b.rowid DESC LIMIT 1) END) THEN r.slip END AS ss, "
-            "CASE WHEN NOT r.payment THEN r.slip END AS s, r.kind AS k, r.line AS n, r.product AS "
-            "p, r.unit AS u, r.qty AS q, r.price AS pr, r.amount AS a, %2 AS b, CASE WHEN "
-            "r.payment THEN '入金伝票' ELSE '売上伝票' END AS sn, r.origin AS o "
-            "FROM %1 r LEFT JOIN %1 p ON p.rowid = r.rowid - 1")
-            .arg(kStaged, balance);
-    if (perPlace && scope == SalesScope::BillToScope) {
+            "CASE WHEN NOT r.payment THEN r.slip END AS s, \"伝票区分\" AS k, \"行番号\" AS n, "
+            "\"商品名\" AS p, \"単位\" AS u, %2 AS q, %3 AS pr, %4 AS a, %5 AS b, CASE WHEN "
+            "r.payment THEN '入金伝票' ELSE '売上伝票' END AS sn, \"入力伝票\" AS o "
+            "FROM %1 r JOIN %6.\"顧客元帳\" l ON l.rowid = r.ledgerRow "
+            "LEFT JOIN %1 p ON p.rowid = r.rowid - 1")
+            .arg(kStaged, shownNumber(QStringLiteral("数量"), zeroShown),
+                 shownNumber(QStringLiteral("単価"), zeroShown), listedAmount(), balance,
+                 kDataSchema);
+    if (perPlace && billTo) {
         // The headings interleave with the rows: each goes just before its customer's first row.
         s.sql = columns +
                 QStringLiteral(
@@ -184,7 +188,7 @@ SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
                                         view.start.value_or(QDate()), view.end.value_or(QDate()))
                             : Money();
     const Statement staged = stageRows(ctx, view, scope, perPlace, ascending);
-    const Statement listed = listRows(ctx, scope, perPlace, carry);
+    const Statement listed = listRows(ctx, view, scope, perPlace, carry);
 
     // The rows are shaped and written by SQL on the work connection: one by one through the
     // driver they took four times as long as the copy itself.
