@@ -35,12 +35,15 @@ QString paymentRow() {
         .arg(core::PaymentSlipNumber);
 }
 
-// A sales line that moves the running total: priced, with an amount.
-QString pricedSale() {
-    return QStringLiteral(
-               "(\"伝票区分\" = %1 AND CAST(\"単価\" AS REAL) <> 0 AND "
-               "IFNULL(rivo_money_raw(\"金額\"), 0) <> 0)")
+// A sales line with a unit price; it moves the running total by its amount.
+QString pricedLine() {
+    return QStringLiteral("\"伝票区分\" = %1 AND CAST(\"単価\" AS REAL) <> 0")
         .arg(kind(LedgerRowKind::SalesLineRow));
+}
+
+// A priced line with an amount, which shows the running total.
+QString pricedSale() {
+    return QStringLiteral("(%1 AND IFNULL(rivo_money_raw(\"金額\"), 0) <> 0)").arg(pricedLine());
 }
 
 // The amount the list shows for a row: payments negative; an invoice-period tax row its tax
@@ -100,9 +103,9 @@ Statement stageRows(core::Context& ctx, const SalesListView& view, SalesScope sc
     const QString order = orderBy(perPlace, ascending);
     const QString running =
         perPlace ? QStringLiteral(
-                       "%1, SUM(CASE WHEN %1 THEN rivo_money_raw(\"金額\") ELSE 0 END) "
-                       "OVER (ORDER BY %2 ROWS UNBOUNDED PRECEDING)")
-                       .arg(pricedSale(), order)
+                       "%1, SUM(CASE WHEN %2 THEN IFNULL(rivo_money_raw(\"金額\"), 0) "
+                       "ELSE 0 END) OVER (ORDER BY %3 ROWS UNBOUNDED PRECEDING)")
+                       .arg(pricedSale(), pricedLine(), order)
                  : QStringLiteral("0, NULL");
     s.sql = QStringLiteral(
                 "INSERT INTO %1 SELECT rowid, \"日付\", \"伝票番号\", %2, \"顧客名\", %3 FROM "
