@@ -60,7 +60,7 @@ void floorRead(core::Context& ctx, const QString& customer, bool byKana) {
                                        "l.\"請求先グループ名\"), l.\"日付\", l.\"行番号\"")
                                  : QStringLiteral("l.\"日付\", l.\"行番号\"");
     QString where =
-        QStringLiteral("l.\"伝票区分\" IN (21, 23, 7) AND l.\"日付\" >= ? AND l.\"日付\" <= ?");
+        QStringLiteral("l.\"伝票区分\" IN (7, 21, 23) AND l.\"日付\" >= ? AND l.\"日付\" <= ?");
     QVariantList params = {QStringLiteral("2025-11-01 00:00:00"),
                            QStringLiteral("2025-11-30 23:59:59")};
     if (!customer.isEmpty()) {

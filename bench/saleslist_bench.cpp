@@ -59,9 +59,12 @@ ledgerlist::SalesListView yearOf(int customer, const QString& order) {
     return v;
 }
 
-// The least SQL: the period's rows copied into the work table in one statement, and the
-// sums of the totals in one SELECT.
+// The least SQL: the period's rows copied into the work table in one statement, in the list's
+// order (the per-delivery-place orders by delivery customer first), and the sums of the totals
+// in one SELECT.
 void floorRead(core::Context& ctx, const ledgerlist::SalesListView& v) {
+    const QString byPlace =
+        v.order.contains(QStringLiteral("納品先別")) ? QStringLiteral("\"顧客名\", ") : QString();
     const QVariantList bounds{v.customer, toDbDateTime(*v.start, QTime(0, 0)),
                               toDbDateTime(*v.end, QTime(23, 59, 59))};
     ctx.WorkDb.exec(QStringLiteral("DELETE FROM \"w売上一覧\""));
@@ -73,7 +76,7 @@ void floorRead(core::Context& ctx, const ledgerlist::SalesListView& v) {
             "\"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"残高\", \"入力伝票\" "
             "FROM benchdata.\"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" "
             "= '' AND \"日付\" BETWEEN ? AND ? ORDER BY ") +
-            core::LedgerOrder,
+            byPlace + core::LedgerOrder,
         bounds);
     const auto sums = ctx.DataDb.scalar(
         QStringLiteral("SELECT SUM(CASE WHEN \"伝票区分\" = 1 THEN \"金額\" END) + SUM(CASE WHEN "

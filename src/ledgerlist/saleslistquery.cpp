@@ -7,11 +7,10 @@
 #include "ledgerlist/carryover.h"
 #include "ledgerlist/saleslisttable.h"
 #include "ledgerlist/salesscope.h"
-#include "platform/db/query.h"
-#include "platform/db/statement.h"
+#include "platform/db/database.h"
 #include "platform/db/transaction.h"
+#include "platform/db/valuefunctions.h"
 #include "platform/text/datetext.h"
-#include "platform/types/dbdatetime.h"
 
 namespace rivo::ledgerlist {
 
@@ -19,73 +18,10 @@ namespace {
 
 using core::LedgerRowKind;
 
-// Positions of the columns in SalesListColumns().
-enum Col {
-    日付,
-    表示伝票番号,
-    伝票番号,
-    伝票区分,
-    行番号,
-    担当者,
-    商品名,
-    単位,
-    数量,
-    単価,
-    金額,
-    入金額,
-    残高,
-    伝票名,
-    入力伝票,
-    ColumnCount
-};
+// The data file as the work connection reaches it, so the list is copied in one statement.
+const QString kDataSchema = QStringLiteral("listdata");
 
-// Positions of the fields in the ledger SELECT below.
-enum Field {
-    fDate,
-    fSlip,
-    fKind,
-    fLine,
-    fCustomer,
-    fProduct,
-    fUnit,
-    fQty,
-    fPrice,
-    fAmount,
-    fPaid,
-    fInnerTax,
-    fTaxMode,
-    fBalance,
-    fOrigin
-};
-
-const QString kSalesSlipName = QStringLiteral("売上伝票");
-const QString kPaymentSlipName = QStringLiteral("入金伝票");
-
-QVariant negated(const QVariant& stored) {
-    const std::optional<Money> m = Money::fromVariant(stored);
-    return m ? (-*m).toVariant() : QVariant();
-}
-
-// The amount the list shows for a row: payments negative; an invoice-period tax row its tax
-// as the mode holds it.
-QVariant listedAmount(const db::Query& q) {
-    const int kind = q.value(fKind).toInt();
-    if (kind == int(LedgerRowKind::SlipPaymentRow) || kind == int(LedgerRowKind::PaymentRow) ||
-        kind == int(LedgerRowKind::PaymentDiscountRow))
-        return negated(q.value(fPaid));
-    if (kind == int(LedgerRowKind::InvoiceTaxRow)) {
-        const QString mode = q.value(fTaxMode).toString();
-        if (mode == QStringLiteral("混在")) {
-            const auto outer = Money::fromVariant(q.value(fAmount));
-            const auto inner = Money::fromVariant(q.value(fInnerTax));
-            return outer && inner ? (*outer + *inner).toVariant() : QVariant();
-        }
-        if (mode == QStringLiteral("内税")) return q.value(fInnerTax);
-    }
-    return q.value(fAmount);
-}
-
-bool isZero(const QVariant& v) { return v.isValid() && v.toDouble() == 0; }
+QString kind(LedgerRowKind k) { return QString::number(int(k)); }
 
 QString orderBy(bool perPlace, bool ascending) {
     QString order = perPlace ? QStringLiteral("\"顧客名\", ") : QString();
@@ -93,127 +29,150 @@ QString orderBy(bool perPlace, bool ascending) {
     return order + QStringLiteral(", \"伝票番号\", \"伝票区分\", \"行番号\", rowid");
 }
 
-// Walks the selected ledger rows in list order and shapes each into a list row.
-class ListShaper {
-public:
-    ListShaper(core::Context& ctx, bool separators, bool balances)
-        : m_western(text::isWesternEra(ctx.settings.EraDisplaySetting)),
-          m_zeroShown(ctx.settings.ShowZeroQtyPrice),
-          m_separators(separators),
-          m_balances(balances) {}
+// Slip numbers 0 (opening balances) and PaymentSlipNumber name no sales slip.
+QString paymentRow() {
+    return QStringLiteral("IFNULL(CAST(\"伝票番号\" AS INTEGER), 0) IN (0, %1)")
+        .arg(core::PaymentSlipNumber);
+}
 
-    void add(const db::Query& q) {
-        const QString customer = q.value(fCustomer).toString();
-        if (m_separators && customer != m_customer) {
-            QVariantList heading(ColumnCount);
-            heading[商品名] = QString(QStringLiteral("●") + customer + QStringLiteral("様分"));
-            rows.append(heading);
-            m_customer = customer;
-        }
-        QVariantList row(ColumnCount);
-        row[行番号] = q.value(fLine);
-        const QString moment = q.value(fDate).toString();
-        // Rows of one moment share its text; formatting it once per moment keeps busy lists fast.
-        if (moment != m_textMoment) {
-            m_textMoment = moment;
-            m_dateText = displayDate(q.value(fDate));
-        }
-        const QString dateText = m_dateText;
-        if (moment != m_date) {
-            row[日付] = dateText;
-            m_date = moment;
-        }
-        const qint64 slip = q.value(fSlip).toLongLong();
-        const bool payment = slip == core::PaymentSlipNumber || slip == 0;
-        if (!payment) {
-            if (slip != m_slip) {
-                row[表示伝票番号] = slip;
-                m_slip = slip;
-            }
-            row[伝票番号] = slip;
-        }
-        row[伝票名] = payment ? kPaymentSlipName : kSalesSlipName;
-        // A change between sales and payment rows always shows the date again.
-        if (row[伝票名].toString() != m_slipName) {
-            row[日付] = dateText;
-            m_slipName = row[伝票名].toString();
-        }
-        row[商品名] = q.value(fProduct);
-        row[伝票区分] = q.value(fKind);
-        row[単位] = q.value(fUnit);
-        row[入力伝票] = q.value(fOrigin);
-        row[数量] = shownNumber(q.value(fQty));
-        row[単価] = shownNumber(q.value(fPrice));
-        row[金額] = listedAmount(q);
-        if (m_balances) {
-            const QVariant balance = q.value(fBalance);
-            row[残高] = balance.isValid() ? balance : QVariant(0);
-        }
-        rows.append(row);
-        ++counted;
-    }
+// A sales line with a unit price; it moves the running total by its amount.
+QString pricedLine() {
+    return QStringLiteral("\"伝票区分\" = %1 AND CAST(\"単価\" AS REAL) <> 0")
+        .arg(kind(LedgerRowKind::SalesLineRow));
+}
 
-    // The per-delivery-place orders show a running total of the sales lines in place of the
-    // ledger balance: it starts from the period's carry-over and only priced sales move it.
-    void runningTotal(Money carry) {
-        for (QVariantList& row : rows) {
-            const QVariant kind = row[伝票区分];
-            const std::optional<Money> amount = Money::fromVariant(row[金額]);
-            if (kind.isValid() && kind.toInt() == int(LedgerRowKind::InnerTaxRow)) {
-                row[残高] = carry.toVariant();
-            } else if (kind.isValid() && kind.toInt() == int(LedgerRowKind::SalesLineRow) &&
-                       row[単価].isValid() && !isZero(row[単価]) && amount && !amount->isZero()) {
-                carry += *amount;
-                row[残高] = carry.toVariant();
-            } else {
-                row[残高] = QVariant();
-            }
-        }
-    }
+// A priced line with an amount, which shows the running total.
+QString pricedSale() {
+    return QStringLiteral("(%1 AND IFNULL(rivo_money_raw(\"金額\"), 0) <> 0)").arg(pricedLine());
+}
 
-    QList<QVariantList> rows;
-    int counted = 0;
+// The amount the list shows for a row: payments negative; an invoice-period tax row its tax
+// as the mode holds it.
+QString listedAmount() {
+    return QStringLiteral(
+               "CASE WHEN \"伝票区分\" IN (%1, %2, %3) THEN "
+               "rivo_money(-rivo_money_raw(\"入金額\")) "
+               "WHEN \"伝票区分\" = %4 AND \"税区分\" = '混在' THEN "
+               "rivo_money(rivo_money_raw(\"金額\") + rivo_money_raw(\"内税額\")) "
+               "WHEN \"伝票区分\" = %4 AND \"税区分\" = '内税' THEN \"内税額\" ELSE \"金額\" END")
+        .arg(kind(LedgerRowKind::SlipPaymentRow), kind(LedgerRowKind::PaymentRow),
+             kind(LedgerRowKind::PaymentDiscountRow), kind(LedgerRowKind::InvoiceTaxRow));
+}
 
-private:
-    QString displayDate(const QVariant& stored) const {
-        const std::optional<QDateTime> at = fromDbDateTime(stored);
-        if (!at) return QString();
-        return text::formatDate(
-            at->date(), m_western ? QStringLiteral("yyyy/mm/dd") : QStringLiteral("gee/mm/dd"));
-    }
-    QVariant shownNumber(const QVariant& v) const {
-        return !m_zeroShown && isZero(v) ? QVariant() : v;
-    }
+// A quantity or price of 0 is left empty unless the setting shows it.
+QString shownNumber(const QString& column, bool zeroShown) {
+    return zeroShown
+               ? QStringLiteral("\"%1\"").arg(column)
+               : QStringLiteral("CASE WHEN CAST(\"%1\" AS REAL) = 0 THEN NULL ELSE \"%1\" END")
+                     .arg(column);
+}
 
-    const bool m_western;
-    const bool m_zeroShown;
-    const bool m_separators;
-    const bool m_balances;
-    QString m_customer;
-    QString m_date;
-    qint64 m_slip = 0;
-    QString m_slipName;
-    QString m_textMoment;
-    QString m_dateText;
+// The ledger rows of the list in list order, with what the shaping compares between a row and
+// the rows before it: the connection's own table, so the row before is found by its rowid. Only
+// these few columns go through the sort; the rest are read from the ledger row afterwards.
+const QString kStaged = QStringLiteral("temp.\"saleslist_staged\"");
+
+QString stagedTable() {
+    return QStringLiteral(
+        "CREATE TEMP TABLE IF NOT EXISTS \"saleslist_staged\" (ledgerRow, moment, slip, payment, "
+        "customer, priced, run)");
+}
+
+struct Statement {
+    QString sql;
+    QVariantList params;
 };
 
-bool store(db::Database& work, const QList<QVariantList>& rows) {
-    QStringList names, marks;
-    for (const QString& c : SalesListColumns()) {
-        names << QLatin1Char('"') + c + QLatin1Char('"');
-        marks << QStringLiteral("?");
+// Stages the selected ledger rows in list order; in the per-delivery-place orders with the
+// running sum of the priced sales lines up to each row.
+Statement stageRows(core::Context& ctx, const SalesListView& view, SalesScope scope, bool perPlace,
+                    bool ascending) {
+    Statement s;
+    QString where = ScopeCondition(scope) + QStringLiteral(" AND \"日付\" BETWEEN ? AND ?");
+    // An empty period box binds Null and lists nothing.
+    s.params = {view.customer, view.group,
+                view.start ? QVariant(PeriodStartBound(*view.start)) : QVariant(),
+                view.end ? QVariant(PeriodEndBound(*view.end)) : QVariant()};
+    if (!view.product.isEmpty()) {
+        where += QStringLiteral(" AND \"商品名\" = ?");
+        s.params << view.product;
     }
-    const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                            .arg(kSalesListTable, names.join(QStringLiteral(", ")),
-                                 marks.join(QStringLiteral(", ")));
-    db::Transaction step(work);
-    if (!step.active() || !work.exec(QStringLiteral("DELETE FROM \"%1\"").arg(kSalesListTable)))
-        return false;
-    db::Statement insert(work, sql);
-    if (!insert.ok()) return false;
-    for (const QVariantList& row : rows)
-        if (!insert.exec(row)) return false;
-    return step.commit();
+    if (!ctx.settings.ShowTaxEquivalent)
+        where += QStringLiteral(" AND NOT (\"伝票区分\" IN (%1, %2) AND \"税区分\" = '内税')")
+                     .arg(kind(LedgerRowKind::OuterTaxRow), kind(LedgerRowKind::InnerTaxRow));
+    const QString order = orderBy(perPlace, ascending);
+    const QString running =
+        perPlace ? QStringLiteral(
+                       "%1, SUM(CASE WHEN %2 THEN IFNULL(rivo_money_raw(\"金額\"), 0) "
+                       "ELSE 0 END) OVER (ORDER BY %3 ROWS UNBOUNDED PRECEDING)")
+                       .arg(pricedSale(), pricedLine(), order)
+                 : QStringLiteral("0, NULL");
+    s.sql = QStringLiteral(
+                "INSERT INTO %1 SELECT rowid, \"日付\", \"伝票番号\", %2, \"顧客名\", %3 FROM "
+                "%4.\"顧客元帳\" WHERE %5 ORDER BY %6")
+                .arg(kStaged, paymentRow(), running, kDataSchema, where, order);
+    return s;
+}
+
+// Writes the staged rows into the list, each with its ledger row. The date and the slip number
+// show only where they change from the ledger row before (a change between sales and payment
+// rows shows the date again; payment rows leave the slip number to compare as it was). The
+// per-delivery-place orders show a running total of the priced sales lines in place of the
+// balance, from the period's carry-over, and, for a billing target, a heading before each
+// delivery customer.
+Statement listRows(core::Context& ctx, const SalesListView& view, SalesScope scope, bool perPlace,
+                   Money carry) {
+    const bool billTo = scope == SalesScope::BillToScope;
+    const bool zeroShown = ctx.settings.ShowZeroQtyPrice;
+    Statement s;
+    s.params << (text::isWesternEra(ctx.settings.EraDisplaySetting) ? QStringLiteral("yyyy/mm/dd")
+                                                                    : QStringLiteral("gee/mm/dd"));
+    QString balance = QStringLiteral("NULL");
+    if (perPlace) {
+        balance =
+            QStringLiteral("CASE WHEN \"伝票区分\" = %1 OR r.priced THEN rivo_money(? + r.run) END")
+                .arg(kind(LedgerRowKind::InnerTaxRow));
+        s.params << qint64(carry.raw());
+    } else if (billTo && !view.customer.isEmpty()) {
+        balance = QStringLiteral("IFNULL(\"残高\", 0)");
+    }
+    const QString columns =
+        QStringLiteral(
+            "INSERT INTO \"%1\" (\"日付\", \"表示伝票番号\", \"伝票番号\", \"伝票区分\", "
+            "\"行番号\", \"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"残高\", "
+            "\"伝票名\", \"入力伝票\") ")
+            .arg(kSalesListTable);
+    // The ledger's own columns are named in Japanese, the staged ones in English, so the
+    // ledger's need no table name.
+    const QString rows =
+        QStringLiteral(
+            "CASE WHEN r.moment IS NOT p.moment OR r.payment IS NOT p.payment THEN "
+            "rivo_date_text(r.moment, ?) END AS d, CASE WHEN NOT r.payment AND r.slip IS NOT "
+            "(CASE WHEN NOT p.payment THEN p.slip ELSE (SELECT b.slip FROM %1 b WHERE b.rowid < "
+            "r.rowid AND NOT b.payment ORDER BY b.rowid DESC LIMIT 1) END) THEN r.slip END AS ss, "
+            "CASE WHEN NOT r.payment THEN r.slip END AS s, \"伝票区分\" AS k, \"行番号\" AS n, "
+            "\"商品名\" AS p, \"単位\" AS u, %2 AS q, %3 AS pr, %4 AS a, %5 AS b, CASE WHEN "
+            "r.payment THEN '入金伝票' ELSE '売上伝票' END AS sn, \"入力伝票\" AS o "
+            "FROM %1 r JOIN %6.\"顧客元帳\" l ON l.rowid = r.ledgerRow "
+            "LEFT JOIN %1 p ON p.rowid = r.rowid - 1")
+            .arg(kStaged, shownNumber(QStringLiteral("数量"), zeroShown),
+                 shownNumber(QStringLiteral("単価"), zeroShown), listedAmount(), balance,
+                 kDataSchema);
+    if (perPlace && billTo) {
+        // The headings interleave with the rows: each goes just before its customer's first row.
+        s.sql = columns +
+                QStringLiteral(
+                    "SELECT d, ss, s, k, n, p, u, q, pr, a, b, sn, o FROM (SELECT r.rowid * 2 AS "
+                    "seq, %1 UNION ALL SELECT r.rowid * 2 - 1, NULL, NULL, NULL, NULL, NULL, '●' "
+                    "|| IFNULL(r.customer, '') || '様分', NULL, NULL, NULL, NULL, NULL, NULL, NULL "
+                    "FROM %2 r LEFT JOIN %2 p ON p.rowid = r.rowid - 1 WHERE IFNULL(r.customer, "
+                    "'') <> IFNULL(p.customer, '')) ORDER BY seq")
+                    .arg(rows, kStaged);
+    } else {
+        // In the staged order, so no sort.
+        s.sql = columns + QStringLiteral("SELECT ") + rows + QStringLiteral(" ORDER BY r.rowid");
+    }
+    return s;
 }
 
 }  // namespace
@@ -221,42 +180,36 @@ bool store(db::Database& work, const QList<QVariantList>& rows) {
 SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
     const SalesListView view = Normalised(shown);
     SalesListRead result;
+    db::Database& work = ctx.WorkDb;
     // Emptied together with the refill, in one transaction.
-    if (!EnsureSalesListTables(ctx.WorkDb)) return result;
+    if (!EnsureSalesListTables(work)) return result;
     const SalesScope scope = DecideScope(ctx, view.customer, view.group);
     const bool perPlace = view.order.contains(QStringLiteral("納品先別"));
     const bool ascending = view.order.contains(QStringLiteral("正順"));
+    const Money carry = perPlace
+                            ? CarryOver(ctx, scope, view.customer, view.group,
+                                        view.start.value_or(QDate()), view.end.value_or(QDate()))
+                            : Money();
+    const Statement staged = stageRows(ctx, view, scope, perPlace, ascending);
+    const Statement listed = listRows(ctx, view, scope, perPlace, carry);
 
-    QString sql = QStringLiteral(
-                      "SELECT \"日付\", \"伝票番号\", \"伝票区分\", \"行番号\", \"顧客名\", "
-                      "\"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"入金額\", "
-                      "\"内税額\", \"税区分\", \"残高\", \"入力伝票\" FROM \"顧客元帳\" WHERE ") +
-                  ScopeCondition(scope) + QStringLiteral(" AND \"日付\" BETWEEN ? AND ?");
-    // An empty period box binds Null and lists nothing.
-    QVariantList params{view.customer, view.group,
-                        view.start ? QVariant(PeriodStartBound(*view.start)) : QVariant(),
-                        view.end ? QVariant(PeriodEndBound(*view.end)) : QVariant()};
-    if (!view.product.isEmpty()) {
-        sql += QStringLiteral(" AND \"商品名\" = ?");
-        params << view.product;
+    // The rows are shaped and written by SQL on the work connection: one by one through the
+    // driver they took four times as long as the copy itself.
+    bool read = work.attach(kDataSchema, ctx.DataDb.path()) && db::DefineValueFunctions(work) &&
+                work.exec(stagedTable());
+    {
+        db::Transaction step(work);
+        read = read && step.active() && ClearSalesList(work) &&
+               work.exec(QStringLiteral("DELETE FROM ") + kStaged) &&
+               work.exec(staged.sql, staged.params) && work.exec(listed.sql, listed.params);
+        std::optional<QVariant> counted;
+        if (read) counted = work.scalar(QStringLiteral("SELECT count(*) FROM ") + kStaged);
+        read = counted && step.commit();
+        if (read) result.counted = counted->toInt();
     }
-    if (!ctx.settings.ShowTaxEquivalent)
-        sql += QStringLiteral(" AND NOT (\"伝票区分\" IN (5, 6) AND \"税区分\" = '内税')");
-    sql += QStringLiteral(" ORDER BY ") + orderBy(perPlace, ascending);
-
-    const bool billTo = scope == SalesScope::BillToScope;
-    ListShaper shaper(ctx, billTo && perPlace, billTo && !view.customer.isEmpty());
-    db::Query q = ctx.DataDb.query(sql, params);
-    while (q.next()) shaper.add(q);
-    if (!q.ok()) {
-        store(ctx.WorkDb, {});  // an unreadable ledger leaves the list empty
-        return result;
-    }
-    if (perPlace)
-        shaper.runningTotal(CarryOver(ctx, scope, view.customer, view.group,
-                                      view.start.value_or(QDate()), view.end.value_or(QDate())));
-    result.ok = store(ctx.WorkDb, shaper.rows);
-    result.counted = result.ok ? shaper.counted : 0;
+    // An unreadable ledger leaves the list empty.
+    if (!read) ClearSalesList(work);
+    result.ok = read;
     return result;
 }
 

@@ -22,7 +22,7 @@ const QString kDateOrder =
 // A billing target without a reading of its own master row sorts after the others, by name;
 // one target's rows stay together.
 const QString kCustomerOrder = QStringLiteral(
-    "\"kana\" IS NULL, \"kana\", \"請求先名\", \"請求先グループ名\", \"日付\", \"行番号\", "
+    "\"kana\" NULLS LAST, \"請求先名\", \"請求先グループ名\", \"日付\", \"行番号\", "
     "\"伝票番号\", \"伝票区分\", \"ledgerRow\"");
 // Any other order text keeps the rows as the ledger holds them.
 const QString kStoredOrder = QStringLiteral("\"ledgerRow\"");
@@ -34,12 +34,16 @@ QString orderFor(const QString& order) {
 }
 
 // One statement from the ledger into the work table: the first row of each run of equal
-// 日付 values carries the date shown, and one row past the cap tells that more matched.
+// 日付 values carries the date shown, and one row past the cap tells that more matched. The
+// rows are picked and cut to the cap through the index ix_ledger_payments alone (the kinds stand
+// as it names them); the balance, which the walks rewrite and the index leaves out, is read for
+// the listed rows only.
 bool copyRows(core::Context& ctx, const PaymentListRequest& r) {
-    QString where = QStringLiteral("\"伝票区分\" IN (?, ?, ?)");
-    QVariantList params = {int(core::LedgerRowKind::PaymentRow),
-                           int(core::LedgerRowKind::PaymentDiscountRow),
-                           int(core::LedgerRowKind::SlipPaymentRow)};
+    QString where = QStringLiteral("\"伝票区分\" IN (%1, %2, %3)")
+                        .arg(int(core::LedgerRowKind::SlipPaymentRow))
+                        .arg(int(core::LedgerRowKind::PaymentRow))
+                        .arg(int(core::LedgerRowKind::PaymentDiscountRow));
+    QVariantList params;
     if (!r.customer.isEmpty()) {
         where += QStringLiteral(" AND \"請求先名\" = ? AND \"請求先グループ名\" = ?");
         params << r.customer << (r.group.isNull() ? QStringLiteral("") : r.group);
@@ -67,17 +71,18 @@ bool copyRows(core::Context& ctx, const PaymentListRequest& r) {
             "\"入金額\", \"伝票区分\", \"残高\") "
             "WITH picked AS (SELECT l.rowid AS \"ledgerRow\", l.\"日付\", l.\"行番号\", "
             "l.\"伝票番号\", l.\"伝票区分\", l.\"請求先名\", l.\"請求先グループ名\", "
-            "l.\"商品名\", l.\"入金額\", l.\"残高\", %2 AS \"kana\" FROM %1.\"顧客元帳\" l "
-            "WHERE %3) "
+            "l.\"商品名\", l.\"入金額\", %2 AS \"kana\" FROM %1.\"顧客元帳\" l "
+            "WHERE %3 ORDER BY %4 LIMIT ?) "
             "SELECT \"日付\", CASE WHEN LAG(\"日付\") OVER (ORDER BY %4) IS \"日付\" THEN NULL "
             "ELSE substr(\"日付\", 1, 10) END, \"伝票番号\", \"請求先名\", \"商品名\", "
             "CASE WHEN \"入金額\" = 0 THEN ? ELSE \"入金額\" END, "
-            "CASE WHEN \"伝票区分\" = ? THEN '売上伝票' ELSE '入金伝票' END, \"残高\" "
-            "FROM picked ORDER BY %4 LIMIT ?")
+            "CASE WHEN \"伝票区分\" = ? THEN '売上伝票' ELSE '入金伝票' END, "
+            "(SELECT b.\"残高\" FROM %1.\"顧客元帳\" b WHERE b.rowid = \"ledgerRow\") "
+            "FROM picked ORDER BY %4")
             .arg(kDataSchema, kana, where, order);
     // The list's sense of the switch: on blanks a zero amount.
-    params << (ctx.settings.ShowZeroQtyPrice ? QVariant() : QVariant(0))
-           << int(core::LedgerRowKind::SlipPaymentRow) << kPaymentListCap + 1;
+    params << kPaymentListCap + 1 << (ctx.settings.ShowZeroQtyPrice ? QVariant() : QVariant(0))
+           << int(core::LedgerRowKind::SlipPaymentRow);
     return ctx.WorkDb.exec(sql, params);
 }
 

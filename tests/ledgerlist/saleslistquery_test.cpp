@@ -165,6 +165,75 @@ TEST_F(SalesListQuery, slip_names_kinds_and_amounts_of_special_rows) {
     EXPECT_EQ(column(s(u"入力伝票")).mid(5, 1), QStringList{s(u"C")});
 }
 
+TEST_F(SalesListQuery, the_running_total_adds_priced_lines_exactly_and_passes_over_the_rest) {
+    const SalesRow line{.customer = s(u"本店"), .at = at(5, 10), .slip = 50, .qty = 1};
+    SalesRow tenth = line, fifth = line, sample = line, inner = line, outer = line;
+    tenth.product = s(u"一割");
+    tenth.price = 1;
+    fifth.line = 2;
+    fifth.product = s(u"二割");
+    fifth.price = 2;
+    sample.line = 3;
+    sample.product = s(u"見本");
+    sample.price = 0;
+    sample.amount = 0;
+    inner.kind = 6;
+    inner.line = 9;
+    inner.product = s(u"消費税相当額");
+    inner.amount = 9;
+    inner.taxMode = s(u"内税");
+    outer.kind = 5;
+    outer.line = 9;
+    outer.product = s(u"消費税");
+    outer.amount = 7;
+    outer.taxMode = s(u"外税");
+    for (const SalesRow& r : {tenth, fifth, sample, inner, outer}) add(r);
+    // Tenths of a yen: summed as doubles they would not come back as 2800.3.
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
+        "UPDATE \"顧客元帳\" SET \"金額\" = \"単価\" / 10.0 WHERE \"伝票番号\" = 50 AND "
+        "\"伝票区分\" = 1")));
+    walkAll();
+    ASSERT_TRUE(read(s(u"本店"), kOrderPlaceAscending).ok);
+    const QStringList products = column(s(u"商品名"));
+    const QStringList balances = column(s(u"残高"));
+    const int first = products.indexOf(s(u"一割"));
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(products.mid(first),
+              (QStringList{s(u"一割"), s(u"二割"), s(u"見本"), s(u"消費税"), s(u"消費税相当額")}));
+    EXPECT_EQ(balances.mid(first), (QStringList{"2800.1", "2800.3", "", "", "2800.3"}));
+    EXPECT_EQ(column(s(u"金額")).mid(first, 2), (QStringList{"0.1", "0.2"}));
+}
+
+TEST_F(SalesListQuery, a_payment_between_rows_of_one_slip_number_leaves_the_number_shown_once) {
+    add({.customer = s(u"本店"),
+         .at = at(5, 12),
+         .slip = 60,
+         .product = s(u"りんご"),
+         .qty = 1,
+         .price = 100,
+         .amount = 100});
+    add({.customer = s(u"本店"),
+         .at = at(5, 12, 23, 59, 59),
+         .slip = 9999999,
+         .kind = 21,
+         .product = s(u"現金"),
+         .paid = 50});
+    add({.customer = s(u"本店"),
+         .at = at(5, 13),
+         .slip = 60,
+         .line = 2,
+         .product = s(u"みかん"),
+         .qty = 1,
+         .price = 30,
+         .amount = 30});
+    walkAll();
+    ASSERT_TRUE(read(s(u"本店"), kOrderDateAscending).ok);
+    EXPECT_EQ(column(s(u"表示伝票番号")).mid(5), (QStringList{"60", "", ""}));
+    EXPECT_EQ(column(s(u"伝票番号")).mid(5), (QStringList{"60", "", "60"}));
+    EXPECT_EQ(column(s(u"日付")).mid(5),
+              (QStringList{s(u"2024/05/12"), s(u"2024/05/12"), s(u"2024/05/13")}));
+}
+
 TEST_F(SalesListQuery, settings_hide_inner_tax_rows_and_zero_quantities) {
     add({.customer = s(u"本店"),
          .at = at(5, 25),

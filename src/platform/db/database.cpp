@@ -1,17 +1,16 @@
 #include "platform/db/database.h"
 
-#include "platform/db/fieldtype.h"
-#include "platform/db/query.h"
+#include <sqlite3.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-
-#include <sqlite3.h>
-
 #include <atomic>
+
+#include "platform/db/fieldtype.h"
+#include "platform/db/query.h"
 
 namespace rivo::db {
 
@@ -107,6 +106,7 @@ void Database::close() {
         QSqlDatabase::removeDatabase(m_connection);
     }
     m_attached.clear();
+    m_functions.clear();
 }
 
 bool Database::isOpen() const { return m_db.isValid() && m_db.isOpen(); }
@@ -223,6 +223,16 @@ bool Database::attach(const QString& schema, const QString& path) {
     return true;
 }
 
+bool Database::defineFunction(const QString& name, int argCount, SqlFunction function) {
+    if (m_functions.contains(name)) return true;
+    if (!registerSqlFunction(m_sqlite, name, argCount, std::move(function))) {
+        setError(QStringLiteral("cannot define the SQL function ") + name);
+        return false;
+    }
+    m_functions.insert(name);
+    return true;
+}
+
 bool Database::detach(const QString& schema) {
     if (!m_attached.contains(schema, Qt::CaseInsensitive)) return true;
     if (!exec(QStringLiteral("DETACH DATABASE ") + quoteIdent(schema))) return false;
@@ -240,16 +250,17 @@ QStringList Database::tables() {
 }
 
 bool Database::hasTable(const QString& table) {
-    const auto n = scalar(QStringLiteral(
-        "SELECT count(*) FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"),
+    const auto n = scalar(
+        QStringLiteral(
+            "SELECT count(*) FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"),
         {table});
     return n && n->toInt() > 0;
 }
 
 QList<ColumnInfo> Database::columns(const QString& table) {
     QList<ColumnInfo> cols;
-    Query q = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"),
-                    {table});
+    Query q =
+        query(QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"), {table});
     while (q.next()) cols.append({q.value(0).toString(), q.value(1).toString()});
     return cols;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,6 +11,8 @@
 #include <QVariantList>
 #include <memory>
 #include <optional>
+
+#include "platform/db/sqlfunction.h"
 
 struct sqlite3;
 
@@ -61,6 +64,11 @@ public:
     // for naming a file in an IN clause. The path is bound, so blanks, quotes and kanji are safe.
     bool attach(const QString& schema, const QString& path);
     bool detach(const QString& schema);
+
+    // Makes a C++ rule callable from this connection's SQL as `name`, once per connection, so a
+    // step can shape its rows in one set-based statement instead of row by row through the
+    // driver (see SqlFunction). False when it cannot be registered.
+    bool defineFunction(const QString& name, int argCount, SqlFunction function);
 
     QStringList tables();
     bool hasTable(const QString& table);
@@ -120,6 +128,7 @@ private:
     sqlite3* m_sqlite = nullptr;  // the driver's connection, for its transaction state
     QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;
     QStringList m_attached;
+    QSet<QString> m_functions;
     int m_rowsAffected = 0;
     QString m_lastError;
     int m_savepoints = 0;
