@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QStringList>
 #include <bit>
+#include <cstring>
 #include <optional>
 
 #include "ledgerlist/saleslisttable.h"
@@ -33,34 +34,69 @@ QVariant valueOf(sqlite3_value* v) {
     }
 }
 
-// The result stored as binding the value would store it.
-void resultOf(sqlite3_context* out, const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return sqlite3_result_null(out);
-    switch (v.typeId()) {
-        case QMetaType::LongLong:
-            return sqlite3_result_int64(out, v.toLongLong());
-        case QMetaType::Double:
-            return sqlite3_result_double(out, v.toDouble());
-        default: {
-            const QByteArray text = v.toString().toUtf8();
-            return sqlite3_result_text(out, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+// One part of a split in the form the function hands it to SQLite, so a repeated value costs
+// no conversion: stored as binding the QVariant would store it.
+class StoredPart {
+public:
+    explicit StoredPart(const QVariant& v) {
+        if (!v.isValid() || v.isNull()) return;
+        switch (v.typeId()) {
+            case QMetaType::LongLong:
+                m_type = SQLITE_INTEGER;
+                m_integer = v.toLongLong();
+                break;
+            case QMetaType::Double:
+                m_type = SQLITE_FLOAT;
+                m_real = v.toDouble();
+                break;
+            default:
+                m_type = SQLITE_TEXT;
+                m_text = v.toString().toUtf8();
         }
     }
-}
+
+    void result(sqlite3_context* out) const {
+        switch (m_type) {
+            case SQLITE_INTEGER:
+                return sqlite3_result_int64(out, m_integer);
+            case SQLITE_FLOAT:
+                return sqlite3_result_double(out, m_real);
+            case SQLITE_TEXT:
+                return sqlite3_result_text(out, m_text.constData(), int(m_text.size()),
+                                           SQLITE_TRANSIENT);
+            default:
+                return sqlite3_result_null(out);
+        }
+    }
+
+private:
+    int m_type = SQLITE_NULL;
+    qint64 m_integer = 0;
+    double m_real = 0;
+    QByteArray m_text;
+};
+
+struct StoredSplit {
+    StoredPart whole;
+    StoredPart decimals;
+};
 
 // The splits of the values seen so far: a year's list repeats few quantities and prices, and
-// turning a stored double into an exact amount costs more than the rest of a line's copy.
+// turning a stored double into an exact amount costs more than the rest of a line's copy. Each
+// value is asked for twice in a row (whole part, then decimals), so the last split of quantities
+// and of prices is kept apart from the table.
 class SplitCache {
 public:
-    const layouts::SplitValue& split(sqlite3_value** args) {
+    const StoredSplit& split(sqlite3_value** args) {
         const bool price = sqlite3_value_int(args[1]) != 0;
         const int form = sqlite3_value_int(args[2]);
-        const QByteArray setting(reinterpret_cast<const char*>(sqlite3_value_text(args[3])),
-                                 sqlite3_value_bytes(args[3]));
-        if (form != m_form || setting != m_setting || m_splits.size() > kMaxEntries) {
+        if (form != m_form || !isSetting(args[3]) || m_splits.size() > kMaxEntries) {
             m_splits.clear();
+            m_last[0].reset();
+            m_last[1].reset();
             m_form = form;
-            m_setting = setting;
+            m_setting = QByteArray(reinterpret_cast<const char*>(sqlite3_value_text(args[3])),
+                                   sqlite3_value_bytes(args[3]));
         }
         Key key{price, sqlite3_value_type(args[0]), 0, {}};
         if (key.type == SQLITE_INTEGER)
@@ -70,15 +106,12 @@ public:
         else if (key.type != SQLITE_NULL)
             key.text = QByteArray(reinterpret_cast<const char*>(sqlite3_value_text(args[0])),
                                   sqlite3_value_bytes(args[0]));
+        std::optional<Last>& last = m_last[price ? 1 : 0];
+        if (last && last->key == key) return last->split;
         auto found = m_splits.constFind(key);
-        if (found != m_splits.cend()) return *found;
-        const std::optional<Money> value = Money::fromVariant(valueOf(args[0]));
-        const auto f = layouts::InvoiceDecimalForm(form);
-        const QString text = QString::fromUtf8(setting);
-        const layouts::InvoiceLineDecimals split =
-            price ? layouts::SplitInvoiceLine(std::nullopt, value, f, text)
-                  : layouts::SplitInvoiceLine(value, std::nullopt, f, text);
-        return *m_splits.insert(key, price ? split.price : split.quantity);
+        if (found == m_splits.cend()) found = m_splits.insert(key, splitOf(args[0], price));
+        last = Last{key, *found};
+        return last->split;
     }
 
 private:
@@ -93,18 +126,41 @@ private:
     friend size_t qHash(const Key& k, size_t seed) {
         return qHashMulti(seed, k.price, k.type, k.bits, k.text);
     }
+    struct Last {
+        Key key;
+        StoredSplit split;
+    };
+
+    bool isSetting(sqlite3_value* v) const {
+        const unsigned char* text = sqlite3_value_text(v);
+        const int size = sqlite3_value_bytes(v);
+        if (size != m_setting.size()) return false;
+        return size == 0 || std::memcmp(text, m_setting.constData(), size_t(size)) == 0;
+    }
+
+    StoredSplit splitOf(sqlite3_value* v, bool price) const {
+        const std::optional<Money> value = Money::fromVariant(valueOf(v));
+        const auto f = layouts::InvoiceDecimalForm(m_form);
+        const QString text = QString::fromUtf8(m_setting);
+        const layouts::InvoiceLineDecimals split =
+            price ? layouts::SplitInvoiceLine(std::nullopt, value, f, text)
+                  : layouts::SplitInvoiceLine(value, std::nullopt, f, text);
+        const layouts::SplitValue& part = price ? split.price : split.quantity;
+        return {StoredPart(part.whole), StoredPart(part.decimals)};
+    }
 
     int m_form = -1;
     QByteArray m_setting;
-    QHash<Key, layouts::SplitValue> m_splits;
+    QHash<Key, StoredSplit> m_splits;
+    std::optional<Last> m_last[2];
 };
 
 // rivo_invoice_split(value, isPrice, form, decimalUseSetting, part): the whole part (part 0)
 // or the decimal text (part 1) of a quantity or unit price, as SplitInvoiceLine splits it.
 void splitFunction(sqlite3_context* out, int, sqlite3_value** args) {
     auto* cache = static_cast<SplitCache*>(sqlite3_user_data(out));
-    const layouts::SplitValue& v = cache->split(args);
-    resultOf(out, sqlite3_value_int(args[4]) == 0 ? v.whole : v.decimals);
+    const StoredSplit& v = cache->split(args);
+    (sqlite3_value_int(args[4]) == 0 ? v.whole : v.decimals).result(out);
 }
 
 // Registers the split on the connection once; registering it again would expire every
