@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
 namespace rivo::analysis {
@@ -34,13 +35,11 @@ QString storedMoney() {
         .arg(Money::kScale);
 }
 
-// 100 × part ÷ the part's total over every group, as SalesSums::share computes it; Null without
-// a part or a total.
+// 100 × part ÷ the part's total over every group (bound twice), as SalesSums::share computes
+// it; Null without a part or a total.
 QString share(const QString& part) {
-    const QString total = QStringLiteral("(SELECT SUM(\"%1\") FROM %2)").arg(part, kGroups);
-    return QStringLiteral(
-               "CASE WHEN \"%1\" IS NULL OR %2 = 0 THEN NULL ELSE 100.0 * \"%1\" / %2 END")
-        .arg(part, total);
+    return QStringLiteral("CASE WHEN \"%1\" IS NULL OR ? = 0 THEN NULL ELSE 100.0 * \"%1\" / ? END")
+        .arg(part);
 }
 
 bool fillGroups(db::Database& work, const RankingRows::Tables& tables, const SalesSums& rows,
@@ -90,25 +89,38 @@ ReadOutcome RankingRows::write(db::Database& data, db::Database& work, const Tab
                             sortValues.join(QStringLiteral(", ")), kGroups)))
         return {};
 
+    // Bound, not a subquery of the statement: SQLite would sum the groups again on every row.
+    QVariant total, quantityTotal;
+    {
+        db::Query sums = work.query(
+            QStringLiteral(
+                "SELECT COALESCE(SUM(\"amount\"), 0), COALESCE(SUM(\"quantity\"), 0) FROM ") +
+            kGroups);
+        if (!sums.next()) return {};
+        total = sums.value(0);
+        quantityTotal = sums.value(1);
+    }
     QStringList rankFields = QStringList{QStringLiteral("no")} + sortFields;
     QStringList rankValues = QStringList{QStringLiteral("rowid")} + sortValues;
+    QVariantList params{total, total};
     rankFields << QStringLiteral("構成比");
     rankValues << share(QStringLiteral("amount"));
     if (tables.quantities) {
         rankFields << QStringLiteral("数量構成比");
         rankValues << share(QStringLiteral("quantity"));
+        params << quantityTotal << quantityTotal;
     }
+    params << limit;
     if (!work.exec(QStringLiteral("INSERT INTO \"%1\" (\"%2\") SELECT %3 FROM %4 WHERE rowid <= ? "
                                   "ORDER BY rowid")
                        .arg(tables.ranking, rankFields.join(QStringLiteral("\", \"")),
                             rankValues.join(QStringLiteral(", ")), kGroups),
-                   {limit}))
+                   params))
         return {};
     ReadOutcome out;
     out.rows = work.rowsAffected();
-    const auto total = work.scalar(QStringLiteral("SELECT SUM(\"amount\") FROM ") + kGroups);
-    if (!total || !step.commit()) return {};
-    out.total = SalesSums::moneyOf(*total).value_or(Money());
+    if (!step.commit()) return {};
+    out.total = Money::fromRaw(total.toLongLong());
     out.ok = true;
     return out;
 }
