@@ -16,12 +16,13 @@ const QString kDataSchema = QStringLiteral("analysisdata");
 // not the stored values. Emptied before each read, so their rowids are the ranks from 1.
 const QString kGroups = QStringLiteral("temp.\"rankinggroups\"");
 
+// SQLite sorts Null below every value, so a descending order puts empty sums last.
 QString orderBy(RankingRows::Order order) {
     switch (order) {
         case RankingRows::Order::Amount:
-            return QStringLiteral("\"amount\" IS NULL, \"amount\" DESC, \"name\"");
+            return QStringLiteral("\"amount\" DESC, \"name\"");
         case RankingRows::Order::Quantity:
-            return QStringLiteral("\"quantity\" IS NULL, \"quantity\" DESC, \"name\"");
+            return QStringLiteral("\"quantity\" DESC, \"name\"");
         case RankingRows::Order::Name:
             break;
     }
@@ -45,20 +46,24 @@ QString share(const QString& part) {
 bool fillGroups(db::Database& work, const RankingRows::Tables& tables, const SalesSums& rows,
                 RankingRows::Order order) {
     QVariantList params;
+    const QString amount = tables.quantities ? SalesSums::rawSum(QStringLiteral("\"金額\" <> 0"))
+                                             : SalesSums::rawSum();
     const QString sums =
-        tables.quantities
-            ? SalesSums::rawSum(QStringLiteral("\"金額\" <> 0")) +
-                  QStringLiteral(
-                      " AS \"amount\", SUM(CASE WHEN \"伝票区分\" = 1 THEN CAST(ROUND(\"数量\" * "
-                      "100) AS INTEGER) END) AS \"quantity\"")
-            : SalesSums::rawSum() + QStringLiteral(" AS \"amount\", NULL AS \"quantity\"");
+        amount + QStringLiteral(" AS \"amount\", ") +
+        (tables.quantities
+             ? QStringLiteral("SUM(CASE WHEN \"伝票区分\" = 1 THEN CAST(ROUND(\"数量\" "
+                              "* 100) AS INTEGER) END)")
+             : QStringLiteral("NULL")) +
+        QStringLiteral(" AS \"quantity\"");
     const QString sql =
         QStringLiteral(
             "INSERT INTO %1 (\"name\", \"amount\", \"quantity\") SELECT COALESCE(\"%2\", "
             "'') AS \"name\", %3 FROM %4.\"顧客元帳\" WHERE ")
             .arg(kGroups, tables.groupField, sums, kDataSchema) +
         rows.where(params) + QStringLiteral(" GROUP BY 1") +
-        (tables.quantities ? QStringLiteral(" HAVING SUM(\"金額\" <> 0) > 0") : QString()) +
+        // Only a product without a row of a non-zero amount has no amount.
+        (tables.quantities ? QStringLiteral(" HAVING ") + amount + QStringLiteral(" IS NOT NULL")
+                           : QString()) +
         QStringLiteral(" ORDER BY ") + orderBy(order);
     return work.exec(sql, params);
 }
