@@ -182,7 +182,8 @@ void splitFunction(sqlite3_context* out, int, sqlite3_value** args) {
 }
 
 // The connections the split is registered on, with their caches. Registering it again would
-// expire every statement a connection keeps prepared; SQLite drops the cache when it closes.
+// expire every statement a connection keeps prepared; SQLite drops the cache when it closes. Not
+// marked deterministic: the result also depends on what the cache was told to use.
 std::unordered_map<sqlite3*, SplitCache*>& registered() {
     // Never destroyed: a connection may close after static destruction has begun.
     static auto* caches = new std::unordered_map<sqlite3*, SplitCache*>;
@@ -195,13 +196,12 @@ SplitCache* ensureSplitFunction(db::Database& workDb) {
     auto found = registered().find(db);
     if (found != registered().end()) return found->second;
     auto* cache = new SplitCache(db);
-    const int made =
-        sqlite3_create_function_v2(db, kSplitFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, cache,
-                                   splitFunction, nullptr, nullptr, [](void* p) {
-                                       auto* gone = static_cast<SplitCache*>(p);
-                                       registered().erase(gone->connection());
-                                       delete gone;
-                                   });
+    const int made = sqlite3_create_function_v2(db, kSplitFunction, 2, SQLITE_UTF8, cache,
+                                                splitFunction, nullptr, nullptr, [](void* p) {
+                                                    auto* gone = static_cast<SplitCache*>(p);
+                                                    registered().erase(gone->connection());
+                                                    delete gone;
+                                                });
     // On failure SQLite has already called the destructor.
     if (made != SQLITE_OK) return nullptr;
     registered().emplace(db, cache);
