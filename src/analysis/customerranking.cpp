@@ -10,27 +10,25 @@ namespace {
 
 const RankingRows::Tables kTables{QString::fromUtf16(kCustomerSortTable),
                                   QString::fromUtf16(kCustomerRankingTable), QStringLiteral("名称"),
-                                  false};
+                                  QStringLiteral("請求先名"), false};
 
 }  // namespace
 
 QStringList CustomerRanking::orders() { return {QStringLiteral("金額"), QStringLiteral("顧客名")}; }
 
 ReadOutcome CustomerRanking::Read売上順位表(core::Context& ctx, const Request& request) {
-    std::optional<QList<RankRow>> rows = QList<RankRow>{};
+    std::optional<SalesSums> rows;
     if (request.period.start && request.period.end) {
-        SalesSums filter;
-        filter.from = request.period.start;
-        filter.to = request.period.end;
+        rows.emplace();
+        rows->from = request.period.start;
+        rows->to = request.period.end;
         if (!request.customerClass.isEmpty())
-            filter.equals.append({QStringLiteral("顧客区分"), request.customerClass});
-        rows = RankingRows::byBillTo(ctx.DataDb, filter);
+            rows->equals.append({QStringLiteral("顧客区分"), request.customerClass});
     }
-    if (!rows) rows = QList<RankRow>{};
-    // Arriving in name order, "顧客名" needs no further sort; names are unique.
-    if (request.order != orders()[1]) RankingRows::sortByAmount(*rows);
-    ReadOutcome out =
-        RankingRows::write(ctx.WorkDb, kTables, *rows, RankingChoices::limitOf(request.limit));
+    const RankingRows::Order order =
+        request.order == orders()[1] ? RankingRows::Order::Name : RankingRows::Order::Amount;
+    ReadOutcome out = RankingRows::write(ctx.DataDb, ctx.WorkDb, kTables, rows, order,
+                                         RankingChoices::limitOf(request.limit));
     if (!out.ok) {
         RankingRows::clear(ctx.WorkDb, kTables.ranking);
         RankingRows::clear(ctx.WorkDb, kTables.sort);

@@ -12,7 +12,7 @@ namespace {
 
 const RankingRows::Tables kTables{QString::fromUtf16(kProductSortTable),
                                   QString::fromUtf16(kProductRankingTable), QStringLiteral("品名"),
-                                  true};
+                                  QStringLiteral("商品名"), true};
 
 bool isCustomer(core::Context& ctx, const QString& name) {
     const auto found = ctx.DataDb.scalar(
@@ -43,16 +43,13 @@ ReadOutcome ProductRanking::Read商品売上順位(core::Context& ctx, const Req
             filter.equals.append({QStringLiteral("請求先名"), ctx.CurrentCustomer.請求先名});
         }
     }
-    std::optional<QList<RankRow>> rows = QList<RankRow>{};
-    if (known) rows = RankingRows::byProduct(ctx.DataDb, filter);
-    if (!rows) rows = QList<RankRow>{};
     const QStringList names = orders();
-    if (request.order == names[1])
-        RankingRows::sortByQuantity(*rows);
-    else if (request.order != names[2])
-        RankingRows::sortByAmount(*rows);
-    ReadOutcome out =
-        RankingRows::write(ctx.WorkDb, kTables, *rows, RankingChoices::limitOf(request.limit));
+    const RankingRows::Order order = request.order == names[1]   ? RankingRows::Order::Quantity
+                                     : request.order == names[2] ? RankingRows::Order::Name
+                                                                 : RankingRows::Order::Amount;
+    ReadOutcome out = RankingRows::write(ctx.DataDb, ctx.WorkDb, kTables,
+                                         known ? std::optional(filter) : std::nullopt, order,
+                                         RankingChoices::limitOf(request.limit));
     if (!out.ok) {
         RankingRows::clear(ctx.WorkDb, kTables.ranking);
         RankingRows::clear(ctx.WorkDb, kTables.sort);

@@ -1,6 +1,6 @@
 #include "analysis/rankingrows.h"
 
-#include <algorithm>
+#include <QStringList>
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -10,126 +10,122 @@ namespace rivo::analysis {
 
 namespace {
 
-std::optional<QList<RankRow>> grouped(db::Database& data, const SalesSums& rows,
-                                      const QString& nameField, const QString& columns,
-                                      bool products) {
-    QVariantList params;
-    const QString name = QStringLiteral("COALESCE(\"%1\", '')").arg(nameField);
-    db::Query q = data.query(QStringLiteral("SELECT ") + name + QStringLiteral(", ") + columns +
-                                 QStringLiteral(" FROM \"顧客元帳\" WHERE ") + rows.where(params) +
-                                 QStringLiteral(" GROUP BY 1 ORDER BY 1"),
-                             params);
-    if (!q.ok()) return std::nullopt;
-    QList<RankRow> out;
-    while (q.next()) {
-        if (products && q.value(3).toLongLong() == 0) continue;
-        RankRow row{q.value(0).toString(), SalesSums::moneyOf(q.value(1)), std::nullopt};
-        if (products && !q.value(2).isNull()) row.quantity = q.value(2).toLongLong();
-        out << row;
+const QString kDataSchema = QStringLiteral("analysisdata");
+// The groups of one read in the ranking's order, with their exact sums (ten-thousandths of a
+// yen, hundredths of a unit): both tables are copied from them, and the shares need the sums,
+// not the stored values. Emptied before each read, so their rowids are the ranks from 1.
+const QString kGroups = QStringLiteral("temp.\"rankinggroups\"");
+
+// SQLite sorts Null below every value, so a descending order puts empty sums last.
+QString orderBy(RankingRows::Order order) {
+    switch (order) {
+        case RankingRows::Order::Amount:
+            return QStringLiteral("\"amount\" DESC, \"name\"");
+        case RankingRows::Order::Quantity:
+            return QStringLiteral("\"quantity\" DESC, \"name\"");
+        case RankingRows::Order::Name:
+            break;
     }
-    return out;
+    return QStringLiteral("\"name\"");
 }
 
-// Rows go in a hundred to a statement: one binding and one step per row cost more than
-// SQLite's own work on a ranking of thousands of names.
-bool insertRows(db::Database& work, const QString& head, const QList<QVariantList>& rows) {
-    constexpr int kChunk = 100;
-    for (qsizetype first = 0; first < rows.size(); first += kChunk) {
-        const qsizetype count = std::min<qsizetype>(kChunk, rows.size() - first);
-        const QString tuple = QStringLiteral("(") +
-                              QStringLiteral("?, ").repeated(rows[first].size() - 1) +
-                              QStringLiteral("?)");
-        QStringList tuples(count, tuple);
-        QVariantList values;
-        for (qsizetype i = first; i < first + count; ++i) values += rows[i];
-        if (!work.exec(head + tuples.join(QStringLiteral(", ")), values)) return false;
-    }
-    return true;
+// A sum as Money::toVariant binds it: whole yen as an integer, any other amount as a double.
+QString storedMoney() {
+    return QStringLiteral(
+               "CASE WHEN \"amount\" % %1 = 0 THEN \"amount\" / %1 ELSE \"amount\" / %1.0 END")
+        .arg(Money::kScale);
+}
+
+// 100 × part ÷ the part's total over every group (bound twice), as SalesSums::share computes
+// it; Null without a part or a total.
+QString share(const QString& part) {
+    return QStringLiteral("CASE WHEN \"%1\" IS NULL OR ? = 0 THEN NULL ELSE 100.0 * \"%1\" / ? END")
+        .arg(part);
+}
+
+bool fillGroups(db::Database& work, const RankingRows::Tables& tables, const SalesSums& rows,
+                RankingRows::Order order) {
+    QVariantList params;
+    const QString amount = tables.quantities ? SalesSums::rawSum(QStringLiteral("\"金額\" <> 0"))
+                                             : SalesSums::rawSum();
+    const QString sums =
+        amount + QStringLiteral(" AS \"amount\", ") +
+        (tables.quantities
+             ? QStringLiteral("SUM(CASE WHEN \"伝票区分\" = 1 THEN CAST(ROUND(\"数量\" "
+                              "* 100) AS INTEGER) END)")
+             : QStringLiteral("NULL")) +
+        QStringLiteral(" AS \"quantity\"");
+    const QString sql =
+        QStringLiteral(
+            "INSERT INTO %1 (\"name\", \"amount\", \"quantity\") SELECT COALESCE(\"%2\", "
+            "'') AS \"name\", %3 FROM %4.\"顧客元帳\" WHERE ")
+            .arg(kGroups, tables.groupField, sums, kDataSchema) +
+        rows.where(params) + QStringLiteral(" GROUP BY 1") +
+        // Only a product without a row of a non-zero amount has no amount.
+        (tables.quantities ? QStringLiteral(" HAVING ") + amount + QStringLiteral(" IS NOT NULL")
+                           : QString()) +
+        QStringLiteral(" ORDER BY ") + orderBy(order);
+    return work.exec(sql, params);
 }
 
 }  // namespace
 
-std::optional<QList<RankRow>> RankingRows::byBillTo(db::Database& data, const SalesSums& rows) {
-    return grouped(data, rows, QStringLiteral("請求先名"), SalesSums::rawSum(), false);
-}
-
-std::optional<QList<RankRow>> RankingRows::byProduct(db::Database& data, const SalesSums& rows) {
-    const QString columns =
-        SalesSums::rawSum(QStringLiteral("\"金額\" <> 0")) +
-        QStringLiteral(
-            ", SUM(CASE WHEN \"伝票区分\" = 1 THEN CAST(ROUND(\"数量\" * 100) AS "
-            "INTEGER) END), SUM(\"金額\" <> 0)");
-    return grouped(data, rows, QStringLiteral("商品名"), columns, true);
-}
-
-void RankingRows::sortByAmount(QList<RankRow>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const RankRow& a, const RankRow& b) {
-        if (a.amount.has_value() != b.amount.has_value()) return a.amount.has_value();
-        return a.amount && *a.amount > *b.amount;
-    });
-}
-
-void RankingRows::sortByQuantity(QList<RankRow>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const RankRow& a, const RankRow& b) {
-        if (a.quantity.has_value() != b.quantity.has_value()) return a.quantity.has_value();
-        return a.quantity && *a.quantity > *b.quantity;
-    });
-}
-
-ReadOutcome RankingRows::write(db::Database& work, const Tables& tables,
-                               const QList<RankRow>& ordered, int limit) {
-    ReadOutcome out;
-    std::int64_t quantityTotal = 0;
-    for (const RankRow& row : ordered) {
-        if (row.amount) out.total += *row.amount;
-        if (row.quantity) quantityTotal += *row.quantity;
-    }
-    auto quantity = [](const RankRow& row) {
-        return row.quantity ? QVariant(double(*row.quantity) / 100.0) : QVariant();
-    };
-    auto amount = [](const RankRow& row) {
-        return row.amount ? row.amount->toVariant() : QVariant();
-    };
+ReadOutcome RankingRows::write(db::Database& data, db::Database& work, const Tables& tables,
+                               const std::optional<SalesSums>& rows, Order order, int limit) {
+    if (rows && !work.attach(kDataSchema, data.path())) return {};
+    if (!work.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS \"rankinggroups\" (\"name\" "
+                                  "TEXT, \"amount\" INTEGER, \"quantity\" INTEGER)")))
+        return {};
 
     db::Transaction step(work);
-    if (!step.active() || !clear(work, tables.ranking) || !clear(work, tables.sort)) return out;
-    const QString name = tables.nameField;
-    const QString sortInsert =
-        tables.quantities
-            ? QStringLiteral("INSERT INTO \"%1\" (\"%2\", \"金額\", \"数量\") VALUES ")
-            : QStringLiteral("INSERT INTO \"%1\" (\"%2\", \"金額\") VALUES ");
-    QList<QVariantList> sortRows;
-    sortRows.reserve(ordered.size());
-    for (const RankRow& row : ordered) {
-        sortRows.append({row.name, amount(row)});
-        if (tables.quantities) sortRows.last() << quantity(row);
+    if (!step.active() || !work.exec(QStringLiteral("DELETE FROM ") + kGroups) ||
+        !clear(work, tables.ranking) || !clear(work, tables.sort))
+        return {};
+    if (rows && !fillGroups(work, tables, *rows, order)) return {};
+
+    QStringList sortFields{tables.nameField, QStringLiteral("金額")};
+    QStringList sortValues{QStringLiteral("\"name\""), storedMoney()};
+    if (tables.quantities) {
+        sortFields << QStringLiteral("数量");
+        sortValues << QStringLiteral("\"quantity\" / 100.0");
     }
-    if (!insertRows(work, sortInsert.arg(tables.sort, name), sortRows)) return {};
-    const QString rankInsert =
-        tables.quantities
-            ? QStringLiteral(
-                  "INSERT INTO \"%1\" (\"no\", \"%2\", \"金額\", \"数量\", \"構成比\", "
-                  "\"数量構成比\") VALUES ")
-            : QStringLiteral("INSERT INTO \"%1\" (\"no\", \"%2\", \"金額\", \"構成比\") VALUES ");
-    QList<QVariantList> rankRows;
-    for (const RankRow& row : ordered) {
-        if (rankRows.size() >= limit) break;
-        const QVariant share = row.amount ? SalesSums::share(*row.amount, out.total) : QVariant();
-        QVariantList values{int(rankRows.size()) + 1, row.name, amount(row)};
-        if (tables.quantities) {
-            values << quantity(row);
-            values << share;
-            values << (row.quantity && quantityTotal != 0
-                           ? QVariant(100.0 * double(*row.quantity) / double(quantityTotal))
-                           : QVariant());
-        } else {
-            values << share;
-        }
-        rankRows << values;
+    if (!work.exec(QStringLiteral("INSERT INTO \"%1\" (\"%2\") SELECT %3 FROM %4 ORDER BY rowid")
+                       .arg(tables.sort, sortFields.join(QStringLiteral("\", \"")),
+                            sortValues.join(QStringLiteral(", ")), kGroups)))
+        return {};
+
+    // Bound, not a subquery of the statement: SQLite would sum the groups again on every row.
+    QVariant total, quantityTotal;
+    {
+        db::Query sums = work.query(
+            QStringLiteral(
+                "SELECT COALESCE(SUM(\"amount\"), 0), COALESCE(SUM(\"quantity\"), 0) FROM ") +
+            kGroups);
+        if (!sums.next()) return {};
+        total = sums.value(0);
+        quantityTotal = sums.value(1);
     }
-    if (!insertRows(work, rankInsert.arg(tables.ranking, name), rankRows)) return {};
-    out.rows = int(rankRows.size());
+    QStringList rankFields = QStringList{QStringLiteral("no")} + sortFields;
+    QStringList rankValues = QStringList{QStringLiteral("rowid")} + sortValues;
+    QVariantList params{total, total};
+    rankFields << QStringLiteral("構成比");
+    rankValues << share(QStringLiteral("amount"));
+    if (tables.quantities) {
+        rankFields << QStringLiteral("数量構成比");
+        rankValues << share(QStringLiteral("quantity"));
+        params << quantityTotal << quantityTotal;
+    }
+    params << limit;
+    if (!work.exec(QStringLiteral("INSERT INTO \"%1\" (\"%2\") SELECT %3 FROM %4 WHERE rowid <= ? "
+                                  "ORDER BY rowid")
+                       .arg(tables.ranking, rankFields.join(QStringLiteral("\", \"")),
+                            rankValues.join(QStringLiteral(", ")), kGroups),
+                   params))
+        return {};
+    ReadOutcome out;
+    out.rows = work.rowsAffected();
     if (!step.commit()) return {};
+    out.total = Money::fromRaw(total.toLongLong());
     out.ok = true;
     return out;
 }

@@ -179,6 +179,25 @@ TEST_F(AnalysisReads, product_ranking_counts_quantities_under_the_amounts_condit
     EXPECT_EQ(r.rows, 0);
 }
 
+// Sums are stored as amounts are everywhere: whole yen as integers, fractions as doubles; the
+// shares come from the exact sums.
+TEST_F(AnalysisReads, fractional_sums_keep_their_kind_and_share_exactly) {
+    row(u("A"), "", "2005-08-01 10:00:00", 1, u("X"), {}, 1.25, 10.5);
+    row(u("A"), "", "2005-08-02 10:00:00", 1, u("X"), {}, 0.5, 0.25);
+    row(u("A"), "", "2005-08-03 10:00:00", 1, u("Y"), {}, 2, 20);
+    const ReadOutcome r = ProductRanking::Read商品売上順位(
+        ctx(), {{QDate(2005, 8, 1), QDate(2005, 8, 31)}, {}, {}, u("すべて"), u("金額")});
+    EXPECT_EQ(r.total, Money::fromRaw(307500));
+    EXPECT_EQ(rowsOf(ctx(), u("w商品別売上順位")),
+              (QStringList{u("1|Y|20|2|65.04|53.33"), u("2|X|10.75|1.75|34.96|46.67")}));
+    QStringList kinds;
+    db::Query q =
+        ctx().WorkDb.query(u("SELECT typeof(\"金額\") || ' ' || typeof(\"数量\") FROM "
+                             "\"w商品別売上順位\" ORDER BY rowid"));
+    while (q.next()) kinds << q.value(0).toString();
+    EXPECT_EQ(kinds, (QStringList{u("integer real"), u("real real")}));
+}
+
 TEST_F(AnalysisReads, daily_and_monthly_totals_agree_with_the_rankings_and_write_no_data) {
     const qint64 before = QFileInfo(ctx().DataDb.path()).lastModified().toMSecsSinceEpoch();
     ReadOutcome days = DailyTotals::Read日別集計(ctx(), kMarch1);

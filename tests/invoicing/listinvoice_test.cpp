@@ -2,6 +2,7 @@
 
 #include "core/counters.h"
 #include "core/printform/printformrecord.h"
+#include "invoicing/saleslistinvoicelines.h"
 #include "invoicing/saleslistinvoicepanel.h"
 #include "listinvoicefixture.h"
 
@@ -129,6 +130,44 @@ TEST_F(ListInvoice, line_copy_blanks_repeats_and_keeps_every_row) {
     EXPECT_EQ(context.invoice.LineCount, 6);
 }
 
+// The line before is the printed row before, however the source table numbers its rows: a row
+// taken out leaves a gap, and the batch's copy passes over rows without a product name.
+TEST_F(ListInvoice, the_line_before_is_the_printed_row_before) {
+    const QString d1 = "2026/11/21", d2 = "2026/11/22";
+    const struct {
+        const char* name;
+        QList<test::ListRow> rows;
+        int removedRowid;
+        bool namedOnly;
+        QList<QStringList> lines;
+    } cases[] = {
+        {"gap",
+         {{d1, 10, "a"}, {d1, 10, "b"}, {d1, 11, "c"}, {d2, 11, "d"}},
+         2,
+         false,
+         {{"1", d1, "10"}, {"3", "", "11"}, {"4", d2, ""}}},
+        {"unnamed row first",
+         {{d1, 10, QVariant()}, {d1, 10, "a"}, {d1, 10, "b"}},
+         0,
+         true,
+         {{"2", d1, "10"}, {"3", "", ""}}},
+        {"unnamed row between",
+         {{d1, 10, "a"}, {d2, 11, QVariant()}, {d1, 10, "b"}},
+         0,
+         true,
+         {{"1", d1, "10"}, {"3", "", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list(c.rows);
+        t->WorkDb.exec("DELETE FROM \"w売上一覧\" WHERE rowid = ?", {c.removedRowid});
+        EXPECT_EQ(invoicing::FillInvoicePrintLines(t->WorkDb, "w売上一覧", c.namedOnly,
+                                                   layouts::InvoiceDecimalForm::TwoDigit, "しない"),
+                  c.lines.size());
+        EXPECT_EQ(lines({"行番号", "日付", "伝票番号"}), c.lines);
+    }
+}
+
 TEST_F(ListInvoice, decimals_in_the_two_digit_and_the_short_form) {
     const struct {
         const char* paper;
@@ -160,15 +199,19 @@ TEST_F(ListInvoice, decimals_in_the_two_digit_and_the_short_form) {
 }
 
 TEST_F(ListInvoice, quantity_and_price_split_each_by_their_own_setting) {
-    list({{"2026/11/21", 10, "品", 1.5, 2.25, 3}, {"2026/11/21", 10, "品", QVariant(), -0.75, 0}});
+    list({{"2026/11/21", 10, "品", 1.5, 2.25, 3},
+          {"2026/11/21", 10, "品", QVariant(), -0.75, 0},
+          {"2026/11/21", 10, "品", 2.25, 2.25, 5}});
     const struct {
         const char* paper;
         const char* setting;
         QList<QStringList> rows;
     } cases[] = {
-        {"B-610", "単価", {{"1", "", "2", "25"}, {"", "", "-0.75", "75"}}},
-        {"B-610", "数量", {{"1", "50", "2", ""}, {"", "", "-0.75", ""}}},
-        {"B-650", "しない", {{"1", "5", "2", "25"}, {"", "", "-0.75", "75"}}},
+        {"B-610", "単価", {{"1", "", "2", "25"}, {"", "", "-0.75", "75"}, {"2", "", "2", "25"}}},
+        {"B-610", "数量", {{"1", "50", "2", ""}, {"", "", "-0.75", ""}, {"2", "25", "2", ""}}},
+        {"B-650",
+         "しない",
+         {{"1", "5", "2", "25"}, {"", "", "-0.75", "75"}, {"2", "25", "2", "25"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.paper) + " " + c.setting);
