@@ -10,6 +10,7 @@
 
 #include "ledgerlist/saleslisttable.h"
 #include "platform/db/database.h"
+#include "platform/db/sqlfunction.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 
@@ -18,21 +19,6 @@ namespace rivo::invoicing {
 namespace {
 
 constexpr char kSplitFunction[] = "rivo_invoice_split";
-
-// A column value as Qt's SQLite driver reads it, so the split sees what a row read would give.
-QVariant valueOf(sqlite3_value* v) {
-    switch (sqlite3_value_type(v)) {
-        case SQLITE_NULL:
-            return QVariant();
-        case SQLITE_INTEGER:
-            return QVariant(qint64(sqlite3_value_int64(v)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_value_double(v));
-        default:
-            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
-                                              sqlite3_value_bytes(v)));
-    }
-}
 
 // One part of a split in the form the function hands it to SQLite, so a repeated value costs
 // no conversion: stored as binding the QVariant would store it.
@@ -156,7 +142,7 @@ private:
     }
 
     StoredSplit splitOf(sqlite3_value* v, bool price) const {
-        const std::optional<Money> value = Money::fromVariant(valueOf(v));
+        const std::optional<Money> value = Money::fromVariant(db::sqlValueOf(v));
         const layouts::InvoiceLineDecimals split =
             price ? layouts::SplitInvoiceLine(std::nullopt, value, m_form, m_setting)
                   : layouts::SplitInvoiceLine(value, std::nullopt, m_form, m_setting);

@@ -4,9 +4,7 @@
 
 namespace rivo::db {
 
-namespace {
-
-QVariant valueOf(sqlite3_value* v) {
+QVariant sqlValueOf(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
         case SQLITE_NULL:
             return QVariant();
@@ -19,6 +17,8 @@ QVariant valueOf(sqlite3_value* v) {
                                               sqlite3_value_bytes(v)));
     }
 }
+
+namespace {
 
 void resultOf(sqlite3_context* out, const QVariant& v) {
     if (!v.isValid() || v.isNull()) return sqlite3_result_null(out);
@@ -42,7 +42,7 @@ void call(sqlite3_context* out, int argc, sqlite3_value** argv) {
     const auto* function = static_cast<const SqlFunction*>(sqlite3_user_data(out));
     QVariantList args;
     args.reserve(argc);
-    for (int i = 0; i < argc; ++i) args.append(valueOf(argv[i]));
+    for (int i = 0; i < argc; ++i) args.append(sqlValueOf(argv[i]));
     resultOf(out, (*function)(args));
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 struct sqlite3;
+struct sqlite3_value;
 
 namespace rivo::db {
 
@@ -13,6 +14,9 @@ namespace rivo::db {
 // QVariant, whole numbers as qint64, reals as double, texts as QString); the result is stored as
 // binding it would store it (an invalid QVariant or a null QString as Null).
 using SqlFunction = std::function<QVariant(const QVariantList& args)>;
+
+// An SQL value as a row read gives it (see SqlFunction), for functions registered by hand.
+QVariant sqlValueOf(sqlite3_value* value);
 
 // Registers `function` as `name` with `argCount` arguments on the connection; false when SQLite
 // refuses it. Registering a name again expires every statement the connection keeps prepared,
