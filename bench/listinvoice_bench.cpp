@@ -219,5 +219,7 @@ int main(int argc, char** argv) {
     world();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // Closes the copy's databases and removes its folder, so no copy of the data file stays.
+    delete &world();
     return 0;
 }
