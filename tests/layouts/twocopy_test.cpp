@@ -107,7 +107,9 @@ TEST_F(TwoCopy, remarks_stand_under_their_own_copy) {
             const DrawItem remarks = page.itemsOf(QString("txt備考%1").arg(copy)).value(0);
             EXPECT_EQ(remarks.text, "午前中配達");
             EXPECT_GE(remarks.box.top(), partTop(page, copy) + c.partHeight);
-            if (copy == 1) EXPECT_LT(remarks.box.bottom(), partTop(page, 2));
+            if (copy == 1) {
+                EXPECT_LT(remarks.box.bottom(), partTop(page, 2));
+            }
             EXPECT_LE(remarks.box.bottom(), 16838 - 5);
         }
     }

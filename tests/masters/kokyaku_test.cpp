@@ -211,7 +211,9 @@ TEST_F(KokyakuTest, the_pattern_tab_reads_saves_and_takes_a_product_from_the_loo
     EXPECT_EQ(tab->pattern(),
               (DeliveryPattern{3, {false, true, false, false, false, false, true}, 2}));
 
-    lookups.products = {{.商品名 = u("牛乳")}};
+    lookup::ProductChoice milk;
+    milk.商品名 = u("牛乳");
+    lookups.products = {milk};
     tab->cmd商品->click();
     ProductDetailPanel* product = screen->Cn商品詳細;
     EXPECT_EQ(product->txt品名->text(), u("牛乳"));
