@@ -102,6 +102,7 @@ public:
 
 private:
     friend class Query;
+    friend class RowInserter;
     friend class Statement;
 
     void setError(const QString& message);
