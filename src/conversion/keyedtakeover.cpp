@@ -32,10 +32,10 @@ bool takeRowByRow(const TakeOverPlan& plan, const TargetFields& target_,
 
     const int rows = plan.firstRowOnly ? 1 : old.rowCount();
     for (int r = 0; r < rows; ++r) {
-        auto row = converter.convert(old, r);
+        const auto row = converter.convert(r);
         if (!row) continue;
         const QVariantList& keyValues = row->key;
-        db::FieldValues& values = row->values;
+        db::FieldValues values = row->fieldValues(converter.fields());
 
         bool found = false;
         qlonglong rowid = -1;
@@ -112,7 +112,7 @@ bool takeRowByRow(const TakeOverPlan& plan, const TargetFields& target_,
         }
 
         if (progress)
-            if (const auto name = converter.label(old, r, row->derived)) progress(*name);
+            if (const auto name = converter.label(r, row->derived)) progress(*name);
     }
     return true;
 }
@@ -130,7 +130,7 @@ bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
 
     const TargetFields target_(target, m_plan.table);
     if (target_.isEmpty()) return true;
-    const RowConverter converter(m_plan, target_);
+    const RowConverter converter(m_plan, target_, old);
 
     if (StagedTakeOver::suits(m_plan)) {
         StagedTakeOver staged(m_plan, target_, converter);

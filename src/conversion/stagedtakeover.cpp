@@ -64,16 +64,9 @@ bool StagedTakeOver::suits(const TakeOverPlan& plan) {
 
 StagedTakeOver::StagedTakeOver(const TakeOverPlan& plan, const TargetFields& target,
                                const RowConverter& converter)
-    : m_plan(plan), m_target(target), m_converter(converter) {
-    const auto add = [this](const QString& field) {
-        if (!m_target.has(field) || m_columnOf.contains(field.toLower())) return;
-        m_columnOf.insert(field.toLower(), int(m_columns.size()));
-        m_columns.append(field);
-    };
-    for (const FieldMap& f : plan.fields) add(f.target);
-    for (const auto& [field, value] : plan.fixed) add(field);
+    : m_plan(plan), m_target(target), m_converter(converter), m_columns(converter.fields()) {
     for (const FieldMap& k : plan.key) {
-        m_keyColumns.append(m_columnOf.value(k.target.toLower(), -1));
+        m_keyColumns.append(converter.indexOf(k.target));
         // A key field of a kind this take-over does not convert keeps the old value as it is,
         // which the stored field may turn into another kind.
         if (!m_target.kind(k.target)) m_maybeRepeated = true;
@@ -111,17 +104,12 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, const legacy::Le
     QSet<size_t> seen;
     QVariantList bound(width);
     for (int r = 0; r < old.rowCount(); ++r) {
-        const auto row = m_converter.convert(old, r);
-        if (!row || row->values.isEmpty()) continue;
+        const auto row = m_converter.convert(r);
+        if (!row || !row->written.contains(true)) continue;
         for (int i = 0; i < keys; ++i) bound[i] = row->key[i];
-        for (int i = keys; i < width; i += 2) {
-            bound[i] = QVariant();
-            bound[i + 1] = qlonglong(0);
-        }
-        for (const auto& [name, value] : row->values) {
-            const int at = keys + 2 * m_columnOf.value(name.toLower());
-            bound[at] = value;
-            bound[at + 1] = qlonglong(1);
+        for (int c = 0; c < m_columns.size(); ++c) {
+            bound[keys + 2 * c] = row->values[c];
+            bound[keys + 2 * c + 1] = qlonglong(row->written[c]);
         }
         // A row that writes its key otherwise than it looks it up (a Null text found as "")
         // moves out of its key: only the one-by-one take-over follows where it goes.
@@ -139,7 +127,7 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, const legacy::Le
         }
         if (!put.insert(bound)) return step.intact() ? Outcome::RowByRow : Outcome::Failed;
         if (labels)
-            if (const auto name = m_converter.label(old, r, row->derived)) m_labels.append(*name);
+            if (const auto name = m_converter.label(r, row->derived)) m_labels.append(*name);
     }
     return Outcome::Written;
 }
@@ -200,7 +188,7 @@ bool StagedTakeOver::insert(db::Database& db, const QString& rows, bool checkKey
                       (blankOnAdd(m_columns[c]) ? u"''" : u"NULL") + u" END");
     }
     for (const QString& b : m_plan.blankOnAdd) {
-        if (!m_target.has(b) || m_columnOf.contains(b.toLower())) continue;
+        if (!m_target.has(b) || m_converter.indexOf(b) >= 0) continue;
         fields.append(quoteIdent(b));
         values.append(QStringLiteral("''"));
     }
@@ -231,6 +219,8 @@ void StagedTakeOver::dropStaging(db::Database& db, const db::Transaction& step) 
     if (!step.intact()) return;
     db.exec(u"DROP TABLE IF EXISTS temp." + kMerged);
     db.exec(u"DROP TABLE IF EXISTS temp." + kRows);
+    if (m_tempCache.isValid())
+        db.exec(QStringLiteral("PRAGMA temp.cache_size = %1").arg(m_tempCache.toLongLong()));
 }
 
 StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, const legacy::LegacyTable& old,
@@ -243,6 +233,10 @@ StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, const legacy::Lega
         return outcome;
     };
     const auto failed = [&] { return finish(step.intact() ? Outcome::RowByRow : Outcome::Failed); };
+    // The staged rows stay in memory (up to 256 MiB) rather than going through the temporary
+    // file page by page: that took as long as converting them.
+    m_tempCache = db.scalar(QStringLiteral("PRAGMA temp.cache_size")).value_or(QVariant());
+    db.exec(QStringLiteral("PRAGMA temp.cache_size = -262144"));
     const Outcome staged = stage(db, old, step, labels);
     if (staged != Outcome::Written) return finish(staged);
     QString rows = kRows;

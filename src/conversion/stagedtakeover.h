@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include "conversion/keyedtakeover.h"
 #include "conversion/rowconverter.h"
@@ -46,11 +47,11 @@ private:
     const TakeOverPlan& m_plan;
     const TargetFields& m_target;
     const RowConverter& m_converter;
-    QStringList m_columns;           // target fields the rows write, in the plan's order
-    QHash<QString, int> m_columnOf;  // lower-case field name → its place in m_columns
-    QList<int> m_keyColumns;         // each key field's place in m_columns
-    QStringList m_labels;            // the progress line's names, in order
-    bool m_maybeRepeated = false;    // two rows may share a key
+    QStringList m_columns;         // target fields the rows write (RowConverter::fields)
+    QList<int> m_keyColumns;       // each key field's place in m_columns
+    QStringList m_labels;          // the progress line's names, in order
+    bool m_maybeRepeated = false;  // two rows may share a key
+    QVariant m_tempCache;          // the connection's own size of the temporary page cache
 };
 
 }  // namespace rivo::conversion

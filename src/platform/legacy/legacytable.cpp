@@ -36,6 +36,10 @@ int compareValues(const QVariant& a, const QVariant& b, FieldKind kind) {
         const double y = b.toString().toDouble(&okB);
         if (okA && okB) return x < y ? -1 : x > y ? 1 : 0;
     }
+    // Two texts compare in place: copying each out of its variant was most of a long sort.
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
+        return QString::compare(*static_cast<const QString*>(a.constData()),
+                                *static_cast<const QString*>(b.constData()));
     return QString::compare(a.toString(), b.toString());
 }
 
