@@ -1,6 +1,9 @@
 #include "conversion/stagedtakeover.h"
 
 #include <QSet>
+#include <algorithm>
+#include <thread>
+#include <vector>
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -18,6 +21,16 @@ const QString kRows = QStringLiteral("takeover_rows");
 const QString kMerged = QStringLiteral("takeover_merged");
 
 QString col(char kind, int i) { return QStringLiteral("\"%1%2\"").arg(QLatin1Char(kind)).arg(i); }
+
+// Which fields a staged row writes is kept as bits, 62 fields to a whole number.
+constexpr int kBits = 62;
+int maskCount(qsizetype fields) { return int((fields + kBits - 1) / kBits); }
+qint64 bitOf(int field) { return qint64(1) << (field % kBits); }
+
+// "Row `alias` writes field `c`", as an SQL condition.
+QString writes(const QString& alias, int c) {
+    return QStringLiteral("(%1.%2 & %3)").arg(alias, col('w', c / kBits)).arg(bitOf(c));
+}
 
 // The affinity SQLite gives a field of this declared type: a staged key compares with another
 // exactly as the stored values would.
@@ -93,41 +106,65 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, const legacy::Le
     QStringList defs = {QStringLiteral("\"seq\" INTEGER PRIMARY KEY")};
     for (int i = 0; i < keys; ++i)
         defs.append(col('k', i) + u' ' + affinityOf(m_target.declaredType(m_plan.key[i].target)));
-    for (int c = 0; c < m_columns.size(); ++c) defs << col('v', c) << col('p', c);
+    for (int c = 0; c < m_columns.size(); ++c) defs << col('v', c);
+    for (int m = 0; m < maskCount(m_columns.size()); ++m) defs << col('w', m);
     if (!db.exec(u"CREATE TEMP TABLE " + kRows + u" (" + defs.join(u", ") + u")"))
         return Outcome::Failed;
-    const int width = keys + 2 * int(m_columns.size());
+    const int fields = int(m_columns.size());
+    const int width = keys + fields + maskCount(fields);
     db::RowInserter put(db, u"INSERT INTO temp." + kRows + u" VALUES (NULL" +
                                 QStringLiteral(", ?").repeated(width) + u")");
     if (!put.ok()) return Outcome::Failed;
 
     QSet<size_t> seen;
-    QVariantList bound(width);
-    for (int r = 0; r < old.rowCount(); ++r) {
-        const auto row = m_converter.convert(r);
-        if (!row || !row->written.contains(true)) continue;
-        for (int i = 0; i < keys; ++i) bound[i] = row->key[i];
-        for (int c = 0; c < m_columns.size(); ++c) {
-            bound[keys + 2 * c] = row->values[c];
-            bound[keys + 2 * c + 1] = qlonglong(row->written[c]);
+    QList<qint64> masks(width - keys - fields);
+    // Rows are converted a block at a time on several threads (each row on its own, as the
+    // plans' derived values are), then staged in the old file's order on this one.
+    constexpr int kBlock = 4096;
+    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    std::vector<std::optional<ConvertedRow>> block(kBlock);
+    for (int first = 0; first < old.rowCount(); first += kBlock) {
+        const int count = std::min(kBlock, old.rowCount() - first);
+        {
+            const auto convert = [&](int from) {
+                for (int i = from; i < count; i += threads)
+                    block[i] = m_converter.convert(first + i);
+            };
+            std::vector<std::jthread> workers;
+            for (int t = 1; t < threads; ++t) workers.emplace_back(convert, t);
+            convert(0);
         }
-        // A row that writes its key otherwise than it looks it up (a Null text found as "")
-        // moves out of its key: only the one-by-one take-over follows where it goes.
-        for (int i = 0; i < keys; ++i) {
-            const int at = keys + 2 * m_keyColumns[i];
-            if (m_keyColumns[i] < 0 || bound[at + 1].toLongLong() == 0 || bound[at] != row->key[i])
-                return Outcome::RowByRow;
+        for (int i = 0; i < count; ++i) {
+            const std::optional<ConvertedRow>& row = block[i];
+            if (!row || !row->written.contains(true)) continue;
+            // A row that writes its key otherwise than it looks it up (a Null text found as
+            // "") moves out of its key: only the one-by-one take-over follows where it goes.
+            for (int k = 0; k < keys; ++k) {
+                const int c = m_keyColumns[k];
+                if (c < 0 || !row->written[c] || row->values[c] != row->key[k])
+                    return Outcome::RowByRow;
+            }
+            bool bound = true;
+            for (int k = 0; k < keys; ++k) bound &= put.bind(k, row->key[k]);
+            masks.fill(0);
+            for (int c = 0; c < fields; ++c) {
+                bound &= put.bind(keys + c, row->values[c]);
+                if (row->written[c]) masks[c / kBits] |= bitOf(c);
+            }
+            for (int m = 0; m < masks.size(); ++m)
+                bound &= put.bind(keys + fields + m, qlonglong(masks[m]));
+            if (!m_maybeRepeated) {
+                const size_t h = keyHash(row->key);
+                if (seen.contains(h))
+                    m_maybeRepeated = true;
+                else
+                    seen.insert(h);
+            }
+            if (!bound || !put.run()) return step.intact() ? Outcome::RowByRow : Outcome::Failed;
+            if (labels)
+                if (const auto name = m_converter.label(first + i, row->derived))
+                    m_labels.append(*name);
         }
-        if (!m_maybeRepeated) {
-            const size_t h = keyHash(row->key);
-            if (seen.contains(h))
-                m_maybeRepeated = true;
-            else
-                seen.insert(h);
-        }
-        if (!put.insert(bound)) return step.intact() ? Outcome::RowByRow : Outcome::Failed;
-        if (labels)
-            if (const auto name = m_converter.label(r, row->derived)) m_labels.append(*name);
     }
     return Outcome::Written;
 }
@@ -139,13 +176,16 @@ bool StagedTakeOver::fold(db::Database& db) {
     const QString firsts = u"SELECT min(\"seq\") FROM temp." + kRows + u" GROUP BY " + keys;
     QStringList set;
     const QString same = keysEqual(QStringLiteral("x"), QStringLiteral("s"));
+    QList<QStringList> masks(maskCount(m_columns.size()));
     for (int c = 0; c < m_columns.size(); ++c) {
+        const QString x = writes(QStringLiteral("x"), c);
         set.append(col('v', c) + u" = (SELECT x." + col('v', c) + u" FROM temp." + kRows +
-                   u" AS x WHERE " + same + u" AND x." + col('p', c) +
-                   u" ORDER BY x.\"seq\" DESC LIMIT 1)");
-        set.append(col('p', c) + u" = EXISTS (SELECT 1 FROM temp." + kRows + u" AS x WHERE " +
-                   same + u" AND x." + col('p', c) + u")");
+                   u" AS x WHERE " + same + u" AND " + x + u" ORDER BY x.\"seq\" DESC LIMIT 1)");
+        masks[c / kBits].append(u"(CASE WHEN EXISTS (SELECT 1 FROM temp." + kRows +
+                                u" AS x WHERE " + same + u" AND " + x + u") THEN " +
+                                QString::number(bitOf(c)) + u" ELSE 0 END)");
     }
+    for (int m = 0; m < masks.size(); ++m) set.append(col('w', m) + u" = " + masks[m].join(u" | "));
     // The first row of each key, holding the last value each field was given.
     return db.exec(u"CREATE INDEX temp.\"takeover_rows_key\" ON " + kRows + u" (" + keys +
                    u", \"seq\")") &&
@@ -162,8 +202,8 @@ bool StagedTakeOver::update(db::Database& db, const QString& rows) {
         // The key fields of a row found already hold what it would write.
         if (m_keyColumns.contains(c)) continue;
         const QString field = quoteIdent(m_columns[c]);
-        set.append(field + u" = CASE WHEN m." + col('p', c) + u" THEN m." + col('v', c) +
-                   u" ELSE " + table + u'.' + field + u" END");
+        set.append(field + u" = CASE WHEN " + writes(QStringLiteral("m"), c) + u" THEN m." +
+                   col('v', c) + u" ELSE " + table + u'.' + field + u" END");
     }
     if (set.isEmpty()) return true;
     return db.exec(u"UPDATE " + table + u" SET " + set.join(u", ") +
@@ -184,8 +224,8 @@ bool StagedTakeOver::insert(db::Database& db, const QString& rows, bool checkKey
     QStringList values;
     for (int c = 0; c < m_columns.size(); ++c) {
         fields.append(quoteIdent(m_columns[c]));
-        values.append(u"CASE WHEN s." + col('p', c) + u" THEN s." + col('v', c) + u" ELSE " +
-                      (blankOnAdd(m_columns[c]) ? u"''" : u"NULL") + u" END");
+        values.append(u"CASE WHEN " + writes(QStringLiteral("s"), c) + u" THEN s." + col('v', c) +
+                      u" ELSE " + (blankOnAdd(m_columns[c]) ? u"''" : u"NULL") + u" END");
     }
     for (const QString& b : m_plan.blankOnAdd) {
         if (!m_target.has(b) || m_converter.indexOf(b) >= 0) continue;
@@ -219,8 +259,9 @@ void StagedTakeOver::dropStaging(db::Database& db, const db::Transaction& step) 
     if (!step.intact()) return;
     db.exec(u"DROP TABLE IF EXISTS temp." + kMerged);
     db.exec(u"DROP TABLE IF EXISTS temp." + kRows);
-    if (m_tempCache.isValid())
-        db.exec(QStringLiteral("PRAGMA temp.cache_size = %1").arg(m_tempCache.toLongLong()));
+    for (const auto& [schema, size] : std::as_const(m_cacheSizes))
+        db.exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema).arg(size));
+    m_cacheSizes.clear();
 }
 
 StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, const legacy::LegacyTable& old,
@@ -233,10 +274,14 @@ StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, const legacy::Lega
         return outcome;
     };
     const auto failed = [&] { return finish(step.intact() ? Outcome::RowByRow : Outcome::Failed); };
-    // The staged rows stay in memory (up to 256 MiB) rather than going through the temporary
-    // file page by page: that took as long as converting them.
-    m_tempCache = db.scalar(QStringLiteral("PRAGMA temp.cache_size")).value_or(QVariant());
-    db.exec(QStringLiteral("PRAGMA temp.cache_size = -262144"));
+    // The staged rows, and the pages of the table and indexes being written, stay in memory (up
+    // to 256 MiB each) rather than going through the files page by page: with the connection's
+    // own small cache that took as long as converting the rows.
+    for (const QString& schema : {QStringLiteral("temp"), QStringLiteral("main")}) {
+        if (const auto size = db.scalar(u"PRAGMA " + schema + u".cache_size"))
+            m_cacheSizes.append({schema, size->toLongLong()});
+        db.exec(u"PRAGMA " + schema + u".cache_size = -262144");
+    }
     const Outcome staged = stage(db, old, step, labels);
     if (staged != Outcome::Written) return finish(staged);
     QString rows = kRows;

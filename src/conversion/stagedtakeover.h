@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -51,7 +52,7 @@ private:
     QList<int> m_keyColumns;       // each key field's place in m_columns
     QStringList m_labels;          // the progress line's names, in order
     bool m_maybeRepeated = false;  // two rows may share a key
-    QVariant m_tempCache;          // the connection's own size of the temporary page cache
+    QList<QPair<QString, qint64>> m_cacheSizes;  // the connection's own page cache sizes
 };
 
 }  // namespace rivo::conversion

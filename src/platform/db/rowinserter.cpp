@@ -13,7 +13,7 @@ namespace rivo::db {
 namespace {
 
 // As Qt's driver binds a value of each kind, texts with their lone surrogates replaced.
-int bind(sqlite3_stmt* stmt, int i, const QVariant& v) {
+int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v) {
     if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull()))
         return sqlite3_bind_null(stmt, i);
     switch (v.typeId()) {
@@ -56,12 +56,19 @@ RowInserter::RowInserter(Database& db, const QString& sql) : m_db(db) {
 RowInserter::~RowInserter() { sqlite3_finalize(m_stmt); }
 
 bool RowInserter::insert(const QVariantList& values) {
+    for (int i = 0; i < values.size(); ++i)
+        if (!bind(i, values[i])) return false;
+    return run();
+}
+
+bool RowInserter::bind(int index, const QVariant& value) {
+    if (!m_stmt) return false;
+    const int bound = bindValue(m_stmt, index + 1, value);
+    return bound == SQLITE_OK || failed(bound);
+}
+
+bool RowInserter::run() {
     if (!m_stmt || !m_db.mayRun()) return false;
-    sqlite3_reset(m_stmt);
-    for (int i = 0; i < values.size(); ++i) {
-        const int bound = bind(m_stmt, i + 1, values[i]);
-        if (bound != SQLITE_OK) return failed(bound);
-    }
     const int stepped = sqlite3_step(m_stmt);
     sqlite3_reset(m_stmt);
     return stepped == SQLITE_DONE || failed(sqlite3_extended_errcode(m_db.nativeHandle()));

@@ -24,6 +24,10 @@ public:
     bool ok() const { return m_stmt != nullptr; }
     // Runs once with `values` bound in order; false when it failed.
     bool insert(const QVariantList& values);
+    // The same in steps, for values the caller holds in several places: each value bound by
+    // its place (from 0), then one run.
+    bool bind(int index, const QVariant& value);
+    bool run();
 
 private:
     bool failed(int code);

@@ -1,6 +1,8 @@
 #include "platform/legacy/legacytable.h"
 
+#include <QHash>
 #include <algorithm>
+#include <numeric>
 
 namespace rivo::legacy {
 
@@ -62,15 +64,53 @@ QVariant LegacyTable::value(int row, const QString& field) const {
 void LegacyTable::sortBy(const QStringList& fields) {
     QList<int> columns;
     for (const QString& f : fields) columns.append(indexOf(f));
-    std::stable_sort(m_rows.begin(), m_rows.end(),
-                     [&](const QVariantList& a, const QVariantList& b) {
-                         for (int c : columns) {
-                             if (c < 0) continue;
-                             const int r = compareValues(a[c], b[c], m_kinds[c]);
-                             if (r != 0) return r < 0;
-                         }
-                         return false;
-                     });
+    // A field of texts (and Nulls) is compared through each row's rank among its distinct
+    // texts, worked out once: comparing the texts themselves was most of a long sort.
+    QList<QList<int>> ranks(columns.size());
+    for (int k = 0; k < columns.size(); ++k) {
+        const int c = columns[k];
+        if (c < 0) continue;
+        QHash<QString, int> rankOf;
+        bool texts = true;
+        for (const QVariantList& row : std::as_const(m_rows)) {
+            const QVariant& v = row[c];
+            if (!v.isValid()) continue;
+            if (v.typeId() != QMetaType::QString) {
+                texts = false;
+                break;
+            }
+            rankOf.insert(*static_cast<const QString*>(v.constData()), 0);
+        }
+        if (!texts) continue;
+        QStringList distinct = rankOf.keys();
+        std::sort(distinct.begin(), distinct.end(),
+                  [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; });
+        for (int i = 0; i < distinct.size(); ++i) rankOf[distinct[i]] = i + 1;  // Null is 0
+        ranks[k].reserve(m_rows.size());
+        for (const QVariantList& row : std::as_const(m_rows))
+            ranks[k].append(row[c].isValid()
+                                ? rankOf.value(*static_cast<const QString*>(row[c].constData()))
+                                : 0);
+    }
+    QList<int> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    const QList<QList<int>>& rankOf = ranks;
+    const QList<QVariantList>& rows = m_rows;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (int k = 0; k < columns.size(); ++k) {
+            const int c = columns[k];
+            if (c < 0) continue;
+            const QList<int>& rank = rankOf[k];
+            const int r = rank.isEmpty() ? compareValues(rows[a][c], rows[b][c], m_kinds[c])
+                                         : rank[a] - rank[b];
+            if (r != 0) return r < 0;
+        }
+        return false;
+    });
+    QList<QVariantList> sorted;
+    sorted.reserve(m_rows.size());
+    for (int i : order) sorted.append(std::move(m_rows[i]));
+    m_rows = std::move(sorted);
 }
 
 }  // namespace rivo::legacy
