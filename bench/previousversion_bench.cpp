@@ -1,6 +1,7 @@
 // The previous version's ledger step on the generated 1,000,000-row ledger, read from an SQLite
 // copy in the old table's shape: into an empty data file and again over it (every row matched),
-// each beside the least SQL that does the same work through ATTACH, and their ratio.
+// each beside the least SQL that does the same work through ATTACH, and their ratio. Both leave
+// the same rows (counted after each benchmark: no row in one ledger and not the other).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -108,16 +109,37 @@ void floorUpdate() {
 
 void emptyLedger() { data().exec(QStringLiteral("DELETE FROM \"顧客元帳\"")); }
 
+// The ledger as the step left it, kept aside (untimed) to be compared with the least SQL's.
+void keepStepRows() {
+    data().exec(QStringLiteral("DROP TABLE IF EXISTS temp.\"step_rows\""));
+    data().exec(QStringLiteral("CREATE TEMP TABLE \"step_rows\" AS SELECT * FROM \"顧客元帳\""));
+}
+
+// The rows in the step's ledger and not in the least SQL's, and the other way round.
+void reportUnlikeRows(benchmark::State& state) {
+    const QString a = QStringLiteral("SELECT * FROM temp.\"step_rows\"");
+    const QString b = QStringLiteral("SELECT * FROM main.\"顧客元帳\"");
+    state.counters["unlike_rows"] =
+        double(data()
+                   .scalar(u"SELECT (SELECT count(*) FROM (" + a + u" EXCEPT " + b +
+                           u")) + (SELECT count(*) FROM (" + b + u" EXCEPT " + a + u"))")
+                   .value_or(-1)
+                   .toLongLong());
+    data().exec(QStringLiteral("DROP TABLE temp.\"step_rows\""));
+}
+
 void BM_CnvUden_into_empty(benchmark::State& state) {
     data().attach(QStringLiteral("old"), world().oldPath);
     bench::StepFigures figures;
     for (auto _ : state) {
         emptyLedger();
         figures.timeStep(state, step);
+        keepStepRows();
         emptyLedger();
         figures.timeFloor(floorInsert);
     }
     figures.report(state);
+    reportUnlikeRows(state);
 }
 
 void BM_CnvUden_every_row_matched(benchmark::State& state) {
@@ -127,9 +149,11 @@ void BM_CnvUden_every_row_matched(benchmark::State& state) {
     bench::StepFigures figures;
     for (auto _ : state) {
         figures.timeStep(state, step);
+        keepStepRows();
         figures.timeFloor(floorUpdate);
     }
     figures.report(state);
+    reportUnlikeRows(state);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <vector>
 
 namespace rivo::legacy {
 
@@ -45,6 +47,52 @@ int compareValues(const QVariant& a, const QVariant& b, FieldKind kind) {
     return QString::compare(a.toString(), b.toString());
 }
 
+// Each row's rank in field `c` when every value there is a text, or every one a number (money
+// aside, which compares by its text): Null 0, then 1, 2, … in the order compareValues gives.
+// Empty when the field holds both kinds. Ranks compare far faster than the values themselves,
+// which took most of a long sort.
+QList<int> ranksOf(const QList<QVariantList>& rows, int c, FieldKind kind) {
+    bool texts = true;
+    bool numbers = kind != FieldKind::Money;
+    for (const QVariantList& row : rows) {
+        const QVariant& v = row[c];
+        if (!v.isValid()) continue;
+        texts &= v.typeId() == QMetaType::QString;
+        numbers &= isNumber(v) && !std::isnan(v.toDouble());
+        if (!texts && !numbers) return {};
+    }
+    QList<int> ranks;
+    ranks.reserve(rows.size());
+    if (texts) {
+        QHash<QString, int> rankOf;
+        for (const QVariantList& row : rows)
+            if (row[c].isValid())
+                rankOf.insert(*static_cast<const QString*>(row[c].constData()), 0);
+        QStringList distinct = rankOf.keys();
+        std::sort(distinct.begin(), distinct.end(),
+                  [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; });
+        for (int i = 0; i < distinct.size(); ++i) rankOf[distinct[i]] = i + 1;
+        for (const QVariantList& row : rows)
+            ranks.append(row[c].isValid()
+                             ? rankOf.value(*static_cast<const QString*>(row[c].constData()))
+                             : 0);
+        return ranks;
+    }
+    std::vector<double> distinct;
+    distinct.reserve(rows.size());
+    for (const QVariantList& row : rows)
+        if (row[c].isValid()) distinct.push_back(row[c].toDouble());
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    for (const QVariantList& row : rows)
+        ranks.append(row[c].isValid() ? int(std::lower_bound(distinct.begin(), distinct.end(),
+                                                             row[c].toDouble()) -
+                                            distinct.begin()) +
+                                            1
+                                      : 0);
+    return ranks;
+}
+
 }  // namespace
 
 LegacyTable::LegacyTable(QStringList fields, QList<FieldKind> kinds, QList<QVariantList> rows)
@@ -64,34 +112,9 @@ QVariant LegacyTable::value(int row, const QString& field) const {
 void LegacyTable::sortBy(const QStringList& fields) {
     QList<int> columns;
     for (const QString& f : fields) columns.append(indexOf(f));
-    // A field of texts (and Nulls) is compared through each row's rank among its distinct
-    // texts, worked out once: comparing the texts themselves was most of a long sort.
     QList<QList<int>> ranks(columns.size());
-    for (int k = 0; k < columns.size(); ++k) {
-        const int c = columns[k];
-        if (c < 0) continue;
-        QHash<QString, int> rankOf;
-        bool texts = true;
-        for (const QVariantList& row : std::as_const(m_rows)) {
-            const QVariant& v = row[c];
-            if (!v.isValid()) continue;
-            if (v.typeId() != QMetaType::QString) {
-                texts = false;
-                break;
-            }
-            rankOf.insert(*static_cast<const QString*>(v.constData()), 0);
-        }
-        if (!texts) continue;
-        QStringList distinct = rankOf.keys();
-        std::sort(distinct.begin(), distinct.end(),
-                  [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; });
-        for (int i = 0; i < distinct.size(); ++i) rankOf[distinct[i]] = i + 1;  // Null is 0
-        ranks[k].reserve(m_rows.size());
-        for (const QVariantList& row : std::as_const(m_rows))
-            ranks[k].append(row[c].isValid()
-                                ? rankOf.value(*static_cast<const QString*>(row[c].constData()))
-                                : 0);
-    }
+    for (int k = 0; k < columns.size(); ++k)
+        if (columns[k] >= 0) ranks[k] = ranksOf(m_rows, columns[k], m_kinds[columns[k]]);
     QList<int> order(m_rows.size());
     std::iota(order.begin(), order.end(), 0);
     const QList<QList<int>>& rankOf = ranks;
