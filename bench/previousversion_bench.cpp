@@ -84,11 +84,19 @@ void step() {
     if (!conversion::CnvUden(*world().ctx, *world().old, run) || !run.commit()) std::abort();
 }
 
+// A row with a Null date, slip number, kind or line number is passed over, as the step does; a
+// Null billing name or group is taken as "".
 void floorInsert() {
+    QStringList fields = kFields.split(QStringLiteral(", "));
+    fields[0] = QStringLiteral("IFNULL(\"請求先名\", '')");
+    fields[1] = QStringLiteral("IFNULL(\"請求先グループ名\", '')");
     db::Transaction run(data());
-    data().exec(u"INSERT INTO \"顧客元帳\" (" + kFields + u", \"内税額\") SELECT " + kFields +
-                u", NULL FROM old.\"顧客元帳\" ORDER BY \"請求先名\", \"請求先グループ名\", "
-                u"\"日付\", \"伝票番号\", \"伝票区分\", \"行番号\"");
+    data().exec(u"INSERT INTO \"顧客元帳\" (" + kFields + u", \"内税額\") SELECT " +
+                fields.join(QStringLiteral(", ")) +
+                u", NULL FROM old.\"顧客元帳\" WHERE \"日付\" IS NOT NULL AND \"伝票番号\" IS NOT "
+                u"NULL AND \"伝票区分\" IS NOT NULL AND \"行番号\" IS NOT NULL ORDER BY "
+                u"\"請求先名\", \"請求先グループ名\", \"日付\", \"伝票番号\", \"伝票区分\", "
+                u"\"行番号\"");
     run.commit();
 }
 
