@@ -1,6 +1,7 @@
 // The previous version's ledger step on the generated 1,000,000-row ledger, read from an SQLite
 // copy in the old table's shape: into an empty data file and again over it (every row matched),
-// each beside the least SQL that does the same work through ATTACH, and their ratio.
+// each beside the least SQL that does the same work through ATTACH, and their ratio. Both leave
+// the same rows (counted after each benchmark: no row in one ledger and not the other).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -83,11 +84,19 @@ void step() {
     if (!conversion::CnvUden(*world().ctx, *world().old, run) || !run.commit()) std::abort();
 }
 
+// A row with a Null date, slip number, kind or line number is passed over, as the step does; a
+// Null billing name or group is taken as "".
 void floorInsert() {
+    QStringList fields = kFields.split(QStringLiteral(", "));
+    fields[0] = QStringLiteral("IFNULL(\"請求先名\", '')");
+    fields[1] = QStringLiteral("IFNULL(\"請求先グループ名\", '')");
     db::Transaction run(data());
-    data().exec(u"INSERT INTO \"顧客元帳\" (" + kFields + u", \"内税額\") SELECT " + kFields +
-                u", NULL FROM old.\"顧客元帳\" ORDER BY \"請求先名\", \"請求先グループ名\", "
-                u"\"日付\", \"伝票番号\", \"伝票区分\", \"行番号\"");
+    data().exec(u"INSERT INTO \"顧客元帳\" (" + kFields + u", \"内税額\") SELECT " +
+                fields.join(QStringLiteral(", ")) +
+                u", NULL FROM old.\"顧客元帳\" WHERE \"日付\" IS NOT NULL AND \"伝票番号\" IS NOT "
+                u"NULL AND \"伝票区分\" IS NOT NULL AND \"行番号\" IS NOT NULL ORDER BY "
+                u"\"請求先名\", \"請求先グループ名\", \"日付\", \"伝票番号\", \"伝票区分\", "
+                u"\"行番号\"");
     run.commit();
 }
 
@@ -108,16 +117,37 @@ void floorUpdate() {
 
 void emptyLedger() { data().exec(QStringLiteral("DELETE FROM \"顧客元帳\"")); }
 
+// The ledger as the step left it, kept aside (untimed) to be compared with the least SQL's.
+void keepStepRows() {
+    data().exec(QStringLiteral("DROP TABLE IF EXISTS temp.\"step_rows\""));
+    data().exec(QStringLiteral("CREATE TEMP TABLE \"step_rows\" AS SELECT * FROM \"顧客元帳\""));
+}
+
+// The rows in the step's ledger and not in the least SQL's, and the other way round.
+void reportUnlikeRows(benchmark::State& state) {
+    const QString a = QStringLiteral("SELECT * FROM temp.\"step_rows\"");
+    const QString b = QStringLiteral("SELECT * FROM main.\"顧客元帳\"");
+    state.counters["unlike_rows"] =
+        double(data()
+                   .scalar(u"SELECT (SELECT count(*) FROM (" + a + u" EXCEPT " + b +
+                           u")) + (SELECT count(*) FROM (" + b + u" EXCEPT " + a + u"))")
+                   .value_or(-1)
+                   .toLongLong());
+    data().exec(QStringLiteral("DROP TABLE temp.\"step_rows\""));
+}
+
 void BM_CnvUden_into_empty(benchmark::State& state) {
     data().attach(QStringLiteral("old"), world().oldPath);
     bench::StepFigures figures;
     for (auto _ : state) {
         emptyLedger();
         figures.timeStep(state, step);
+        keepStepRows();
         emptyLedger();
         figures.timeFloor(floorInsert);
     }
     figures.report(state);
+    reportUnlikeRows(state);
 }
 
 void BM_CnvUden_every_row_matched(benchmark::State& state) {
@@ -127,9 +157,11 @@ void BM_CnvUden_every_row_matched(benchmark::State& state) {
     bench::StepFigures figures;
     for (auto _ : state) {
         figures.timeStep(state, step);
+        keepStepRows();
         figures.timeFloor(floorUpdate);
     }
     figures.report(state);
+    reportUnlikeRows(state);
 }
 
 }  // namespace

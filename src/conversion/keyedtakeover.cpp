@@ -1,10 +1,8 @@
 #include "conversion/keyedtakeover.h"
 
-#include <optional>
-
-#include "conversion/targetvalue.h"
+#include "conversion/rowconverter.h"
+#include "conversion/stagedtakeover.h"
 #include "platform/db/database.h"
-#include "platform/db/fieldtype.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "platform/legacy/legacyfile.h"
@@ -15,78 +13,29 @@ namespace {
 
 using db::quoteIdent;
 
-// The target table's fields by lower-case name, with their kinds.
-struct TargetFields {
-    QHash<QString, std::optional<db::FieldType>> kinds;
-    bool has(const QString& f) const { return kinds.contains(f.toLower()); }
-    std::optional<db::FieldType> kind(const QString& f) const { return kinds.value(f.toLower()); }
-};
-
-// The value a mapping gives for one old row; nullopt when the old row lacks the field.
-std::optional<QVariant> sourceValue(const legacy::LegacyTable& t, int row,
-                                    const DerivedValues& derived, const QString& source) {
-    if (source.startsWith(u'@')) {
-        const auto it = derived.find(source);
-        if (it == derived.end()) return std::nullopt;
-        return *it;
-    }
-    const int i = t.indexOf(source);
-    if (i < 0) return std::nullopt;
-    return t.value(row, i);
-}
-
-bool isText(const std::optional<db::FieldType>& k) {
-    return !k || *k == db::FieldType::Text || *k == db::FieldType::Memo;
-}
-
-}  // namespace
-
-KeyedTakeOver::KeyedTakeOver(TakeOverPlan plan) : m_plan(std::move(plan)) {}
-
-bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
-                        const db::Transaction& step, const RowProgress& progress,
-                        const RowWritten& written) {
-    const legacy::TableRead read = source.read(m_plan.table, m_plan.order);
-    if (!read.ok() || read.table.rowCount() == 0) return true;
-    const legacy::LegacyTable& old = read.table;
-
-    TargetFields target_;
-    for (const db::ColumnInfo& c : target.columns(m_plan.table))
-        target_.kinds.insert(c.name.toLower(), db::fieldTypeOf(c.declaredType));
-    if (target_.kinds.isEmpty()) return true;
-
-    const QString table = quoteIdent(m_plan.table);
+// Each old row on its own: looked up by its key, then updated or added, two statements a row.
+// Serves the plans whose rules depend on the rows the same run wrote before, and rows that
+// move out of their own key.
+bool takeRowByRow(const TakeOverPlan& plan, const TargetFields& target_,
+                  const RowConverter& converter, db::Database& target,
+                  const legacy::LegacyTable& old, const db::Transaction& step,
+                  const RowProgress& progress, const RowWritten& written) {
+    const QString table = quoteIdent(plan.table);
     QString lookup = QStringLiteral("SELECT rowid");
-    for (const QString& f : m_plan.keepLarger) lookup += u", " + quoteIdent(f);
+    for (const QString& f : plan.keepLarger) lookup += u", " + quoteIdent(f);
     lookup += u" FROM " + table;
     QStringList conditions;
-    for (const FieldMap& k : m_plan.key) conditions.append(quoteIdent(k.target) + u" = ?");
+    for (const FieldMap& k : plan.key) conditions.append(quoteIdent(k.target) + u" = ?");
     if (!conditions.isEmpty()) lookup += u" WHERE " + conditions.join(u" AND ");
     lookup += u" ORDER BY " +
-              (m_plan.matchOrder.isEmpty() ? QStringLiteral("rowid") : m_plan.matchOrder) +
-              u" LIMIT 1";
+              (plan.matchOrder.isEmpty() ? QStringLiteral("rowid") : plan.matchOrder) + u" LIMIT 1";
 
-    const int rows = m_plan.firstRowOnly ? 1 : old.rowCount();
+    const int rows = plan.firstRowOnly ? 1 : old.rowCount();
     for (int r = 0; r < rows; ++r) {
-        DerivedValues derived;
-        if (m_plan.derive) m_plan.derive(old, r, derived);
-
-        // The key: a Null text is looked up as ""; any other key value that is Null or not of
-        // its field's kind leaves the row out, so it never edits another row.
-        QVariantList keyValues;
-        bool keyOk = true;
-        for (const FieldMap& k : m_plan.key) {
-            const auto raw = sourceValue(old, r, derived, k.source);
-            const auto kind = target_.kind(k.target);
-            auto v = raw ? toTargetKind(*raw, kind, k.dateOnly) : std::nullopt;
-            if (v && !v->isValid() && isText(kind)) v = QVariant(QString(QLatin1String("")));
-            if (!v || !v->isValid()) {
-                keyOk = false;
-                break;
-            }
-            keyValues.append(*v);
-        }
-        if (!keyOk) continue;
+        const auto row = converter.convert(r);
+        if (!row) continue;
+        const QVariantList& keyValues = row->key;
+        db::FieldValues values = row->fieldValues(converter.fields());
 
         bool found = false;
         qlonglong rowid = -1;
@@ -100,43 +49,18 @@ bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
             found = find.next();
             if (found) {
                 rowid = find.value(0).toLongLong();
-                for (int i = 0; i < m_plan.keepLarger.size(); ++i) stored.append(find.value(i + 1));
+                for (int i = 0; i < plan.keepLarger.size(); ++i) stored.append(find.value(i + 1));
             }
         }
 
-        db::FieldValues values;
-        const auto assign = [&values](const QString& field, const QVariant& v) {
-            for (auto& [name, value] : values)
-                if (name.compare(field, Qt::CaseInsensitive) == 0) {
-                    value = v;
-                    return;
-                }
-            values.append({field, v});
-        };
-        for (const FieldMap& f : m_plan.fields) {
-            if (!target_.has(f.target)) continue;
-            const auto raw = sourceValue(old, r, derived, f.source);
-            if (!raw) continue;
-            const auto v = toTargetKind(*raw, target_.kind(f.target), f.dateOnly);
-            if (!v || (f.skipNull && !v->isValid())) continue;
-            assign(f.target, *v);
-        }
-        if (m_plan.writeKeyAsSearched) {
-            for (int i = 0; i < m_plan.key.size(); ++i)
-                for (auto& [name, value] : values)
-                    if (name.compare(m_plan.key[i].target, Qt::CaseInsensitive) == 0)
-                        value = keyValues[i];
-        }
-        for (const auto& [field, v] : m_plan.fixed)
-            if (target_.has(field)) assign(field, v);
         for (int i = 0; i < stored.size(); ++i) {
             for (auto& [name, value] : values)
-                if (name == m_plan.keepLarger[i] && stored[i].isValid() &&
+                if (name == plan.keepLarger[i] && stored[i].isValid() &&
                     (!value.isValid() || stored[i].toLongLong() > value.toLongLong()))
                     value = stored[i];
         }
         if (!found) {
-            for (const QString& f : m_plan.blankOnAdd) {
+            for (const QString& f : plan.blankOnAdd) {
                 bool written = false;
                 for (const auto& [name, value] : values) written |= name == f;
                 if (!written && target_.has(f)) values.append({f, QString(QLatin1String(""))});
@@ -145,13 +69,13 @@ bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
 
         // What SQLite has no key to refuse is refused here.
         bool refused = false;
-        for (const QString& f : m_plan.requiredOnAdd) {
+        for (const QString& f : plan.requiredOnAdd) {
             if (found) break;
             bool present = false;
             for (const auto& [name, value] : values) present |= name == f && value.isValid();
             refused |= !present;
         }
-        for (const QString& f : m_plan.uniqueFields) {
+        for (const QString& f : plan.uniqueFields) {
             for (const auto& [name, value] : values) {
                 if (name != f || !value.isValid() || refused) continue;
                 db::Statement taken(target, u"SELECT 1 FROM " + table + u" WHERE " + quoteIdent(f) +
@@ -187,15 +111,39 @@ bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
             return false;
         }
 
-        if (progress && !m_plan.label.isEmpty()) {
-            const auto name = sourceValue(old, r, derived, m_plan.label);
-            if (name && name->isValid())
-                progress(name->toString());
-            else if (m_plan.labelNullAsEmpty)
-                progress(QString());
-        }
+        if (progress)
+            if (const auto name = converter.label(r, row->derived)) progress(*name);
     }
     return true;
+}
+
+}  // namespace
+
+KeyedTakeOver::KeyedTakeOver(TakeOverPlan plan) : m_plan(std::move(plan)) {}
+
+bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
+                        const db::Transaction& step, const RowProgress& progress,
+                        const RowWritten& written) {
+    const legacy::TableRead read = source.read(m_plan.table, m_plan.order);
+    if (!read.ok() || read.table.rowCount() == 0) return true;
+    const legacy::LegacyTable& old = read.table;
+
+    const TargetFields target_(target, m_plan.table);
+    if (target_.isEmpty()) return true;
+    const RowConverter converter(m_plan, target_, old);
+
+    if (StagedTakeOver::suits(m_plan)) {
+        StagedTakeOver staged(m_plan, target_, converter);
+        switch (staged.run(target, old, step, progress, written)) {
+            case StagedTakeOver::Outcome::Written:
+                return true;
+            case StagedTakeOver::Outcome::Failed:
+                return false;
+            case StagedTakeOver::Outcome::RowByRow:
+                break;
+        }
+    }
+    return takeRowByRow(m_plan, target_, converter, target, old, step, progress, written);
 }
 
 }  // namespace rivo::conversion

@@ -1,5 +1,6 @@
 #include "conversion/targetvalue.h"
 
+#include <QDate>
 #include <QString>
 
 #include "platform/types/dbdatetime.h"
@@ -33,11 +34,45 @@ std::optional<DecimalText> decimalOf(const QVariant& v) {
 }
 
 std::optional<QVariant> wholeNumber(const QVariant& v, qint64 low, qint64 high) {
+    switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Bool: {
+            const qint64 n = v.toLongLong();
+            if (n < low || n > high) return std::nullopt;
+            return QVariant(qlonglong(n));
+        }
+        default:
+            break;
+    }
     const auto decimal = decimalOf(v);
     if (!decimal || !decimal->fraction().isEmpty()) return std::nullopt;
     const auto n = decimal->toScaled(0);
     if (!n || *n < low || *n > high) return std::nullopt;
     return QVariant(qlonglong(*n));
+}
+
+// A text already in the stored form "yyyy-mm-dd hh:mm:ss" of a real date and time, as the
+// old files' readers give every date: taken as it is, or its date part. nullopt otherwise.
+std::optional<QVariant> storedDateTime(const QVariant& v, bool dateOnly) {
+    if (v.typeId() != QMetaType::QString) return std::nullopt;
+    const QString s = v.toString();
+    if (s.size() != 19) return std::nullopt;
+    int n[6] = {};
+    static constexpr int kStart[6] = {0, 5, 8, 11, 14, 17};
+    static constexpr int kWidth[6] = {4, 2, 2, 2, 2, 2};
+    for (int part = 0; part < 6; ++part) {
+        for (int i = kStart[part]; i < kStart[part] + kWidth[part]; ++i) {
+            if (s[i] < u'0' || s[i] > u'9') return std::nullopt;
+            n[part] = n[part] * 10 + (s[i].unicode() - u'0');
+        }
+    }
+    if (s[4] != u'-' || s[7] != u'-' || s[10] != u' ' || s[13] != u':' || s[16] != u':')
+        return std::nullopt;
+    if (!QDate::isValid(n[0], n[1], n[2]) || n[3] > 23 || n[4] > 59 || n[5] > 59)
+        return std::nullopt;
+    return QVariant(dateOnly ? s.left(10) : s);
 }
 
 std::optional<QVariant> yesNo(const QVariant& v) {
@@ -85,6 +120,7 @@ std::optional<QVariant> toTargetKind(const QVariant& value, std::optional<db::Fi
             return ok ? std::optional<QVariant>(QVariant(d)) : std::nullopt;
         }
         case db::FieldType::DateTime: {
+            if (auto stored = storedDateTime(value, dateOnly)) return stored;
             const auto at = fromDbDateTime(value);
             if (!at) return std::nullopt;
             return QVariant(dateOnly ? toDbDate(at->date()) : toDbDateTime(*at));

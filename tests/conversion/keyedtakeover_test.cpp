@@ -145,6 +145,71 @@ TEST_F(ConversionTest, ledger_rows_resolve_customer_codes_and_a_second_run_chang
     EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }
 
+TEST_F(ConversionTest, rows_of_one_key_write_one_row_and_only_the_first_stored_row_is_edited) {
+    t->DataDb.exec(
+        QStringLiteral("INSERT INTO \"顧客元帳\" (\"請求先名\", \"請求先グループ名\", \"日付\", "
+                       "\"伝票番号\", \"伝票区分\", \"行番号\", \"商品名\", \"金額\") VALUES "
+                       "('山田', '', '2004-05-07 00:00:00', 11, 1, 1, '旧', 1), "
+                       "('山田', '', '2004-05-07 00:00:00', 11, 1, 1, '旧', 2)"));
+    old().row(qs(u"顧客マスタ"), {qs(u"code"), qs(u"名称")}, {1, qs(u"山田")});
+    old().row(qs(u"顧客マスタ"), {qs(u"code"), qs(u"名称")}, {2, qs(u"山田")});
+    const auto line = [&](int code, const char16_t* date, int slip, QVariant name, QVariant amount,
+                          QVariant balance) {
+        old().row(qs(u"顧客元帳"), kLedgerFields,
+                  {code, qs(date), slip, 1, 1, name, amount, balance});
+    };
+    line(1, u"2004-05-06 00:00:00", 10, qs(u"牛乳"), 100, 0);
+    line(1, u"2004-05-07 00:00:00", 11, qs(u"パン"), 50, 0);
+    // Read after the rows of customer 1: the same key as slip 10, its amount no amount.
+    line(2, u"2004-05-06 00:00:00", 10, null(), qs(u"abc"), 5);
+    line(2, u"2004-05-01 00:00:00", 12, qs(u"卵"), 30, 0);
+    run(Predecessor::Orma);
+    const QList<QVariantList> expected = {{11, qs(u"パン"), 50, 0},
+                                          {11, qs(u"旧"), 2, null()},
+                                          {10, null(), 100, 5},
+                                          {12, qs(u"卵"), 30, 0}};
+    const QString fields = qs(u"\"伝票番号\", \"商品名\", \"金額\", \"残高\"");
+    EXPECT_EQ(rows(qs(u"顧客元帳"), fields), expected);
+    run(Predecessor::Orma);
+    EXPECT_EQ(rows(qs(u"顧客元帳"), fields), expected);
+}
+
+// A Null code is looked up as "" but written as Null: the row never finds itself again.
+TEST_F(ConversionTest, code_rows_without_a_code_are_each_added) {
+    const QStringList f = {qs(u"kcode"), qs(u"code"), qs(u"sname")};
+    old().row(qs(u"コードマスタ"), f, {qs(u"単位"), null(), qs(u"x")});
+    old().row(qs(u"コードマスタ"), f, {qs(u"単位"), null(), qs(u"y")});
+    old().row(qs(u"コードマスタ"), f, {qs(u"単位"), qs(u"01"), qs(u"z")});
+    run();
+    EXPECT_EQ(rows(qs(u"コードマスタ")), (QList<QVariantList>{{qs(u"単位"), null(), qs(u"x")},
+                                                              {qs(u"単位"), null(), qs(u"y")},
+                                                              {qs(u"単位"), qs(u"01"), qs(u"z")}}));
+}
+
+TEST_F(ConversionTest, a_refused_row_is_left_out_and_a_lost_transaction_undoes_the_run) {
+    old().row(qs(u"顧客マスタ"), {qs(u"code"), qs(u"名称")}, {1, qs(u"山田")});
+    for (int slip : {10, 11, 12})
+        old().row(qs(u"顧客元帳"), kLedgerFields,
+                  {1, qs(u"2004-05-06 00:00:00"), slip, 1, 1, qs(u"牛乳"), slip, 0});
+    old().row(qs(u"顧客元帳ヘッダ"), {qs(u"伝票番号"), qs(u"名称")}, {10, qs(u"山田")});
+    const auto refuse = [&](const char* how) {
+        t->DataDb.exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.\"refuse\""));
+        t->DataDb.exec(QStringLiteral("CREATE TEMP TRIGGER \"refuse\" BEFORE INSERT ON "
+                                      "\"顧客元帳\" WHEN NEW.\"伝票番号\" = 11 BEGIN SELECT "
+                                      "RAISE(%1, 'refused'); END")
+                           .arg(QLatin1String(how)));
+    };
+    refuse("ABORT");
+    EXPECT_EQ(run(Predecessor::Orma), ConversionOutcome::Finished);
+    EXPECT_EQ(rows(qs(u"顧客元帳"), qs(u"\"伝票番号\"")), (QList<QVariantList>{{10}, {12}}));
+    t->DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\""));
+    t->DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳ヘッダ\""));
+    refuse("ROLLBACK");
+    EXPECT_EQ(run(Predecessor::Orma), ConversionOutcome::Failed);
+    EXPECT_TRUE(rows(qs(u"顧客元帳")).isEmpty());
+    EXPECT_TRUE(rows(qs(u"顧客元帳ヘッダ")).isEmpty());
+}
+
 TEST_F(ConversionTest, sales_record_counts_are_overwritten_not_summed) {
     old().row(qs(u"顧客マスタ"), {qs(u"code"), qs(u"名称")}, {1, qs(u"山田")});
     old().row(qs(u"顧客マスタ"), {qs(u"code"), qs(u"名称")}, {2, qs(u"山田")});

@@ -110,6 +110,8 @@ public:
 
 private:
     friend class Query;
+    friend class RowInserter;
+    friend class RowReader;
     friend class Statement;
 
     void setError(const QString& message);

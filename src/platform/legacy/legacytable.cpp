@@ -1,6 +1,10 @@
 #include "platform/legacy/legacytable.h"
 
+#include <QHash>
 #include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace rivo::legacy {
 
@@ -36,7 +40,57 @@ int compareValues(const QVariant& a, const QVariant& b, FieldKind kind) {
         const double y = b.toString().toDouble(&okB);
         if (okA && okB) return x < y ? -1 : x > y ? 1 : 0;
     }
+    // Two texts compare in place: copying each out of its variant was most of a long sort.
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
+        return QString::compare(*static_cast<const QString*>(a.constData()),
+                                *static_cast<const QString*>(b.constData()));
     return QString::compare(a.toString(), b.toString());
+}
+
+// Each row's rank in field `c` when every value there is a text, or every one a number (money
+// aside, which compares by its text): Null 0, then 1, 2, … in the order compareValues gives.
+// Empty when the field holds both kinds. Ranks compare far faster than the values themselves,
+// which took most of a long sort.
+QList<int> ranksOf(const QList<QVariantList>& rows, int c, FieldKind kind) {
+    bool texts = true;
+    bool numbers = kind != FieldKind::Money;
+    for (const QVariantList& row : rows) {
+        const QVariant& v = row[c];
+        if (!v.isValid()) continue;
+        texts &= v.typeId() == QMetaType::QString;
+        numbers &= isNumber(v) && !std::isnan(v.toDouble());
+        if (!texts && !numbers) return {};
+    }
+    QList<int> ranks;
+    ranks.reserve(rows.size());
+    if (texts) {
+        QHash<QString, int> rankOf;
+        for (const QVariantList& row : rows)
+            if (row[c].isValid())
+                rankOf.insert(*static_cast<const QString*>(row[c].constData()), 0);
+        QStringList distinct = rankOf.keys();
+        std::sort(distinct.begin(), distinct.end(),
+                  [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; });
+        for (int i = 0; i < distinct.size(); ++i) rankOf[distinct[i]] = i + 1;
+        for (const QVariantList& row : rows)
+            ranks.append(row[c].isValid()
+                             ? rankOf.value(*static_cast<const QString*>(row[c].constData()))
+                             : 0);
+        return ranks;
+    }
+    std::vector<double> distinct;
+    distinct.reserve(rows.size());
+    for (const QVariantList& row : rows)
+        if (row[c].isValid()) distinct.push_back(row[c].toDouble());
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    for (const QVariantList& row : rows)
+        ranks.append(row[c].isValid() ? int(std::lower_bound(distinct.begin(), distinct.end(),
+                                                             row[c].toDouble()) -
+                                            distinct.begin()) +
+                                            1
+                                      : 0);
+    return ranks;
 }
 
 }  // namespace
@@ -58,15 +112,28 @@ QVariant LegacyTable::value(int row, const QString& field) const {
 void LegacyTable::sortBy(const QStringList& fields) {
     QList<int> columns;
     for (const QString& f : fields) columns.append(indexOf(f));
-    std::stable_sort(m_rows.begin(), m_rows.end(),
-                     [&](const QVariantList& a, const QVariantList& b) {
-                         for (int c : columns) {
-                             if (c < 0) continue;
-                             const int r = compareValues(a[c], b[c], m_kinds[c]);
-                             if (r != 0) return r < 0;
-                         }
-                         return false;
-                     });
+    QList<QList<int>> ranks(columns.size());
+    for (int k = 0; k < columns.size(); ++k)
+        if (columns[k] >= 0) ranks[k] = ranksOf(m_rows, columns[k], m_kinds[columns[k]]);
+    QList<int> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    const QList<QList<int>>& rankOf = ranks;
+    const QList<QVariantList>& rows = m_rows;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (int k = 0; k < columns.size(); ++k) {
+            const int c = columns[k];
+            if (c < 0) continue;
+            const QList<int>& rank = rankOf[k];
+            const int r = rank.isEmpty() ? compareValues(rows[a][c], rows[b][c], m_kinds[c])
+                                         : rank[a] - rank[b];
+            if (r != 0) return r < 0;
+        }
+        return false;
+    });
+    QList<QVariantList> sorted;
+    sorted.reserve(m_rows.size());
+    for (int i : order) sorted.append(std::move(m_rows[i]));
+    m_rows = std::move(sorted);
 }
 
 }  // namespace rivo::legacy

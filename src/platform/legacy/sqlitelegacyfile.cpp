@@ -1,7 +1,7 @@
 #include "platform/legacy/sqlitelegacyfile.h"
 
 #include "platform/db/fieldtype.h"
-#include "platform/db/query.h"
+#include "platform/db/rowreader.h"
 #include "platform/types/money.h"
 
 namespace rivo::legacy {
@@ -80,12 +80,13 @@ TableRead SqliteLegacyFile::readAll(const QString& table) {
         kinds.append(kindOf(c.declaredType));
     }
     // The name is one the file itself lists, matched against our own fixed table names.
-    db::Query q = m_db.query(QStringLiteral("SELECT * FROM ") + db::quoteIdent(actual));
+    db::RowReader q(m_db, QStringLiteral("SELECT * FROM ") + db::quoteIdent(actual));
     QList<QVariantList> rows;
     while (q.next()) {
         QVariantList row;
+        row.reserve(fields.size());
         for (int i = 0; i < fields.size(); ++i) row.append(normalised(q.value(i), kinds[i]));
-        rows.append(row);
+        rows.append(std::move(row));
     }
     if (!q.ok()) return result;
     result.status = TableRead::Status::Ok;

@@ -140,5 +140,31 @@ TEST(SqliteLegacyReader, keeps_null_and_sorts_it_first) {
     EXPECT_EQ(t.value(2, 3), QVariant(qlonglong(1)));
 }
 
+// Texts sort as text (Null, then "", then by character), numbers by value, a field of both as
+// the old reader compared them; rows of equal fields keep the file's order.
+TEST(LegacyTable, sorts_nulls_first_texts_as_text_and_numbers_by_value_keeping_ties) {
+    const QVariant null;
+    const auto text = [](const char16_t* t) { return QVariant(QString::fromUtf16(t)); };
+    LegacyTable t({QStringLiteral("tag"), QStringLiteral("name"), QStringLiteral("n"),
+                   QStringLiteral("mixed")},
+                  {FieldKind::Text, FieldKind::Text, FieldKind::Integer, FieldKind::Other},
+                  {{text(u"A"), text(u"b"), qlonglong(2), qlonglong(10)},
+                   {text(u"B"), null, qlonglong(5), text(u"9x")},
+                   {text(u"C"), text(u"山"), qlonglong(10), null},
+                   {text(u"D"), text(u"b"), qlonglong(1), 9.5},
+                   {text(u"E"), text(u""), qlonglong(3), null},
+                   {text(u"F"), text(u"山"), qlonglong(9), qlonglong(10)},
+                   {text(u"G"), text(u"b"), qlonglong(1), text(u"9x")}});
+    const auto tags = [&t] {
+        QString out;
+        for (int r = 0; r < t.rowCount(); ++r) out += t.value(r, 0).toString();
+        return out;
+    };
+    t.sortBy({QStringLiteral("name"), QStringLiteral("n")});
+    EXPECT_EQ(tags(), QStringLiteral("BEDGAFC"));
+    t.sortBy({QStringLiteral("mixed")});
+    EXPECT_EQ(tags(), QStringLiteral("ECDAFBG"));
+}
+
 }  // namespace
 }  // namespace rivo::legacy

@@ -1,0 +1,119 @@
+#include "conversion/rowconverter.h"
+
+#include "conversion/targetvalue.h"
+#include "platform/db/database.h"
+
+namespace rivo::conversion {
+
+namespace {
+
+bool isText(const std::optional<db::FieldType>& k) {
+    return !k || *k == db::FieldType::Text || *k == db::FieldType::Memo;
+}
+
+}  // namespace
+
+TargetFields::TargetFields(db::Database& target, const QString& table) {
+    for (const db::ColumnInfo& c : target.columns(table)) {
+        kinds.insert(c.name.toLower(), db::fieldTypeOf(c.declaredType));
+        declared.insert(c.name.toLower(), c.declaredType);
+    }
+}
+
+db::FieldValues ConvertedRow::fieldValues(const QStringList& names) const {
+    db::FieldValues out;
+    for (int i = 0; i < names.size(); ++i)
+        if (written[i]) out.append({names[i], values[i]});
+    return out;
+}
+
+RowConverter::RowConverter(const TakeOverPlan& plan, const TargetFields& target,
+                           const legacy::LegacyTable& old)
+    : m_plan(plan), m_target(target), m_old(old) {
+    const auto slotOf = [this](const QString& field) {
+        if (!m_target.has(field)) return -1;
+        const QString lower = field.toLower();
+        if (!m_index.contains(lower)) {
+            m_index.insert(lower, int(m_fields.size()));
+            m_fields.append(field);
+        }
+        return m_index.value(lower);
+    };
+    for (const FieldMap& f : plan.fields) {
+        m_fieldSlot.append(slotOf(f.target));
+        m_fieldKind.append(m_target.kind(f.target));
+        m_fieldSource.append(sourceOf(f.source));
+    }
+    for (const auto& [field, value] : plan.fixed) m_fixedSlot.append(slotOf(field));
+    for (const FieldMap& k : plan.key) {
+        m_keySlot.append(indexOf(k.target));
+        m_keyKind.append(m_target.kind(k.target));
+        m_keySource.append(sourceOf(k.source));
+    }
+    if (!plan.label.isEmpty()) m_labelSource = sourceOf(plan.label);
+}
+
+RowConverter::Source RowConverter::sourceOf(const QString& source) const {
+    if (source.startsWith(u'@')) return {-1, source};
+    return {m_old.indexOf(source), QString()};
+}
+
+std::optional<QVariant> RowConverter::valueOf(const Source& source, int row,
+                                              const DerivedValues& derived) const {
+    if (!source.derived.isEmpty()) {
+        const auto it = derived.constFind(source.derived);
+        if (it == derived.cend()) return std::nullopt;
+        return *it;
+    }
+    if (source.column < 0) return std::nullopt;
+    return m_old.value(row, source.column);
+}
+
+std::optional<ConvertedRow> RowConverter::convert(int r) const {
+    ConvertedRow row;
+    if (m_plan.derive) m_plan.derive(m_old, r, row.derived);
+
+    for (int k = 0; k < m_plan.key.size(); ++k) {
+        const auto raw = valueOf(m_keySource[k], r, row.derived);
+        auto v = raw ? toTargetKind(*raw, m_keyKind[k], m_plan.key[k].dateOnly) : std::nullopt;
+        if (v && !v->isValid() && isText(m_keyKind[k])) v = QVariant(QString(QLatin1String("")));
+        if (!v || !v->isValid()) return std::nullopt;
+        row.key.append(*v);
+    }
+
+    row.values = QVariantList(m_fields.size());
+    row.written = QList<bool>(m_fields.size(), false);
+    for (int i = 0; i < m_plan.fields.size(); ++i) {
+        const int at = m_fieldSlot[i];
+        if (at < 0) continue;
+        const FieldMap& f = m_plan.fields[i];
+        const auto raw = valueOf(m_fieldSource[i], r, row.derived);
+        if (!raw) continue;
+        const auto v = toTargetKind(*raw, m_fieldKind[i], f.dateOnly);
+        if (!v || (f.skipNull && !v->isValid())) continue;
+        row.values[at] = *v;
+        row.written[at] = true;
+    }
+    if (m_plan.writeKeyAsSearched) {
+        for (int k = 0; k < m_keySlot.size(); ++k)
+            if (m_keySlot[k] >= 0 && row.written[m_keySlot[k]])
+                row.values[m_keySlot[k]] = row.key[k];
+    }
+    for (int i = 0; i < m_fixedSlot.size(); ++i) {
+        const int at = m_fixedSlot[i];
+        if (at < 0) continue;
+        row.values[at] = m_plan.fixed[i].second;
+        row.written[at] = true;
+    }
+    return row;
+}
+
+std::optional<QString> RowConverter::label(int r, const DerivedValues& derived) const {
+    if (m_plan.label.isEmpty()) return std::nullopt;
+    const auto name = valueOf(m_labelSource, r, derived);
+    if (name && name->isValid()) return name->toString();
+    if (m_plan.labelNullAsEmpty) return QString();
+    return std::nullopt;
+}
+
+}  // namespace rivo::conversion

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+
+#include "conversion/takeoverplan.h"
+#include "platform/db/fieldtype.h"
+#include "platform/db/recordset.h"
+
+namespace rivo::db {
+class Database;
+}
+
+namespace rivo::conversion {
+
+// The fields of a take-over's target table by lower-case name: kind and declared type.
+struct TargetFields {
+    TargetFields(db::Database& target, const QString& table);
+    bool isEmpty() const { return kinds.isEmpty(); }
+    bool has(const QString& f) const { return kinds.contains(f.toLower()); }
+    std::optional<db::FieldType> kind(const QString& f) const { return kinds.value(f.toLower()); }
+    QString declaredType(const QString& f) const { return declared.value(f.toLower()); }
+
+    QHash<QString, std::optional<db::FieldType>> kinds;
+    QHash<QString, QString> declared;
+};
+
+// One old row as a step writes it: the key it is looked up by and the fields it writes.
+struct ConvertedRow {
+    QVariantList key;
+    QVariantList values;  // by RowConverter::fields()
+    QList<bool> written;  // whether the row writes each of them
+    DerivedValues derived;
+    // The fields written with their values, in the order of fields().
+    db::FieldValues fieldValues(const QStringList& names) const;
+};
+
+// Turns the old rows of a plan's table into what the take-over writes, the same for a row
+// written on its own and for rows written together.
+class RowConverter {
+public:
+    RowConverter(const TakeOverPlan& plan, const TargetFields& target,
+                 const legacy::LegacyTable& old);
+
+    // Every target field a row may write (letter case ignored, the first spelling kept): the
+    // mapped fields the target has, then the fixed values'.
+    const QStringList& fields() const { return m_fields; }
+    // The place of a field in fields(); -1 when no row writes it.
+    int indexOf(const QString& field) const { return m_index.value(field.toLower(), -1); }
+
+    // nullopt when the row is left out: a key value that is Null (a Null text is looked up as
+    // "") or not of its field's kind would edit another row.
+    std::optional<ConvertedRow> convert(int row) const;
+    // The row's name on the progress line; nullopt when none is shown for it.
+    std::optional<QString> label(int row, const DerivedValues& derived) const;
+
+private:
+    // Where a mapping reads from: a field of the old table (its place; -1 when the table lacks
+    // it) or a value the step derives.
+    struct Source {
+        int column = -1;
+        QString derived;
+    };
+    Source sourceOf(const QString& source) const;
+    std::optional<QVariant> valueOf(const Source& source, int row,
+                                    const DerivedValues& derived) const;
+
+    const TakeOverPlan& m_plan;
+    const TargetFields& m_target;
+    const legacy::LegacyTable& m_old;
+    QList<Source> m_fieldSource;
+    QList<Source> m_keySource;
+    Source m_labelSource;
+    QStringList m_fields;
+    QHash<QString, int> m_index;
+    QList<int> m_fieldSlot;  // per plan field: its place in m_fields, -1 when not written
+    QList<int> m_fixedSlot;  // per fixed value
+    QList<int> m_keySlot;    // per key field
+    QList<std::optional<db::FieldType>> m_fieldKind;
+    QList<std::optional<db::FieldType>> m_keyKind;
+};
+
+}  // namespace rivo::conversion

@@ -1,0 +1,304 @@
+#include "conversion/stagedtakeover.h"
+
+#include <QSet>
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/db/rowinserter.h"
+#include "platform/db/transaction.h"
+#include "platform/legacy/legacytable.h"
+
+namespace rivo::conversion {
+
+namespace {
+
+using db::quoteIdent;
+
+const QString kRows = QStringLiteral("takeover_rows");
+const QString kMerged = QStringLiteral("takeover_merged");
+
+QString col(char kind, int i) { return QStringLiteral("\"%1%2\"").arg(QLatin1Char(kind)).arg(i); }
+
+// Which fields a staged row writes is kept as bits, 62 fields to a whole number.
+constexpr int kBits = 62;
+int maskCount(qsizetype fields) { return int((fields + kBits - 1) / kBits); }
+qint64 bitOf(int field) { return qint64(1) << (field % kBits); }
+
+// "Row `alias` writes field `c`", as an SQL condition.
+QString writes(const QString& alias, int c) {
+    return QStringLiteral("(%1.%2 & %3)").arg(alias, col('w', c / kBits)).arg(bitOf(c));
+}
+
+// The affinity SQLite gives a field of this declared type: a staged key compares with another
+// exactly as the stored values would.
+QString affinityOf(const QString& declared) {
+    const QString d = declared.toUpper();
+    if (d.contains(u"INT")) return QStringLiteral("INTEGER");
+    if (d.contains(u"CHAR") || d.contains(u"CLOB") || d.contains(u"TEXT"))
+        return QStringLiteral("TEXT");
+    if (d.isEmpty() || d.contains(u"BLOB")) return QStringLiteral("BLOB");
+    if (d.contains(u"REAL") || d.contains(u"FLOA") || d.contains(u"DOUB"))
+        return QStringLiteral("REAL");
+    return QStringLiteral("NUMERIC");
+}
+
+// A hash under which keys that SQLite holds equal are equal: numbers by value, texts as text.
+size_t keyHash(const QVariantList& key) {
+    size_t h = 0;
+    for (const QVariant& v : key) {
+        switch (v.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Double:
+            case QMetaType::Float: {
+                const double d = v.toDouble();
+                h = qHashMulti(h, 1, d == 0 ? 0.0 : d);
+                break;
+            }
+            default:
+                h = qHashMulti(h, 2, v.toString());
+        }
+    }
+    return h;
+}
+
+}  // namespace
+
+bool StagedTakeOver::suits(const TakeOverPlan& plan) {
+    return !plan.key.isEmpty() && !plan.firstRowOnly && plan.keepLarger.isEmpty() &&
+           plan.uniqueFields.isEmpty() && plan.requiredOnAdd.isEmpty() && plan.matchOrder.isEmpty();
+}
+
+StagedTakeOver::StagedTakeOver(const TakeOverPlan& plan, const TargetFields& target,
+                               const RowConverter& converter)
+    : m_plan(plan), m_target(target), m_converter(converter), m_columns(converter.fields()) {
+    for (const FieldMap& k : plan.key) {
+        m_keyColumns.append(converter.indexOf(k.target));
+        // A key field of a kind this take-over does not convert keeps the old value as it is,
+        // which the stored field may turn into another kind.
+        if (!m_target.kind(k.target)) m_maybeRepeated = true;
+    }
+}
+
+QString StagedTakeOver::keysEqual(const QString& a, const QString& b) const {
+    QStringList terms;
+    for (int i = 0; i < m_plan.key.size(); ++i)
+        terms.append(a + u'.' + col('k', i) + u" = " + b + u'.' + col('k', i));
+    return terms.join(u" AND ");
+}
+
+QString StagedTakeOver::targetKeysEqual(const QString& rows) const {
+    QStringList terms;
+    for (int i = 0; i < m_plan.key.size(); ++i)
+        terms.append(u"f." + quoteIdent(m_plan.key[i].target) + u" = " + rows + u'.' + col('k', i));
+    return terms.join(u" AND ");
+}
+
+StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, const legacy::LegacyTable& old,
+                                              const db::Transaction& step, bool labels) {
+    const int keys = int(m_plan.key.size());
+    QStringList defs = {QStringLiteral("\"seq\" INTEGER PRIMARY KEY")};
+    for (int i = 0; i < keys; ++i)
+        defs.append(col('k', i) + u' ' + affinityOf(m_target.declaredType(m_plan.key[i].target)));
+    for (int c = 0; c < m_columns.size(); ++c) defs << col('v', c);
+    for (int m = 0; m < maskCount(m_columns.size()); ++m) defs << col('w', m);
+    if (!db.exec(u"CREATE TEMP TABLE " + kRows + u" (" + defs.join(u", ") + u")"))
+        return Outcome::Failed;
+    const int fields = int(m_columns.size());
+    const int width = keys + fields + maskCount(fields);
+    db::RowInserter put(db, u"INSERT INTO temp." + kRows + u" VALUES (NULL" +
+                                QStringLiteral(", ?").repeated(width) + u")");
+    if (!put.ok()) return Outcome::Failed;
+
+    QSet<size_t> seen;
+    QList<qint64> masks(width - keys - fields);
+    // Rows are converted a block at a time on several threads (each row on its own, as the
+    // plans' derived values are), then staged in the old file's order on this one.
+    constexpr int kBlock = 4096;
+    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    std::vector<std::optional<ConvertedRow>> block(kBlock);
+    for (int first = 0; first < old.rowCount(); first += kBlock) {
+        const int count = std::min(kBlock, old.rowCount() - first);
+        {
+            const auto convert = [&](int from) {
+                for (int i = from; i < count; i += threads)
+                    block[i] = m_converter.convert(first + i);
+            };
+            std::vector<std::jthread> workers;
+            for (int t = 1; t < threads; ++t) workers.emplace_back(convert, t);
+            convert(0);
+        }
+        for (int i = 0; i < count; ++i) {
+            const std::optional<ConvertedRow>& row = block[i];
+            if (!row || !row->written.contains(true)) continue;
+            // A row that writes its key otherwise than it looks it up (a Null text found as
+            // "") moves out of its key: only the one-by-one take-over follows where it goes.
+            for (int k = 0; k < keys; ++k) {
+                const int c = m_keyColumns[k];
+                if (c < 0 || !row->written[c] || row->values[c] != row->key[k])
+                    return Outcome::RowByRow;
+            }
+            bool bound = true;
+            for (int k = 0; k < keys; ++k) bound &= put.bind(k, row->key[k]);
+            masks.fill(0);
+            for (int c = 0; c < fields; ++c) {
+                bound &= put.bind(keys + c, row->values[c]);
+                if (row->written[c]) masks[c / kBits] |= bitOf(c);
+            }
+            for (int m = 0; m < masks.size(); ++m)
+                bound &= put.bind(keys + fields + m, qlonglong(masks[m]));
+            if (!m_maybeRepeated) {
+                const size_t h = keyHash(row->key);
+                if (seen.contains(h))
+                    m_maybeRepeated = true;
+                else
+                    seen.insert(h);
+            }
+            if (!bound || !put.run()) return step.intact() ? Outcome::RowByRow : Outcome::Failed;
+            if (labels)
+                if (const auto name = m_converter.label(first + i, row->derived))
+                    m_labels.append(*name);
+        }
+    }
+    return Outcome::Written;
+}
+
+bool StagedTakeOver::fold(db::Database& db) {
+    QStringList keyList;
+    for (int i = 0; i < m_plan.key.size(); ++i) keyList.append(col('k', i));
+    const QString keys = keyList.join(u", ");
+    const QString firsts = u"SELECT min(\"seq\") FROM temp." + kRows + u" GROUP BY " + keys;
+    QStringList set;
+    const QString same = keysEqual(QStringLiteral("x"), QStringLiteral("s"));
+    QList<QStringList> masks(maskCount(m_columns.size()));
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const QString x = writes(QStringLiteral("x"), c);
+        set.append(col('v', c) + u" = (SELECT x." + col('v', c) + u" FROM temp." + kRows +
+                   u" AS x WHERE " + same + u" AND " + x + u" ORDER BY x.\"seq\" DESC LIMIT 1)");
+        masks[c / kBits].append(u"(CASE WHEN EXISTS (SELECT 1 FROM temp." + kRows +
+                                u" AS x WHERE " + same + u" AND " + x + u") THEN " +
+                                QString::number(bitOf(c)) + u" ELSE 0 END)");
+    }
+    for (int m = 0; m < masks.size(); ++m) set.append(col('w', m) + u" = " + masks[m].join(u" | "));
+    // The first row of each key, holding the last value each field was given.
+    return db.exec(u"CREATE INDEX temp.\"takeover_rows_key\" ON " + kRows + u" (" + keys +
+                   u", \"seq\")") &&
+           db.exec(u"CREATE TEMP TABLE " + kMerged + u" AS SELECT * FROM temp." + kRows +
+                   u" WHERE \"seq\" IN (" + firsts + u") ORDER BY \"seq\"") &&
+           db.exec(u"UPDATE temp." + kMerged + u" AS s SET " + set.join(u", ") +
+                   u" WHERE s.\"seq\" IN (" + firsts + u" HAVING count(*) > 1)");
+}
+
+bool StagedTakeOver::update(db::Database& db, const QString& rows) {
+    const QString table = quoteIdent(m_plan.table);
+    QStringList set;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        // The key fields of a row found already hold what it would write.
+        if (m_keyColumns.contains(c)) continue;
+        const QString field = quoteIdent(m_columns[c]);
+        set.append(field + u" = CASE WHEN " + writes(QStringLiteral("m"), c) + u" THEN m." +
+                   col('v', c) + u" ELSE " + table + u'.' + field + u" END");
+    }
+    if (set.isEmpty()) return true;
+    return db.exec(u"UPDATE " + table + u" SET " + set.join(u", ") +
+                   u" FROM (SELECT s.*, (SELECT f.rowid FROM " + table + u" AS f WHERE " +
+                   targetKeysEqual(QStringLiteral("s")) +
+                   u" ORDER BY f.rowid LIMIT 1) AS \"target\" FROM temp." + rows +
+                   u" AS s) AS m WHERE " + table + u".rowid = m.\"target\"");
+}
+
+bool StagedTakeOver::insert(db::Database& db, const QString& rows, bool checkKeys) {
+    const QString table = quoteIdent(m_plan.table);
+    const auto blankOnAdd = [this](const QString& field) {
+        for (const QString& b : m_plan.blankOnAdd)
+            if (b.compare(field, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    };
+    QStringList fields;
+    QStringList values;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        fields.append(quoteIdent(m_columns[c]));
+        values.append(u"CASE WHEN " + writes(QStringLiteral("s"), c) + u" THEN s." + col('v', c) +
+                      u" ELSE " + (blankOnAdd(m_columns[c]) ? u"''" : u"NULL") + u" END");
+    }
+    for (const QString& b : m_plan.blankOnAdd) {
+        if (!m_target.has(b) || m_converter.indexOf(b) >= 0) continue;
+        fields.append(quoteIdent(b));
+        values.append(QStringLiteral("''"));
+    }
+    const QString found = checkKeys
+                              ? u" WHERE NOT EXISTS (SELECT 1 FROM " + table + u" AS f WHERE " +
+                                    targetKeysEqual(QStringLiteral("s")) + u")"
+                              : QString();
+    return db.exec(u"INSERT INTO " + table + u" (" + fields.join(u", ") + u") SELECT " +
+                   values.join(u", ") + u" FROM temp." + rows + u" AS s" + found +
+                   u" ORDER BY s.rowid");
+}
+
+bool StagedTakeOver::tellWritten(db::Database& db, const RowWritten& written) {
+    QStringList keyList;
+    for (int i = 0; i < m_plan.key.size(); ++i) keyList.append(col('k', i));
+    db::Query q =
+        db.query(u"SELECT " + keyList.join(u", ") + u" FROM temp." + kRows + u" ORDER BY \"seq\"");
+    QVariantList key(m_plan.key.size());
+    while (q.next()) {
+        for (int i = 0; i < key.size(); ++i) key[i] = q.value(i);
+        written(key);
+    }
+    return q.ok();
+}
+
+void StagedTakeOver::dropStaging(db::Database& db, const db::Transaction& step) {
+    // After a failed statement the caller's rollback takes the tables away with the rest.
+    if (!step.intact()) return;
+    db.exec(u"DROP TABLE IF EXISTS temp." + kMerged);
+    db.exec(u"DROP TABLE IF EXISTS temp." + kRows);
+    for (const auto& [schema, size] : std::as_const(m_cacheSizes))
+        db.exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema).arg(size));
+    m_cacheSizes.clear();
+}
+
+StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, const legacy::LegacyTable& old,
+                                            const db::Transaction& step,
+                                            const RowProgress& progress,
+                                            const RowWritten& written) {
+    const bool labels = progress && !m_plan.label.isEmpty();
+    const auto finish = [&](Outcome outcome) {
+        dropStaging(db, step);
+        return outcome;
+    };
+    const auto failed = [&] { return finish(step.intact() ? Outcome::RowByRow : Outcome::Failed); };
+    // The staged rows, and the pages of the table and indexes being written, stay in memory (up
+    // to 256 MiB each) rather than going through the files page by page: with the connection's
+    // own small cache that took as long as converting the rows.
+    for (const QString& schema : {QStringLiteral("temp"), QStringLiteral("main")}) {
+        if (const auto size = db.scalar(u"PRAGMA " + schema + u".cache_size"))
+            m_cacheSizes.append({schema, size->toLongLong()});
+        db.exec(u"PRAGMA " + schema + u".cache_size = -262144");
+    }
+    const Outcome staged = stage(db, old, step, labels);
+    if (staged != Outcome::Written) return finish(staged);
+    QString rows = kRows;
+    if (m_maybeRepeated) {
+        if (!fold(db)) return failed();
+        rows = kMerged;
+    }
+    const auto filled =
+        db.scalar(u"SELECT EXISTS (SELECT 1 FROM " + quoteIdent(m_plan.table) + u")");
+    if (!filled) return failed();
+    if (filled->toBool() && !update(db, rows)) return failed();
+    if (!insert(db, rows, filled->toBool())) return failed();
+    if (written && !tellWritten(db, written)) return finish(Outcome::Failed);
+    dropStaging(db, step);
+    if (!step.intact()) return Outcome::Failed;
+    for (const QString& name : m_labels) progress(name);
+    return Outcome::Written;
+}
+
+}  // namespace rivo::conversion

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+struct sqlite3_stmt;
+
+namespace rivo::db {
+
+class Database;
+
+// One INSERT run for many rows through SQLite's own interface, for a step that stages a
+// large set of rows in a work table before it writes them in one statement: Qt's driver takes
+// several times as long to bind and run each row. Values are bound as the rest of this layer
+// binds them; a failed row counts as the connection's failed statements do (Database::fail).
+class RowInserter {
+public:
+    RowInserter(Database& db, const QString& sql);
+    ~RowInserter();
+    RowInserter(const RowInserter&) = delete;
+    RowInserter& operator=(const RowInserter&) = delete;
+
+    // False when the statement did not prepare.
+    bool ok() const { return m_stmt != nullptr; }
+    // Runs once with `values` bound in order; false when it failed.
+    bool insert(const QVariantList& values);
+    // The same in steps, for values the caller holds in several places: each value bound by
+    // its place (from 0), then one run.
+    bool bind(int index, const QVariant& value);
+    bool run();
+
+private:
+    bool failed(int code);
+
+    Database& m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+}  // namespace rivo::db

@@ -1,0 +1,69 @@
+#include "platform/db/rowreader.h"
+
+#include <sqlite3.h>
+
+#include <QByteArray>
+#include <QSqlError>
+
+#include "platform/db/database.h"
+
+namespace rivo::db {
+
+namespace {
+
+QSqlError errorOf(sqlite3* db, int code) {
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    return QSqlError(message, message, QSqlError::StatementError, QString::number(code));
+}
+
+}  // namespace
+
+RowReader::RowReader(Database& db, const QString& sql) : m_db(db) {
+    sqlite3* handle = db.nativeHandle();
+    if (!handle || !db.mayRun()) return;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &m_stmt, nullptr) !=
+        SQLITE_OK) {
+        m_db.fail(errorOf(handle, sqlite3_extended_errcode(handle)));
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        return;
+    }
+    m_fields = sqlite3_column_count(m_stmt);
+    m_ok = true;
+}
+
+RowReader::~RowReader() { sqlite3_finalize(m_stmt); }
+
+bool RowReader::next() {
+    if (!m_ok) return false;
+    const int stepped = sqlite3_step(m_stmt);
+    if (stepped == SQLITE_ROW) return true;
+    if (stepped != SQLITE_DONE) {
+        m_ok = false;
+        m_db.fail(errorOf(m_db.nativeHandle(), sqlite3_extended_errcode(m_db.nativeHandle())));
+    }
+    return false;
+}
+
+QVariant RowReader::value(int i) const {
+    if (!m_ok || i < 0 || i >= m_fields) return QVariant();
+    switch (sqlite3_column_type(m_stmt, i)) {
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(m_stmt, i)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(m_stmt, i));
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, i)),
+                                       sqlite3_column_bytes(m_stmt, i)));
+        case SQLITE_TEXT: {
+            const auto* text = static_cast<const QChar*>(sqlite3_column_text16(m_stmt, i));
+            const int size = sqlite3_column_bytes16(m_stmt, i) / int(sizeof(QChar));
+            return QVariant(size > 0 ? QString(text, size) : QString(QLatin1String("")));
+        }
+        default:
+            return QVariant();
+    }
+}
+
+}  // namespace rivo::db

@@ -1,0 +1,64 @@
+#include "platform/db/rowinserter.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+
+using namespace rivo::db;
+
+namespace {
+
+QList<QVariantList> stored(Database& db, const QString& table) {
+    QList<QVariantList> out;
+    Query q = db.query(u"SELECT typeof(v), v FROM " + table + u" ORDER BY rowid");
+    while (q.next()) out.append({q.value(0), q.value(1)});
+    return out;
+}
+
+}  // namespace
+
+TEST(RowInserter, stores_each_kind_of_value_as_a_bound_statement_does) {
+    QTemporaryDir dir;
+    Database db;
+    ASSERT_TRUE(db.open(dir.path() + QStringLiteral("/rows.db")));
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE a (v)")));
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE b (v)")));
+    const QVariantList values = {QVariant(),
+                                 QString(),
+                                 QString(QLatin1String("")),
+                                 QStringLiteral("牛乳 'O''Hara'"),
+                                 QString(QString(QChar(0xD800)) + u'a'),  // a lone surrogate
+                                 qlonglong(-5),
+                                 7,
+                                 true,
+                                 1.5,
+                                 QByteArray("\0\1", 2)};
+    RowInserter put(db, QStringLiteral("INSERT INTO b (v) VALUES (?)"));
+    ASSERT_TRUE(put.ok());
+    for (const QVariant& v : values) {
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO a (v) VALUES (?)"), {v}));
+        ASSERT_TRUE(put.insert({v}));
+    }
+    EXPECT_EQ(stored(db, QStringLiteral("b")), stored(db, QStringLiteral("a")));
+}
+
+TEST(RowInserter, a_refused_row_leaves_the_step_going_and_bad_sql_breaks_it) {
+    QTemporaryDir dir;
+    Database db;
+    ASSERT_TRUE(db.open(dir.path() + QStringLiteral("/rows.db")));
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE t (x INTEGER UNIQUE)")));
+    Transaction step(db);
+    RowInserter put(db, QStringLiteral("INSERT INTO t (x) VALUES (?)"));
+    EXPECT_TRUE(put.insert({1}));
+    EXPECT_FALSE(put.insert({1}));
+    EXPECT_TRUE(put.insert({2}));
+    EXPECT_TRUE(step.intact());
+    RowInserter bad(db, QStringLiteral("INSERT INTO nowhere VALUES (?)"));
+    EXPECT_FALSE(bad.ok());
+    EXPECT_FALSE(bad.insert({3}));
+    EXPECT_FALSE(step.intact());
+}
