@@ -33,7 +33,9 @@ TEST(DayCell, typed_text_is_taken_only_as_a_16_bit_whole_number) {
         SCOPED_TRACE(c.typed.toString().toStdString());
         const auto got = ParseDayCell(c.typed);
         ASSERT_EQ(got.has_value(), c.stored.has_value());
-        if (got) EXPECT_EQ(*got, *c.stored);
+        if (got) {
+            EXPECT_EQ(*got, *c.stored);
+        }
     }
 }
 
@@ -59,7 +61,9 @@ TEST(DayCell, an_edit_empties_zero_and_cells_of_rows_without_price_or_product) {
         row[kFirstDayPos + 4] = c.typed;
         EXPECT_EQ(DayCellEdited(row, 4), c.points);
         EXPECT_EQ(row[kFirstDayPos + 4].isValid(), c.kept.isValid());
-        if (c.kept.isValid()) EXPECT_EQ(row[kFirstDayPos + 4].toLongLong(), c.kept.toLongLong());
+        if (c.kept.isValid()) {
+            EXPECT_EQ(row[kFirstDayPos + 4].toLongLong(), c.kept.toLongLong());
+        }
     }
 }
 

@@ -55,7 +55,9 @@ TEST_F(ListInvoicePages, every_paper_in_both_date_displays) {
             const QString text = QString::fromUtf8(p.readAllStandardOutput());
             EXPECT_TRUE(text.contains("山田商店")) << text.toStdString();
             EXPECT_TRUE(text.contains("19,700")) << "the balance box";
-            if (paper != "B-810") EXPECT_TRUE(text.contains("りんご"));
+            if (paper != "B-810") {
+                EXPECT_TRUE(text.contains("りんご"));
+            }
         }
     }
     if (qEnvironmentVariableIsSet("RIVO_KEEP_PDF")) qInfo("kept %s", qPrintable(dir.path()));

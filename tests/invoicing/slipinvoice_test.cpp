@@ -144,7 +144,9 @@ TEST_F(SlipInvoice, only_the_slip_and_its_payment_on_b650_nothing_left_over) {
         const report::Page& page = lastDocument().page(0);
         EXPECT_EQ(page.textOf("txt請求期間"), "");
         EXPECT_EQ(page.textOf("txt入金値引"), "");
-        if (paper == "B-650") EXPECT_EQ(page.textOf("txt領収書番号"), "");
+        if (paper == "B-650") {
+            EXPECT_EQ(page.textOf("txt領収書番号"), "");
+        }
     }
 }
 

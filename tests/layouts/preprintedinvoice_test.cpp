@@ -85,7 +85,9 @@ TEST_F(Invoice, carried_forward_and_the_discount_on_each_page) {
         const Document doc = print(c.code);
         ASSERT_GE(doc.pageCount(), 2);
         const Page& first = doc.page(0);
-        if (c.code != "B620") EXPECT_EQ(first.textOf("txt繰越"), "6,500");
+        if (c.code != "B620") {
+            EXPECT_EQ(first.textOf("txt繰越"), "6,500");
+        }
         EXPECT_TRUE(first.itemsOf("txt繰越").isEmpty() == (c.code == "B620"));
         EXPECT_EQ(first.textOf("txt入金値引"), "500");
         EXPECT_EQ(first.textOf("lbl入金値引"), "入金値引");
@@ -101,7 +103,9 @@ TEST_F(Invoice, carried_forward_and_the_discount_on_each_page) {
             EXPECT_EQ(page.textOf("txt入金値引"),
                       code == "B640" && &page != &doc.page(0) ? "******" : "");
         }
-        if (code != "B620") EXPECT_EQ(doc.page(0).textOf("txt繰越"), "7,000");
+        if (code != "B620") {
+            EXPECT_EQ(doc.page(0).textOf("txt繰越"), "7,000");
+        }
     }
 }
 

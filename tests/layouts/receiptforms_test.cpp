@@ -85,7 +85,9 @@ TEST_F(ReceiptForms, receipt_numbers_are_recorded_only_by_printed_pages) {
             auto l = layout(code);
             c.run(*l, target);
             EXPECT_EQ(proposal(), c.next);
-            if (c.lines > 1) EXPECT_EQ(target.printed.value(0).pageCount(), 3);
+            if (c.lines > 1) {
+                EXPECT_EQ(target.printed.value(0).pageCount(), 3);
+            }
             const Document& doc = l->layOut();
             EXPECT_EQ(doc.page(0).textOf("txt領収書番号"), c.numberSwitch ? "42" : "");
         }

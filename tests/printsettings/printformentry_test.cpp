@@ -107,7 +107,9 @@ TEST(PrintFormEntry, no_fonts_leave_empty_lists_and_store_null_faces) {
     const PrintFormProfile p = slips::SetPrnD620();
     const ShownValues shown = cleared(p);
     for (const PrintFormField& f : p.fields)
-        if (f.kind == FieldKind::FontFace) EXPECT_TRUE(shown[f.field].items.isEmpty());
+        if (f.kind == FieldKind::FontFace) {
+            EXPECT_TRUE(shown[f.field].items.isEmpty());
+        }
     t.messages().answer(true);
     ASSERT_TRUE(RegisterPrintForm(t.ctx(), p, shown));
     EXPECT_FALSE(ReadPrintFormRow(t.ctx(), "D620")->value("領収書金額フォント").isValid());
