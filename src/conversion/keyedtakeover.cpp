@@ -25,7 +25,8 @@ bool takeRowByRow(const TakeOverPlan& plan, const TargetFields& target_,
     for (const QString& f : plan.keepLarger) lookup += u", " + quoteIdent(f);
     lookup += u" FROM " + table;
     QStringList conditions;
-    for (const FieldMap& k : plan.key) conditions.append(quoteIdent(k.target) + u" = ?");
+    // IS is = for the keys that hold a value, and lets a Null key find its own earlier copy.
+    for (const FieldMap& k : plan.key) conditions.append(quoteIdent(k.target) + u" IS ?");
     if (!conditions.isEmpty()) lookup += u" WHERE " + conditions.join(u" AND ");
     lookup += u" ORDER BY " +
               (plan.matchOrder.isEmpty() ? QStringLiteral("rowid") : plan.matchOrder) + u" LIMIT 1";

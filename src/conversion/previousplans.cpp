@@ -29,6 +29,10 @@ TakeOverPlan keyed(const char16_t* table, QList<FieldMap> key) {
     plan.table = s(table);
     plan.key = std::move(key);
     plan.writeKeyAsSearched = true;
+    // The previous version searched with bound values: a Null number or date key found
+    // nothing and the row was added, so every row comes over (invoice-period tax rows have no
+    // slip number).
+    plan.nullKeyTakenOver = true;
     return plan;
 }
 

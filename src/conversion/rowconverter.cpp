@@ -77,7 +77,7 @@ std::optional<ConvertedRow> RowConverter::convert(int r) const {
         const auto raw = valueOf(m_keySource[k], r, row.derived);
         auto v = raw ? toTargetKind(*raw, m_keyKind[k], m_plan.key[k].dateOnly) : std::nullopt;
         if (v && !v->isValid() && isText(m_keyKind[k])) v = QVariant(QString(QLatin1String("")));
-        if (!v || !v->isValid()) return std::nullopt;
+        if (!v || (!v->isValid() && !m_plan.nullKeyTakenOver)) return std::nullopt;
         row.key.append(*v);
     }
 

@@ -89,14 +89,15 @@ StagedTakeOver::StagedTakeOver(const TakeOverPlan& plan, const TargetFields& tar
 QString StagedTakeOver::keysEqual(const QString& a, const QString& b) const {
     QStringList terms;
     for (int i = 0; i < m_plan.key.size(); ++i)
-        terms.append(a + u'.' + col('k', i) + u" = " + b + u'.' + col('k', i));
+        terms.append(a + u'.' + col('k', i) + u" IS " + b + u'.' + col('k', i));
     return terms.join(u" AND ");
 }
 
 QString StagedTakeOver::targetKeysEqual(const QString& rows) const {
     QStringList terms;
     for (int i = 0; i < m_plan.key.size(); ++i)
-        terms.append(u"f." + quoteIdent(m_plan.key[i].target) + u" = " + rows + u'.' + col('k', i));
+        terms.append(u"f." + quoteIdent(m_plan.key[i].target) + u" IS " + rows + u'.' +
+                     col('k', i));
     return terms.join(u" AND ");
 }
 

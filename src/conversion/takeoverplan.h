@@ -44,6 +44,10 @@ struct TakeOverPlan {
     // Key fields are written as they were looked up (a Null text as ""), so a second run
     // finds the row the first one wrote.
     bool writeKeyAsSearched = false;
+    // A row whose number or date key is Null is still taken over: keys compare with IS, so it
+    // matches only a stored row whose key is Null too, and a second run rewrites it. Without
+    // this such a row is left out.
+    bool nullKeyTakenOver = false;
     std::function<void(const legacy::LegacyTable&, int row, DerivedValues&)> derive;
 };
 

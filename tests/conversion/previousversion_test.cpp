@@ -356,6 +356,23 @@ TEST_F(PreviousVersionTest, ledger_rows_match_by_all_six_fields_to_the_second) {
     EXPECT_EQ(everything(), everythingAfter);
 }
 
+TEST_F(PreviousVersionTest, a_row_without_a_slip_number_comes_over_and_only_once) {
+    // The previous version's invoice-period tax rows carry no slip number.
+    const QStringList f = kLedgerKey + QStringList{qs(u"金額")};
+    prev().row(qs(u"顧客元帳"), f,
+               {qs(u"山田"), qs(u""), qs(u"2003-04-01 10:00:00"), 3, 1, 1, 1000});
+    prev().row(qs(u"顧客元帳"), f,
+               {qs(u"山田"), qs(u""), qs(u"2003-04-30 23:59:50"), null(), 15, 0, 50});
+    const auto taken = [this] {
+        return rows(qs(u"顧客元帳"), qs(u"\"伝票番号\", \"伝票区分\", \"金額\""), qs(u"\"日付\""));
+    };
+    runPrev();
+    EXPECT_EQ(taken(), (QList<QVariantList>{{3, 1, 1000}, {null(), 15, 50}}));
+    runPrev();
+    EXPECT_EQ(taken(), (QList<QVariantList>{{3, 1, 1000}, {null(), 15, 50}}))
+        << "a second run rewrites the row instead of adding it again";
+}
+
 TEST_F(PreviousVersionTest, a_target_with_rows_here_is_walked_from_its_earliest_taken_over_row) {
     // A slip entered here after installation, its balance walked without the old history.
     insertHeader(t.ctx(), 20, qs(u"U"));
