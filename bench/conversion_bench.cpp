@@ -326,4 +326,11 @@ BENCHMARK(BM_CnvOrmaUJisseki_over_it)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // Closes the copy's databases and removes its folder, so no copy of the data file stays.
+    delete &world();
+    return 0;
+}

@@ -84,8 +84,7 @@ void step() {
     if (!conversion::CnvUden(*world().ctx, *world().old, run) || !run.commit()) std::abort();
 }
 
-// A row with a Null date, slip number, kind or line number is passed over, as the step does; a
-// Null billing name or group is taken as "".
+// Every row comes over, as the step takes it; a Null billing name or group is taken as "".
 void floorInsert() {
     QStringList fields = kFields.split(QStringLiteral(", "));
     fields[0] = QStringLiteral("IFNULL(\"請求先名\", '')");
@@ -93,8 +92,7 @@ void floorInsert() {
     db::Transaction run(data());
     data().exec(u"INSERT INTO \"顧客元帳\" (" + kFields + u", \"内税額\") SELECT " +
                 fields.join(QStringLiteral(", ")) +
-                u", NULL FROM old.\"顧客元帳\" WHERE \"日付\" IS NOT NULL AND \"伝票番号\" IS NOT "
-                u"NULL AND \"伝票区分\" IS NOT NULL AND \"行番号\" IS NOT NULL ORDER BY "
+                u", NULL FROM old.\"顧客元帳\" ORDER BY "
                 u"\"請求先名\", \"請求先グループ名\", \"日付\", \"伝票番号\", \"伝票区分\", "
                 u"\"行番号\"");
     run.commit();
@@ -109,8 +107,8 @@ void floorUpdate() {
         u"UPDATE \"顧客元帳\" SET " + set.join(u", ") +
         u", \"内税額\" = NULL FROM old.\"顧客元帳\" AS o WHERE \"顧客元帳\".\"請求先名\" = "
         u"o.\"請求先名\" AND \"顧客元帳\".\"請求先グループ名\" = o.\"請求先グループ名\" AND "
-        u"\"顧客元帳\".\"日付\" = o.\"日付\" AND \"顧客元帳\".\"伝票番号\" = o.\"伝票番号\" "
-        u"AND \"顧客元帳\".\"伝票区分\" = o.\"伝票区分\" AND \"顧客元帳\".\"行番号\" = "
+        u"\"顧客元帳\".\"日付\" IS o.\"日付\" AND \"顧客元帳\".\"伝票番号\" IS o.\"伝票番号\" "
+        u"AND \"顧客元帳\".\"伝票区分\" IS o.\"伝票区分\" AND \"顧客元帳\".\"行番号\" IS "
         u"o.\"行番号\"");
     run.commit();
 }
@@ -171,4 +169,11 @@ BENCHMARK(BM_CnvUden_every_row_matched)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // Closes the copy's databases and removes its folder, so no copy of the data file stays.
+    delete &world();
+    return 0;
+}
