@@ -9,6 +9,7 @@
 #include "calendar/ui/calinput.h"
 #include "calendar/ui/daymarkpanel.h"
 #include "core/context.h"
+#include "core/ui/customertabs.h"
 #include "core/ui/receiptblock.h"
 #include "core/ui/registerchoicepanel.h"
 #include "core/ui/screenparts.h"
@@ -60,52 +61,21 @@ void CalInput::buildHeader() {
 }
 
 void CalInput::buildTabs() {
-    SSTab1 = new widgets::TabControl(panel());
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->setFont(widgets::layoutFont(widgets::kPGothic, 11.25));
-    widgets::placeTwips(SSTab1, 120, 660, 11940, 2715);
-    const QStringList captions = {QStringLiteral("顧客情報1"), QStringLiteral("顧客情報2"),
-                                  QStringLiteral("顧客情報3・備考")};
-    QWidget* pages[3];
-    for (int i = 0; i < 3; ++i) {
-        pages[i] = new QWidget;
-        pages[i]->setObjectName(QStringLiteral("SSTab1_page%1").arg(i));
-        core::paintPanel(pages[i]);
-        SSTab1->addTab(pages[i], captions[i]);
-    }
-    const int r1 = 105, r2 = 600, r3 = 1080, r4 = 1560;
+    core::CustomerTabs block = core::buildCustomerTabs(panel());
+    SSTab1 = block.SSTab1;
+    cmbグループ名 = block.cmbグループ名;
+    txtふりがな = block.txtふりがな;
+    txt郵便番号 = block.txt郵便番号;
+    txt住所1 = block.txt住所1;
+    cmd郵便 = block.cmd郵便;
+    txt住所2 = block.txt住所2;
+    txt入金日付 = block.txt入金日付;
+    txt入金 = block.txt入金;
+    cmd入金 = block.cmd入金;
+    using R = core::CustomerTabs;
+    const int r1 = R::r1, r2 = R::r2, r3 = R::r3, r4 = R::r4;
 
-    QWidget* p = pages[0];
-    panelCaption(p, QStringLiteral("グループ名"), 7200, r1, 1200);
-    cmbグループ名 =
-        placed(new widgets::ComboBox, p, QStringLiteral("cmbグループ名"), 8460, r1, 3240);
-    panelCaption(p, QStringLiteral("ふりがな"), 120, r2, 1080);
-    txtふりがな = placed(new widgets::TextBox, p, QStringLiteral("txtふりがな"), 1260, r2, 3600);
-    txtふりがな->setMaxLength(50);
-    panelCaption(p, QStringLiteral("郵便番号"), 5040, r2, 1080);
-    txt郵便番号 = placed(new widgets::TextBox, p, QStringLiteral("txt郵便番号"), 6180, r2, 1200);
-    txt郵便番号->setMaxLength(10);
-    panelCaption(p, QStringLiteral("住所１"), 120, r3, 1080);
-    txt住所1 = placed(new widgets::TextBox, p, QStringLiteral("txt住所1"), 1260, r3, 5520);
-    txt住所1->setMaxLength(60);
-    cmd郵便 = pictureButton(p, QStringLiteral("cmd郵便"), {}, QStyle::SP_FileDialogContentsView,
-                            6840, r3 - 45, 420, 420);
-    panelCaption(p, QStringLiteral("住所２"), 120, r4, 1080);
-    txt住所2 = placed(new widgets::TextBox, p, QStringLiteral("txt住所2"), 1260, r4, 5520);
-    txt住所2->setMaxLength(60);
-    auto* payment = panelFrame(p, QStringLiteral("frame入金"), 7560, r2 - 60, 4140, 1500);
-    widgets::setForeColor(panelCaption(payment, QStringLiteral("入　金"), 120, 60, 1200),
-                          core::TitleForeColor);
-    panelCaption(payment, QStringLiteral("日付"), 120, 480, 720);
-    txt入金日付 =
-        placed(new widgets::DateBox, payment, QStringLiteral("txt入金日付"), 900, 480, 1335);
-    panelCaption(payment, QStringLiteral("入金"), 120, 960, 720);
-    txt入金 = placed(core::numberBox(QStringLiteral("##,###,##0")), payment,
-                     QStringLiteral("txt入金"), 900, 960, 1800);
-    cmd入金 = pictureButton(payment, QStringLiteral("cmd入金"), {}, QStyle::SP_DialogApplyButton,
-                            3360, 480, 600, 810);
-
-    p = pages[1];
+    QWidget* p = block.pages[1];
     cmd請求先参照 = pictureButton(p, QStringLiteral("cmd請求先参照"), QStringLiteral("請求先"),
                                   QStyle::SP_FileDialogContentsView, 10620, r1 - 60, 1080, 450);
     cmd請求先参照->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -136,7 +106,7 @@ void CalInput::buildTabs() {
     panelCaption(p, QStringLiteral("E-Mail"), 5100, r4, 1080);
     txtMail = placed(new widgets::TextBox, p, QStringLiteral("txtMail"), 6240, r4, 4140);
 
-    p = pages[2];
+    p = block.pages[2];
     panelCaption(p, QStringLiteral("請 求 先"), 120, r2, 1080);
     txt請求先 = placed(new widgets::TextBox, p, QStringLiteral("txt請求先"), 1260, r2, 3240);
     panelCaption(p, QStringLiteral("請求先グループ名"), 4680, r2, 1980);
