@@ -11,6 +11,7 @@
 #include "analysis/dailytotals.h"
 #include "analysis/monthlytotals.h"
 #include "analysis/productranking.h"
+#include "benchmain.h"
 #include "core/context.h"
 #include "core/schemaupgrade.h"
 #include "ledgerdataset.h"
@@ -153,11 +154,6 @@ BENCHMARK(BM_Read月別集計)->UseManualTime()->Unit(benchmark::kMillisecond)->
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    world();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // Closes the copy's databases and removes its folder, so no copy of the data file stays.
-    delete &world();
-    return 0;
+    return bench::runBenchmarks(
+        argc, argv, [] { world(); }, [] { delete &world(); });
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "benchmain.h"
 #include "conversion/predecessorsteps.h"
 #include "core/shippedfiles.h"
 #include "ledgerdataset.h"
@@ -327,10 +328,5 @@ BENCHMARK(BM_CnvOrmaUJisseki_over_it)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // Closes the copy's databases and removes its folder, so no copy of the data file stays.
-    delete &world();
-    return 0;
+    return bench::runBenchmarks(argc, argv, {}, [] { delete &world(); });
 }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "benchmain.h"
 #include "core/companysettings.h"
 #include "core/context.h"
 #include "core/printform/loadprintform.h"
@@ -164,11 +165,6 @@ BENCHMARK(BM_PdfAlone)->Unit(benchmark::kMillisecond)->Iterations(kTargets);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    world();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // Closes the copy's databases and removes its folder, so no copy of the data file stays.
-    delete &world();
-    return 0;
+    return bench::runBenchmarks(
+        argc, argv, [] { world(); }, [] { delete &world(); });
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "benchmain.h"
 #include "core/companysettings.h"
 #include "core/context.h"
 #include "invoicing/batchinvoices.h"
@@ -230,11 +231,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The PDF writer needs the fonts of a GUI application.
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    world();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // Closes the copy's databases and removes its folder, so no 400 MB copy stays behind.
-    delete &world();
-    return 0;
+    return bench::runBenchmarks(
+        argc, argv, [] { world(); }, [] { delete &world(); });
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "benchmain.h"
 #include "core/companysettings.h"
 #include "core/context.h"
 #include "core/messages/messagesink.h"
@@ -177,11 +178,7 @@ BENCHMARK(BM_Recalc_balances_right)->Iterations(1)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_Recalc_every_balance_null)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Entry売上期首_5000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExecAdd区分_every_class)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // Closes the copy's databases and removes its folder, so no copy of the data file stays.
-    delete &world();
-    return 0;
+    return bench::runBenchmarks(argc, argv, {}, [] { delete &world(); });
 }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "benchmain.h"
 #include "core/context.h"
 #include "core/messages/messagesink.h"
 #include "ledgerdataset.h"
@@ -225,11 +226,6 @@ BENCHMARK(BM_Entry商品マスタ_200_edited)
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    world();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // Closes the copy's databases and removes its folder, so no copy of the data file stays.
-    delete &world();
-    return 0;
+    return bench::runBenchmarks(
+        argc, argv, [] { world(); }, [] { delete &world(); });
 }

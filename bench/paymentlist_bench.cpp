@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "benchmain.h"
 #include "core/companysettings.h"
 #include "core/context.h"
 #include "core/messages/messagesink.h"
@@ -112,11 +113,6 @@ BENCHMARK(BM_入金一覧_顧客順_一件)->Iterations(30)->Unit(benchmark::kMi
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    world();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // Closes the copy's databases and removes its folder, so no copy of the data file stays.
-    delete &world();
-    return 0;
+    return bench::runBenchmarks(
+        argc, argv, [] { world(); }, [] { delete &world(); });
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "benchmain.h"
 #include "conversion/previoussteps.h"
 #include "core/context.h"
 #include "ledgerdataset.h"
@@ -170,10 +171,5 @@ BENCHMARK(BM_CnvUden_every_row_matched)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // Closes the copy's databases and removes its folder, so no copy of the data file stays.
-    delete &world();
-    return 0;
+    return bench::runBenchmarks(argc, argv, {}, [] { delete &world(); });
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "benchmain.h"
 #include "core/companysettings.h"
 #include "core/context.h"
 #include "core/ledgerdefs.h"
@@ -153,11 +154,6 @@ BENCHMARK(BM_Prn売上一覧_pdf)->UseManualTime()->Unit(benchmark::kMillisecond
 int main(int argc, char** argv) {
     // The PDF writer needs the fonts of a GUI application.
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    world();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // Closes the copy's databases and removes its folder, so no copy of the data file stays.
-    delete &world();
-    return 0;
+    return bench::runBenchmarks(
+        argc, argv, [] { world(); }, [] { delete &world(); });
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "benchmain.h"
 #include "core/billingperiod.h"
 #include "core/companysettings.h"
 #include "core/context.h"
@@ -288,11 +289,6 @@ BENCHMARK(BM_GetLedgerBalance)->UseManualTime()->Unit(benchmark::kMicrosecond)->
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    world();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // Closes the copy's databases and removes its folder, so no copy of the data file stays.
-    delete &world();
-    return 0;
+    return bench::runBenchmarks(
+        argc, argv, [] { world(); }, [] { delete &world(); });
 }
