@@ -291,7 +291,7 @@ TEST_F(ListInvoice, receipt_frame_plan_and_the_counter) {
     EXPECT_FALSE(plan.numbered);
     EXPECT_EQ(plan.outerHeight, 1875);
     EXPECT_EQ(plan.innerHeight, 1755);
-    for (const QVariant kind : {QVariant(), QVariant("売上伝票"), QVariant("独自番号")}) {
+    for (const QVariant& kind : {QVariant(), QVariant("売上伝票"), QVariant("独自番号")}) {
         SCOPED_TRACE(kind.toString().toStdString());
         setForm("B650", {{"領収書番号印刷", true}, {"領収書番号区分", kind}});
         for (int opening = 0; opening < 2; ++opening) {
