@@ -143,7 +143,7 @@ int main(int argc, char* argv[]) {
     QObject::connect(&instance, &rivo::shell::SingleInstance::activationRequested, menu, [&shell] {
         shell.windows.raise(QString::fromUtf16(rivo::core::kMainMenuName));
     });
-    menu->load();
+    if (!menu->load()) return 1;
 
     const int rc = app.exec();
     // Windows closed at shutdown are deleted before the shell they refer to.

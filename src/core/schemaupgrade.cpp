@@ -1,6 +1,7 @@
 #include "core/schemaupgrade.h"
 
 #include "core/context.h"
+#include "core/datafile/datafilecheck.h"
 #include "core/formcatalogue.h"
 #include "core/schemaversion.h"
 #include "core/shippedfiles.h"
@@ -71,6 +72,26 @@ void upgradeWorkFile(Context& ctx) {
     RefreshFormCatalogue(ctx.WorkDb);
 }
 
+// The hint rows shipped with this build that a file lacks, by form and button; rows it holds,
+// edited or not, are left as they are. The shipped rows are read into a temporary table of
+// the same name, which unqualified names reach before the file's own.
+void addMissingHints(db::Database& db) {
+    db::Transaction step(db);
+    const bool ok =
+        db.exec(QStringLiteral("CREATE TEMP TABLE \"OrmHint\" AS SELECT \"FormName\", "
+                               "\"CtlName\", \"FormTitle\", \"Contents\" FROM main.\"OrmHint\" "
+                               "WHERE 0")) &&
+        db.execScript(schemaText(QStringLiteral("hints"))) &&
+        db.exec(QStringLiteral(
+            "INSERT INTO main.\"OrmHint\" (\"FormName\", \"CtlName\", \"FormTitle\", "
+            "\"Contents\") SELECT s.\"FormName\", s.\"CtlName\", s.\"FormTitle\", "
+            "s.\"Contents\" FROM temp.\"OrmHint\" s WHERE NOT EXISTS (SELECT 1 FROM "
+            "main.\"OrmHint\" m WHERE m.\"FormName\" = s.\"FormName\" AND m.\"CtlName\" = "
+            "s.\"CtlName\")"));
+    db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.\"OrmHint\""));
+    if (ok) step.commit();
+}
+
 }  // namespace
 
 void CreateNewTable(Context& ctx) {
@@ -81,6 +102,8 @@ void CreateNewTable(Context& ctx) {
     data.addMissingTables(ctx.DataDb);
     addMissingFields(ctx);
     data.addMissingIndexes(ctx.DataDb);
+    addMissingHints(ctx.DataDb);
+    addMissingHints(ctx.WorkDb);
 
     db::RecordSet rs = db::RecordSet::open(ctx.DataDb, kSettingsTable);
     if (!rs.ok()) return;
@@ -88,6 +111,8 @@ void CreateNewTable(Context& ctx) {
         rs.addNew();
     } else {
         rs.moveFirst();
+        // A later version's mark stays: the start refuses such a file, and nothing lowers it.
+        if (IsNewerVersion(rs.value(QStringLiteral("Version")).toString())) return;
         rs.edit();
     }
     rs.setValue(QStringLiteral("Version"), QString::fromUtf16(kSchemaVersion));

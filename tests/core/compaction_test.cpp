@@ -5,6 +5,7 @@
 
 #include "core/compaction/compactdatabases.h"
 #include "core/context.h"
+#include "support/damagedfile.h"
 #include "support/testcontext.h"
 
 using namespace rivo;
@@ -88,22 +89,36 @@ TEST(Compaction, without_a_work_file_only_the_data_file_is_compacted) {
     EXPECT_EQ(texts(tc).last(), QString::fromUtf16(kDone));
 }
 
-TEST(Compaction, a_file_that_cannot_be_compacted_keeps_its_content_and_no_success_is_reported) {
-    test::TestContext tc;
-    tc->closeDatabases();
-    QFile data(tc->paths.DataDbPath);
-    ASSERT_TRUE(data.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    const QByteArray garbage(8192, 'z');
-    data.write(garbage);
-    data.close();
+TEST(Compaction, a_damaged_data_file_is_refused_and_kept_as_it_is) {
+    const struct {
+        const char* what;
+        bool garbage;  // else: it opens, and only the full check finds the damage
+    } cases[] = {{"no database", true}, {"damaged pages", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestContext tc;
+        test::fillLedgerPages(tc->DataDb);
+        tc->closeDatabases();
+        if (c.garbage) {
+            QFile data(tc->paths.DataDbPath);
+            ASSERT_TRUE(data.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            data.write(QByteArray(8192, 'z'));
+        } else {
+            test::damageMiddlePages(tc->paths.DataDbPath);
+        }
+        QFile data(tc->paths.DataDbPath);
+        ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+        const QByteArray damaged = data.readAll();
+        data.close();
+        tc->openDatabases();
 
-    EXPECT_FALSE(core::Exec最適化(tc.ctx()));
+        EXPECT_FALSE(core::Exec最適化(tc.ctx()));
 
-    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
-    EXPECT_EQ(data.readAll(), garbage);
-    EXPECT_FALSE(QFileInfo::exists(comp(tc->paths.DataDbPath)));
-    EXPECT_FALSE(texts(tc).contains(QString::fromUtf16(kDone)));
-    EXPECT_EQ(texts(tc).last(),
-              QStringLiteral("最適化できませんでした。データは変更されていません。"));
-    EXPECT_TRUE(tc->WorkDb.isOpen());  // the work file was compacted and reopened
+        ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+        EXPECT_EQ(data.readAll(), damaged);
+        EXPECT_FALSE(QFileInfo::exists(comp(tc->paths.DataDbPath)));
+        EXPECT_FALSE(texts(tc).contains(QString::fromUtf16(kDone)));
+        EXPECT_TRUE(
+            texts(tc).last().contains(QStringLiteral("が壊れているため、最適化できません")));
+    }
 }

@@ -1,12 +1,14 @@
 #include "core/compaction/compactdatabases.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
 
 #include "core/context.h"
+#include "core/datafile/datafilecheck.h"
 #include "core/messages/showmsg.h"
 #include "platform/db/database.h"
+#include "platform/db/fileplace.h"
 
 namespace rivo::core {
 
@@ -51,10 +53,7 @@ bool writeCheckedCopy(const QString& source, const QString& copy) {
 bool replaceWith(const QString& copy, const QString& target) {
     QFile::remove(copy + QStringLiteral("-wal"));
     QFile::remove(copy + QStringLiteral("-shm"));
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(copy.toStdU16String()),
-                            std::filesystem::path(target.toStdU16String()), ec);
-    if (ec) return false;
+    if (!db::SyncFile(copy) || !db::RenameOver(copy, target)) return false;
     QFile::remove(target + QStringLiteral("-wal"));
     QFile::remove(target + QStringLiteral("-shm"));
     return true;
@@ -77,6 +76,15 @@ bool Exec最適化(Context& ctx, const std::function<void()>& redraw) {
     }
     const bool workExists = QFileInfo::exists(ctx.paths.WorkDbPath);
     if (!ShowMsg(ctx, other, QStringLiteral("確認"), QString::fromUtf16(kAsk))) return false;
+    // A damaged file is left as it is: its compacted copy could lose what is still readable.
+    if (CheckDataFile(ctx.DataDb, true).state == DataFileState::Damaged) {
+        ShowMsg(ctx, other, QStringLiteral("メッセージ"),
+                QStringLiteral("データファイル %1 が壊れているため、最適化できません。データは"
+                               "変更されていません。「保守」の読込でバックアップからデータを"
+                               "戻してください。")
+                    .arg(QDir::toNativeSeparators(ctx.paths.DataDbPath)));
+        return false;
+    }
 
     ctx.closeDatabases();
     if (redraw) redraw();

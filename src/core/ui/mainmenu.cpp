@@ -8,6 +8,7 @@
 #include "core/compaction/compactdatabases.h"
 #include "core/companysettings.h"
 #include "core/context.h"
+#include "core/datafile/datafilestart.h"
 #include "core/schemaupgrade.h"
 #include "core/schemaversion.h"
 #include "core/ui/appshell.h"
@@ -228,13 +229,14 @@ void MainMenu::openHint(const QString& formName, const QString& buttonName) {
     m_shell.showScreen(str(kHintName), false);
 }
 
-void MainMenu::load() {
-    m_shell.ctx.openDatabases();
+bool MainMenu::load() {
+    if (!OpenDataFilesAtStart(m_shell.ctx)) return false;
     show();
     widgets::centerWindow(this);
     CreateNewTable(m_shell.ctx);
     LoadJisyaInfo(m_shell.ctx);
     m_title->setText(QStringLiteral("RIVO 販売Sellora Vanto Ver ") + str(kSchemaVersion));
+    return true;
 }
 
 void MainMenu::Exec最適化() {

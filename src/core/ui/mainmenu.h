@@ -22,8 +22,10 @@ public:
     explicit MainMenu(AppShell& shell);
 
     // Opens the databases, shows the window, brings the data file's schema up to date,
-    // loads the settings and sets the title.
-    void load();
+    // loads the settings and sets the title. False, with nothing shown but the message that
+    // says why, when the data file cannot be trusted (see OpenDataFilesAtStart): the run
+    // ends there.
+    bool load();
     // Compacts both databases on the operator's request.
     void Exec最適化();
 

@@ -1,9 +1,11 @@
 #include "maintenance/backup/datafilecopy.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "core/context.h"
+#include "core/datafile/datafilestart.h"
 #include "core/messages/showmsg.h"
 #include "maintenance/backup/datafilereplace.h"
 #include "platform/shell/dialogseam.h"
@@ -35,10 +37,11 @@ bool isDataFile(const core::Context& ctx, const QString& path) {
            chosen.canonicalFilePath() == QFileInfo(ctx.paths.DataDbPath).canonicalFilePath();
 }
 
-void tell(core::Context& ctx, const char16_t* text) {
-    core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
-                  QString::fromUtf16(text));
+void tell(core::Context& ctx, const QString& text) {
+    core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"), text);
 }
+
+void tell(core::Context& ctx, const char16_t* text) { tell(ctx, QString::fromUtf16(text)); }
 
 }  // namespace
 
@@ -49,8 +52,13 @@ void SaveDataFileToHdd(core::Context& ctx) {
     if (isDataFile(ctx, chosen)) return tell(ctx, kOntoItself);
 
     const QString snapshot = ctx.paths.DataFolder + QStringLiteral("rivodata2K.snapshot");
-    if (!TakeDataSnapshot(ctx.paths.DataDbPath, snapshot)) {
+    const Snapshot taken = TakeDataSnapshot(ctx.paths.DataDbPath, snapshot);
+    if (taken != Snapshot::Taken) {
         QFile::remove(snapshot);
+        if (taken == Snapshot::Damaged)
+            return tell(ctx, QStringLiteral("データファイル %1 が壊れているため、コピーできません。"
+                                            "保存先のファイルは変更されていません。")
+                                 .arg(QDir::toNativeSeparators(ctx.paths.DataDbPath)));
         return tell(ctx, kNotCopied);
     }
     const auto copied = shell::CopyFileWithProgress(ctx.dialogs, snapshot, chosen);
@@ -70,7 +78,7 @@ void ReadDataFileFromHdd(core::Context& ctx) {
     // The data file is always there, so the replace question always comes.
     if (!ctx.dialogs->confirmReplace(ctx.paths.DataDbPath)) return;
 
-    const QString incoming = ctx.paths.DataFolder + QStringLiteral("rivodata2K.incoming");
+    const QString incoming = ctx.paths.DataFolder + QString::fromUtf16(core::kIncomingScratchName);
     QFile::remove(incoming);
     const auto copied = shell::CopyFileWithProgress(ctx.dialogs, chosen, incoming);
     if (copied == shell::CopyResult::Copied && ReplaceDataFile(ctx, incoming)) {

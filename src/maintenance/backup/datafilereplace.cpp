@@ -1,93 +1,89 @@
 #include "maintenance/backup/datafilereplace.h"
 
 #include <QFile>
-#include <filesystem>
+#include <QFileInfo>
 
 #include "core/companysettings.h"
 #include "core/context.h"
+#include "core/datafile/datafilecheck.h"
+#include "core/datafile/datafilestart.h"
 #include "core/schemaupgrade.h"
 #include "platform/db/database.h"
+#include "platform/db/fileplace.h"
 
 namespace rivo::maintenance {
 
 namespace {
 
-const QStringList kJournalSuffixes = {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
+const QStringList kJournalSuffixes = {QStringLiteral("-wal"), QStringLiteral("-shm")};
 
-bool rename(const QString& from, const QString& to) {
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
-                            std::filesystem::path(to.toStdU16String()), ec);
-    return !ec;
+void removeWithJournal(const QString& path) {
+    db::RemoveFile(path);
+    for (const auto& suffix : kJournalSuffixes) db::RemoveFile(path + suffix);
 }
 
-// Moves a database file and whichever journal files it has; on a failure the ones already
-// moved go back.
-bool moveWithJournal(const QString& from, const QString& to) {
-    QStringList moved;
-    for (const auto& suffix : kJournalSuffixes) {
-        if (!QFile::exists(from + suffix)) continue;
-        if (!rename(from + suffix, to + suffix)) {
-            for (const auto& done : moved) rename(to + done, from + done);
-            return false;
-        }
-        moved << suffix;
-    }
+// A journal left beside the closed data file would be replayed onto the file put in its
+// place. The last connection to close folds it back and removes it; one still holding
+// frames means another connection has the file open.
+bool journalFolded(const QString& path) {
+    const QFileInfo wal(path + QStringLiteral("-wal"));
+    if (wal.exists() && wal.size() > 0) return false;
+    for (const auto& suffix : kJournalSuffixes)
+        if (!db::RemoveFile(path + suffix)) return false;
     return true;
 }
 
-void removeWithJournal(const QString& path) {
-    for (const auto& suffix : kJournalSuffixes) QFile::remove(path + suffix);
+bool reopenedUsable(core::Context& ctx) {
+    ctx.openDatabases();
+    return ctx.WorkDb.isOpen() && core::CheckDataFile(ctx.DataDb, false).usable();
 }
 
 }  // namespace
 
-bool IsUsableDataFile(const QString& path) {
-    db::Database check;
-    if (!check.openExisting(path)) return false;
-    const auto verdict = check.scalar(QStringLiteral("PRAGMA quick_check"));
-    return verdict && verdict->toString() == QStringLiteral("ok") &&
-           check.hasTable(QStringLiteral("自社情報")) && check.hasTable(QStringLiteral("顧客元帳"));
-}
+bool IsUsableDataFile(const QString& path) { return core::CheckDataFileAt(path, true).usable(); }
 
-bool TakeDataSnapshot(const QString& dataDbPath, const QString& target) {
+Snapshot TakeDataSnapshot(const QString& dataDbPath, const QString& target) {
     removeWithJournal(target);
     db::Database source;
+    if (!source.openExisting(dataDbPath)) return Snapshot::Damaged;
+    if (core::CheckDataFile(source, true).state == core::DataFileState::Damaged)
+        return Snapshot::Damaged;
     // VACUUM INTO reads in one read transaction, so the copy holds every committed step,
     // those still in the journal included, and none half.
-    return source.openExisting(dataDbPath) && source.vacuumInto(target);
+    return source.vacuumInto(target) ? Snapshot::Taken : Snapshot::Failed;
 }
 
 bool ReplaceDataFile(core::Context& ctx, const QString& newFile) {
     if (!IsUsableDataFile(newFile)) return false;
     // The check's connection is closed: the file stands alone without a journal of its own.
-    QFile::remove(newFile + QStringLiteral("-wal"));
-    QFile::remove(newFile + QStringLiteral("-shm"));
+    for (const auto& suffix : kJournalSuffixes) QFile::remove(newFile + suffix);
+    if (!db::SyncFile(newFile)) return false;
 
     const QString current = ctx.paths.DataDbPath;
-    const QString setAside = current + QStringLiteral(".old");
+    const QString setAside = core::SetAsidePath(current);
     removeWithJournal(setAside);
     ctx.closeDatabases();
-    if (!moveWithJournal(current, setAside)) {
+    // The old file keeps its name until the new one takes it in a single rename; the second
+    // name only serves to go back should the new file not open here.
+    if (!journalFolded(current) || !db::KeepSecondName(current, setAside)) {
         ctx.openDatabases();
         return false;
     }
-    if (!rename(newFile, current)) {
-        moveWithJournal(setAside, current);
+    if (!db::RenameOver(newFile, current)) {
+        db::RemoveFile(setAside);
         ctx.openDatabases();
         return false;
     }
-    ctx.openDatabases();
-    if (!ctx.DataDb.isOpen()) {
+    if (!reopenedUsable(ctx)) {
         ctx.closeDatabases();
-        removeWithJournal(current);
-        moveWithJournal(setAside, current);
+        for (const auto& suffix : kJournalSuffixes) db::RemoveFile(current + suffix);
+        db::RenameOver(setAside, current);
         ctx.openDatabases();
         return false;
     }
     core::CreateNewTable(ctx);
     core::LoadJisyaInfo(ctx);
-    removeWithJournal(setAside);
+    db::RemoveFile(setAside);
     return true;
 }
 

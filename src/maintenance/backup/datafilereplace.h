@@ -8,19 +8,23 @@ class Context;
 
 namespace rivo::maintenance {
 
-// True when `path` is a data file the program can take: it opens, passes SQLite's quick
-// check and holds the settings row table and the customer ledger.
+// True when `path` is a data file the program can take: it opens, its tables and settings
+// row read, it passes SQLite's quick check and no later version marked it.
 bool IsUsableDataFile(const QString& path);
 
+enum class Snapshot { Taken, Damaged, Failed };
 // Writes a consistent copy of the data file at `dataDbPath` to `target`, what is still in its
-// journal included, while the program keeps it open. False when no copy could be made.
-bool TakeDataSnapshot(const QString& dataDbPath, const QString& target);
+// journal included, while the program keeps it open. Damaged, with nothing written, when the
+// data file fails the full check: a damaged file is never copied over a good backup.
+Snapshot TakeDataSnapshot(const QString& dataDbPath, const QString& target);
 
-// Puts the file `newFile` in place of the data file, as the compaction replaces it: the new
-// file is checked first; both connections close, the old file and its journal are set aside,
-// the new one is renamed in, the connections open again, the schema is brought up to date
-// and the company settings reloaded; only then is the old file removed. False, with the data
-// file and connections as they were, when the file fails the check or cannot be put in place;
+// Puts the file `newFile` in place of the data file: the new file is checked whole and
+// synced; both connections close (which folds the old file's journal in); the old file gets a
+// second name (SetAsidePath) and the new one is renamed over it in one step, so that a power
+// cut at any moment leaves the old or the new file under the data file's name, never
+// neither; the connections open again, the schema is brought up to date and the company
+// settings reloaded; only then is the second name removed. False, with the data file and
+// connections as they were, when the file fails the check or cannot be put in place;
 // `newFile` is then left for the caller to remove.
 bool ReplaceDataFile(core::Context& ctx, const QString& newFile);
 

@@ -74,7 +74,10 @@ bool RestoreRun::run() {
              QStringLiteral("フロッピーディスクは %1 枚です。よろしいですか。").arg(m_disks)))
         return false;
 
-    const QString joinedPath = m_ctx.paths.DataFolder + QString::fromUtf16(kSetArchiveName);
+    // The pieces are joined under a name no set file has: the disk may be the data folder
+    // itself, and a source is only ever read.
+    const QString joinedName = QStringLiteral("rivodata2K.joined");
+    const QString joinedPath = m_ctx.paths.DataFolder + joinedName;
     QFile joined(joinedPath);
     if (!joined.open(QIODevice::ReadWrite | QIODevice::Truncate)) return false;
     for (int k = 1; k <= m_disks;) {
@@ -84,8 +87,7 @@ bool RestoreRun::run() {
     }
     joined.close();
     const bool replaced =
-        DefrostOrm(m_ctx, m_ctx.paths.DataFolder, QString::fromUtf16(kSetDataFileName),
-                   QString::fromUtf16(kSetArchiveName));
+        DefrostOrm(m_ctx, m_ctx.paths.DataFolder, QString::fromUtf16(kSetDataFileName), joinedName);
     QFile::remove(joinedPath);
     if (replaced) core::ShowDiskNotice(m_ctx, kRead, QStringLiteral("読込が終了しました。"));
     return replaced;

@@ -1,8 +1,10 @@
 #include "maintenance/backup/lzhfiles.h"
 
 #include <QFile>
+#include <QStorageInfo>
 
 #include "core/context.h"
+#include "core/datafile/datafilestart.h"
 #include "core/messages/ownboxes.h"
 #include "core/messages/showmsg.h"
 #include "maintenance/backup/backupset.h"
@@ -27,11 +29,15 @@ void removeScratch(const QString& path) {
 bool CreateLzhFile(core::Context& ctx, const QString& folder, const QString& dataFileName,
                    const QString& archiveName) {
     const QString archive = folder + archiveName;
-    QFile::remove(archive);
     const QString dataFile = FindInFolder(folder, dataFileName);
     const QString snapshot = folder + QStringLiteral("rivodata2K.snapshot");
     archive::ArchiveResult made;
-    if (dataFile.isEmpty() || !TakeDataSnapshot(dataFile, snapshot))
+    const Snapshot taken =
+        dataFile.isEmpty() ? Snapshot::Failed : TakeDataSnapshot(dataFile, snapshot);
+    if (taken == Snapshot::Damaged)
+        made.summary =
+            QStringLiteral("%1 が壊れているため、バックアップできません。").arg(dataFileName);
+    else if (taken == Snapshot::Failed)
         made.summary = QStringLiteral("%1 を読み出せません。").arg(dataFileName);
     else
         made = archive::LhaWriter::create(snapshot, dataFileName, archive);
@@ -46,9 +52,11 @@ bool DefrostOrm(core::Context& ctx, const QString& folder, const QString& dataFi
                 const QString& archiveName) {
     const QString archive = FindInFolder(folder, archiveName);
     if (archive.isEmpty()) return false;
-    const QString unpacked = folder + QStringLiteral("rivodata2K.restore");
+    const QString unpacked = folder + QString::fromUtf16(core::kRestoreScratchName);
     removeScratch(unpacked);
-    const auto result = archive::LhaReader::extract(archive, dataFileName, unpacked);
+    // What a damaged archive unpacks stops at the free space: it never fills the data's disk.
+    const auto result = archive::LhaReader::extract(archive, dataFileName, unpacked,
+                                                    QStorageInfo(folder).bytesAvailable());
     core::ShowArchiverBox(ctx, result.ok
                                    ? QStringLiteral("[書庫解凍 ＯＫ]\r\n") + result.summary
                                    : QStringLiteral("[書庫解凍　エラー]\r\n") + result.summary);

@@ -3,6 +3,7 @@
 #include <lhasa.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 #include <cstdio>
@@ -46,22 +47,34 @@ bool canDecode(const LHAFileHeader* header) {
 }  // namespace
 
 ArchiveResult LhaReader::extract(const QString& archivePath, const QString& memberName,
-                                 const QString& target) {
+                                 const QString& target, qint64 maxBytes) {
     ReaderParts parts;
     parts.file = std::fopen(QFile::encodeName(archivePath).constData(), "rb");
     if (parts.file) parts.stream = lha_input_stream_from_FILE(parts.file);
     if (parts.stream) parts.reader = lha_reader_new(parts.stream);
     if (!parts.reader) return failed(QStringLiteral("%1 を開けません。").arg(archivePath));
+    const QString unreadable =
+        QStringLiteral("%1 は書庫として読み込めません。").arg(QFileInfo(archivePath).fileName());
 
     LHAFileHeader* header = nullptr;
-    while ((header = lha_reader_next_file(parts.reader)) != nullptr)
+    bool anyMember = false;
+    while ((header = lha_reader_next_file(parts.reader)) != nullptr) {
+        anyMember = true;
         if (isPlainMember(header, memberName)) break;
+    }
+    // No member at all: not an archive, or one whose methods the library does not know.
+    if (!anyMember) return failed(unreadable);
     if (header == nullptr)
         return failed(QStringLiteral("書庫に %1 がありません。").arg(memberName));
     const QString method = QString::fromLatin1(header->compress_method);
     if (!canDecode(header))
         return failed(
-            QStringLiteral("%1 の圧縮方式 %2 は展開できません。").arg(memberName, method));
+            unreadable +
+            QStringLiteral("（%1 の圧縮方式 %2 は展開できません）").arg(memberName, method));
+    const QString damaged = QStringLiteral("書庫が壊れています（%1）。").arg(memberName);
+    if (qint64(header->compressed_length) > QFileInfo(archivePath).size() ||
+        (maxBytes >= 0 && qint64(header->length) > maxBytes))
+        return failed(damaged);
 
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
@@ -79,8 +92,7 @@ ArchiveResult LhaReader::extract(const QString& archivePath, const QString& memb
         if (out.write(reinterpret_cast<const char*>(buffer.data()), qint64(got)) != qint64(got))
             return failed(QStringLiteral("%1 を書き込めません。").arg(target));
     }
-    if (total != header->length || crc.value() != header->crc)
-        return failed(QStringLiteral("書庫が壊れています（%1）。").arg(memberName));
+    if (total != header->length || crc.value() != header->crc) return failed(damaged);
     if (!out.commit()) return failed(QStringLiteral("%1 を書き込めません。").arg(target));
     const QLocale c = QLocale::c();
     return {true, QStringLiteral("%1  %2 バイト → %3 バイト  %4")

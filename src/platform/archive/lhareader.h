@@ -14,9 +14,12 @@ namespace rivo::archive {
 class LhaReader {
 public:
     // Writes the member `memberName` of `archivePath` to `target`, replacing it only when the
-    // whole member came out right; otherwise `target` is left as it was.
+    // whole member came out right; otherwise `target` is left as it was. Never writes more
+    // than the member's stated length nor more than `maxBytes` (the free space where the
+    // target goes; negative: no bound): a member stated larger than `maxBytes`, or packed
+    // larger than the archive itself, is refused as damaged before anything is written.
     static ArchiveResult extract(const QString& archivePath, const QString& memberName,
-                                 const QString& target);
+                                 const QString& target, qint64 maxBytes = -1);
 };
 
 }  // namespace rivo::archive

@@ -54,7 +54,7 @@ bool store(QFile& in, QFile& out, Crc16& crc) {
 QString summaryOf(const LhaHeader& header) {
     const QLocale c = QLocale::c();
     return QStringLiteral("%1  %2 バイト → %3 バイト  %4")
-        .arg(QString::fromLatin1(header.name), c.toString(header.originalSize),
+        .arg(QString::fromUtf8(header.name), c.toString(header.originalSize),
              c.toString(header.packedSize), QString::fromLatin1(header.method));
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace rivo::core {
+
+class Context;
+
+// The name a data file is kept under while another is put in its place (restore, copy-back):
+// the data file's path + ".old".
+QString SetAsidePath(const QString& dataDbPath);
+// The scratch files in the data folder that a restore unpacks and a copy-back copies into
+// before the data file is replaced.
+inline constexpr char16_t kRestoreScratchName[] = u"rivodata2K.restore";
+inline constexpr char16_t kIncomingScratchName[] = u"rivodata2K.incoming";
+QStringList IncomingScratchNames();
+
+// Opens the data and work files at the start of a run, and only a file that can be trusted:
+// 1. No data file but a set-aside one (a replace that an older build cut short): it is put
+//    back, and the operator is told.
+// 2. No data file but an unpacked or copied restore file: nothing is made; the operator is
+//    told what was found and what to do, and the run stops.
+// 3. A data file that is missing otherwise is made new, as an installer would.
+// 4. The data file must open and pass CheckDataFile (quick form) and be writable, or the
+//    operator is told which file and what to do and the run stops.
+// True when both connections are open on a usable data file. On false both are closed and
+// no screen may open.
+bool OpenDataFilesAtStart(Context& ctx);
+
+}  // namespace rivo::core

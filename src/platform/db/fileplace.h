@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace rivo::db {
+
+// The file operations that put a whole database file in place, each one durable before the
+// next begins, so that a power cut between any two leaves either the file that was there or
+// the new one, never neither and never half of one.
+
+// Writes the file's data to the disk (fsync); false when it cannot be opened or synced.
+bool SyncFile(const QString& path);
+// Moves `from` onto `to` in one step, replacing whatever `to` was, then syncs the folder so
+// the new name survives a power cut. False, with both names as they were, on failure.
+bool RenameOver(const QString& from, const QString& to);
+// Makes `link` a second name of `path` (a hard link, or a synced copy where the file system
+// has none), then syncs the folder. Replaces nothing: false when `link` exists.
+bool KeepSecondName(const QString& path, const QString& link);
+// Removes the file and the folder entry durably; true when it is gone (also when it was not
+// there).
+bool RemoveFile(const QString& path);
+
+// Tests stop a step at each of the operations above in turn, as a power cut would: the hook
+// runs before each one with its name and the path it acts on. Process-wide; empty in the
+// program.
+using FileStepHook = std::function<void(const char* step, const QString& path)>;
+void SetFileStepHook(FileStepHook hook);
+
+}  // namespace rivo::db

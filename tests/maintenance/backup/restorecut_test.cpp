@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "backupfixture.h"
+#include "core/datafile/datafilestart.h"
+#include "maintenance/backup/floppybackup.h"
+#include "maintenance/backup/floppyrestore.h"
+#include "platform/db/fileplace.h"
+
+using namespace rivo;
+using namespace rivo::maintenance;
+
+namespace {
+
+class RestoreCutTest : public test::BackupTest {
+protected:
+    // Backs the shop up, then changes it: the restored and the old shop differ.
+    void backUpThenWork() {
+        hooked.okAll = true;
+        ASSERT_TRUE(FDDBuckUp(ctx(), media, QStringLiteral("A:"), showProgress));
+        m_restored = test::dumpTables(ctx().DataDb);
+        ctx().DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" > 10"));
+        ctx().DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = '別の店'"));
+        m_old = test::dumpTables(ctx().DataDb);
+        ASSERT_FALSE(m_old == m_restored);
+    }
+    bool restore() { return RunFloppyRestore(ctx(), media, QStringLiteral("A:"), showProgress); }
+
+    // The data folder as it is now, put back before each cut run.
+    void keepDataFolder() {
+        ctx().closeDatabases();
+        for (const QString& name : QDir(ctx().paths.DataFolder).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(dataPath(name), m_kept.filePath(name)));
+    }
+    void putDataFolderBack() {
+        QDir(ctx().paths.DataFolder).removeRecursively();
+        QDir().mkpath(ctx().paths.DataFolder);
+        for (const QString& name : QDir(m_kept.path()).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(m_kept.filePath(name), dataPath(name)));
+    }
+
+    // Runs the restore in a child process that dies, as at a power cut, just before its file
+    // step number `cut` (none when past the last). The number of steps the run reached.
+    int restoreCutAt(int cut) {
+        int fds[2];
+        if (::pipe(fds) != 0) return -1;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(fds[0]);
+            int steps = 0;
+            db::SetFileStepHook([&](const char*, const QString&) {
+                if (steps++ == cut) ::_exit(0);
+                ::write(fds[1], "s", 1);
+            });
+            ctx().openDatabases();
+            restore();
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        int steps = 0;
+        char c;
+        while (::read(fds[0], &c, 1) == 1) ++steps;
+        ::close(fds[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return steps;
+    }
+
+    QStringList m_restored;
+    QStringList m_old;
+    QTemporaryDir m_kept;
+};
+
+}  // namespace
+
+TEST_F(RestoreCutTest, a_restore_cut_at_any_file_step_leaves_the_old_or_the_restored_shop) {
+    backUpThenWork();
+    keepDataFolder();
+    const int steps = restoreCutAt(1 << 30);
+    ASSERT_GT(steps, 3);
+    int old = 0;
+    int restored = 0;
+    for (int cut = 0; cut <= steps; ++cut) {
+        SCOPED_TRACE(cut);
+        putDataFolderBack();
+        restoreCutAt(cut);
+        // The next start.
+        messages().shown.clear();
+        ASSERT_TRUE(core::OpenDataFilesAtStart(ctx()));
+        const QStringList now = test::dumpTables(ctx().DataDb);
+        if (now == m_old)
+            ++old;
+        else if (now == m_restored)
+            ++restored;
+        else
+            ADD_FAILURE() << "neither the old nor the restored shop";
+        ctx().closeDatabases();
+    }
+    EXPECT_GT(old, 0);
+    EXPECT_GT(restored, 0);
+}
+
+// A one-disk set kept in the data folder, and that folder named as the disk.
+TEST_F(RestoreCutTest, a_set_in_the_data_folder_is_only_read_by_its_restore) {
+    backUpThenWork();
+    for (const QString& name : {QStringLiteral("rivodata2K.lzh"), QStringLiteral("ormanctl")})
+        ASSERT_TRUE(QFile::copy(diskPath(name), dataPath(name)));
+    QFile archive(dataPath(QStringLiteral("rivodata2K.lzh")));
+    ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
+    const QByteArray set = archive.readAll();
+    archive.close();
+    media.disk = ctx().paths.DataFolder;
+
+    messages().shown.clear();
+    ASSERT_TRUE(restore());
+    EXPECT_TRUE(test::dumpTables(ctx().DataDb) == m_restored);
+    ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
+    EXPECT_EQ(archive.readAll(), set);
+}
