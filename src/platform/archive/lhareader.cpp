@@ -58,12 +58,19 @@ ArchiveResult LhaReader::extract(const QString& archivePath, const QString& memb
 
     LHAFileHeader* header = nullptr;
     bool anyMember = false;
+    QString unknownMethod;
     while ((header = lha_reader_next_file(parts.reader)) != nullptr) {
         anyMember = true;
         if (isPlainMember(header, memberName)) break;
+        if (!canDecode(header)) unknownMethod = QString::fromLatin1(header->compress_method);
     }
-    // No member at all: not an archive, or one whose methods the library does not know.
+    // No member at all is no archive. One holding members packed in a way the library does
+    // not know may hold the member too, under a name it cannot read: it is unreadable, not
+    // without the member.
     if (!anyMember) return failed(unreadable);
+    if (header == nullptr && !unknownMethod.isEmpty())
+        return failed(unreadable +
+                      QStringLiteral("（圧縮方式 %1 は展開できません）").arg(unknownMethod));
     if (header == nullptr)
         return failed(QStringLiteral("書庫に %1 がありません。").arg(memberName));
     const QString method = QString::fromLatin1(header->compress_method);

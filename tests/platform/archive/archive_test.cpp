@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <random>
 
+#include "platform/archive/crc16.h"
+#include "platform/archive/lhaheader.h"
 #include "platform/archive/lhareader.h"
 #include "platform/archive/lhawriter.h"
 
@@ -147,6 +149,85 @@ TEST_F(ArchiveTest, archives_of_other_tools_give_the_bytes_the_stored_copy_unpac
         ASSERT_TRUE(r.ok) << r.summary.toStdString();
         EXPECT_TRUE(readAll(path("gpl-2")) == expected);
     }
+}
+
+// An archive of `data` as our writer makes it, with the header's sizes then set to claims of
+// its own (0: as made). The data and its CRC stay right.
+QByteArray archiveClaiming(const QString& dir, const QByteArray& data, uint32_t packed,
+                           uint32_t original) {
+    const QString in = dir + QStringLiteral("/claim.in");
+    const QString out = dir + QStringLiteral("/claim.lzh");
+    writeAll(in, data);
+    EXPECT_TRUE(LhaWriter::create(in, QStringLiteral("rivodata2K.mdb"), out).ok);
+    const QByteArray made = readAll(out);
+    QFile::remove(in);
+    QFile::remove(out);
+    LhaHeader header;
+    header.name = "rivodata2K.mdb";
+    header.method = made.mid(2, 5);
+    const qint64 headerSize = header.bytes().size();
+    header.packedSize = packed ? packed : uint32_t(made.size() - headerSize - 1);
+    header.originalSize = original ? original : uint32_t(data.size());
+    header.dataCrc =
+        Crc16::of(reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()));
+    return header.bytes() + made.mid(headerSize);
+}
+
+TEST_F(ArchiveTest, a_member_stated_larger_than_the_room_or_the_archive_is_refused_unwritten) {
+    const QByteArray zeros(300'000, '\0');
+    const struct {
+        const char* what;
+        QByteArray archive;
+        qint64 room;
+    } cases[] = {
+        // A few kilobytes that claim a gigabyte: the decoder would write on into the room.
+        {"stated beyond the room", archiveClaiming(m_dir.path(), zeros, 0, 1u << 30), 1 << 20},
+        {"packed size of 4 GB", archiveClaiming(m_dir.path(), zeros, 0xFFFFFFFFu, 0), -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAll(path("claim.lzh"), c.archive);
+        const ArchiveResult r = LhaReader::extract(
+            path("claim.lzh"), QStringLiteral("rivodata2K.mdb"), path("target"), c.room);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.summary, QStringLiteral("書庫が壊れています（rivodata2K.mdb）。"));
+        EXPECT_EQ(filesUnder(m_dir.path()), QStringList{QStringLiteral("claim.lzh")});
+    }
+    // The same data with its true sizes comes out within the same room.
+    writeAll(path("claim.lzh"), archiveClaiming(m_dir.path(), zeros, 0, 0));
+    const ArchiveResult r = LhaReader::extract(path("claim.lzh"), QStringLiteral("rivodata2K.mdb"),
+                                               path("target"), 1 << 20);
+    ASSERT_TRUE(r.ok) << r.summary.toStdString();
+    EXPECT_EQ(readAll(path("target")), zeros);
+}
+
+TEST_F(ArchiveTest, a_file_that_is_no_archive_or_of_methods_not_known_is_called_unreadable) {
+    writeAll(path("text.lzh"), QByteArray("これは書庫ではありません\n").repeated(50));
+    const struct {
+        QString archive;
+        const char* member;
+    } cases[] = {
+        {path("text.lzh"), "rivodata2K.mdb"},
+        {fixture("unlha32_lh2.lzh"), "rivodata2K.mdb"},
+        {fixture("unlha32_lh3.lzh"), "license.mit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.archive.toStdString());
+        const ArchiveResult r =
+            LhaReader::extract(c.archive, QString::fromLatin1(c.member), path("target"));
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.summary.contains(QStringLiteral("は書庫として読み込めません。")))
+            << r.summary.toStdString();
+    }
+}
+
+TEST_F(ArchiveTest, the_writers_summary_shows_a_japanese_member_name_as_written) {
+    writeAll(path("in.bin"), "abc");
+    const ArchiveResult made =
+        LhaWriter::create(path("in.bin"), QStringLiteral("売上データ.mdb"), path("a.lzh"));
+    ASSERT_TRUE(made.ok);
+    EXPECT_TRUE(made.summary.startsWith(QStringLiteral("売上データ.mdb  3 バイト")))
+        << made.summary.toStdString();
 }
 
 TEST_F(ArchiveTest, a_member_that_cannot_come_out_whole_is_an_error_and_the_target_stays) {
