@@ -212,7 +212,7 @@ World& world() {
 }
 
 using Step = bool (*)(db::Database&, legacy::LegacyFile&, const db::Transaction&,
-                      const conversion::RowProgress&);
+                      const conversion::RowProgress&, conversion::TakeOverReport*);
 
 // The step as the driver runs it: the old file opened, one transaction.
 bool runStep(Step step) {
@@ -220,7 +220,8 @@ bool runStep(Step step) {
     const auto source = legacy::open(w.old);
     if (!source) return false;
     db::Transaction t(w.step.db);
-    return step(w.step.db, *source, t, {}) && t.commit();
+    conversion::TakeOverReport report;
+    return step(w.step.db, *source, t, {}, &report) && t.commit();
 }
 
 bool runFloor(const QString& sql) {

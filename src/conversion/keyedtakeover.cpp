@@ -19,7 +19,7 @@ using db::quoteIdent;
 bool takeRowByRow(const TakeOverPlan& plan, const TargetFields& target_,
                   const RowConverter& converter, db::Database& target,
                   const legacy::LegacyTable& old, const db::Transaction& step,
-                  const RowProgress& progress, const RowWritten& written) {
+                  const RowProgress& progress, const RowWritten& written, TakeOverTally& tally) {
     const QString table = quoteIdent(plan.table);
     QString lookup = QStringLiteral("SELECT rowid");
     for (const QString& f : plan.keepLarger) lookup += u", " + quoteIdent(f);
@@ -34,7 +34,10 @@ bool takeRowByRow(const TakeOverPlan& plan, const TargetFields& target_,
     const int rows = plan.firstRowOnly ? 1 : old.rowCount();
     for (int r = 0; r < rows; ++r) {
         const auto row = converter.convert(r);
-        if (!row) continue;
+        if (!row) {
+            ++tally.keyUnreadable;
+            continue;
+        }
         const QVariantList& keyValues = row->key;
         db::FieldValues values = row->fieldValues(converter.fields());
 
@@ -76,6 +79,7 @@ bool takeRowByRow(const TakeOverPlan& plan, const TargetFields& target_,
             for (const auto& [name, value] : values) present |= name == f && value.isValid();
             refused |= !present;
         }
+        if (refused) ++tally.required;
         for (const QString& f : plan.uniqueFields) {
             for (const auto& [name, value] : values) {
                 if (name != f || !value.isValid() || refused) continue;
@@ -87,6 +91,7 @@ bool takeRowByRow(const TakeOverPlan& plan, const TargetFields& target_,
                 } else {
                     refused = taken.next();
                 }
+                if (refused) ++tally.duplicate;
             }
         }
         if (refused || values.isEmpty()) continue;
@@ -108,8 +113,12 @@ bool takeRowByRow(const TakeOverPlan& plan, const TargetFields& target_,
         db::Statement write(target, sql);
         if (write.exec(params)) {
             if (written) written(keyValues);
+            tally.valuesLeftOut += row->valuesLeftOut;
+            tally.textsCut += row->textsCut;
         } else if (!step.intact()) {
             return false;
+        } else {
+            ++tally.refused;
         }
 
         if (progress)
@@ -124,8 +133,9 @@ KeyedTakeOver::KeyedTakeOver(TakeOverPlan plan) : m_plan(std::move(plan)) {}
 
 bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
                         const db::Transaction& step, const RowProgress& progress,
-                        const RowWritten& written) {
+                        const RowWritten& written, TakeOverReport* report) {
     const legacy::TableRead read = source.read(m_plan.table, m_plan.order);
+    if (read.status == legacy::TableRead::Status::Unreadable) return false;
     if (!read.ok() || read.table.rowCount() == 0) return true;
     const legacy::LegacyTable& old = read.table;
 
@@ -133,18 +143,25 @@ bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
     if (target_.isEmpty()) return true;
     const RowConverter converter(m_plan, target_, old);
 
+    TakeOverTally tally;
+    const auto counted = [&] {
+        if (report) report->add(m_plan.table, tally);
+        return true;
+    };
     if (StagedTakeOver::suits(m_plan)) {
         StagedTakeOver staged(m_plan, target_, converter);
-        switch (staged.run(target, old, step, progress, written)) {
+        switch (staged.run(target, old, step, progress, written, tally)) {
             case StagedTakeOver::Outcome::Written:
-                return true;
+                return counted();
             case StagedTakeOver::Outcome::Failed:
                 return false;
             case StagedTakeOver::Outcome::RowByRow:
                 break;
         }
     }
-    return takeRowByRow(m_plan, target_, converter, target, old, step, progress, written);
+    tally = {};
+    return takeRowByRow(m_plan, target_, converter, target, old, step, progress, written, tally) &&
+           counted();
 }
 
 }  // namespace rivo::conversion

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "conversion/takeoverplan.h"
+#include "conversion/takeoverreport.h"
 
 namespace rivo::db {
 class Database;
@@ -25,16 +26,19 @@ using RowWritten = std::function<void(const QVariantList& key)>;
 // The take-over of one table, the same for every step of both take-overs: each old row, in
 // the step's order, overwrites the target row with the same key field by field, or is added.
 // Nothing is deleted. A missing or empty old table writes nothing; a field missing on either
-// side, or a value its target field cannot hold, is not written; a row the database refuses
-// is left out. Runs inside the caller's transaction.
+// side, or a value its target field cannot hold, is not written; a text longer than its field
+// is cut to it; a row the database refuses is left out. What was left out or cut is counted in
+// `report`, under the table's name. Runs inside the caller's transaction.
 class KeyedTakeOver {
 public:
     explicit KeyedTakeOver(TakeOverPlan plan);
 
     // False only when the run must stop: a statement failed with anything but a refused row,
-    // and the caller's transaction is to be rolled back.
+    // or the old table could not be read (LegacyFile::unreadable), and the caller's transaction
+    // is to be rolled back.
     bool run(db::Database& target, legacy::LegacyFile& source, const db::Transaction& step,
-             const RowProgress& progress = {}, const RowWritten& written = {});
+             const RowProgress& progress = {}, const RowWritten& written = {},
+             TakeOverReport* report = nullptr);
 
 private:
     TakeOverPlan m_plan;

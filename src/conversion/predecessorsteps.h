@@ -13,7 +13,7 @@ namespace rivo::conversion {
 // the data file and the old file; false only when the run must stop and be rolled back.
 #define RIVO_CONVERSION_STEP(name)                                                           \
     bool name(db::Database& target, legacy::LegacyFile& source, const db::Transaction& step, \
-              const RowProgress& progress = {})
+              const RowProgress& progress = {}, TakeOverReport* report = nullptr)
 RIVO_CONVERSION_STEP(CnvOrmJisyaInfo);
 RIVO_CONVERSION_STEP(CnvOrmaJisyaInfo);
 RIVO_CONVERSION_STEP(CnvOrmSyohin);

@@ -9,17 +9,17 @@ namespace rivo::conversion {
 namespace {
 
 bool take(const TakeOverPlan& plan, core::Context& ctx, legacy::LegacyFile& source,
-          const db::Transaction& step, const RowProgress& progress,
+          const db::Transaction& step, const RowProgress& progress, TakeOverReport* report,
           const RowWritten& written = {}) {
-    return KeyedTakeOver(plan).run(ctx.DataDb, source, step, progress, written);
+    return KeyedTakeOver(plan).run(ctx.DataDb, source, step, progress, written, report);
 }
 
 // A step that names its rows on the progress line clears it before and after.
 bool takeNamed(const TakeOverPlan& plan, core::Context& ctx, legacy::LegacyFile& source,
-               const db::Transaction& step, const RowProgress& progress,
+               const db::Transaction& step, const RowProgress& progress, TakeOverReport* report,
                const RowWritten& written = {}) {
     if (progress) progress(QString());
-    const bool ok = take(plan, ctx, source, step, progress, written);
+    const bool ok = take(plan, ctx, source, step, progress, report, written);
     if (progress) progress(QString());
     return ok;
 }
@@ -28,45 +28,55 @@ bool takeNamed(const TakeOverPlan& plan, core::Context& ctx, legacy::LegacyFile&
 
 #define RIVO_PREVIOUS_STEP_BODY(name, expr)                                                \
     bool name(core::Context& ctx, legacy::LegacyFile& source, const db::Transaction& step, \
-              const RowProgress& progress) {                                               \
+              const RowProgress& progress, TakeOverReport* report) {                       \
         return expr;                                                                       \
     }
-RIVO_PREVIOUS_STEP_BODY(CnvJisyaInfo, take(previousSettingsPlan(), ctx, source, step, progress))
-RIVO_PREVIOUS_STEP_BODY(CnvKokyaku, takeNamed(previousCustomerPlan(), ctx, source, step, progress))
-RIVO_PREVIOUS_STEP_BODY(CnvSyohin, take(previousProductPlan(), ctx, source, step, progress))
-RIVO_PREVIOUS_STEP_BODY(CnvCode, take(previousCodePlan(), ctx, source, step, progress))
-RIVO_PREVIOUS_STEP_BODY(CnvUdenHeader, takeNamed(previousHeaderPlan(), ctx, source, step, progress))
-RIVO_PREVIOUS_STEP_BODY(CnvUdenBiko, take(previousRemarkPlan(), ctx, source, step, progress))
+RIVO_PREVIOUS_STEP_BODY(CnvJisyaInfo,
+                        take(previousSettingsPlan(), ctx, source, step, progress, report))
+RIVO_PREVIOUS_STEP_BODY(CnvKokyaku,
+                        takeNamed(previousCustomerPlan(), ctx, source, step, progress, report))
+RIVO_PREVIOUS_STEP_BODY(CnvSyohin, take(previousProductPlan(), ctx, source, step, progress, report))
+RIVO_PREVIOUS_STEP_BODY(CnvCode, take(previousCodePlan(), ctx, source, step, progress, report))
+RIVO_PREVIOUS_STEP_BODY(CnvUdenHeader,
+                        takeNamed(previousHeaderPlan(), ctx, source, step, progress, report))
+RIVO_PREVIOUS_STEP_BODY(CnvUdenBiko,
+                        take(previousRemarkPlan(), ctx, source, step, progress, report))
 #undef RIVO_PREVIOUS_STEP_BODY
 
 bool CnvUden(core::Context& ctx, legacy::LegacyFile& source, const db::Transaction& step,
-             const RowProgress& progress) {
+             const RowProgress& progress, TakeOverReport* report) {
     MergedBillTargets merged;
     if (!merged.readExisting(ctx)) return false;
     const auto written = [&merged](const QVariantList& key) { merged.written(key); };
-    return takeNamed(previousLedgerPlan(), ctx, source, step, progress, written) &&
+    return takeNamed(previousLedgerPlan(), ctx, source, step, progress, report, written) &&
            merged.walk(ctx);
 }
 
 QList<TakeOverStep> previousSteps(core::Context& ctx) {
-    using Procedure =
-        bool (*)(core::Context&, legacy::LegacyFile&, const db::Transaction&, const RowProgress&);
-    const std::pair<const char16_t*, Procedure> steps[] = {
-        {u"自社情報を変換しています････", CnvJisyaInfo},
-        {u"顧客情報を変換しています････", CnvKokyaku},
-        {u"商品情報を変換しています････", CnvSyohin},
-        {u"コード表を変換しています････", CnvCode},
-        {u"顧客元帳をコンバートしています････", CnvUdenHeader},
-        {u"顧客元帳をコンバートしています････", CnvUden},
-        {u"売上伝票の備考をコンバートしています････", CnvUdenBiko},
+    using Procedure = bool (*)(core::Context&, legacy::LegacyFile&, const db::Transaction&,
+                               const RowProgress&, TakeOverReport*);
+    const struct {
+        const char16_t* text;
+        Procedure procedure;
+        QString table;
+    } steps[] = {
+        {u"自社情報を変換しています････", CnvJisyaInfo, previousSettingsPlan().table},
+        {u"顧客情報を変換しています････", CnvKokyaku, previousCustomerPlan().table},
+        {u"商品情報を変換しています････", CnvSyohin, previousProductPlan().table},
+        {u"コード表を変換しています････", CnvCode, previousCodePlan().table},
+        {u"顧客元帳をコンバートしています････", CnvUdenHeader, previousHeaderPlan().table},
+        {u"顧客元帳をコンバートしています････", CnvUden, previousLedgerPlan().table},
+        {u"売上伝票の備考をコンバートしています････", CnvUdenBiko, previousRemarkPlan().table},
     };
     QList<TakeOverStep> list;
-    for (const auto& [text, procedure] : steps)
-        list.append(
-            {QString::fromUtf16(text),
-             [&ctx, procedure = procedure](
-                 db::Database&, legacy::LegacyFile& source, const db::Transaction& step,
-                 const RowProgress& progress) { return procedure(ctx, source, step, progress); }});
+    for (const auto& step : steps)
+        list.append({QString::fromUtf16(step.text),
+                     [&ctx, procedure = step.procedure](
+                         db::Database&, legacy::LegacyFile& source, const db::Transaction& tx,
+                         const RowProgress& progress, TakeOverReport* report) {
+                         return procedure(ctx, source, tx, progress, report);
+                     },
+                     step.table});
     return list;
 }
 

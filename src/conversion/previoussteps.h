@@ -16,7 +16,7 @@ namespace rivo::conversion {
 // progress line when they start and end and show each row's name between.
 #define RIVO_PREVIOUS_STEP(name)                                                           \
     bool name(core::Context& ctx, legacy::LegacyFile& source, const db::Transaction& step, \
-              const RowProgress& progress = {})
+              const RowProgress& progress = {}, TakeOverReport* report = nullptr)
 RIVO_PREVIOUS_STEP(CnvJisyaInfo);
 RIVO_PREVIOUS_STEP(CnvKokyaku);
 RIVO_PREVIOUS_STEP(CnvSyohin);

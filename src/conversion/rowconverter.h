@@ -35,6 +35,8 @@ struct ConvertedRow {
     QVariantList values;  // by RowConverter::fields()
     QList<bool> written;  // whether the row writes each of them
     DerivedValues derived;
+    int valuesLeftOut = 0;  // values that could not be read, their fields not written
+    int textsCut = 0;       // texts cut to their field's length
     // The fields written with their values, in the order of fields().
     db::FieldValues fieldValues(const QStringList& names) const;
 };
@@ -53,7 +55,9 @@ public:
     int indexOf(const QString& field) const { return m_index.value(field.toLower(), -1); }
 
     // nullopt when the row is left out: a key value that is Null (a Null text is looked up as
-    // "") or not of its field's kind would edit another row.
+    // "") or not of its field's kind would edit another row. A text longer than its target
+    // field is cut to the field's length in whole characters, key and field alike, so that a
+    // second run finds the row the first one wrote.
     std::optional<ConvertedRow> convert(int row) const;
     // The row's name on the progress line; nullopt when none is shown for it.
     std::optional<QString> label(int row, const DerivedValues& derived) const;
@@ -82,6 +86,8 @@ private:
     QList<int> m_keySlot;    // per key field
     QList<std::optional<db::FieldType>> m_fieldKind;
     QList<std::optional<db::FieldType>> m_keyKind;
+    QList<int> m_fieldLength;  // characters a text field holds; 0: no limit
+    QList<int> m_keyLength;
 };
 
 }  // namespace rivo::conversion

@@ -102,7 +102,8 @@ QString StagedTakeOver::targetKeysEqual(const QString& rows) const {
 }
 
 StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, const legacy::LegacyTable& old,
-                                              const db::Transaction& step, bool labels) {
+                                              const db::Transaction& step, bool labels,
+                                              TakeOverTally& tally) {
     const int keys = int(m_plan.key.size());
     QStringList defs = {QStringLiteral("\"seq\" INTEGER PRIMARY KEY")};
     for (int i = 0; i < keys; ++i)
@@ -137,7 +138,10 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, const legacy::Le
         }
         for (int i = 0; i < count; ++i) {
             const std::optional<ConvertedRow>& row = block[i];
+            if (!row) ++tally.keyUnreadable;
             if (!row || !row->written.contains(true)) continue;
+            tally.valuesLeftOut += row->valuesLeftOut;
+            tally.textsCut += row->textsCut;
             // A row that writes its key otherwise than it looks it up (a Null text found as
             // "") moves out of its key: only the one-by-one take-over follows where it goes.
             for (int k = 0; k < keys; ++k) {
@@ -267,8 +271,8 @@ void StagedTakeOver::dropStaging(db::Database& db, const db::Transaction& step) 
 
 StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, const legacy::LegacyTable& old,
                                             const db::Transaction& step,
-                                            const RowProgress& progress,
-                                            const RowWritten& written) {
+                                            const RowProgress& progress, const RowWritten& written,
+                                            TakeOverTally& tally) {
     const bool labels = progress && !m_plan.label.isEmpty();
     const auto finish = [&](Outcome outcome) {
         dropStaging(db, step);
@@ -283,7 +287,7 @@ StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, const legacy::Lega
             m_cacheSizes.append({schema, size->toLongLong()});
         db.exec(u"PRAGMA " + schema + u".cache_size = -262144");
     }
-    const Outcome staged = stage(db, old, step, labels);
+    const Outcome staged = stage(db, old, step, labels, tally);
     if (staged != Outcome::Written) return finish(staged);
     QString rows = kRows;
     if (m_maybeRepeated) {

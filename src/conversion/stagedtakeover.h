@@ -31,12 +31,13 @@ public:
     StagedTakeOver(const TakeOverPlan& plan, const TargetFields& target,
                    const RowConverter& converter);
 
+    // `tally` counts what was left out or cut; it holds the whole table only when Written.
     Outcome run(db::Database& db, const legacy::LegacyTable& old, const db::Transaction& step,
-                const RowProgress& progress, const RowWritten& written);
+                const RowProgress& progress, const RowWritten& written, TakeOverTally& tally);
 
 private:
     Outcome stage(db::Database& db, const legacy::LegacyTable& old, const db::Transaction& step,
-                  bool labels);
+                  bool labels, TakeOverTally& tally);
     bool fold(db::Database& db);
     bool update(db::Database& db, const QString& rows);
     bool insert(db::Database& db, const QString& rows, bool checkKeys);

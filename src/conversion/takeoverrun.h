@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "conversion/keyedtakeover.h"
+#include "conversion/takeoverreport.h"
 
 namespace rivo::core {
 class Context;
@@ -13,12 +14,14 @@ class Context;
 namespace rivo::conversion {
 
 using StepProcedure = std::function<bool(db::Database&, legacy::LegacyFile&, const db::Transaction&,
-                                         const RowProgress&)>;
+                                         const RowProgress&, TakeOverReport*)>;
 
-// One step of a take-over run: the text shown while it runs, and the step.
+// One step of a take-over run: the text shown while it runs, the step, and the old table it
+// takes over.
 struct TakeOverStep {
     QString text;
     StepProcedure run;
+    QString table;
 };
 
 // What the screen shows while a run goes on.
@@ -29,15 +32,19 @@ struct ConversionView {
 };
 
 enum class ConversionOutcome {
-    Finished,   // committed; "コンバートが終了しました" shown
+    Finished,  // committed; "コンバートが終了しました" shown, and what was left out or cut
     NoFile,     // nothing at the path (told)
-    NotOpened,  // the file is no database the reader knows (told)
+    NotOpened,  // the file is no database the reader knows, holds none of the steps' tables,
+                // or could not be read within the reader's limits (told); nothing written
     Failed,     // rolled back and told; the data file is as it was
 };
 
 // The run every take-over shares: opens the old file at `path` (a path of this machine) for
 // reading, runs the steps in order in one transaction and reports. A missing file is told with
-// `noFileText`; a failed step rolls the whole run back.
+// `noFileText`; a file without any of the steps' tables, or one the reader gave up on, with
+// "指定されたファイルはデータとして読み込めません。"; a failed step rolls the whole run back.
+// The closing message lists, by table, the rows left out and why, the values left empty and
+// the texts cut (TakeOverReport).
 ConversionOutcome RunTakeOver(core::Context& ctx, const QString& path,
                               const QList<TakeOverStep>& steps, const QString& noFileText,
                               const ConversionView& view);

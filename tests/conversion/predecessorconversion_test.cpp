@@ -6,6 +6,7 @@
 #include "conversion/localpath.h"
 #include "conversion/predecessorsteps.h"
 #include "conversionfixture.h"
+#include "platform/legacy/childread.h"
 
 namespace rivo::test {
 namespace {
@@ -54,14 +55,39 @@ TEST_F(ConversionTest, a_missing_file_or_one_that_is_no_database_is_told_and_cha
                            qs(u"指定されたファイルはデータとして読み込めません。")}));
 }
 
-// A real file of the newer format: none of its tables is a predecessor's.
-TEST_F(ConversionTest, a_real_mdb_file_without_the_tables_finishes_and_writes_nothing) {
+// A real file of the newer format, and an SQLite file: none of their tables is a predecessor's.
+TEST_F(ConversionTest, a_file_without_the_old_tables_is_refused_whatever_its_format) {
+    const QString sqlite = m_dir.filePath(QStringLiteral("other.db"));
+    {
+        db::Database other;
+        ASSERT_TRUE(other.open(sqlite));
+        ASSERT_TRUE(other.exec(QStringLiteral("CREATE TABLE Table1 (a TEXT)")));
+    }
     ASSERT_TRUE(QFile::copy(QStringLiteral(LEGACY_FIXTURES "/testV2000.mdb"), oldPath()));
     const auto before = rows(qs(u"自社情報"));
-    EXPECT_EQ(conversion::ConvertOrm(t.ctx(), oldPath()), ConversionOutcome::Finished);
-    EXPECT_EQ(told(t.messages()), QStringList{qs(u"コンバートが終了しました")});
+    for (const QString& path : {oldPath(), sqlite}) {
+        SCOPED_TRACE(path.toStdString());
+        t.messages().shown.clear();
+        EXPECT_EQ(conversion::ConvertOrm(t.ctx(), path), ConversionOutcome::NotOpened);
+        EXPECT_EQ(told(t.messages()),
+                  QStringList{qs(u"指定されたファイルはデータとして読み込めません。")});
+        EXPECT_EQ(rows(qs(u"自社情報")), before);
+        EXPECT_TRUE(rows(qs(u"顧客元帳")).isEmpty());
+    }
+}
+
+// The old-database reader stops at its time limit: the run takes nothing over and says so.
+TEST_F(ConversionTest, a_file_the_reader_gives_up_on_is_refused_and_the_data_stays) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LEGACY_FIXTURES "/testV2000.mdb"), oldPath()));
+    const auto before = rows(qs(u"自社情報"));
+    const legacy::ChildLimits kept = legacy::ReadLimits();
+    legacy::ReadLimits().milliseconds = 0;
+    const auto outcome = conversion::ConvertOrma(t.ctx(), oldPath());
+    legacy::ReadLimits() = kept;
+    EXPECT_EQ(outcome, ConversionOutcome::NotOpened);
+    EXPECT_EQ(told(t.messages()),
+              QStringList{qs(u"指定されたファイルはデータとして読み込めません。")});
     EXPECT_EQ(rows(qs(u"自社情報")), before);
-    EXPECT_TRUE(rows(qs(u"顧客元帳")).isEmpty());
 }
 
 TEST(PredecessorChoice, presets_and_folder_paths_as_written) {

@@ -108,7 +108,7 @@ TEST_F(PreviousVersionTest, the_folder_text_is_used_as_typed_and_a_trailing_sepa
 }
 
 // A real file of the old format whose tables are none of the previous version's.
-TEST_F(PreviousVersionTest, a_real_jet3_file_runs_every_step_writes_nothing_and_stays_unchanged) {
+TEST_F(PreviousVersionTest, a_real_jet3_file_without_the_tables_is_refused_and_stays_unchanged) {
     const QString path = m_dir.filePath(QStringLiteral("RivoData.mdb"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(LEGACY_FIXTURES "/testV1997.mdb"), path));
     const auto digest = [&path] {
@@ -120,9 +120,9 @@ TEST_F(PreviousVersionTest, a_real_jet3_file_runs_every_step_writes_nothing_and_
     const auto before = everything();
     int steps = 0;
     m_view.stepText = [&](const QString&) { ++steps; };
-    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
-    EXPECT_EQ(steps, 7);
-    EXPECT_EQ(told(), QStringList{qs(u"コンバートが終了しました")});
+    EXPECT_EQ(runPrev(), ConversionOutcome::NotOpened);
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(told(), QStringList{qs(u"指定されたファイルはデータとして読み込めません。")});
     EXPECT_EQ(everything(), before);
     EXPECT_EQ(digest(), sourceBefore);
 }
@@ -354,6 +354,33 @@ TEST_F(PreviousVersionTest, ledger_rows_match_by_all_six_fields_to_the_second) {
     const auto everythingAfter = everything();
     runPrev();
     EXPECT_EQ(everything(), everythingAfter);
+}
+
+TEST_F(PreviousVersionTest, what_is_left_out_or_cut_is_counted_in_the_closing_message) {
+    // Fifty characters fit the name; the fiftieth is a surrogate pair, kept whole.
+    const QString fits = QString(49, u'長') + qs(u"𠮷");
+    prev().row(qs(u"顧客マスタ"), {qs(u"名称"), qs(u"グループ名")},
+               {QString(fits + QString(9950, u'長')), qs(u"")});
+    prev().row(qs(u"顧客元帳ヘッダ"), {qs(u"伝票番号"), qs(u"名称"), qs(u"日付")},
+               {5, qs(u"山田"), qs(u"abc")});
+    const QStringList f = kLedgerKey + QStringList{qs(u"金額"), qs(u"残高")};
+    for (const char16_t* date : {u"0000-00-00", u"abc", u"2003-04-01 00:00:00"})
+        prev().row(qs(u"顧客元帳"), f, {qs(u"山田"), qs(u""), qs(date), 5, 1, 1, 100, 100});
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
+    EXPECT_EQ(told(), QStringList{qs(u"コンバートが終了しました\n"
+                                     u"次の行は取り込みませんでした。\n"
+                                     u"・顧客元帳 2 行（日付や番号が読めないため）\n"
+                                     u"読めなかった値は空欄のまま取り込みました。\n"
+                                     u"・顧客元帳ヘッダ 1 件\n"
+                                     u"項目の長さを超える文字は切り詰めました。\n"
+                                     u"・顧客マスタ 1 件")});
+    EXPECT_EQ(rows(qs(u"顧客マスタ"), qs(u"\"名称\"")), (QList<QVariantList>{{fits}}));
+    EXPECT_EQ(rows(qs(u"顧客元帳"), qs(u"\"日付\"")),
+              (QList<QVariantList>{{qs(u"2003-04-01 00:00:00")}}));
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
+    // A second run finds the cut name and adds no second customer.
+    runPrev();
+    EXPECT_EQ(rows(qs(u"顧客マスタ"), qs(u"\"名称\"")), (QList<QVariantList>{{fits}}));
 }
 
 TEST_F(PreviousVersionTest, a_row_without_a_slip_number_comes_over_and_only_once) {

@@ -4,6 +4,7 @@ namespace rivo::legacy {
 
 TableRead LegacyFile::read(const QString& table, const QStringList& order) {
     TableRead result = readAll(table);
+    if (result.status == TableRead::Status::Unreadable) m_unreadable = true;
     if (!result.ok()) return result;
     for (const QString& field : order) {
         if (!result.table.hasField(field)) {

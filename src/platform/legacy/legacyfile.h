@@ -9,7 +9,9 @@ namespace rivo::legacy {
 
 // The outcome of reading one table: a missing table or field is told, not fatal.
 struct TableRead {
-    enum class Status { Ok, NoTable, NoField, Failed };
+    // Unreadable: the reader gave up on the file (it ran past its time or memory limit, or
+    // failed as a damaged file makes it fail); the file is not to be taken over at all.
+    enum class Status { Ok, NoTable, NoField, Failed, Unreadable };
     Status status = Status::Failed;
     QString missing;  // the table or field that was not there
     LegacyTable table;
@@ -24,9 +26,16 @@ public:
     // All rows of `table`, sorted ascending by `order` (Null first). Every field of `order`
     // must exist, or the read reports NoField.
     TableRead read(const QString& table, const QStringList& order = {});
+    // The names of the file's tables.
+    virtual QStringList tableNames() = 0;
+    // True once a read was Unreadable.
+    bool unreadable() const { return m_unreadable; }
 
 protected:
     virtual TableRead readAll(const QString& table) = 0;
+
+private:
+    bool m_unreadable = false;
 };
 
 }  // namespace rivo::legacy

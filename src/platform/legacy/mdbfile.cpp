@@ -3,9 +3,12 @@
 #include <mdbtools.h>
 
 #include <QByteArray>
+#include <QDataStream>
 #include <QFile>
+#include <optional>
 #include <vector>
 
+#include "platform/legacy/childread.h"
 #include "platform/types/decimaltext.h"
 
 namespace rivo::legacy {
@@ -74,27 +77,11 @@ QVariant valueOf(FieldKind kind, const char* text, int len, bool textIsNull) {
     }
 }
 
-}  // namespace
-
-std::unique_ptr<MdbFile> MdbFile::open(const QString& path) {
-    // Read when the file is opened: the older format stores texts in the Japanese code page.
-    qputenv("MDB_JET3_CHARSET", "CP932");
-    qputenv("MDB_ICONV", "UTF-8");
-    MdbHandle* mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
-    if (!mdb) return nullptr;
-    // The default format has two-digit years.
-    mdb_set_date_fmt(mdb, "%Y-%m-%d %H:%M:%S");
-    mdb_set_boolean_fmt_numbers(mdb);
-    return std::unique_ptr<MdbFile>(new MdbFile(mdb));
-}
-
-MdbFile::~MdbFile() { mdb_close(static_cast<MdbHandle*>(m_mdb)); }
-
-TableRead MdbFile::readAll(const QString& table) {
+// Runs in the child: the whole table read through libmdb.
+TableRead readTable(MdbHandle* mdb, const QString& table) {
     TableRead result;
     QByteArray name = table.toUtf8();
-    MdbTableDef* def =
-        mdb_read_table_by_name(static_cast<MdbHandle*>(m_mdb), name.data(), MDB_TABLE);
+    MdbTableDef* def = mdb_read_table_by_name(mdb, name.data(), MDB_TABLE);
     if (!def) {
         result.status = TableRead::Status::NoTable;
         result.missing = table;
@@ -135,6 +122,108 @@ TableRead MdbFile::readAll(const QString& table) {
     result.status = TableRead::Status::Ok;
     result.table = LegacyTable(fields, kinds, rows);
     return result;
+}
+
+// Opens the file in the child; the caller closes it.
+MdbHandle* openMdb(const QString& path) {
+    MdbHandle* mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
+    if (!mdb) return nullptr;
+    // The default format has two-digit years.
+    mdb_set_date_fmt(mdb, "%Y-%m-%d %H:%M:%S");
+    mdb_set_boolean_fmt_numbers(mdb);
+    return mdb;
+}
+
+// What the child sends: the read's status and, when it is Ok, the fields, their kinds and
+// the rows.
+void writeRead(QDataStream& out, const TableRead& read) {
+    out << qint32(read.status) << read.missing;
+    if (!read.ok()) return;
+    QList<qint32> kinds;
+    for (const FieldKind k : read.table.kinds()) kinds << qint32(k);
+    out << read.table.fields() << kinds << qint32(read.table.rowCount());
+    for (int r = 0; r < read.table.rowCount(); ++r) {
+        QVariantList row;
+        row.reserve(read.table.fields().size());
+        for (int c = 0; c < read.table.fields().size(); ++c) row << read.table.value(r, c);
+        out << row;
+    }
+}
+
+std::optional<TableRead> readRead(QDataStream& in) {
+    TableRead read;
+    qint32 status = 0;
+    in >> status >> read.missing;
+    read.status = TableRead::Status(status);
+    if (in.status() != QDataStream::Ok) return std::nullopt;
+    if (!read.ok()) return read;
+    QStringList fields;
+    QList<qint32> kindCodes;
+    qint32 count = 0;
+    in >> fields >> kindCodes >> count;
+    if (in.status() != QDataStream::Ok || kindCodes.size() != fields.size() || count < 0)
+        return std::nullopt;
+    QList<FieldKind> kinds;
+    for (const qint32 k : kindCodes) kinds << FieldKind(k);
+    QList<QVariantList> rows;
+    rows.reserve(count);
+    for (qint32 r = 0; r < count; ++r) {
+        QVariantList row;
+        in >> row;
+        if (in.status() != QDataStream::Ok || row.size() != fields.size()) return std::nullopt;
+        rows << std::move(row);
+    }
+    read.table = LegacyTable(fields, kinds, rows);
+    return read;
+}
+
+}  // namespace
+
+std::unique_ptr<MdbFile> MdbFile::open(const QString& path) {
+    // Read when the file is opened: the older format stores texts in the Japanese code page.
+    qputenv("MDB_JET3_CHARSET", "CP932");
+    qputenv("MDB_ICONV", "UTF-8");
+    const ChildResult listed = RunInChild([&path](QIODevice& out) {
+        MdbHandle* mdb = openMdb(path);
+        if (!mdb) return false;
+        QStringList names;
+        if (mdb_read_catalog(mdb, MDB_TABLE)) {
+            for (unsigned i = 0; i < mdb->num_catalog; ++i) {
+                const auto* entry =
+                    static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+                if (entry->object_type == MDB_TABLE) names << QString::fromUtf8(entry->object_name);
+            }
+        }
+        mdb_close(mdb);
+        QDataStream stream(&out);
+        stream << names;
+        return stream.status() == QDataStream::Ok;
+    });
+    if (listed.status != ChildStatus::Done) return nullptr;
+    QDataStream in(listed.output);
+    QStringList names;
+    in >> names;
+    if (in.status() != QDataStream::Ok) return nullptr;
+    return std::unique_ptr<MdbFile>(new MdbFile(path, names));
+}
+
+TableRead MdbFile::readAll(const QString& table) {
+    const ChildResult child = RunInChild([this, &table](QIODevice& out) {
+        MdbHandle* mdb = openMdb(m_path);
+        if (!mdb) return false;
+        const TableRead read = readTable(mdb, table);
+        mdb_close(mdb);
+        QDataStream stream(&out);
+        writeRead(stream, read);
+        return stream.status() == QDataStream::Ok;
+    });
+    if (child.status == ChildStatus::Done) {
+        QDataStream in(child.output);
+        if (auto read = readRead(in)) return *std::move(read);
+    }
+    TableRead unreadable;
+    unreadable.status = TableRead::Status::Unreadable;
+    return unreadable;
 }
 
 }  // namespace rivo::legacy

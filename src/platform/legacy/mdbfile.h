@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "platform/legacy/legacyfile.h"
@@ -8,21 +9,24 @@
 namespace rivo::legacy {
 
 // A .mdb file read through libmdb, opened read-only: the older format's texts are taken as
-// the Japanese code page, dates with four-digit years.
+// the Japanese code page, dates with four-digit years. libmdb only ever runs in a child
+// process under ReadLimits() (see RunInChild): the file's table list is read when it is
+// opened, and each table read opens the file again in a child of its own, which sends the
+// rows back. A read that passes the limits or fails in the child is Unreadable.
 class MdbFile : public LegacyFile {
 public:
-    // Null when libmdb cannot open the file.
+    // Null when libmdb cannot open the file within the limits.
     static std::unique_ptr<MdbFile> open(const QString& path);
-    ~MdbFile() override;
-    MdbFile(const MdbFile&) = delete;
-    MdbFile& operator=(const MdbFile&) = delete;
+    QStringList tableNames() override { return m_tables; }
 
 protected:
     TableRead readAll(const QString& table) override;
 
 private:
-    explicit MdbFile(void* mdb) : m_mdb(mdb) {}
-    void* m_mdb;  // libmdb's handle, an unnamed struct that cannot be declared here
+    MdbFile(QString path, QStringList tables)
+        : m_path(std::move(path)), m_tables(std::move(tables)) {}
+    QString m_path;
+    QStringList m_tables;
 };
 
 }  // namespace rivo::legacy

@@ -15,6 +15,7 @@ class SqliteLegacyFile : public LegacyFile {
 public:
     // Null when the file is missing or no database.
     static std::unique_ptr<SqliteLegacyFile> open(const QString& path);
+    QStringList tableNames() override { return m_db.tables(); }
 
 protected:
     TableRead readAll(const QString& table) override;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace rivo::conversion {
+
+// What a take-over of one table left out or changed, by cause.
+struct TakeOverTally {
+    int keyUnreadable = 0;  // rows whose key (a date, a number) could not be read
+    int required = 0;       // rows without a value a new row needs
+    int duplicate = 0;      // rows whose unique value another row holds
+    int refused = 0;        // rows the data file did not take
+    int valuesLeftOut = 0;  // values that could not be read, left empty in rows taken over
+    int textsCut = 0;       // texts longer than their field, cut to its length
+
+    TakeOverTally& operator+=(const TakeOverTally& other);
+    int rowsLeftOut() const { return keyUnreadable + required + duplicate + refused; }
+    bool isEmpty() const { return rowsLeftOut() == 0 && valuesLeftOut == 0 && textsCut == 0; }
+};
+
+// The tallies of a whole take-over run by table, and the lines that tell the operator about
+// them after the closing message.
+class TakeOverReport {
+public:
+    void add(const QString& table, const TakeOverTally& tally);
+    TakeOverTally of(const QString& table) const { return m_tables.value(table); }
+    bool isEmpty() const;
+    // Empty when nothing was left out or cut; otherwise lines starting with a line break.
+    QString text() const;
+
+private:
+    QMap<QString, TakeOverTally> m_tables;
+    QStringList m_order;  // tables in the order the run reached them
+};
+
+}  // namespace rivo::conversion

@@ -1,0 +1,91 @@
+#include "platform/legacy/childread.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QElapsedTimer>
+#include <vector>
+
+#include "platform/legacy/legacyopen.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define RIVO_TEST_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RIVO_TEST_UNDER_ASAN 1
+#endif
+#endif
+
+namespace rivo::legacy {
+namespace {
+
+// Narrows the readers' limits for one test.
+struct NarrowLimits {
+    explicit NarrowLimits(ChildLimits narrow) : kept(ReadLimits()) { ReadLimits() = narrow; }
+    ~NarrowLimits() { ReadLimits() = kept; }
+    ChildLimits kept;
+};
+
+TEST(ChildRead, output_comes_back_and_what_loops_crashes_or_grows_is_stopped) {
+    const auto done = RunInChild([](QIODevice& out) { return out.write("rows") == 4; });
+    EXPECT_EQ(done.status, ChildStatus::Done);
+    EXPECT_EQ(done.output, QByteArray("rows"));
+
+    QElapsedTimer clock;
+    clock.start();
+    const auto looped = RunInChild(
+        [](QIODevice&) {
+            for (volatile bool on = true; on;) {
+            }
+            return true;
+        },
+        {.milliseconds = 300});
+    EXPECT_EQ(looped.status, ChildStatus::OverLimit);
+    EXPECT_LT(clock.elapsed(), 60'000);
+
+    const auto crashed = RunInChild([](QIODevice&) {
+        ::raise(SIGSEGV);
+        return true;
+    });
+    EXPECT_EQ(crashed.status, ChildStatus::Failed);
+
+    const auto talkative = RunInChild(
+        [](QIODevice& out) {
+            const QByteArray block(1 << 16, 'x');
+            for (;;)
+                if (out.write(block) != block.size()) return false;
+        },
+        {.memoryBytes = 1 << 20});
+    EXPECT_EQ(talkative.status, ChildStatus::OverLimit);
+    EXPECT_TRUE(talkative.output.isEmpty());
+}
+
+TEST(ChildRead, memory_beyond_the_limit_ends_the_child_only) {
+#ifdef RIVO_TEST_UNDER_ASAN
+    GTEST_SKIP() << "the address space is not capped under AddressSanitizer";
+#endif
+    const auto grown = RunInChild(
+        [](QIODevice&) {
+            std::vector<std::vector<char>> blocks;
+            for (int i = 0; i < 64; ++i) blocks.emplace_back(size_t(64) << 20, 'x');
+            return true;
+        },
+        {.memoryBytes = qint64(256) << 20});
+    EXPECT_NE(grown.status, ChildStatus::Done);
+}
+
+TEST(ChildRead, an_mdb_file_past_the_limits_is_unreadable_and_opens_no_further) {
+    const QString file = QStringLiteral(LEGACY_FIXTURES "/testV2000.mdb");
+    auto opened = open(file);
+    ASSERT_TRUE(opened);
+    {
+        NarrowLimits none({.milliseconds = 0});
+        EXPECT_EQ(opened->read(QStringLiteral("Table1")).status, TableRead::Status::Unreadable);
+        EXPECT_TRUE(opened->unreadable());
+        EXPECT_FALSE(open(file));
+    }
+    EXPECT_TRUE(open(file)->read(QStringLiteral("Table1")).ok());
+}
+
+}  // namespace
+}  // namespace rivo::legacy
