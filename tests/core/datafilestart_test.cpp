@@ -101,7 +101,7 @@ TEST(DataFileStart, a_missing_file_is_made_and_a_sound_one_opens_silently) {
     ASSERT_TRUE(shop.start());
     EXPECT_EQ(shop.ledgerRows(), 3000);
     shop.t->closeDatabases();
-    QFile::remove(shop.data());
+    QDir(shop.t->paths.DataFolder).removeRecursively();
     ASSERT_TRUE(shop.start());
     EXPECT_EQ(shop.ledgerRows(), 0);
     EXPECT_TRUE(shop.told().isEmpty());

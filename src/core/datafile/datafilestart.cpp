@@ -65,9 +65,11 @@ bool recoverMissingDataFile(Context& ctx) {
     return false;
 }
 
+// Asked first: in a folder that cannot be written the file does not even open (its journal
+// cannot be made), and would be taken for a damaged one.
 bool writable(const Context& ctx) {
-    return QFileInfo(ctx.paths.DataFolder).isWritable() &&
-           QFileInfo(ctx.paths.DataDbPath).isWritable();
+    const QFileInfo data(ctx.paths.DataDbPath);
+    return QFileInfo(ctx.paths.DataFolder).isWritable() && (!data.exists() || data.isWritable());
 }
 
 }  // namespace
@@ -80,9 +82,14 @@ QStringList IncomingScratchNames() {
 
 bool OpenDataFilesAtStart(Context& ctx) {
     if (!recoverMissingDataFile(ctx)) return false;
-    ctx.openDatabases();
-    DataFileVerdict verdict = CheckDataFile(ctx.DataDb, false);
-    if (verdict.usable() && !writable(ctx)) verdict.state = DataFileState::NotWritable;
+    QDir().mkpath(ctx.paths.DataFolder);
+    DataFileVerdict verdict;
+    if (writable(ctx)) {
+        ctx.openDatabases();
+        verdict = CheckDataFile(ctx.DataDb, false);
+    } else {
+        verdict.state = DataFileState::NotWritable;
+    }
     if (verdict.usable() && ctx.WorkDb.isOpen()) return true;
     ctx.closeDatabases();
     if (verdict.usable())
