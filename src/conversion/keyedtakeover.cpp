@@ -134,33 +134,33 @@ KeyedTakeOver::KeyedTakeOver(TakeOverPlan plan) : m_plan(std::move(plan)) {}
 bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
                         const db::Transaction& step, const RowProgress& progress,
                         const RowWritten& written, TakeOverReport* report) {
-    const legacy::TableRead read = source.read(m_plan.table, m_plan.order);
-    if (read.status == legacy::TableRead::Status::Unreadable) return false;
-    if (!read.ok() || read.table.rowCount() == 0) return true;
-    const legacy::LegacyTable& old = read.table;
-
     const TargetFields target_(target, m_plan.table);
-    if (target_.isEmpty()) return true;
-    const RowConverter converter(m_plan, target_, old);
-
     TakeOverTally tally;
     const auto counted = [&] {
         if (report) report->add(m_plan.table, tally);
         return true;
     };
-    if (StagedTakeOver::suits(m_plan)) {
-        StagedTakeOver staged(m_plan, target_, converter);
-        switch (staged.run(target, old, step, progress, written, tally)) {
+    if (StagedTakeOver::suits(m_plan) && !target_.isEmpty()) {
+        StagedTakeOver staged(m_plan, target_);
+        switch (staged.run(target, source, step, progress, written, tally)) {
             case StagedTakeOver::Outcome::Written:
                 return counted();
+            case StagedTakeOver::Outcome::Nothing:
+                return true;
             case StagedTakeOver::Outcome::Failed:
                 return false;
             case StagedTakeOver::Outcome::RowByRow:
                 break;
         }
+        tally = {};
     }
-    tally = {};
-    return takeRowByRow(m_plan, target_, converter, target, old, step, progress, written, tally) &&
+
+    const legacy::TableRead read = source.read(m_plan.table, m_plan.order);
+    if (read.status == legacy::TableRead::Status::Unreadable) return false;
+    if (!read.ok() || read.table.rowCount() == 0 || target_.isEmpty()) return true;
+    const RowConverter converter(m_plan, target_, read.table);
+    return takeRowByRow(m_plan, target_, converter, target, read.table, step, progress, written,
+                        tally) &&
            counted();
 }
 

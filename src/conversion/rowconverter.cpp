@@ -46,7 +46,7 @@ db::FieldValues ConvertedRow::fieldValues(const QStringList& names) const {
 
 RowConverter::RowConverter(const TakeOverPlan& plan, const TargetFields& target,
                            const legacy::LegacyTable& old)
-    : m_plan(plan), m_target(target), m_old(old) {
+    : m_plan(plan), m_target(target), m_old(&old) {
     const auto slotOf = [this](const QString& field) {
         if (!m_target.has(field)) return -1;
         const QString lower = field.toLower();
@@ -74,7 +74,7 @@ RowConverter::RowConverter(const TakeOverPlan& plan, const TargetFields& target,
 
 RowConverter::Source RowConverter::sourceOf(const QString& source) const {
     if (source.startsWith(u'@')) return {-1, source};
-    return {m_old.indexOf(source), QString()};
+    return {m_old->indexOf(source), QString()};
 }
 
 std::optional<QVariant> RowConverter::valueOf(const Source& source, int row,
@@ -85,12 +85,12 @@ std::optional<QVariant> RowConverter::valueOf(const Source& source, int row,
         return *it;
     }
     if (source.column < 0) return std::nullopt;
-    return m_old.value(row, source.column);
+    return m_old->value(row, source.column);
 }
 
 std::optional<ConvertedRow> RowConverter::convert(int r) const {
     ConvertedRow row;
-    if (m_plan.derive) m_plan.derive(m_old, r, row.derived);
+    if (m_plan.derive) m_plan.derive(*m_old, r, row.derived);
 
     for (int k = 0; k < m_plan.key.size(); ++k) {
         const auto raw = valueOf(m_keySource[k], r, row.derived);

@@ -48,6 +48,10 @@ public:
     RowConverter(const TakeOverPlan& plan, const TargetFields& target,
                  const legacy::LegacyTable& old);
 
+    // The rows convert() and label() read from now on: a table with the fields of the one the
+    // converter was made with (the next batch of the same read).
+    void setRows(const legacy::LegacyTable& old) { m_old = &old; }
+
     // Every target field a row may write (letter case ignored, the first spelling kept): the
     // mapped fields the target has, then the fixed values'.
     const QStringList& fields() const { return m_fields; }
@@ -75,7 +79,7 @@ private:
 
     const TakeOverPlan& m_plan;
     const TargetFields& m_target;
-    const legacy::LegacyTable& m_old;
+    const legacy::LegacyTable* m_old;
     QList<Source> m_fieldSource;
     QList<Source> m_keySource;
     Source m_labelSource;

@@ -2,14 +2,16 @@
 
 #include <QSet>
 #include <algorithm>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/rowinserter.h"
+#include "platform/db/rowreader.h"
 #include "platform/db/transaction.h"
-#include "platform/legacy/legacytable.h"
+#include "platform/legacy/legacyfile.h"
 
 namespace rivo::conversion {
 
@@ -19,6 +21,16 @@ using db::quoteIdent;
 
 const QString kRows = QStringLiteral("takeover_rows");
 const QString kMerged = QStringLiteral("takeover_merged");
+const QString kSorted = QStringLiteral("takeover_sorted");
+
+// Rows read, converted and staged at a time.
+constexpr int kBatch = 4096;
+// Keys told apart in memory, about 20 bytes each.
+// SQLite's caches while a table is taken over, in KiB (negative, as cache_size takes them).
+// SQLite's sorter takes as much again as the main cache.
+constexpr int kMainCache = -65536;
+constexpr int kTempCache = -32768;
+constexpr qsizetype kKeysTracked = qsizetype(1) << 20;
 
 QString col(char kind, int i) { return QStringLiteral("\"%1%2\"").arg(QLatin1Char(kind)).arg(i); }
 
@@ -75,15 +87,12 @@ bool StagedTakeOver::suits(const TakeOverPlan& plan) {
            plan.uniqueFields.isEmpty() && plan.requiredOnAdd.isEmpty() && plan.matchOrder.isEmpty();
 }
 
-StagedTakeOver::StagedTakeOver(const TakeOverPlan& plan, const TargetFields& target,
-                               const RowConverter& converter)
-    : m_plan(plan), m_target(target), m_converter(converter), m_columns(converter.fields()) {
-    for (const FieldMap& k : plan.key) {
-        m_keyColumns.append(converter.indexOf(k.target));
-        // A key field of a kind this take-over does not convert keeps the old value as it is,
-        // which the stored field may turn into another kind.
+StagedTakeOver::StagedTakeOver(const TakeOverPlan& plan, const TargetFields& target)
+    : m_plan(plan), m_target(target) {
+    // A key field of a kind this take-over does not convert keeps the old value as it is,
+    // which the stored field may turn into another kind.
+    for (const FieldMap& k : plan.key)
         if (!m_target.kind(k.target)) m_maybeRepeated = true;
-    }
 }
 
 QString StagedTakeOver::keysEqual(const QString& a, const QString& b) const {
@@ -101,36 +110,78 @@ QString StagedTakeOver::targetKeysEqual(const QString& rows) const {
     return terms.join(u" AND ");
 }
 
-StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, const legacy::LegacyTable& old,
+bool StagedTakeOver::createStaging(db::Database& db, const RowConverter& converter) {
+    m_columns = converter.fields();
+    for (const FieldMap& k : m_plan.key) m_keyColumns.append(converter.indexOf(k.target));
+    m_definitions = QStringList{QStringLiteral("\"seq\" INTEGER PRIMARY KEY")};
+    for (int i = 0; i < m_plan.key.size(); ++i)
+        m_definitions.append(col('k', i) + u' ' +
+                             affinityOf(m_target.declaredType(m_plan.key[i].target)));
+    for (int c = 0; c < m_columns.size(); ++c) m_definitions << col('v', c);
+    for (int m = 0; m < maskCount(m_columns.size()); ++m) m_definitions << col('w', m);
+    m_definitions << QStringLiteral("\"shown\"");
+    return db.exec(u"CREATE TEMP TABLE " + kRows + u" (" + m_definitions.join(u", ") +
+                   u", \"ord\" BLOB)");
+}
+
+bool StagedTakeOver::sortStaged(db::Database& db) {
+    QStringList fields;
+    for (const QString& d : std::as_const(m_definitions)) fields.append(d.section(u' ', 0, 0));
+    fields[0] = QStringLiteral("NULL");
+    return db.exec(u"CREATE TEMP TABLE " + kSorted + u" (" + m_definitions.join(u", ") + u")") &&
+           db.exec(u"INSERT INTO temp." + kSorted + u" SELECT " + fields.join(u", ") +
+                   u" FROM temp." + kRows + u" ORDER BY \"ord\", \"seq\"") &&
+           db.exec(u"DROP TABLE temp." + kRows) &&
+           db.exec(u"ALTER TABLE temp." + kSorted + u" RENAME TO " + kRows);
+}
+
+StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFile& source,
                                               const db::Transaction& step, bool labels,
                                               TakeOverTally& tally) {
     const int keys = int(m_plan.key.size());
-    QStringList defs = {QStringLiteral("\"seq\" INTEGER PRIMARY KEY")};
-    for (int i = 0; i < keys; ++i)
-        defs.append(col('k', i) + u' ' + affinityOf(m_target.declaredType(m_plan.key[i].target)));
-    for (int c = 0; c < m_columns.size(); ++c) defs << col('v', c);
-    for (int m = 0; m < maskCount(m_columns.size()); ++m) defs << col('w', m);
-    if (!db.exec(u"CREATE TEMP TABLE " + kRows + u" (" + defs.join(u", ") + u")"))
-        return Outcome::Failed;
-    const int fields = int(m_columns.size());
-    const int width = keys + fields + maskCount(fields);
-    db::RowInserter put(db, u"INSERT INTO temp." + kRows + u" VALUES (NULL" +
-                                QStringLiteral(", ?").repeated(width) + u")");
-    if (!put.ok()) return Outcome::Failed;
-
+    Outcome outcome = Outcome::Written;
+    const auto stop = [&](Outcome why) {
+        outcome = why;
+        return false;
+    };
+    const auto failed = [&] { return stop(step.intact() ? Outcome::RowByRow : Outcome::Failed); };
+    std::optional<RowConverter> converter;
+    std::optional<db::RowInserter> put;
+    int fields = 0;
+    QList<int> orderColumns;
     QSet<size_t> seen;
-    QList<qint64> masks(width - keys - fields);
-    // Rows are converted a block at a time on several threads (each row on its own, as the
-    // plans' derived values are), then staged in the old file's order on this one.
-    constexpr int kBlock = 4096;
+    QList<qint64> masks;
+    QByteArray last;
+    bool inOrder = true;
+    // Rows are converted a batch at a time on several threads (each row on its own, as the
+    // plans' derived values are), then staged in the file's order on this one with the key
+    // that puts them in the step's order.
     const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    std::vector<std::optional<ConvertedRow>> block(kBlock);
-    for (int first = 0; first < old.rowCount(); first += kBlock) {
-        const int count = std::min(kBlock, old.rowCount() - first);
+    std::vector<std::optional<ConvertedRow>> block(kBatch);
+    std::vector<QByteArray> order(kBatch);
+    const auto take = [&](const legacy::LegacyTable& batch) {
+        if (!converter) {
+            for (const QString& f : m_plan.order) {
+                if (!batch.hasField(f)) return stop(Outcome::Nothing);
+                orderColumns.append(batch.indexOf(f));
+            }
+            converter.emplace(m_plan, m_target, batch);
+            if (!createStaging(db, *converter)) return stop(Outcome::Failed);
+            fields = int(m_columns.size());
+            const int width = keys + fields + maskCount(fields) + 2;
+            put.emplace(db, u"INSERT INTO temp." + kRows + u" VALUES (NULL" +
+                                QStringLiteral(", ?").repeated(width) + u")");
+            if (!put->ok()) return stop(Outcome::Failed);
+            masks.resize(maskCount(fields));
+        }
+        converter->setRows(batch);
+        const int count = batch.rowCount();
         {
             const auto convert = [&](int from) {
-                for (int i = from; i < count; i += threads)
-                    block[i] = m_converter.convert(first + i);
+                for (int i = from; i < count; i += threads) {
+                    block[i] = converter->convert(i);
+                    order[i] = batch.sortKey(i, orderColumns);
+                }
             };
             std::vector<std::jthread> workers;
             for (int t = 1; t < threads; ++t) workers.emplace_back(convert, t);
@@ -147,30 +198,44 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, const legacy::Le
             for (int k = 0; k < keys; ++k) {
                 const int c = m_keyColumns[k];
                 if (c < 0 || !row->written[c] || row->values[c] != row->key[k])
-                    return Outcome::RowByRow;
+                    return stop(Outcome::RowByRow);
             }
             bool bound = true;
-            for (int k = 0; k < keys; ++k) bound &= put.bind(k, row->key[k]);
+            for (int k = 0; k < keys; ++k) bound &= put->bind(k, row->key[k]);
             masks.fill(0);
             for (int c = 0; c < fields; ++c) {
-                bound &= put.bind(keys + c, row->values[c]);
+                bound &= put->bind(keys + c, row->values[c]);
                 if (row->written[c]) masks[c / kBits] |= bitOf(c);
             }
-            for (int m = 0; m < masks.size(); ++m)
-                bound &= put.bind(keys + fields + m, qlonglong(masks[m]));
+            int at = keys + fields;
+            for (const qint64 m : std::as_const(masks)) bound &= put->bind(at++, qlonglong(m));
+            // A name shown is marked with a leading "=", so that "" stays apart from none.
+            std::optional<QString> name;
+            if (labels) name = converter->label(i, row->derived);
+            bound &= put->bind(at++, name ? QVariant(u'=' + *name) : QVariant());
+            bound &= put->bind(at, order[i]);
+            if (inOrder && order[i] < last) inOrder = false;
+            last = order[i];
             if (!m_maybeRepeated) {
+                // Past this many keys the fold, which finds repeated keys in SQLite, costs
+                // less than the memory that tracking them here would take.
                 const size_t h = keyHash(row->key);
-                if (seen.contains(h))
+                if (seen.contains(h) || seen.size() >= kKeysTracked)
                     m_maybeRepeated = true;
                 else
                     seen.insert(h);
             }
-            if (!bound || !put.run()) return step.intact() ? Outcome::RowByRow : Outcome::Failed;
-            if (labels)
-                if (const auto name = m_converter.label(first + i, row->derived))
-                    m_labels.append(*name);
+            if (!bound || !put->run()) return failed();
         }
-    }
+        return true;
+    };
+    const legacy::TableRead read = source.readInBatches(m_plan.table, kBatch, take);
+    if (outcome != Outcome::Written) return outcome;
+    if (read.status == legacy::TableRead::Status::Unreadable) return Outcome::Failed;
+    if (!read.ok() || !converter) return Outcome::Nothing;
+    // Rows that come in the step's order already (rows of equal keys keep the file's order)
+    // are staged in it.
+    if (!inOrder && !sortStaged(db)) return step.intact() ? Outcome::RowByRow : Outcome::Failed;
     return Outcome::Written;
 }
 
@@ -233,7 +298,7 @@ bool StagedTakeOver::insert(db::Database& db, const QString& rows, bool checkKey
                       u" ELSE " + (blankOnAdd(m_columns[c]) ? u"''" : u"NULL") + u" END");
     }
     for (const QString& b : m_plan.blankOnAdd) {
-        if (!m_target.has(b) || m_converter.indexOf(b) >= 0) continue;
+        if (!m_target.has(b) || m_columns.contains(b, Qt::CaseInsensitive)) continue;
         fields.append(quoteIdent(b));
         values.append(QStringLiteral("''"));
     }
@@ -249,8 +314,8 @@ bool StagedTakeOver::insert(db::Database& db, const QString& rows, bool checkKey
 bool StagedTakeOver::tellWritten(db::Database& db, const RowWritten& written) {
     QStringList keyList;
     for (int i = 0; i < m_plan.key.size(); ++i) keyList.append(col('k', i));
-    db::Query q =
-        db.query(u"SELECT " + keyList.join(u", ") + u" FROM temp." + kRows + u" ORDER BY \"seq\"");
+    db::RowReader q(
+        db, u"SELECT " + keyList.join(u", ") + u" FROM temp." + kRows + u" ORDER BY \"seq\"");
     QVariantList key(m_plan.key.size());
     while (q.next()) {
         for (int i = 0; i < key.size(); ++i) key[i] = q.value(i);
@@ -259,17 +324,24 @@ bool StagedTakeOver::tellWritten(db::Database& db, const RowWritten& written) {
     return q.ok();
 }
 
+bool StagedTakeOver::tellShown(db::Database& db, const RowProgress& progress) {
+    db::RowReader q(db, u"SELECT \"shown\" FROM temp." + kRows +
+                            u" WHERE \"shown\" IS NOT NULL ORDER BY \"seq\"");
+    while (q.next()) progress(q.value(0).toString().mid(1));
+    return q.ok();
+}
+
 void StagedTakeOver::dropStaging(db::Database& db, const db::Transaction& step) {
     // After a failed statement the caller's rollback takes the tables away with the rest.
     if (!step.intact()) return;
-    db.exec(u"DROP TABLE IF EXISTS temp." + kMerged);
-    db.exec(u"DROP TABLE IF EXISTS temp." + kRows);
+    for (const QString& table : {kMerged, kSorted, kRows})
+        db.exec(u"DROP TABLE IF EXISTS temp." + table);
     for (const auto& [schema, size] : std::as_const(m_cacheSizes))
         db.exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema).arg(size));
     m_cacheSizes.clear();
 }
 
-StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, const legacy::LegacyTable& old,
+StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, legacy::LegacyFile& source,
                                             const db::Transaction& step,
                                             const RowProgress& progress, const RowWritten& written,
                                             TakeOverTally& tally) {
@@ -279,15 +351,16 @@ StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, const legacy::Lega
         return outcome;
     };
     const auto failed = [&] { return finish(step.intact() ? Outcome::RowByRow : Outcome::Failed); };
-    // The staged rows, and the pages of the table and indexes being written, stay in memory (up
-    // to 256 MiB each) rather than going through the files page by page: with the connection's
-    // own small cache that took as long as converting the rows.
-    for (const QString& schema : {QStringLiteral("temp"), QStringLiteral("main")}) {
-        if (const auto size = db.scalar(u"PRAGMA " + schema + u".cache_size"))
-            m_cacheSizes.append({schema, size->toLongLong()});
-        db.exec(u"PRAGMA " + schema + u".cache_size = -262144");
+    // The staged rows, and the pages of the table and indexes being written, get caches of a
+    // size that keeps them off the files for most of their work without holding a large table
+    // whole (SQLite's small default cache took as long as converting the rows).
+    for (const auto& [schema, size] : {std::pair{QStringLiteral("temp"), kTempCache},
+                                       std::pair{QStringLiteral("main"), kMainCache}}) {
+        if (const auto now = db.scalar(u"PRAGMA " + schema + u".cache_size"))
+            m_cacheSizes.append({schema, now->toLongLong()});
+        db.exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema).arg(size));
     }
-    const Outcome staged = stage(db, old, step, labels, tally);
+    const Outcome staged = stage(db, source, step, labels, tally);
     if (staged != Outcome::Written) return finish(staged);
     QString rows = kRows;
     if (m_maybeRepeated) {
@@ -300,10 +373,9 @@ StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, const legacy::Lega
     if (filled->toBool() && !update(db, rows)) return failed();
     if (!insert(db, rows, filled->toBool())) return failed();
     if (written && !tellWritten(db, written)) return finish(Outcome::Failed);
+    if (labels && !tellShown(db, progress)) return finish(Outcome::Failed);
     dropStaging(db, step);
-    if (!step.intact()) return Outcome::Failed;
-    for (const QString& name : m_labels) progress(name);
-    return Outcome::Written;
+    return step.intact() ? Outcome::Written : Outcome::Failed;
 }
 
 }  // namespace rivo::conversion

@@ -12,14 +12,18 @@
 namespace rivo::conversion {
 
 // A keyed take-over of all rows at once, with the same outcome as writing them one by one: the
-// converted rows go into a temporary table, rows of one key are folded into one (each field the
-// last value written to it), then one UPDATE edits the first stored row of each key found and
-// one INSERT adds the others in the old file's order.
+// old rows are read and converted a batch at a time into a temporary table, which is then put
+// in the step's order, rows of one key are folded into one (each field the last value written
+// to it), then one UPDATE edits the first stored row of each key found and one INSERT adds the
+// others in that order. What it holds in memory is bounded by a batch and SQLite's caches,
+// whatever the size of the table; the staged rows beyond the cache go to a temporary file.
 class StagedTakeOver {
 public:
     enum class Outcome {
         Written,   // every row taken over
-        Failed,    // a statement failed: the caller's transaction is to be rolled back
+        Nothing,   // nothing to take over: the table, a field of its order or any row is missing
+        Failed,    // a statement failed or the old file was unreadable: the caller's transaction
+                   // is to be rolled back
         RowByRow,  // these rows need the one-by-one take-over; nothing was changed
     };
 
@@ -28,30 +32,32 @@ public:
     // counter kept larger, the first row only).
     static bool suits(const TakeOverPlan& plan);
 
-    StagedTakeOver(const TakeOverPlan& plan, const TargetFields& target,
-                   const RowConverter& converter);
+    StagedTakeOver(const TakeOverPlan& plan, const TargetFields& target);
 
-    // `tally` counts what was left out or cut; it holds the whole table only when Written.
-    Outcome run(db::Database& db, const legacy::LegacyTable& old, const db::Transaction& step,
+    // Reads the plan's table from `source` and takes it over. `tally` counts what was left out
+    // or cut; it holds the whole table only when Written.
+    Outcome run(db::Database& db, legacy::LegacyFile& source, const db::Transaction& step,
                 const RowProgress& progress, const RowWritten& written, TakeOverTally& tally);
 
 private:
-    Outcome stage(db::Database& db, const legacy::LegacyTable& old, const db::Transaction& step,
+    Outcome stage(db::Database& db, legacy::LegacyFile& source, const db::Transaction& step,
                   bool labels, TakeOverTally& tally);
+    bool createStaging(db::Database& db, const RowConverter& converter);
+    bool sortStaged(db::Database& db);
     bool fold(db::Database& db);
     bool update(db::Database& db, const QString& rows);
     bool insert(db::Database& db, const QString& rows, bool checkKeys);
     bool tellWritten(db::Database& db, const RowWritten& written);
+    bool tellShown(db::Database& db, const RowProgress& progress);
     void dropStaging(db::Database& db, const db::Transaction& step);
     QString keysEqual(const QString& a, const QString& b) const;
     QString targetKeysEqual(const QString& rows) const;
 
     const TakeOverPlan& m_plan;
     const TargetFields& m_target;
-    const RowConverter& m_converter;
     QStringList m_columns;         // target fields the rows write (RowConverter::fields)
     QList<int> m_keyColumns;       // each key field's place in m_columns
-    QStringList m_labels;          // the progress line's names, in order
+    QStringList m_definitions;     // the staged table's fields, its sort key aside
     bool m_maybeRepeated = false;  // two rows may share a key
     QList<QPair<QString, qint64>> m_cacheSizes;  // the connection's own page cache sizes
 };

@@ -429,5 +429,43 @@ TEST_F(PreviousVersionTest, a_target_with_rows_here_is_walked_from_its_earliest_
               (QList<QVariantList>{{1000}, {600}, {900}}));
 }
 
+// The ledger is read a few thousand rows at a time: rows the file holds out of order come over
+// in the step's order, named in it, and a key the file repeats far apart is written once with
+// the later row's values, into an empty file and again over it.
+TEST_F(PreviousVersionTest, a_large_ledger_out_of_order_comes_over_in_order_and_once_per_key) {
+    constexpr int kRows = 9000;
+    const QStringList f = kLedgerKey + QStringList{qs(u"担当者"), qs(u"金額"), qs(u"残高")};
+    const auto name = [](int i) { return QStringLiteral("客%1").arg(i / 3000); };
+    const auto at = [](int i) {
+        return QDateTime(QDate(2003, 1, 1), QTime(0, 0)).addSecs(60 * (i % 3000));
+    };
+    const auto row = [&](int i, const QString& clerk) {
+        prev().row(qs(u"顧客元帳"), f,
+                   {name(i), qs(u""), at(i).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), i + 1,
+                    1, 1, clerk, 1, i % 3000 + 1});
+    };
+    row(0, qs(u"先"));
+    for (int i = kRows - 1; i >= 0; --i) row(i, qs(u"中"));
+    row(0, qs(u"後"));
+    QStringList shown;
+    m_view.rowName = [&](const QString& s) {
+        if (!s.isEmpty() && shown.value(shown.size() - 1) != s) shown.append(s);
+    };
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
+    EXPECT_EQ(shown,
+              (QStringList{qs(u"客0　のデータコンバート中･･･"), qs(u"客1　のデータコンバート中･･･"),
+                           qs(u"客2　のデータコンバート中･･･")}));
+    const auto stored = rows(qs(u"顧客元帳"), qs(u"\"伝票番号\", \"担当者\""), qs(u"rowid"));
+    ASSERT_EQ(stored.size(), kRows);
+    for (int i = 0; i < kRows; ++i) {
+        ASSERT_EQ(stored[i][0], i + 1) << "row " << i << " is out of the step's order";
+        ASSERT_EQ(stored[i][1], i == 0 ? qs(u"後") : qs(u"中")) << "row " << i;
+    }
+    EXPECT_TRUE(balancesWalked(t.ctx()));
+    const auto everythingAfter = everything();
+    runPrev();
+    EXPECT_EQ(everything(), everythingAfter);
+}
+
 }  // namespace
 }  // namespace rivo::test

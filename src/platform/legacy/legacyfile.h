@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "platform/legacy/legacytable.h"
 
@@ -18,6 +19,9 @@ struct TableRead {
     bool ok() const { return status == Status::Ok; }
 };
 
+// Takes one batch of a table's rows; false stops the read.
+using RowBatch = std::function<bool(const LegacyTable& batch)>;
+
 // An old desktop-database file opened for reading: the predecessor products' files and the
 // previous version's file. Nothing is ever written to it.
 class LegacyFile {
@@ -26,6 +30,10 @@ public:
     // All rows of `table`, sorted ascending by `order` (Null first). Every field of `order`
     // must exist, or the read reports NoField.
     TableRead read(const QString& table, const QStringList& order = {});
+    // All rows of `table` in the file's order, handed to `batch` up to `rows` at a time, so
+    // that a large table is never held whole. Each batch has the table's fields; the result
+    // has them too, without rows. Failed when `batch` stopped the read.
+    TableRead readInBatches(const QString& table, int rows, const RowBatch& batch);
     // The names of the file's tables.
     virtual QStringList tableNames() = 0;
     // True once a read was Unreadable.
@@ -33,6 +41,8 @@ public:
 
 protected:
     virtual TableRead readAll(const QString& table) = 0;
+    // By default the whole table read and handed over in parts.
+    virtual TableRead readBatches(const QString& table, int rows, const RowBatch& batch);
 
 private:
     bool m_unreadable = false;

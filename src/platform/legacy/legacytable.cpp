@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -93,6 +94,31 @@ QList<int> ranksOf(const QList<QVariantList>& rows, int c, FieldKind kind) {
     return ranks;
 }
 
+// A number as 0x01 and eight bytes that order as the values do: negatives with every bit
+// turned, the others with the sign bit set.
+void appendNumber(QByteArray& out, double d) {
+    if (d == 0) d = 0;  // -0 equals 0
+    quint64 bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    bits = (bits >> 63) ? ~bits : bits | (quint64(1) << 63);
+    out.append(char(1));
+    for (int shift = 56; shift >= 0; shift -= 8) out.append(char((bits >> shift) & 0xff));
+}
+
+// A text as 0x02 and its UTF-16 units high byte first, each 0 byte written 0 0xFF and the end
+// 0 1, so that a text sorts before any longer text it begins.
+void appendText(QByteArray& out, const QString& text) {
+    out.append(char(2));
+    for (const QChar c : text) {
+        for (const char b : {char(c.unicode() >> 8), char(c.unicode() & 0xff)}) {
+            out.append(b);
+            if (b == 0) out.append(char(0xff));
+        }
+    }
+    out.append(char(0));
+    out.append(char(1));
+}
+
 }  // namespace
 
 LegacyTable::LegacyTable(QStringList fields, QList<FieldKind> kinds, QList<QVariantList> rows)
@@ -134,6 +160,26 @@ void LegacyTable::sortBy(const QStringList& fields) {
     sorted.reserve(m_rows.size());
     for (int i : order) sorted.append(std::move(m_rows[i]));
     m_rows = std::move(sorted);
+}
+
+QByteArray LegacyTable::sortKey(int row, const QList<int>& columns) const {
+    QByteArray key;
+    for (const int c : columns) {
+        if (c < 0) continue;
+        const QVariant& v = m_rows[row][c];
+        if (!v.isValid()) {
+            key.append(char(0));
+            continue;
+        }
+        if (isNumber(v)) {
+            appendNumber(key, v.toDouble());
+            continue;
+        }
+        appendText(key, v.typeId() == QMetaType::QString
+                            ? *static_cast<const QString*>(v.constData())
+                            : v.toString());
+    }
+    return key;
 }
 
 }  // namespace rivo::legacy

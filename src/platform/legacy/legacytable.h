@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,10 +30,22 @@ public:
     // Null (invalid) for a field the table lacks.
     QVariant value(int row, const QString& field) const;
     QVariant value(int row, int index) const { return m_rows[row][index]; }
+    const QVariantList& row(int row) const { return m_rows[row]; }
+
+    // Up to `count` rows from `first` on, with the same fields.
+    LegacyTable part(int first, int count) const {
+        return LegacyTable(m_fields, m_kinds, m_rows.mid(first, count));
+    }
 
     // Sorts the rows ascending by the fields (each present), Null before any value; rows
     // that compare equal keep the order of the file.
     void sortBy(const QStringList& fields);
+    // A byte string whose bytewise order is the order sortBy() gives a row among others by the
+    // fields at these places (-1: no such field), so that rows read a batch at a time can be
+    // sorted outside this table. Rows that compare equal get equal keys. Money held as its
+    // decimal text sorts as text, as sortBy() sorts a field of texts; a field that holds both
+    // numbers and texts sorts its numbers first.
+    QByteArray sortKey(int row, const QList<int>& columns) const;
 
 private:
     QStringList m_fields;

@@ -64,6 +64,16 @@ std::unique_ptr<SqliteLegacyFile> SqliteLegacyFile::open(const QString& path) {
 }
 
 TableRead SqliteLegacyFile::readAll(const QString& table) {
+    QList<QVariantList> rows;
+    TableRead result = readBatches(table, 1 << 16, [&rows](const LegacyTable& batch) {
+        for (int r = 0; r < batch.rowCount(); ++r) rows.append(batch.row(r));
+        return true;
+    });
+    if (result.ok()) result.table = LegacyTable(result.table.fields(), result.table.kinds(), rows);
+    return result;
+}
+
+TableRead SqliteLegacyFile::readBatches(const QString& table, int rows, const RowBatch& batch) {
     TableRead result;
     QString actual;
     for (const QString& t : m_db.tables())
@@ -81,16 +91,22 @@ TableRead SqliteLegacyFile::readAll(const QString& table) {
     }
     // The name is one the file itself lists, matched against our own fixed table names.
     db::RowReader q(m_db, QStringLiteral("SELECT * FROM ") + db::quoteIdent(actual));
-    QList<QVariantList> rows;
+    QList<QVariantList> part;
+    const auto handOver = [&] {
+        const bool go = batch(LegacyTable(fields, kinds, std::move(part)));
+        part = {};
+        return go;
+    };
     while (q.next()) {
         QVariantList row;
         row.reserve(fields.size());
         for (int i = 0; i < fields.size(); ++i) row.append(normalised(q.value(i), kinds[i]));
-        rows.append(std::move(row));
+        part.append(std::move(row));
+        if (part.size() == rows && !handOver()) return result;
     }
-    if (!q.ok()) return result;
+    if (!q.ok() || (!part.isEmpty() && !handOver())) return result;
     result.status = TableRead::Status::Ok;
-    result.table = LegacyTable(fields, kinds, rows);
+    result.table = LegacyTable(fields, kinds, {});
     return result;
 }
 

@@ -19,6 +19,7 @@ public:
 
 protected:
     TableRead readAll(const QString& table) override;
+    TableRead readBatches(const QString& table, int rows, const RowBatch& batch) override;
 
 private:
     SqliteLegacyFile() = default;

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "platform/db/database.h"
 #include "platform/legacy/legacyopen.h"
@@ -164,6 +165,41 @@ TEST(LegacyTable, sorts_nulls_first_texts_as_text_and_numbers_by_value_keeping_t
     EXPECT_EQ(tags(), QStringLiteral("BEDGAFC"));
     t.sortBy({QStringLiteral("mixed")});
     EXPECT_EQ(tags(), QStringLiteral("ECDAFBG"));
+}
+
+// Rows read a batch at a time are put in order by their keys outside the table: the keys must
+// order them as sortBy() does, ties by the file's order.
+TEST(LegacyTable, sort_keys_order_rows_as_sorting_does) {
+    const QVariant null;
+    const auto text = [](const char16_t* t) { return QVariant(QString::fromUtf16(t)); };
+    LegacyTable t({QStringLiteral("name"), QStringLiteral("n"), QStringLiteral("price"),
+                   QStringLiteral("at")},
+                  {FieldKind::Text, FieldKind::Real, FieldKind::Money, FieldKind::DateTime},
+                  {{text(u"b"), 2.5, text(u"10.5"), text(u"2003-04-01 00:00:00")},
+                   {null, -1.0, text(u"9"), null},
+                   {QVariant(QStringLiteral("b") + QChar(0)), qlonglong(-3), text(u"-2"),
+                    text(u"2003-04-01 10:00:00")},
+                   {text(u""), 0.0, null, text(u"2003-03-31 23:59:59")},
+                   {text(u"𠮷"), -0.0, text(u"0"), text(u"2003-04-01 00:00:00")},
+                   {text(u"ｱ"), qlonglong(1) << 53, text(u"10.50"), text(u"2003-04-01 00:00:00")},
+                   {text(u"b"), qlonglong(2), text(u"-10"), text(u"2003-04-01")},
+                   {text(u"a"), 2.5, text(u"9"), text(u"2003-04-01 00:00:00")}});
+    for (const QStringList& order :
+         {QStringList{QStringLiteral("name")}, QStringList{QStringLiteral("n")},
+          QStringList{QStringLiteral("price"), QStringLiteral("n")},
+          QStringList{QStringLiteral("at"), QStringLiteral("name")},
+          QStringList{QStringLiteral("n"), QStringLiteral("name"), QStringLiteral("price")}}) {
+        QList<int> columns;
+        for (const QString& f : order) columns.append(t.indexOf(f));
+        QList<QPair<QByteArray, QVariantList>> keyed;
+        for (int r = 0; r < t.rowCount(); ++r) keyed.append({t.sortKey(r, columns), t.row(r)});
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        LegacyTable sorted = t;
+        sorted.sortBy(order);
+        for (int r = 0; r < t.rowCount(); ++r)
+            EXPECT_EQ(keyed[r].second, sorted.row(r)) << order.join(u',').toStdString() << " " << r;
+    }
 }
 
 }  // namespace
