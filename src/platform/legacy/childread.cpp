@@ -66,6 +66,12 @@ ChildLimits& ReadLimits() {
 }
 
 ChildResult RunInChild(const std::function<bool(QIODevice& out)>& work, const ChildLimits& limits) {
+    return StreamFromChild(
+        work, [](QByteArray&) { return true; }, limits);
+}
+
+ChildResult StreamFromChild(const std::function<bool(QIODevice& out)>& work,
+                            const ChildOutput& take, const ChildLimits& limits) {
     ChildResult result;
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return result;
@@ -84,6 +90,7 @@ ChildResult RunInChild(const std::function<bool(QIODevice& out)>& work, const Ch
     QElapsedTimer clock;
     clock.start();
     bool overLimit = false;
+    bool refused = false;
     char buffer[1 << 16];
     for (;;) {
         const qint64 left = limits.milliseconds - clock.elapsed();
@@ -99,20 +106,24 @@ ChildResult RunInChild(const std::function<bool(QIODevice& out)>& work, const Ch
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
         result.output.append(buffer, qsizetype(got));
+        if (!take(result.output)) {
+            refused = true;
+            break;
+        }
         if (result.output.size() > limits.memoryBytes) {
             overLimit = true;
             break;
         }
     }
     ::close(fds[0]);
-    if (overLimit) ::kill(child, SIGKILL);
+    if (overLimit || refused) ::kill(child, SIGKILL);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     if (overLimit) {
         result.output.clear();
         result.status = ChildStatus::OverLimit;
-    } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    } else if (!refused && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
         result.status = ChildStatus::Done;
     } else {
         result.output.clear();

@@ -39,11 +39,18 @@ struct ChildResult {
 //
 // The child must use only what fork() leaves usable: no other thread of the program runs in
 // it and it ends with _exit(), so it must not wait on a lock another thread might have held,
-// and nothing it changes reaches the program. Reading a whole table this way costs its
-// output twice in the program's memory at the end (the bytes and what is decoded from them);
-// a reader that decodes while it streams can replace `output` without changing the child's
-// side.
+// and nothing it changes reaches the program.
 ChildResult RunInChild(const std::function<bool(QIODevice& out)>& work,
                        const ChildLimits& limits = ReadLimits());
+
+// Takes the child's output as it comes: `pending` holds what came and was not taken yet, and
+// the taker removes from its front what it has used. False stops the child.
+using ChildOutput = std::function<bool(QByteArray& pending)>;
+
+// As RunInChild, but the output is handed to `take` as it comes rather than held whole, so a
+// large table costs the program only what waits to be taken. The memory limit applies to what
+// waits; a `take` that returns false makes the run Failed. Whatever `take` left is in `output`.
+ChildResult StreamFromChild(const std::function<bool(QIODevice& out)>& work,
+                            const ChildOutput& take, const ChildLimits& limits = ReadLimits());
 
 }  // namespace rivo::legacy

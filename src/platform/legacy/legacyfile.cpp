@@ -3,8 +3,11 @@
 namespace rivo::legacy {
 
 TableRead LegacyFile::read(const QString& table, const QStringList& order) {
-    TableRead result = readAll(table);
-    if (result.status == TableRead::Status::Unreadable) m_unreadable = true;
+    QList<QVariantList> rows;
+    TableRead result = readInBatches(table, 1 << 16, [&rows](const LegacyTable& batch) {
+        for (int r = 0; r < batch.rowCount(); ++r) rows.append(batch.row(r));
+        return true;
+    });
     if (!result.ok()) return result;
     for (const QString& field : order) {
         if (!result.table.hasField(field)) {
@@ -14,6 +17,7 @@ TableRead LegacyFile::read(const QString& table, const QStringList& order) {
             return result;
         }
     }
+    result.table = LegacyTable(result.table.fields(), result.table.kinds(), std::move(rows));
     result.table.sortBy(order);
     return result;
 }
@@ -21,20 +25,6 @@ TableRead LegacyFile::read(const QString& table, const QStringList& order) {
 TableRead LegacyFile::readInBatches(const QString& table, int rows, const RowBatch& batch) {
     TableRead result = readBatches(table, rows, batch);
     if (result.status == TableRead::Status::Unreadable) m_unreadable = true;
-    return result;
-}
-
-TableRead LegacyFile::readBatches(const QString& table, int rows, const RowBatch& batch) {
-    TableRead result = readAll(table);
-    if (!result.ok()) return result;
-    const LegacyTable& all = result.table;
-    for (int first = 0; first < all.rowCount(); first += rows) {
-        if (!batch(all.part(first, rows))) {
-            result.status = TableRead::Status::Failed;
-            break;
-        }
-    }
-    result.table = all.part(0, 0);
     return result;
 }
 

@@ -40,9 +40,8 @@ public:
     bool unreadable() const { return m_unreadable; }
 
 protected:
-    virtual TableRead readAll(const QString& table) = 0;
-    // By default the whole table read and handed over in parts.
-    virtual TableRead readBatches(const QString& table, int rows, const RowBatch& batch);
+    // As readInBatches, for one kind of file.
+    virtual TableRead readBatches(const QString& table, int rows, const RowBatch& batch) = 0;
 
 private:
     bool m_unreadable = false;

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QFile>
-#include <optional>
+#include <QtEndian>
 #include <vector>
 
 #include "platform/legacy/childread.h"
@@ -77,19 +77,42 @@ QVariant valueOf(FieldKind kind, const char* text, int len, bool textIsNull) {
     }
 }
 
-// Runs in the child: the whole table read through libmdb.
-TableRead readTable(MdbHandle* mdb, const QString& table) {
-    TableRead result;
+// One part of what the child sends: its length in bytes, then the part.
+bool sendFrame(QIODevice& out, const QByteArray& frame) {
+    QByteArray length(4, '\0');
+    qToBigEndian(qint32(frame.size()), length.data());
+    return out.write(length) == 4 && out.write(frame) == frame.size();
+}
+
+// The first part: the read's status, the missing table and, when the table is there, its
+// fields and their kinds.
+bool sendHead(QIODevice& out, TableRead::Status status, const QString& missing,
+              const QStringList& fields = {}, const QList<FieldKind>& kinds = {}) {
+    QByteArray frame;
+    QDataStream stream(&frame, QIODevice::WriteOnly);
+    QList<qint32> codes;
+    for (const FieldKind k : kinds) codes << qint32(k);
+    stream << qint32(status) << missing << fields << codes;
+    return stream.status() == QDataStream::Ok && sendFrame(out, frame);
+}
+
+// A batch of rows: their count, then each row; a count of 0 ends the table.
+bool sendRows(QIODevice& out, const QList<QVariantList>& rows) {
+    QByteArray frame;
+    QDataStream stream(&frame, QIODevice::WriteOnly);
+    stream << qint32(rows.size());
+    for (const QVariantList& row : rows) stream << row;
+    return stream.status() == QDataStream::Ok && sendFrame(out, frame);
+}
+
+// Runs in the child: the table read through libmdb and sent `batchRows` rows at a time.
+bool sendTable(MdbHandle* mdb, const QString& table, int batchRows, QIODevice& out) {
     QByteArray name = table.toUtf8();
     MdbTableDef* def = mdb_read_table_by_name(mdb, name.data(), MDB_TABLE);
-    if (!def) {
-        result.status = TableRead::Status::NoTable;
-        result.missing = table;
-        return result;
-    }
+    if (!def) return sendHead(out, TableRead::Status::NoTable, table);
     if (!mdb_read_columns(def) || mdb_rewind_table(def) != 0) {
         mdb_free_tabledef(def);
-        return result;
+        return sendHead(out, TableRead::Status::Failed, QString());
     }
     const int count = int(def->num_cols);
     QStringList fields;
@@ -103,8 +126,9 @@ TableRead readTable(MdbHandle* mdb, const QString& table) {
         buffers[i] = QByteArray(MDB_BIND_SIZE + 1, '\0');
         mdb_bind_column(def, i + 1, buffers[i].data(), &lengths[i]);
     }
+    bool sent = sendHead(out, TableRead::Status::Ok, QString(), fields, kinds);
     QList<QVariantList> rows;
-    while (mdb_fetch_row(def)) {
+    while (sent && mdb_fetch_row(def)) {
         std::vector<bool> nulls;
         QVariantList row;
         row.reserve(count);
@@ -117,11 +141,14 @@ TableRead readTable(MdbHandle* mdb, const QString& table) {
             row.append(valueOf(kinds[i], buffers[i].constData(), lengths[i], textIsNull));
         }
         rows.append(row);
+        if (rows.size() == batchRows) {
+            sent = sendRows(out, rows);
+            rows.clear();
+        }
     }
     mdb_free_tabledef(def);
-    result.status = TableRead::Status::Ok;
-    result.table = LegacyTable(fields, kinds, rows);
-    return result;
+    if (sent && !rows.isEmpty()) sent = sendRows(out, rows);
+    return sent && sendRows(out, {});
 }
 
 // Opens the file in the child; the caller closes it.
@@ -134,48 +161,90 @@ MdbHandle* openMdb(const QString& path) {
     return mdb;
 }
 
-// What the child sends: the read's status and, when it is Ok, the fields, their kinds and
-// the rows.
-void writeRead(QDataStream& out, const TableRead& read) {
-    out << qint32(read.status) << read.missing;
-    if (!read.ok()) return;
-    QList<qint32> kinds;
-    for (const FieldKind k : read.table.kinds()) kinds << qint32(k);
-    out << read.table.fields() << kinds << qint32(read.table.rowCount());
-    for (int r = 0; r < read.table.rowCount(); ++r) {
-        QVariantList row;
-        row.reserve(read.table.fields().size());
-        for (int c = 0; c < read.table.fields().size(); ++c) row << read.table.value(r, c);
-        out << row;
-    }
-}
+// Takes the child's parts as they come: the head, then each batch of rows, handed to `batch`.
+class TableReceiver {
+public:
+    explicit TableReceiver(const RowBatch& batch) : m_batch(batch) {}
 
-std::optional<TableRead> readRead(QDataStream& in) {
-    TableRead read;
-    qint32 status = 0;
-    in >> status >> read.missing;
-    read.status = TableRead::Status(status);
-    if (in.status() != QDataStream::Ok) return std::nullopt;
-    if (!read.ok()) return read;
-    QStringList fields;
-    QList<qint32> kindCodes;
-    qint32 count = 0;
-    in >> fields >> kindCodes >> count;
-    if (in.status() != QDataStream::Ok || kindCodes.size() != fields.size() || count < 0)
-        return std::nullopt;
-    QList<FieldKind> kinds;
-    for (const qint32 k : kindCodes) kinds << FieldKind(k);
-    QList<QVariantList> rows;
-    rows.reserve(count);
-    for (qint32 r = 0; r < count; ++r) {
-        QVariantList row;
-        in >> row;
-        if (in.status() != QDataStream::Ok || row.size() != fields.size()) return std::nullopt;
-        rows << std::move(row);
+    // Takes every whole part in `pending`; false when a part does not decode or `batch`
+    // stopped the read.
+    bool take(QByteArray& pending) {
+        qsizetype at = 0;
+        bool ok = true;
+        while (ok && !m_ended && pending.size() - at >= 4) {
+            const qint32 length = qFromBigEndian<qint32>(pending.constData() + at);
+            if (length < 0) {
+                m_broken = true;
+                return false;
+            }
+            if (pending.size() - at - 4 < length) break;
+            ok = takePart(QByteArray::fromRawData(pending.constData() + at + 4, length));
+            at += 4 + length;
+        }
+        pending.remove(0, at);
+        return ok;
     }
-    read.table = LegacyTable(fields, kinds, rows);
-    return read;
-}
+
+    // The outcome once the child is done; Unreadable when a part was missing or broken.
+    TableRead result(const ChildResult& child) {
+        if (m_stopped) {
+            m_read.status = TableRead::Status::Failed;
+        } else if (m_broken || !m_ended || child.status != ChildStatus::Done ||
+                   !child.output.isEmpty()) {
+            m_read = {};
+            m_read.status = TableRead::Status::Unreadable;
+        }
+        return m_read;
+    }
+
+private:
+    bool takePart(const QByteArray& part) {
+        QDataStream in(part);
+        if (!m_headed) {
+            qint32 status = 0;
+            QStringList fields;
+            QList<qint32> codes;
+            in >> status >> m_read.missing >> fields >> codes;
+            m_read.status = TableRead::Status(status);
+            m_broken = in.status() != QDataStream::Ok || codes.size() != fields.size();
+            for (const qint32 k : codes) m_kinds << FieldKind(k);
+            m_read.table = LegacyTable(fields, m_kinds, {});
+            m_headed = true;
+            m_ended = !m_read.ok();
+            return !m_broken;
+        }
+        qint32 count = 0;
+        in >> count;
+        if (count == 0) {
+            m_ended = in.status() == QDataStream::Ok;
+            m_broken = !m_ended;
+            return m_ended;
+        }
+        const qsizetype width = m_read.table.fields().size();
+        QList<QVariantList> rows;
+        rows.reserve(qMax(count, 0));
+        for (qint32 r = 0; r < count; ++r) {
+            QVariantList row;
+            in >> row;
+            if (in.status() != QDataStream::Ok || row.size() != width) {
+                m_broken = true;
+                return false;
+            }
+            rows << std::move(row);
+        }
+        if (m_batch(LegacyTable(m_read.table.fields(), m_kinds, std::move(rows)))) return true;
+        m_stopped = true;
+        return false;
+    }
+
+    const RowBatch& m_batch;
+    TableRead m_read;
+    QList<FieldKind> m_kinds;
+    bool m_headed = false;
+    bool m_ended = false;
+    bool m_broken = false;
+    bool m_stopped = false;
+};
 
 }  // namespace
 
@@ -207,23 +276,18 @@ std::unique_ptr<MdbFile> MdbFile::open(const QString& path) {
     return std::unique_ptr<MdbFile>(new MdbFile(path, names));
 }
 
-TableRead MdbFile::readAll(const QString& table) {
-    const ChildResult child = RunInChild([this, &table](QIODevice& out) {
-        MdbHandle* mdb = openMdb(m_path);
-        if (!mdb) return false;
-        const TableRead read = readTable(mdb, table);
-        mdb_close(mdb);
-        QDataStream stream(&out);
-        writeRead(stream, read);
-        return stream.status() == QDataStream::Ok;
-    });
-    if (child.status == ChildStatus::Done) {
-        QDataStream in(child.output);
-        if (auto read = readRead(in)) return *std::move(read);
-    }
-    TableRead unreadable;
-    unreadable.status = TableRead::Status::Unreadable;
-    return unreadable;
+TableRead MdbFile::readBatches(const QString& table, int rows, const RowBatch& batch) {
+    TableReceiver receiver(batch);
+    const ChildResult child = StreamFromChild(
+        [this, &table, rows](QIODevice& out) {
+            MdbHandle* mdb = openMdb(m_path);
+            if (!mdb) return false;
+            const bool sent = sendTable(mdb, table, rows, out);
+            mdb_close(mdb);
+            return sent;
+        },
+        [&receiver](QByteArray& pending) { return receiver.take(pending); });
+    return receiver.result(child);
 }
 
 }  // namespace rivo::legacy

@@ -12,7 +12,8 @@ namespace rivo::legacy {
 // the Japanese code page, dates with four-digit years. libmdb only ever runs in a child
 // process under ReadLimits() (see RunInChild): the file's table list is read when it is
 // opened, and each table read opens the file again in a child of its own, which sends the
-// rows back. A read that passes the limits or fails in the child is Unreadable.
+// rows back a batch at a time as it reads them. A read that passes the limits or fails in the
+// child is Unreadable.
 class MdbFile : public LegacyFile {
 public:
     // Null when libmdb cannot open the file within the limits.
@@ -20,7 +21,7 @@ public:
     QStringList tableNames() override { return m_tables; }
 
 protected:
-    TableRead readAll(const QString& table) override;
+    TableRead readBatches(const QString& table, int rows, const RowBatch& batch) override;
 
 private:
     MdbFile(QString path, QStringList tables)

@@ -63,16 +63,6 @@ std::unique_ptr<SqliteLegacyFile> SqliteLegacyFile::open(const QString& path) {
     return file;
 }
 
-TableRead SqliteLegacyFile::readAll(const QString& table) {
-    QList<QVariantList> rows;
-    TableRead result = readBatches(table, 1 << 16, [&rows](const LegacyTable& batch) {
-        for (int r = 0; r < batch.rowCount(); ++r) rows.append(batch.row(r));
-        return true;
-    });
-    if (result.ok()) result.table = LegacyTable(result.table.fields(), result.table.kinds(), rows);
-    return result;
-}
-
 TableRead SqliteLegacyFile::readBatches(const QString& table, int rows, const RowBatch& batch) {
     TableRead result;
     QString actual;

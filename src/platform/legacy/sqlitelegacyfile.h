@@ -18,7 +18,6 @@ public:
     QStringList tableNames() override { return m_db.tables(); }
 
 protected:
-    TableRead readAll(const QString& table) override;
     TableRead readBatches(const QString& table, int rows, const RowBatch& batch) override;
 
 private:

@@ -60,6 +60,29 @@ TEST(ChildRead, output_comes_back_and_what_loops_crashes_or_grows_is_stopped) {
     EXPECT_TRUE(talkative.output.isEmpty());
 }
 
+// Output taken as it comes is never held whole: four times the memory limit passes through,
+// and a taker that refuses ends the run as failed.
+TEST(ChildRead, streamed_output_passes_the_limit_when_taken_and_a_refusal_fails) {
+    const auto talk = [](QIODevice& out) {
+        const QByteArray block(1 << 16, 'x');
+        for (int i = 0; i < 64; ++i)
+            if (out.write(block) != block.size()) return false;
+        return true;
+    };
+    qint64 taken = 0;
+    const auto streamed = StreamFromChild(talk,
+                                          [&taken](QByteArray& pending) {
+                                              taken += pending.size();
+                                              pending.clear();
+                                              return true;
+                                          },
+                                          {.memoryBytes = 1 << 20});
+    EXPECT_EQ(streamed.status, ChildStatus::Done);
+    EXPECT_EQ(taken, qint64(64) << 16);
+    const auto refused = StreamFromChild(talk, [](QByteArray&) { return false; });
+    EXPECT_EQ(refused.status, ChildStatus::Failed);
+}
+
 TEST(ChildRead, memory_beyond_the_limit_ends_the_child_only) {
 #ifdef RIVO_TEST_UNDER_ASAN
     GTEST_SKIP() << "the address space is not capped under AddressSanitizer";

@@ -110,6 +110,58 @@ TEST(LegacyReader, refuses_a_file_that_is_no_database) {
     EXPECT_FALSE(open(dir.filePath(QStringLiteral("missing.mdb"))));
 }
 
+// A table read a batch at a time comes in the file's order in parts of the size asked for, with
+// its fields; a taker that stops the read fails it without calling the file unreadable.
+TEST(LegacyReader, reads_a_table_in_batches_and_stops_when_told) {
+    QTemporaryDir dir;
+    const QString stand = dir.filePath(QStringLiteral("old.db"));
+    {
+        db::Database d;
+        ASSERT_TRUE(d.open(stand));
+        ASSERT_TRUE(d.exec(QStringLiteral("CREATE TABLE t (a VARCHAR(10), n LONG INTEGER)")));
+        for (int i = 0; i < 5; ++i)
+            ASSERT_TRUE(d.exec(QStringLiteral("INSERT INTO t VALUES ('r%1', %2)").arg(i).arg(-i)));
+    }
+    const struct {
+        QString path;
+        QString table;
+        int rows;
+        QList<int> sizes;
+    } cases[] = {{fixture(QStringLiteral("testV1997.mdb")), QStringLiteral("table1"), 1, {1, 1}},
+                 {fixture(QStringLiteral("testV2000.mdb")), QStringLiteral("Table1"), 5, {2}},
+                 {stand, QStringLiteral("t"), 2, {2, 2, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        auto file = open(c.path);
+        ASSERT_TRUE(file);
+        const TableRead whole = file->read(c.table);
+        ASSERT_TRUE(whole.ok());
+        QList<int> sizes;
+        QList<QVariantList> rows;
+        const TableRead batched = file->readInBatches(c.table, c.rows, [&](const LegacyTable& b) {
+            sizes.append(b.rowCount());
+            EXPECT_EQ(b.fields(), whole.table.fields());
+            for (int r = 0; r < b.rowCount(); ++r) rows.append(b.row(r));
+            return true;
+        });
+        ASSERT_TRUE(batched.ok());
+        EXPECT_EQ(batched.table.fields(), whole.table.fields());
+        EXPECT_EQ(batched.table.kinds(), whole.table.kinds());
+        EXPECT_EQ(sizes, c.sizes);
+        ASSERT_EQ(rows.size(), whole.table.rowCount());
+        for (int r = 0; r < rows.size(); ++r) EXPECT_EQ(rows[r], whole.table.row(r));
+
+        int taken = 0;
+        const TableRead stopped =
+            file->readInBatches(c.table, 1, [&](const LegacyTable&) { return ++taken < 1; });
+        EXPECT_EQ(stopped.status, TableRead::Status::Failed);
+        EXPECT_EQ(taken, 1);
+        EXPECT_FALSE(file->unreadable());
+        EXPECT_EQ(file->readInBatches(QStringLiteral("none"), 1, {}).status,
+                  TableRead::Status::NoTable);
+    }
+}
+
 // The SQLite stand-in reads as the .mdb reader does: Null apart from "", Null sorted first,
 // money exact, yes/no as 1/0.
 TEST(SqliteLegacyReader, keeps_null_and_sorts_it_first) {
