@@ -20,7 +20,8 @@ namespace rivo::conversion {
 
 // Shown once per row taken over: the row's name.
 using RowProgress = std::function<void(const QString& name)>;
-// Told once per row written: its key values as they were looked up.
+// Told once per row written: its key values as they were looked up (in no set order when a
+// table is written at once).
 using RowWritten = std::function<void(const QVariantList& key)>;
 
 // The take-over of one table, the same for every step of both take-overs: each old row, in

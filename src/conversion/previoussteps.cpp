@@ -47,7 +47,9 @@ bool CnvUden(core::Context& ctx, legacy::LegacyFile& source, const db::Transacti
              const RowProgress& progress, TakeOverReport* report) {
     MergedBillTargets merged;
     if (!merged.readExisting(ctx)) return false;
-    const auto written = [&merged](const QVariantList& key) { merged.written(key); };
+    // Into a ledger that held no rows nothing is merged and no row need be told.
+    RowWritten written;
+    if (merged.any()) written = [&merged](const QVariantList& key) { merged.written(key); };
     return takeNamed(previousLedgerPlan(), ctx, source, step, progress, report, written) &&
            merged.walk(ctx);
 }

@@ -21,7 +21,6 @@ using db::quoteIdent;
 
 const QString kRows = QStringLiteral("takeover_rows");
 const QString kMerged = QStringLiteral("takeover_merged");
-const QString kSorted = QStringLiteral("takeover_sorted");
 
 // Rows read, converted and staged at a time.
 constexpr int kBatch = 4096;
@@ -113,26 +112,14 @@ QString StagedTakeOver::targetKeysEqual(const QString& rows) const {
 bool StagedTakeOver::createStaging(db::Database& db, const RowConverter& converter) {
     m_columns = converter.fields();
     for (const FieldMap& k : m_plan.key) m_keyColumns.append(converter.indexOf(k.target));
-    m_definitions = QStringList{QStringLiteral("\"seq\" INTEGER PRIMARY KEY")};
+    QStringList defs = {QStringLiteral("\"seq\" INTEGER PRIMARY KEY")};
     for (int i = 0; i < m_plan.key.size(); ++i)
-        m_definitions.append(col('k', i) + u' ' +
-                             affinityOf(m_target.declaredType(m_plan.key[i].target)));
-    for (int c = 0; c < m_columns.size(); ++c) m_definitions << col('v', c);
-    for (int m = 0; m < maskCount(m_columns.size()); ++m) m_definitions << col('w', m);
-    m_definitions << QStringLiteral("\"shown\"");
-    return db.exec(u"CREATE TEMP TABLE " + kRows + u" (" + m_definitions.join(u", ") +
-                   u", \"ord\" BLOB)");
-}
-
-bool StagedTakeOver::sortStaged(db::Database& db) {
-    QStringList fields;
-    for (const QString& d : std::as_const(m_definitions)) fields.append(d.section(u' ', 0, 0));
-    fields[0] = QStringLiteral("NULL");
-    return db.exec(u"CREATE TEMP TABLE " + kSorted + u" (" + m_definitions.join(u", ") + u")") &&
-           db.exec(u"INSERT INTO temp." + kSorted + u" SELECT " + fields.join(u", ") +
-                   u" FROM temp." + kRows + u" ORDER BY \"ord\", \"seq\"") &&
-           db.exec(u"DROP TABLE temp." + kRows) &&
-           db.exec(u"ALTER TABLE temp." + kSorted + u" RENAME TO " + kRows);
+        defs.append(col('k', i) + u' ' + affinityOf(m_target.declaredType(m_plan.key[i].target)));
+    for (int c = 0; c < m_columns.size(); ++c) defs << col('v', c);
+    for (int m = 0; m < maskCount(m_columns.size()); ++m) defs << col('w', m);
+    // "shown": the name the progress line shows; "ord": the row's sort key.
+    defs << QStringLiteral("\"shown\"") << QStringLiteral("\"ord\" BLOB");
+    return db.exec(u"CREATE TEMP TABLE " + kRows + u" (" + defs.join(u", ") + u")");
 }
 
 StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFile& source,
@@ -233,9 +220,11 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
     if (outcome != Outcome::Written) return outcome;
     if (read.status == legacy::TableRead::Status::Unreadable) return Outcome::Failed;
     if (!read.ok() || !converter) return Outcome::Nothing;
-    // Rows that come in the step's order already (rows of equal keys keep the file's order)
-    // are staged in it.
-    if (!inOrder && !sortStaged(db)) return step.intact() ? Outcome::RowByRow : Outcome::Failed;
+    // The step's order: the file's when its rows came in it, else by the sort keys (rows of
+    // equal keys in the file's order). Only what needs it is sorted: the rows added, the
+    // repeated keys and the names shown.
+    m_order = inOrder ? QStringList{QStringLiteral("\"seq\"")}
+                      : QStringList{QStringLiteral("\"ord\""), QStringLiteral("\"seq\"")};
     return Outcome::Written;
 }
 
@@ -243,26 +232,39 @@ bool StagedTakeOver::fold(db::Database& db) {
     QStringList keyList;
     for (int i = 0; i < m_plan.key.size(); ++i) keyList.append(col('k', i));
     const QString keys = keyList.join(u", ");
-    const QString firsts = u"SELECT min(\"seq\") FROM temp." + kRows + u" GROUP BY " + keys;
+    const auto ordered = [this](const QString& alias, const QString& direction) {
+        QStringList terms;
+        for (const QString& c : std::as_const(m_order)) terms.append(alias + c + direction);
+        return terms.join(u", ");
+    };
+    // The first row of each key in the step's order, and those of keys staged more than once.
+    const QString numbered = u"SELECT \"seq\", row_number() OVER (PARTITION BY " + keys +
+                             u" ORDER BY " + ordered({}, {}) +
+                             u") AS \"n\", count(*) OVER "
+                             u"(PARTITION BY " +
+                             keys + u") AS \"c\" FROM temp." + kRows;
+    const QString firsts = u"SELECT \"seq\" FROM (" + numbered + u") WHERE \"n\" = 1";
+    const QString repeated = firsts + u" AND \"c\" > 1";
     QStringList set;
     const QString same = keysEqual(QStringLiteral("x"), QStringLiteral("s"));
     QList<QStringList> masks(maskCount(m_columns.size()));
     for (int c = 0; c < m_columns.size(); ++c) {
         const QString x = writes(QStringLiteral("x"), c);
         set.append(col('v', c) + u" = (SELECT x." + col('v', c) + u" FROM temp." + kRows +
-                   u" AS x WHERE " + same + u" AND " + x + u" ORDER BY x.\"seq\" DESC LIMIT 1)");
+                   u" AS x WHERE " + same + u" AND " + x + u" ORDER BY " +
+                   ordered(QStringLiteral("x."), QStringLiteral(" DESC")) + u" LIMIT 1)");
         masks[c / kBits].append(u"(CASE WHEN EXISTS (SELECT 1 FROM temp." + kRows +
                                 u" AS x WHERE " + same + u" AND " + x + u") THEN " +
                                 QString::number(bitOf(c)) + u" ELSE 0 END)");
     }
     for (int m = 0; m < masks.size(); ++m) set.append(col('w', m) + u" = " + masks[m].join(u" | "));
     // The first row of each key, holding the last value each field was given.
-    return db.exec(u"CREATE INDEX temp.\"takeover_rows_key\" ON " + kRows + u" (" + keys +
-                   u", \"seq\")") &&
+    return db.exec(u"CREATE INDEX temp.\"takeover_rows_key\" ON " + kRows + u" (" + keys + u", " +
+                   ordered({}, {}) + u")") &&
            db.exec(u"CREATE TEMP TABLE " + kMerged + u" AS SELECT * FROM temp." + kRows +
-                   u" WHERE \"seq\" IN (" + firsts + u") ORDER BY \"seq\"") &&
+                   u" WHERE \"seq\" IN (" + firsts + u")") &&
            db.exec(u"UPDATE temp." + kMerged + u" AS s SET " + set.join(u", ") +
-                   u" WHERE s.\"seq\" IN (" + firsts + u" HAVING count(*) > 1)");
+                   u" WHERE s.\"seq\" IN (" + repeated + u")");
 }
 
 bool StagedTakeOver::update(db::Database& db, const QString& rows) {
@@ -307,15 +309,14 @@ bool StagedTakeOver::insert(db::Database& db, const QString& rows, bool checkKey
                                     targetKeysEqual(QStringLiteral("s")) + u")"
                               : QString();
     return db.exec(u"INSERT INTO " + table + u" (" + fields.join(u", ") + u") SELECT " +
-                   values.join(u", ") + u" FROM temp." + rows + u" AS s" + found +
-                   u" ORDER BY s.rowid");
+                   values.join(u", ") + u" FROM temp." + rows + u" AS s" + found + u" ORDER BY s." +
+                   m_order.join(u", s."));
 }
 
 bool StagedTakeOver::tellWritten(db::Database& db, const RowWritten& written) {
     QStringList keyList;
     for (int i = 0; i < m_plan.key.size(); ++i) keyList.append(col('k', i));
-    db::RowReader q(
-        db, u"SELECT " + keyList.join(u", ") + u" FROM temp." + kRows + u" ORDER BY \"seq\"");
+    db::RowReader q(db, u"SELECT " + keyList.join(u", ") + u" FROM temp." + kRows);
     QVariantList key(m_plan.key.size());
     while (q.next()) {
         for (int i = 0; i < key.size(); ++i) key[i] = q.value(i);
@@ -326,7 +327,7 @@ bool StagedTakeOver::tellWritten(db::Database& db, const RowWritten& written) {
 
 bool StagedTakeOver::tellShown(db::Database& db, const RowProgress& progress) {
     db::RowReader q(db, u"SELECT \"shown\" FROM temp." + kRows +
-                            u" WHERE \"shown\" IS NOT NULL ORDER BY \"seq\"");
+                            u" WHERE \"shown\" IS NOT NULL ORDER BY " + m_order.join(u", "));
     while (q.next()) progress(q.value(0).toString().mid(1));
     return q.ok();
 }
@@ -334,8 +335,7 @@ bool StagedTakeOver::tellShown(db::Database& db, const RowProgress& progress) {
 void StagedTakeOver::dropStaging(db::Database& db, const db::Transaction& step) {
     // After a failed statement the caller's rollback takes the tables away with the rest.
     if (!step.intact()) return;
-    for (const QString& table : {kMerged, kSorted, kRows})
-        db.exec(u"DROP TABLE IF EXISTS temp." + table);
+    for (const QString& table : {kMerged, kRows}) db.exec(u"DROP TABLE IF EXISTS temp." + table);
     for (const auto& [schema, size] : std::as_const(m_cacheSizes))
         db.exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema).arg(size));
     m_cacheSizes.clear();

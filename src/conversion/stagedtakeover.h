@@ -12,11 +12,11 @@
 namespace rivo::conversion {
 
 // A keyed take-over of all rows at once, with the same outcome as writing them one by one: the
-// old rows are read and converted a batch at a time into a temporary table, which is then put
-// in the step's order, rows of one key are folded into one (each field the last value written
-// to it), then one UPDATE edits the first stored row of each key found and one INSERT adds the
-// others in that order. What it holds in memory is bounded by a batch and SQLite's caches,
-// whatever the size of the table; the staged rows beyond the cache go to a temporary file.
+// old rows are read and converted a batch at a time into a temporary table with the key that
+// gives the step's order, rows of one key are folded into one (each field the last value
+// written to it), then one UPDATE edits the first stored row of each key found and one INSERT
+// adds the others in the step's order. What it holds in memory is bounded by a batch and SQLite's
+// caches, whatever the size of the table; the staged rows beyond the cache go to a temporary file.
 class StagedTakeOver {
 public:
     enum class Outcome {
@@ -43,7 +43,6 @@ private:
     Outcome stage(db::Database& db, legacy::LegacyFile& source, const db::Transaction& step,
                   bool labels, TakeOverTally& tally);
     bool createStaging(db::Database& db, const RowConverter& converter);
-    bool sortStaged(db::Database& db);
     bool fold(db::Database& db);
     bool update(db::Database& db, const QString& rows);
     bool insert(db::Database& db, const QString& rows, bool checkKeys);
@@ -57,7 +56,7 @@ private:
     const TargetFields& m_target;
     QStringList m_columns;         // target fields the rows write (RowConverter::fields)
     QList<int> m_keyColumns;       // each key field's place in m_columns
-    QStringList m_definitions;     // the staged table's fields, its sort key aside
+    QStringList m_order;           // the staged fields that give the step's order
     bool m_maybeRepeated = false;  // two rows may share a key
     QList<QPair<QString, qint64>> m_cacheSizes;  // the connection's own page cache sizes
 };
