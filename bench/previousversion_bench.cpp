@@ -1,7 +1,8 @@
 // The previous version's ledger step on the generated 1,000,000-row ledger, read from an SQLite
 // copy in the old table's shape: into an empty data file and again over it (every row matched),
 // each beside the least SQL that does the same work through ATTACH, and their ratio. Both leave
-// the same rows (counted after each benchmark: no row in one ledger and not the other).
+// the same rows (counted after each benchmark: no row in one ledger and not the other). Then
+// once into an empty file from 3,000,000 rows, for the step's memory at three times the size.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -55,6 +56,27 @@ QString oldFile() {
     return path;
 }
 
+// The old file three times over (3,000,000 rows), each copy's billing names marked apart so
+// that no key repeats, made once: the take-over's memory at a size no whole-table read fits.
+QString threefoldFile() {
+    const QString path = QStringLiteral(RIVO_BENCH_CACHE_DIR) + QStringLiteral("/RivoData3.mdb");
+    if (QFile::exists(path)) return path;
+    const QString source = oldFile();
+    QFile::remove(path + QStringLiteral(".part"));
+    if (!QFile::copy(source, path + QStringLiteral(".part"))) std::abort();
+    db::Database old;
+    if (!old.open(path + QStringLiteral(".part"))) std::abort();
+    QStringList fields = kFields.split(QStringLiteral(", "));
+    for (const char* mark : {"'二'", "'三'"}) {
+        fields[0] = u"\"請求先名\" || " + QString::fromUtf8(mark);
+        old.exec(u"INSERT INTO \"顧客元帳\" SELECT " + fields.join(u", ") +
+                 u" FROM \"顧客元帳\" WHERE rowid <= 1000000");
+    }
+    old.close();
+    QFile::rename(path + QStringLiteral(".part"), path);
+    return path;
+}
+
 // An empty data file as a new install lays it out.
 struct World {
     QTemporaryDir dir;
@@ -80,10 +102,12 @@ World& world() {
 
 db::Database& data() { return world().ctx->DataDb; }
 
-void step() {
+void stepFrom(legacy::LegacyFile& old) {
     db::Transaction run(data());
-    if (!conversion::CnvUden(*world().ctx, *world().old, run) || !run.commit()) std::abort();
+    if (!conversion::CnvUden(*world().ctx, old, run) || !run.commit()) std::abort();
 }
+
+void step() { stepFrom(*world().old); }
 
 // Every row comes over, as the step takes it; a Null billing name or group is taken as "".
 void floorInsert() {
@@ -147,6 +171,7 @@ void BM_CnvUden_into_empty(benchmark::State& state) {
     }
     figures.report(state);
     reportUnlikeRows(state);
+    data().detach(QStringLiteral("old"));
 }
 
 void BM_CnvUden_every_row_matched(benchmark::State& state) {
@@ -161,6 +186,24 @@ void BM_CnvUden_every_row_matched(benchmark::State& state) {
     }
     figures.report(state);
     reportUnlikeRows(state);
+    data().detach(QStringLiteral("old"));
+}
+
+void BM_CnvUden_three_million_into_empty(benchmark::State& state) {
+    const QString path = threefoldFile();
+    const auto old = legacy::open(path);
+    if (!old) std::abort();
+    data().attach(QStringLiteral("old"), path);
+    bench::StepFigures figures;
+    for (auto _ : state) {
+        emptyLedger();
+        figures.timeStep(state, [&old] { stepFrom(*old); });
+        emptyLedger();
+        figures.timeFloor(floorInsert);
+    }
+    figures.report(state);
+    emptyLedger();
+    data().detach(QStringLiteral("old"));
 }
 
 }  // namespace
@@ -170,6 +213,10 @@ BENCHMARK(BM_CnvUden_every_row_matched)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK(BM_CnvUden_three_million_into_empty)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 int main(int argc, char** argv) {
     return bench::runBenchmarks(argc, argv, {}, [] { delete &world(); });
 }
