@@ -26,10 +26,9 @@ const QString kMerged = QStringLiteral("takeover_merged");
 constexpr int kBatch = 4096;
 // Keys told apart in memory, about 20 bytes each.
 // SQLite's caches while a table is taken over, in KiB (negative, as cache_size takes them).
-// SQLite's sorter takes as much again as the main cache (the fold sorts with a smaller one).
+// SQLite's sorter takes as much again as the main cache.
 constexpr int kMainCache = -65536;
 constexpr int kTempCache = -32768;
-constexpr int kFoldCache = -16384;
 constexpr qsizetype kKeysTracked = qsizetype(1) << 20;
 
 QString col(char kind, int i) { return QStringLiteral("\"%1%2\"").arg(QLatin1Char(kind)).arg(i); }
@@ -365,12 +364,7 @@ StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, legacy::LegacyFile
     if (staged != Outcome::Written) return finish(staged);
     QString rows = kRows;
     if (m_maybeRepeated) {
-        // The fold sorts every staged row, and SQLite's sorter takes as much memory as the
-        // main cache is given; the data file's pages are not needed until after it.
-        db.exec(QStringLiteral("PRAGMA main.cache_size = %1").arg(kFoldCache));
-        const bool folded = fold(db);
-        db.exec(QStringLiteral("PRAGMA main.cache_size = %1").arg(kMainCache));
-        if (!folded) return failed();
+        if (!fold(db)) return failed();
         rows = kMerged;
     }
     const auto filled =
