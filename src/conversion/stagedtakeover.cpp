@@ -27,7 +27,7 @@ constexpr int kBatch = 4096;
 // Keys told apart in memory, about 20 bytes each.
 // SQLite's caches while a table is taken over, in KiB (negative, as cache_size takes them).
 // SQLite's sorter takes as much again as the main cache.
-constexpr int kMainCache = -65536;
+constexpr int kMainCache = -49152;
 constexpr int kTempCache = -32768;
 constexpr qsizetype kKeysTracked = qsizetype(1) << 20;
 
