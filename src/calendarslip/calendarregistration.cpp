@@ -46,19 +46,18 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
         !writer.writePaymentRow() || !writer.writeHeader())
         return false;
 
-    // The periods the old slip leaves first, so where the new slip shares one its rate,
-    // rounding and closing day decide that period's row. Its first and last days reach both
-    // billing periods a month may straddle; the payment may lie in a third.
+    // Every day the old slip leaves and the new one takes, so that each period any of them lies
+    // in is recomputed; the old ones first, so where the new slip shares a period its rate,
+    // rounding and closing day decide that period's row.
     ledger::LedgerRecompute recompute;
     const core::RoundingMode oldRounding = core::roundingModeFromText(old.rounding);
-    for (const ledger::StoredSlip::Target& t : old.targets) {
-        recompute.add(t.billTo, t.earliest, old.closingDay, oldRounding);
-        recompute.add(t.billTo, t.latest, old.closingDay, oldRounding);
-    }
+    for (const ledger::StoredSlip::Target& t : old.targets)
+        for (const QDateTime& moment : t.moments)
+            recompute.addLeft(t.billTo, moment, old.closingDay, oldRounding);
     const core::RoundingMode rounding = core::roundingModeFromText(slip.cmb税端数);
     const int closing = slip.closingDay().value_or(0);
-    for (const auto& moment : {writer.firstMoment(), writer.lastMoment()})
-        if (moment) recompute.add(slip.billTo(), *moment, closing, rounding);
+    for (const QDateTime& moment : writer.moments())
+        recompute.add(slip.billTo(), moment, closing, rounding);
     if (!recompute.run(ctx)) return false;
 
     // The counter reports no failure of its own; the step's guard learns of one.

@@ -47,8 +47,8 @@ QList<CalendarRow> CalendarSlipWriter::postedRows(const CalendarSlip& slip,
 }
 
 void CalendarSlipWriter::touched(const QDateTime& at) {
-    if (!m_first || at < *m_first) m_first = at;
-    if (!m_last || at > *m_last) m_last = at;
+    const auto place = std::lower_bound(m_moments.begin(), m_moments.end(), at);
+    if (place == m_moments.end() || *place != at) m_moments.insert(place, at);
 }
 
 bool CalendarSlipWriter::writeSalesRows(const QList<CalendarRow>& posted) {

@@ -32,9 +32,9 @@ public:
     bool writePaymentRow();
     bool writeHeader();
 
-    // The first and last moment of the rows written, for the recompute.
-    const std::optional<QDateTime>& firstMoment() const { return m_first; }
-    const std::optional<QDateTime>& lastMoment() const { return m_last; }
+    // Every moment a row was written at, ascending, for the recompute: the days of one month
+    // and the payment may lie in different billing periods.
+    const QList<QDateTime>& moments() const { return m_moments; }
 
 private:
     void touched(const QDateTime& at);
@@ -44,8 +44,7 @@ private:
     qint64 m_number;
     QTime m_time;
     ledger::BillTo m_billTo;
-    std::optional<QDateTime> m_first;
-    std::optional<QDateTime> m_last;
+    QList<QDateTime> m_moments;
 };
 
 }  // namespace rivo::calendarslip
