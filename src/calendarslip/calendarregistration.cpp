@@ -1,6 +1,7 @@
 #include "calendarslip/calendarregistration.h"
 
 #include "calendar/calendarworktable.h"
+#include "calendar/typedproduct.h"
 #include "calendarslip/calendarautoentry.h"
 #include "calendarslip/calendarslipview.h"
 #include "calendarslip/calendarslipwriter.h"
@@ -77,7 +78,13 @@ bool EntryCheck(core::Context& ctx, CalendarSlipView& view) {
         missing = QStringLiteral("txt日付");
     else if (slip.cmb顧客名.isEmpty())
         missing = QStringLiteral("cmb顧客名");
-    if (missing.isEmpty()) return true;
+    if (missing.isEmpty()) {
+        // A slip without a posted day or a payment would store a header alone.
+        if (CalendarSlipWriter::writesAnyRow(slip, calendar::ReadCalendarRows(ctx.WorkDb)))
+            return true;
+        core::MsgEntry(ctx, QStringLiteral("商品未登録"), QString());
+        return false;
+    }
     core::MsgEntry(ctx, QStringLiteral("チェック"), QString());
     view.focus(missing);
     return false;
@@ -110,6 +117,18 @@ CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlip
         time = QTime(time.hour(), time.minute(), time.second());
         slip.txtTime = time.toString(QStringLiteral("HH:mm:ss"));
         view.setSlip(slip);
+    }
+
+    // A row without an exempt flag (a stored slip or a table filled from elsewhere) takes the
+    // master's, so rows, day tax, period tax and the totals the header keeps all agree.
+    QList<calendar::CalendarRow> rows = calendar::ReadCalendarRows(ctx.WorkDb);
+    if (calendar::SettleExemptFlags(ctx, rows)) {
+        if (!calendar::WriteCalendarRows(ctx.WorkDb, rows)) {
+            core::ShowRegisterFailed(ctx);
+            return CalendarRegisterOutcome::Failed;
+        }
+        view.recomputeTotals();
+        slip = view.slip();
     }
 
     view.showBusy(QStringLiteral("登録中です････"));

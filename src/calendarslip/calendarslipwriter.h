@@ -27,6 +27,10 @@ public:
     static QList<calendar::CalendarRow> postedRows(const CalendarSlip& slip,
                                                    const QList<calendar::CalendarRow>& rows);
 
+    // Whether registering would write any ledger row: a quantity on a posted day (0 included)
+    // or a payment.
+    static bool writesAnyRow(const CalendarSlip& slip, const QList<calendar::CalendarRow>& rows);
+
     bool writeSalesRows(const QList<calendar::CalendarRow>& posted);
     bool writeTaxRows(const QList<calendar::CalendarRow>& posted);
     bool writePaymentRow();

@@ -353,7 +353,7 @@ TEST(CalendarRegistration, masters_take_what_the_slip_gives) {
     ScriptedCalendarView view(t.ctx());
     startSlip(t, view, QStringLiteral("17"));
     view.boxes().num指定数量 = QStringLiteral("2");
-    view.boxes().txt締日 = QStringLiteral("0");
+    view.boxes().txt締日.clear();  // an empty box stores month end
     view.putRow(1, QStringLiteral(" 牛乳 "), 100, {{0, 1}});
     ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
     db::Query c = t->DataDb.query(QStringLiteral(
@@ -383,4 +383,52 @@ TEST(CalendarRegistration, entry_check_reports_the_first_missing_box) {
     EXPECT_EQ(view.focused, QStringLiteral("txt伝票番号"));
     ASSERT_EQ(t.messages().shown.size(), 1);
     EXPECT_EQ(t.messages().shown[0].text, QStringLiteral("入力必須項目が空白です。"));
+}
+
+// A slip that would store a header alone is refused as an empty sales slip is: a named product
+// without a quantity on a shown day is not enough; a quantity of 0, or a payment, is.
+TEST(CalendarRegistration, entry_check_refuses_a_slip_without_any_ledger_row) {
+    TestContext t;
+    ScriptedCalendarView view(t.ctx());
+    startSlip(t, view, QStringLiteral("18"));
+    view.putRow(1, QStringLiteral("牛乳"), 100, {});
+    EXPECT_FALSE(calendarslip::EntryCheck(t.ctx(), view));
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(t.messages().shown[0].text, QStringLiteral("登録商品データがありません。"));
+
+    view.boxes().txt入金 = QStringLiteral("500");
+    EXPECT_TRUE(calendarslip::EntryCheck(t.ctx(), view));
+    view.boxes().txt入金.clear();
+    view.putRow(1, QStringLiteral("牛乳"), 100, {{3, 0}});
+    EXPECT_TRUE(calendarslip::EntryCheck(t.ctx(), view));
+    EXPECT_EQ(t.messages().shown.size(), 1);
+}
+
+// A row whose exempt flag is empty (a table filled from elsewhere) is posted with the master's
+// flag, and the header keeps the totals of the rows as posted.
+TEST(CalendarRegistration, a_row_without_an_exempt_flag_posts_the_masters) {
+    TestContext t;
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
+        "INSERT INTO \"商品マスタ\" (\"名称\", \"単価\", \"非課税\") VALUES ('切手', 100, 1)")));
+    ScriptedCalendarView view(t.ctx());
+    startSlip(t, view, QStringLiteral("19"));
+    view.putRow(1, QStringLiteral("牛乳"), 200, {{0, 1}});
+    view.putRow(2, QStringLiteral("切手"), 100, {{0, 1}});
+    QList<calendar::CalendarRow> rows = calendar::ReadCalendarRows(t->WorkDb);
+    rows[0][calendar::kPos非課税] = QVariant();
+    rows[1][calendar::kPos非課税] = QVariant();
+    ASSERT_TRUE(calendar::WriteCalendarRows(t->WorkDb, rows));
+    view.recomputeTotals();
+    ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+    const auto sales = rowsOfKind(t.ctx(), 1);
+    ASSERT_EQ(sales.size(), 2);
+    EXPECT_FALSE(sales[0].exemptNull || sales[0].exempt);
+    EXPECT_TRUE(sales[1].exempt);
+    EXPECT_EQ(rowsOfKind(t.ctx(), 5).value(0).amount, yen(10));
+    db::Query h =
+        t->DataDb.query(QStringLiteral("SELECT \"消費税\", \"金額\" FROM \"顧客元帳ヘッダ\""));
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(Money::fromVariant(h.value(0)), yen(10));
+    EXPECT_EQ(Money::fromVariant(h.value(1)), yen(310));
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }
