@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -427,6 +428,35 @@ TEST_F(CalInputTest, a_typed_product_is_taxed_and_a_per_invoice_customer_shows_n
     ASSERT_EQ(screen->cmb税処理->text(), QStringLiteral("請求書"));
     EXPECT_TRUE(screen->txt税計->text().isEmpty());
     EXPECT_EQ(screen->txt合計->value(), Money::fromYen(300));
+}
+
+// The receipt amount the payment button filled follows a payment typed over, through a
+// registration and its read-back; one the operator typed stays. The receipt block shows both.
+TEST_F(CalInputTest, a_filled_receipt_amount_follows_the_payment_and_a_typed_one_stays) {
+    fillSlip();
+    screen->cmd入金->click();
+    ASSERT_EQ(screen->txt入金->value(), Money::fromYen(750));
+    EXPECT_EQ(screen->num領収証金額->value(), Money::fromYen(750));
+    screen->txt入金->setValue(std::int64_t(500));
+    EXPECT_EQ(screen->num領収証金額->value(), Money::fromYen(500));
+    EXPECT_EQ(screen->lbl入金額->text(), QStringLiteral("入金 500"));
+
+    const QString number = screen->txt伝票番号->text();
+    screen->cmd登録->click();
+    choose(Choice::Register);
+    screen->txt伝票番号->setFocus();
+    screen->txt伝票番号->setText(number);
+    screen->txt日付->setFocus();
+    ASSERT_EQ(screen->txt入金->value(), Money::fromYen(500));
+    EXPECT_EQ(screen->num領収証金額->value(), Money::fromYen(500));
+    screen->txt入金->setValue(std::int64_t(300));
+    EXPECT_EQ(screen->num領収証金額->value(), Money::fromYen(300));
+
+    screen->num領収証金額->setValue(std::int64_t(600));
+    screen->txt入金->setValue(std::int64_t(400));
+    EXPECT_EQ(screen->num領収証金額->value(), Money::fromYen(600));
+    EXPECT_EQ(screen->lbl入金額->text(), QStringLiteral("入金 400"));
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
 TEST_F(CalInputTest, the_marking_panel_marks_the_row_and_its_pattern_is_offered_at_registration) {
