@@ -74,14 +74,6 @@ std::optional<Money> RowPrice(const CalendarRow& row) {
     return Money::fromVariant(row.value(kPos単価));
 }
 
-std::optional<qint64> DayQuantity(const CalendarRow& row, int k) {
-    const QVariant v = row.value(kFirstDayPos + k);
-    if (!v.isValid() || v.toString().isEmpty()) return std::nullopt;
-    bool ok = false;
-    const qint64 q = v.toLongLong(&ok);
-    return ok ? std::optional<qint64>(q) : std::nullopt;
-}
-
 std::optional<Money> DayQuantityValue(const CalendarRow& row, int k) {
     const QVariant v = row.value(kFirstDayPos + k);
     if (!v.isValid() || v.toString().isEmpty()) return std::nullopt;

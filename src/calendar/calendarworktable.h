@@ -50,8 +50,6 @@ CalendarRow EmptyCalendarRow(int lineNo);
 // A row is posted (and counted in the totals) when it names a product.
 bool IsNamedRow(const CalendarRow& row);
 std::optional<Money> RowPrice(const CalendarRow& row);
-// The quantity of day column k (0..30); nullopt when the day is empty.
-std::optional<qint64> DayQuantity(const CalendarRow& row, int k);
 // The quantity of day column k as stored, decimals kept (a table written directly may hold
 // 1.5); nullopt when the day is empty.
 std::optional<Money> DayQuantityValue(const CalendarRow& row, int k);
