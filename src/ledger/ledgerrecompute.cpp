@@ -1,5 +1,6 @@
 #include "ledger/ledgerrecompute.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/billingperiod.h"
@@ -82,12 +83,13 @@ void LedgerRecompute::addLeft(const BillTo& billTo, const QDateTime& moment, int
 }
 
 bool LedgerRecompute::run(core::Context& ctx) const {
-    // The tax rows standing before anything is recomputed, per target.
+    // The tax rows standing before anything is recomputed, per target, from its first touched
+    // day to a period's length after its last.
     QList<std::pair<BillTo, QList<QDate>>> standing;
     for (const Touch& t : m_touches) {
-        auto known = std::find_if(standing.begin(), standing.end(),
-                                  [&](const auto& s) { return s.first == t.billTo; });
-        if (known != standing.end()) continue;
+        if (std::any_of(standing.begin(), standing.end(),
+                        [&](const auto& s) { return s.first == t.billTo; }))
+            continue;
         QDate from = t.moment.date(), to = t.moment.date();
         for (const Touch& u : m_touches) {
             if (!(u.billTo == t.billTo)) continue;
@@ -98,14 +100,16 @@ bool LedgerRecompute::run(core::Context& ctx) const {
         if (!dates) return false;
         standing.append({t.billTo, *dates});
     }
+    const auto rowsOf = [&](const BillTo& billTo) -> const QList<QDate>& {
+        return std::find_if(standing.begin(), standing.end(),
+                            [&](const auto& s) { return s.first == billTo; })
+            ->second;
+    };
 
     JobList jobs;
     for (const Touch& t : m_touches) {
-        const auto& rows = std::find_if(standing.begin(), standing.end(), [&](const auto& s) {
-                               return s.first == t.billTo;
-                           })->second;
         bool held = false;
-        for (const QDate& rowDate : rows) {
+        for (const QDate& rowDate : rowsOf(t.billTo)) {
             const int closing = closingDayOfRow(rowDate, t.closingDay);
             const core::BillingPeriod p = core::CalcBillingPeriod(rowDate, closing);
             if (t.moment.date() < p.start || t.moment.date() > p.end) continue;
