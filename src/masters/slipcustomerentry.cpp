@@ -43,7 +43,7 @@ bool StoreSlipCustomer(core::Context& ctx, const SlipCustomerEntry& e) {
                         e.税端数,
                         e.税処理,
                         e.クイック ? 1 : 0,
-                        e.締日 ? QVariant(*e.締日) : QVariant(),
+                        e.締日.value_or(0),
                         e.敬称,
                         e.Email,
                         e.fax,

@@ -24,7 +24,9 @@ struct SlipCustomerEntry {
     QString 税端数;
     QString 税処理;
     bool クイック = false;
-    std::optional<int> 締日;  // none: the box is empty, stored as Null
+    // None: the box is empty, stored as 0 (month end), so the customer is listed under a
+    // closing day.
+    std::optional<int> 締日;
     QString 敬称;
     QString Email;
     QString fax;

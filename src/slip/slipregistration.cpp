@@ -181,8 +181,9 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step, Sale
     // slip's rate, rounding and closing day decide that period's row.
     ledger::LedgerRecompute recompute;
     for (const ledger::StoredSlip::Target& t : old.targets)
-        recompute.add(t.billTo, t.earliest, old.closingDay,
-                      core::roundingModeFromText(old.rounding));
+        for (const QDateTime& moment : t.moments)
+            recompute.addLeft(t.billTo, moment, old.closingDay,
+                              core::roundingModeFromText(old.rounding));
     recompute.add(billTo, at, slip.closingDay(), core::roundingModeFromText(slip.cmb税端数));
     if (!recompute.run(ctx)) return false;
 

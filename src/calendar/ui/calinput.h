@@ -232,6 +232,7 @@ public:
     DayMarkPanel* Cn日付マーク = nullptr;
     widgets::DateBox* Dt領収証日付 = nullptr;
     widgets::NumberBox* num領収証金額 = nullptr;
+    QLabel* lbl入金額 = nullptr;  // the payment beside the receipt amount, before printing
     widgets::NumberBox* num領収書番号MAX = nullptr;
     widgets::ComboBox* cmb但書 = nullptr;
 };

@@ -159,6 +159,8 @@ void CalInput::chooseCustomer() {
     if (FindCalendarCustomer(m_ctx, name, cmbグループ名->text())) {
         showCustomer();
         SetDays(closingDay(), reference);
+        // The customer's tax choices decide the totals shown, as choosing them by hand does.
+        Calcカレンダ明細();
     } else {
         num指定数量->setValue(std::int64_t(1));
         if (closingDay() && !txt日付->isEmpty()) SetDays(closingDay(), reference);

@@ -242,6 +242,9 @@ void CalInput::buildPanels() {
                                     QStringLiteral("Lbl領収書番号印刷"));
     Dt領収証日付 = Cn但書->Dt領収証日付;
     num領収証金額 = Cn但書->num領収証金額;
+    lbl入金額 = core::panelLabel(QString(), Cn但書->inner);
+    lbl入金額->setObjectName(QStringLiteral("lbl入金額"));
+    widgets::placeTwips(lbl入金額, 3300, 1340, 1695, 345);
     num領収書番号MAX = Cn但書->number;
     cmb但書 = Cn但書->cmb但書;
     Cn日付マーク = new DayMarkPanel(panel());

@@ -2,6 +2,7 @@
 // the product column's input method) and the quick-marking panel over the current row.
 #include "calendar/daycell.h"
 #include "calendar/rowpatterns.h"
+#include "calendar/typedproduct.h"
 #include "calendar/ui/calinput.h"
 #include "calendar/ui/daymarkpanel.h"
 #include "core/context.h"
@@ -59,9 +60,10 @@ void CalInput::cellEdited(int col) {
         Grid明細->setColumnFontSize(col, DayCellEdited(row, col - kFirstDayPos));
         Grid明細->setCurrentValue(col, row[col]);
     }
+    // A typed name takes the master's product as a picked one does.
+    if (col == kPos商品名) FillTypedProduct(m_ctx, row);
     RecalcRow(row);
-    Grid明細->setCurrentValue(kPos数量計, row[kPos数量計]);
-    Grid明細->setCurrentValue(kPos金額, row[kPos金額]);
+    showRow(row);
     Grid明細->commitEdit();
     Calcカレンダ明細();
 }
