@@ -21,7 +21,7 @@
 #include "ledgerlist/ui/salesinvoicepanel.h"
 #include "ledgerlist/ui/salesprintpanel.h"
 #include "lookup/common/lookups.h"
-#include "platform/db/query.h"
+#include "masters/customernames.h"
 #include "platform/grid/datagrid.h"
 #include "platform/text/datetext.h"
 #include "platform/widgets/busypanel.h"
@@ -179,33 +179,19 @@ void UriageList::Read顧客グループ() {
 }
 
 void UriageList::AddCmd顧客名to売上一覧() {
-    QStringList names;
-    db::Query q = m_ctx.DataDb.query(QStringLiteral(
-        "SELECT \"名称\" FROM \"顧客マスタ\" WHERE \"クイック\" = 1 AND \"グループ名\" = '' "
-        "ORDER BY \"ふりがな\""));
-    bool any = false;
-    while (q.next()) {
-        any = true;
-        if (q.value(0).isValid()) names << q.value(0).toString();
-    }
     // No quick customer without a group: the list keeps what it held.
-    if (!any) return;
+    const std::optional<QStringList> names =
+        masters::QuickCustomerNames(m_ctx, masters::QuickCustomers::WithoutGroup);
+    if (!names) return;
     const QString shown = cmb顧客名->text();
-    cmb顧客名->setItems(names);
+    cmb顧客名->setItems(*names);
     cmb顧客名->setText(shown);
 }
 
 void UriageList::Readグループ顧客名() {
     const QString group = cmbグループ名->text();
     if (group.isEmpty()) return;
-    QStringList names;
-    db::Query q = m_ctx.DataDb.query(
-        QStringLiteral("SELECT \"名称\" FROM \"顧客マスタ\" WHERE \"グループ名\" = ? "
-                       "ORDER BY \"ふりがな\""),
-        {group});
-    while (q.next())
-        if (q.value(0).isValid()) names << q.value(0).toString();
-    cmb顧客名->setItems(names);
+    cmb顧客名->setItems(masters::GroupCustomerNames(m_ctx, group));
 }
 
 SalesListView UriageList::view() const {
