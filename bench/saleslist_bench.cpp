@@ -16,11 +16,11 @@
 #include "core/schemaupgrade.h"
 #include "layouts/frame/printcontext.h"
 #include "layouts/lists/rpt売上一覧.h"
+#include "layouts/lists/saleslisttable.h"
 #include "ledgerdataset.h"
 #include "ledgerlist/salesheader.h"
 #include "ledgerlist/saleslistprint.h"
 #include "ledgerlist/saleslistquery.h"
-#include "ledgerlist/saleslisttable.h"
 #include "platform/report/pdfwriter.h"
 #include "platform/types/dbdatetime.h"
 #include "stepfigures.h"
@@ -43,7 +43,7 @@ World& world() {
     static World* w = [] {
         auto* w = new World;
         w->ctx = LedgerDataset::openedOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR), w->dir.path());
-        ledgerlist::EnsureSalesListTables(w->ctx->WorkDb);
+        layouts::EnsureSalesListTables(w->ctx->WorkDb);
         w->ctx->WorkDb.attach(QStringLiteral("benchdata"), w->ctx->DataDb.path());
         return w;
     }();

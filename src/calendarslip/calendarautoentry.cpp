@@ -2,8 +2,8 @@
 
 #include "calendarslip/calendarslip.h"
 #include "core/context.h"
+#include "masters/postedproducts.h"
 #include "masters/slipcustomerentry.h"
-#include "platform/db/statement.h"
 #include "platform/types/money.h"
 
 namespace rivo::calendarslip {
@@ -44,38 +44,17 @@ bool AutoEntry顧客マスタ(core::Context& ctx, const CalendarSlip& slip) {
 
 bool AutoEntry商品(core::Context& ctx, const QList<calendar::CalendarRow>& rows) {
     using namespace calendar;
-    if (!ctx.settings.AutoEntryProduct) return true;
-    auto& db = ctx.DataDb;
-    db::Statement find(db, QStringLiteral("SELECT rowid FROM \"商品マスタ\" WHERE \"名称\" = ? "
-                                          "ORDER BY rowid LIMIT 1"));
+    // The rows refresh unit, class and price only; the reading stays the master's.
+    QList<masters::PostedProduct> products;
     for (const CalendarRow& row : rows) {
-        if (!filled(row.value(kPos単価)) && !filled(row.value(kPos数量計))) continue;
-        const QString name = row.value(kPos商品名).toString().trimmed();
-        if (name.isEmpty()) continue;  // a product without its key cannot be stored
-        if (!find.exec({name})) return false;
-        const bool found = find.next();
-        if (!find.ok()) return false;
-        const QVariant rowId = found ? find.value(0) : QVariant();
-        if (!found &&
-            !db.exec(QStringLiteral("INSERT INTO \"商品マスタ\" (\"名称\") VALUES (?)"), {name}))
-            return false;
-        // An empty cell never clears what the master holds.
-        const std::pair<const char16_t*, int> fields[] = {
-            {u"単位", kPos単位}, {u"商品区分", kPos商品区分}, {u"単価", kPos単価}};
-        for (const auto& [field, pos] : fields) {
-            const QVariant value = row.value(pos);
-            if (!filled(value)) continue;
-            const QVariant bound =
-                pos == kPos単価 ? Money::fromVariant(value).value_or(Money()).toVariant() : value;
-            const QString set = QStringLiteral("UPDATE \"商品マスタ\" SET \"%1\" = ? WHERE ")
-                                    .arg(QString::fromUtf16(field));
-            const bool ok =
-                found ? db.exec(set + QStringLiteral("rowid = ?"), {bound, rowId})
-                      : db.exec(set + QStringLiteral("rowid = last_insert_rowid()"), {bound});
-            if (!ok) return false;
-        }
+        const QVariant price = row.value(kPos単価);
+        if (!filled(price) && !filled(row.value(kPos数量計))) continue;
+        products.append(
+            {row.value(kPos商品名).toString(), row.value(kPos単位), row.value(kPos商品区分),
+             filled(price) ? Money::fromVariant(price).value_or(Money()) : std::optional<Money>(),
+             QVariant()});
     }
-    return true;
+    return masters::StorePostedProducts(ctx, products, masters::EmptyCells::Keep);
 }
 
 }  // namespace rivo::calendarslip

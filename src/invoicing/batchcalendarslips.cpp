@@ -2,7 +2,7 @@
 
 #include "core/context.h"
 #include "core/messages/showmsg.h"
-#include "ledgerlist/carryover.h"
+#include "ledger/carryover.h"
 #include "platform/db/query.h"
 
 namespace rivo::invoicing {
@@ -24,8 +24,7 @@ QList<QString> CalendarSlipNumbers(core::Context& ctx, const BillTarget& target,
         QStringLiteral("SELECT DISTINCT \"伝票番号\" FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND "
                        "\"請求先グループ名\" = ? AND \"日付\" BETWEEN ? AND ? AND "
                        "\"入力伝票\" = 'C' AND \"伝票番号\" IS NOT NULL ORDER BY \"伝票番号\""),
-        {target.name, target.group, ledgerlist::PeriodStartBound(start),
-         ledgerlist::PeriodEndBound(end)});
+        {target.name, target.group, ledger::PeriodStartBound(start), ledger::PeriodEndBound(end)});
     while (q.next()) numbers.append(q.value(0).toString());
     return numbers;
 }

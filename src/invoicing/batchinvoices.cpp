@@ -11,7 +11,6 @@
 #include "invoicing/targetamounts.h"
 #include "invoicing/targetinvoicelines.h"
 #include "layouts/frame/printcontext.h"
-#include "ledgerlist/saleslistprint.h"
 #include "platform/db/transaction.h"
 
 namespace rivo::invoicing {
@@ -53,7 +52,7 @@ void fillCommon(InvoicePrintHeader& h, const core::CustomerInfo& c, const Invoic
 
 // The header and lines of one target; false when its lines could not be written. Both line
 // tables are written in one step: one commit a target instead of two.
-bool fillTarget(ledgerlist::PrintRun& run, InvoicePaper paper, const InvoiceListPanel& p,
+bool fillTarget(layouts::PrintRun& run, InvoicePaper paper, const InvoiceListPanel& p,
                 const BillTarget& target, const TargetAmounts& amounts) {
     core::Context& ctx = run.ctx;
     InvoicePrintHeader& h = run.print.invoice;
@@ -93,7 +92,7 @@ bool fillTarget(ledgerlist::PrintRun& run, InvoicePaper paper, const InvoiceList
 
 }  // namespace
 
-void Prn一括請求書(ledgerlist::PrintRun run, InvoiceListPanel p, const QList<BillTarget>& targets,
+void Prn一括請求書(layouts::PrintRun run, InvoiceListPanel p, const QList<BillTarget>& targets,
                    const std::function<void(qint64)>& showReceiptNo) {
     core::Context& ctx = run.ctx;
     const InvoicePaper paper = batchPaperOf(p.cmb請求明細用紙);

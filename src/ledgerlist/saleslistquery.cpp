@@ -4,8 +4,8 @@
 
 #include "core/context.h"
 #include "core/ledgerdefs.h"
+#include "layouts/lists/saleslisttable.h"
 #include "ledgerlist/carryover.h"
-#include "ledgerlist/saleslisttable.h"
 #include "ledgerlist/salesscope.h"
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
@@ -141,7 +141,7 @@ Statement listRows(core::Context& ctx, const SalesListView& view, SalesScope sco
             "INSERT INTO \"%1\" (\"日付\", \"表示伝票番号\", \"伝票番号\", \"伝票区分\", "
             "\"行番号\", \"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"残高\", "
             "\"伝票名\", \"入力伝票\") ")
-            .arg(kSalesListTable);
+            .arg(layouts::kSalesListTable);
     // The ledger's own columns are named in Japanese, the staged ones in English, so the
     // ledger's need no table name.
     const QString rows =
@@ -182,7 +182,7 @@ SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
     SalesListRead result;
     db::Database& work = ctx.WorkDb;
     // Emptied together with the refill, in one transaction.
-    if (!EnsureSalesListTables(work)) return result;
+    if (!layouts::EnsureSalesListTables(work)) return result;
     const SalesScope scope = DecideScope(ctx, view.customer, view.group);
     const bool perPlace = view.order.contains(QStringLiteral("納品先別"));
     const bool ascending = view.order.contains(QStringLiteral("正順"));
@@ -199,7 +199,7 @@ SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
                 work.exec(stagedTable());
     {
         db::Transaction step(work);
-        read = read && step.active() && ClearSalesList(work) &&
+        read = read && step.active() && layouts::ClearSalesList(work) &&
                work.exec(QStringLiteral("DELETE FROM ") + kStaged) &&
                work.exec(staged.sql, staged.params) && work.exec(listed.sql, listed.params);
         std::optional<QVariant> counted;
@@ -208,7 +208,7 @@ SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
         if (read) result.counted = counted->toInt();
     }
     // An unreadable ledger leaves the list empty.
-    if (!read) ClearSalesList(work);
+    if (!read) layouts::ClearSalesList(work);
     result.ok = read;
     return result;
 }

@@ -44,4 +44,8 @@ bool ClearSlipLines(db::Database& workDb) {
     return step.commit();
 }
 
+bool ClearSlipProductList(db::Database& workDb) {
+    return workDb.exec(QStringLiteral("DELETE FROM \"w売伝商品\""));
+}
+
 }  // namespace rivo::slip

@@ -12,12 +12,12 @@
 #include "analysis/rpt売上日計.h"
 #include "analysis/rpt売上順位.h"
 #include "analysis/rpt月別集計.h"
-#include "golden.h"
 #include "layouts/frame/printcontext.h"
 #include "platform/report/fontmap.h"
 #include "platform/report/pdfwriter.h"
 #include "platform/report/textfit.h"
 #include "salesfixture.h"
+#include "support/golden.h"
 
 using namespace rivo;
 using namespace rivo::analysis;

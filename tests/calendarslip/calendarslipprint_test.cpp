@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 
 #include "../layouts/formsetup.h"
-#include "../layouts/golden.h"
 #include "calendar/calendardays.h"
 #include "core/counters.h"
 #include "layouts/frame/printcontext.h"
@@ -15,6 +14,7 @@
 #include "platform/report/recordingprinttarget.h"
 #include "platform/text/datetext.h"
 #include "scriptedcalendarview.h"
+#include "support/golden.h"
 #include "support/testcontext.h"
 
 using namespace rivo;

@@ -3,10 +3,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "golden.h"
 #include "layouts/lists/rpt商品リスト.h"
 #include "masters/masterworktables.h"
 #include "platform/report/pdfwriter.h"
+#include "support/golden.h"
 #include "support/testcontext.h"
 
 using namespace rivo;

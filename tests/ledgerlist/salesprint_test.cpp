@@ -1,10 +1,9 @@
-#include <QFile>
-
 #include "ledgerlist/ledgercardprint.h"
 #include "ledgerlist/saleslistprint.h"
 #include "ledgerlist/saleslistquery.h"
 #include "platform/report/recordingprinttarget.h"
 #include "salesledgerfixture.h"
+#include "support/golden.h"
 
 namespace rivo::test {
 namespace {
@@ -12,22 +11,6 @@ namespace {
 using namespace ledgerlist;
 
 QString s(const char16_t* text) { return QString::fromUtf16(text); }
-
-// Compares the laid-out pages with a golden dump; RIVO_UPDATE_GOLDEN=1 rewrites it.
-void matchGolden(const report::Document& doc, const char* file) {
-    QFile golden(QStringLiteral(RIVO_GOLDEN_DIR "/") + QString::fromLatin1(file));
-    if (qEnvironmentVariableIsSet("RIVO_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
-        golden.write(doc.dump().toUtf8());
-        return;
-    }
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << file;
-    const QStringList expected = QString::fromUtf8(golden.readAll()).split('\n');
-    const QStringList actual = doc.dump().split('\n');
-    for (int i = 0; i < std::max(expected.size(), actual.size()); ++i)
-        ASSERT_EQ(actual.value(i).toStdString(), expected.value(i).toStdString())
-            << file << " line " << i + 1;
-}
 
 class SalesPrint : public SalesLedgerTest {
 protected:
@@ -85,7 +68,7 @@ TEST_F(SalesPrint, the_plain_list_prints_two_pages_in_both_eras) {
     EXPECT_EQ(western.page(0).textOf(QStringLiteral("txtPages")), QStringLiteral("2"));
     EXPECT_EQ(western.page(0).textOf(QStringLiteral("txt日付")), s(u"24/05/01"));
     EXPECT_EQ(western.page(0).textOf(QStringLiteral("txt数量")), s(u"2.50"));
-    matchGolden(western, "sales_list_two_pages.txt");
+    test::expectGolden("sales_list_two_pages.txt", western.dump());
 
     t->settings.EraDisplaySetting = s(u"和暦");
     readList();
@@ -95,7 +78,7 @@ TEST_F(SalesPrint, the_plain_list_prints_two_pages_in_both_eras) {
     const report::Document& era = target.printed[0];
     EXPECT_EQ(era.page(0).textOf(QStringLiteral("txt開始")), s(u"R06/05/01"));
     EXPECT_EQ(era.page(0).textOf(QStringLiteral("txt日付")), s(u"R06/05/01"));
-    matchGolden(era, "sales_list_era.txt");
+    test::expectGolden("sales_list_era.txt", era.dump());
 }
 
 struct CardCase {
@@ -125,7 +108,7 @@ TEST_F(SalesPrint, lc610_leaves_the_used_lines_and_heads_only_fresh_cards) {
                   c.headingOnFirst ? s(u"本店") : QString());
         EXPECT_EQ(doc.page(1).textOf(QStringLiteral("txt売上一覧タイトル")), s(u"顧客元帳"));
         EXPECT_EQ(doc.page(1).textOf(QStringLiteral("txt年")), QStringLiteral("2005"));
-        if (c.golden) matchGolden(doc, c.golden);
+        if (c.golden) test::expectGolden(c.golden, doc.dump());
     }
     // A start past the card's end takes its last line: the first listed row stands on line 30.
     const report::Document& last = target.previews[0];
@@ -180,7 +163,7 @@ TEST_F(SalesPrint, lc620_counts_the_cards_of_heading_rows_too) {
     PrnLC620(run(), input(), true);
     ASSERT_EQ(target.previews.size(), 1);
     EXPECT_EQ(target.previews[0].pageCount(), 2);
-    matchGolden(target.previews[0], "lc620_with_headings.txt");
+    test::expectGolden("lc620_with_headings.txt", target.previews[0].dump());
 }
 
 TEST_F(SalesPrint, card_lines_show_payments_decimals_and_dates_as_the_cards_want) {

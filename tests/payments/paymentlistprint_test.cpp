@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -8,6 +7,7 @@
 #include "payments/paymentlist.h"
 #include "payments/rpt入金一覧.h"
 #include "platform/report/pdfwriter.h"
+#include "support/golden.h"
 #include "support/testcontext.h"
 
 namespace rivo::payments {
@@ -38,16 +38,6 @@ protected:
         layout.restart();
         return layout.layOut();
     }
-    void matchGolden(const report::Document& doc, const char* file) {
-        QFile golden(QStringLiteral(RIVO_GOLDEN_DIR "/") + u(file));
-        if (qEnvironmentVariableIsSet("RIVO_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
-            golden.write(doc.dump().toUtf8());
-            return;
-        }
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << file;
-        EXPECT_EQ(doc.dump().toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
-    }
 
     test::TestContext t;
     layouts::PrintContext print;
@@ -71,7 +61,7 @@ TEST_F(PaymentListPrint, the_header_and_lines_stand_where_the_form_puts_them) {
     const double top = doc.setup.topMargin;
     EXPECT_EQ(page.itemsOf(u("txt名称")).value(1).box,
               QRectF(1300 + 1630, top + 1560 + 285, 4464, 283));
-    matchGolden(doc, "payment_list_page.txt");
+    test::expectGolden("payment_list_page.txt", doc.dump());
 }
 
 TEST_F(PaymentListPrint, era_dates_everywhere_unless_the_setting_is_western) {

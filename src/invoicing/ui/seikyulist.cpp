@@ -20,7 +20,6 @@
 #include "invoicing/ui/calendarscreendoor.h"
 #include "layouts/frame/printcontext.h"
 #include "layouts/frame/receiptpanelplan.h"
-#include "ledgerlist/saleslistprint.h"
 #include "platform/grid/datagrid.h"
 #include "platform/text/datetext.h"
 #include "platform/widgets/busypanel.h"
@@ -308,7 +307,7 @@ void SeikyuList::runChosen() {
     for (int i = 0; i < 4; ++i)
         if (opt印刷選択[i]->isChecked()) chosen = i;
     const InvoiceListPanel panel = shownPanel();
-    ledgerlist::PrintRun run{m_ctx, *s.printContext, *s.printTarget};
+    layouts::PrintRun run{m_ctx, *s.printContext, *s.printTarget};
     if (chosen == 0 && panel.cmb請求明細用紙 == kCalendarPaper) {
         CalendarScreenDoor door(s);
         Prn一括請求書710(m_ctx, panel.txt開始, panel.txt終了, TickedTargets(m_ctx), door);

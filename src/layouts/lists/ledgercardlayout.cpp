@@ -4,6 +4,7 @@
 #include "core/ledgerdefs.h"
 #include "layouts/frame/layoutsetup.h"
 #include "layouts/lists/listcontrols.h"
+#include "layouts/lists/saleslisttable.h"
 #include "platform/text/datetext.h"
 
 namespace rivo::layouts {
@@ -77,7 +78,7 @@ void LedgerCardLayout::design() {
 void LedgerCardLayout::reportStart() {
     ApplyPageSetupA4(*this);
     ApplyMargins(*this, form(), m_geometry.baseLeftMargin, 380, 10, 50);
-    BindLineSource(*this, m_ctx.paths.WorkDbPath, QStringLiteral("w売上一覧印刷"));
+    BindLineSource(*this, m_ctx.paths.WorkDbPath, kSalesListPrintTable);
     section(SectionKind::PageHeader)->height = m_geometry.headerHeight;
     section(SectionKind::Detail)->height = m_geometry.detailHeight;
     section(SectionKind::PageFooter)->height = 720;

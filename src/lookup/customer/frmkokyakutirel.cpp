@@ -2,7 +2,7 @@
 
 #include <QStyle>
 
-#include "lookup/common/dialogparts.h"
+#include "lookup/common/ui/dialogparts.h"
 #include "lookup/customer/customerlookupstate.h"
 #include "lookup/customer/customersearch.h"
 #include "lookup/kana/kanaindex.h"

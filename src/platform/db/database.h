@@ -16,6 +16,19 @@
 
 struct sqlite3;
 
+// Which of the data layer's ways to a database to use when:
+// - Database::exec, scalar and query: one statement, or one read walked once.
+// - Statement: one statement run many times with new values inside a step (a balance walk, a
+//   slip's lines), parsed once.
+// - RecordSet: the few rows of one table a step edits or adds by field name, where older files
+//   may lack a field (the upsert and replace patterns).
+// - RowInserter and RowReader: a large batch written into or read out of a table (the
+//   take-overs of earlier files), past Qt's driver for speed.
+// - Database::defineFunction (SqlFunction): a C++ rule that a set-based statement calls, so a
+//   step need not go row by row.
+// - Transaction: around every step that writes more than one row.
+// All of them bind values; none pastes a value into SQL text.
+
 namespace rivo::db {
 
 class Query;

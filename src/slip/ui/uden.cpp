@@ -250,10 +250,10 @@ void Uden::readCodeList(SlipCodeList list) {
             combo = cmbグループ名;
             break;
         case SlipCodeList::Unit:
-            combo = cmb単位;
+            combo = Cn商品詳細->cmb単位;
             break;
         case SlipCodeList::ProductClass:
-            combo = cmb商品区分;
+            combo = Cn商品詳細->cmb商品区分;
             break;
         case SlipCodeList::Proviso:
             combo = cmb但書;

@@ -5,6 +5,7 @@
 #include "core/ui/receiptblock.h"
 #include "core/ui/registerchoicepanel.h"
 #include "core/ui/screenwindow.h"
+#include "masters/ui/productdetailpanel.h"
 #include "slip/salesslip.h"
 #include "slip/slipcodelists.h"
 
@@ -190,13 +191,10 @@ public:
     widgets::NumberBox* txt合計 = nullptr;
 
     widgets::BusyPanel* CnEntryMsg = nullptr;
-    widgets::Frame3D* Cn商品詳細 = nullptr;
+    // The shared product detail panel and, for the code that reads them, three of its boxes.
+    masters::ProductDetailPanel* Cn商品詳細 = nullptr;
     widgets::TextBox* txt品名 = nullptr;
-    widgets::ComboBox* cmb商品区分 = nullptr;
-    widgets::ComboBox* cmb単位 = nullptr;
     widgets::NumberBox* num単価 = nullptr;
-    widgets::TextBox* txtふりがな詳細 = nullptr;
-    QCheckBox* chk非課税 = nullptr;
     QCheckBox* Chkクイック = nullptr;
     core::RegisterChoicePanel* SelEnt = nullptr;
     widgets::ComboBox* cmb売上伝票用紙 = nullptr;

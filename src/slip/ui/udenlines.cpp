@@ -12,6 +12,7 @@
 #include "slip/salesslip.h"
 #include "slip/slipcellrules.h"
 #include "slip/sliplineops.h"
+#include "slip/slipworktables.h"
 #include "masters/productnames.h"
 #include "slip/ui/uden.h"
 
@@ -46,7 +47,7 @@ UdenLines::UdenLines(Uden& screen, core::Context& ctx, lookup::Lookups& lookups)
 }
 
 void UdenLines::Clear商品参照() {
-    m_ctx.WorkDb.exec(QStringLiteral("DELETE FROM \"w売伝商品\""));
+    ClearSlipProductList(m_ctx.WorkDb);
     m_screen.DD商品名->refresh();
 }
 

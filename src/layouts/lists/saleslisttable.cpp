@@ -1,8 +1,8 @@
-#include "ledgerlist/saleslisttable.h"
+#include "layouts/lists/saleslisttable.h"
 
 #include "platform/db/database.h"
 
-namespace rivo::ledgerlist {
+namespace rivo::layouts {
 
 namespace {
 
@@ -39,4 +39,4 @@ bool ClearSalesList(db::Database& workDb) {
            workDb.exec(QStringLiteral("DELETE FROM \"%1\"").arg(kSalesListTable));
 }
 
-}  // namespace rivo::ledgerlist
+}  // namespace rivo::layouts
