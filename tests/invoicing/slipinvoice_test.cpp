@@ -73,7 +73,6 @@ TEST_F(SlipInvoice, issue_date_today_or_the_slip_date_and_none_undated) {
 
     // "印刷" with an empty slip date: no issue date on the slip-dated forms, no line date.
     screen.slipDate.reset();
-    screen.txt日付.clear();
     for (const char* paper : {"B-640", "B-650", "A4白紙"}) {
         print(paper, true);
         EXPECT_FALSE(context.invoice.IssueDate.isValid()) << paper;

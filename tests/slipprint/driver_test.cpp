@@ -24,7 +24,7 @@ protected:
         slip::EnsureSlipWorkTables(t->WorkDb);
         slip::ClearSlipLines(t->WorkDb);
         screen.txt伝票番号 = "1234567";
-        screen.txt日付 = "26/12/17";
+        screen.slipDate = QDate(2026, 12, 17);
         screen.txt郵便番号 = "1500001";
         screen.cmb顧客名 = "山田商店";
         screen.cmb敬称 = "様";
@@ -232,7 +232,7 @@ TEST_F(Drivers, receipt_fields_of_the_stub) {
     name({1});
     screen.num領収証金額 = Money();
     screen.num領収証番号 = Money::fromYen(42);
-    screen.Dt領収証日付 = "26/12/20";
+    screen.receiptDate = QDate(2026, 12, 20);
     screen.cmb但書 = "お品代として";
     print("D-620", true, true);
     const layouts::SlipPrintHeader& h = printContext.slip;
