@@ -150,7 +150,7 @@ TEST_F(SalesPrint, lc620_prints_each_card_as_a_job_with_a_prompt_between) {
         PrnLC620(run(), input(QString::fromLatin1(c.startLine)), false);
         ASSERT_EQ(target.printed.size(), c.jobs);
         for (const report::Document& job : target.printed) {
-            EXPECT_EQ(job.title, QStringLiteral("PrintLC620"));
+            EXPECT_EQ(job.title, QStringLiteral("売上元帳 LC-620"));
             EXPECT_EQ(job.pageCount(), 1);
         }
         ASSERT_EQ(t.messages().shown.size(), std::max(0, c.jobs - 1));
