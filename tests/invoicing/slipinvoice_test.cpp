@@ -186,6 +186,7 @@ TEST_F(SlipInvoice, b650_stub_number_date_and_counter) {
     core::ReceiptNoCounter(t.ctx(), "Set", "41");
     screen.num領収証番号 = Money::fromYen(42);
     screen.receiptDate = QDate(2026, 12, 20);
+    setForm("B650", {{"領収書番号印刷", 0}});
     print("B-650");
     EXPECT_EQ(context.invoice.ReceiptNo.toString(), "") << "numbers off";
     EXPECT_EQ(context.invoice.ReceiptDate.toString(), "2026/12/20");

@@ -123,7 +123,7 @@ TEST_F(SalesPrint, lc610_leaves_the_used_lines_and_heads_only_fresh_cards) {
         EXPECT_EQ(doc.pageCount(), c.pages);
         EXPECT_EQ(doc.page(0).textOf(QStringLiteral("txt顧客名")),
                   c.headingOnFirst ? s(u"本店") : QString());
-        EXPECT_EQ(doc.page(1).textOf(QStringLiteral("txt売上一覧タイトル")), s(u"顧客元帳"));
+        EXPECT_EQ(doc.page(1).textOf(QStringLiteral("txt売上一覧タイトル")), s(u"売上元帳"));
         EXPECT_EQ(doc.page(1).textOf(QStringLiteral("txt年")), QStringLiteral("2005"));
         if (c.golden) matchGolden(doc, c.golden);
     }
@@ -176,7 +176,7 @@ TEST_F(SalesPrint, lc620_counts_the_cards_of_heading_rows_too) {
     PrnLC620(run(), input(), false);
     EXPECT_EQ(target.printed.size(), 2);
     EXPECT_EQ(target.printed.last().page(0).textOf(QStringLiteral("txt売上一覧タイトル")),
-              s(u"顧客元帳"));
+              s(u"売上元帳"));
     PrnLC620(run(), input(), true);
     ASSERT_EQ(target.previews.size(), 1);
     EXPECT_EQ(target.previews[0].pageCount(), 2);

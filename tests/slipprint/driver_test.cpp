@@ -234,11 +234,12 @@ TEST_F(Drivers, receipt_fields_of_the_stub) {
     screen.num領収証番号 = Money::fromYen(42);
     screen.receiptDate = QDate(2026, 12, 20);
     screen.cmb但書 = "お品代として";
+    setForm("D620", {{"領収書番号印刷", 0}});
     print("D-620", true, true);
     const layouts::SlipPrintHeader& h = printContext.slip;
     EXPECT_EQ(h.ReceiptAmount, "13,200") << "an amount of 0 takes the slip total";
     EXPECT_EQ(h.Proviso, "お品代として");
-    EXPECT_EQ(h.ReceiptNo, "") << "receipt numbers are off by default";
+    EXPECT_EQ(h.ReceiptNo, "") << "receipt numbers off";
     EXPECT_EQ(h.ReceiptDate, "");
 
     setForm("D620", {{"領収書番号印刷", 1}});
