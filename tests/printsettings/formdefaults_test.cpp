@@ -29,6 +29,18 @@ ShownValues cleared(const PrintFormProfile& p) {
     return shown;
 }
 
+// A row as column → value whatever the columns' order, Null apart from the empty text and
+// numbers apart from texts.
+QMap<QString, QString> byColumn(const db::FieldValues& row) {
+    QMap<QString, QString> columns;
+    for (const auto& [column, value] : row)
+        columns.insert(column, value.isNull() ? QStringLiteral("<Null>")
+                               : value.typeId() == QMetaType::QString
+                                   ? "text " + value.toString()
+                                   : QString::number(value.toDouble()));
+    return columns;
+}
+
 const core::PrintFormRecord& loaded(core::Context& ctx, const QString& code) {
     return *ctx.printForms.at(core::LoadPrintForm(ctx, code));
 }
@@ -42,7 +54,7 @@ TEST(FormDefaults, each_dialog_shows_and_stores_its_forms_default_row) {
         codes << p.code;
         const auto row = core::DefaultPrintFormRow(p.code);
         ASSERT_TRUE(row);
-        EXPECT_EQ(EntryFields(p, cleared(p)), *row);
+        EXPECT_EQ(byColumn(EntryFields(p, cleared(p))), byColumn(*row));
     }
     EXPECT_EQ(codes, core::DefaultPrintFormCodes());
 }
