@@ -17,6 +17,7 @@
 #include "layouts/invoices/rpt請求明細610.h"
 #include "layouts/invoices/rpt請求書.h"
 #include "platform/widgets/colors.h"
+#include "platform/widgets/colorswatch.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/frame3d.h"
 #include "platform/widgets/numberbox.h"
@@ -204,6 +205,8 @@ TEST(InvoiceDialog, ba4_colour_and_hidden_shift) {
     PrintFormDialog* d = f.open("SetPrnBA4");
     auto* number = f.control<widgets::NumberBox>(d, "num白紙罫線色");
     EXPECT_EQ(number->wholeValue(), 0) << "a Null colour leaves the box black";
+    EXPECT_EQ(f.control<widgets::ColorSwatch>(d, "Pic罫線色")->colorNumber(), 0)
+        << "the swatch shows the black the form prints with, not the window's white";
     EXPECT_TRUE(d->control("numT1")->isHidden());
     EXPECT_TRUE(number->isHidden());
     f.tc.dialogs().colors.enqueue(255);
