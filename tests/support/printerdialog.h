@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
@@ -17,8 +18,14 @@ inline void answerPrinterDialog(const QString& path) {
     QTimer::singleShot(0, [path] {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
-        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-        if (file && !path.isEmpty()) file->setText(path);
+        if (!path.isEmpty()) {
+            // The file entry stands last in the printer list, after any queue a cupsd offers,
+            // so no test ever sends a job to a real printer.
+            if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers")))
+                printers->setCurrentIndex(printers->count() - 1);
+            if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+                file->setText(path);
+        }
         dialog->accept();
     });
 }
