@@ -15,7 +15,6 @@ namespace rivo::ledgerlist {
 
 namespace {
 
-const QString kJobName = QStringLiteral("PrintLC620");
 const QString kNextSheet = QStringLiteral("次ページを印刷します。用紙の準備を確認をしてください。");
 
 QString columnList() {
@@ -97,7 +96,7 @@ void PrnLC620(PrintRun run, const SalesListPrint& input, bool preview) {
     // card.
     const int cards = layout.layOut().pageCount();
     for (int card = 0; card < cards; ++card) {
-        if (!layout.printPage(run.target, card, kJobName)) return;
+        if (!layout.printPage(run.target, card, layout.title)) return;
         if (card < cards - 1)
             core::ShowMsg(run.ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
                           kNextSheet);

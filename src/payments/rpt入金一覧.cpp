@@ -28,6 +28,7 @@ QString headingLine() {
 rpt入金一覧::rpt入金一覧(core::Context& ctx, layouts::PrintContext& print)
     : PrintLayout(ctx, print) {
     design();
+    title = QStringLiteral("入金一覧");
 }
 
 void rpt入金一覧::design() {

@@ -73,7 +73,6 @@ TEST_F(SlipInvoice, issue_date_today_or_the_slip_date_and_none_undated) {
 
     // "印刷" with an empty slip date: no issue date on the slip-dated forms, no line date.
     screen.slipDate.reset();
-    screen.txt日付.clear();
     for (const char* paper : {"B-640", "B-650", "A4白紙"}) {
         print(paper, true);
         EXPECT_FALSE(context.invoice.IssueDate.isValid()) << paper;
@@ -187,6 +186,7 @@ TEST_F(SlipInvoice, b650_stub_number_date_and_counter) {
     core::ReceiptNoCounter(t.ctx(), "Set", "41");
     screen.num領収証番号 = Money::fromYen(42);
     screen.receiptDate = QDate(2026, 12, 20);
+    setForm("B650", {{"領収書番号印刷", 0}});
     print("B-650");
     EXPECT_EQ(context.invoice.ReceiptNo.toString(), "") << "numbers off";
     EXPECT_EQ(context.invoice.ReceiptDate.toString(), "2026/12/20");

@@ -106,7 +106,7 @@ TEST_F(SalesPrint, lc610_leaves_the_used_lines_and_heads_only_fresh_cards) {
         EXPECT_EQ(doc.pageCount(), c.pages);
         EXPECT_EQ(doc.page(0).textOf(QStringLiteral("txt顧客名")),
                   c.headingOnFirst ? s(u"本店") : QString());
-        EXPECT_EQ(doc.page(1).textOf(QStringLiteral("txt売上一覧タイトル")), s(u"顧客元帳"));
+        EXPECT_EQ(doc.page(1).textOf(QStringLiteral("txt売上一覧タイトル")), s(u"売上元帳"));
         EXPECT_EQ(doc.page(1).textOf(QStringLiteral("txt年")), QStringLiteral("2005"));
         if (c.golden) test::expectGolden(c.golden, doc.dump());
     }
@@ -133,7 +133,7 @@ TEST_F(SalesPrint, lc620_prints_each_card_as_a_job_with_a_prompt_between) {
         PrnLC620(run(), input(QString::fromLatin1(c.startLine)), false);
         ASSERT_EQ(target.printed.size(), c.jobs);
         for (const report::Document& job : target.printed) {
-            EXPECT_EQ(job.title, QStringLiteral("PrintLC620"));
+            EXPECT_EQ(job.title, QStringLiteral("売上元帳 LC-620"));
             EXPECT_EQ(job.pageCount(), 1);
         }
         ASSERT_EQ(t.messages().shown.size(), std::max(0, c.jobs - 1));
@@ -159,7 +159,7 @@ TEST_F(SalesPrint, lc620_counts_the_cards_of_heading_rows_too) {
     PrnLC620(run(), input(), false);
     EXPECT_EQ(target.printed.size(), 2);
     EXPECT_EQ(target.printed.last().page(0).textOf(QStringLiteral("txt売上一覧タイトル")),
-              s(u"顧客元帳"));
+              s(u"売上元帳"));
     PrnLC620(run(), input(), true);
     ASSERT_EQ(target.previews.size(), 1);
     EXPECT_EQ(target.previews[0].pageCount(), 2);

@@ -263,8 +263,7 @@ void SeikyuList::cmd印刷_Click() {
     Grid請求一覧->commitEdit();
     Sel印刷->show();
     Sel印刷->raise();
-    nm印刷部数->setValue(std::int64_t(1));
-    dt請求書印刷日->setToday();
+    resetIssueDate();
     setUpReceiptPanel();
 }
 
@@ -287,7 +286,9 @@ void SeikyuList::setUpReceiptPanel() {
     Cn但書->raise();
 }
 
-void SeikyuList::paperLeft() {
+// The copies back to 1 and the issue date to today, shown in the date style in force: the
+// panel's first opening shows it in that style as well as a later change of paper.
+void SeikyuList::resetIssueDate() {
     const bool western = text::isWesternEra(m_ctx.settings.EraDisplaySetting);
     const QString pattern =
         western ? QStringLiteral("yyyy/mm/dd") : QStringLiteral("gggee年mm月dd日");
@@ -297,6 +298,10 @@ void SeikyuList::paperLeft() {
                                                     : QStringLiteral("gggee年mm月"));
     nm印刷部数->setValue(std::int64_t(1));
     dt請求書印刷日->setToday();
+}
+
+void SeikyuList::paperLeft() {
+    resetIssueDate();
     setUpReceiptPanel();
 }
 

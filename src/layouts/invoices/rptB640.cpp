@@ -64,6 +64,8 @@ InvoiceFormDesign designB640() {
 }  // namespace
 
 rptB640::rptB640(core::Context& ctx, PrintContext& print)
-    : PrePrintedInvoice(ctx, print, designB640()) {}
+    : PrePrintedInvoice(ctx, print, designB640()) {
+    title = QStringLiteral("請求書 B-640");
+}
 
 }  // namespace rivo::layouts

@@ -69,6 +69,7 @@ InvoiceFormDesign designB650() {
 
 rptB650::rptB650(core::Context& ctx, PrintContext& print)
     : PrePrintedInvoice(ctx, print, designB650()) {
+    title = QStringLiteral("請求書 B-650");
     designStub();
 }
 

@@ -60,6 +60,8 @@ InvoiceFormDesign designB610() {
 }  // namespace
 
 rpt請求明細610::rpt請求明細610(core::Context& ctx, PrintContext& print)
-    : PrePrintedInvoice(ctx, print, designB610()) {}
+    : PrePrintedInvoice(ctx, print, designB610()) {
+    title = QStringLiteral("請求書 B-610");
+}
 
 }  // namespace rivo::layouts

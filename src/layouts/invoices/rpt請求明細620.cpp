@@ -61,6 +61,8 @@ InvoiceFormDesign designB620() {
 }  // namespace
 
 rpt請求明細620::rpt請求明細620(core::Context& ctx, PrintContext& print)
-    : PrePrintedInvoice(ctx, print, designB620()) {}
+    : PrePrintedInvoice(ctx, print, designB620()) {
+    title = QStringLiteral("請求書 B-620");
+}
 
 }  // namespace rivo::layouts

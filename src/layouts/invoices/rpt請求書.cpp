@@ -48,6 +48,7 @@ QString quantityFormat(const QString& decimalUse, bool quantity) {
 }  // namespace
 
 rpt請求書::rpt請求書(core::Context& ctx, PrintContext& print) : PrintLayout(ctx, print) {
+    title = QStringLiteral("請求書 A4白紙");
     designHeader();
     designDetail();
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 0);

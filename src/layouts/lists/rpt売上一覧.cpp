@@ -19,6 +19,7 @@ QString s(const char16_t* text) { return QString::fromUtf16(text); }
 
 rpt売上一覧::rpt売上一覧(core::Context& ctx, PrintContext& print) : PrintLayout(ctx, print) {
     design();
+    title = QStringLiteral("売上一覧");
 }
 
 void rpt売上一覧::design() {

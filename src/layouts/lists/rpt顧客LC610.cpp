@@ -32,6 +32,8 @@ const LedgerCardGeometry kLC610{
 }  // namespace
 
 rpt顧客LC610::rpt顧客LC610(core::Context& ctx, PrintContext& print)
-    : LedgerCardLayout(ctx, print, kLC610) {}
+    : LedgerCardLayout(ctx, print, kLC610) {
+    title = QStringLiteral("売上元帳 LC-610");
+}
 
 }  // namespace rivo::layouts

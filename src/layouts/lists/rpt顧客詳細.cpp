@@ -44,6 +44,7 @@ const Entry kEntries[] = {
 
 rpt顧客詳細::rpt顧客詳細(core::Context& ctx, PrintContext& print) : PrintLayout(ctx, print) {
     design();
+    title = QStringLiteral("顧客詳細");
 }
 
 void rpt顧客詳細::design() {

@@ -44,6 +44,7 @@ QString name(const StubField& f) { return QString::fromUtf16(f.design.name); }
 rptD620::rptD620(core::Context& ctx, PrintContext& print)
     : TwoCopySheet(ctx, print, design(),
                    [&ctx, &print] { return std::make_unique<rptD620明細>(ctx, print); }) {
+    title = QStringLiteral("売上伝票 D-620");
     for (const StubField& f : kStub) AddFields(detail(), kFace, {f.design});
     control(QStringLiteral("txt領収書金額")).font.face = QStringLiteral("ＭＳ ゴシック");
 }

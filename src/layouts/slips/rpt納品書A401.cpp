@@ -54,6 +54,7 @@ QString customerInfo(const SlipPrintHeader& h) {
 }  // namespace
 
 rpt納品書A401::rpt納品書A401(core::Context& ctx, PrintContext& print) : PrintLayout(ctx, print) {
+    title = QStringLiteral("納品書 A4白紙");
     design();
     pageSetup.orientation = report::Orientation::Portrait;
     pageSetup.rightMargin = 200;
