@@ -11,7 +11,8 @@ namespace rivo {
 class DecimalText;
 
 // An exact currency amount: a 64-bit count of ten-thousandths of a yen, as the ledger's
-// fixed-point money fields hold it. Sums and balances never pass through a double.
+// fixed-point money fields hold it. Sums and balances never pass through a double. Line
+// quantities are kept in it too, to the same four places.
 //
 // Limits: an amount lies within ±max(), ±(2^63 − 1) ten-thousandths, so every amount has a
 // negation. What can refuse (parse, fromVariant, fromDecimal) refuses a value beyond that;
