@@ -10,12 +10,13 @@
 
 #include "platform/text/datetext.h"
 #include "platform/widgets/beep.h"
+#include "platform/widgets/standardicons.h"
 
 namespace rivo::widgets {
 
 DateBox::DateBox(QWidget* parent) : QLineEdit(parent) {
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    QAction* drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), TrailingPosition);
+    QAction* drop = addAction(standardIcon(QStyle::SP_ArrowDown), TrailingPosition);
     connect(drop, &QAction::triggered, this, &DateBox::showCalendar);
 
     m_popup = new QWidget(this, Qt::Popup);
