@@ -72,6 +72,21 @@ World& world() {
 const QString kOfDay =
     QStringLiteral("+\"伝票番号\" = 9999999 AND \"日付\" = ? AND \"伝票区分\" IN (21, 23)");
 
+// One prepared UPDATE per line's target moving its balances from the payment moment on: less
+// the amount for a posting, plus it for a deletion.
+void shiftTargets(bench::SqliteFloor& f, const QList<payments::PaymentLine>& lines,
+                  const QString& at, int sign) {
+    sqlite3_stmt* shift = f.prepare(
+        QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" + ? WHERE \"請求先名\" = ? "
+                       "AND \"請求先グループ名\" = '' AND \"日付\" >= ?"));
+    for (const payments::PaymentLine& l : lines) {
+        sqlite3_bind_int64(shift, 1, sign * l.入金額->wholeYen());
+        bench::SqliteFloor::bind(shift, 2, l.請求先名);
+        bench::SqliteFloor::bind(shift, 3, at);
+        f.run(shift);
+    }
+}
+
 // The floor of a posting, through SQLite's C interface on a connection of its own to the data
 // file (WAL, full sync), in one transaction: the date's rows of the targets out (when `remove`),
 // one prepared INSERT per line, and one prepared UPDATE per target moving its balances from the
@@ -88,9 +103,6 @@ void floorPost(bench::SqliteFloor& f, const QList<payments::PaymentLine>& lines,
         "INSERT INTO \"顧客元帳\" (\"伝票番号\", \"日付\", \"伝票区分\", \"行番号\", "
         "\"請求先名\", \"請求先グループ名\", \"顧客名\", \"グループ名\", \"商品名\", "
         "\"入金額\") VALUES (9999999, ?, 21, ?, ?, '', ?, '', ?, ?)"));
-    sqlite3_stmt* shift = f.prepare(
-        QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" - ? WHERE \"請求先名\" = ? "
-                       "AND \"請求先グループ名\" = '' AND \"日付\" >= ?"));
     int n = 0;
     for (const payments::PaymentLine& l : lines) {
         bench::SqliteFloor::bind(insert, 1, at);
@@ -101,12 +113,7 @@ void floorPost(bench::SqliteFloor& f, const QList<payments::PaymentLine>& lines,
         sqlite3_bind_int64(insert, 6, l.入金額->wholeYen());
         f.run(insert);
     }
-    for (const payments::PaymentLine& l : lines) {
-        sqlite3_bind_int64(shift, 1, l.入金額->wholeYen());
-        bench::SqliteFloor::bind(shift, 2, l.請求先名);
-        bench::SqliteFloor::bind(shift, 3, at);
-        f.run(shift);
-    }
+    shiftTargets(f, lines, at, -1);
     f.exec("COMMIT");
 }
 
@@ -117,15 +124,7 @@ void floorDelete(bench::SqliteFloor& f, const QList<payments::PaymentLine>& line
     sqlite3_stmt* del = f.prepare(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE ") + kOfDay);
     bench::SqliteFloor::bind(del, 1, at);
     f.run(del);
-    sqlite3_stmt* shift = f.prepare(
-        QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" + ? WHERE \"請求先名\" = ? "
-                       "AND \"請求先グループ名\" = '' AND \"日付\" >= ?"));
-    for (const payments::PaymentLine& l : lines) {
-        sqlite3_bind_int64(shift, 1, l.入金額->wholeYen());
-        bench::SqliteFloor::bind(shift, 2, l.請求先名);
-        bench::SqliteFloor::bind(shift, 3, at);
-        f.run(shift);
-    }
+    shiftTargets(f, lines, at, 1);
     f.exec("COMMIT");
 }
 

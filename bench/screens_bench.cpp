@@ -13,7 +13,6 @@
 #include "benchmain.h"
 #include "calendar/ui/calinput.h"
 #include "core/context.h"
-#include "core/messages/messagesink.h"
 #include "core/ui/appshell.h"
 #include "layouts/frame/printcontext.h"
 #include "ledgerdataset.h"
@@ -30,11 +29,6 @@ using bench::LedgerDataset;
 
 namespace {
 
-class YesSink : public core::MessageSink {
-public:
-    bool show(const core::Message&) override { return true; }
-};
-
 class NoInputMethod : public widgets::InputMethod {
 public:
     void setOpen(QWidget*, bool) override {}
@@ -49,7 +43,6 @@ public:
 struct World {
     QTemporaryDir dir;
     std::unique_ptr<core::Context> ctx;
-    YesSink yes;
     NoInputMethod ime;
     NoLookups lookups;
     report::RecordingPrintTarget printer;
@@ -61,7 +54,6 @@ World& world() {
     static World* w = [] {
         auto* w = new World;
         w->ctx = LedgerDataset::openedOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR), w->dir.path());
-        w->ctx->messages = &w->yes;
         w->shell = std::make_unique<core::AppShell>(*w->ctx, w->ime);
         w->shell->printTarget = &w->printer;
         w->shell->printContext = &w->print;
