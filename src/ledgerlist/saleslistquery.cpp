@@ -8,6 +8,7 @@
 #include "ledgerlist/carryover.h"
 #include "ledgerlist/salesscope.h"
 #include "platform/db/database.h"
+#include "platform/db/scratchwrites.h"
 #include "platform/db/transaction.h"
 #include "platform/db/valuefunctions.h"
 #include "platform/text/datetext.h"
@@ -181,6 +182,7 @@ SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
     const SalesListView view = Normalised(shown);
     SalesListRead result;
     db::Database& work = ctx.WorkDb;
+    const db::ScratchWrites scratch(work);
     // Emptied together with the refill, in one transaction.
     if (!layouts::EnsureSalesListTables(work)) return result;
     const SalesScope scope = DecideScope(ctx, view.customer, view.group);
@@ -199,7 +201,9 @@ SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
                 work.exec(stagedTable());
     {
         db::Transaction step(work);
-        read = read && step.active() && layouts::ClearSalesList(work) &&
+        // The tables are there (ensured above).
+        read = read && step.active() &&
+               work.exec(QStringLiteral("DELETE FROM \"%1\"").arg(layouts::kSalesListTable)) &&
                work.exec(QStringLiteral("DELETE FROM ") + kStaged) &&
                work.exec(staged.sql, staged.params) && work.exec(listed.sql, listed.params);
         std::optional<QVariant> counted;

@@ -6,7 +6,8 @@
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
+#include "platform/db/rowreader.h"
+#include "platform/db/scratchwrites.h"
 #include "platform/db/transaction.h"
 #include "platform/types/dbdatetime.h"
 
@@ -94,8 +95,8 @@ int rowCount(db::Database& work) {
 
 // Summed here, not in SQL, so the total stays exact money whatever the column holds.
 std::optional<Money> sumAmounts(db::Database& work) {
-    db::Query q = work.query(
-        QStringLiteral("SELECT \"入金額\" FROM \"w入金一覧\" WHERE \"入金額\" IS NOT NULL"));
+    db::RowReader q(
+        work, QStringLiteral("SELECT \"入金額\" FROM \"w入金一覧\" WHERE \"入金額\" IS NOT NULL"));
     if (!q.ok()) return Money();
     std::optional<Money> total;
     while (q.next())
@@ -114,6 +115,7 @@ bool EnsurePaymentListTable(db::Database& workDb) {
 }
 
 bool ClearPaymentList(db::Database& workDb) {
+    const db::ScratchWrites scratch(workDb);
     return workDb.exec(QStringLiteral("DELETE FROM \"w入金一覧\""));
 }
 
@@ -133,6 +135,7 @@ PaymentListResult Read入金一覧(core::Context& ctx, PaymentListRequest reques
     result.start = request.start;
     result.end = request.end;
     db::Database& work = ctx.WorkDb;
+    const db::ScratchWrites scratch(work);
     bool read = work.attach(kDataSchema, ctx.DataDb.path());
     {
         db::Transaction step(work);

@@ -1,6 +1,7 @@
 #include "layouts/lists/saleslisttable.h"
 
 #include "platform/db/database.h"
+#include "platform/db/scratchwrites.h"
 
 namespace rivo::layouts {
 
@@ -35,6 +36,7 @@ bool EnsureSalesListTables(db::Database& workDb) {
 }
 
 bool ClearSalesList(db::Database& workDb) {
+    const db::ScratchWrites scratch(workDb);
     return EnsureSalesListTables(workDb) &&
            workDb.exec(QStringLiteral("DELETE FROM \"%1\"").arg(kSalesListTable));
 }

@@ -15,6 +15,7 @@
 #include "platform/db/sqlfunction.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // Which of the data layer's ways to a database to use when:
 // - Database::exec, scalar and query: one statement, or one read walked once.
@@ -127,6 +128,10 @@ private:
     friend class RowReader;
     friend class Statement;
 
+    // A statement of RowReader's cache, or null when `sql` has none free; given back reset.
+    sqlite3_stmt* takeNative(const QString& sql);
+    void giveBackNative(const QString& sql, sqlite3_stmt* stmt);
+
     void setError(const QString& message);
     // Keeps the error of a failed statement and counts it as a fault unless it only refused
     // its own row; always false.
@@ -142,6 +147,7 @@ private:
     QSqlDatabase m_db;
     sqlite3* m_sqlite = nullptr;  // the driver's connection, for its transaction state
     QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;
+    QHash<QString, sqlite3_stmt*> m_native;
     QStringList m_attached;
     QSet<QString> m_functions;
     int m_rowsAffected = 0;

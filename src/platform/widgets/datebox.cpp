@@ -10,14 +10,20 @@
 
 #include "platform/text/datetext.h"
 #include "platform/widgets/beep.h"
+#include "platform/widgets/standardicons.h"
 
 namespace rivo::widgets {
 
 DateBox::DateBox(QWidget* parent) : QLineEdit(parent) {
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    QAction* drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), TrailingPosition);
+    QAction* drop = addAction(standardIcon(QStyle::SP_ArrowDown), TrailingPosition);
     connect(drop, &QAction::triggered, this, &DateBox::showCalendar);
+}
 
+// Built at the first drop-down: a screen holds several date boxes, and a calendar widget costs
+// each of them about a millisecond at every opening of the screen.
+void DateBox::buildCalendar() {
+    if (m_popup) return;
     m_popup = new QWidget(this, Qt::Popup);
     auto* layout = new QVBoxLayout(m_popup);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -94,7 +100,12 @@ std::optional<QDate> DateBox::readTyped(const QString& typed) const {
     return std::nullopt;
 }
 
-QString DateBox::calendarTitle() const { return m_title->text(); }
+QCalendarWidget* DateBox::calendar() {
+    buildCalendar();
+    return m_calendar;
+}
+
+QString DateBox::calendarTitle() const { return m_title ? m_title->text() : QString(); }
 
 void DateBox::updateTitle() {
     m_title->setText(text::formatDate(QDate(m_calendar->yearShown(), m_calendar->monthShown(), 1),
@@ -102,6 +113,7 @@ void DateBox::updateTitle() {
 }
 
 void DateBox::showCalendar() {
+    buildCalendar();
     const QDate start = m_value.value_or(m_today());
     m_calendar->setSelectedDate(start);
     m_calendar->setCurrentPage(start.year(), start.month());
@@ -112,7 +124,9 @@ void DateBox::showCalendar() {
     m_calendar->setFocus();
 }
 
-void DateBox::hideCalendar() { m_popup->hide(); }
+void DateBox::hideCalendar() {
+    if (m_popup) m_popup->hide();
+}
 
 void DateBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
@@ -138,7 +152,7 @@ void DateBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void DateBox::focusOutEvent(QFocusEvent* event) {
     // The calendar popup takes the focus while it is open; the box is not left then.
-    if (m_popup->isVisible()) {
+    if (m_popup && m_popup->isVisible()) {
         QLineEdit::focusOutEvent(event);
         return;
     }

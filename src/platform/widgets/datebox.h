@@ -35,7 +35,7 @@ public:
 
     void showCalendar();
     void hideCalendar();
-    QCalendarWidget* calendar() const { return m_calendar; }
+    QCalendarWidget* calendar();
     QString calendarTitle() const;
 
 Q_SIGNALS:
@@ -52,6 +52,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void buildCalendar();
     void commitTyped();
     std::optional<QDate> readTyped(const QString& typed) const;
     void showValue();
