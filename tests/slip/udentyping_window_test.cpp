@@ -6,8 +6,10 @@
 #include "core/ui/appshell.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/combobox.h"
+#include "platform/widgets/picturebutton.h"
 #include "slip/sliplinetable.h"
 #include "slip/ui/uden.h"
+#include "slip/ui/udenlines.h"
 #include "support/qtwarnings.h"
 #include "support/recordinginputmethod.h"
 #include "support/xinput.h"
@@ -66,6 +68,33 @@ TEST_F(UdenTypingTest, lines_typed_ahead_land_in_the_cells_meant) {
     EXPECT_EQ(typed.join('\n').toStdString(), expected.join('\n').toStdString());
     EXPECT_EQ(g->row(), lines);
     EXPECT_EQ(warnings.all().filter("does not belong").join('\n').toStdString(), "");
+}
+
+// Typed lines not registered: every way of closing the slip asks first, and the default
+// answer keeps the slip and its lines; a cleared slip closes at once.
+TEST_F(UdenTypingTest, closing_with_typed_lines_asks_first) {
+    shell.addScreen(QString::fromUtf16(kUdenName),
+                    [this](core::AppShell& s) { return new Uden(s, lookups); });
+    auto* slip = qobject_cast<Uden*>(shell.showScreen(QString::fromUtf16(kUdenName)));
+    ASSERT_NE(slip, nullptr);
+    bringForward(slip);
+    slip->lines->focusProductName();
+    test::typeAhead(Keys() << "牛乳" << Qt::Key_Return);
+    auto isOpen = [this] { return shell.windows.isLoaded(QString::fromUtf16(kUdenName)); };
+
+    EXPECT_TRUE(test::closeFromTitleBar(slip));
+    ASSERT_TRUE(isOpen());
+    slip->cmd戻る->click();
+    ASSERT_TRUE(isOpen());
+    QStringList asked;
+    for (const core::Message& m : t.messages().shown) asked << m.kind;
+    EXPECT_EQ(asked, QStringList({"終了確認", "終了確認"}));
+    EXPECT_EQ(ReadSlipLines(t->WorkDb).value(0).商品名, u("牛乳"));
+
+    slip->cmdクリア->click();
+    EXPECT_TRUE(test::closeFromTitleBar(slip));
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(t.messages().shown.size(), 2);
 }
 
 }  // namespace

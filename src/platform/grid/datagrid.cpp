@@ -253,11 +253,12 @@ bool DataGrid::updateRow() {
 }
 
 void DataGrid::endCellEdit(bool commit) {
-    // Handlers of the commit may open a modal dialog, and the focus it takes closes the
-    // editor already.
-    const QPointer<QWidget> editor = indexWidget(currentIndex());
+    // Handlers of the commit may close the editor already: a modal dialog takes the focus, a
+    // move of the current cell ends the edit. A closed editor is no longer the view's.
+    const QPersistentModelIndex at = currentIndex();
+    const QPointer<QWidget> editor = indexWidget(at);
     if (editor && commit) commitData(editor);
-    if (editor)
+    if (editor && indexWidget(at) == editor)
         closeEditor(editor, commit ? QAbstractItemDelegate::NoHint
                                    : QAbstractItemDelegate::RevertModelCache);
 }
