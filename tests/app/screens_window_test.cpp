@@ -7,11 +7,15 @@
 #include <QTest>
 
 #include "app/programscreens.h"
+#include "calendar/calendarworktable.h"
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
 #include "layouts/frame/printcontext.h"
 #include "lookup/common/lookups.h"
+#include "payments/ui/ndencolumns.h"
+#include "platform/grid/datagrid.h"
 #include "platform/report/recordingprinttarget.h"
+#include "slip/slipcellrules.h"
 #include "support/activewindow.h"
 #include "support/fixedfontfaces.h"
 #include "support/recordinginputmethod.h"
@@ -119,6 +123,38 @@ TEST_F(ProgramScreensTest, a_screen_opens_centred_then_where_it_was_last_and_alw
         }
     }
     EXPECT_EQ(window->frameGeometry().bottomRight(), area.bottomRight());
+}
+
+// A name typed into a line of an entry screen and not registered: closing with the title
+// bar asks first, and the default answer keeps the screen open.
+TEST_F(ProgramScreensTest, entry_screens_with_typed_lines_ask_before_closing) {
+    struct Case {
+        const char* screen;
+        int nameColumn;
+    } cases[] = {{"Uden", int(slip::LineColumn::商品名)},
+                 {"CalInput", calendar::kPos商品名},
+                 {"Nden", payments::col::名称}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const QString name = QString::fromLatin1(c.screen);
+        QWidget* window = open(name);
+        ASSERT_NE(window, nullptr);
+        test::bringForward(window);
+        auto* grid = window->findChild<grid::DataGrid*>();
+        ASSERT_NE(grid, nullptr);
+        grid->setFocus();
+        grid->setRow(0);
+        grid->setCol(c.nameColumn);
+        test::typeAhead(test::Keys() << "中村商店" << Qt::Key_Tab);
+        const qsizetype shown = t.messages().shown.size();
+        closeFromTitleBar(window);
+        ASSERT_TRUE(shell.windows.isLoaded(name));
+        ASSERT_EQ(t.messages().shown.size(), shown + 1);
+        EXPECT_EQ(t.messages().shown.last().kind, QStringLiteral("終了確認"));
+        t.messages().answer(true);
+        closeFromTitleBar(window);
+        EXPECT_FALSE(shell.windows.isLoaded(name));
+    }
 }
 
 }  // namespace
