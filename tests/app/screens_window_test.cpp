@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "app/programscreens.h"
 #include "calendar/calendarworktable.h"
@@ -12,6 +13,7 @@
 #include "core/ui/mainmenu.h"
 #include "layouts/frame/printcontext.h"
 #include "lookup/common/lookups.h"
+#include "lookup/common/ui/qtlookups.h"
 #include "payments/ui/ndencolumns.h"
 #include "platform/grid/datagrid.h"
 #include "platform/report/recordingprinttarget.h"
@@ -97,6 +99,28 @@ TEST_F(ProgramScreensTest, every_screen_opens_whole_on_the_menus_screen) {
             << window->frameGeometry().width() << "x" << window->frameGeometry().height();
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The postal and remark pickers, each closed with the title bar twice: each time it opens
+// again, and a closed picker hands back no choice.
+TEST_F(ProgramScreensTest, pickers_closed_with_the_title_bar_open_again) {
+    lookup::QtLookups pickers(menu);
+    for (int time = 0; time < 2; ++time) {
+        for (const bool postal : {true, false}) {
+            SCOPED_TRACE(postal ? "postal" : "remark");
+            bool closed = false;
+            QTimer::singleShot(0, menu, [&closed] {
+                EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget(); }));
+                QWidget* picker = QApplication::activeModalWidget();
+                if (picker && QTest::qWaitForWindowExposed(picker))
+                    closed = test::closeFromTitleBar(picker);
+            });
+            const bool chose = postal ? !pickers.pickPostalAddress(t.ctx()).code.isEmpty()
+                                      : !pickers.pickRemark(t.ctx()).isEmpty();
+            EXPECT_TRUE(closed);
+            EXPECT_FALSE(chose);
+        }
     }
 }
 
