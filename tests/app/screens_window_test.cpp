@@ -14,12 +14,14 @@
 #include "layouts/frame/printcontext.h"
 #include "lookup/common/lookups.h"
 #include "lookup/common/ui/qtlookups.h"
+#include "payments/paymentlinetable.h"
 #include "payments/ui/ndencolumns.h"
 #include "platform/grid/datagrid.h"
 #include "platform/report/recordingprinttarget.h"
 #include "slip/slipcellrules.h"
 #include "support/activewindow.h"
 #include "support/fixedfontfaces.h"
+#include "support/qtwarnings.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
 #include "support/xinput.h"
@@ -147,6 +149,36 @@ TEST_F(ProgramScreensTest, a_screen_opens_centred_then_where_it_was_last_and_alw
         }
     }
     EXPECT_EQ(window->frameGeometry().bottomRight(), area.bottomRight());
+}
+
+// Payment lines typed with no pause (name, Enter to the kind, Enter to the amount, amount,
+// Enter to the next line's name): each name and amount lands in its own line.
+TEST_F(ProgramScreensTest, payment_lines_typed_ahead_land_in_their_lines) {
+    QWidget* window = open(QStringLiteral("Nden"));
+    ASSERT_NE(window, nullptr);
+    test::bringForward(window);
+    auto* grid = window->findChild<grid::DataGrid*>();
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    grid->setRow(0);
+    grid->setCol(payments::col::名称);
+    const int lines = 8;
+    test::Keys keys;
+    for (int i = 0; i < lines; ++i)
+        keys << QStringLiteral("中村商店%1").arg(i) << Qt::Key_Return << Qt::Key_Return
+             << QString::number(1000 + i) << Qt::Key_Return;
+    test::QtWarnings warnings;
+    test::typeAhead(keys);
+    grid->commitEdit();
+    QStringList expected, typed;
+    for (int i = 0; i < lines; ++i)
+        expected << QStringLiteral("中村商店%1|%2").arg(i).arg(1000 + i);
+    for (const payments::PaymentLine& line : payments::ReadPaymentLines(t->WorkDb))
+        if (!line.名称.isEmpty())
+            typed << line.名称 + '|' + (line.入金額 ? line.入金額->toPlainString() : QString());
+    EXPECT_EQ(typed.join('\n').toStdString(), expected.join('\n').toStdString());
+    EXPECT_EQ(warnings.all().filter("does not belong").join('\n').toStdString(), "");
+    t.messages().answer(true);
 }
 
 // A name typed into a line of an entry screen and not registered: closing with the title
