@@ -4,7 +4,10 @@
 #include "d610fixture.h"
 #include "layouts/slips/rptD620.h"
 #include "layouts/slips/rptD630.h"
+#include "layouts/slips/rptD640.h"
 #include "layouts/slips/rptD650.h"
+#include "layouts/slips/rpt売上伝票.h"
+#include "platform/report/pagepainter.h"
 
 using namespace rivo;
 using report::DrawItem;
@@ -292,3 +295,29 @@ TEST_F(TwoCopy, renders_pdfs_whose_text_reads_back) {
 }
 
 }  // namespace
+
+// 9.25 must not read "925": the whole part of quantity and unit price ends a visible gap (at
+// least a point and a half of paper) before its decimals on every delivery slip.
+TEST_F(TwoCopy, whole_parts_stand_visibly_apart_from_their_decimals) {
+    const Form forms[] = {formOf<layouts::rpt売上伝票>("D610", 6), kD620, kD630,
+                          formOf<layouts::rptD640>("D640", layouts::rptD640::kLinesPerPage), kD650};
+    const SlipLine line{"牛乳", 9, 12345, 114197, "100g", "25", "75"};
+    const auto inkGap = [](const DrawItem& left, const DrawItem& right) {
+        const QList<QRectF> a = report::PagePainter::printedLines(left);
+        const QList<QRectF> b = report::PagePainter::printedLines(right);
+        return a.isEmpty() || b.isEmpty() ? -1.0 : b[0].left() - a[0].right();
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.code);
+        const Page page = pageOn(form, {line});
+        for (const auto& [whole, decimals] :
+             {std::pair{"txt数量", "txt数量小数部"}, std::pair{"txt単価", "txt単価小数部"}}) {
+            SCOPED_TRACE(whole);
+            const QList<DrawItem> wholes = page.itemsOf(whole);
+            const QList<DrawItem> parts = page.itemsOf(decimals);
+            ASSERT_FALSE(wholes.isEmpty());
+            ASSERT_EQ(wholes.size(), parts.size());
+            for (int i = 0; i < wholes.size(); ++i) EXPECT_GE(inkGap(wholes[i], parts[i]), 30);
+        }
+    }
+}

@@ -11,6 +11,7 @@
 
 #include "platform/report/pagepainter.h"
 #include "platform/report/pdfwriter.h"
+#include "platform/report/textfit.h"
 #include "platform/report/twips.h"
 
 namespace rivo::test {
@@ -34,6 +35,7 @@ struct PrintedText {
 };
 
 void checkPage(int p, const report::Page& page, QSizeF paper, QStringList& faults) {
+    report::TextFit fit;
     const QRectF sheet =
         QRectF(QPointF(0, 0), paper).adjusted(-kSlackTwips, -kSlackTwips, kSlackTwips, kSlackTwips);
     QList<PrintedText> texts;
@@ -41,6 +43,7 @@ void checkPage(int p, const report::Page& page, QSizeF paper, QStringList& fault
         if (item.kind != DrawItem::Kind::Text || item.text.trimmed().isEmpty()) continue;
         if (item.font.size < kSmallestPoints)
             faults << where(p, item) + QStringLiteral(" prints at %1 pt").arg(item.font.size);
+        if (!fit.fitsWhole(item)) faults << where(p, item) + QStringLiteral(" is cut");
         const QList<QRectF> lines = report::PagePainter::printedLines(item);
         for (const QRectF& line : lines)
             if (!sheet.contains(line)) {
@@ -133,7 +136,8 @@ QStringList printFaults(const report::Document& doc, QSizeF paper, const QString
 }
 
 void expectFitToHandOut(const report::Document& doc, QSizeF paper, const QString& name) {
-    const QStringList faults = printFaults(doc, paper, name);
+    QStringList faults = printFaults(doc, paper, name);
+    faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n"
                                   << faults.join(QLatin1Char('\n')).toStdString();
 }
