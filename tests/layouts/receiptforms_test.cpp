@@ -8,6 +8,7 @@
 #include "layouts/invoices/rptB650.h"
 #include "layouts/invoices/rptQ610.h"
 #include "platform/report/recordingprinttarget.h"
+#include "platform/report/textfit.h"
 
 using namespace rivo;
 using report::Document;
@@ -124,7 +125,7 @@ TEST_F(ReceiptForms, b650_lines_go_on_over_pages_with_the_stub_on_page_one) {
     EXPECT_EQ(first.textOf("txt入金値引"), "50");
     EXPECT_EQ(second.textOf("txt入金値引"), "******");
     EXPECT_EQ(second.itemsOf("lbl入金値引").size(), 1);
-    EXPECT_EQ(first.textOf("txt領収書顧客名"), "山田商店");
+    EXPECT_EQ(first.textOf("txt領収書顧客名"), "山田商店  様");
     EXPECT_EQ(first.textOf("txt領収書金額"), "20,200");
     EXPECT_EQ(first.textOf("txt但書"), "お品代として");
     EXPECT_EQ(first.textOf("txt領収書自社名"), "株式会社リボ商会");
@@ -211,3 +212,20 @@ TEST_F(ReceiptForms, q610_receipt_block) {
 }
 
 }  // namespace
+
+// A long payer prints whole with its honorific on the stubs: the invoice stub adds the
+// honorific to the customer name, the receipt form prints the name as typed; both fit the box.
+TEST_F(ReceiptForms, a_long_payer_prints_whole_with_its_honorific) {
+    const QString clinic = "医療法人社団北浜中央クリニック";
+    context.invoice.CustomerName = clinic;
+    context.invoice.Honorific = "御中";
+    context.receipt.CustomerName = QString(clinic + "  御中");
+    for (const QString code : {"B650", "Q610"}) {
+        SCOPED_TRACE(code.toStdString());
+        const Document doc = layout(code)->layOut();
+        const QList<DrawItem> names = doc.page(0).itemsOf("txt領収書顧客名");
+        ASSERT_EQ(names.size(), 1);
+        EXPECT_EQ(names[0].text, clinic + "  御中");
+        EXPECT_TRUE(report::TextFit().fitsWhole(names[0])) << names[0].font.size;
+    }
+}

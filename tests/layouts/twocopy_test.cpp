@@ -8,6 +8,7 @@
 #include "layouts/slips/rptD650.h"
 #include "layouts/slips/rpt売上伝票.h"
 #include "platform/report/pagepainter.h"
+#include "platform/report/textfit.h"
 
 using namespace rivo;
 using report::DrawItem;
@@ -178,7 +179,7 @@ TEST_F(TwoCopy, customer_name_print_name_and_wide_numbers) {
     t->settings.CompanyName2.clear();
     const Page d620 = pageOn(kD620, {{"大口", 1, 9999999999LL, 9999999999LL}});
     EXPECT_EQ(textIn(d620, "txt顧客名", 1), "山田商店 本店  様");
-    EXPECT_EQ(d620.textOf("txt領収書顧客名"), "山田商店");
+    EXPECT_EQ(d620.textOf("txt領収書顧客名"), "山田商店  様") << "the stub prints no print name";
     EXPECT_EQ(inPart(d620, "txt自社情報", 2)[0].box.top(), partTop(d620, 2) + 780);
     const Page d650 = pageOn(kD650, {{"大口", 1, 9999999999LL, 9999999999LL}});
     EXPECT_EQ(textIn(d650, "txt顧客名", 1), "山田商店  様") << "D650 prints no print name";
@@ -320,4 +321,14 @@ TEST_F(TwoCopy, whole_parts_stand_visibly_apart_from_their_decimals) {
             for (int i = 0; i < wholes.size(); ++i) EXPECT_GE(inkGap(wholes[i], parts[i]), 30);
         }
     }
+}
+
+// The stub is made out to the customer with the honorific, whole however long the name.
+TEST_F(TwoCopy, d620_stub_prints_a_long_payer_whole_with_its_honorific) {
+    print.slip.CustomerName = "医療法人社団北浜中央クリニック";
+    print.slip.Honorific = "御中";
+    const QList<DrawItem> names = pageOn(kD620, lines(1)).itemsOf("txt領収書顧客名");
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(names[0].text, "医療法人社団北浜中央クリニック  御中");
+    EXPECT_TRUE(report::TextFit().fitsWhole(names[0])) << names[0].font.size;
 }

@@ -17,21 +17,29 @@ void endBefore(report::Control* whole, const report::Control* decimals) {
     whole->box.setRight(std::max(whole->box.left(), right));
 }
 
-void startAfter(report::Control* unit, const report::Control* decimals) {
-    if (!unit || !decimals || unit->box.left() < decimals->box.left()) return;
-    const double shift = decimals->box.right() + kColumnGap - unit->box.left();
+// A centred field narrows on both sides, keeping its centre; another only gives up its left.
+void startAfter(report::Control* field, const report::Control* decimals) {
+    if (!field || !decimals || field->box.left() < decimals->box.left()) return;
+    const double shift = decimals->box.right() + kColumnGap - field->box.left();
     if (shift <= 0) return;
-    const double width = std::max(0.0, unit->box.width() - 2 * shift);
-    unit->box = {unit->box.center().x() - width / 2, unit->box.top(), width, unit->box.height()};
+    QRectF& box = field->box;
+    if (field->align == report::Align::Centre) {
+        const double width = std::max(0.0, box.width() - 2 * shift);
+        box = {box.center().x() - width / 2, box.top(), width, box.height()};
+    } else {
+        box.setLeft(std::min(box.right(), box.left() + shift));
+    }
 }
 
 }  // namespace
 
 void KeepLineColumnsApart(report::Report& layout) {
-    report::Control* quantityDecimals = layout.find(QStringLiteral("txt数量小数部"));
+    const report::Control* quantityDecimals = layout.find(QStringLiteral("txt数量小数部"));
+    const report::Control* priceDecimals = layout.find(QStringLiteral("txt単価小数部"));
     endBefore(layout.find(QStringLiteral("txt数量")), quantityDecimals);
-    endBefore(layout.find(QStringLiteral("txt単価")), layout.find(QStringLiteral("txt単価小数部")));
+    endBefore(layout.find(QStringLiteral("txt単価")), priceDecimals);
     startAfter(layout.find(QStringLiteral("txt単位")), quantityDecimals);
+    startAfter(layout.find(QStringLiteral("txt金額")), priceDecimals);
 }
 
 }  // namespace rivo::layouts

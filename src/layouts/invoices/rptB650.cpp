@@ -114,7 +114,7 @@ void rptB650::PageFooter_Format() {
     const core::CompanySettings& company = m_ctx.settings;
     if (pageCounter() == 1) {
         if (r.領収書番号印刷) control(QStringLiteral("txt領収書番号")).setValue(h.ReceiptNo);
-        control(QStringLiteral("txt領収書顧客名")).setValue(h.CustomerName);
+        control(QStringLiteral("txt領収書顧客名")).text = PayerName(h.CustomerName, h.Honorific);
         control(QStringLiteral("txt領収書金額")).text =
             text::formatNumber(h.BalanceTotal, QStringLiteral("#,###"));
         control(QStringLiteral("txt但書")).setValue(h.Proviso);
