@@ -19,5 +19,6 @@ void expectFitToHandOut(const report::Document& doc, QSizeF paper, const QString
 
 // The A4 sheet, portrait, in twips.
 inline QSizeF a4Portrait() { return {11906, 16838}; }
+inline QSizeF a4Landscape() { return a4Portrait().transposed(); }
 
 }  // namespace rivo::test
