@@ -184,7 +184,8 @@ void rpt請求書::PageHeader_Format() {
         // Pages count every row the sheet prints, a row without a product name too.
         m_rowCount = dataControl.rowCount();
         m_layoutTotalPages = (m_rowCount + m_lineLimit - 1) / m_lineLimit;
-        if (m_rowCount == 0 && !h.PreviousBilling.isZero()) m_layoutTotalPages = 1;
+        if (m_rowCount == 0 && (!h.PreviousBilling.isZero() || h.PrintsWithoutLines))
+            m_layoutTotalPages = 1;
         m_filling = m_rowCount == 0;
     }
     section(SectionKind::PageHeader)->height = kHeaderHeight;
@@ -233,7 +234,7 @@ void rpt請求書::applyRuleColour() {
 
 void rpt請求書::Detail_Format() {
     if (m_layoutTotalPages == 0) {
-        // No lines and no previous billing: the invoice prints nothing.
+        // No lines and nothing to print without them: the invoice prints nothing.
         stop();
         return;
     }
