@@ -23,7 +23,7 @@ protected:
         screen.txt住所2 = "北浜中央ビルディング12階 総務部受付";
         screen.txt電話番号 = "06-6222-1111";
         screen.txtFAX = "06-6222-1112";
-        screen.cmb顧客名 = "医療法人社団北浜中央クリニック";
+        screen.cmb顧客名 = "医療法人社団北浜中央クリニック附属北浜第二診療所";
         screen.cmb敬称 = "御中";
         screen.subtotal = Money::fromYen(12345678);
         screen.tax = Money::fromYen(1234567);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLineF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -24,6 +25,8 @@ constexpr double kSmallestPoints = 6.0;
 // Laid-out boxes and PDF coordinates round differently; less than this is no fault.
 constexpr double kSlackTwips = 2.0;
 constexpr double kSliverOfLine = 0.15;
+// A rule this far (of the line's height) inside a text's line box runs through its glyphs.
+constexpr double kStrikeMargin = 0.25;
 
 QString where(int page, const DrawItem& item) {
     return QStringLiteral("page %1 %2 \"%3\"").arg(page + 1).arg(item.source, item.text);
@@ -33,6 +36,26 @@ struct PrintedText {
     const DrawItem* item;
     QList<QRectF> lines;
 };
+
+// Whether a horizontal or vertical rule runs through the glyphs of a line: through its middle,
+// not along the top or bottom of its line box, where ascent and descent leave paper blank.
+bool strikes(const DrawItem& rule, const QList<QRectF>& lines) {
+    const QLineF l(rule.box.topLeft(), rule.box.bottomRight());
+    const bool horizontal = std::abs(l.dy()) < kSlackTwips;
+    const bool vertical = std::abs(l.dx()) < kSlackTwips;
+    if (!horizontal && !vertical) return false;
+    for (const QRectF& line : lines) {
+        const double inset = kStrikeMargin * line.height();
+        const QRectF core = line.adjusted(kSlackTwips, inset, -kSlackTwips, -inset);
+        if (horizontal && l.y1() > core.top() && l.y1() < core.bottom() &&
+            std::min(l.x1(), l.x2()) < core.right() && std::max(l.x1(), l.x2()) > core.left())
+            return true;
+        if (vertical && l.x1() > core.left() && l.x1() < core.right() &&
+            std::min(l.y1(), l.y2()) < core.bottom() && std::max(l.y1(), l.y2()) > core.top())
+            return true;
+    }
+    return false;
+}
 
 void checkPage(int p, const report::Page& page, QSizeF paper, QStringList& faults) {
     report::TextFit fit;
@@ -44,7 +67,8 @@ void checkPage(int p, const report::Page& page, QSizeF paper, QStringList& fault
         if (item.font.size < kSmallestPoints)
             faults << where(p, item) + QStringLiteral(" prints at %1 pt").arg(item.font.size);
         if (!fit.fitsWhole(item)) faults << where(p, item) + QStringLiteral(" is cut");
-        const QList<QRectF> lines = report::PagePainter::printedLines(item);
+        const QList<QRectF> lines =
+            report::PagePainter::printedLines(item, report::PagePainter::Extent::Words);
         for (const QRectF& line : lines)
             if (!sheet.contains(line)) {
                 faults << where(p, item) + QStringLiteral(" passes the sheet's edge");
@@ -52,6 +76,11 @@ void checkPage(int p, const report::Page& page, QSizeF paper, QStringList& fault
             }
         texts.append({&item, lines});
     }
+    for (const DrawItem& rule : page.items)
+        if (rule.kind == DrawItem::Kind::Line)
+            for (const PrintedText& text : texts)
+                if (strikes(rule, text.lines))
+                    faults << where(p, *text.item) + QStringLiteral(" is struck by ") + rule.source;
     for (int i = 0; i < texts.size(); ++i)
         for (int j = i + 1; j < texts.size(); ++j) {
             bool overlap = false;

@@ -79,7 +79,8 @@ void rpt請求書::designHeader() {
                   {u"txt自社名", 6307, 760, 4252, 354, 14},
                   {u"txt自社名2", 6300, 1140, 4230, 250, 12, Align::Centre},
                   {u"txt自社情報", 5953, 1417, 4677, 1276, 10},
-                  {u"txt顧客名", 270, 1620, 4860, 540, 16},
+                  // Ends on the rule under it (Line19), so a wrapped name is never struck.
+                  {u"txt顧客名", 270, 1620, 4860, 400, 16},
                   {u"txt敬称", 5130, 1620, 720, 360, 16},
                   {u"txt請求期間", 270, 2160, 5580, 270, 11.5},
                   {u"txt前回請求額", 270, 3240, 1350, 270, 12, Align::Right, u"", u"#,##0"},
@@ -139,7 +140,8 @@ void rpt請求書::designDetail() {
     report::Section& d = addSection(SectionKind::Detail, QStringLiteral("Detail"), 855);
     AddFields(d, kMincho,
               {
-                  {u"txt日付", 120, 20, 1080, 255, 12, Align::Left, u"日付"},
+                  // Ends before the column rule at 1170, which a full date ran into.
+                  {u"txt日付", 120, 20, 1010, 255, 12, Align::Left, u"日付"},
                   {u"txt伝票番号", 1245, 20, 900, 255, 12, Align::Left, u"伝票番号"},
                   {u"txt商品名", 2160, 20, 3510, 255, 11.5, Align::Left, u"商品名"},
                   {u"txt数量", 5670, 20, 1170, 255, 12, Align::Right, u"数量", u"#,##0.00"},

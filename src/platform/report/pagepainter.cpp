@@ -160,7 +160,7 @@ void PagePainter::drawText(QPainter& painter, const DrawItem& item) {
     layout.draw(&painter, QPointF(0, 0));
 }
 
-QList<QRectF> PagePainter::printedLines(const DrawItem& item) {
+QList<QRectF> PagePainter::printedLines(const DrawItem& item, Extent extent) {
     QList<QRectF> lines;
     if (item.kind != DrawItem::Kind::Text || item.text.isEmpty()) return lines;
     const QFont font = twipFont(item.font);
@@ -168,15 +168,32 @@ QList<QRectF> PagePainter::printedLines(const DrawItem& item) {
     QTextLayout layout(lineText(item), font);
     const double squeeze = layOutText(layout, item, item.box, pitch);
     const QRectF clip = clipOf(item.box, pitch);
+    const QString& text = layout.text();
+    const auto add = [&](const QTextLine& line, double from, double to) {
+        const QRectF drawn(item.box.left() + from * squeeze, item.box.top() + line.y(),
+                           (to - from) * squeeze, line.height());
+        const QRectF shown = drawn.intersected(clip);
+        if (!shown.isEmpty()) lines.append(shown);
+    };
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         if (line.textLength() == 0 || line.naturalTextWidth() <= 0) continue;
-        const QRectF natural = line.naturalTextRect();
-        const QRectF drawn(item.box.left() + natural.left() * squeeze,
-                           item.box.top() + natural.top(), natural.width() * squeeze,
-                           natural.height());
-        const QRectF shown = drawn.intersected(clip);
-        if (!shown.isEmpty()) lines.append(shown);
+        if (extent == Extent::Lines) {
+            const QRectF natural = line.naturalTextRect();
+            add(line, natural.left(), natural.right());
+            continue;
+        }
+        const int end = line.textStart() + line.textLength();
+        for (int c = line.textStart(); c < end;) {
+            if (text.at(c).isSpace()) {
+                ++c;
+                continue;
+            }
+            int stop = c;
+            while (stop < end && !text.at(stop).isSpace()) ++stop;
+            add(line, line.cursorToX(c), line.cursorToX(stop));
+            c = stop;
+        }
     }
     return lines;
 }

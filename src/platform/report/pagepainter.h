@@ -19,9 +19,11 @@ class PagePainter {
 public:
     void paint(QPainter& painter, const Page& page);
 
-    // Where the lines of a text item print, in twips: each line's glyphs as laid out, narrowed
-    // or cut as drawn, inside the clip of its box. Empty for anything but text.
-    static QList<QRectF> printedLines(const DrawItem& item);
+    enum class Extent { Lines, Words };
+    // Where the lines of a text item print, in twips: each line's glyphs (or each run of them
+    // between blanks) as laid out, narrowed or cut as drawn, inside the clip of its box. Empty
+    // for anything but text.
+    static QList<QRectF> printedLines(const DrawItem& item, Extent extent = Extent::Lines);
 
 private:
     struct TextFont {
