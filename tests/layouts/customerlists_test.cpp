@@ -9,6 +9,7 @@
 #include "layouts/lists/rpt顧客詳細.h"
 #include "masters/masterworktables.h"
 #include "platform/report/pdfwriter.h"
+#include "support/printcheck.h"
 #include "support/testcontext.h"
 
 using namespace rivo;
@@ -153,6 +154,17 @@ TEST_F(CustomerPrints, a_label_without_postal_code_prints_no_mark_and_the_sheet_
     EXPECT_EQ(page.itemsOf(u("txt郵便番号")).value(1).text, u("123456"));
     EXPECT_EQ(doc.setup.paper, report::PaperKind::A4);
     matchGolden(doc, "address_labels_page.txt");
+}
+
+// Long addresses wrap within their own lines of the label and the sheet is fit to hand out.
+TEST_F(CustomerPrints, labels_with_long_addresses_print_fit_to_hand_out) {
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(t->WorkDb.exec(
+            u("INSERT INTO \"wタックシール印刷\" VALUES (?, ?, ?, ?)"),
+            {u("541-0041"), u("医療法人社団北浜中央クリニック附属北浜第二診療所%1　御中").arg(i),
+             u("大阪府大阪市中央区北浜三丁目5番29号 北浜中央ビルディング"),
+             u("12階 総務部受付 北浜中央医療グループ事務局")}));
+    test::expectFitToHandOut(laidOut<layouts::rptTack2601>(), test::a4Portrait(), u("labels"));
 }
 
 TEST_F(CustomerPrints, the_label_sheet_renders_as_pdf) {

@@ -89,12 +89,10 @@ bool TextFit::printsWhole(const QString& text, const DrawItem& item, const Measu
     const bool oneLine = !text.contains(QLatin1Char('\n'));
     if (oneLine && m.metrics.horizontalAdvance(text) <= width) return true;
     const double pitch = m.metrics.lineSpacing();
-    // A block's lines all fit the box; a wrapped line shows as the page shows it: when its
-    // upper half is inside the box.
+    // Every line whole inside the box: the page would cut a wrapped line's foot at the box's
+    // bottom, or run it into the field below.
     const auto tallEnough = [&](int lines) {
-        if (lines <= 1) return true;
-        return oneLine ? (lines - 1) * pitch + pitch / 2 <= item.box.height()
-                       : lines * pitch <= item.box.height();
+        return lines <= 1 || lines * pitch <= item.box.height();
     };
     const LaidOut wrapped = layOut(text, m.font, width, item.wordWrap);
     if (wrapped.widest <= width && tallEnough(wrapped.lines)) return true;
