@@ -19,7 +19,7 @@ void FormatInvoiceLine(report::Report& layout, const InvoiceLineRules& rules) {
     }
     if (rules.cutUnit) {
         report::Control& unit = layout.control(QStringLiteral("txt単位"));
-        if (!unit.text.isEmpty()) unit.text = CutUnit(unit.text);
+        unit.cutText = CutUnit(unit.text);
     }
 }
 

@@ -144,8 +144,9 @@ void rpt請求書::designDetail() {
                   {u"txt日付", 120, 20, 1010, 255, 12, Align::Left, u"日付"},
                   {u"txt伝票番号", 1245, 20, 900, 255, 12, Align::Left, u"伝票番号"},
                   {u"txt商品名", 2160, 20, 3510, 255, 11.5, Align::Left, u"商品名"},
-                  {u"txt数量", 5670, 20, 1170, 255, 12, Align::Right, u"数量", u"#,##0.00"},
-                  {u"txt単位", 6840, 20, 645, 255, 12, Align::Centre, u"単位"},
+                  // Number and unit stand clear of the column rules at 6840 and 7470.
+                  {u"txt数量", 5670, 20, 1130, 255, 12, Align::Right, u"数量", u"#,##0.00"},
+                  {u"txt単位", 6870, 20, 570, 255, 12, Align::Centre, u"単位"},
                   {u"txt単価", 7470, 20, 1530, 255, 12, Align::Right, u"単価", u"#,##0.00"},
                   {u"txt金額", 9000, 20, 1530, 255, 12, Align::Right, u"金額", u"#,##0"},
               });
@@ -247,7 +248,7 @@ void rpt請求書::Detail_Format() {
         Control& name = control(QStringLiteral("txt商品名"));
         name.font.size = core::FitFontSize(name.text, 60, 0);
         Control& unit = control(QStringLiteral("txt単位"));
-        if (!unit.text.isEmpty()) unit.text = CutUnit(unit.text);
+        unit.cutText = CutUnit(unit.text);
     }
     m_rowsOnPage = m_rowsOnPage % m_lineLimit + 1;
     // Each sheet holds its rows and no more; after the last line blank rows fill the sheet.

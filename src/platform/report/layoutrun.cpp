@@ -330,7 +330,16 @@ void LayoutRun::placeControl(const Control& c, const Measured& m, QPointF origin
             }
             return;
     }
-    if (item.kind == DrawItem::Kind::Text) item.font.size = m_fit.fittedSize(item);
+    if (item.kind == DrawItem::Kind::Text) {
+        // Smaller first; the form's own cut only when even the smallest size leaves it cut.
+        const double own = item.font.size;
+        item.font.size = m_fit.fittedSize(item);
+        if (!c.cutText.isEmpty() && !m_fit.fitsWhole(item)) {
+            item.text = c.cutText;
+            item.font.size = own;
+            item.font.size = m_fit.fittedSize(item);
+        }
+    }
     out.append(item);
 }
 
