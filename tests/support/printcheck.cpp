@@ -25,6 +25,8 @@ constexpr double kSmallestPoints = 6.0;
 // Laid-out boxes and PDF coordinates round differently; less than this is no fault.
 constexpr double kSlackTwips = 2.0;
 constexpr double kSliverOfLine = 0.15;
+// Two numbers side by side closer than this read as one ("9" "25" as 925).
+constexpr double kNumberGap = 20;
 // A rule this far (of the line's height) inside a text's line box runs through its glyphs.
 constexpr double kStrikeMargin = 0.25;
 
@@ -84,8 +86,18 @@ void checkPage(int p, const report::Page& page, QSizeF paper, QStringList& fault
     for (int i = 0; i < texts.size(); ++i)
         for (int j = i + 1; j < texts.size(); ++j) {
             bool overlap = false;
+            bool touching = false;
+            const bool numbers = report::TextFit::isNumber(texts[i].item->text) &&
+                                 report::TextFit::isNumber(texts[j].item->text);
             for (const QRectF& a : texts[i].lines)
                 for (const QRectF& b : texts[j].lines) {
+                    // Side by side on one line with less than a point between: reads as one.
+                    const double shared =
+                        std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+                    const double gap =
+                        std::max(a.left(), b.left()) - std::min(a.right(), b.right());
+                    touching |= numbers && shared > 0.5 * std::min(a.height(), b.height()) &&
+                                gap > -kSlackTwips && gap < kNumberGap;
                     // Line boxes hold the faces' whole ascent and descent, which glyphs seldom
                     // fill: a sliver of them is no overprint.
                     const double sliver =
@@ -95,6 +107,9 @@ void checkPage(int p, const report::Page& page, QSizeF paper, QStringList& fault
                 }
             if (overlap)
                 faults << where(p, *texts[i].item) + QStringLiteral(" overlaps ") +
+                              where(p, *texts[j].item);
+            else if (touching)
+                faults << where(p, *texts[i].item) + QStringLiteral(" runs into ") +
                               where(p, *texts[j].item);
         }
 }

@@ -22,8 +22,9 @@ const QString kLineSource = QStringLiteral("select * from  wカレンダ伝票�
 constexpr double kHeaderRunHeight = 2740;
 constexpr double kLinePitch = 320;
 constexpr double kDayWidth = 250;
-// Between the texts of neighbouring day columns, so two-digit numbers never run together.
-constexpr double kDayGap = 30;
+// Between the boxes of neighbouring day columns; with the point each number leaves free in its
+// box, two-digit numbers never run together.
+constexpr double kDayGap = 14;
 constexpr double kDayTop = 2268;
 constexpr double kWeekdayTop = 2470;
 constexpr double kCompanyName2Top = 780;

@@ -17,6 +17,8 @@ namespace {
 constexpr int kSmallestTwips = 20;
 // Text other than numbers shrinks no further: smaller, it no longer reads on paper.
 constexpr int kSmallestTextTwips = 120;
+// What a number leaves free of its box's width, in twips.
+constexpr double kNumberMargin = 20;
 // The page narrows a line that is at most this much too wide instead of cutting it.
 constexpr double kNarrowestSqueeze = 0.8;
 
@@ -63,10 +65,13 @@ bool TextFit::isNumber(const QString& text) {
 double TextFit::fittedSize(const DrawItem& item) {
     if (item.kind != DrawItem::Kind::Text || item.text.isEmpty()) return item.font.size;
     if (isNumber(item.text)) {
+        // A number that filled its box would touch the number in the box beside it and read
+        // as one with it: it keeps a point of its box free.
+        const double room = item.box.width() - std::min(kNumberMargin, item.box.width() / 10);
         return largestFitting(
             item.font,
-            [&item](const Measure& m) {
-                return m.metrics.horizontalAdvance(item.text) <= item.box.width();
+            [&item, room](const Measure& m) {
+                return m.metrics.horizontalAdvance(item.text) <= room;
             },
             kSmallestTwips);
     }

@@ -20,8 +20,9 @@ public:
     // yen mark, a closing "-", "円" or "%", blanks around it; one line.
     static bool isNumber(const QString& text);
 
-    // The font size a text item prints at. A number wider than its box: the largest size up
-    // to its own at which it fits the width, so no digit is cut (down to one point). Any other
+    // The font size a text item prints at. A number wider than its box less a point: the
+    // largest size up to its own at which it fits that, so no digit is cut and it never runs
+    // into a number beside it (down to one point). Any other
     // text that would not print whole in its box (a line wider than the box, more lines than
     // it holds; wrapped lines count, a closing line break does not): the largest size up to
     // its own at which it does, but not under 6 points; past that the page cuts it.

@@ -552,8 +552,8 @@ DrawItem laidOutField(QSizeF box, double size, const std::function<void(Control&
 }
 
 // Printed numbers are never cut (the IPA faces' digits are wider than the original faces'):
-// a number wider than its box prints at the largest size up to its own that fits it; a
-// number that fits, and any other text, keeps its size.
+// a number wider than its box less a point prints at the largest size up to its own that fits
+// that; a number that fits keeps its size.
 TEST(ReportFit, numbers_wider_than_their_box_print_at_the_largest_size_that_fits) {
     struct Case {
         const char* name;
@@ -581,9 +581,11 @@ TEST(ReportFit, numbers_wider_than_their_box_print_at_the_largest_size_that_fits
             EXPECT_EQ(item.font.size, 12);
             continue;
         }
+        // A point of the box stays free, so the number never touches the one beside it.
+        const double room = c.width - std::min(20.0, c.width / 10);
         EXPECT_LT(item.font.size, 12);
-        EXPECT_LE(widthAt(c.printed, item.font.size), c.width);
-        EXPECT_GT(widthAt(c.printed, item.font.size + 0.05), c.width) << "the largest that fits";
+        EXPECT_LE(widthAt(c.printed, item.font.size), room);
+        EXPECT_GT(widthAt(c.printed, item.font.size + 0.05), room) << "the largest that fits";
     }
 }
 
