@@ -9,6 +9,7 @@
 #include "layouts/invoices/rptQ610.h"
 #include "platform/report/recordingprinttarget.h"
 #include "platform/report/textfit.h"
+#include "support/printcheck.h"
 
 using namespace rivo;
 using report::Document;
@@ -228,4 +229,21 @@ TEST_F(ReceiptForms, a_long_payer_prints_whole_with_its_honorific) {
         EXPECT_EQ(names[0].text, clinic + "  御中");
         EXPECT_TRUE(report::TextFit().fitsWhole(names[0])) << names[0].font.size;
     }
+}
+
+// The receipt form and the invoice with stub, every text at its longest, in the Japanese era.
+TEST_F(ReceiptForms, long_receipts_print_fit_to_hand_out) {
+    t->settings.EraDisplaySetting = "和暦";
+    layouts::ReceiptPrintData& r = context.receipt;
+    r.CustomerName = "医療法人社団北浜中央クリニック附属北浜第二診療所　御中";
+    r.ReceiptDate = "2026/12/20";
+    r.ReceiptNo = "1234567";
+    r.Amount = "1,234,567,890";
+    r.Proviso = "お品代として（令和8年11月分 業務用乳製品一式）";
+    r.CompanyName = "株式会社リボ商会北浜中央流通センター";
+    r.CompanyName2 = "配送センター 北浜第二倉庫";
+    r.CompanyInfo =
+        "〒541-0041\r\n大阪府大阪市中央区北浜三丁目5番29号 北浜中央ビル12階\r\n"
+        "TEL 06-6222-3333  FAX 06-6222-4444";
+    test::expectFitToHandOut(layout("Q610")->layOut(), test::a4Portrait(), "q610");
 }
