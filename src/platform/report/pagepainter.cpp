@@ -102,16 +102,19 @@ double PagePainter::layOutText(QTextLayout& layout, const DrawItem& item, const 
     const bool cut = layout.lineCount() > 0 &&
                      (widestLine(layout) > box.width() ||
                       (item.wordWrap && oneLineBox && layout.lineAt(0).textLength() < text.size()));
-    if (!cut || (item.wordWrap && text.contains(QChar::LineSeparator))) return 1.0;
+    // A single line a little too wide is narrowed onto its line rather than wrapped: a wrap
+    // would break a short word ("ケー" over "ス").
+    const bool wrapped = text.contains(QChar::LineSeparator) ? false : layout.lineCount() > 1;
+    if ((!cut && !wrapped) || (item.wordWrap && text.contains(QChar::LineSeparator))) return 1.0;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
     layOut(box.width());
     const double widest = widestLine(layout);
-    if (box.width() >= widest * kNarrowestSqueeze) {
+    if (widest > box.width() && box.width() >= widest * kNarrowestSqueeze) {
         layOut(widest);
         return box.width() / widest;
     }
-    if (item.wordWrap) {
+    if (item.wordWrap && widest > box.width()) {
         option.setWrapMode(QTextOption::WordWrap);
         layout.setTextOption(option);
         layOut(box.width());
