@@ -110,6 +110,7 @@ void Nden::Clear入金伝票() {
     ClearPaymentLines(m_ctx.WorkDb);
     Grid入金->refresh();
     txt日付->setToday();
+    lines->startReadBack({});
     AddCmdin入金伝票(m_ctx);
     for (grid::GridDropDown* list : {DD入金名称, DDグループ名, DD金種}) list->refresh();
     txt合計->clearValue();
@@ -120,6 +121,7 @@ void Nden::Clear入金伝票() {
 void Nden::Read入金伝票() {
     if (txt日付->isEmpty()) return;
     payments::Read入金伝票(m_ctx, *txt日付->value());
+    lines->startReadBack(*txt日付->value());
     Grid入金->refresh();
     Calc入金伝票();
     Grid入金->setFocus();
@@ -180,7 +182,9 @@ void Nden::cmdMonNext_Click() { stepDay(1); }
 
 void Nden::cmd登録_Click() {
     Grid入金->commitEdit();
-    if (Entry入金伝票(m_ctx, txt日付->value(), txt日付->text()) != PostOutcome::Posted) return;
+    if (Entry入金伝票(m_ctx, txt日付->value(), txt日付->text(),
+                      lines->removedReadBack(txt日付->value())) != PostOutcome::Posted)
+        return;
     Clear入金伝票();
     txt日付->setFocus();
 }

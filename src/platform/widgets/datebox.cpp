@@ -5,16 +5,27 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "platform/text/datetext.h"
 #include "platform/widgets/beep.h"
+#include "platform/widgets/inputnotice.h"
 
 namespace rivo::widgets {
 
+namespace {
+
+// Digits (also full-width), the separators and the era names and initials a typed date uses.
+const QRegularExpression kDateCharacters(
+    QStringLiteral("[0-9０-９ 　/／.\\-年月日明治大正昭和平成令MTSHRmtshr]*"));
+
+}  // namespace
+
 DateBox::DateBox(QWidget* parent) : QLineEdit(parent) {
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    setValidator(new QRegularExpressionValidator(kDateCharacters, this));
     QAction* drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), TrailingPosition);
     connect(drop, &QAction::triggered, this, &DateBox::showCalendar);
 
@@ -76,6 +87,9 @@ void DateBox::commitTyped() {
     }
     beep();
     showValue();
+    showInputNotice(this, holdsMonth()
+                              ? QStringLiteral("%1 は年月になりません。前の年月のままです。").arg(typed)
+                              : QStringLiteral("%1 は日付になりません。前の日付のままです。").arg(typed));
     // Still in the box (Enter): the date is ready to be typed over again.
     if (hasFocus()) selectAll();
 }
@@ -88,11 +102,21 @@ std::optional<QDate> DateBox::readTyped(const QString& typed) const {
         QStringLiteral("gee/mm/dd"),  QStringLiteral("gggee年mm月dd日"),
         QStringLiteral("yyyymmdd"),   QStringLiteral("mm/dd"),
         QStringLiteral("mmdd")};
+    QStringList own = {m_editPattern, m_displayPattern};
+    if (holdsMonth()) {
+        // A full date in the month box's own order, read before any other shape could take
+        // its first number for an era year.
+        for (const QString& pattern : QStringList(own))
+            own << pattern + (pattern.endsWith(u'月') ? QStringLiteral("dd日") : QStringLiteral("/dd"));
+    }
     const QDate today = m_today();
-    for (const QString& pattern : QStringList{m_editPattern, m_displayPattern} + shapes)
-        if (const auto date = text::parseDate(typed, pattern, today)) return date;
+    for (const QString& pattern : own + shapes)
+        if (const auto date = text::parseDate(typed, pattern, today))
+            return holdsMonth() ? QDate(date->year(), date->month(), 1) : *date;
     return std::nullopt;
 }
+
+bool DateBox::holdsMonth() const { return !m_editPattern.contains(u'd'); }
 
 QString DateBox::calendarTitle() const { return m_title->text(); }
 
@@ -154,6 +178,11 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) commitTyped();
+    if (refusesTyped(event->text(), kDateCharacters)) {
+        beep();
+        showInputNotice(this, QStringLiteral("日付には数字と区切りのほかは入りません。"));
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 
