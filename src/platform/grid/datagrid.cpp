@@ -12,6 +12,8 @@
 #include "platform/grid/griddelegate.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/grid/tablesource.h"
+#include "platform/widgets/beep.h"
+#include "platform/widgets/inputnotice.h"
 #include "platform/widgets/twips.h"
 
 namespace rivo::grid {
@@ -262,6 +264,11 @@ void DataGrid::endCellEdit(bool commit) {
 bool DataGrid::commitEdit() {
     endCellEdit(true);
     return updateRow();
+}
+
+void DataGrid::refuseCell(const QString& why) {
+    widgets::beep();
+    widgets::showInputNotice(viewport(), why, visualRect(currentIndex()));
 }
 
 void DataGrid::cancelEdit() {

@@ -112,6 +112,8 @@ public:
     bool commitEdit();
     // Drops the pending edits of the current row.
     void cancelEdit();
+    // A typed cell value refused by the screen's rules: beeps and says why beside the cell.
+    void refuseCell(const QString& why);
     // Deletes the current row (adding the add-new row only drops its pending edits); false
     // when deleting is off or there is no current data row.
     bool deleteCurrentRow();

@@ -17,7 +17,8 @@ QLabel* noticeOf(const QWidget* box) {
 
 }  // namespace
 
-void showInputNotice(QWidget* box, const QString& text) {
+void showInputNotice(QWidget* box, const QString& text, const QRect& area) {
+    const QRect at = area.isEmpty() ? box->rect() : area;
     QWidget* window = box->window();
     QLabel* notice = noticeOf(box);
     if (!notice) {
@@ -36,11 +37,11 @@ void showInputNotice(QWidget* box, const QString& text) {
     notice->setText(text);
     notice->adjustSize();
     // Under the box, or above it when the window ends first; kept inside the window.
-    QPoint at = box->mapTo(window, QPoint(0, box->height() + 1));
-    if (at.y() + notice->height() > window->height())
-        at.setY(box->mapTo(window, QPoint(0, 0)).y() - notice->height() - 1);
-    at.setX(std::max(0, std::min(at.x(), window->width() - notice->width())));
-    notice->move(at);
+    QPoint place = box->mapTo(window, at.bottomLeft() + QPoint(0, 2));
+    if (place.y() + notice->height() > window->height())
+        place.setY(box->mapTo(window, at.topLeft()).y() - notice->height() - 1);
+    place.setX(std::max(0, std::min(place.x(), window->width() - notice->width())));
+    notice->move(place);
     notice->raise();
     notice->show();
     notice->findChild<QTimer*>()->start(kShownMs);
