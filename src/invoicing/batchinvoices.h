@@ -3,6 +3,7 @@
 #include <QList>
 #include <functional>
 
+#include "invoicing/batchprogress.h"
 #include "invoicing/invoicelisttable.h"
 
 namespace rivo::ledgerlist {
@@ -21,6 +22,7 @@ struct InvoiceListPanel;
 // the catalogue's notice: no invoice prints another target's lines.
 void Prn一括請求書(ledgerlist::PrintRun run, InvoiceListPanel panel,
                    const QList<BillTarget>& targets,
-                   const std::function<void(qint64)>& showReceiptNo = {});
+                   const std::function<void(qint64)>& showReceiptNo = {},
+                   const BatchProgress& progress = {});
 
 }  // namespace rivo::invoicing
