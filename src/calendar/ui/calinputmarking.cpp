@@ -83,7 +83,13 @@ void CalInput::gridKeyDown(int& key) {
     key = 0;
 }
 
+void CalInput::followIme() {
+    // The product column takes Japanese names; every other column takes numbers.
+    core::SetImeOpen(shell(), Grid明細, Grid明細->col() == kPos商品名);
+}
+
 void CalInput::gridFocusIn() {
+    followIme();
     if (cmb敬称->text().isEmpty() && cmb敬称->count() > 0) cmb敬称->setText(cmb敬称->itemText(0));
 }
 
