@@ -96,10 +96,16 @@ void Nden::Forminit() {
     const QString era = m_ctx.settings.EraDisplaySetting;
     const bool western = text::isWesternEra(era);
     const text::DateBoxFormats formats = text::dateBoxFormats(era);
-    txt日付->resize(widgets::px(western ? 1320 : 2340), txt日付->height());
-    ImFrame3D3->resize(widgets::px(western ? 2050 : 3105), ImFrame3D3->height());
     txt日付->setEditPattern(formats.edit);
     txt日付->setDisplayPattern(formats.display);
+    // Never narrower than a date it shows: the box grows, and its frame with it.
+    const QDate widest(2028, 12, 28);
+    const int wide = std::max(txt日付->widthToShow(text::formatDate(widest, formats.display)),
+                              txt日付->widthToShow(text::formatDate(widest, formats.edit)));
+    txt日付->resize(std::max(widgets::px(western ? 1320 : 2340), wide), txt日付->height());
+    ImFrame3D3->resize(std::max(widgets::px(western ? 2050 : 3105),
+                                txt日付->geometry().right() + widgets::px(75)),
+                       ImFrame3D3->height());
     txt日付->setCalendarTitlePattern(formats.calendarTitle);
     // A zero amount shows as an empty cell.
     Grid入金->setColumnFormat(col::入金額, QStringLiteral("#,###"));

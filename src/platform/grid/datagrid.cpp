@@ -152,6 +152,16 @@ void DataGrid::refresh() {
     // As the list controls always did: after a refresh the first row is current.
     if (rowCount() > 0) setCurrentIndex(m_model->index(0, lastCol));
     m_moving = false;
+    fitColumnsToText();
+}
+
+void DataGrid::fitColumnsToText() {
+    for (int c = 0; c < columnCount(); ++c) {
+        const GridColumn& column = m_model->column(c);
+        if (!column.fitText || column.hidden) continue;
+        const int design = column.widthTwips / widgets::kTwipsPerPixel;
+        setColumnWidth(c, std::max(design, sizeHintForColumn(c)));
+    }
 }
 
 void DataGrid::setRowHeightTwips(int twips) {

@@ -147,6 +147,7 @@ private:
     bool handleKey(QKeyEvent* event, bool inEditor);
     void moveRight();
     void applyColumnLook(int col);
+    void fitColumnsToText();
     bool isInside(QWidget* w) const;
 
     GridModel* m_model;

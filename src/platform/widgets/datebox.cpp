@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QRegularExpressionValidator>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "platform/text/datetext.h"
@@ -117,6 +118,20 @@ std::optional<QDate> DateBox::readTyped(const QString& typed) const {
 }
 
 bool DateBox::holdsMonth() const { return !m_editPattern.contains(u'd'); }
+
+int DateBox::widthToShow(const QString& text) const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const int frame = width() - contents.width();
+    // The drop-down button sits in the text's margin, as the line edit places its actions.
+    const int button = style()->pixelMetric(QStyle::PM_LineEditIconSize, nullptr, this) + 6 +
+                       style()->pixelMetric(QStyle::PM_LineEditIconMargin, nullptr, this);
+    const QMargins margins = textMargins();
+    constexpr int kInnerMargins = 2 * 2 + 1;  // the line edit's own side margins and the cursor
+    return frame + margins.left() + margins.right() + button + kInnerMargins +
+           fontMetrics().horizontalAdvance(text);
+}
 
 QString DateBox::calendarTitle() const { return m_title->text(); }
 

@@ -35,6 +35,9 @@ public:
     // Where "today" comes from (the run's clock), for the calendar and short typed dates.
     void setTodaySource(std::function<QDate()> today) { m_today = std::move(today); }
 
+    // The width that shows `text` whole in this box's font beside its drop-down button.
+    int widthToShow(const QString& text) const;
+
     void showCalendar();
     void hideCalendar();
     QCalendarWidget* calendar() const { return m_calendar; }
