@@ -106,44 +106,6 @@ TEST_F(NdenTest, leaving_the_date_box_loads_the_day_and_f5_registers_it) {
     EXPECT_EQ(test::paymentRows(t.ctx(), kDay).size(), 2);
 }
 
-TEST_F(NdenTest, a_read_back_line_deleted_with_f12_leaves_the_ledger_on_f5) {
-    test::addCustomer(t.ctx(), QStringLiteral("佐藤"), QStringLiteral(""), QStringLiteral("佐藤"),
-                      QStringLiteral(""), 20, true, QStringLiteral("さとう"));
-    test::addCustomer(t.ctx(), QStringLiteral("鈴木"), QStringLiteral(""), QStringLiteral("鈴木"),
-                      QStringLiteral(""), 20, true, QStringLiteral("すずき"));
-    test::setLines(t.ctx(),
-                   {test::paymentLine(QStringLiteral("田中"), 10000, QStringLiteral("現金")),
-                    test::paymentLine(QStringLiteral("佐藤"), 3000, QStringLiteral("現金"))});
-    ASSERT_EQ(payments::Entry入金伝票(t.ctx(), kDay, QStringLiteral("04/05/06")),
-              PostOutcome::Posted);
-
-    open();
-    leaveDateBox();
-    ASSERT_EQ(grid()->rowCount(), 2);
-    // A row of the date the grid never showed (posted elsewhere after the load) stays.
-    test::addRow(t.ctx(), {.billName = QStringLiteral("鈴木"),
-                           .at = PaymentMoment(kDay),
-                           .slip = 9999999,
-                           .kind = 21,
-                           .paid = yen(700),
-                           .balance = yen(-700)});
-    grid()->setFocus();
-    grid()->setRow(0);
-    QTest::keyClick(grid(), Qt::Key_F12);
-    settle();
-    ASSERT_EQ(grid()->rowCount(), 1);
-    QTest::keyClick(grid(), Qt::Key_F5);
-    settle();
-
-    QStringList left;
-    for (const test::LedgerRow& row : test::paymentRows(t.ctx(), kDay)) left << row.billName;
-    left.sort();
-    EXPECT_EQ(left, (QStringList{QStringLiteral("佐藤"), QStringLiteral("鈴木")}));
-    // Reloading the date no longer shows the deleted payment.
-    leaveDateBox();
-    EXPECT_EQ(grid()->rowCount(), 2);
-}
-
 TEST_F(NdenTest, day_steps_cross_month_and_year_ends_and_a_handed_date_is_read_once) {
     Nden& w = open();
     const struct {

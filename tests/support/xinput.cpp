@@ -207,13 +207,18 @@ void waitUntilHandled() {
 
 void prepareKeyboard() { XKeyboard::get(); }
 
-void typeAhead(const Keys& keys) {
+namespace {
+
+// Sends `keys` through the server with no pause; false when one has no key.
+bool sendKeys(const Keys& keys) {
     XKeyboard& keyboard = XKeyboard::get();
-    ASSERT_NE(keyboard.display(), nullptr) << "no X display";
     QList<KeySym> syms;
     for (const Keys::Key& k : keys.keys()) {
         const KeySym sym = k.key == Qt::Key_unknown ? keySymOf(k.ch) : keySymOf(k.key);
-        ASSERT_NE(sym, KeySym(NoSymbol)) << "no key for " << k.key;
+        if (sym == NoSymbol) {
+            ADD_FAILURE() << "no key for " << k.key;
+            return false;
+        }
         syms.append(sym);
     }
     // The program must read a changed keyboard before the first key that needs it.
@@ -223,7 +228,41 @@ void typeAhead(const Keys& keys) {
         keyboard.tap(code, shift, keys.keys().at(i).modifiers);
     }
     XFlush(keyboard.display());
+    return true;
+}
+
+}  // namespace
+
+void typeAheadIntoDialog(const Keys& keys, const std::function<void(QWidget&)>& inDialog) {
+    ASSERT_NE(XKeyboard::get().display(), nullptr) << "no X display";
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    bool worked = false;
+    QPointer<QWidget> dialog;
+    // The dialog runs its own event loop inside the key's handling: the script runs there.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (worked || !modal || !modal->isActiveWindow()) return;
+        poll.stop();
+        dialog = modal;
+        inDialog(*modal);
+        worked = true;
+    });
+    poll.start();
+    if (!sendKeys(keys)) return;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return worked && !(dialog && dialog->isVisible()); },
+                                kWaitMs))
+        << "no modal dialog came up and closed";
+    poll.stop();
+    // Keys sent next must find the window below holding the focus again.
+    if (owner) EXPECT_TRUE(QTest::qWaitForWindowActive(owner));
     waitUntilHandled();
+}
+
+void typeAhead(const Keys& keys) {
+    ASSERT_NE(XKeyboard::get().display(), nullptr) << "no X display";
+    if (sendKeys(keys)) waitUntilHandled();
 }
 
 void clickAt(QWidget* widget, QPoint pos, Qt::MouseButton button) {
