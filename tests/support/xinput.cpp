@@ -233,12 +233,16 @@ bool sendKeys(const Keys& keys) {
 
 }  // namespace
 
-void typeAheadIntoDialog(const Keys& keys, const std::function<void(QWidget&)>& inDialog) {
+namespace {
+
+// Runs `open`, which opens a modal dialog; the dialog runs its own event loop inside the
+// opening key's or click's handling, and `inDialog` runs there once the dialog has the focus.
+void throughDialog(const std::function<bool()>& open,
+                   const std::function<void(QWidget&)>& inDialog) {
     ASSERT_NE(XKeyboard::get().display(), nullptr) << "no X display";
     QPointer<QWidget> owner = QApplication::activeWindow();
     bool worked = false;
     QPointer<QWidget> dialog;
-    // The dialog runs its own event loop inside the key's handling: the script runs there.
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -250,14 +254,31 @@ void typeAheadIntoDialog(const Keys& keys, const std::function<void(QWidget&)>& 
         worked = true;
     });
     poll.start();
-    if (!sendKeys(keys)) return;
+    if (!open()) return;
     EXPECT_TRUE(QTest::qWaitFor([&] { return worked && !(dialog && dialog->isVisible()); },
                                 kWaitMs))
         << "no modal dialog came up and closed";
     poll.stop();
     // Keys sent next must find the window below holding the focus again.
-    if (owner) EXPECT_TRUE(QTest::qWaitForWindowActive(owner));
+    if (owner) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(owner));
+    }
     waitUntilHandled();
+}
+
+}  // namespace
+
+void typeAheadIntoDialog(const Keys& keys, const std::function<void(QWidget&)>& inDialog) {
+    throughDialog([&] { return sendKeys(keys); }, inDialog);
+}
+
+void clickIntoDialog(QWidget* widget, QPoint pos, const std::function<void(QWidget&)>& inDialog) {
+    throughDialog(
+        [&] {
+            clickAt(widget, pos, Qt::LeftButton);
+            return true;
+        },
+        inDialog);
 }
 
 void typeAhead(const Keys& keys) {

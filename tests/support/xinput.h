@@ -46,6 +46,9 @@ void typeAhead(const Keys& keys);
 // focus and runs `inDialog` on it there (it types into the dialog and must close it), then waits
 // until the window below has the focus back and has handled everything.
 void typeAheadIntoDialog(const Keys& keys, const std::function<void(QWidget& dialog)>& inDialog);
+// The same for a click on `widget` at `pos` that opens the dialog.
+void clickIntoDialog(QWidget* widget, QPoint pos,
+                     const std::function<void(QWidget& dialog)>& inDialog);
 
 // Clicks `button` at `pos` of `widget` through the X server and waits until it was handled.
 void clickAt(QWidget* widget, QPoint pos, Qt::MouseButton button);

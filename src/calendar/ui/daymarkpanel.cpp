@@ -82,7 +82,6 @@ DayMarkPanel::DayMarkPanel(QWidget* parent) : widgets::Frame3D(parent, Bevel::Ra
     cmdマーク設定閉じる =
         button(this, QStringLiteral("cmdマーク設定閉じる"), QStringLiteral("閉じる"),
                QStyle::SP_DialogCloseButton, 3900, 3240);
-    // Tall enough for the close button's whole height under the quantity row.
     setTwipsGeometry(3600, 3000, 5250, 4140);
     hide();
 }
