@@ -114,6 +114,21 @@ TEST_F(CalInputWindowTest, the_issue_date_takes_only_a_date_and_says_why_it_kept
               QStringLiteral("2026/02/30 は日付になりません。前の日付のままです。"));
 }
 
+TEST_F(CalInputWindowTest, a_day_cell_refuses_what_is_no_quantity_and_says_so) {
+    clickCell(0, kPos商品名);
+    test::typeAhead(Keys() << "牛乳" << Qt::Key_Return);
+    for (const char* typed : {"9999999", "abc"}) {
+        widgets::hideInputNotice(grid()->viewport());
+        clickCell(0, kFirstDayPos);
+        test::typeAhead(Keys() << typed << Qt::Key_Return);
+        EXPECT_TRUE(grid()->value(0, kFirstDayPos).toString().isEmpty()) << typed;
+        EXPECT_EQ(widgets::inputNotice(grid()->viewport()),
+                  QStringLiteral(
+                      "日の欄には -32768 から 32767 までの整数が入ります。前の値のままです。"))
+            << typed;
+    }
+}
+
 TEST_F(CalInputWindowTest, enter_or_right_in_the_customer_box_moves_to_the_reading_and_loads) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Right}) {
         SCOPED_TRACE(key);
