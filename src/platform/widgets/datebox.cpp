@@ -97,21 +97,23 @@ void DateBox::commitTyped() {
 
 std::optional<QDate> DateBox::readTyped(const QString& typed) const {
     // The box's own patterns first, then the shapes operators type in either style, and the
-    // short forms that take this year.
-    static const QStringList shapes = {
-        QStringLiteral("yyyy/mm/dd"), QStringLiteral("yyyy年mm月dd日"),
-        QStringLiteral("gee/mm/dd"),  QStringLiteral("gggee年mm月dd日"),
-        QStringLiteral("yyyymmdd"),   QStringLiteral("mm/dd"),
-        QStringLiteral("mmdd")};
-    QStringList own = {m_editPattern, m_displayPattern};
+    // short forms that take this year (a month box has no use for those: "05/13" is no month).
+    static const QStringList fullShapes = {
+        QStringLiteral("yyyy/mm/dd"), QStringLiteral("yyyy年mm月dd日"), QStringLiteral("gee/mm/dd"),
+        QStringLiteral("gggee年mm月dd日"), QStringLiteral("yyyymmdd")};
+    static const QStringList shortShapes = {QStringLiteral("mm/dd"), QStringLiteral("mmdd")};
+    QStringList patterns = {m_editPattern, m_displayPattern};
     if (holdsMonth()) {
         // A full date in the month box's own order, read before any other shape could take
         // its first number for an era year.
-        for (const QString& pattern : QStringList(own))
-            own << pattern + (pattern.endsWith(u'月') ? QStringLiteral("dd日") : QStringLiteral("/dd"));
+        for (const QString& pattern : QStringList(patterns))
+            patterns << pattern + (pattern.endsWith(u'月') ? QStringLiteral("dd日") : QStringLiteral("/dd"));
+        patterns << fullShapes;
+    } else {
+        patterns << fullShapes << shortShapes;
     }
     const QDate today = m_today();
-    for (const QString& pattern : own + shapes)
+    for (const QString& pattern : patterns)
         if (const auto date = text::parseDate(typed, pattern, today))
             return holdsMonth() ? QDate(date->year(), date->month(), 1) : *date;
     return std::nullopt;

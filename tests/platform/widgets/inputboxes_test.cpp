@@ -263,7 +263,8 @@ TEST(DateBox, takes_only_what_a_date_holds_and_a_month_box_reads_a_full_date) {
     } cases[] = {{u"26/12/01", QDate(2026, 12, 1)},
                  {u"2027/03/15", QDate(2027, 3, 1)},
                  {u"25/07", QDate(2025, 7, 1)},
-                 {u"26/13", QDate()}};
+                 {u"26/13", QDate()},
+                 {u"05/13", QDate()}};  // no month, though a day of this year
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf16(c.typed);
         hideInputNotice(month);
