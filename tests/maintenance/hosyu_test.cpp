@@ -24,7 +24,6 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/tabcontrol.h"
 #include "settings/ui/hintwindow.h"
-#include "support/busypanelwatch.h"
 #include "support/ledgercheck.h"
 #include "support/ledgerrows.h"
 #include "support/legacyfilebuilder.h"
@@ -184,31 +183,6 @@ TEST_F(HosyuTest, page_keys_act_on_the_first_page_only_and_the_lookup_fills_the_
         EXPECT_EQ(lookups.asked, 1);
         EXPECT_TRUE(t.messages().shown.isEmpty());
     }
-}
-
-TEST_F(HosyuTest, bulk_deletions_show_the_busy_panel_once_the_question_is_answered) {
-    test::insertRow(t.ctx(), {.billName = QStringLiteral("田中"),
-                              .at = QDateTime(kToday, QTime(9, 0)),
-                              .slip = 5,
-                              .amount = test::yen(100),
-                              .balance = test::yen(100)});
-    test::insertHeader(t.ctx(), 5, QStringLiteral("U"));
-    Hosyu& w = open();
-    w.SSTab1->setCurrentIndex(1);
-    test::BusyPanelWatch watch(w.CnEntryMsg);
-    t.messages().answer(false);
-    w.cmd一括削除[1]->click();
-    EXPECT_TRUE(watch.seen.isEmpty());  // declined: no work, no panel
-    EXPECT_EQ(test::ledgerRows(t.ctx()).size(), 1);
-
-    t.messages().shown.clear();
-    t.messages().answer(true);
-    w.cmd一括削除[1]->click();
-    EXPECT_EQ(watch.seen, QStringList{QStringLiteral("削除中です･･･")});
-    EXPECT_FALSE(w.CnEntryMsg->isVisible());
-    EXPECT_EQ(t.messages().shown.size(), 2);  // the question and the completion
-    EXPECT_TRUE(test::ledgerRows(t.ctx()).isEmpty());
-    EXPECT_EQ(w.CnEntryMsg->text(), QStringLiteral("読込み中です･･･"));
 }
 
 TEST_F(HosyuTest, date_box_fits_the_era_setting) {

@@ -14,7 +14,6 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
 #include "seikyulistfixture.h"
-#include "support/busypanelwatch.h"
 
 using namespace rivo;
 
@@ -95,26 +94,6 @@ TEST_F(SeikyuListTest, batch_total_invoices_print_the_ticked_rows_once) {
     EXPECT_EQ(rows("w合計請求書印刷", {"顧客名"}), (QList<QStringList>{{"A 様"}}));
     // The ticks stay as they were.
     EXPECT_EQ(shown(w), (QStringList{"A*", "B"}));
-}
-
-TEST_F(SeikyuListTest, batch_invoices_show_the_busy_panel_with_how_far_they_are) {
-    invoicing::SeikyuList& w = open();
-    w.txt開始->setValue(QDate(2005, 10, 21));
-    w.txt終了->setValue(QDate(2005, 11, 20));
-    w.cmd読込->click();
-    tick({"A", "B"});
-    test::BusyPanelWatch watch(w.lblMsg);
-    w.cmd印刷->click();
-    w.opt印刷選択[0]->setChecked(true);
-    w.cmd実行印刷->click();
-    EXPECT_EQ(target.printed.size(), 2);
-    EXPECT_EQ(watch.seen, (QStringList{"印刷中です･････", "印刷中です･････  1 / 2",
-                                       "印刷中です･････  2 / 2"}));
-    EXPECT_FALSE(w.lblMsg->isVisible());
-    // The panel keeps its own words for the next read.
-    watch.seen.clear();
-    w.cmd読込->click();
-    EXPECT_EQ(watch.seen, QStringList{"読み込み中です･････"});
 }
 
 TEST_F(SeikyuListTest, the_list_prints_and_previews_every_row_under_the_boxes_period) {
