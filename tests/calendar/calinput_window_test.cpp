@@ -83,12 +83,13 @@ protected:
         const auto v = t->DataDb.scalar(sql);
         return v ? *v : QVariant();
     }
-    // Types into the focused box of a lookup dialog's search field, then searches and takes
-    // the first row.
+    // Types into a search field of a lookup dialog, then searches and takes the first row.
+    // The field gets the focus from the program: the window manager may still be placing
+    // the dialog, so a click could miss it.
     static void searchAndTake(QWidget& dialog, const char* box, const QString& text) {
         auto* field = dialog.findChild<QLineEdit*>(QString::fromUtf8(box));
         ASSERT_NE(field, nullptr) << box;
-        test::clickAt(field, field->rect().center(), Qt::LeftButton);
+        field->setFocus();
         test::typeAhead(Keys() << text << Qt::Key_F5 << Qt::Key_F10);
     }
 
@@ -201,7 +202,7 @@ TEST_F(CalInputWindowTest, billing_target_and_postal_lookups_fill_their_boxes) {
     test::clickIntoDialog(screen->cmd郵便, screen->cmd郵便->rect().center(), [](QWidget& d) {
         auto* search = d.findChild<QLineEdit*>(QStringLiteral("txt検索"));
         ASSERT_NE(search, nullptr);
-        test::clickAt(search, search->rect().center(), Qt::LeftButton);
+        search->setFocus();
         test::typeAhead(Keys() << "1000002" << Qt::Key_Return << Qt::Key_Down << Qt::Key_Return);
     });
     EXPECT_EQ(screen->txt郵便番号->text(), QStringLiteral("1000002"));

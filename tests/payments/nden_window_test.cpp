@@ -99,7 +99,8 @@ TEST_F(NdenWindowTest, f3_takes_the_customer_chosen_in_the_lookup_dialog_onto_th
     test::typeAheadIntoDialog(Keys() << Qt::Key_F3, [](QWidget& dialog) {
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("txt顧客名"));
         ASSERT_NE(name, nullptr);
-        test::clickAt(name, name->rect().center(), Qt::LeftButton);
+        // Put there by the program: the window manager may still be placing the dialog.
+        name->setFocus();
         test::typeAhead(Keys() << "佐藤" << Qt::Key_F5 << Qt::Key_F10);
     });
     EXPECT_EQ(grid()->value(2, 3).toString(), QStringLiteral("佐藤"));

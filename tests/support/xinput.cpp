@@ -289,7 +289,16 @@ void typeAhead(const Keys& keys) {
 void clickAt(QWidget* widget, QPoint pos, Qt::MouseButton button) {
     Display* display = XKeyboard::get().display();
     ASSERT_NE(display, nullptr) << "no X display";
-    const QPoint at = widget->mapToGlobal(pos);
+    // Where the server has the window now: the window manager may have placed it since the
+    // program last heard of it.
+    QWidget* top = widget->window();
+    const QPoint inTop = widget->mapTo(top, pos);
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, Window(top->winId()), DefaultRootWindow(display), inTop.x(),
+                          inTop.y(), &rootX, &rootY, &child);
+    const QPoint at(rootX, rootY);
     const unsigned int number = button == Qt::MiddleButton ? 2 : button == Qt::RightButton ? 3 : 1;
     ReleaseWatch watch;
     qApp->installEventFilter(&watch);
