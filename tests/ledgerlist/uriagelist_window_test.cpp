@@ -3,20 +3,14 @@
 
 #include "core/ui/appshell.h"
 #include "ledgerlist/ui/uriagelist.h"
-#include "lookup/common/lookups.h"
 #include "platform/grid/datagrid.h"
 #include "salesledgerfixture.h"
 #include "support/activewindow.h"
+#include "support/nolookups.h"
 #include "support/recordinginputmethod.h"
 
 namespace rivo::test {
 namespace {
-
-class NoLookups : public lookup::Lookups {
-public:
-    lookup::CustomerChoice lookupCustomer(core::Context&) override { return {}; }
-    lookup::PostalEntry pickPostalAddress(core::Context&) override { return {}; }
-};
 
 class UriageListWindowTest : public SalesLedgerTest {
 protected:

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/appshell.h"
-#include "lookup/common/lookups.h"
 #include "maintenance/ui/hosyu.h"
 #include "platform/widgets/busypanel.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/tabcontrol.h"
 #include "support/activewindow.h"
+#include "support/nolookups.h"
 #include "support/busypanelwatch.h"
 #include "support/ledgercheck.h"
 #include "support/ledgerrows.h"
@@ -17,12 +17,6 @@
 
 namespace rivo::maintenance {
 namespace {
-
-class NoLookups : public lookup::Lookups {
-public:
-    lookup::CustomerChoice lookupCustomer(core::Context&) override { return {}; }
-    lookup::PostalEntry pickPostalAddress(core::Context&) override { return {}; }
-};
 
 TEST(HosyuWindow, bulk_deletions_show_the_busy_panel_once_the_question_is_answered) {
     test::TestContext t;
@@ -35,7 +29,7 @@ TEST(HosyuWindow, bulk_deletions_show_the_busy_panel_once_the_question_is_answer
     test::insertHeader(t.ctx(), 5, QStringLiteral("U"));
     test::RecordingInputMethod ime;
     core::AppShell shell{t.ctx(), ime};
-    NoLookups lookups;
+    test::NoLookups lookups;
     Hosyu w(shell, lookups);
     test::bringForward(&w);
     widgets::PictureButton* allSlips = w.cmd一括削除[1];

@@ -5,13 +5,13 @@
 
 #include "core/ui/appshell.h"
 #include "layouts/frame/printcontext.h"
-#include "lookup/common/lookups.h"
 #include "masters/ui/customerdetailpanel.h"
 #include "masters/ui/kokyaku.h"
 #include "platform/grid/datagrid.h"
 #include "platform/report/recordingprinttarget.h"
 #include "platform/widgets/textbox.h"
 #include "support/activewindow.h"
+#include "support/nolookups.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
 #include "support/xinput.h"
@@ -20,12 +20,6 @@ namespace rivo::masters {
 namespace {
 
 using test::Keys;
-
-class NoLookups : public lookup::Lookups {
-public:
-    lookup::CustomerChoice lookupCustomer(core::Context&) override { return {}; }
-    lookup::PostalEntry pickPostalAddress(core::Context&) override { return {}; }
-};
 
 // One customer whose reading is long, on a list opened with a font a size up (as the
 // machine's font may come out).
@@ -47,7 +41,7 @@ protected:
     test::TestContext t;
     test::RecordingInputMethod ime;
     core::AppShell shell{t.ctx(), ime};
-    NoLookups lookups;
+    test::NoLookups lookups;
     report::RecordingPrintTarget printer;
     layouts::PrintContext print;
     std::unique_ptr<Kokyaku> screen;

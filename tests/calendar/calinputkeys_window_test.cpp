@@ -36,7 +36,7 @@ const QDate kToday(2026, 12, 17);
 
 // The calendar on 2026/12/17 with 山田 (やまだ, 東京都千代田区) a quick customer, 牛乳 (本, 150)
 // a quick product, and two postal codes.
-class CalInputWindowTest : public ::testing::Test {
+class CalInputKeysWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::registerLookupLibraries(t.programFolder());
@@ -100,7 +100,7 @@ protected:
     std::unique_ptr<CalInput> screen;
 };
 
-TEST_F(CalInputWindowTest, the_issue_date_takes_only_a_date_and_says_why_it_kept_the_last) {
+TEST_F(CalInputKeysWindowTest, the_issue_date_takes_only_a_date_and_says_why_it_kept_the_last) {
     // A name typed straight away lands in the issue date, and stays out of it.
     ASSERT_EQ(QApplication::focusWidget(), screen->txt日付);
     test::typeAhead(Keys() << "中村商店" << Qt::Key_Tab);
@@ -115,7 +115,7 @@ TEST_F(CalInputWindowTest, the_issue_date_takes_only_a_date_and_says_why_it_kept
               QStringLiteral("2026/02/30 は日付になりません。前の日付のままです。"));
 }
 
-TEST_F(CalInputWindowTest, a_day_cell_refuses_what_is_no_quantity_and_says_so) {
+TEST_F(CalInputKeysWindowTest, a_day_cell_refuses_what_is_no_quantity_and_says_so) {
     clickCell(0, kPos商品名);
     test::typeAhead(Keys() << "牛乳" << Qt::Key_Return);
     for (const char* typed : {"9999999", "abc"}) {
@@ -130,7 +130,7 @@ TEST_F(CalInputWindowTest, a_day_cell_refuses_what_is_no_quantity_and_says_so) {
     }
 }
 
-TEST_F(CalInputWindowTest, enter_or_right_in_the_customer_box_moves_to_the_reading_and_loads) {
+TEST_F(CalInputKeysWindowTest, enter_or_right_in_the_customer_box_moves_to_the_reading_and_loads) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Right}) {
         SCOPED_TRACE(key);
         screen->cmb顧客名->setText(QString());
@@ -144,7 +144,7 @@ TEST_F(CalInputWindowTest, enter_or_right_in_the_customer_box_moves_to_the_readi
     }
 }
 
-TEST_F(CalInputWindowTest, the_input_method_opens_in_the_product_column_only) {
+TEST_F(CalInputKeysWindowTest, the_input_method_opens_in_the_product_column_only) {
     clickCell(0, kPos商品名);
     EXPECT_EQ(gridIme(), true);
     test::typeAhead(Keys() << Qt::Key_Return);
@@ -158,7 +158,7 @@ TEST_F(CalInputWindowTest, the_input_method_opens_in_the_product_column_only) {
     EXPECT_EQ(grid()->col(), kPos商品名);
 }
 
-TEST_F(CalInputWindowTest, the_product_drop_down_fills_the_row_from_its_list) {
+TEST_F(CalInputKeysWindowTest, the_product_drop_down_fills_the_row_from_its_list) {
     clickCell(0, kPos商品名);
     // The cell's editor opens with F2 and its list with a click on the arrow; a row is picked
     // with the arrows and Enter.
@@ -173,7 +173,7 @@ TEST_F(CalInputWindowTest, the_product_drop_down_fills_the_row_from_its_list) {
     EXPECT_EQ(Money::fromVariant(grid()->value(0, kPos単価)), Money::fromYen(150));
 }
 
-TEST_F(CalInputWindowTest, f3_and_f4_take_product_and_customer_from_the_lookup_dialogs) {
+TEST_F(CalInputKeysWindowTest, f3_and_f4_take_product_and_customer_from_the_lookup_dialogs) {
     clickCell(0, kPos商品名);
     test::typeAheadIntoDialog(Keys() << Qt::Key_F3, [](QWidget& d) {
         searchAndTake(d, "txt商品名", QStringLiteral("食パン"));
@@ -191,7 +191,7 @@ TEST_F(CalInputWindowTest, f3_and_f4_take_product_and_customer_from_the_lookup_d
         << QApplication::focusWidget()->metaObject()->className();
 }
 
-TEST_F(CalInputWindowTest, billing_target_and_postal_lookups_fill_their_boxes) {
+TEST_F(CalInputKeysWindowTest, billing_target_and_postal_lookups_fill_their_boxes) {
     screen->SSTab1->setCurrentIndex(1);
     test::clickIntoDialog(screen->cmd請求先参照, screen->cmd請求先参照->rect().center(),
                           [](QWidget& d) { searchAndTake(d, "txt顧客名", QStringLiteral("佐藤")); });
@@ -210,7 +210,7 @@ TEST_F(CalInputWindowTest, billing_target_and_postal_lookups_fill_their_boxes) {
     EXPECT_EQ(QApplication::focusWidget(), screen->txt住所1);
 }
 
-TEST_F(CalInputWindowTest, the_product_detail_panel_stores_the_product_and_fills_the_row) {
+TEST_F(CalInputKeysWindowTest, the_product_detail_panel_stores_the_product_and_fills_the_row) {
     clickCell(0, kPos商品名);
     click(screen->cmd商品詳細);
     masters::ProductDetailPanel* panel = screen->Cn商品詳細;
@@ -228,7 +228,7 @@ TEST_F(CalInputWindowTest, the_product_detail_panel_stores_the_product_and_fills
     EXPECT_TRUE(panel->txt品名->text().isEmpty()) << "emptied for the next one";
 }
 
-TEST_F(CalInputWindowTest, the_quick_marking_panel_shows_and_closes_with_its_close_button) {
+TEST_F(CalInputKeysWindowTest, the_quick_marking_panel_shows_and_closes_with_its_close_button) {
     clickCell(0, kPos商品名);
     test::typeAhead(Keys() << "牛乳" << Qt::Key_Return);
     click(screen->cmdマーク設定);
