@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "support/asanoptions.h"
 #include "support/xdisplay.h"
@@ -37,6 +39,13 @@ int main(int argc, char** argv) {
     if (started) rivo::test::prepareKeyboard();
     qputenv("QT_QPA_PLATFORM", started ? "xcb" : "offscreen");
     if (!listing) ::testing::AddGlobalTestEnvironment(new DisplayCheck(display, started));
+    // The session folder a desktop would give the program, private to this run.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
+        QFile::setPermissions(runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
     int result;
     {
         QApplication app(argc, argv);

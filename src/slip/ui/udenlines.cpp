@@ -192,7 +192,7 @@ void UdenLines::settleLater(int cursorCol) {
     }
     if (m_settlePending) return;
     m_settlePending = true;
-    QMetaObject::invokeMethod(this, &UdenLines::settle, Qt::QueuedConnection);
+    m_screen.Grid明細->runAfterInput([this] { settle(); });
 }
 
 void UdenLines::settle() {
