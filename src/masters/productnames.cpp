@@ -20,8 +20,7 @@ bool EnsureProductNameTable(db::Database& work) {
 bool Read商品名(core::Context& ctx, const QString& kind) {
     db::Database& work = ctx.WorkDb;
     // The calendar may be the first screen to list products on a new work file.
-    if (!EnsureProductNameTable(work) || !work.attach(kDataSchema, ctx.DataDb.path()))
-        return false;
+    if (!EnsureProductNameTable(work) || !work.attach(kDataSchema, ctx.DataDb.path())) return false;
     const bool quickOnly = kind == QStringLiteral("クイック");
     db::Transaction step(work);
     if (!step.active() || !work.exec(QStringLiteral("DELETE FROM \"w売伝商品\""))) return false;

@@ -123,9 +123,9 @@ TEST_F(CalInputKeysWindowTest, a_day_cell_refuses_what_is_no_quantity_and_says_s
         clickCell(0, kFirstDayPos);
         test::typeAhead(Keys() << typed << Qt::Key_Return);
         EXPECT_TRUE(grid()->value(0, kFirstDayPos).toString().isEmpty()) << typed;
-        EXPECT_EQ(widgets::inputNotice(grid()->viewport()),
-                  QStringLiteral(
-                      "日の欄には -32768 から 32767 までの整数が入ります。前の値のままです。"))
+        EXPECT_EQ(
+            widgets::inputNotice(grid()->viewport()),
+            QStringLiteral("日の欄には -32768 から 32767 までの整数が入ります。前の値のままです。"))
             << typed;
     }
 }
@@ -193,8 +193,9 @@ TEST_F(CalInputKeysWindowTest, f3_and_f4_take_product_and_customer_from_the_look
 
 TEST_F(CalInputKeysWindowTest, billing_target_and_postal_lookups_fill_their_boxes) {
     screen->SSTab1->setCurrentIndex(1);
-    test::clickIntoDialog(screen->cmd請求先参照, screen->cmd請求先参照->rect().center(),
-                          [](QWidget& d) { searchAndTake(d, "txt顧客名", QStringLiteral("佐藤")); });
+    test::clickIntoDialog(
+        screen->cmd請求先参照, screen->cmd請求先参照->rect().center(),
+        [](QWidget& d) { searchAndTake(d, "txt顧客名", QStringLiteral("佐藤")); });
     EXPECT_EQ(screen->txt請求先->text(), QStringLiteral("佐藤"));
     EXPECT_EQ(screen->txt請求先グループ名->text(), QString());
 

@@ -21,10 +21,19 @@ protected:
 
 // Whatever the font comes out as on the machine (here one a size up), the slip names show whole.
 TEST_F(UriageListWindowTest, every_slip_name_shows_whole) {
-    add({.customer = QStringLiteral("本店"), .at = at(5, 2), .slip = 11, .product = "b",
-         .qty = 1, .price = 300, .amount = 300});
-    add({.customer = QStringLiteral("本店"), .at = at(5, 3, 23, 59, 59), .slip = 9999999,
-         .kind = 21, .product = QStringLiteral("現金"), .paid = 200});
+    add({.customer = QStringLiteral("本店"),
+         .at = at(5, 2),
+         .slip = 11,
+         .product = "b",
+         .qty = 1,
+         .price = 300,
+         .amount = 300});
+    add({.customer = QStringLiteral("本店"),
+         .at = at(5, 3, 23, 59, 59),
+         .slip = 9999999,
+         .kind = 21,
+         .product = QStringLiteral("現金"),
+         .paid = 200});
     walkAll();
     t->handover.HandoverCustomer = QStringLiteral("本店");
     t->handover.HandoverGroup = QStringLiteral("");

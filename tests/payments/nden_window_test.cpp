@@ -42,7 +42,8 @@ protected:
         t->settings.EraDisplaySetting = QStringLiteral("西暦");
         t.setNow(QDateTime(kDay.addDays(1), QTime(10, 0)));
         for (const QString& name : {QStringLiteral("田中"), QStringLiteral("佐藤")})
-            test::addCustomer(t.ctx(), name, QStringLiteral(""), name, QStringLiteral(""), 20, true);
+            test::addCustomer(t.ctx(), name, QStringLiteral(""), name, QStringLiteral(""), 20,
+                              true);
         test::setLines(t.ctx(), {test::paymentLine(QStringLiteral("田中"), 10000),
                                  test::paymentLine(QStringLiteral("佐藤"), 3000)});
         ASSERT_EQ(Entry入金伝票(t.ctx(), kDay, QStringLiteral("2026/12/20")), PostOutcome::Posted);

@@ -19,7 +19,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_panel && (event->type() == QEvent::Show || event->type() == QEvent::Paint)) {
+        if (watched == m_panel &&
+            (event->type() == QEvent::Show || event->type() == QEvent::Paint)) {
             const QString text = m_panel->text();
             if (seen.isEmpty() || seen.last() != text) seen << text;
         }

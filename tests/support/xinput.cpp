@@ -255,8 +255,8 @@ void throughDialog(const std::function<bool()>& open,
     });
     poll.start();
     if (!open()) return;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return worked && !(dialog && dialog->isVisible()); },
-                                kWaitMs))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return worked && !(dialog && dialog->isVisible()); }, kWaitMs))
         << "no modal dialog came up and closed";
     poll.stop();
     // Keys sent next must find the window below holding the focus again.

@@ -45,9 +45,10 @@ void CalInput::beforeDayUpdate(int col, QVariant& value, bool& cancel) {
     // what it held.
     const auto parsed = ParseDayCell(value);
     if (!parsed) {
-        Grid明細->refuseCell(QStringLiteral("日の欄には %1 から %2 までの整数が入ります。前の値のままです。")
-                                 .arg(kDayMin)
-                                 .arg(kDayMax));
+        Grid明細->refuseCell(
+            QStringLiteral("日の欄には %1 から %2 までの整数が入ります。前の値のままです。")
+                .arg(kDayMin)
+                .arg(kDayMax));
         cancel = true;
         return;
     }

@@ -103,9 +103,9 @@ void Nden::Forminit() {
     const int wide = std::max(txt日付->widthToShow(text::formatDate(widest, formats.display)),
                               txt日付->widthToShow(text::formatDate(widest, formats.edit)));
     txt日付->resize(std::max(widgets::px(western ? 1320 : 2340), wide), txt日付->height());
-    ImFrame3D3->resize(std::max(widgets::px(western ? 2050 : 3105),
-                                txt日付->geometry().right() + widgets::px(75)),
-                       ImFrame3D3->height());
+    ImFrame3D3->resize(
+        std::max(widgets::px(western ? 2050 : 3105), txt日付->geometry().right() + widgets::px(75)),
+        ImFrame3D3->height());
     txt日付->setCalendarTitlePattern(formats.calendarTitle);
     // A zero amount shows as an empty cell.
     Grid入金->setColumnFormat(col::入金額, QStringLiteral("#,###"));

@@ -88,9 +88,10 @@ void DateBox::commitTyped() {
     }
     beep();
     showValue();
-    showInputNotice(this, holdsMonth()
-                              ? QStringLiteral("%1 は年月になりません。前の年月のままです。").arg(typed)
-                              : QStringLiteral("%1 は日付になりません。前の日付のままです。").arg(typed));
+    showInputNotice(this,
+                    holdsMonth()
+                        ? QStringLiteral("%1 は年月になりません。前の年月のままです。").arg(typed)
+                        : QStringLiteral("%1 は日付になりません。前の日付のままです。").arg(typed));
     // Still in the box (Enter): the date is ready to be typed over again.
     if (hasFocus()) selectAll();
 }
@@ -107,7 +108,8 @@ std::optional<QDate> DateBox::readTyped(const QString& typed) const {
         // A full date in the month box's own order, read before any other shape could take
         // its first number for an era year.
         for (const QString& pattern : QStringList(patterns))
-            patterns << pattern + (pattern.endsWith(u'月') ? QStringLiteral("dd日") : QStringLiteral("/dd"));
+            patterns << pattern + (pattern.endsWith(u'月') ? QStringLiteral("dd日")
+                                                           : QStringLiteral("/dd"));
         patterns << fullShapes;
     } else {
         patterns << fullShapes << shortShapes;

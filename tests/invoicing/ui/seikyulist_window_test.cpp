@@ -30,8 +30,8 @@ TEST_F(SeikyuListWindowTest, batch_invoices_show_the_busy_panel_with_how_far_the
     click(w.opt印刷選択[0]);
     click(w.cmd実行印刷);
     EXPECT_EQ(target.printed.size(), 2);
-    EXPECT_EQ(watch.seen, (QStringList{"印刷中です･････", "印刷中です･････  1 / 2",
-                                       "印刷中です･････  2 / 2"}));
+    EXPECT_EQ(watch.seen,
+              (QStringList{"印刷中です･････", "印刷中です･････  1 / 2", "印刷中です･････  2 / 2"}));
     EXPECT_FALSE(w.lblMsg->isVisible());
     // The panel keeps its own words for the next read.
     watch.seen.clear();

@@ -232,7 +232,8 @@ TEST(DateBox, an_impossible_date_beeps_once_and_keeps_the_last_date) {
             f.leave();
             EXPECT_EQ(beepCount(), beeps + 1);
             EXPECT_EQ(box->value(), QDate(2027, 2, 28));
-            EXPECT_EQ(inputNotice(box), typed + QStringLiteral(" は日付になりません。前の日付のままです。"));
+            EXPECT_EQ(inputNotice(box),
+                      typed + QStringLiteral(" は日付になりません。前の日付のままです。"));
         }
     }
 }
@@ -272,10 +273,12 @@ TEST(DateBox, takes_only_what_a_date_holds_and_a_month_box_reads_a_full_date) {
         month->setFocus();
         QTest::keyClicks(month, typed);
         f.leave();
-        EXPECT_EQ(month->value(), c.expected.isValid() ? c.expected : before) << typed.toStdString();
+        EXPECT_EQ(month->value(), c.expected.isValid() ? c.expected : before)
+            << typed.toStdString();
         EXPECT_EQ(inputNotice(month),
-                  c.expected.isValid() ? QString()
-                                       : typed + QStringLiteral(" は年月になりません。前の年月のままです。"))
+                  c.expected.isValid()
+                      ? QString()
+                      : typed + QStringLiteral(" は年月になりません。前の年月のままです。"))
             << typed.toStdString();
     }
 }
