@@ -1,4 +1,5 @@
-// The customer list in a real window: keys through the X server, the program's fonts.
+// The customer and product lists in a real window: keys through the X server, the program's
+// fonts.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -7,8 +8,11 @@
 #include "layouts/frame/printcontext.h"
 #include "masters/ui/customerdetailpanel.h"
 #include "masters/ui/kokyaku.h"
+#include "masters/ui/productdetailpanel.h"
+#include "masters/ui/syohin.h"
 #include "platform/grid/datagrid.h"
 #include "platform/report/recordingprinttarget.h"
+#include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
 #include "support/activewindow.h"
 #include "support/nolookups.h"
@@ -65,6 +69,28 @@ TEST_F(KokyakuWindowTest, a_customer_stored_from_the_detail_panel_counts_at_once
     EXPECT_EQ(t->DataDb.scalar(QStringLiteral("SELECT COUNT(*) FROM \"顧客マスタ\""))->toInt(), 2);
     // The list behind the panel is read again when the panel closes; the count is true now.
     EXPECT_EQ(screen->lbl顧客数->text(), QStringLiteral("1 / 2"));
+}
+
+// The product list's count stays while the detail panel is emptied for a new product.
+TEST(SyohinWindow, the_product_count_stays_through_new_and_clear_of_the_detail_panel) {
+    test::TestContext t;
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
+        "INSERT INTO \"商品マスタ\" (\"名称\", \"ふりがな\") VALUES ('牛乳', 'ぎゅうにゅう'), "
+        "('食パン', 'しょくぱん')")));
+    test::RecordingInputMethod ime;
+    core::AppShell shell{t.ctx(), ime};
+    test::NoLookups lookups;
+    report::RecordingPrintTarget printer;
+    layouts::PrintContext print;
+    Syohin screen(shell, lookups, printer, print);
+    test::bringForward(&screen);
+    ASSERT_EQ(screen.txt商品数->text(), QStringLiteral("2"));
+    const auto click = [](QWidget* b) { test::clickAt(b, b->rect().center(), Qt::LeftButton); };
+    click(screen.cmd新規);
+    ASSERT_TRUE(screen.Cn商品詳細->isVisible());
+    EXPECT_EQ(screen.txt商品数->text(), QStringLiteral("2"));
+    click(screen.Cn商品詳細->cmd詳細クリア);
+    EXPECT_EQ(screen.txt商品数->text(), QStringLiteral("2"));
 }
 
 }  // namespace
