@@ -14,6 +14,7 @@
 #include "paymentscreenfixture.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/datebox.h"
+#include "platform/widgets/inputnotice.h"
 #include "support/ledgercheck.h"
 #include "support/lookuplibraries.h"
 #include "support/xinput.h"
@@ -127,6 +128,18 @@ TEST_F(NdenWindowTest, f6_deletes_the_shown_day_and_f8_opens_the_sales_list_of_t
     EXPECT_TRUE(paidBy().isEmpty());
     EXPECT_EQ(grid()->rowCount(), 0);
     EXPECT_EQ(screen->txt日付->value(), kDay.addDays(1)) << "cleared to today";
+}
+
+TEST_F(NdenWindowTest, an_amount_that_is_no_number_is_refused_with_a_word) {
+    loadDay();
+    ASSERT_EQ(grid()->col(), 3);
+    test::typeAhead(Keys() << Qt::Key_Right << Qt::Key_Right << "abc" << Qt::Key_Return);
+    EXPECT_EQ(grid()->col(), 5);
+    EXPECT_FALSE(grid()->value(0, 5).isValid());
+    EXPECT_EQ(widgets::inputNotice(grid()->viewport()),
+              QStringLiteral("入るのは -999,999,999 から 999,999,999 までの数値です。"));
+    EXPECT_EQ(paidBy(), (QStringList{QStringLiteral("佐藤"), QStringLiteral("田中")}))
+        << "nothing registered";
 }
 
 TEST_F(NdenWindowTest, the_date_box_shows_its_whole_date) {

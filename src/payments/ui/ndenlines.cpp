@@ -48,6 +48,8 @@ void NdenLines::beforeColUpdate(int col, const QVariant&, QVariant& value, bool&
     // is emptied for another try, the cursor staying in it.
     const std::optional<Money> amount = typedAmount(value);
     if (!amount) {
+        if (!value.toString().trimmed().isEmpty())
+            m_screen.Grid入金->refuseCell(core::AmountRefusedNotice());
         cancel = true;
         m_cursorRow = m_screen.Grid入金->row();
         m_cursorCol = 入金額;
@@ -73,7 +75,10 @@ void NdenLines::afterColUpdate(int col) {
             const AmountRule rule = settleAmount(Money::fromVariant(g->currentValue(入金額)),
                                                  m_ctx.settings.ShowZeroQtyPrice);
             g->setCurrentValue(入金額, rule.amount ? rule.amount->toVariant() : QVariant());
-            if (rule.refused) cursorCol = 入金額;
+            if (rule.refused) {
+                cursorCol = 入金額;
+                g->refuseCell(core::AmountRefusedNotice());
+            }
             break;
         }
         case 値引き:
