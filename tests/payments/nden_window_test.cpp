@@ -103,14 +103,15 @@ TEST_F(NdenWindowTest, f3_takes_the_customer_chosen_in_the_lookup_dialog_onto_th
         ASSERT_NE(name, nullptr);
         // Put there by the program: the window manager may still be placing the dialog.
         name->setFocus();
-        test::typeAhead(Keys() << "佐藤" << Qt::Key_F5 << Qt::Key_F10);
+        test::typeAhead(Keys() << "佐藤" << Qt::Key_F5);
+        test::typeAheadClosingDialog(Keys() << Qt::Key_F10);
     });
     EXPECT_EQ(grid()->value(2, 3).toString(), QStringLiteral("佐藤"));
     EXPECT_EQ(grid()->value(2, 7).toString(), QStringLiteral("佐藤")) << "its billing target";
 
     // Esc in the dialog chooses nothing and leaves the line as it is.
     test::typeAheadIntoDialog(Keys() << Qt::Key_F3,
-                              [](QWidget&) { test::typeAhead(Keys() << Qt::Key_Escape); });
+                              [](QWidget&) { test::typeAheadClosingDialog(Keys() << Qt::Key_Escape); });
     EXPECT_EQ(grid()->value(2, 3).toString(), QStringLiteral("佐藤"));
 }
 
