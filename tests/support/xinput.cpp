@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 // After Qt's headers: Xlib's macros clash with Qt's names.
 #include <X11/XKBlib.h>
@@ -191,15 +193,38 @@ void drain() {
     }
 }
 
+bool anyWindowShown() {
+    for (const QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible()) return true;
+    return false;
+}
+
 // Sends the sentinel after what went before and waits until the program has handled it.
 void waitUntilHandled() {
     XKeyboard& keyboard = XKeyboard::get();
     SentinelWatch& watch = SentinelWatch::get();
     const int expected = watch.seen + 1;
-    keyboard.tap(keyboard.find(kSentinel).first, false, {});
-    XSync(keyboard.display(), False);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.seen >= expected; }, kWaitMs))
-        << "the keys did not reach the program: no window of it holds the focus";
+    QElapsedTimer waited;
+    waited.start();
+    bool send = true;
+    QPointer<QWindow> target;
+    while (watch.seen < expected) {
+        if (send) {
+            target = QGuiApplication::focusWindow();
+            keyboard.tap(keyboard.find(kSentinel).first, false, {});
+            XSync(keyboard.display(), False);
+        }
+        if (QTest::qWaitFor([&] { return watch.seen >= expected; }, 200)) break;
+        // A key sent to a window that an earlier key closed is dropped with that window, the
+        // sentinel too: a new one goes to whatever holds the focus now. With no window of the
+        // program left on screen nothing more can reach it.
+        if (!anyWindowShown()) break;
+        send = !target || !target->isVisible();
+        if (waited.elapsed() > kWaitMs) {
+            ADD_FAILURE() << "the keys did not reach the program: no window of it holds the focus";
+            break;
+        }
+    }
     drain();
 }
 

@@ -55,7 +55,7 @@ DataGrid::~DataGrid() {
     // ~QWidget below still moves the focus away from the grid and its editor; by then this is
     // no longer a grid to report on.
     disconnect(m_focusWatch);
-    qApp->removeEventFilter(this);
+    if (qApp) qApp->removeEventFilter(this);
 }
 
 bool DataGrid::isInside(QWidget* w) const {

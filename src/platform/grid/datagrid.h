@@ -44,13 +44,13 @@ class GridModel;
 // it; then, for a character, keyPress(ch) may set ch to 0 to swallow it. Enter (not
 // swallowed) moves right: past the last visible column to the first of the next row.
 // focusIn()/focusOut() fire when focus enters or leaves the grid as a whole (cell editors
-// count as inside).
+// count as inside). dataError is never shown to the operator: a row the store refuses stays
+// pending and the grid stays usable.
 //
 // Keys typed ahead: a step that handlers leave for after the event at hand (writing the row,
 // moving the cursor, recomputing totals) goes through runAfterInput(), which runs it before
 // the window takes its next key, click or typed text; that input then goes where the step
-// left the focus, as if the operator had waited. dataError is never shown to the operator: a row
-// the store refuses stays pending and the grid stays usable.
+// left the focus, as if the operator had waited.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
