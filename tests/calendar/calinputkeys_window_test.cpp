@@ -90,8 +90,7 @@ protected:
         auto* field = dialog.findChild<QLineEdit*>(QString::fromUtf8(box));
         ASSERT_NE(field, nullptr) << box;
         field->setFocus();
-        test::typeAhead(Keys() << text << Qt::Key_F5);
-        test::typeAheadClosingDialog(Keys() << Qt::Key_F10);
+        test::typeAhead(Keys() << text << Qt::Key_F5 << Qt::Key_F10);
     }
 
     test::TestContext t;
@@ -205,8 +204,7 @@ TEST_F(CalInputKeysWindowTest, billing_target_and_postal_lookups_fill_their_boxe
         auto* search = d.findChild<QLineEdit*>(QStringLiteral("txt検索"));
         ASSERT_NE(search, nullptr);
         search->setFocus();
-        test::typeAhead(Keys() << "1000002" << Qt::Key_Return << Qt::Key_Down);
-        test::typeAheadClosingDialog(Keys() << Qt::Key_Return);
+        test::typeAhead(Keys() << "1000002" << Qt::Key_Return << Qt::Key_Down << Qt::Key_Return);
     });
     EXPECT_EQ(screen->txt郵便番号->text(), QStringLiteral("1000002"));
     EXPECT_EQ(screen->txt住所1->text(), QStringLiteral("東京都千代田区皇居外苑"));

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include "core/context.h"
 #include "core/ui/screenwindow.h"
@@ -103,15 +104,14 @@ TEST_F(NdenWindowTest, f3_takes_the_customer_chosen_in_the_lookup_dialog_onto_th
         ASSERT_NE(name, nullptr);
         // Put there by the program: the window manager may still be placing the dialog.
         name->setFocus();
-        test::typeAhead(Keys() << "佐藤" << Qt::Key_F5);
-        test::typeAheadClosingDialog(Keys() << Qt::Key_F10);
+        test::typeAhead(Keys() << "佐藤" << Qt::Key_F5 << Qt::Key_F10);
     });
     EXPECT_EQ(grid()->value(2, 3).toString(), QStringLiteral("佐藤"));
     EXPECT_EQ(grid()->value(2, 7).toString(), QStringLiteral("佐藤")) << "its billing target";
 
     // Esc in the dialog chooses nothing and leaves the line as it is.
     test::typeAheadIntoDialog(Keys() << Qt::Key_F3,
-                              [](QWidget&) { test::typeAheadClosingDialog(Keys() << Qt::Key_Escape); });
+                              [](QWidget&) { test::typeAhead(Keys() << Qt::Key_Escape); });
     EXPECT_EQ(grid()->value(2, 3).toString(), QStringLiteral("佐藤"));
 }
 
@@ -123,7 +123,9 @@ TEST_F(NdenWindowTest, f6_deletes_the_shown_day_and_f8_opens_the_sales_list_of_t
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
 
-    test::bringForward(screen);
+    // The operator closes the list with its title bar's × and is back on the slip.
+    ASSERT_TRUE(test::closeFromTitleBar(list));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
     t.messages().answer(true);  // the question's default is No
     test::typeAhead(Keys() << Qt::Key_F6);
     EXPECT_TRUE(paidBy().isEmpty());

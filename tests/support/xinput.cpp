@@ -293,11 +293,6 @@ void throughDialog(const std::function<bool()>& open,
 
 }  // namespace
 
-void typeAheadClosingDialog(const Keys& keys) {
-    ASSERT_NE(XKeyboard::get().display(), nullptr) << "no X display";
-    sendKeys(keys);
-}
-
 void typeAheadIntoDialog(const Keys& keys, const std::function<void(QWidget&)>& inDialog) {
     throughDialog([&] { return sendKeys(keys); }, inDialog);
 }

@@ -46,9 +46,6 @@ void typeAhead(const Keys& keys);
 // focus and runs `inDialog` on it there (it types into the dialog and must close it), then waits
 // until the window below has the focus back and has handled everything.
 void typeAheadIntoDialog(const Keys& keys, const std::function<void(QWidget& dialog)>& inDialog);
-// For `inDialog`: keys that end by closing the dialog. They are sent without waiting here, as
-// a key after the closing one would reach a window that is going; the caller waits.
-void typeAheadClosingDialog(const Keys& keys);
 // The same for a click on `widget` at `pos` that opens the dialog.
 void clickIntoDialog(QWidget* widget, QPoint pos,
                      const std::function<void(QWidget& dialog)>& inDialog);
