@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/datetext.h"
 #include "core/ui/appshell.h"
+#include "core/ui/busymessages.h"
 #include "core/ui/navigation.h"
 #include "invoicing/batchcalendarslips.h"
 #include "invoicing/batchinvoices.h"
@@ -312,12 +313,14 @@ void SeikyuList::runChosen() {
     const BatchProgress progress = [this](int done, int total) {
         lblMsg->showProgress(done, total);
     };
-    // A batch of a thousand invoices runs for many seconds: the panel shows how far it is.
-    lblMsg->run(
-        [&] {
+    // A batch of a thousand invoices runs for many seconds: the panel shows how far it is, and
+    // goes before any message of the run.
+    core::RunBusy(
+        m_ctx, *lblMsg, QStringLiteral("印刷中です･････"), [&] {
             if (chosen == 0 && panel.cmb請求明細用紙 == kCalendarPaper) {
                 CalendarScreenDoor door(s);
-                Prn一括請求書710(m_ctx, panel.txt開始, panel.txt終了, TickedTargets(m_ctx), door);
+                Prn一括請求書710(m_ctx, panel.txt開始, panel.txt終了, TickedTargets(m_ctx), door,
+                                 progress);
             } else if (chosen == 0) {
                 Prn一括請求書(
                     run, panel, TickedTargets(m_ctx),
@@ -328,8 +331,7 @@ void SeikyuList::runChosen() {
             } else if (chosen == 2 || chosen == 3) {
                 Prn請求リスト(run, panel.txt開始, panel.txt終了, chosen == 3);
             }
-        },
-        QStringLiteral("印刷中です･････"));
+        });
 }
 
 void SeikyuList::cmd実行印刷_Click() {
