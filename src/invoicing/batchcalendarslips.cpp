@@ -31,7 +31,8 @@ QList<QString> CalendarSlipNumbers(core::Context& ctx, const BillTarget& target,
 
 CalendarRunResult Prn一括請求書710(core::Context& ctx, const std::optional<QDate>& start,
                                    const std::optional<QDate>& end,
-                                   const QList<BillTarget>& targets, CalendarSlipScreen& screen) {
+                                   const QList<BillTarget>& targets, CalendarSlipScreen& screen,
+                                   const BatchProgress& progress) {
     core::Handover& h = ctx.handover;
     restHandover(h);
     if (!start || !end) return CalendarRunResult::Done;
@@ -42,7 +43,9 @@ CalendarRunResult Prn一括請求書710(core::Context& ctx, const std::optional<
     }
     CalendarRunResult result = CalendarRunResult::Done;
     int handed = 0;
+    int done = 0;
     for (const BillTarget& target : targets) {
+        if (progress) progress(++done, int(targets.size()));
         for (const QString& slip : CalendarSlipNumbers(ctx, target, *start, *end)) {
             h.ShowPrintDialog = handed == 0;
             h.BatchCalendarSlipNo = slip;

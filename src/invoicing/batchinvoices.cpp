@@ -93,11 +93,14 @@ bool fillTarget(layouts::PrintRun& run, InvoicePaper paper, const InvoiceListPan
 }  // namespace
 
 void Prn一括請求書(layouts::PrintRun run, InvoiceListPanel p, const QList<BillTarget>& targets,
-                   const std::function<void(qint64)>& showReceiptNo) {
+                   const std::function<void(qint64)>& showReceiptNo,
+                   const BatchProgress& progress) {
     core::Context& ctx = run.ctx;
     const InvoicePaper paper = batchPaperOf(p.cmb請求明細用紙);
     bool asked = false;
+    int done = 0;
     for (const BillTarget& target : targets) {
+        if (progress) progress(++done, int(targets.size()));
         const std::optional<TargetAmounts> amounts =
             CalcTargetAmounts(ctx, target.name, target.group, p.txt開始, p.txt終了);
         if (paper == InvoicePaper::B650) {

@@ -44,10 +44,11 @@ std::optional<TotalInvoiceRow> TotalInvoiceRowOf(core::Context& ctx, const BillT
 }
 
 void Prn一括合計請求書(layouts::PrintRun run, const InvoiceListPanel& p,
-                       const QList<BillTarget>& targets) {
+                       const QList<BillTarget>& targets, const BatchProgress& progress) {
     core::Context& ctx = run.ctx;
     QList<TotalInvoiceRow> rows;
     for (const BillTarget& target : targets) {
+        if (progress) progress(int(rows.size()) + 1, int(targets.size()));
         std::optional<TotalInvoiceRow> row = TotalInvoiceRowOf(ctx, target, p);
         if (!row) {
             TellLinesRefused(ctx);

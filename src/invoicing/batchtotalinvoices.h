@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "invoicing/batchprogress.h"
 #include "invoicing/invoicelisttable.h"
 
 namespace rivo::layouts {
@@ -23,6 +24,6 @@ std::optional<TotalInvoiceRow> TotalInvoiceRowOf(core::Context& ctx, const BillT
 // for less than 1), written in one step and printed once on B810 through the printer dialog.
 // Rows that cannot be written print nothing, and the operator is told.
 void Prn一括合計請求書(layouts::PrintRun run, const InvoiceListPanel& panel,
-                       const QList<BillTarget>& targets);
+                       const QList<BillTarget>& targets, const BatchProgress& progress = {});
 
 }  // namespace rivo::invoicing

@@ -198,7 +198,12 @@ TEST_F(ProgramScreensTest, entry_screens_with_typed_lines_ask_before_closing) {
         test::bringForward(window);
         auto* grid = window->findChild<grid::DataGrid*>();
         ASSERT_NE(grid, nullptr);
+        // Leaving the box a screen opens in may move the focus on (the calendar's slip number
+        // hands it to the issue date, which takes no name): the grid takes it after that.
         grid->setFocus();
+        QCoreApplication::processEvents();
+        grid->setFocus();
+        ASSERT_TRUE(grid->hasFocus());
         grid->setRow(0);
         grid->setCol(c.nameColumn);
         test::typeAhead(test::Keys() << "中村商店" << Qt::Key_Tab);

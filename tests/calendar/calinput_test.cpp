@@ -22,6 +22,7 @@
 #include "platform/widgets/beep.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
+#include "platform/widgets/inputnotice.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/optionarray.h"
 #include "platform/widgets/picturebutton.h"
@@ -392,10 +393,15 @@ TEST_F(CalInputTest, typed_day_cells_are_checked_totalled_and_sized) {
     fillSlip();
     grid()->refresh();
     const int beeps = widgets::beepCount();
-    for (const char* refused : {"a", "1.5", "40000"}) {
+    for (const char* refused : {"a", "1.5", "9999999"}) {
+        widgets::hideInputNotice(grid()->viewport());
         typeCell(0, kFirstDayPos + 1, QString::fromUtf8(refused));
         EXPECT_FALSE(grid()->value(0, kFirstDayPos + 1).isValid() &&
                      !grid()->value(0, kFirstDayPos + 1).toString().isEmpty());
+        EXPECT_EQ(
+            widgets::inputNotice(grid()->viewport()),
+            QStringLiteral("日の欄には -32768 から 32767 までの整数が入ります。前の値のままです。"))
+            << refused;
     }
     EXPECT_EQ(widgets::beepCount(), beeps + 3);
     typeCell(0, kFirstDayPos + 1, QStringLiteral("12"));

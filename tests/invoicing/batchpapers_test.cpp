@@ -122,12 +122,16 @@ protected:
     report::Document batch(const QString& paper) {
         target.printed.clear();
         target.dialogsShown = 0;
+        progress.clear();
+        const invoicing::BatchProgress told = [this](int done, int total) {
+            progress << QString::number(done) + "/" + QString::number(total);
+        };
         report::Document all;
         if (paper == "B-810") {
-            invoicing::Prn一括合計請求書(run, panel, invoicing::TickedTargets(t.ctx()));
+            invoicing::Prn一括合計請求書(run, panel, invoicing::TickedTargets(t.ctx()), told);
         } else {
             panel.cmb請求明細用紙 = paper;
-            invoicing::Prn一括請求書(run, panel, invoicing::TickedTargets(t.ctx()));
+            invoicing::Prn一括請求書(run, panel, invoicing::TickedTargets(t.ctx()), {}, told);
         }
         for (const report::Document& d : target.printed) {
             all.setup = d.setup;
@@ -135,6 +139,7 @@ protected:
         }
         return all;
     }
+    QStringList progress;  // how far the last batch said it was, target by target
 };
 
 // Each paper's documents against their golden dump, the amount billed of every invoice against
@@ -159,6 +164,7 @@ TEST_F(BatchPapers, three_ticked_targets_on_every_paper) {
         const report::Document doc = batch(p.paper);
         EXPECT_EQ(target.printed.size(), p.documents);
         EXPECT_EQ(target.dialogsShown, 1) << "one printer dialog a run";
+        EXPECT_EQ(progress, (QStringList{"1/3", "2/3", "3/3"})) << "how far the run is";
         test::expectGolden(QString(p.golden) + ".txt", doc.dump());
         QStringList billed;
         for (const report::Page& page : doc.pages())

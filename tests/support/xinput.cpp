@@ -232,13 +232,18 @@ void waitUntilHandled() {
 
 void prepareKeyboard() { XKeyboard::get(); }
 
-void typeAhead(const Keys& keys) {
+namespace {
+
+// Sends `keys` through the server with no pause; false when one has no key.
+bool sendKeys(const Keys& keys) {
     XKeyboard& keyboard = XKeyboard::get();
-    ASSERT_NE(keyboard.display(), nullptr) << "no X display";
     QList<KeySym> syms;
     for (const Keys::Key& k : keys.keys()) {
         const KeySym sym = k.key == Qt::Key_unknown ? keySymOf(k.ch) : keySymOf(k.key);
-        ASSERT_NE(sym, KeySym(NoSymbol)) << "no key for " << k.key;
+        if (sym == NoSymbol) {
+            ADD_FAILURE() << "no key for " << k.key;
+            return false;
+        }
         syms.append(sym);
     }
     // The program must read a changed keyboard before the first key that needs it.
@@ -248,13 +253,77 @@ void typeAhead(const Keys& keys) {
         keyboard.tap(code, shift, keys.keys().at(i).modifiers);
     }
     XFlush(keyboard.display());
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+// Runs `open`, which opens a modal dialog; the dialog runs its own event loop inside the
+// opening key's or click's handling, and `inDialog` runs there once the dialog has the focus.
+void throughDialog(const std::function<bool()>& open,
+                   const std::function<void(QWidget&)>& inDialog) {
+    ASSERT_NE(XKeyboard::get().display(), nullptr) << "no X display";
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    bool worked = false;
+    QPointer<QWidget> dialog;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (worked || !modal || !modal->isActiveWindow()) return;
+        poll.stop();
+        dialog = modal;
+        inDialog(*modal);
+        worked = true;
+    });
+    poll.start();
+    if (!open()) return;
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return worked && !(dialog && dialog->isVisible()); }, kWaitMs))
+        << "no modal dialog came up and closed";
+    poll.stop();
+    // Keys sent next must find the window below holding the focus again.
+    if (owner) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(owner));
+    }
     waitUntilHandled();
+}
+
+}  // namespace
+
+void typeAheadIntoDialog(const Keys& keys, const std::function<void(QWidget&)>& inDialog) {
+    throughDialog([&] { return sendKeys(keys); }, inDialog);
+}
+
+void clickIntoDialog(QWidget* widget, QPoint pos, const std::function<void(QWidget&)>& inDialog) {
+    throughDialog(
+        [&] {
+            clickAt(widget, pos, Qt::LeftButton);
+            return true;
+        },
+        inDialog);
+}
+
+void typeAhead(const Keys& keys) {
+    ASSERT_NE(XKeyboard::get().display(), nullptr) << "no X display";
+    if (sendKeys(keys)) waitUntilHandled();
 }
 
 void clickAt(QWidget* widget, QPoint pos, Qt::MouseButton button) {
     Display* display = XKeyboard::get().display();
     ASSERT_NE(display, nullptr) << "no X display";
-    const QPoint at = widget->mapToGlobal(pos);
+    // Where the server has the window now: the window manager may have placed it since the
+    // program last heard of it.
+    QWidget* top = widget->window();
+    const QPoint inTop = widget->mapTo(top, pos);
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, Window(top->winId()), DefaultRootWindow(display), inTop.x(),
+                          inTop.y(), &rootX, &rootY, &child);
+    const QPoint at(rootX, rootY);
     const unsigned int number = button == Qt::MiddleButton ? 2 : button == Qt::RightButton ? 3 : 1;
     ReleaseWatch watch;
     qApp->installEventFilter(&watch);

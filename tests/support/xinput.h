@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QString>
 #include <Qt>
+#include <functional>
 
 class QWidget;
 
@@ -40,6 +41,14 @@ void prepareKeyboard();
 // (kana, kanji) are put on spare key codes first; the program then reads them as a key whose
 // text is the character, in order with every other key.
 void typeAhead(const Keys& keys);
+
+// Sends `keys` that open a modal dialog (a lookup behind F3), waits until the dialog holds the
+// focus and runs `inDialog` on it there (it types into the dialog and must close it), then waits
+// until the window below has the focus back and has handled everything.
+void typeAheadIntoDialog(const Keys& keys, const std::function<void(QWidget& dialog)>& inDialog);
+// The same for a click on `widget` at `pos` that opens the dialog.
+void clickIntoDialog(QWidget* widget, QPoint pos,
+                     const std::function<void(QWidget& dialog)>& inDialog);
 
 // Clicks `button` at `pos` of `widget` through the X server and waits until it was handled.
 void clickAt(QWidget* widget, QPoint pos, Qt::MouseButton button);

@@ -92,6 +92,8 @@ public:
     void cellDoubleClicked();
     void gridKeyDown(int& key);
     void gridFocusIn();
+    void followIme();
+    void wireCustomerKeys();
 
     const CalendarDays& days() const { return m_days; }
     CalInputRegisterPanel& registerPanel() { return *m_register; }

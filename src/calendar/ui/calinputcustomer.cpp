@@ -92,6 +92,30 @@ void CalInput::wireEvents() {
     connect(Grid明細, &grid::DataGrid::keyDown, this,
             [this](int& key, Qt::KeyboardModifiers) { gridKeyDown(key); });
     connect(Grid明細, &grid::DataGrid::focusIn, this, &CalInput::gridFocusIn);
+    connect(Grid明細, &grid::DataGrid::rowColChange, this, &CalInput::followIme);
+    wireCustomerKeys();
+}
+
+void CalInput::wireCustomerKeys() {
+    // Enter or Right moves on through the block, Left back; leaving a box runs its own step
+    // (leaving the customer box loads the customer).
+    const auto isEnter = [](int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; };
+    const auto moves = [this, isEnter](widgets::ComboBox* box, QWidget* next, QWidget* back) {
+        connect(box, &widgets::ComboBox::keyDown, this, [=, this](int key) {
+            // Enter on an empty box with a list takes the list's first entry.
+            if (isEnter(key) && (box == cmb担当 || box == cmb敬称) && box->text().isEmpty() &&
+                box->count() > 0)
+                box->setText(box->itemText(0));
+            if (isEnter(key) || key == Qt::Key_Right)
+                next->setFocus();
+            else if (key == Qt::Key_Left && back)
+                back->setFocus();
+        });
+    };
+    moves(cmb担当, cmb顧客名, txt日付);
+    moves(cmbグループ名, cmb顧客名, cmb担当);
+    moves(cmb顧客名, txtふりがな, nullptr);
+    moves(cmb敬称, txt郵便番号, txtふりがな);
 }
 
 void CalInput::fillCode(widgets::ComboBox* combo, const QString& kind) {

@@ -46,7 +46,10 @@ void CalInput::beforeDayUpdate(int col, QVariant& value, bool& cancel) {
     // what it held.
     const auto parsed = ParseDayCell(value);
     if (!parsed) {
-        widgets::beep();
+        Grid明細->refuseCell(
+            QStringLiteral("日の欄には %1 から %2 までの整数が入ります。前の値のままです。")
+                .arg(kDayMin)
+                .arg(kDayMax));
         cancel = true;
         return;
     }
@@ -83,7 +86,13 @@ void CalInput::gridKeyDown(int& key) {
     key = 0;
 }
 
+void CalInput::followIme() {
+    // The product column takes Japanese names; every other column takes numbers.
+    core::SetImeOpen(shell(), Grid明細, Grid明細->col() == kPos商品名);
+}
+
 void CalInput::gridFocusIn() {
+    followIme();
     if (cmb敬称->text().isEmpty() && cmb敬称->count() > 0) cmb敬称->setText(cmb敬称->itemText(0));
 }
 

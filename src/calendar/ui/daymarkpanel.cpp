@@ -82,7 +82,7 @@ DayMarkPanel::DayMarkPanel(QWidget* parent) : widgets::Frame3D(parent, Bevel::Ra
     cmdマーク設定閉じる =
         button(this, QStringLiteral("cmdマーク設定閉じる"), QStringLiteral("閉じる"),
                QStyle::SP_DialogCloseButton, 3900, 3240);
-    setTwipsGeometry(3600, 3000, 5250, 3840);
+    setTwipsGeometry(3600, 3000, 5250, 4140);
     hide();
 }
 

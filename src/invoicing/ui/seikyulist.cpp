@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/datetext.h"
 #include "core/ui/appshell.h"
+#include "core/ui/busymessages.h"
 #include "core/ui/navigation.h"
 #include "invoicing/batchcalendarslips.h"
 #include "invoicing/batchinvoices.h"
@@ -313,18 +314,28 @@ void SeikyuList::runChosen() {
         if (opt印刷選択[i]->isChecked()) chosen = i;
     const InvoiceListPanel panel = shownPanel();
     layouts::PrintRun run{m_ctx, *s.printContext, *s.printTarget};
-    if (chosen == 0 && panel.cmb請求明細用紙 == kCalendarPaper) {
-        CalendarScreenDoor door(s);
-        Prn一括請求書710(m_ctx, panel.txt開始, panel.txt終了, TickedTargets(m_ctx), door);
-    } else if (chosen == 0) {
-        Prn一括請求書(run, panel, TickedTargets(m_ctx),
-                      [this](qint64 no) { num領収証番号->setValue(std::int64_t(no)); });
-        Cn但書->hide();
-    } else if (chosen == 1) {
-        Prn一括合計請求書(run, panel, TickedTargets(m_ctx));
-    } else if (chosen == 2 || chosen == 3) {
-        Prn請求リスト(run, panel.txt開始, panel.txt終了, chosen == 3);
-    }
+    const BatchProgress progress = [this](int done, int total) {
+        lblMsg->showProgress(done, total);
+    };
+    // A batch of a thousand invoices runs for many seconds: the panel shows how far it is, and
+    // goes before any message of the run.
+    core::RunBusy(
+        m_ctx, *lblMsg, QStringLiteral("印刷中です･････"), [&] {
+            if (chosen == 0 && panel.cmb請求明細用紙 == kCalendarPaper) {
+                CalendarScreenDoor door(s);
+                Prn一括請求書710(m_ctx, panel.txt開始, panel.txt終了, TickedTargets(m_ctx), door,
+                                 progress);
+            } else if (chosen == 0) {
+                Prn一括請求書(
+                    run, panel, TickedTargets(m_ctx),
+                    [this](qint64 no) { num領収証番号->setValue(std::int64_t(no)); }, progress);
+                Cn但書->hide();
+            } else if (chosen == 1) {
+                Prn一括合計請求書(run, panel, TickedTargets(m_ctx), progress);
+            } else if (chosen == 2 || chosen == 3) {
+                Prn請求リスト(run, panel.txt開始, panel.txt終了, chosen == 3);
+            }
+        });
 }
 
 void SeikyuList::cmd実行印刷_Click() {

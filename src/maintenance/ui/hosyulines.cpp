@@ -39,6 +39,8 @@ void HosyuLines::beforeColUpdate(int col, const QVariant&, QVariant& value, bool
     // Only a number is stored; anything else leaves the cell empty.
     const std::optional<Money> amount = core::typedAmount(value);
     if (!amount) {
+        if (!value.toString().trimmed().isEmpty())
+            m_screen.Grid明細->refuseCell(core::AmountRefusedNotice());
         value = QVariant();
         return;
     }
@@ -53,7 +55,10 @@ void HosyuLines::afterColUpdate(int col) {
         const core::AmountRule rule = core::settleAmount(Money::fromVariant(g->currentValue(残高)),
                                                          m_ctx.settings.ShowZeroQtyPrice);
         g->setCurrentValue(残高, rule.amount ? rule.amount->toVariant() : QVariant());
-        if (rule.refused) cursorCol = 残高;
+        if (rule.refused) {
+            cursorCol = 残高;
+            g->refuseCell(core::AmountRefusedNotice());
+        }
     }
     settleLater(cursorCol);
 }

@@ -48,6 +48,8 @@ void NdenLines::beforeColUpdate(int col, const QVariant&, QVariant& value, bool&
     // is emptied for another try, the cursor staying in it.
     const std::optional<Money> amount = typedAmount(value);
     if (!amount) {
+        if (!value.toString().trimmed().isEmpty())
+            m_screen.Grid入金->refuseCell(core::AmountRefusedNotice());
         cancel = true;
         m_cursorRow = m_screen.Grid入金->row();
         m_cursorCol = 入金額;
@@ -73,7 +75,10 @@ void NdenLines::afterColUpdate(int col) {
             const AmountRule rule = settleAmount(Money::fromVariant(g->currentValue(入金額)),
                                                  m_ctx.settings.ShowZeroQtyPrice);
             g->setCurrentValue(入金額, rule.amount ? rule.amount->toVariant() : QVariant());
-            if (rule.refused) cursorCol = 入金額;
+            if (rule.refused) {
+                cursorCol = 入金額;
+                g->refuseCell(core::AmountRefusedNotice());
+            }
             break;
         }
         case 値引き:
@@ -170,9 +175,32 @@ void NdenLines::settle() {
     m_screen.Calc入金伝票();
 }
 
+void NdenLines::startReadBack(const QDate& date) {
+    m_readBackDate = date;
+    m_removed.clear();
+    m_readBackTargets.clear();
+    if (!date.isValid()) return;
+    for (const PaymentLine& line : ReadPaymentLines(m_ctx.WorkDb))
+        if (!line.請求先名.isNull())
+            m_readBackTargets.append({line.請求先名, line.請求先グループ名.isNull()
+                                                         ? QStringLiteral("")
+                                                         : line.請求先グループ名});
+}
+
+QList<ledger::BillTo> NdenLines::removedReadBack(const std::optional<QDate>& date) const {
+    return date && *date == m_readBackDate ? m_removed : QList<ledger::BillTo>();
+}
+
 void NdenLines::DeleteLine() {
     grid::DataGrid* g = m_screen.Grid入金;
     if (g->row() < 0 || g->isAddNewRow()) return;
+    // Only a line the date's rows filled (it carries their line number) speaks for a row of
+    // the ledger; its target must be one the read-back showed.
+    const ledger::BillTo target{g->currentValue(請求先名).toString(),
+                                g->currentValue(請求先グループ名).toString()};
+    if (!g->currentValue(行番号).isNull() && m_readBackTargets.contains(target) &&
+        !m_removed.contains(target))
+        m_removed.append(target);
     g->setAllowDelete(true);
     g->deleteCurrentRow();
     g->setAllowDelete(false);

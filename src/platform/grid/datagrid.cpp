@@ -14,6 +14,8 @@
 #include "platform/grid/griddelegate.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/grid/tablesource.h"
+#include "platform/widgets/beep.h"
+#include "platform/widgets/inputnotice.h"
 #include "platform/widgets/twips.h"
 
 namespace rivo::grid {
@@ -153,6 +155,16 @@ void DataGrid::refresh() {
     // As the list controls always did: after a refresh the first row is current.
     if (rowCount() > 0) setCurrentIndex(m_model->index(0, lastCol));
     m_moving = false;
+    fitColumnsToText();
+}
+
+void DataGrid::fitColumnsToText() {
+    for (int c = 0; c < columnCount(); ++c) {
+        const GridColumn& column = m_model->column(c);
+        if (!column.fitText || column.hidden) continue;
+        const int design = column.widthTwips / widgets::kTwipsPerPixel;
+        setColumnWidth(c, std::max(design, sizeHintForColumn(c)));
+    }
 }
 
 void DataGrid::setRowHeightTwips(int twips) {
@@ -266,6 +278,11 @@ void DataGrid::endCellEdit(bool commit) {
 bool DataGrid::commitEdit() {
     endCellEdit(true);
     return updateRow();
+}
+
+void DataGrid::refuseCell(const QString& why) {
+    widgets::beep();
+    widgets::showInputNotice(viewport(), why, visualRect(currentIndex()));
 }
 
 void DataGrid::cancelEdit() {

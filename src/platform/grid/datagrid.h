@@ -119,6 +119,8 @@ public:
     bool commitEdit();
     // Drops the pending edits of the current row.
     void cancelEdit();
+    // A typed cell value refused by the screen's rules: beeps and says why beside the cell.
+    void refuseCell(const QString& why);
     // Runs `step` once the grid has finished with the input at hand: before the next key,
     // click or typed text reaches the grid's window, or when the event loop next runs,
     // whichever comes first. Steps run in the order given.
@@ -158,6 +160,7 @@ private:
     bool handleKey(QKeyEvent* event, bool inEditor);
     void moveRight();
     void applyColumnLook(int col);
+    void fitColumnsToText();
     bool isInside(QWidget* w) const;
     // Runs the steps left by runAfterInput(); true when there were any.
     bool runSteps();

@@ -50,11 +50,19 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (it == m_actions.constEnd()) return false;
     // Esc in a grid's open cell editor ends that edit only.
     if (key == Qt::Key_Escape && isCellEditor(QApplication::focusWidget())) return false;
-    const bool atWindow = !watched->isWidgetType();
-    const QPointer<QObject> receiver = watched;
+    bool atWindow = !watched->isWidgetType();
+    QPointer<QObject> receiver = watched;
+    const QPointer<QWidget> meantFor = QApplication::focusWidget();
     const QPointer<KeyPreview> self = this;
     const auto action = it.value();  // the action may change the map
     action();
+    // A key from the window system goes on to the control it was meant for, as a key sent
+    // straight to that control does, not to a box the action moved the focus to (F4's lookup
+    // leaves the focus in the customer combo, whose list F4 would open).
+    if (atWindow && meantFor && meantFor != QApplication::focusWidget()) {
+        receiver = meantFor.data();
+        atWindow = false;
+    }
     // The key goes on from here, so that this delivery ends with it; a window or control
     // that the action has closed for good gets nothing.
     if (self && receiver) self->deliver(receiver, event, atWindow);

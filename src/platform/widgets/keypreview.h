@@ -19,7 +19,8 @@ namespace rivo::widgets {
 // Each key press runs its action once, however the key then travels (passed up to the
 // parents, handed on to a new cell editor). An action may open a modal dialog, during which
 // the control the key was meant for can be closed and deleted: the key then goes to whatever
-// holds the focus once the action is done, or nowhere, never to a control that is gone.
+// holds the focus once the action is done, or nowhere, never to a control that is gone. While
+// that control lives, the key goes to it even when the action moved the focus elsewhere.
 class KeyPreview : public QObject {
     Q_OBJECT
 public:

@@ -16,9 +16,11 @@ void LookUpBlockCustomer(core::Context& ctx, Lookups& lookups, const CustomerBlo
     if (!chosen.name.isEmpty()) {
         block.name->setText(chosen.name);
         block.group->setText(chosen.group);
-        // Leaving the name box loads the customer into the block.
-        block.name->setFocus();
-        block.honorific->setFocus();
+        // What leaving the name box and then the honorific does: the customer is loaded. Run
+        // here, not through focus moves: the window regains the focus only after the dialog
+        // has gone, and a focus move in a window without it leaves no box.
+        Q_EMIT block.name->left();
+        Q_EMIT block.honorific->left();
     }
     block.name->setFocus();
 }
