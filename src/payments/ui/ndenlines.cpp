@@ -1,7 +1,5 @@
 #include "payments/ui/ndenlines.h"
 
-#include <utility>
-
 #include "core/context.h"
 #include "core/ui/navigation.h"
 #include "ledger/billto.h"
@@ -32,6 +30,7 @@ NdenLines::NdenLines(Nden& screen, core::Context& ctx)
     connect(g, &grid::DataGrid::beforeColUpdate, this, &NdenLines::beforeColUpdate);
     connect(g, &grid::DataGrid::afterColUpdate, this, &NdenLines::afterColUpdate);
     connect(g, &grid::DataGrid::afterRowUpdate, &screen, &Nden::Calc入金伝票);
+    connect(g, &grid::DataGrid::settled, &screen, &Nden::Calc入金伝票);
     connect(g, &grid::DataGrid::keyDown, this,
             [this](int& key, Qt::KeyboardModifiers) { keyDown(key); });
     connect(g, &grid::DataGrid::keyPress, this, &NdenLines::keyPress);
@@ -49,12 +48,10 @@ void NdenLines::beforeColUpdate(int col, const QVariant&, QVariant& value, bool&
     const std::optional<Money> amount = typedAmount(value);
     if (!amount) {
         cancel = true;
-        m_cursorRow = m_screen.Grid入金->row();
-        m_cursorCol = 入金額;
-        m_screen.Grid入金->runAfterInput([this] {
-            grid::DataGrid* g = m_screen.Grid入金;
-            g->setRow(m_cursorRow);
-            g->setCol(std::exchange(m_cursorCol, -1));
+        grid::DataGrid* g = m_screen.Grid入金;
+        g->runAfterInput([g, row = g->row()] {
+            g->setRow(row);
+            g->setCol(入金額);
             g->setCurrentValue(入金額, QVariant());
         });
         return;
@@ -83,7 +80,7 @@ void NdenLines::afterColUpdate(int col) {
         default:
             break;
     }
-    settleLater(cursorCol);
+    g->settleAfterInput(cursorCol);
 }
 
 void NdenLines::seekBillTo() {
@@ -108,7 +105,7 @@ void NdenLines::doubleClicked() {
     grid::DataGrid* g = m_screen.Grid入金;
     if (g->col() != 値引き || g->row() < 0) return;
     setDiscount(flippedDiscount(markOf(g->currentValue(値引き))));
-    settleLater();
+    g->settleAfterInput();
 }
 
 void NdenLines::keyPress(QChar& ch) {
@@ -117,7 +114,7 @@ void NdenLines::keyPress(QChar& ch) {
     // A key typed on the mark clears it; the kind stays.
     ch = QChar();
     g->setCurrentValue(値引き, QVariant());
-    settleLater();
+    g->settleAfterInput();
 }
 
 void NdenLines::keyDown(int& key) {
@@ -147,27 +144,6 @@ void NdenLines::keyDown(int& key) {
 void NdenLines::followIme() {
     const int c = m_screen.Grid入金->col();
     core::SetImeOpen(m_screen.shell(), m_screen.Grid入金, c == 名称 || c == 金種);
-}
-
-void NdenLines::settleLater(int cursorCol) {
-    if (cursorCol >= 0) {
-        m_cursorRow = m_screen.Grid入金->row();
-        m_cursorCol = cursorCol;
-    }
-    if (m_settlePending) return;
-    m_settlePending = true;
-    m_screen.Grid入金->runAfterInput([this] { settle(); });
-}
-
-void NdenLines::settle() {
-    m_settlePending = false;
-    grid::DataGrid* g = m_screen.Grid入金;
-    g->commitEdit();
-    if (m_cursorCol >= 0) {
-        g->setRow(m_cursorRow);
-        g->setCol(std::exchange(m_cursorCol, -1));
-    }
-    m_screen.Calc入金伝票();
 }
 
 void NdenLines::DeleteLine() {
