@@ -1,7 +1,5 @@
 #include "payments/ui/ndenlines.h"
 
-#include <utility>
-
 #include "core/context.h"
 #include "core/ui/navigation.h"
 #include "ledger/billto.h"
@@ -32,6 +30,7 @@ NdenLines::NdenLines(Nden& screen, core::Context& ctx)
     connect(g, &grid::DataGrid::beforeColUpdate, this, &NdenLines::beforeColUpdate);
     connect(g, &grid::DataGrid::afterColUpdate, this, &NdenLines::afterColUpdate);
     connect(g, &grid::DataGrid::afterRowUpdate, &screen, &Nden::Calc入金伝票);
+    connect(g, &grid::DataGrid::settled, &screen, &Nden::Calc入金伝票);
     connect(g, &grid::DataGrid::keyDown, this,
             [this](int& key, Qt::KeyboardModifiers) { keyDown(key); });
     connect(g, &grid::DataGrid::keyPress, this, &NdenLines::keyPress);
@@ -51,12 +50,10 @@ void NdenLines::beforeColUpdate(int col, const QVariant&, QVariant& value, bool&
         if (!value.toString().trimmed().isEmpty())
             m_screen.Grid入金->refuseCell(core::AmountRefusedNotice());
         cancel = true;
-        m_cursorRow = m_screen.Grid入金->row();
-        m_cursorCol = 入金額;
-        m_screen.Grid入金->runAfterInput([this] {
-            grid::DataGrid* g = m_screen.Grid入金;
-            g->setRow(m_cursorRow);
-            g->setCol(std::exchange(m_cursorCol, -1));
+        grid::DataGrid* g = m_screen.Grid入金;
+        g->runAfterInput([g, row = g->row()] {
+            g->setRow(row);
+            g->setCol(入金額);
             g->setCurrentValue(入金額, QVariant());
         });
         return;
@@ -88,7 +85,7 @@ void NdenLines::afterColUpdate(int col) {
         default:
             break;
     }
-    settleLater(cursorCol);
+    g->settleAfterInput(cursorCol);
 }
 
 void NdenLines::seekBillTo() {
@@ -113,7 +110,7 @@ void NdenLines::doubleClicked() {
     grid::DataGrid* g = m_screen.Grid入金;
     if (g->col() != 値引き || g->row() < 0) return;
     setDiscount(flippedDiscount(markOf(g->currentValue(値引き))));
-    settleLater();
+    g->settleAfterInput();
 }
 
 void NdenLines::keyPress(QChar& ch) {
@@ -122,7 +119,7 @@ void NdenLines::keyPress(QChar& ch) {
     // A key typed on the mark clears it; the kind stays.
     ch = QChar();
     g->setCurrentValue(値引き, QVariant());
-    settleLater();
+    g->settleAfterInput();
 }
 
 void NdenLines::keyDown(int& key) {
@@ -152,27 +149,6 @@ void NdenLines::keyDown(int& key) {
 void NdenLines::followIme() {
     const int c = m_screen.Grid入金->col();
     core::SetImeOpen(m_screen.shell(), m_screen.Grid入金, c == 名称 || c == 金種);
-}
-
-void NdenLines::settleLater(int cursorCol) {
-    if (cursorCol >= 0) {
-        m_cursorRow = m_screen.Grid入金->row();
-        m_cursorCol = cursorCol;
-    }
-    if (m_settlePending) return;
-    m_settlePending = true;
-    m_screen.Grid入金->runAfterInput([this] { settle(); });
-}
-
-void NdenLines::settle() {
-    m_settlePending = false;
-    grid::DataGrid* g = m_screen.Grid入金;
-    g->commitEdit();
-    if (m_cursorCol >= 0) {
-        g->setRow(m_cursorRow);
-        g->setCol(std::exchange(m_cursorCol, -1));
-    }
-    m_screen.Calc入金伝票();
 }
 
 void NdenLines::startReadBack(const QDate& date) {

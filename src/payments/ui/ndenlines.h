@@ -46,19 +46,12 @@ private:
     void seekBillTo();
     void setDiscount(const QVariant& mark);
     void followIme();
-    // Once the grid has finished the edit: the line is stored, the cursor goes where the
-    // rules want it, and the totals are recomputed.
-    void settleLater(int cursorCol = -1);
-    void settle();
 
     Nden& m_screen;
     core::Context& m_ctx;
     QDate m_readBackDate;
     QList<ledger::BillTo> m_readBackTargets;
     QList<ledger::BillTo> m_removed;
-    bool m_settlePending = false;
-    int m_cursorRow = -1;
-    int m_cursorCol = -1;
 };
 
 }  // namespace rivo::payments

@@ -380,6 +380,25 @@ void DataGrid::runAfterInput(std::function<void()> step) {
         this, [this] { runSteps(); }, Qt::QueuedConnection);
 }
 
+void DataGrid::settleAfterInput(int cursorCol) {
+    if (cursorCol >= 0) {
+        m_settleRow = row();
+        m_settleCol = cursorCol;
+    }
+    if (std::exchange(m_settlePending, true)) return;
+    runAfterInput([this] { settle(); });
+}
+
+void DataGrid::settle() {
+    m_settlePending = false;
+    commitEdit();
+    if (m_settleCol >= 0) {
+        setRow(m_settleRow);
+        setCol(std::exchange(m_settleCol, -1));
+    }
+    Q_EMIT settled();
+}
+
 bool DataGrid::runSteps() {
     if (m_steps.isEmpty()) return false;
     qApp->removeEventFilter(this);

@@ -51,6 +51,10 @@ class GridModel;
 // moving the cursor, recomputing totals) goes through runAfterInput(), which runs it before
 // the window takes its next key, click or typed text; that input then goes where the step
 // left the focus, as if the operator had waited.
+//
+// Settling an edit (settleAfterInput(), for entry screens whose totals follow every edit):
+//   9. as a step of runAfterInput(): the pending row is written (5–7), the cursor goes back
+//      to the cell a rule kept it in (8), then settled(), where the screen recomputes.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -125,6 +129,11 @@ public:
     // click or typed text reaches the grid's window, or when the event loop next runs,
     // whichever comes first. Steps run in the order given.
     void runAfterInput(std::function<void()> step);
+    // Leaves the settle step (9 above) for after the input at hand. `cursorCol` >= 0 brings the
+    // cursor back to that column of the row being edited now (row()), once the row is written:
+    // a rule refused what was typed there. Calls made before the step runs share it, the last
+    // column asked for winning; a call while it runs leaves another step.
+    void settleAfterInput(int cursorCol = -1);
     // Deletes the current row (adding the add-new row only drops its pending edits); false
     // when deleting is off or there is no current data row.
     bool deleteCurrentRow();
@@ -142,6 +151,7 @@ Q_SIGNALS:
     void doubleClicked(int row);
     void focusIn();
     void focusOut();
+    void settled();
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -166,6 +176,7 @@ private:
     bool runSteps();
     // True for input on its way into the grid's window while steps wait.
     bool isInputOfWindow(QObject* watched, QEvent* event) const;
+    void settle();
 
     GridModel* m_model;
     GridDelegate* m_delegate;
@@ -175,6 +186,9 @@ private:
     int m_updatingRow = -1;     // the row being written or edited while its events run
     QMetaObject::Connection m_focusWatch;
     QList<std::function<void()>> m_steps;
+    bool m_settlePending = false;
+    int m_settleRow = -1;
+    int m_settleCol = -1;  // -1: the cursor stays where the row was written
 };
 
 }  // namespace rivo::grid

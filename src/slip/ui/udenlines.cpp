@@ -1,7 +1,5 @@
 #include "slip/ui/udenlines.h"
 
-#include <utility>
-
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
 #include "core/ui/navigation.h"
@@ -37,6 +35,7 @@ UdenLines::UdenLines(Uden& screen, core::Context& ctx, lookup::Lookups& lookups)
     connect(g, &grid::DataGrid::afterColUpdate, this, &UdenLines::afterColUpdate);
     connect(g, &grid::DataGrid::beforeRowUpdate, this, &UdenLines::beforeRowUpdate);
     connect(g, &grid::DataGrid::dropDownPicked, this, &UdenLines::dropDownPicked);
+    connect(g, &grid::DataGrid::settled, &screen, &Uden::Calc明細);
     connect(g, &grid::DataGrid::keyDown, this,
             [this](int& key, Qt::KeyboardModifiers) { keyDown(key); });
     connect(g, &grid::DataGrid::focusIn, this, &UdenLines::followIme);
@@ -92,7 +91,7 @@ void UdenLines::beforeColUpdate(int column, const QVariant&, QVariant& value, bo
     const std::optional<Money> number = cellNumber(value);
     if (!number) {
         cancel = true;
-        settleLater(column);
+        m_screen.Grid明細->settleAfterInput(column);
         return;
     }
     value = number->toVariant();
@@ -123,7 +122,7 @@ void UdenLines::afterColUpdate(int column) {
         default:
             break;
     }
-    settleLater(cursorCol);
+    m_screen.Grid明細->settleAfterInput(cursorCol);
 }
 
 void UdenLines::beforeRowUpdate(bool&) {
@@ -154,7 +153,7 @@ void UdenLines::dropDownPicked(int column) {
     // The list carries the master's exempt flag; the master itself is the surer source.
     line.非課税 = m_ctx.handover.SeekProduct.非課税;
     putCurrentLine(line);
-    settleLater(col(LineColumn::数量));
+    g->settleAfterInput(col(LineColumn::数量));
 }
 
 void UdenLines::keyDown(int& key) {
@@ -181,27 +180,6 @@ void UdenLines::followIme() {
     const bool names = c == col(LineColumn::商品名) || c == col(LineColumn::商品区分) ||
                        c == col(LineColumn::単位);
     core::SetImeOpen(m_screen.shell(), m_screen.Grid明細, names);
-}
-
-void UdenLines::settleLater(int cursorCol) {
-    if (cursorCol >= 0) {
-        m_cursorRow = m_screen.Grid明細->row();
-        m_cursorCol = cursorCol;
-    }
-    if (m_settlePending) return;
-    m_settlePending = true;
-    m_screen.Grid明細->runAfterInput([this] { settle(); });
-}
-
-void UdenLines::settle() {
-    m_settlePending = false;
-    grid::DataGrid* g = m_screen.Grid明細;
-    g->commitEdit();
-    if (m_cursorCol >= 0) {
-        g->setRow(m_cursorRow);
-        g->setCol(std::exchange(m_cursorCol, -1));
-    }
-    m_screen.Calc明細();
 }
 
 void UdenLines::focusProductName() {
