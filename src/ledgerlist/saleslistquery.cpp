@@ -79,17 +79,6 @@ QString stagedTable() {
         "customer, priced, run)");
 }
 
-// Whether the list's work tables and its staged table are there: one look at the catalogues,
-// where creating each "if not exists" took a statement apiece at every read.
-bool tablesReady(db::Database& work) {
-    const std::optional<QVariant> found = work.scalar(
-        QStringLiteral("SELECT (SELECT count(*) FROM main.sqlite_master WHERE type = 'table' AND "
-                       "name IN (?, ?)) + (SELECT count(*) FROM temp.sqlite_master WHERE type = "
-                       "'table' AND name = 'saleslist_staged')"),
-        {layouts::kSalesListTable, layouts::kSalesListPrintTable});
-    return found && found->toInt() == 3;
-}
-
 struct Statement {
     QString sql;
     QVariantList params;
@@ -195,8 +184,7 @@ SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
     db::Database& work = ctx.WorkDb;
     const db::ScratchWrites scratch(work);
     // Emptied together with the refill, in one transaction.
-    const bool ready = tablesReady(work);
-    if (!ready && !layouts::EnsureSalesListTables(work)) return result;
+    if (!layouts::EnsureSalesListTables(work)) return result;
     const SalesScope scope = DecideScope(ctx, view.customer, view.group);
     const bool perPlace = view.order.contains(QStringLiteral("納品先別"));
     const bool ascending = view.order.contains(QStringLiteral("正順"));
@@ -210,7 +198,7 @@ SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
     // The rows are shaped and written by SQL on the work connection: one by one through the
     // driver they took four times as long as the copy itself.
     bool read = work.attach(kDataSchema, ctx.DataDb.path()) && db::DefineValueFunctions(work) &&
-                (ready || work.exec(stagedTable()));
+                work.exec(stagedTable());
     {
         db::Transaction step(work);
         // The tables are there (ensured above).
