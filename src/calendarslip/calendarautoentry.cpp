@@ -38,7 +38,7 @@ bool AutoEntry顧客マスタ(core::Context& ctx, const CalendarSlip& slip) {
     e.請求先名 = billTo.name;
     e.請求先グループ名 = billTo.group;
     e.印刷名称 = slip.txt印刷名称;
-    if (const auto quantity = Money::parse(slip.num指定数量)) e.標準数量 = quantity->toDouble();
+    e.標準数量 = Money::parse(slip.num指定数量);
     return masters::StoreSlipCustomer(ctx, e);
 }
 

@@ -107,6 +107,7 @@ void SetPrnBA4(SlipPrinting& p, const SlipOnScreen& s, bool WithDate, bool Previ
     h.PreviousBilling = Money();
     h.PaymentTotal = Money();
     h.PaymentDiscount = Money();
+    h.PrintsWithoutLines = true;
 
     const auto lines = slipprint::ReadNamedLines(ctx.WorkDb);
     const int written =

@@ -69,7 +69,7 @@ bool copyRows(core::Context& ctx, const PaymentListRequest& r) {
     const QString sql =
         QStringLiteral(
             "INSERT INTO \"w入金一覧\" (\"日付\", \"伝票番号\", \"名称\", \"金種\", "
-            "\"入金額\", \"伝票区分\", \"残高\") "
+            "\"入金額\", \"伝票区分\", \"残高\", \"値引\") "
             "WITH picked AS (SELECT l.rowid AS \"ledgerRow\", l.\"日付\", l.\"行番号\", "
             "l.\"伝票番号\", l.\"伝票区分\", l.\"請求先名\", l.\"請求先グループ名\", "
             "l.\"商品名\", l.\"入金額\", %2 AS \"kana\" FROM %1.\"顧客元帳\" l "
@@ -77,12 +77,14 @@ bool copyRows(core::Context& ctx, const PaymentListRequest& r) {
             "SELECT \"日付\", \"伝票番号\", \"請求先名\", \"商品名\", "
             "CASE WHEN \"入金額\" = 0 THEN ? ELSE \"入金額\" END, "
             "CASE WHEN \"伝票区分\" = ? THEN '売上伝票' ELSE '入金伝票' END, "
-            "(SELECT b.\"残高\" FROM %1.\"顧客元帳\" b WHERE b.rowid = \"ledgerRow\") "
+            "(SELECT b.\"残高\" FROM %1.\"顧客元帳\" b WHERE b.rowid = \"ledgerRow\"), "
+            "\"伝票区分\" = ? "
             "FROM picked ORDER BY %4")
             .arg(kDataSchema, kana, where, order);
     // The list's sense of the switch: on blanks a zero amount.
     params << kPaymentListCap + 1 << (ctx.settings.ShowZeroQtyPrice ? QVariant() : QVariant(0))
-           << int(core::LedgerRowKind::SlipPaymentRow);
+           << int(core::LedgerRowKind::SlipPaymentRow)
+           << int(core::LedgerRowKind::PaymentDiscountRow);
     return ctx.WorkDb.exec(sql, params);
 }
 
@@ -117,10 +119,15 @@ std::optional<Money> sumAmounts(db::Database& work) {
 }  // namespace
 
 bool EnsurePaymentListTable(db::Database& workDb) {
-    return workDb.exec(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS \"w入金一覧\" (\"チェック\" INTEGER, "
-                       "\"日付\" TEXT, \"表示日付\" TEXT, \"伝票番号\" INTEGER, \"名称\" TEXT, "
-                       "\"金種\" TEXT, \"入金額\" NUMERIC, \"伝票区分\" TEXT, \"残高\" NUMERIC)"));
+    if (!workDb.exec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS \"w入金一覧\" (\"チェック\" INTEGER, "
+            "\"日付\" TEXT, \"表示日付\" TEXT, \"伝票番号\" INTEGER, \"名称\" TEXT, "
+            "\"金種\" TEXT, \"入金額\" NUMERIC, \"伝票区分\" TEXT, \"残高\" NUMERIC, "
+            "\"値引\" INTEGER)")))
+        return false;
+    // A work file from an earlier build lacks the discount mark the printed list reads.
+    return workDb.hasColumn(QStringLiteral("w入金一覧"), QStringLiteral("値引")) ||
+           workDb.exec(QStringLiteral("ALTER TABLE \"w入金一覧\" ADD COLUMN \"値引\" INTEGER"));
 }
 
 bool ClearPaymentList(db::Database& workDb) {

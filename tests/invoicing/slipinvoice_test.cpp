@@ -165,6 +165,19 @@ TEST_F(SlipInvoice, empty_total_boxes_count_as_zero) {
     }
 }
 
+// A slip without any product name still prints its blank-A4 invoice: header and totals, no lines.
+TEST_F(SlipInvoice, a_slip_without_lines_prints_its_a4_header_and_totals) {
+    print("A4白紙");
+    ASSERT_EQ(target.previews.size(), 1);
+    const report::Document& doc = lastDocument();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const report::Page& page = doc.page(0);
+    EXPECT_EQ(page.textOf("txt顧客名"), "山田商店");
+    EXPECT_EQ(page.textOf("txt残高計"), "13,200");
+    EXPECT_EQ(page.textOf("tcp"), "1");
+    EXPECT_TRUE(page.itemsOf("txt商品名").isEmpty());
+}
+
 TEST_F(SlipInvoice, paper_picks_the_form) {
     name({1});
     const std::tuple<const char*, const char*, const char*> cases[] = {

@@ -4,6 +4,7 @@
 #include "platform/report/recordingprinttarget.h"
 #include "salesledgerfixture.h"
 #include "support/golden.h"
+#include "support/printcheck.h"
 
 namespace rivo::test {
 namespace {
@@ -115,6 +116,52 @@ TEST_F(SalesPrint, lc610_leaves_the_used_lines_and_heads_only_fresh_cards) {
     const QList<report::DrawItem> names = last.page(0).itemsOf(QStringLiteral("txt商品名"));
     ASSERT_EQ(names.size(), 1);
     EXPECT_EQ(names[0].box.top(), 380 + 1800 + 29 * 455);
+}
+
+// A long customer's month in the Japanese era: 25 sales lines with long names, fractions and
+// large amounts, a payment and a payment discount. The list and both ledger cards print fit to
+// hand out.
+TEST_F(SalesPrint, a_long_customers_month_prints_fit_to_hand_out_on_the_list_and_cards) {
+    const QString clinic = s(u"医療法人社団北浜中央クリニック本院");
+    addCustomer(clinic, s(u"北浜中央医療グループ"), clinic);
+    for (int i = 0; i < 25; ++i)
+        add({.customer = clinic,
+             .at = at(5, 1 + i, 9),
+             .slip = 1000 + i,
+             .product = s(u"特選北海道産低温殺菌牛乳 1000ml 業務用%1").arg(i + 1),
+             .qty = i % 5 == 4 ? -1234.5 : 9.25 * (i + 1),
+             .price = 12345,
+             .amount = i % 5 == 4 ? -15240432 : 114197 * (i + 1)});
+    add({.customer = clinic,
+         .at = at(5, 28),
+         .slip = 9999999,
+         .kind = 21,
+         .product = s(u"振込"),
+         .paid = 12345678});
+    add({.customer = clinic,
+         .at = at(5, 28),
+         .slip = 9999999,
+         .kind = 23,
+         .line = 2,
+         .product = s(u"振込手数料"),
+         .paid = 660});
+    walkAll();
+    t->settings.EraDisplaySetting = s(u"和暦");
+    ASSERT_TRUE(Read売上一覧(t.ctx(), view(clinic, kOrderDateAscending)).ok);
+    SalesListPrint in = input();
+    in.customer = clinic;
+    in.carryOver = QStringLiteral("123,456,789");
+    in.salesTotal = QStringLiteral("123,456,789");
+    in.taxTotal = QStringLiteral("12,345,678");
+    in.paymentTotal = QStringLiteral("12,346,338");
+    in.balance = QStringLiteral("246,912,918");
+    Prn売上一覧(run(), in, true);
+    PrnLC610(run(), in, true);
+    PrnLC620(run(), in, true);
+    ASSERT_EQ(target.previews.size(), 3);
+    expectFitToHandOut(target.previews[0], a4Landscape(), QStringLiteral("sales_list"));
+    expectFitToHandOut(target.previews[1], a4Portrait(), QStringLiteral("lc610"));
+    expectFitToHandOut(target.previews[2], a4Portrait(), QStringLiteral("lc620"));
 }
 
 TEST_F(SalesPrint, lc620_prints_each_card_as_a_job_with_a_prompt_between) {

@@ -114,7 +114,10 @@ TEST(InvoiceDialog, setdenpyo_enables_all_17_and_opens_each_invoice_form_once) {
 TEST(InvoiceDialog, receipt_and_total_forms_centre_on_their_owner) {
     DialogFixture f;
     auto* setDenpyo = f.shell.showScreen("SetDenpyo");
-    setDenpyo->move(0, 0);
+    // Off the screen's centre, but near enough that the dialogs centred on it fit the screen.
+    QRect off = setDenpyo->frameGeometry();
+    off.moveCenter(setDenpyo->screen()->availableGeometry().center() - QPoint(0, 60));
+    setDenpyo->move(off.topLeft());
     test::bringForward(setDenpyo);
     const QPoint owner = setDenpyo->frameGeometry().center();
     const QPoint screen = setDenpyo->screen()->availableGeometry().center();

@@ -50,6 +50,7 @@ CalInput::CalInput(core::AppShell& shell, lookup::Lookups& lookups)
     wireEvents();
     m_register = new CalInputRegisterPanel(*this, m_ctx, lookups);
     load();
+    watchEntries(panel());
 }
 
 CalInput::~CalInput() {
@@ -76,7 +77,11 @@ void CalInput::activated() {
     m_register->loadHandedSlip(handed);
 }
 
-void CalInput::recordShownNumber() { m_shownNumber = txt伝票番号->text(); }
+void CalInput::recordShownNumber() {
+    m_shownNumber = txt伝票番号->text();
+    // The screen now shows a cleared or a stored slip.
+    entriesSettled();
+}
 
 void CalInput::escapePressed() {
     if (!SelEnt->isVisible()) {

@@ -88,7 +88,7 @@ void rptD620::Detail_Format() {
 void rptD620::fillReceiptBlock() {
     const SlipPrintHeader& h = m_print.slip;
     const core::CompanySettings& company = m_ctx.settings;
-    control(QStringLiteral("txt領収書顧客名")).text = TextOrEmpty(h.CustomerName);
+    control(QStringLiteral("txt領収書顧客名")).text = PayerName(h.CustomerName, h.Honorific);
     // An empty number or amount box arrives as Null: the field prints nothing and the rest
     // of the stub is still filled.
     control(QStringLiteral("txt領収書番号")).text = TextOrEmpty(h.ReceiptNo);

@@ -1,5 +1,6 @@
 #include "layouts/slips/rpt売上伝票明細.h"
 
+#include "layouts/frame/linecolumns.h"
 #include "layouts/frame/blockfonts.h"
 #include "layouts/frame/fielddesign.h"
 #include "layouts/frame/headerblocks.h"
@@ -149,6 +150,7 @@ void rpt売上伝票明細::GroupHeader1_Format() {
 
 void rpt売上伝票明細::Detail_Format() {
     ApplyCopyLineSwitches(*this, SwitchesOfCopy(form(), m_print.CopyIndex, 3));
+    KeepLineColumnsApart(*this);
     FitSlipProductName(*this);
 }
 

@@ -103,7 +103,7 @@ void HosyuLines::settleLater(int cursorCol) {
     }
     if (m_settlePending) return;
     m_settlePending = true;
-    QMetaObject::invokeMethod(this, &HosyuLines::settle, Qt::QueuedConnection);
+    m_screen.Grid明細->runAfterInput([this] { settle(); });
 }
 
 void HosyuLines::settle() {

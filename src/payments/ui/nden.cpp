@@ -46,6 +46,7 @@ Nden::Nden(core::AppShell& shell, lookup::Lookups& lookups)
     Forminit();
     Clear入金伝票();
     txt日付->setFocus();
+    watchEntries(panel());
 }
 
 Nden::~Nden() {
@@ -115,6 +116,7 @@ void Nden::Clear入金伝票() {
     txt合計->clearValue();
     num入金件数->clearValue();
     setProposalState(false);
+    entriesSettled();
 }
 
 void Nden::Read入金伝票() {
@@ -125,6 +127,8 @@ void Nden::Read入金伝票() {
     Grid入金->setFocus();
     if (Grid入金->rowCount() > 0) Grid入金->setRow(0);
     Grid入金->setCol(kKindColumn);
+    // The grid shows the date's stored payments now; the date typed to get them is no entry.
+    entriesSettled();
 }
 
 void Nden::Calc入金伝票() {

@@ -51,15 +51,12 @@ void NdenLines::beforeColUpdate(int col, const QVariant&, QVariant& value, bool&
         cancel = true;
         m_cursorRow = m_screen.Grid入金->row();
         m_cursorCol = 入金額;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                grid::DataGrid* g = m_screen.Grid入金;
-                g->setRow(m_cursorRow);
-                g->setCol(std::exchange(m_cursorCol, -1));
-                g->setCurrentValue(入金額, QVariant());
-            },
-            Qt::QueuedConnection);
+        m_screen.Grid入金->runAfterInput([this] {
+            grid::DataGrid* g = m_screen.Grid入金;
+            g->setRow(m_cursorRow);
+            g->setCol(std::exchange(m_cursorCol, -1));
+            g->setCurrentValue(入金額, QVariant());
+        });
         return;
     }
     value = amount->toVariant();
@@ -159,7 +156,7 @@ void NdenLines::settleLater(int cursorCol) {
     }
     if (m_settlePending) return;
     m_settlePending = true;
-    QMetaObject::invokeMethod(this, &NdenLines::settle, Qt::QueuedConnection);
+    m_screen.Grid入金->runAfterInput([this] { settle(); });
 }
 
 void NdenLines::settle() {

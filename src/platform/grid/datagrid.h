@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QTableView>
 #include <QVariant>
+#include <functional>
 
 #include "platform/grid/gridcolumn.h"
 
@@ -44,6 +46,11 @@ class GridModel;
 // focusIn()/focusOut() fire when focus enters or leaves the grid as a whole (cell editors
 // count as inside). dataError is never shown to the operator: a row the store refuses stays
 // pending and the grid stays usable.
+//
+// Keys typed ahead: a step that handlers leave for after the event at hand (writing the row,
+// moving the cursor, recomputing totals) goes through runAfterInput(), which runs it before
+// the window takes its next key, click or typed text; that input then goes where the step
+// left the focus, as if the operator had waited.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -112,6 +119,10 @@ public:
     bool commitEdit();
     // Drops the pending edits of the current row.
     void cancelEdit();
+    // Runs `step` once the grid has finished with the input at hand: before the next key,
+    // click or typed text reaches the grid's window, or when the event loop next runs,
+    // whichever comes first. Steps run in the order given.
+    void runAfterInput(std::function<void()> step);
     // Deletes the current row (adding the add-new row only drops its pending edits); false
     // when deleting is off or there is no current data row.
     bool deleteCurrentRow();
@@ -135,6 +146,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool applyEdit(int row, int col, const QVariant& value);
@@ -146,6 +159,10 @@ private:
     void moveRight();
     void applyColumnLook(int col);
     bool isInside(QWidget* w) const;
+    // Runs the steps left by runAfterInput(); true when there were any.
+    bool runSteps();
+    // True for input on its way into the grid's window while steps wait.
+    bool isInputOfWindow(QObject* watched, QEvent* event) const;
 
     GridModel* m_model;
     GridDelegate* m_delegate;
@@ -154,6 +171,7 @@ private:
     bool m_forwarding = false;  // the view hands a key it has seen on to a new editor
     int m_updatingRow = -1;     // the row being written or edited while its events run
     QMetaObject::Connection m_focusWatch;
+    QList<std::function<void()>> m_steps;
 };
 
 }  // namespace rivo::grid

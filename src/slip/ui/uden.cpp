@@ -94,6 +94,7 @@ Uden::Uden(core::AppShell& shell, lookup::Lookups& lookups)
     registerPanel = new UdenRegisterPanel(*this, m_ctx);
     invoicePanel = new UdenInvoicePanel(*this, m_ctx);
     load();
+    watchEntries(panel());
 }
 
 Uden::~Uden() {
@@ -195,6 +196,8 @@ void Uden::Clear売上伝票(bool full) {
             }
         },
         QStringLiteral("画面クリア処理中です･･･"));
+    // A read fills the cleared screen with the stored slip next; neither is typed.
+    entriesSettled();
 }
 
 void Uden::Calc明細() { totals->Calc明細(); }
