@@ -205,11 +205,11 @@ SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
         read = read && step.active() &&
                work.exec(QStringLiteral("DELETE FROM \"%1\"").arg(layouts::kSalesListTable)) &&
                work.exec(QStringLiteral("DELETE FROM ") + kStaged) &&
-               work.exec(staged.sql, staged.params) && work.exec(listed.sql, listed.params);
-        std::optional<QVariant> counted;
-        if (read) counted = work.scalar(QStringLiteral("SELECT count(*) FROM ") + kStaged);
-        read = counted && step.commit();
-        if (read) result.counted = counted->toInt();
+               work.exec(staged.sql, staged.params);
+        // Each staged row is one ledger row of the list.
+        const int counted = work.rowsAffected();
+        read = read && work.exec(listed.sql, listed.params) && step.commit();
+        if (read) result.counted = counted;
     }
     // An unreadable ledger leaves the list empty.
     if (!read) layouts::ClearSalesList(work);
