@@ -19,7 +19,7 @@ bool AutoEntry顧客マスタ(core::Context& ctx, const CalendarSlip& slip) {
     masters::SlipCustomerEntry e =
         masters::CustomerEntryOf(slip, billTo.name, billTo.group, masters::PrintName::FromBox);
     // Only the calendar has the quantity box a new customer's standard quantity comes from.
-    if (const auto quantity = Money::parse(slip.num指定数量)) e.標準数量 = quantity->toDouble();
+    e.標準数量 = Money::parse(slip.num指定数量);
     return masters::StoreSlipCustomer(ctx, e);
 }
 

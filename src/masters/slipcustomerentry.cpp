@@ -105,8 +105,8 @@ bool StoreSlipCustomer(core::Context& ctx, const SlipCustomerEntry& e) {
     // A standard quantity already set is the customer's own and stays.
     QVariant standard;
     if (found) standard = find.value(standardAt + 1);
-    const bool standardFree = !standard.isValid() || standard.toDouble() == 0;
-    if (e.標準数量 && standardFree) standard = *e.標準数量;
+    const auto stored = Money::fromVariant(standard);
+    if (e.標準数量 && (!stored || stored->isZero())) standard = e.標準数量->toVariant();
     values << standard;
 
     if (!found)

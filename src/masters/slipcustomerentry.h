@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/types/money.h"
+
 namespace rivo::core {
 class Context;
 struct CustomerBlock;
@@ -36,7 +38,7 @@ struct SlipCustomerEntry {
     // Written only when not empty, so a stored print name is kept.
     QString 印刷名称;
     // Written only where the stored standard quantity is Null or 0.
-    std::optional<double> 標準数量;
+    std::optional<Money> 標準数量;
 };
 
 // Whether the print-name box reaches the customer master.

@@ -20,7 +20,7 @@ struct SlipLine {
     QString 商品名;
     QString 商品区分;
     QString 単位;
-    std::optional<double> 数量;
+    std::optional<Money> 数量;
     std::optional<Money> 単価;
     std::optional<Money> 金額;
     bool 非課税 = false;

@@ -63,8 +63,8 @@ public:
                                     line.商品区分.isNull() ? QVariant() : QVariant(line.商品区分));
             if (!m_step.intact()) return false;
             if (!insert.exec({m_number, m_at, lineNo++, line.商品名.trimmed(), line.商品区分,
-                              line.単位, line.数量 ? QVariant(*line.数量) : QVariant(),
-                              moneyOrNull(line.単価), line.非課税 ? 1 : 0, moneyOrNull(line.金額),
+                              line.単位, moneyOrNull(line.数量), moneyOrNull(line.単価),
+                              line.非課税 ? 1 : 0, moneyOrNull(line.金額),
                               boxText(m_slip.cmb税区分), boxText(m_slip.cmb税処理),
                               boxText(m_slip.cmb顧客名), boxText(m_slip.cmbグループ名),
                               boxText(m_slip.cmb担当), boxText(m_slip.cmb顧客区分), m_billTo.name,

@@ -61,7 +61,7 @@ TEST_F(UdenTypingTest, lines_typed_ahead_land_in_the_cells_meant) {
         if (l.商品名.isEmpty()) continue;
         typed << QStringLiteral("%1|%2|%3|%4|%5")
                      .arg(l.商品名, l.単位)
-                     .arg(l.数量.value_or(-1))
+                     .arg(l.数量 ? l.数量->toPlainString() : QString())
                      .arg(l.単価 ? l.単価->toPlainString() : QString())
                      .arg(l.金額 ? l.金額->toPlainString() : QString());
     }

@@ -22,7 +22,10 @@ const QString kDefaultTitle = QStringLiteral("顧客元帳");
 const QString kNoDecimals = QStringLiteral("#,###");
 const QString kTwoDecimals = QStringLiteral("#,##0.00");
 
-bool isZero(const Control& c) { return c.value().isValid() && c.value().toDouble() == 0; }
+bool isZero(const Control& c) {
+    const auto value = Money::fromVariant(c.value());
+    return value && value->isZero();
+}
 
 }  // namespace
 

@@ -63,8 +63,7 @@ SlipLine UdenLines::currentLine() const {
     line.商品名 = textOf(g->currentValue(col(LineColumn::商品名)));
     line.商品区分 = textOf(g->currentValue(col(LineColumn::商品区分)));
     line.単位 = textOf(g->currentValue(col(LineColumn::単位)));
-    if (const auto q = cellNumber(g->currentValue(col(LineColumn::数量))))
-        line.数量 = q->toDouble();
+    line.数量 = cellNumber(g->currentValue(col(LineColumn::数量)));
     line.単価 = cellNumber(g->currentValue(col(LineColumn::単価)));
     line.金額 = cellNumber(g->currentValue(col(LineColumn::金額)));
     line.非課税 = g->currentValue(col(LineColumn::非課税)).toBool();
@@ -75,12 +74,10 @@ SlipLine UdenLines::currentLine() const {
 
 void UdenLines::putCurrentLine(const SlipLine& line) {
     grid::DataGrid* g = m_screen.Grid明細;
-    const std::optional<Money> quantity =
-        line.数量 ? std::optional<Money>(Money::fromDouble(*line.数量)) : std::nullopt;
     g->setCurrentValue(col(LineColumn::商品名), cellOf(line.商品名));
     g->setCurrentValue(col(LineColumn::商品区分), cellOf(line.商品区分));
     g->setCurrentValue(col(LineColumn::単位), cellOf(line.単位));
-    g->setCurrentValue(col(LineColumn::数量), cellOf(quantity));
+    g->setCurrentValue(col(LineColumn::数量), cellOf(line.数量));
     g->setCurrentValue(col(LineColumn::単価), cellOf(line.単価));
     g->setCurrentValue(col(LineColumn::金額), cellOf(line.金額));
     g->setCurrentValue(col(LineColumn::非課税), line.非課税 ? 1 : 0);
