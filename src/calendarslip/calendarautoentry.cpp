@@ -10,34 +10,15 @@ namespace rivo::calendarslip {
 
 namespace {
 
-QString boxText(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-
 bool filled(const QVariant& v) { return v.isValid() && !v.toString().isEmpty(); }
 
 }  // namespace
 
 bool AutoEntry顧客マスタ(core::Context& ctx, const CalendarSlip& slip) {
     const ledger::BillTo billTo = slip.billTo();
-    masters::SlipCustomerEntry e;
-    e.名称 = boxText(slip.cmb顧客名);
-    e.グループ名 = boxText(slip.cmbグループ名);
-    e.顧客区分 = boxText(slip.cmb顧客区分);
-    e.ふりがな = boxText(slip.txtふりがな);
-    e.電話番号 = boxText(slip.txt電話番号);
-    e.郵便番号 = boxText(slip.txt郵便番号);
-    e.住所1 = boxText(slip.txt住所1);
-    e.住所2 = boxText(slip.txt住所2);
-    e.税区分 = boxText(slip.cmb税区分);
-    e.税端数 = boxText(slip.cmb税端数);
-    e.税処理 = boxText(slip.cmb税処理);
-    e.クイック = slip.Chk顧客クイック;
-    e.締日 = slip.closingDay();
-    e.敬称 = boxText(slip.cmb敬称);
-    e.Email = boxText(slip.txtMail);
-    e.fax = boxText(slip.txtFAX);
-    e.請求先名 = billTo.name;
-    e.請求先グループ名 = billTo.group;
-    e.印刷名称 = slip.txt印刷名称;
+    masters::SlipCustomerEntry e =
+        masters::CustomerEntryOf(slip, billTo.name, billTo.group, masters::PrintName::FromBox);
+    // Only the calendar has the quantity box a new customer's standard quantity comes from.
     e.標準数量 = Money::parse(slip.num指定数量);
     return masters::StoreSlipCustomer(ctx, e);
 }

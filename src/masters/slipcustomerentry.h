@@ -7,7 +7,8 @@
 
 namespace rivo::core {
 class Context;
-}
+struct CustomerBlock;
+}  // namespace rivo::core
 
 namespace rivo::masters {
 
@@ -39,6 +40,19 @@ struct SlipCustomerEntry {
     // Written only where the stored standard quantity is Null or 0.
     std::optional<Money> 標準数量;
 };
+
+// Whether the print-name box reaches the customer master.
+enum class PrintName {
+    // The sales slip keeps the box hidden, filled only from the customer: never the operator's.
+    Kept,
+    // The calendar shows the box for typing: a typed print name is stored.
+    FromBox,
+};
+
+// The record of a slip's customer block for the billing target (name, group) the slip
+// settled; the closing day is the box's whole number from 1 to 31, any other text none.
+SlipCustomerEntry CustomerEntryOf(const core::CustomerBlock& block, const QString& billingName,
+                                  const QString& billingGroup, PrintName printName);
 
 // Adds the customer when AutoEntryCustomer is on, or rewrites the first row of its key when
 // the slip changes it; fields the slip does not carry are kept. False at the first statement

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/context.h"
+#include "core/customerblock.h"
 #include "platform/db/query.h"
 #include "support/testcontext.h"
 
@@ -44,6 +45,46 @@ TEST(SlipCustomerEntry, standard_quantity_fills_only_an_empty_one_and_stays_exac
         ASSERT_TRUE(q.next());
         EXPECT_EQ(Money::fromVariant(q.value(0)), c.want ? Money::parse(u(c.want)) : std::nullopt);
         EXPECT_FALSE(q.next());
+    }
+}
+
+// The record both slips register: the closing day is kept only as a day of the month, the
+// print name only where the screen lets the operator type it, and an unset box is "".
+TEST(SlipCustomerEntry, record_of_the_block) {
+    struct Case {
+        const char* closing;
+        PrintName printName;
+        std::optional<int> wantClosing;
+        const char* wantPrintName;
+    };
+    const Case cases[] = {
+        {"20", PrintName::Kept, 20, ""},
+        {" 31 ", PrintName::FromBox, 31, "山田商店"},
+        {"", PrintName::FromBox, std::nullopt, "山田商店"},
+        {"0", PrintName::Kept, std::nullopt, ""},
+        {"32", PrintName::Kept, std::nullopt, ""},
+        {"abc", PrintName::FromBox, std::nullopt, "山田商店"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.closing);
+        core::CustomerBlock b;
+        b.cmb顧客名 = u("山田");
+        b.txt住所1 = u("東京都");
+        b.cmb税区分 = u("内税");
+        b.Chk顧客クイック = true;
+        b.txt印刷名称 = u("山田商店");
+        b.txt締日 = u(c.closing);
+        const SlipCustomerEntry e = CustomerEntryOf(b, u("本社"), u("A"), c.printName);
+        EXPECT_EQ(e.名称, u("山田"));
+        EXPECT_EQ(e.住所1, u("東京都"));
+        EXPECT_EQ(e.税区分, u("内税"));
+        EXPECT_TRUE(e.クイック);
+        EXPECT_EQ(e.締日, c.wantClosing);
+        EXPECT_EQ(e.印刷名称, u(c.wantPrintName));
+        EXPECT_EQ(e.請求先名, u("本社"));
+        EXPECT_EQ(e.請求先グループ名, u("A"));
+        EXPECT_FALSE(e.グループ名.isNull()) << "an unset group is stored as the empty text";
+        EXPECT_FALSE(e.標準数量);
     }
 }
 

@@ -78,21 +78,9 @@ void Uden::buildHeader() {
 }
 
 void Uden::buildTabs() {
-    core::CustomerTabs block = core::buildCustomerTabs(panel());
-    SSTab1 = block.SSTab1;
-    cmbグループ名 = block.cmbグループ名;
-    txtふりがな = block.txtふりがな;
-    txt郵便番号 = block.txt郵便番号;
-    txt住所1 = block.txt住所1;
-    cmd郵便 = block.cmd郵便;
-    txt住所2 = block.txt住所2;
-    txt入金日付 = block.txt入金日付;
-    txt入金 = block.txt入金;
-    cmd入金 = block.cmd入金;
-    using R = core::CustomerTabs;
-    const int r1 = R::r1, r2 = R::r2, r3 = R::r3, r4 = R::r4;
+    core::buildCustomerTabs(*this, panel());
 
-    QWidget* p = block.pages[1];
+    QWidget* p = pages[1];
     cmd請求先参照 = pictureButton(p, QStringLiteral("cmd請求先参照"), QStringLiteral("請求先"),
                                   QStyle::SP_FileDialogContentsView, 10620, r1 - 60, 1080, 450);
     cmd請求先参照->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -127,7 +115,7 @@ void Uden::buildTabs() {
     txt請求先 = placed(new widgets::TextBox, p, QStringLiteral("txt請求先"), 7140, r4, 3240);
     txt請求先->setMaxLength(50);
 
-    p = block.pages[2];
+    p = pages[2];
     panelCaption(p, QStringLiteral("E-Mail"), 120, r2, 1080);
     txtMail = placed(new widgets::TextBox, p, QStringLiteral("txtMail"), 1260, r2, 5520);
     txtMail->setMaxLength(60);
