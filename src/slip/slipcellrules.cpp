@@ -3,8 +3,8 @@
 #include "core/context.h"
 #include "core/roundamount.h"
 #include "lookup/common/productchoice.h"
-#include "slip/salesslip.h"
 #include "masters/productnames.h"
+#include "slip/salesslip.h"
 
 namespace rivo::slip {
 

@@ -52,11 +52,10 @@ protected:
              .origin = origin});
     }
     CalendarRunResult runFor(const QList<invoicing::BillTarget>& targets) {
-        return invoicing::Prn一括請求書710(t.ctx(), panel.txt開始, panel.txt終了, targets, screen,
-                                           [this](int done, int total) {
-                                               progress << QStringLiteral("%1/%2").arg(done).arg(
-                                                   total);
-                                           });
+        return invoicing::Prn一括請求書710(
+            t.ctx(), panel.txt開始, panel.txt終了, targets, screen, [this](int done, int total) {
+                progress << QStringLiteral("%1/%2").arg(done).arg(total);
+            });
     }
     void expectAtRest() {
         const core::Handover& h = t->handover;

@@ -1,15 +1,14 @@
 #include "support/testcontext.h"
 
+#include <QDir>
+
 #include "core/companysettings.h"
 #include "core/schemaupgrade.h"
 #include "core/shippedfiles.h"
 
-#include <QDir>
-
 namespace rivo::test {
 
-TestContext::TestContext(bool open)
-    : m_now(QDate(2026, 12, 17), QTime(10, 0, 0)) {
+TestContext::TestContext(bool open) : m_now(QDate(2026, 12, 17), QTime(10, 0, 0)) {
     m_folder = m_dir.path() + QStringLiteral("/販売 Rivo");
     QDir().mkpath(m_folder);
     m_ctx = std::make_unique<core::Context>(m_folder);

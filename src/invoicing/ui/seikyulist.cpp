@@ -319,23 +319,22 @@ void SeikyuList::runChosen() {
     };
     // A batch of a thousand invoices runs for many seconds: the panel shows how far it is, and
     // goes before any message of the run.
-    core::RunBusy(
-        m_ctx, *lblMsg, QStringLiteral("印刷中です･････"), [&] {
-            if (chosen == 0 && panel.cmb請求明細用紙 == kCalendarPaper) {
-                CalendarScreenDoor door(s);
-                Prn一括請求書710(m_ctx, panel.txt開始, panel.txt終了, TickedTargets(m_ctx), door,
-                                 progress);
-            } else if (chosen == 0) {
-                Prn一括請求書(
-                    run, panel, TickedTargets(m_ctx),
-                    [this](qint64 no) { num領収証番号->setValue(std::int64_t(no)); }, progress);
-                Cn但書->hide();
-            } else if (chosen == 1) {
-                Prn一括合計請求書(run, panel, TickedTargets(m_ctx), progress);
-            } else if (chosen == 2 || chosen == 3) {
-                Prn請求リスト(run, panel.txt開始, panel.txt終了, chosen == 3);
-            }
-        });
+    core::RunBusy(m_ctx, *lblMsg, QStringLiteral("印刷中です･････"), [&] {
+        if (chosen == 0 && panel.cmb請求明細用紙 == kCalendarPaper) {
+            CalendarScreenDoor door(s);
+            Prn一括請求書710(m_ctx, panel.txt開始, panel.txt終了, TickedTargets(m_ctx), door,
+                             progress);
+        } else if (chosen == 0) {
+            Prn一括請求書(
+                run, panel, TickedTargets(m_ctx),
+                [this](qint64 no) { num領収証番号->setValue(std::int64_t(no)); }, progress);
+            Cn但書->hide();
+        } else if (chosen == 1) {
+            Prn一括合計請求書(run, panel, TickedTargets(m_ctx), progress);
+        } else if (chosen == 2 || chosen == 3) {
+            Prn請求リスト(run, panel.txt開始, panel.txt終了, chosen == 3);
+        }
+    });
 }
 
 void SeikyuList::cmd実行印刷_Click() {

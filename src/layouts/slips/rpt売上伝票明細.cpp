@@ -1,10 +1,10 @@
 #include "layouts/slips/rpt売上伝票明細.h"
 
-#include "layouts/frame/linecolumns.h"
 #include "layouts/frame/blockfonts.h"
 #include "layouts/frame/fielddesign.h"
 #include "layouts/frame/headerblocks.h"
 #include "layouts/frame/layoutsetup.h"
+#include "layouts/frame/linecolumns.h"
 #include "layouts/frame/multicopy.h"
 #include "layouts/slips/slipline.h"
 

@@ -4,6 +4,7 @@
 #include "core/context.h"
 #include "core/ui/navigation.h"
 #include "lookup/common/lookups.h"
+#include "masters/productnames.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
 #include "platform/widgets/picturebutton.h"
@@ -11,7 +12,6 @@
 #include "slip/slipcellrules.h"
 #include "slip/sliplineops.h"
 #include "slip/slipworktables.h"
-#include "masters/productnames.h"
 #include "slip/ui/uden.h"
 
 namespace rivo::slip {

@@ -1,21 +1,33 @@
-#include "platform/types/dbdatetime.h"
 #include "platform/types/money.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 
-#include <gtest/gtest.h>
+#include "platform/types/dbdatetime.h"
 
 using rivo::Money;
 
 TEST(Money, parses_exactly_or_refuses) {
-    struct Case { const char16_t* text; std::optional<std::int64_t> raw; };
+    struct Case {
+        const char16_t* text;
+        std::optional<std::int64_t> raw;
+    };
     const Case cases[] = {
-        {u"1234", 12340000},      {u"-1,234.5", -12345000}, {u"１２３", 1230000},
-        {u"0.00005", 1},          {u"0.00004", 0},          {u"\\1,000", 10000000},
-        {u"", std::nullopt},      {u"abc", std::nullopt},   {u"1.2.3", std::nullopt},
-        {u"-", std::nullopt},     {u"99999999999999999999", std::nullopt},
+        {u"1234", 12340000},
+        {u"-1,234.5", -12345000},
+        {u"１２３", 1230000},
+        {u"0.00005", 1},
+        {u"0.00004", 0},
+        {u"\\1,000", 10000000},
+        {u"", std::nullopt},
+        {u"abc", std::nullopt},
+        {u"1.2.3", std::nullopt},
+        {u"-", std::nullopt},
+        {u"99999999999999999999", std::nullopt},
         // The largest whole part with a fraction beyond 64 bits is refused, not wrapped.
-        {u"922337203685477.5807", INT64_MAX}, {u"922337203685477.9999", std::nullopt},
+        {u"922337203685477.5807", INT64_MAX},
+        {u"922337203685477.9999", std::nullopt},
         {u"-922337203685477.99995", std::nullopt},
     };
     for (const Case& c : cases) {
