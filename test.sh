@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once in the debug build and once
-# under AddressSanitizer, so a use-after-free in a screen fails the run.
+# Installs what is missing, checks the formatting, builds, and runs every test: once in the
+# debug build and once under AddressSanitizer, so a use-after-free in a screen fails the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
+./scripts/check-format.sh
 export QT_QPA_PLATFORM=offscreen
 for preset in debug asan; do
     cmake --preset "$preset" >/dev/null

@@ -17,6 +17,7 @@
 #include "ledgerdataset.h"
 #include "platform/db/query.h"
 #include "platform/types/dbdatetime.h"
+#include "sqlitefloor.h"
 #include "stepfigures.h"
 
 using namespace rivo;
@@ -30,6 +31,8 @@ const QDate kYearEnd(2024, 12, 31);
 struct World {
     QTemporaryDir dir;
     std::unique_ptr<core::Context> ctx;
+    // The daily totals' floor: its own connection to the data file; it closes first.
+    std::unique_ptr<bench::SqliteFloor> floor;
 };
 
 World& world() {
@@ -39,6 +42,7 @@ World& world() {
         w->ctx->openDatabases();
         // The start-up upgrade: the analysis work tables and any index the cached file lacks.
         core::CreateNewTable(*w->ctx);
+        w->floor = std::make_unique<bench::SqliteFloor>(w->ctx->DataDb.path(), "FULL");
         return w;
     }();
     return *w;
@@ -105,15 +109,26 @@ void BM_Read商品売上順位(benchmark::State& state, const QString& order, in
         });
 }
 
+// The same grouped SELECT through SQLite's C interface, prepared once, every row's sum read.
+void floorDays(bench::SqliteFloor& f, const QDate& from, const QDate& to) {
+    sqlite3_stmt* q = f.prepare(
+        QStringLiteral("SELECT substr(\"日付\", 1, 10), ") + kAmount +
+        QStringLiteral(" FROM \"顧客元帳\" WHERE \"伝票区分\" IN (1, 5, 15) AND \"日付\" >= ? "
+                       "AND \"日付\" <= ? GROUP BY 1"));
+    bench::SqliteFloor::bind(q, 1, toDbDateTime(from, QTime(0, 0)));
+    bench::SqliteFloor::bind(q, 2, toDbDateTime(to, QTime(23, 59, 59)));
+    sqlite3_int64 total = 0;
+    while (sqlite3_step(q) == SQLITE_ROW) total += sqlite3_column_int64(q, 1);
+    sqlite3_reset(q);
+    benchmark::DoNotOptimize(total);
+}
+
 void BM_Read日別集計(benchmark::State& state) {
-    core::Context& ctx = *world().ctx;
+    World& w = world();
     const QDate start(2024, 6, 1);
     interleaved(
-        state, [&] { return analysis::DailyTotals::Read日別集計(ctx, start); },
-        [&] {
-            floorGroupBy(ctx, QStringLiteral("substr(\"日付\", 1, 10)"), kAmount, start,
-                         QDate(2024, 6, 30));
-        });
+        state, [&] { return analysis::DailyTotals::Read日別集計(*w.ctx, start); },
+        [&] { floorDays(*w.floor, start, QDate(2024, 6, 30)); });
 }
 
 void BM_Read月別集計(benchmark::State& state) {

@@ -21,11 +21,11 @@
 #include "invoicing/saleslistonscreen.h"
 #include "invoicing/totalinvoicedriver.h"
 #include "layouts/frame/printcontext.h"
+#include "layouts/lists/saleslisttable.h"
 #include "ledgerdataset.h"
 #include "ledgerlist/salesheader.h"
 #include "ledgerlist/saleslistprint.h"
 #include "ledgerlist/saleslistquery.h"
-#include "ledgerlist/saleslisttable.h"
 #include "platform/db/transaction.h"
 #include "platform/report/pdfwriter.h"
 #include "platform/report/printtarget.h"
@@ -66,7 +66,7 @@ World& world() {
         core::Context& ctx = *w->ctx;
         ctx.settings.CompanyName = QStringLiteral("株式会社リボ商会");
         ctx.settings.EraDisplaySetting = QStringLiteral("西暦");
-        ledgerlist::EnsureSalesListTables(ctx.WorkDb);
+        layouts::EnsureSalesListTables(ctx.WorkDb);
 
         ledgerlist::SalesListView v;
         v.customer = LedgerDataset::customerName(0);
@@ -105,7 +105,7 @@ void floorCopy(db::Database& work, const QString& table, const QString& into, co
     db::Transaction step(work);
     work.exec(QStringLiteral("DELETE FROM \"%1\"").arg(table));
     work.exec(QStringLiteral("INSERT INTO \"%1\" (%2) SELECT %3 FROM \"%4\" ORDER BY rowid")
-                  .arg(table, into, from, ledgerlist::kSalesListTable));
+                  .arg(table, into, from, layouts::kSalesListTable));
     step.commit();
 }
 
@@ -141,7 +141,7 @@ void BM_A4Lines(benchmark::State& state) {
     World& w = world();
     db::Database& work = w.ctx->WorkDb;
     QStringList names;
-    for (const QString& c : ledgerlist::SalesListColumns())
+    for (const QString& c : layouts::SalesListColumns())
         names << QLatin1Char('"') + c + QLatin1Char('"');
     const QString columns = names.join(QStringLiteral(", "));
     bench::StepFigures figures;

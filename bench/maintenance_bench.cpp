@@ -7,6 +7,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "benchmain.h"
@@ -19,6 +21,7 @@
 #include "maintenance/classpropagation.h"
 #include "maintenance/openingbalanceentry.h"
 #include "platform/db/transaction.h"
+#include "sqlitefloor.h"
 
 using namespace rivo;
 using bench::LedgerDataset;
@@ -50,6 +53,108 @@ World& world() {
 }
 
 db::Database& data() { return world().ctx->DataDb; }
+
+// The floor of a recalculation, through SQLite's C interface on a connection of its own: one
+// pass over the ledger along the billing-target index, each target's running balance carried
+// in the loop (from 0: the data set has no row before 1990), and a prepared UPDATE of each row
+// whose stored balance differs, in one transaction. Amounts as exact ten-thousandths.
+class RecalcFloor {
+public:
+    RecalcFloor() : m_f(data().path(), "FULL") {
+        m_read = m_f.prepare(QStringLiteral(
+            "SELECT \"請求先名\", \"請求先グループ名\", rowid, \"伝票区分\", \"税区分\", "
+            "CAST(ROUND(\"金額\" * 10000) AS INTEGER), CAST(ROUND(\"入金額\" * 10000) AS "
+            "INTEGER), CAST(ROUND(\"残高\" * 10000) AS INTEGER) FROM \"顧客元帳\" WHERE "
+            "\"請求先名\" IS NOT NULL AND \"請求先グループ名\" IS NOT NULL AND \"日付\" >= "
+            "'1990-01-01 00:00:00' ORDER BY \"請求先名\", \"請求先グループ名\", \"日付\", "
+            "\"伝票番号\", \"伝票区分\", \"行番号\""));
+        m_write =
+            m_f.prepare(QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = ? WHERE rowid = ?"));
+    }
+
+    void run() {
+        m_f.exec("BEGIN IMMEDIATE");
+        std::string name, group;
+        std::int64_t balance = 0;
+        while (sqlite3_step(m_read) == SQLITE_ROW) {
+            const auto text = [this](int i) {
+                return std::string_view(
+                    reinterpret_cast<const char*>(sqlite3_column_text(m_read, i)),
+                    size_t(sqlite3_column_bytes(m_read, i)));
+            };
+            if (text(0) != name || text(1) != group) {
+                name = text(0);
+                group = text(1);
+                balance = 0;
+            }
+            const bool null[] = {sqlite3_column_type(m_read, 5) == SQLITE_NULL,
+                                 sqlite3_column_type(m_read, 6) == SQLITE_NULL,
+                                 sqlite3_column_type(m_read, 7) == SQLITE_NULL};
+            const std::int64_t amount = sqlite3_column_int64(m_read, 5);
+            const std::int64_t paid = sqlite3_column_int64(m_read, 6);
+            const std::string_view tax = text(4);
+            const bool outer = tax == "外税", mixed = tax == "混在";
+            bool known = true;  // false: the row's balance is written Null
+            switch (sqlite3_column_int(m_read, 3)) {
+                case 0:
+                case 1:
+                    known = !null[0];
+                    balance += known ? amount : 0;
+                    break;
+                case 5:
+                    if (outer) {
+                        known = !null[0];
+                        balance += known ? amount : 0;
+                    }
+                    break;
+                case 15:
+                    if (outer || mixed) {
+                        known = !null[0];
+                        balance += known ? amount : 0;
+                    }
+                    break;
+                case 7:
+                    known = !null[1];
+                    balance -= known ? paid : 0;
+                    break;
+                case 21:
+                case 23:
+                    balance -= null[1] ? 0 : paid;
+                    break;
+                case 6:
+                    break;
+                default:
+                    known = !null[2];
+                    if (known) balance = sqlite3_column_int64(m_read, 7);
+            }
+            const bool same =
+                known ? !null[2] && sqlite3_column_int64(m_read, 7) == balance : null[2];
+            if (same) continue;
+            if (!known)
+                sqlite3_bind_null(m_write, 1);
+            else if (balance % 10000 == 0)
+                sqlite3_bind_int64(m_write, 1, balance / 10000);
+            else
+                sqlite3_bind_double(m_write, 1, double(balance) / 10000);
+            sqlite3_bind_int64(m_write, 2, sqlite3_column_int64(m_read, 2));
+            m_f.run(m_write);
+        }
+        sqlite3_reset(m_read);
+        m_f.exec("COMMIT");
+    }
+
+private:
+    bench::SqliteFloor m_f;
+    sqlite3_stmt* m_read;
+    sqlite3_stmt* m_write;
+};
+
+std::unique_ptr<RecalcFloor> g_recalcFloor;
+
+RecalcFloor& recalcFloor() {
+    if (!g_recalcFloor) g_recalcFloor = std::make_unique<RecalcFloor>();
+    return *g_recalcFloor;
+}
 
 // The running sum of each target in LedgerOrder, written where it differs.
 const QString kWindowUpdate = QStringLiteral(
@@ -94,16 +199,45 @@ void compare(benchmark::State& state, const std::function<void()>& prepare,
 
 void spoilBalances() { data().exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = NULL")); }
 
+// Counts the rows whose balance is not what the walk of each target leaves (after a run of
+// the floor: both must leave the same).
+int rowsUnlikeTheWalk() {
+    data().exec(
+        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS floor_balances (id INTEGER "
+                       "PRIMARY KEY, b INTEGER)"));
+    data().exec(QStringLiteral("DELETE FROM floor_balances"));
+    data().exec(
+        QStringLiteral("INSERT INTO floor_balances SELECT rowid, CAST(ROUND(\"残高\" * "
+                       "10000) AS INTEGER) FROM \"顧客元帳\""));
+    spoilBalances();
+    maintenance::Recalc残高(*world().ctx);
+    return data()
+        .scalar(QStringLiteral("SELECT count(*) FROM \"顧客元帳\" l JOIN floor_balances f ON "
+                               "f.id = l.rowid WHERE CAST(ROUND(l.\"残高\" * 10000) AS INTEGER) "
+                               "IS NOT f.b"))
+        .value_or(-1)
+        .toInt();
+}
+
 void BM_Recalc_balances_right(benchmark::State& state) {
-    inStep([] { data().exec(kWindowUpdate); });
+    maintenance::Recalc残高(*world().ctx);
     compare(
-        state, [] {}, [] { maintenance::Recalc残高(*world().ctx); },
-        [] { inStep([] { data().exec(kWindowUpdate); }); });
+        state, [] {}, [] { maintenance::Recalc残高(*world().ctx); }, [] { recalcFloor().run(); });
+    state.counters["rows_unlike"] = rowsUnlikeTheWalk();
 }
 
 void BM_Recalc_every_balance_null(benchmark::State& state) {
     compare(
         state, spoilBalances, [] { maintenance::Recalc残高(*world().ctx); },
+        [] { recalcFloor().run(); });
+    state.counters["rows_unlike"] = rowsUnlikeTheWalk();
+}
+
+// The least SQL the README used to compare with: one UPDATE of a window-function running sum.
+void BM_Recalc_window_update(benchmark::State& state) {
+    maintenance::Recalc残高(*world().ctx);
+    compare(
+        state, [] {}, [] { maintenance::Recalc残高(*world().ctx); },
         [] { inStep([] { data().exec(kWindowUpdate); }); });
 }
 
@@ -176,9 +310,14 @@ void BM_ExecAdd区分_every_class(benchmark::State& state) {
 
 BENCHMARK(BM_Recalc_balances_right)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recalc_every_balance_null)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Recalc_window_update)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Entry売上期首_5000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExecAdd区分_every_class)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return bench::runBenchmarks(argc, argv, {}, [] { delete &world(); });
+    // The floor's connection closes before the copy it reads is removed.
+    return bench::runBenchmarks(argc, argv, {}, [] {
+        g_recalcFloor.reset();
+        delete &world();
+    });
 }

@@ -21,6 +21,7 @@
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "platform/types/dbdatetime.h"
+#include "sqlitefloor.h"
 #include "stepfigures.h"
 
 using namespace rivo;
@@ -43,6 +44,8 @@ struct World {
     std::unique_ptr<core::Context> ctx;
     YesSink yes;
     QList<payments::PaymentLine> lines;
+    // The floor's own connection to the data file; it closes first.
+    std::unique_ptr<bench::SqliteFloor> floor;
 };
 
 World& world() {
@@ -60,6 +63,7 @@ World& world() {
             l.入金額 = Money::fromYen(1000 + i);
             w->lines.append(l);
         }
+        w->floor = std::make_unique<bench::SqliteFloor>(w->ctx->DataDb.path(), "FULL");
         return w;
     }();
     return *w;
@@ -68,40 +72,60 @@ World& world() {
 const QString kOfDay =
     QStringLiteral("+\"伝票番号\" = 9999999 AND \"日付\" = ? AND \"伝票区分\" IN (21, 23)");
 
-// The least SQL of a posting: the date's rows of the targets out, one row per line in, and
-// one UPDATE per target moving its balances from the payment moment on.
-void floorPost(core::Context& ctx, const QList<payments::PaymentLine>& lines, bool remove) {
-    const QString at = toDbDateTime(payments::PaymentMoment(kPayDay));
-    db::Transaction step(ctx.DataDb);
-    if (remove) ctx.DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE ") + kOfDay, {at});
-    db::Statement insert(
-        ctx.DataDb, QStringLiteral("INSERT INTO \"顧客元帳\" (\"伝票番号\", \"日付\", "
-                                   "\"伝票区分\", \"行番号\", \"請求先名\", \"請求先グループ名\", "
-                                   "\"顧客名\", \"グループ名\", \"商品名\", \"入金額\") VALUES "
-                                   "(9999999, ?, 21, ?, ?, '', ?, '', ?, ?)"));
-    db::Statement shift(ctx.DataDb,
-                        QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" - ? WHERE "
-                                       "\"請求先名\" = ? AND \"請求先グループ名\" = '' AND "
-                                       "\"日付\" >= ?"));
-    int n = 0;
-    for (const payments::PaymentLine& l : lines)
-        insert.exec({at, n++, l.請求先名, l.名称, l.金種, l.入金額->toVariant()});
-    for (const payments::PaymentLine& l : lines)
-        shift.exec({l.入金額->toVariant(), l.請求先名, at});
-    step.commit();
+// One prepared UPDATE per line's target moving its balances from the payment moment on: less
+// the amount for a posting, plus it for a deletion.
+void shiftTargets(bench::SqliteFloor& f, const QList<payments::PaymentLine>& lines,
+                  const QString& at, int sign) {
+    sqlite3_stmt* shift = f.prepare(
+        QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" + ? WHERE \"請求先名\" = ? "
+                       "AND \"請求先グループ名\" = '' AND \"日付\" >= ?"));
+    for (const payments::PaymentLine& l : lines) {
+        sqlite3_bind_int64(shift, 1, sign * l.入金額->wholeYen());
+        bench::SqliteFloor::bind(shift, 2, l.請求先名);
+        bench::SqliteFloor::bind(shift, 3, at);
+        f.run(shift);
+    }
 }
 
-void floorDelete(core::Context& ctx, const QList<payments::PaymentLine>& lines) {
+// The floor of a posting, through SQLite's C interface on a connection of its own to the data
+// file (WAL, full sync), in one transaction: the date's rows of the targets out (when `remove`),
+// one prepared INSERT per line, and one prepared UPDATE per target moving its balances from the
+// payment moment on.
+void floorPost(bench::SqliteFloor& f, const QList<payments::PaymentLine>& lines, bool remove) {
     const QString at = toDbDateTime(payments::PaymentMoment(kPayDay));
-    db::Transaction step(ctx.DataDb);
-    ctx.DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE ") + kOfDay, {at});
-    db::Statement shift(ctx.DataDb,
-                        QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" + ? WHERE "
-                                       "\"請求先名\" = ? AND \"請求先グループ名\" = '' AND "
-                                       "\"日付\" >= ?"));
-    for (const payments::PaymentLine& l : lines)
-        shift.exec({l.入金額->toVariant(), l.請求先名, at});
-    step.commit();
+    f.exec("BEGIN IMMEDIATE");
+    if (remove) {
+        sqlite3_stmt* del = f.prepare(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE ") + kOfDay);
+        bench::SqliteFloor::bind(del, 1, at);
+        f.run(del);
+    }
+    sqlite3_stmt* insert = f.prepare(QStringLiteral(
+        "INSERT INTO \"顧客元帳\" (\"伝票番号\", \"日付\", \"伝票区分\", \"行番号\", "
+        "\"請求先名\", \"請求先グループ名\", \"顧客名\", \"グループ名\", \"商品名\", "
+        "\"入金額\") VALUES (9999999, ?, 21, ?, ?, '', ?, '', ?, ?)"));
+    int n = 0;
+    for (const payments::PaymentLine& l : lines) {
+        bench::SqliteFloor::bind(insert, 1, at);
+        sqlite3_bind_int(insert, 2, n++);
+        bench::SqliteFloor::bind(insert, 3, l.請求先名);
+        bench::SqliteFloor::bind(insert, 4, l.名称);
+        bench::SqliteFloor::bind(insert, 5, l.金種);
+        sqlite3_bind_int64(insert, 6, l.入金額->wholeYen());
+        f.run(insert);
+    }
+    shiftTargets(f, lines, at, -1);
+    f.exec("COMMIT");
+}
+
+// The floor of a deletion: the date's rows out and one UPDATE per target, as above.
+void floorDelete(bench::SqliteFloor& f, const QList<payments::PaymentLine>& lines) {
+    const QString at = toDbDateTime(payments::PaymentMoment(kPayDay));
+    f.exec("BEGIN IMMEDIATE");
+    sqlite3_stmt* del = f.prepare(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE ") + kOfDay);
+    bench::SqliteFloor::bind(del, 1, at);
+    f.run(del);
+    shiftTargets(f, lines, at, 1);
+    f.exec("COMMIT");
 }
 
 void post(benchmark::State& state, World& w) {
@@ -125,8 +149,8 @@ void BM_Entry入金伝票_new(benchmark::State& state) {
                 state.SkipWithError("post");
         });
         removeDay(w);
-        f.timeFloor([&] { floorPost(*w.ctx, w.lines, false); });
-        floorDelete(*w.ctx, w.lines);
+        f.timeFloor([&] { floorPost(*w.floor, w.lines, false); });
+        floorDelete(*w.floor, w.lines);
     }
     f.report(state);
 }
@@ -143,7 +167,7 @@ void BM_Entry入金伝票_unchanged(benchmark::State& state) {
                 payments::PostOutcome::Posted)
                 state.SkipWithError("post");
         });
-        f.timeFloor([&] { floorPost(*w.ctx, w.lines, true); });
+        f.timeFloor([&] { floorPost(*w.floor, w.lines, true); });
         // The floor moved the balances once more: the walk puts them right again.
         payments::Read入金伝票(*w.ctx, kPayDay);
         payments::Entry入金伝票(*w.ctx, kPayDay, QStringLiteral("-"));
@@ -162,8 +186,8 @@ void BM_Delete入金伝票(benchmark::State& state) {
                 payments::PostOutcome::Posted)
                 state.SkipWithError("delete");
         });
-        floorPost(*w.ctx, w.lines, false);
-        f.timeFloor([&] { floorDelete(*w.ctx, w.lines); });
+        floorPost(*w.floor, w.lines, false);
+        f.timeFloor([&] { floorDelete(*w.floor, w.lines); });
     }
     f.report(state);
 }

@@ -15,6 +15,7 @@
 #include "core/schemaupgrade.h"
 #include "ledgerdataset.h"
 #include "payments/paymentlist.h"
+#include "sqlitefloor.h"
 #include "stepfigures.h"
 
 using namespace rivo;
@@ -35,6 +36,8 @@ struct World {
     QTemporaryDir dir;
     std::unique_ptr<core::Context> ctx;
     QuietSink quiet;
+    // The floor's own connection to the work file, the data file attached; it closes first.
+    std::unique_ptr<bench::SqliteFloor> floor;
 };
 
 World& world() {
@@ -44,6 +47,9 @@ World& world() {
         w->ctx->messages = &w->quiet;
         payments::EnsurePaymentListTable(w->ctx->WorkDb);
         w->ctx->WorkDb.attach(QStringLiteral("paydata"), w->ctx->DataDb.path());
+        w->floor = std::make_unique<bench::SqliteFloor>(
+            w->ctx->paths.WorkDbPath, "NORMAL",
+            QStringList{w->ctx->DataDb.path(), QStringLiteral("paydata")});
         return w;
     }();
     return *w;
@@ -52,9 +58,11 @@ World& world() {
 const QDate kStart(2025, 11, 1);
 const QDate kEnd(2025, 11, 30);
 
-// The least SQL: the same rows in the same order into the work table, then their sum.
-void floorRead(core::Context& ctx, const QString& customer, bool byKana) {
-    ctx.WorkDb.exec(QStringLiteral("DELETE FROM \"w入金一覧\""));
+// The floor, through SQLite's C interface: the work table emptied and the same rows written in
+// the same order in one transaction at the scratch tables' sync, then their sum.
+void floorRead(bench::SqliteFloor& f, const QString& customer, bool byKana) {
+    f.exec("BEGIN");
+    f.run(f.prepare(QStringLiteral("DELETE FROM \"w入金一覧\"")));
     const QString order = byKana ? QStringLiteral(
                                        "(SELECT m.\"ふりがな\" FROM paydata.\"顧客マスタ\" m WHERE "
                                        "m.\"名称\" = l.\"請求先名\" AND m.\"グループ名\" = "
@@ -62,20 +70,24 @@ void floorRead(core::Context& ctx, const QString& customer, bool byKana) {
                                  : QStringLiteral("l.\"日付\", l.\"行番号\"");
     QString where =
         QStringLiteral("l.\"伝票区分\" IN (7, 21, 23) AND l.\"日付\" >= ? AND l.\"日付\" <= ?");
-    QVariantList params = {QStringLiteral("2025-11-01 00:00:00"),
-                           QStringLiteral("2025-11-30 23:59:59")};
+    QStringList params = {QStringLiteral("2025-11-01 00:00:00"),
+                          QStringLiteral("2025-11-30 23:59:59")};
     if (!customer.isEmpty()) {
         where += QStringLiteral(" AND l.\"請求先名\" = ? AND l.\"請求先グループ名\" = ''");
         params << customer;
     }
-    ctx.WorkDb.exec(QStringLiteral("INSERT INTO \"w入金一覧\" (\"日付\", \"伝票番号\", \"名称\", "
-                                   "\"金種\", \"入金額\", \"残高\") SELECT l.\"日付\", "
-                                   "l.\"伝票番号\", l.\"請求先名\", l.\"商品名\", l.\"入金額\", "
-                                   "l.\"残高\" FROM paydata.\"顧客元帳\" l WHERE ") +
-                        where + QStringLiteral(" ORDER BY ") + order +
-                        QStringLiteral(" LIMIT 1000"),
-                    params);
-    ctx.WorkDb.scalar(QStringLiteral("SELECT sum(\"入金額\") FROM \"w入金一覧\""));
+    sqlite3_stmt* insert =
+        f.prepare(QStringLiteral("INSERT INTO \"w入金一覧\" (\"日付\", \"伝票番号\", \"名称\", "
+                                 "\"金種\", \"入金額\", \"残高\") SELECT l.\"日付\", "
+                                 "l.\"伝票番号\", l.\"請求先名\", l.\"商品名\", l.\"入金額\", "
+                                 "l.\"残高\" FROM paydata.\"顧客元帳\" l WHERE ") +
+                  where + QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT 1000"));
+    for (int i = 0; i < params.size(); ++i) bench::SqliteFloor::bind(insert, i + 1, params[i]);
+    f.run(insert);
+    f.exec("COMMIT");
+    sqlite3_stmt* sum = f.prepare(QStringLiteral("SELECT sum(\"入金額\") FROM \"w入金一覧\""));
+    if (sqlite3_step(sum) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_double(sum, 0));
+    sqlite3_reset(sum);
 }
 
 void readList(benchmark::State& state, const QString& order, bool one) {
@@ -89,7 +101,7 @@ void readList(benchmark::State& state, const QString& order, bool one) {
                    .rows;
         step.push_back(msSince(t0));
         t0 = Clock::now();
-        floorRead(*w.ctx, customer, order == QStringLiteral("顧客順"));
+        floorRead(*w.floor, customer, order == QStringLiteral("顧客順"));
         floor.push_back(msSince(t0));
     }
     const double s = median(step), f = median(floor);

@@ -16,13 +16,14 @@
 #include "core/schemaupgrade.h"
 #include "layouts/frame/printcontext.h"
 #include "layouts/lists/rpt売上一覧.h"
+#include "layouts/lists/saleslisttable.h"
 #include "ledgerdataset.h"
 #include "ledgerlist/salesheader.h"
 #include "ledgerlist/saleslistprint.h"
 #include "ledgerlist/saleslistquery.h"
-#include "ledgerlist/saleslisttable.h"
 #include "platform/report/pdfwriter.h"
 #include "platform/types/dbdatetime.h"
+#include "sqlitefloor.h"
 #include "stepfigures.h"
 
 using namespace rivo;
@@ -37,14 +38,19 @@ using bench::msSince;
 struct World {
     QTemporaryDir dir;
     std::unique_ptr<core::Context> ctx;
+    // The floor's own connection to the work file, the data file attached; it closes first.
+    std::unique_ptr<bench::SqliteFloor> floor;
 };
 
 World& world() {
     static World* w = [] {
         auto* w = new World;
         w->ctx = LedgerDataset::openedOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR), w->dir.path());
-        ledgerlist::EnsureSalesListTables(w->ctx->WorkDb);
+        layouts::EnsureSalesListTables(w->ctx->WorkDb);
         w->ctx->WorkDb.attach(QStringLiteral("benchdata"), w->ctx->DataDb.path());
+        w->floor = std::make_unique<bench::SqliteFloor>(
+            w->ctx->paths.WorkDbPath, "NORMAL",
+            QStringList{w->ctx->DataDb.path(), QStringLiteral("benchdata")});
         return w;
     }();
     return *w;
@@ -60,33 +66,39 @@ ledgerlist::SalesListView yearOf(int customer, const QString& order) {
     return v;
 }
 
-// The least SQL: the period's rows copied into the work table in one statement, in the list's
-// order (the per-delivery-place orders by delivery customer first), and the sums of the totals
-// in one SELECT.
-void floorRead(core::Context& ctx, const ledgerlist::SalesListView& v) {
+// The floor, through SQLite's C interface: the work table emptied and the period's rows copied
+// into it by one INSERT … SELECT in the list's order (the per-delivery-place orders by delivery
+// customer first), in one transaction at the scratch tables' sync, and the sums of the totals in
+// one SELECT.
+void floorRead(bench::SqliteFloor& f, const ledgerlist::SalesListView& v) {
     const QString byPlace =
         v.order.contains(QStringLiteral("納品先別")) ? QStringLiteral("\"顧客名\", ") : QString();
-    const QVariantList bounds{v.customer, toDbDateTime(*v.start, QTime(0, 0)),
-                              toDbDateTime(*v.end, QTime(23, 59, 59))};
-    ctx.WorkDb.exec(QStringLiteral("DELETE FROM \"w売上一覧\""));
-    ctx.WorkDb.exec(
-        QStringLiteral(
-            "INSERT INTO \"w売上一覧\" (\"日付\", \"伝票番号\", \"伝票区分\", "
-            "\"行番号\", \"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"残高\", "
-            "\"入力伝票\") SELECT \"日付\", \"伝票番号\", \"伝票区分\", \"行番号\", "
-            "\"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"残高\", \"入力伝票\" "
-            "FROM benchdata.\"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" "
-            "= '' AND \"日付\" BETWEEN ? AND ? ORDER BY ") +
-            byPlace + core::LedgerOrder,
-        bounds);
-    const auto sums = ctx.DataDb.scalar(
-        QStringLiteral("SELECT SUM(CASE WHEN \"伝票区分\" = 1 THEN \"金額\" END) + SUM(CASE WHEN "
-                       "\"伝票区分\" IN (5, 15) THEN \"金額\" END) + SUM(CASE WHEN \"伝票区分\" IN "
-                       "(7, 21, 23) THEN \"入金額\" END) + COUNT(DISTINCT \"伝票番号\") FROM "
-                       "\"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = '' AND "
-                       "\"日付\" BETWEEN ? AND ?"),
-        bounds);
-    benchmark::DoNotOptimize(sums);
+    const QStringList bounds{v.customer, toDbDateTime(*v.start, QTime(0, 0)),
+                             toDbDateTime(*v.end, QTime(23, 59, 59))};
+    const auto bound = [&](sqlite3_stmt* s) {
+        for (int i = 0; i < bounds.size(); ++i) bench::SqliteFloor::bind(s, i + 1, bounds[i]);
+        return s;
+    };
+    f.exec("BEGIN");
+    f.run(f.prepare(QStringLiteral("DELETE FROM \"w売上一覧\"")));
+    f.run(bound(
+        f.prepare(QStringLiteral(
+                      "INSERT INTO \"w売上一覧\" (\"日付\", \"伝票番号\", \"伝票区分\", "
+                      "\"行番号\", \"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"残高\", "
+                      "\"入力伝票\") SELECT \"日付\", \"伝票番号\", \"伝票区分\", \"行番号\", "
+                      "\"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"残高\", \"入力伝票\" "
+                      "FROM benchdata.\"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" "
+                      "= '' AND \"日付\" BETWEEN ? AND ? ORDER BY ") +
+                  byPlace + core::LedgerOrder)));
+    f.exec("COMMIT");
+    sqlite3_stmt* sums = bound(f.prepare(QStringLiteral(
+        "SELECT SUM(CASE WHEN \"伝票区分\" = 1 THEN \"金額\" END) + SUM(CASE WHEN "
+        "\"伝票区分\" IN (5, 15) THEN \"金額\" END) + SUM(CASE WHEN \"伝票区分\" IN "
+        "(7, 21, 23) THEN \"入金額\" END) + COUNT(DISTINCT \"伝票番号\") FROM "
+        "benchdata.\"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = '' "
+        "AND \"日付\" BETWEEN ? AND ?")));
+    if (sqlite3_step(sums) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_int64(sums, 0));
+    sqlite3_reset(sums);
 }
 
 void BM_Read売上一覧(benchmark::State& state, int customer, const QString& order) {
@@ -99,7 +111,7 @@ void BM_Read売上一覧(benchmark::State& state, int customer, const QString& o
             rows = ledgerlist::Read売上一覧(*w.ctx, v).counted;
             benchmark::DoNotOptimize(ledgerlist::CalcHeader(*w.ctx, v));
         });
-        f.timeFloor([&] { floorRead(*w.ctx, v); });
+        f.timeFloor([&] { floorRead(*w.floor, v); });
     }
     state.counters["rows"] = rows;
     f.report(state);

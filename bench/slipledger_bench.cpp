@@ -82,7 +82,7 @@ World& world() {
             slip::SlipLine& line = s.lines[i];
             line.商品名 = QStringLiteral("商品%1").arg(i * 7, 4, 10, QLatin1Char('0'));
             line.単位 = QStringLiteral("個");
-            line.数量 = 2;
+            line.数量 = Money::fromYen(2);
             line.単価 = Money::fromYen(150 + i);
             line.金額 = Money::fromYen(2 * (150 + i));
         }
@@ -116,7 +116,7 @@ void floorRegister(core::Context& ctx, const slip::SalesSlip& s, Money total) {
     for (int i = 0; i < 20; ++i) {
         const slip::SlipLine& line = s.lines[i];
         running += *line.金額;
-        insert.exec({kSlipCustomer, at, kSlipNumber, 1, i, line.商品名, *line.数量,
+        insert.exec({kSlipCustomer, at, kSlipNumber, 1, i, line.商品名, line.数量->toVariant(),
                      line.単価->toVariant(), line.金額->toVariant(), running.toVariant()});
     }
     const Money tax = *Money::parse(s.txt税計);

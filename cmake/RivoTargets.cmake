@@ -45,6 +45,18 @@ function(rivo_add_test name)
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
+# rivo_add_window_test(name SOURCES ... [DEPS ...]): screen tests whose windows run on a private X
+# server with a window manager, keys and clicks sent through it (tests/support/xinput.h).
+function(rivo_add_window_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    rivo_target_defaults(${name})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} rivo_xwindow_main rivo_xwindow_support
+                          GTest::gtest GTest::gmock Qt6::Test)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+endfunction()
+
 # rivo_add_bench(name SOURCES ... [DEPS ...]): a Google Benchmark program; never part of the tests.
 function(rivo_add_bench name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "platform/db/database.h"
+#include "platform/db/scratchwrites.h"
 #include "platform/db/transaction.h"
 #include "platform/types/dbdatetime.h"
 
@@ -21,6 +22,7 @@ ReadOutcome PeriodTotals::write(db::Database& work, const QString& table, const 
         if (amounts.last()) out.total += *amounts.last();
     }
 
+    const db::ScratchWrites scratch(work);
     db::Transaction step(work);
     if (!step.active() || !clear(work, table)) return out;
     const QString insert =
@@ -46,6 +48,7 @@ ReadOutcome PeriodTotals::write(db::Database& work, const QString& table, const 
 }
 
 bool PeriodTotals::clear(db::Database& work, const QString& table) {
+    const db::ScratchWrites scratch(work);
     return work.exec(QStringLiteral("DELETE FROM \"%1\"").arg(table));
 }
 

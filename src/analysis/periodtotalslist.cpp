@@ -15,6 +15,7 @@ PeriodTotalsList::PeriodTotalsList(core::Context& ctx, layouts::PrintContext& pr
                                    const Design& design)
     : PrintLayout(ctx, print), m_design(design) {
     build();
+    title = QString::fromUtf16(design.title);
 }
 
 void PeriodTotalsList::build() {

@@ -4,6 +4,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/db/scratchwrites.h"
 #include "platform/db/transaction.h"
 
 namespace rivo::analysis {
@@ -77,6 +78,7 @@ ReadOutcome RankingRows::write(db::Database& data, db::Database& work, const Tab
                                   "TEXT, \"amount\" INTEGER, \"quantity\" INTEGER)")))
         return {};
 
+    const db::ScratchWrites scratch(work);
     db::Transaction step(work);
     if (!step.active() || !work.exec(QStringLiteral("DELETE FROM ") + kGroups) ||
         !clear(work, tables.ranking) || !clear(work, tables.sort))
@@ -131,6 +133,7 @@ ReadOutcome RankingRows::write(db::Database& data, db::Database& work, const Tab
 }
 
 bool RankingRows::clear(db::Database& work, const QString& table) {
+    const db::ScratchWrites scratch(work);
     return work.exec(QStringLiteral("DELETE FROM \"%1\"").arg(table));
 }
 

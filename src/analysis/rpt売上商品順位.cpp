@@ -18,6 +18,7 @@ using report::SectionKind;
 rpt売上商品順位::rpt売上商品順位(core::Context& ctx, layouts::PrintContext& print)
     : PrintLayout(ctx, print) {
     design();
+    title = QStringLiteral("商品売上順位");
 }
 
 void rpt売上商品順位::design() {

@@ -16,6 +16,7 @@ using report::SectionKind;
 rpt売上順位::rpt売上順位(core::Context& ctx, layouts::PrintContext& print)
     : PrintLayout(ctx, print) {
     design();
+    title = QStringLiteral("売上順位");
 }
 
 void rpt売上順位::design() {

@@ -42,15 +42,14 @@ CalendarTotals Calcカレンダ明細(const core::Context& ctx, const QList<Cale
                                 const CalendarDays& days, const CalendarTaxChoice& tax) {
     Money total;
     Money taxable;
-    std::optional<qint64> quantity;
+    std::optional<Money> quantity;
     for (const CalendarRow& row : rows) {
         if (!IsNamedRow(row)) continue;
         const Money amount = Money::fromVariant(row.value(kPos金額)).value_or(Money());
         total += amount;
         if (isTaxable(row)) taxable += amount;
-        const QVariant q = row.value(kPos数量計);
-        if (q.isValid() && !q.toString().isEmpty())
-            quantity = quantity.value_or(0) + q.toLongLong();
+        if (const auto q = Money::fromVariant(row.value(kPos数量計)))
+            quantity = quantity.value_or(Money()) + *q;
     }
     const Money exempt = total - taxable;
 

@@ -39,7 +39,7 @@ std::vector<DayTax> CalendarDayTaxes(const core::Context& ctx, const QList<Calen
 
 // The four total boxes under the grid; an empty value is an empty box.
 struct CalendarTotals {
-    std::optional<qint64> 数量計;
+    std::optional<Money> 数量計;  // exact: quantities may hold decimals
     std::optional<Money> 税抜計;
     std::optional<Money> 税計;
     std::optional<Money> 合計;

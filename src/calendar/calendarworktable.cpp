@@ -74,14 +74,6 @@ std::optional<Money> RowPrice(const CalendarRow& row) {
     return Money::fromVariant(row.value(kPos単価));
 }
 
-std::optional<qint64> DayQuantity(const CalendarRow& row, int k) {
-    const QVariant v = row.value(kFirstDayPos + k);
-    if (!v.isValid() || v.toString().isEmpty()) return std::nullopt;
-    bool ok = false;
-    const qint64 q = v.toLongLong(&ok);
-    return ok ? std::optional<qint64>(q) : std::nullopt;
-}
-
 std::optional<Money> DayQuantityValue(const CalendarRow& row, int k) {
     const QVariant v = row.value(kFirstDayPos + k);
     if (!v.isValid() || v.toString().isEmpty()) return std::nullopt;
@@ -102,12 +94,17 @@ Money DayAmount(const CalendarRow& row, int k) {
 }
 
 void RecalcRow(CalendarRow& row) {
-    qint64 total = 0;
-    for (int k = 0; k < kDayColumns; ++k) total += DayQuantity(row, k).value_or(0);
-    row[kPos数量計] = total;
+    // Exact: a day of 1.5 counts as 1.5, and the amount is the sum of the day amounts the
+    // ledger rows carry, so the header never disagrees with its rows.
+    Money total;
+    Money amount;
+    for (int k = 0; k < kDayColumns; ++k) {
+        total += DayQuantityValue(row, k).value_or(Money());
+        amount += DayAmount(row, k);
+    }
+    row[kPos数量計] = total.toVariant();
     const Money price = RowPrice(row).value_or(Money());
-    row[kPos金額] =
-        (price.isZero() || total == 0) ? Money().toVariant() : (price * total).toVariant();
+    row[kPos金額] = (price.isZero() || total.isZero()) ? Money().toVariant() : amount.toVariant();
 }
 
 bool EnsureCalendarWorkTables(db::Database& work) {

@@ -50,16 +50,14 @@ CalendarRow EmptyCalendarRow(int lineNo);
 // A row is posted (and counted in the totals) when it names a product.
 bool IsNamedRow(const CalendarRow& row);
 std::optional<Money> RowPrice(const CalendarRow& row);
-// The quantity of day column k (0..30); nullopt when the day is empty.
-std::optional<qint64> DayQuantity(const CalendarRow& row, int k);
 // The quantity of day column k as stored, decimals kept (a table written directly may hold
 // 1.5); nullopt when the day is empty.
 std::optional<Money> DayQuantityValue(const CalendarRow& row, int k);
 // 単価 × the day's quantity, exact to the ten-thousandth and not rounded to yen: the amount the
 // day's ledger row carries and its tax is taken from.
 Money DayAmount(const CalendarRow& row, int k);
-// 数量計 is the sum of the day fields and 金額 is 単価 × 数量計 without rounding (0 when either
-// is zero or missing).
+// 数量計 is the exact sum of the day fields and 金額 is 単価 × 数量計 without rounding (0 when
+// either is zero or missing).
 void RecalcRow(CalendarRow& row);
 
 bool EnsureCalendarWorkTables(db::Database& work);

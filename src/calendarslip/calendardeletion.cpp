@@ -41,10 +41,9 @@ CalendarDeleteOutcome DeleteCalDen(core::Context& ctx, CalendarSlipView& view) {
 
     ledger::LedgerRecompute recompute;
     const core::RoundingMode rounding = core::roundingModeFromText(stored.rounding);
-    for (const ledger::StoredSlip::Target& t : stored.targets) {
-        recompute.add(t.billTo, t.earliest, stored.closingDay, rounding);
-        recompute.add(t.billTo, t.latest, stored.closingDay, rounding);
-    }
+    for (const ledger::StoredSlip::Target& t : stored.targets)
+        for (const QDateTime& moment : t.moments)
+            recompute.addLeft(t.billTo, moment, stored.closingDay, rounding);
     bool ok = false;
     {
         db::Transaction transaction(ctx.DataDb);

@@ -4,6 +4,7 @@
 
 #include "calendar/calendarperiod.h"
 #include "calendar/calendarworktable.h"
+#include "calendar/typedproduct.h"
 #include "calendarslip/calendarslipview.h"
 #include "core/context.h"
 #include "core/messages/showmsg.h"
@@ -144,6 +145,8 @@ RebuiltRows rebuild(core::Context& ctx, qint64 number, const CalendarSlip& shown
     }
     finish();
     out.ok = q.ok();
+    // Rows stored without an exempt flag show, and post again, with the master's.
+    SettleExemptFlags(ctx, out.rows);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "calendarslip/calendarregistration.h"
 
 #include "calendar/calendarworktable.h"
+#include "calendar/typedproduct.h"
 #include "calendarslip/calendarautoentry.h"
 #include "calendarslip/calendarslipview.h"
 #include "calendarslip/calendarslipwriter.h"
@@ -46,19 +47,18 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
         !writer.writePaymentRow() || !writer.writeHeader())
         return false;
 
-    // The periods the old slip leaves first, so where the new slip shares one its rate,
-    // rounding and closing day decide that period's row. Its first and last days reach both
-    // billing periods a month may straddle; the payment may lie in a third.
+    // Every day the old slip leaves and the new one takes, so that each period any of them lies
+    // in is recomputed; the old ones first, so where the new slip shares a period its rate,
+    // rounding and closing day decide that period's row.
     ledger::LedgerRecompute recompute;
     const core::RoundingMode oldRounding = core::roundingModeFromText(old.rounding);
-    for (const ledger::StoredSlip::Target& t : old.targets) {
-        recompute.add(t.billTo, t.earliest, old.closingDay, oldRounding);
-        recompute.add(t.billTo, t.latest, old.closingDay, oldRounding);
-    }
+    for (const ledger::StoredSlip::Target& t : old.targets)
+        for (const QDateTime& moment : t.moments)
+            recompute.addLeft(t.billTo, moment, old.closingDay, oldRounding);
     const core::RoundingMode rounding = core::roundingModeFromText(slip.cmb税端数);
     const int closing = slip.closingDay().value_or(0);
-    for (const auto& moment : {writer.firstMoment(), writer.lastMoment()})
-        if (moment) recompute.add(slip.billTo(), *moment, closing, rounding);
+    for (const QDateTime& moment : writer.moments())
+        recompute.add(slip.billTo(), moment, closing, rounding);
     if (!recompute.run(ctx)) return false;
 
     // The counter reports no failure of its own; the step's guard learns of one.
@@ -78,7 +78,13 @@ bool EntryCheck(core::Context& ctx, CalendarSlipView& view) {
         missing = QStringLiteral("txt日付");
     else if (slip.cmb顧客名.isEmpty())
         missing = QStringLiteral("cmb顧客名");
-    if (missing.isEmpty()) return true;
+    if (missing.isEmpty()) {
+        // A slip without a posted day or a payment would store a header alone.
+        if (CalendarSlipWriter::writesAnyRow(slip, calendar::ReadCalendarRows(ctx.WorkDb)))
+            return true;
+        core::MsgEntry(ctx, QStringLiteral("商品未登録"), QString());
+        return false;
+    }
     core::MsgEntry(ctx, QStringLiteral("チェック"), QString());
     view.focus(missing);
     return false;
@@ -111,6 +117,18 @@ CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlip
         time = QTime(time.hour(), time.minute(), time.second());
         slip.txtTime = time.toString(QStringLiteral("HH:mm:ss"));
         view.setSlip(slip);
+    }
+
+    // A row without an exempt flag (a stored slip or a table filled from elsewhere) takes the
+    // master's, so rows, day tax, period tax and the totals the header keeps all agree.
+    QList<calendar::CalendarRow> rows = calendar::ReadCalendarRows(ctx.WorkDb);
+    if (calendar::SettleExemptFlags(ctx, rows)) {
+        if (!calendar::WriteCalendarRows(ctx.WorkDb, rows)) {
+            core::ShowRegisterFailed(ctx);
+            return CalendarRegisterOutcome::Failed;
+        }
+        view.recomputeTotals();
+        slip = view.slip();
     }
 
     view.showBusy(QStringLiteral("登録中です････"));

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "core/customerblock.h"
 #include "ledger/billto.h"
 
 namespace rivo::calendarslip {
@@ -14,31 +15,12 @@ inline constexpr int kDayColumns = 31;
 // The calendar screen's boxes as posting, read-back and printing see them. Texts are the
 // boxes' texts ("" when empty); number boxes hold their shown text ("1,234"); an invalid date is
 // an empty date box. The product rows stay in the work table "w売伝カレンダ明細".
-struct CalendarSlip {
+struct CalendarSlip : core::CustomerBlock {
     QString txt伝票番号;
     QDate txt日付;
     QString txtTime;
-    QString cmb顧客名;
-    QString cmbグループ名;
-    QString txt請求先;
-    QString txt請求先グループ名;
     QString cmb担当;
-    QString cmb敬称;
-    QString cmb顧客区分;
-    QString cmb税区分;
-    QString cmb税端数;
-    QString cmb税処理;
     QString txt備考;
-    QString txt印刷名称;
-    QString txtふりがな;
-    QString txt郵便番号;
-    QString txt住所1;
-    QString txt住所2;
-    QString txt電話番号;
-    QString txtFAX;
-    QString txtMail;
-    QString txt締日;
-    bool Chk顧客クイック = false;
     QString txt税抜計;
     QString txt税計;
     QString txt合計;

@@ -46,9 +46,18 @@ QList<CalendarRow> CalendarSlipWriter::postedRows(const CalendarSlip& slip,
     return posted;
 }
 
+bool CalendarSlipWriter::writesAnyRow(const CalendarSlip& slip, const QList<CalendarRow>& rows) {
+    const auto paid = Money::parse(slip.txt入金);
+    if (paid && !paid->isZero()) return true;
+    for (const CalendarRow& row : postedRows(slip, rows))
+        for (int k = 0; k < kDayColumns; ++k)
+            if (DayQuantityValue(row, k)) return true;
+    return false;
+}
+
 void CalendarSlipWriter::touched(const QDateTime& at) {
-    if (!m_first || at < *m_first) m_first = at;
-    if (!m_last || at > *m_last) m_last = at;
+    const auto place = std::lower_bound(m_moments.begin(), m_moments.end(), at);
+    if (place == m_moments.end() || *place != at) m_moments.insert(place, at);
 }
 
 bool CalendarSlipWriter::writeSalesRows(const QList<CalendarRow>& posted) {

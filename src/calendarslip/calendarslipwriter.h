@@ -27,14 +27,18 @@ public:
     static QList<calendar::CalendarRow> postedRows(const CalendarSlip& slip,
                                                    const QList<calendar::CalendarRow>& rows);
 
+    // Whether registering would write any ledger row: a quantity on a posted day (0 included)
+    // or a payment.
+    static bool writesAnyRow(const CalendarSlip& slip, const QList<calendar::CalendarRow>& rows);
+
     bool writeSalesRows(const QList<calendar::CalendarRow>& posted);
     bool writeTaxRows(const QList<calendar::CalendarRow>& posted);
     bool writePaymentRow();
     bool writeHeader();
 
-    // The first and last moment of the rows written, for the recompute.
-    const std::optional<QDateTime>& firstMoment() const { return m_first; }
-    const std::optional<QDateTime>& lastMoment() const { return m_last; }
+    // Every moment a row was written at, ascending, for the recompute: the days of one month
+    // and the payment may lie in different billing periods.
+    const QList<QDateTime>& moments() const { return m_moments; }
 
 private:
     void touched(const QDateTime& at);
@@ -44,8 +48,7 @@ private:
     qint64 m_number;
     QTime m_time;
     ledger::BillTo m_billTo;
-    std::optional<QDateTime> m_first;
-    std::optional<QDateTime> m_last;
+    QList<QDateTime> m_moments;
 };
 
 }  // namespace rivo::calendarslip

@@ -13,7 +13,7 @@ struct AppPaths {
     QString WorkDbPath;
     QString PostalFolder;
     QString PostalDbPath;
-    QString PaperFolder;    // program folder + "/" (form catalogue pictures)
+    QString PaperFolder;  // program folder + "/" (form catalogue pictures)
 
     static AppPaths forProgramFolder(const QString& programFolder);
 };

@@ -89,8 +89,10 @@ void LoadJisyaInfo(Context& ctx) {
         const QString name = field(t.field);
         if (!rs.hasField(name)) continue;
         const QVariant v = rs.value(name);
-        if (!isNull(v)) s.*t.setting = v.toString();
-        else if (t.nullDefault) s.*t.setting = field(t.nullDefault);
+        if (!isNull(v))
+            s.*t.setting = v.toString();
+        else if (t.nullDefault)
+            s.*t.setting = field(t.nullDefault);
     }
     if (rs.hasField(QStringLiteral("税率")) && !isNull(rs.value(QStringLiteral("税率"))))
         s.TaxRateSetting = rs.value(QStringLiteral("税率")).toDouble();

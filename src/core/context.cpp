@@ -4,8 +4,7 @@
 
 namespace rivo::core {
 
-Context::Context(const QString& programFolder)
-    : paths(AppPaths::forProgramFolder(programFolder)) {}
+Context::Context(const QString& programFolder) : paths(AppPaths::forProgramFolder(programFolder)) {}
 
 void Context::openDatabases() {
     createMissingDatabases(paths);

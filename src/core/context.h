@@ -1,19 +1,18 @@
 #pragma once
 
+#include <QDateTime>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+
 #include "core/apppaths.h"
 #include "core/companysettings.h"
 #include "core/customerinfo.h"
 #include "core/handover.h"
-#include "core/rowpatternslot.h"
 #include "core/messages/defaultanswersink.h"
 #include "core/printform/printformcache.h"
+#include "core/rowpatternslot.h"
 #include "platform/db/database.h"
-
-#include <QDateTime>
-#include <QString>
-#include <QVariantList>
-
-#include <functional>
 
 namespace rivo::shell {
 class DialogSeam;

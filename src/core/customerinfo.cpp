@@ -7,7 +7,8 @@ namespace rivo::core {
 
 namespace {
 
-QString textOr(const db::Query& q, const QString& name, const QString& fallback = QStringLiteral("")) {
+QString textOr(const db::Query& q, const QString& name,
+               const QString& fallback = QStringLiteral("")) {
     const QVariant v = q.value(name);
     return v.isValid() ? v.toString() : fallback;
 }

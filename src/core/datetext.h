@@ -11,8 +11,8 @@ class Context;
 // Date texts as the date boxes and lists hold them ("yyyy/mm/dd") and the arithmetic the
 // list screens step their periods with.
 
-// Reads "yyyy/m/d", "yyyy-mm-dd", "yy/mm/dd" (the text layer's two-digit-year window), with or without a
-// time after a blank; nullopt for anything else.
+// Reads "yyyy/m/d", "yyyy-mm-dd", "yy/mm/dd" (the text layer's two-digit-year window), with or
+// without a time after a blank; nullopt for anything else.
 std::optional<QDate> parseDateText(const QString& text);
 // "yyyy/mm/dd".
 QString toDateText(const QDate& date);

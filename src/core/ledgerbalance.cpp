@@ -2,7 +2,7 @@
 
 #include "core/context.h"
 #include "core/ledgerdefs.h"
-#include "platform/db/query.h"
+#include "platform/db/rowreader.h"
 #include "platform/types/dbdatetime.h"
 
 namespace rivo::core {
@@ -24,8 +24,10 @@ QString LedgerBalanceSelect(const QString& billName, const QString& billGroup) {
 std::optional<Money> ReadLedgerBalance(Context& ctx, const QString& billName,
                                        const QString& billGroup, const QDateTime& moment) {
     static const QString sql = LedgerBalanceSelect(QStringLiteral("?"), QStringLiteral("?"));
-    db::Query q = ctx.DataDb.query(
-        sql, {billName, billGroup.isNull() ? QStringLiteral("") : billGroup, toDbDateTime(moment)});
+    // Through SQLite's own interface: every balance walk starts with this read.
+    db::RowReader q(
+        ctx.DataDb, sql,
+        {billName, billGroup.isNull() ? QStringLiteral("") : billGroup, toDbDateTime(moment)});
     if (!q.next()) return q.ok() ? std::optional(Money()) : std::nullopt;
     return Money::fromVariant(q.value(0)).value_or(Money());
 }

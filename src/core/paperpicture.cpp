@@ -20,4 +20,8 @@ QString PaperPicturePath(const QString& paperFolder, const QString& code, PaperP
            (which == PaperPicture::Large ? QStringLiteral("k.jpg") : QStringLiteral(".jpg"));
 }
 
+QString CatalogueBackgroundPath(const QString& paperFolder) {
+    return paperFolder.isEmpty() ? QString() : paperFolder + QStringLiteral("senyolist.jpg");
+}
+
 }  // namespace rivo::core

@@ -14,4 +14,8 @@ enum class PaperPicture { Large, Small };
 // from a stored row never names a file outside the folder.
 QString PaperPicturePath(const QString& paperFolder, const QString& code, PaperPicture which);
 
+// The form catalogue's background picture in the picture folder; a folder without it leaves
+// the catalogue on its plain panel.
+QString CatalogueBackgroundPath(const QString& paperFolder);
+
 }  // namespace rivo::core

@@ -7,9 +7,11 @@
 
 #include "core/apppaths.h"
 #include "core/postal/postalrows.h"
+#include "core/printform/printformdefaults.h"
 #include "core/schemaversion.h"
 #include "core/shippedschema.h"
 #include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 
 static void initSchemaResource() { Q_INIT_RESOURCE(schema); }
@@ -42,6 +44,15 @@ bool buildFile(const QString& path, const std::function<bool(db::Database&)>& fi
     return ok;
 }
 
+// Every form's settings row with its defaults, so a new shop's prints and dialogs start alike.
+bool addDefaultPrintForms(db::Database& db) {
+    for (const QString& code : DefaultPrintFormCodes())
+        if (!db::replaceRow(db, QStringLiteral("印刷フォーム"), {{QStringLiteral("型番"), code}},
+                            *DefaultPrintFormRow(code)))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 QString schemaText(const QString& name) {
@@ -57,7 +68,7 @@ bool createDataDatabase(const QString& path) {
                db.execScript(schemaText(QStringLiteral("hints"))) &&
                db.exec(QStringLiteral("INSERT INTO \"自社情報\" (\"Version\") VALUES (?)"),
                        {QString::fromUtf16(kSchemaVersion)}) &&
-               db.execScript(schemaText(QStringLiteral("defaults")));
+               db.execScript(schemaText(QStringLiteral("defaults"))) && addDefaultPrintForms(db);
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/context.h"
 #include "core/messages/showmsg.h"
-#include "ledgerlist/carryover.h"
+#include "ledger/carryover.h"
 #include "platform/db/query.h"
 
 namespace rivo::invoicing {
@@ -24,15 +24,15 @@ QList<QString> CalendarSlipNumbers(core::Context& ctx, const BillTarget& target,
         QStringLiteral("SELECT DISTINCT \"伝票番号\" FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND "
                        "\"請求先グループ名\" = ? AND \"日付\" BETWEEN ? AND ? AND "
                        "\"入力伝票\" = 'C' AND \"伝票番号\" IS NOT NULL ORDER BY \"伝票番号\""),
-        {target.name, target.group, ledgerlist::PeriodStartBound(start),
-         ledgerlist::PeriodEndBound(end)});
+        {target.name, target.group, ledger::PeriodStartBound(start), ledger::PeriodEndBound(end)});
     while (q.next()) numbers.append(q.value(0).toString());
     return numbers;
 }
 
 CalendarRunResult Prn一括請求書710(core::Context& ctx, const std::optional<QDate>& start,
                                    const std::optional<QDate>& end,
-                                   const QList<BillTarget>& targets, CalendarSlipScreen& screen) {
+                                   const QList<BillTarget>& targets, CalendarSlipScreen& screen,
+                                   const BatchProgress& progress) {
     core::Handover& h = ctx.handover;
     restHandover(h);
     if (!start || !end) return CalendarRunResult::Done;
@@ -43,7 +43,9 @@ CalendarRunResult Prn一括請求書710(core::Context& ctx, const std::optional<
     }
     CalendarRunResult result = CalendarRunResult::Done;
     int handed = 0;
+    int done = 0;
     for (const BillTarget& target : targets) {
+        if (progress) progress(++done, int(targets.size()));
         for (const QString& slip : CalendarSlipNumbers(ctx, target, *start, *end)) {
             h.ShowPrintDialog = handed == 0;
             h.BatchCalendarSlipNo = slip;

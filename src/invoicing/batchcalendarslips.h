@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "invoicing/batchprogress.h"
 #include "invoicing/invoicelisttable.h"
 
 namespace rivo::core {
@@ -36,6 +37,7 @@ enum class CalendarRunResult { Done, CalendarOpen, Cancelled, Failed };
 // values rest at "", false, true afterwards.
 CalendarRunResult Prn一括請求書710(core::Context& ctx, const std::optional<QDate>& start,
                                    const std::optional<QDate>& end,
-                                   const QList<BillTarget>& targets, CalendarSlipScreen& screen);
+                                   const QList<BillTarget>& targets, CalendarSlipScreen& screen,
+                                   const BatchProgress& progress = {});
 
 }  // namespace rivo::invoicing

@@ -11,7 +11,6 @@
 #include "invoicing/targetamounts.h"
 #include "invoicing/targetinvoicelines.h"
 #include "layouts/frame/printcontext.h"
-#include "ledgerlist/saleslistprint.h"
 #include "platform/db/transaction.h"
 
 namespace rivo::invoicing {
@@ -53,7 +52,7 @@ void fillCommon(InvoicePrintHeader& h, const core::CustomerInfo& c, const Invoic
 
 // The header and lines of one target; false when its lines could not be written. Both line
 // tables are written in one step: one commit a target instead of two.
-bool fillTarget(ledgerlist::PrintRun& run, InvoicePaper paper, const InvoiceListPanel& p,
+bool fillTarget(layouts::PrintRun& run, InvoicePaper paper, const InvoiceListPanel& p,
                 const BillTarget& target, const TargetAmounts& amounts) {
     core::Context& ctx = run.ctx;
     InvoicePrintHeader& h = run.print.invoice;
@@ -93,12 +92,15 @@ bool fillTarget(ledgerlist::PrintRun& run, InvoicePaper paper, const InvoiceList
 
 }  // namespace
 
-void Prn一括請求書(ledgerlist::PrintRun run, InvoiceListPanel p, const QList<BillTarget>& targets,
-                   const std::function<void(qint64)>& showReceiptNo) {
+void Prn一括請求書(layouts::PrintRun run, InvoiceListPanel p, const QList<BillTarget>& targets,
+                   const std::function<void(qint64)>& showReceiptNo,
+                   const BatchProgress& progress) {
     core::Context& ctx = run.ctx;
     const InvoicePaper paper = batchPaperOf(p.cmb請求明細用紙);
     bool asked = false;
+    int done = 0;
     for (const BillTarget& target : targets) {
+        if (progress) progress(++done, int(targets.size()));
         const std::optional<TargetAmounts> amounts =
             CalcTargetAmounts(ctx, target.name, target.group, p.txt開始, p.txt終了);
         if (paper == InvoicePaper::B650) {

@@ -3,9 +3,10 @@
 #include <QList>
 #include <functional>
 
+#include "invoicing/batchprogress.h"
 #include "invoicing/invoicelisttable.h"
 
-namespace rivo::ledgerlist {
+namespace rivo::layouts {
 struct PrintRun;
 }
 
@@ -19,8 +20,8 @@ struct InvoiceListPanel;
 // counter's next number, shown through `showReceiptNo`, and the layout records it as it prints,
 // so the numbers of one run follow one another. Lines that cannot be written end the run with
 // the catalogue's notice: no invoice prints another target's lines.
-void Prn一括請求書(ledgerlist::PrintRun run, InvoiceListPanel panel,
-                   const QList<BillTarget>& targets,
-                   const std::function<void(qint64)>& showReceiptNo = {});
+void Prn一括請求書(layouts::PrintRun run, InvoiceListPanel panel, const QList<BillTarget>& targets,
+                   const std::function<void(qint64)>& showReceiptNo = {},
+                   const BatchProgress& progress = {});
 
 }  // namespace rivo::invoicing

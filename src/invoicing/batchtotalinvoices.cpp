@@ -10,7 +10,6 @@
 #include "invoicing/totalinvoicedriver.h"
 #include "layouts/frame/printcontext.h"
 #include "layouts/invoices/rpt合計請求書B810.h"
-#include "ledgerlist/saleslistprint.h"
 
 namespace rivo::invoicing {
 
@@ -44,11 +43,12 @@ std::optional<TotalInvoiceRow> TotalInvoiceRowOf(core::Context& ctx, const BillT
     return r;
 }
 
-void Prn一括合計請求書(ledgerlist::PrintRun run, const InvoiceListPanel& p,
-                       const QList<BillTarget>& targets) {
+void Prn一括合計請求書(layouts::PrintRun run, const InvoiceListPanel& p,
+                       const QList<BillTarget>& targets, const BatchProgress& progress) {
     core::Context& ctx = run.ctx;
     QList<TotalInvoiceRow> rows;
     for (const BillTarget& target : targets) {
+        if (progress) progress(int(rows.size()) + 1, int(targets.size()));
         std::optional<TotalInvoiceRow> row = TotalInvoiceRowOf(ctx, target, p);
         if (!row) {
             TellLinesRefused(ctx);

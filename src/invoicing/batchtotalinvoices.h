@@ -2,9 +2,10 @@
 
 #include <QList>
 
+#include "invoicing/batchprogress.h"
 #include "invoicing/invoicelisttable.h"
 
-namespace rivo::ledgerlist {
+namespace rivo::layouts {
 struct PrintRun;
 }
 
@@ -22,7 +23,7 @@ std::optional<TotalInvoiceRow> TotalInvoiceRowOf(core::Context& ctx, const BillT
 // The total invoices of the ticked targets, the panel's copies of each (1 when empty, none
 // for less than 1), written in one step and printed once on B810 through the printer dialog.
 // Rows that cannot be written print nothing, and the operator is told.
-void Prn一括合計請求書(ledgerlist::PrintRun run, const InvoiceListPanel& panel,
-                       const QList<BillTarget>& targets);
+void Prn一括合計請求書(layouts::PrintRun run, const InvoiceListPanel& panel,
+                       const QList<BillTarget>& targets, const BatchProgress& progress = {});
 
 }  // namespace rivo::invoicing

@@ -7,7 +7,7 @@
 
 namespace rivo::invoicing {
 
-void Prn請求リスト(ledgerlist::PrintRun run, const std::optional<QDate>& from,
+void Prn請求リスト(layouts::PrintRun run, const std::optional<QDate>& from,
                    const std::optional<QDate>& to, bool preview) {
     run.print.list.PeriodFrom = from ? core::toDateText(*from) : QString();
     run.print.list.PeriodTo = to ? core::toDateText(*to) : QString();

@@ -12,6 +12,7 @@ using report::SectionKind;
 rpt請求一覧::rpt請求一覧(core::Context& ctx, layouts::PrintContext& print)
     : PrintLayout(ctx, print) {
     design();
+    title = QStringLiteral("請求一覧");
 }
 
 void rpt請求一覧::design() {

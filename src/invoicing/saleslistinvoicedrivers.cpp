@@ -8,7 +8,6 @@
 #include "invoicing/saleslistinvoicelines.h"
 #include "invoicing/saleslistonscreen.h"
 #include "layouts/frame/printcontext.h"
-#include "ledgerlist/saleslistprint.h"
 
 namespace rivo::invoicing {
 

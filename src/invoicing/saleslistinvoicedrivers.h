@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace rivo::ledgerlist {
+namespace rivo::layouts {
 struct PrintRun;
 }
 
@@ -10,7 +10,7 @@ namespace rivo::invoicing {
 
 struct SalesListOnScreen;
 
-using ledgerlist::PrintRun;
+using layouts::PrintRun;
 
 // The invoice drivers of the sales list: the customer in CurrentCustomer (loaded by the
 // panel) with the lines, totals and period the list shows, printed in one run of the form's

@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "ledgerlist/saleslisttable.h"
+#include "layouts/lists/saleslisttable.h"
 #include "platform/db/database.h"
 #include "platform/db/sqlfunction.h"
 #include "platform/db/statement.h"
@@ -257,19 +257,19 @@ int FillInvoicePrintLines(db::Database& workDb, const QString& sourceTable, bool
 
 int FillListInvoiceLines(db::Database& workDb, layouts::InvoiceDecimalForm form,
                          const QString& setting) {
-    return FillInvoicePrintLines(workDb, ledgerlist::kSalesListTable, false, form, setting);
+    return FillInvoicePrintLines(workDb, layouts::kSalesListTable, false, form, setting);
 }
 
 int CopyListToA4InvoiceLines(db::Database& workDb) {
     QStringList names;
-    for (const QString& c : ledgerlist::SalesListColumns())
+    for (const QString& c : layouts::SalesListColumns())
         names << QLatin1Char('"') + c + QLatin1Char('"');
     const QString columns = names.join(QStringLiteral(", "));
     db::Transaction step(workDb);
     if (!step.active() || !workDb.exec(QStringLiteral("DELETE FROM \"w請求明細\""))) return -1;
     db::Statement copy(workDb, QStringLiteral("INSERT INTO \"w請求明細\" (%1) SELECT %1 FROM "
                                               "\"%2\" ORDER BY rowid")
-                                   .arg(columns, ledgerlist::kSalesListTable));
+                                   .arg(columns, layouts::kSalesListTable));
     if (!copy.exec({})) return -1;
     const int written = copy.rowsAffected();
     return step.commit() ? written : -1;

@@ -7,7 +7,7 @@
 #include "invoicing/saleslistinvoicedrivers.h"
 #include "invoicing/saleslistonscreen.h"
 #include "invoicing/totalinvoicedriver.h"
-#include "ledgerlist/saleslistprint.h"
+#include "layouts/frame/printcontext.h"
 
 namespace rivo::invoicing {
 
@@ -16,7 +16,7 @@ layouts::ReceiptPanelPlan PlanListReceiptPanel(core::Context& ctx, layouts::Prin
                                      core::ReceiptNoCounter(ctx, QStringLiteral("Get")));
 }
 
-bool PrintListInvoice(ledgerlist::PrintRun run, const SalesListOnScreen& s, int index,
+bool PrintListInvoice(layouts::PrintRun run, const SalesListOnScreen& s, int index,
                       const std::function<void()>& Read但書) {
     if (s.cmb顧客名.isEmpty()) return false;
     LoadInvoiceCustomer(run.ctx, s.cmb顧客名, s.cmbグループ名);
@@ -28,7 +28,7 @@ bool PrintListInvoice(ledgerlist::PrintRun run, const SalesListOnScreen& s, int 
     return true;
 }
 
-void PrintListTotalInvoice(ledgerlist::PrintRun run, const SalesListOnScreen& s, int index) {
+void PrintListTotalInvoice(layouts::PrintRun run, const SalesListOnScreen& s, int index) {
     if (index != 0 && index != 1) return;
     LoadInvoiceCustomer(run.ctx, s.cmb顧客名, s.cmbグループ名);
     SetPrnB810(run, s, index == 1);

@@ -9,10 +9,8 @@ class Context;
 }
 namespace rivo::layouts {
 struct PrintContext;
-}
-namespace rivo::ledgerlist {
 struct PrintRun;
-}
+}  // namespace rivo::layouts
 
 namespace rivo::invoicing {
 
@@ -28,11 +26,11 @@ layouts::ReceiptPanelPlan PlanListReceiptPanel(core::Context& ctx, layouts::Prin
 // `cmd請求書印刷` (0 print, 1 preview): false, having done nothing, when the customer box is
 // empty. Otherwise the customer is loaded and the invoice on the panel's paper printed after
 // the operator confirms, or previewed without asking.
-bool PrintListInvoice(ledgerlist::PrintRun run, const SalesListOnScreen& screen, int index,
+bool PrintListInvoice(layouts::PrintRun run, const SalesListOnScreen& screen, int index,
                       const std::function<void()>& Read但書);
 
 // `cmd合計請求書印刷` (0 print, 1 preview), never asking: the customer of the boxes is loaded
 // first, as for the invoices, so the slip never carries an earlier customer's address.
-void PrintListTotalInvoice(ledgerlist::PrintRun run, const SalesListOnScreen& screen, int index);
+void PrintListTotalInvoice(layouts::PrintRun run, const SalesListOnScreen& screen, int index);
 
 }  // namespace rivo::invoicing

@@ -5,6 +5,7 @@
 #include "invoicing/invoicereceiptstub.h"
 #include "invoicing/slipinvoicelines.h"
 #include "layouts/frame/printcontext.h"
+#include "slipprint/slipheaderfill.h"
 #include "slipprint/sliponscreen.h"
 #include "slipprint/slipprinting.h"
 
@@ -43,6 +44,12 @@ void fillSlipAmounts(InvoicePrintHeader& h, const SlipOnScreen& s) {
     h.BalanceTotal = s.total.value_or(Money());
 }
 
+// The slip date as the date box shows it in the style in force now; "" on undated prints.
+QString shownDate(const core::Context& ctx, const SlipOnScreen& s, bool withDate) {
+    return withDate ? slipprint::DateAsShown(s.slipDate, ctx.settings.EraDisplaySetting)
+                    : QString();
+}
+
 void printPrePrinted(const SlipMember& m, SlipPrinting& p, const SlipOnScreen& s, bool withDate,
                      bool preview, const std::function<void()>& Read但書 = {}) {
     core::Context& ctx = p.ctx;
@@ -60,9 +67,9 @@ void printPrePrinted(const SlipMember& m, SlipPrinting& p, const SlipOnScreen& s
     h.IssueDate = !withDate ? QDate() : m.issuedToday ? ctx.today() : s.slipDate.value_or(QDate());
 
     const auto lines = slipprint::ReadNamedLines(ctx.WorkDb);
-    if (!lines || !FillPrePrintedInvoiceLines(ctx.WorkDb, *lines, s.txt伝票番号,
-                                              withDate ? s.txt日付 : QString(), form.decimals,
-                                              ctx.settings.DecimalUseSetting)) {
+    if (!lines ||
+        !FillPrePrintedInvoiceLines(ctx.WorkDb, *lines, s.txt伝票番号, shownDate(ctx, s, withDate),
+                                    form.decimals, ctx.settings.DecimalUseSetting)) {
         TellLinesRefused(ctx);
         return;
     }
@@ -100,10 +107,11 @@ void SetPrnBA4(SlipPrinting& p, const SlipOnScreen& s, bool WithDate, bool Previ
     h.PreviousBilling = Money();
     h.PaymentTotal = Money();
     h.PaymentDiscount = Money();
+    h.PrintsWithoutLines = true;
 
     const auto lines = slipprint::ReadNamedLines(ctx.WorkDb);
     const int written =
-        lines ? FillA4InvoiceLines(ctx.WorkDb, *lines, s.txt伝票番号, WithDate ? s.txt日付 : "")
+        lines ? FillA4InvoiceLines(ctx.WorkDb, *lines, s.txt伝票番号, shownDate(ctx, s, WithDate))
               : -1;
     if (written < 0) {
         TellLinesRefused(ctx);

@@ -1,7 +1,7 @@
 #include "invoicing/targetamounts.h"
 
 #include "core/context.h"
-#include "ledgerlist/carryover.h"
+#include "ledger/carryover.h"
 #include "platform/db/query.h"
 
 namespace rivo::invoicing {
@@ -23,15 +23,14 @@ std::optional<TargetAmounts> CalcTargetAmounts(core::Context& ctx, const QString
         "INTEGER) END) FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND "
         "\"日付\" BETWEEN ? AND ?");
     db::Query q = ctx.DataDb.query(
-        sql, {name, group, ledgerlist::PeriodStartBound(*start), ledgerlist::PeriodEndBound(*end)});
+        sql, {name, group, ledger::PeriodStartBound(*start), ledger::PeriodEndBound(*end)});
     if (!q.next()) return std::nullopt;
     const auto money = [&q](int i) { return Money::fromRaw(q.value(i).toLongLong()); };
     a.sales = money(0);
     a.outerTax = money(1);
     a.innerTax = money(2);
     a.payments = money(3);
-    a.previous =
-        ledgerlist::CarryOver(ctx, ledgerlist::SalesScope::BillToScope, name, group, *start, *end);
+    a.previous = ledger::CarryOver(ctx, name, group, *start, *end);
     return a;
 }
 

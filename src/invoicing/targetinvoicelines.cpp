@@ -2,7 +2,7 @@
 
 #include "core/context.h"
 #include "core/ledgerdefs.h"
-#include "ledgerlist/carryover.h"
+#include "ledger/carryover.h"
 #include "platform/db/query.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
@@ -56,7 +56,7 @@ int FillTargetInvoiceLines(core::Context& ctx, const QString& name, const QStrin
             "\"日付\" BETWEEN ? AND ? AND \"伝票区分\" <> 0 AND NOT (\"伝票区分\" = 5 AND "
             "IFNULL(\"税区分\", '') = '内税') ORDER BY ") +
             core::LedgerOrder,
-        {name, group, ledgerlist::PeriodStartBound(start), ledgerlist::PeriodEndBound(end)});
+        {name, group, ledger::PeriodStartBound(start), ledger::PeriodEndBound(end)});
     db::Statement insert(
         ctx.WorkDb,
         QStringLiteral("INSERT INTO \"w請求明細\" (\"日付\", \"伝票番号\", \"商品名\", "

@@ -15,7 +15,8 @@ QString TotalInvoiceCustomerBlock(const core::CustomerInfo& c) {
     QString text;
     if (!c.郵便番号.isEmpty())
         text += QStringLiteral("〒") + core::FormatPostalCode(c.郵便番号) + kCrLf;
-    text += c.住所1 + kCrLf;
+    // An empty first address line would print as a blank line inside the block.
+    if (!c.住所1.isEmpty()) text += c.住所1 + kCrLf;
     if (!c.住所2.isEmpty()) text += c.住所2 + kCrLf;
     return text + QStringLiteral("TEL ") + c.電話番号;
 }

@@ -8,7 +8,6 @@
 #include "invoicing/totalinvoiceblocks.h"
 #include "layouts/frame/printcontext.h"
 #include "layouts/invoices/rpt合計請求書B810.h"
-#include "ledgerlist/saleslistprint.h"
 #include "platform/db/database.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
@@ -82,7 +81,7 @@ bool WriteTotalInvoiceRows(db::Database& workDb, const QList<TotalInvoiceRow>& r
     return step.commit();
 }
 
-void SetPrnB810(ledgerlist::PrintRun run, const SalesListOnScreen& s, bool Preview) {
+void SetPrnB810(layouts::PrintRun run, const SalesListOnScreen& s, bool Preview) {
     core::Context& ctx = run.ctx;
     const qint64 copies = s.nm印刷部数 && *s.nm印刷部数 != 0 ? *s.nm印刷部数 : 1;
     if (!WriteTotalInvoiceRows(ctx.WorkDb, rowOf(ctx, s), copies)) {

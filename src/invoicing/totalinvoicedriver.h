@@ -7,7 +7,7 @@
 namespace rivo::db {
 class Database;
 }
-namespace rivo::ledgerlist {
+namespace rivo::layouts {
 struct PrintRun;
 }
 
@@ -44,6 +44,6 @@ bool WriteTotalInvoiceRows(db::Database& workDb, const QList<TotalInvoiceRow>& r
 // honorific and blocks, the company, the panel's issue date and copies (1 when empty or 0),
 // the list's period and totals. The payments include the period's payment discounts, so the
 // carried-over amount, sales and added tax add up to the balance.
-void SetPrnB810(ledgerlist::PrintRun run, const SalesListOnScreen& screen, bool Preview);
+void SetPrnB810(layouts::PrintRun run, const SalesListOnScreen& screen, bool Preview);
 
 }  // namespace rivo::invoicing

@@ -30,7 +30,7 @@ PeriodScan scanPeriod(db::Database& db, const QVariantList& target, const QStrin
         "SUM(CASE WHEN \"伝票区分\" = 1 AND \"税区分\" = '内税' THEN \"raw\" END), "
         "MIN(CASE WHEN \"伝票区分\" = 15 AND \"日付\" <> ? THEN \"日付\" END), "
         "SUM(\"伝票区分\" = 15 AND \"日付\" = ?) FROM (SELECT \"伝票区分\", \"税区分\", \"日付\", "
-        "CASE WHEN \"伝票区分\" = 1 AND COALESCE(\"非課税\", 0) = 0 AND \"税処理\" = '請求書' "
+        "CASE WHEN \"伝票区分\" = 1 AND \"非課税\" = 0 AND \"税処理\" = '請求書' "
         "THEN CAST(ROUND(\"金額\" * 10000) AS INTEGER) END AS \"raw\" FROM \"顧客元帳\" "
         "WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND \"日付\" >= ? AND \"日付\" <= ? "
         "AND (\"税処理\" = '請求書' OR \"伝票区分\" = 15) AND \"伝票区分\" IN (1, 15))");

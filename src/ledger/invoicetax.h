@@ -16,7 +16,8 @@ namespace rivo::ledger {
 //
 // The period is the billing period of core::CalcBillingPeriod that holds the slip's day,
 // from its first day at 00:00:00 to its closing day at 23:59:59, so every line lies in
-// exactly one period. Outer-tax and inner-tax lines are summed apart and taxed at the rate
+// exactly one period. Only lines whose 非課税 is stored as no are taxable (a Null flag is
+// taxed nowhere). Outer-tax and inner-tax lines are summed apart and taxed at the rate
 // of the slip's day; other kind-15 rows inside the period (left under another closing day)
 // are removed, and the row is deleted when both taxes round to 0. Called by every writer of
 // the ledger before the balance walk, which must start no later than `earliestChange` (the

@@ -13,13 +13,21 @@ class Context;
 namespace rivo::ledger {
 
 // Collects the billing targets and moments a ledger change touched, then brings each up to
-// date in the fixed order: the invoice-period tax row of every touched period, in the order
-// added (where two touches share a period, the later one's rate, rounding and closing day
-// decide its row), then one balance walk per target from its earliest touched moment.
+// date in the fixed order: first every invoice-period tax row of a touched target whose period
+// holds a touched moment, under the closing day that row's date shows (so a row that another
+// closing day made never keeps taxing rows that left it); then the period of each moment written,
+// under its own closing day. Touches of one period are computed once, with the latest moment
+// added (its rate, rounding and closing day decide the row). Last, one balance walk per target
+// from its earliest touched moment.
 class LedgerRecompute {
 public:
+    // Rows of the target were written at `moment`.
     void add(const BillTo& billTo, const QDateTime& moment, int closingDay,
              core::RoundingMode rounding);
+    // Rows of the target at `moment` were removed (a slip deleted, or replaced and moved); where
+    // no tax row's period holds the moment, the period of `closingDay` is computed.
+    void addLeft(const BillTo& billTo, const QDateTime& moment, int closingDay,
+                 core::RoundingMode rounding);
     // False at the first statement that fails; nothing after it runs.
     bool run(core::Context& ctx) const;
 
@@ -29,6 +37,7 @@ private:
         QDateTime moment;
         int closingDay;
         core::RoundingMode rounding;
+        bool left = false;
     };
     QList<Touch> m_touches;
 };

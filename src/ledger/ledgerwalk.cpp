@@ -1,13 +1,14 @@
 #include "ledger/ledgerwalk.h"
 
+#include <QByteArray>
 #include <QMap>
+#include <functional>
 #include <optional>
-#include <vector>
 
 #include "core/context.h"
 #include "core/ledgerbalance.h"
 #include "core/ledgerdefs.h"
-#include "platform/db/statement.h"
+#include "platform/db/rowreader.h"
 #include "platform/types/dbdatetime.h"
 
 namespace rivo::ledger {
@@ -114,6 +115,49 @@ private:
     QString m_values;
 };
 
+// The columns a walk reads of each row. Money comes as exact ten-thousandths, and the kind with
+// the tax mode as one small code (kind × 4 + mode): few values per row keep the read of a long
+// tail cheap.
+const QString kWalkColumns =
+    QStringLiteral(
+        "rowid, \"伝票区分\" * 4 + CASE \"税区分\" WHEN '外税' THEN 1 WHEN '混在' THEN 2 ELSE 0 "
+        "END, CAST(ROUND(CASE WHEN \"伝票区分\" IN (") +
+    kPaidKinds +
+    QStringLiteral(
+        ") THEN \"入金額\" ELSE \"金額\" END * 10000) AS INTEGER), CAST(ROUND(\"残高\" * "
+        "10000) AS INTEGER)");
+
+// The row whose walk columns start at `first`.
+WalkRow walkRowAt(const db::RowReader& q, int first) {
+    const auto raw = [&q](int i) -> std::optional<Money> {
+        if (q.isNull(i)) return std::nullopt;
+        return Money::fromRaw(q.int64(i));
+    };
+    const qint64 c = q.isNull(first + 1) ? -4 : q.int64(first + 1);  // no kind: unknown
+    return {q.int64(first), int(c >> 2), TaxMode(c & 3), raw(first + 2), raw(first + 3)};
+}
+
+// One billing target's rows in LedgerOrder, from its starting balance on.
+class TargetWalk {
+public:
+    explicit TargetWalk(Money start) : m_balance(start) {}
+
+    void walk(const WalkRow& r) {
+        const std::optional<Money> after = balanceAfter(r, m_balance);
+        // Rows whose balance already holds the value are left alone: the result is the same
+        // and a walk over an unchanged tail writes nothing.
+        const bool differs =
+            after.has_value() != r.stored.has_value() || (after && r.stored && *after != *r.stored);
+        if (differs) m_writer.add(r.rowId, r.stored, after);
+        if (after) m_balance = *after;
+    }
+    bool write(db::Database& db) const { return m_writer.write(db); }
+
+private:
+    Money m_balance;
+    BalanceWriter m_writer;
+};
+
 }  // namespace
 
 bool Calc残高(core::Context& ctx, const QString& billName, const QString& billGroup,
@@ -123,47 +167,61 @@ bool Calc残高(core::Context& ctx, const QString& billName, const QString& bill
     // Balances written from a failed read would be wrong from there on.
     const std::optional<Money> start = core::ReadLedgerBalance(ctx, billName, group, from);
     if (!start) return false;
-    Money balance = *start;
 
-    // Money comes as exact ten-thousandths, and the kind with the tax mode as one small code
-    // (kind × 4 + mode): few values per row keep the read of a long tail cheap.
+    static const QString select = QStringLiteral("SELECT ") + kWalkColumns +
+                                  QStringLiteral(
+                                      " FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND "
+                                      "\"請求先グループ名\" = ? AND \"日付\" >= ? ORDER BY ") +
+                                  core::LedgerOrder;
+    TargetWalk walk(*start);
+    {
+        db::RowReader q(ctx.DataDb, select, {billName, group, toDbDateTime(from)});
+        while (q.next()) walk.walk(walkRowAt(q, 0));
+        if (!q.ok()) return false;  // a row that could not be read is not the end of the rows
+    }
+    return walk.write(ctx.DataDb);
+}
+
+bool WalkEveryTarget(core::Context& ctx, const QDateTime& from,
+                     const std::function<void(const QString&)>& onTarget) {
+    if (!from.isValid()) return true;
+    // The targets one after another along the billing-target index. A row dated before `from`
+    // only carries its balance to the target's first walked row, as ReadLedgerBalance reads it
+    // (the latest such row in LatestRowOrder is the last one here); a row without a date is
+    // neither.
     static const QString select =
+        QStringLiteral("SELECT \"請求先名\", \"請求先グループ名\", \"日付\" >= ?, ") +
+        kWalkColumns +
         QStringLiteral(
-            "SELECT rowid, \"伝票区分\" * 4 + CASE \"税区分\" WHEN '外税' THEN 1 WHEN '混在' "
-            "THEN 2 ELSE 0 END, CAST(ROUND(CASE WHEN \"伝票区分\" IN (") +
-        kPaidKinds +
-        QStringLiteral(
-            ") THEN \"入金額\" ELSE \"金額\" END * 10000) AS INTEGER), "
-            "CAST(ROUND(\"残高\" * 10000) AS INTEGER) FROM \"顧客元帳\" WHERE \"請求先名\" = ? "
-            "AND \"請求先グループ名\" = ? AND \"日付\" >= ? ORDER BY ") +
+            " FROM \"顧客元帳\" WHERE \"請求先名\" IS NOT NULL AND \"請求先グループ名\" IS "
+            "NOT NULL ORDER BY \"請求先名\", \"請求先グループ名\", ") +
         core::LedgerOrder;
-    db::Statement q(ctx.DataDb, select);
-    if (!q.exec({billName, group, toDbDateTime(from)})) return false;
-    const auto raw = [&q](int i) -> std::optional<Money> {
-        const QVariant v = q.value(i);
-        if (!v.isValid()) return std::nullopt;
-        return Money::fromRaw(v.toLongLong());
-    };
-    std::vector<WalkRow> rows;
+    db::RowReader q(ctx.DataDb, select, {toDbDateTime(from)});
+    QByteArray name, group;
+    bool first = true;
+    Money start;
+    std::optional<TargetWalk> walk;
     while (q.next()) {
-        const QVariant code = q.value(1);
-        const qint64 c = code.isValid() ? code.toLongLong() : -4;  // no kind: unknown
-        rows.push_back({q.value(0).toLongLong(), int(c >> 2), TaxMode(c & 3), raw(2), raw(3)});
+        if (first || q.utf8(0) != name || q.utf8(1) != group) {
+            // Written before the next target is read; the scan's index holds no balance.
+            if (walk && !walk->write(ctx.DataDb)) return false;
+            walk.reset();
+            name = q.utf8(0).toByteArray();
+            group = q.utf8(1).toByteArray();
+            first = false;
+            start = Money();
+            if (onTarget) onTarget(QString::fromUtf8(name));
+        }
+        if (q.isNull(2)) continue;
+        if (q.int64(2) == 0) {
+            if (!q.isNull(6)) start = Money::fromRaw(q.int64(6));
+            continue;
+        }
+        if (!walk) walk.emplace(start);
+        walk->walk(walkRowAt(q, 3));
     }
-    if (!q.ok()) return false;  // a row that could not be read is not the end of the rows
-    if (rows.empty()) return true;
-
-    BalanceWriter writer;
-    for (const WalkRow& r : rows) {
-        const std::optional<Money> after = balanceAfter(r, balance);
-        // Rows whose balance already holds the value are left alone: the result is the same
-        // and a walk over an unchanged tail writes nothing.
-        const bool differs =
-            after.has_value() != r.stored.has_value() || (after && r.stored && *after != *r.stored);
-        if (differs) writer.add(r.rowId, r.stored, after);
-        if (after) balance = *after;
-    }
-    return writer.write(ctx.DataDb);
+    if (!q.ok()) return false;
+    return !walk || walk->write(ctx.DataDb);
 }
 
 }  // namespace rivo::ledger

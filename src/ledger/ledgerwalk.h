@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 namespace rivo::core {
 class Context;
@@ -17,5 +18,11 @@ namespace rivo::ledger {
 // transaction rolls back; an invalid `from` does nothing and succeeds.
 bool Calc残高(core::Context& ctx, const QString& billName, const QString& billGroup,
               const QDateTime& from);
+
+// The same walk for every billing target of the ledger at once, in one pass over the rows in
+// billing-target order: what Calc残高 from `from` for each target would write. `onTarget` is
+// told each target's name as its walk begins. False at the first read or write that fails.
+bool WalkEveryTarget(core::Context& ctx, const QDateTime& from,
+                     const std::function<void(const QString&)>& onTarget = {});
 
 }  // namespace rivo::ledger

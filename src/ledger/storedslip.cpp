@@ -34,9 +34,22 @@ StoredSlip StoredSlip::read(core::Context& ctx, qint64 slipNumber) {
         if (earliest)
             s.targets.append({{r.value(0).toString(), r.value(1).toString()},
                               *earliest,
-                              latest.value_or(*earliest)});
+                              latest.value_or(*earliest),
+                              {}});
     }
-    s.ok = r.ok();
+    if (!r.ok()) return s;
+    // A calendar slip's rows stand on many days, each of which may lie in a period of its own.
+    db::Query m = db.query(QStringLiteral("SELECT DISTINCT \"請求先名\", \"請求先グループ名\", "
+                                          "\"日付\" FROM \"顧客元帳\" WHERE \"伝票番号\" = ? "
+                                          "ORDER BY \"日付\""),
+                           {slipNumber});
+    while (m.next()) {
+        const BillTo billTo{m.value(0).toString(), m.value(1).toString()};
+        const auto at = fromDbDateTime(m.value(2));
+        for (Target& t : s.targets)
+            if (at && t.billTo == billTo) t.moments.append(*at);
+    }
+    s.ok = m.ok();
     return s;
 }
 

@@ -20,6 +20,7 @@ struct StoredSlip {
         BillTo billTo;
         QDateTime earliest;
         QDateTime latest;
+        QList<QDateTime> moments;  // every moment its rows stand at, ascending
     };
 
     bool ok = false;  // both reads went through; the step must not go on without them

@@ -7,7 +7,7 @@
 #include "layouts/frame/printcontext.h"
 #include "layouts/lists/rpt顧客LC610.h"
 #include "layouts/lists/rpt顧客LC620.h"
-#include "ledgerlist/saleslisttable.h"
+#include "layouts/lists/saleslisttable.h"
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
 
@@ -15,12 +15,12 @@ namespace rivo::ledgerlist {
 
 namespace {
 
-const QString kJobName = QStringLiteral("PrintLC620");
 const QString kNextSheet = QStringLiteral("次ページを印刷します。用紙の準備を確認をしてください。");
 
 QString columnList() {
     QStringList quoted;
-    for (const QString& c : SalesListColumns()) quoted << QLatin1Char('"') + c + QLatin1Char('"');
+    for (const QString& c : layouts::SalesListColumns())
+        quoted << QLatin1Char('"') + c + QLatin1Char('"');
     return quoted.join(QStringLiteral(", "));
 }
 
@@ -55,20 +55,20 @@ QStringList StartLineChoices(const QString& paper) {
 }
 
 bool FillLedgerCardTable(db::Database& workDb, int startLine, bool numberBlanks) {
-    if (!EnsureSalesListTables(workDb)) return false;
+    if (!layouts::EnsureSalesListTables(workDb)) return false;
     db::Transaction step(workDb);
     if (!step.active() ||
-        !workDb.exec(QStringLiteral("DELETE FROM \"%1\"").arg(kSalesListPrintTable)))
+        !workDb.exec(QStringLiteral("DELETE FROM \"%1\"").arg(layouts::kSalesListPrintTable)))
         return false;
     for (int line = 1; line < startLine; ++line)
         if (!workDb.exec(QStringLiteral("INSERT INTO \"%1\" (\"行番号\") VALUES (?)")
-                             .arg(kSalesListPrintTable),
+                             .arg(layouts::kSalesListPrintTable),
                          {numberBlanks ? QVariant(line) : QVariant()}))
             return false;
     const QString columns = columnList();
     return workDb.exec(
                QStringLiteral("INSERT INTO \"%1\" (%2) SELECT %2 FROM \"%3\" ORDER BY rowid")
-                   .arg(kSalesListPrintTable, columns, kSalesListTable)) &&
+                   .arg(layouts::kSalesListPrintTable, columns, layouts::kSalesListTable)) &&
            step.commit();
 }
 
@@ -90,13 +90,13 @@ void PrnLC620(PrintRun run, const SalesListPrint& input, bool preview) {
         return;
     }
     const auto rows = run.ctx.WorkDb.scalar(
-        QStringLiteral("SELECT count(*) FROM \"%1\"").arg(kSalesListPrintTable));
+        QStringLiteral("SELECT count(*) FROM \"%1\"").arg(layouts::kSalesListPrintTable));
     if (!rows || rows->toInt() == 0) return;
     // Every laid-out card is sent, separator rows included; the operator loads one sheet per
     // card.
     const int cards = layout.layOut().pageCount();
     for (int card = 0; card < cards; ++card) {
-        if (!layout.printPage(run.target, card, kJobName)) return;
+        if (!layout.printPage(run.target, card, layout.title)) return;
         if (card < cards - 1)
             core::ShowMsg(run.ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
                           kNextSheet);

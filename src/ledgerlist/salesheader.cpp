@@ -4,7 +4,7 @@
 #include "core/taxrate.h"
 #include "ledgerlist/carryover.h"
 #include "ledgerlist/salesscope.h"
-#include "platform/db/query.h"
+#include "platform/db/rowreader.h"
 
 namespace rivo::ledgerlist {
 
@@ -49,7 +49,7 @@ std::optional<Sums> sumPeriod(core::Context& ctx, const QString& where, QVariant
     params.prepend(view.product);
     params.prepend(view.product);
     params << PeriodStartBound(*view.start) << PeriodEndBound(*view.end);
-    db::Query q = ctx.DataDb.query(sql, params);
+    db::RowReader q(ctx.DataDb, sql, params);
     if (!q.next()) return std::nullopt;
     const auto money = [&q](int i) { return Money::fromRaw(q.value(i).toLongLong()); };
     Sums s;

@@ -4,17 +4,11 @@
 #include <QString>
 #include <optional>
 
-namespace rivo::core {
-class Context;
-}
-namespace rivo::layouts {
-struct PrintContext;
-}
-namespace rivo::report {
-class PrintTarget;
-}
+#include "layouts/frame/printcontext.h"
 
 namespace rivo::ledgerlist {
+
+using layouts::PrintRun;
 
 // What the list and card prints read of the screen's boxes and the print panel, as shown.
 struct SalesListPrint {
@@ -25,13 +19,6 @@ struct SalesListPrint {
     QString carryOver, salesTotal, taxTotal, paymentTotal, balance, slipCount;
     std::optional<QDate> printDate;  // Dt印刷日; the ledger cards only
     QString startLine;               // cmb印刷開始行; the ledger cards only
-};
-
-// Where a print goes: the shared print context its layouts read and the target.
-struct PrintRun {
-    core::Context& ctx;
-    layouts::PrintContext& print;
-    report::PrintTarget& target;
 };
 
 // Copies the screen's texts into ListPrintHeader; the totals are not computed again.

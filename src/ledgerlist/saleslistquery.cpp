@@ -4,10 +4,11 @@
 
 #include "core/context.h"
 #include "core/ledgerdefs.h"
+#include "layouts/lists/saleslisttable.h"
 #include "ledgerlist/carryover.h"
-#include "ledgerlist/saleslisttable.h"
 #include "ledgerlist/salesscope.h"
 #include "platform/db/database.h"
+#include "platform/db/scratchwrites.h"
 #include "platform/db/transaction.h"
 #include "platform/db/valuefunctions.h"
 #include "platform/text/datetext.h"
@@ -141,7 +142,7 @@ Statement listRows(core::Context& ctx, const SalesListView& view, SalesScope sco
             "INSERT INTO \"%1\" (\"日付\", \"表示伝票番号\", \"伝票番号\", \"伝票区分\", "
             "\"行番号\", \"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"残高\", "
             "\"伝票名\", \"入力伝票\") ")
-            .arg(kSalesListTable);
+            .arg(layouts::kSalesListTable);
     // The ledger's own columns are named in Japanese, the staged ones in English, so the
     // ledger's need no table name.
     const QString rows =
@@ -181,8 +182,9 @@ SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
     const SalesListView view = Normalised(shown);
     SalesListRead result;
     db::Database& work = ctx.WorkDb;
+    const db::ScratchWrites scratch(work);
     // Emptied together with the refill, in one transaction.
-    if (!EnsureSalesListTables(work)) return result;
+    if (!layouts::EnsureSalesListTables(work)) return result;
     const SalesScope scope = DecideScope(ctx, view.customer, view.group);
     const bool perPlace = view.order.contains(QStringLiteral("納品先別"));
     const bool ascending = view.order.contains(QStringLiteral("正順"));
@@ -199,16 +201,18 @@ SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
                 work.exec(stagedTable());
     {
         db::Transaction step(work);
-        read = read && step.active() && ClearSalesList(work) &&
+        // The tables are there (ensured above).
+        read = read && step.active() &&
+               work.exec(QStringLiteral("DELETE FROM \"%1\"").arg(layouts::kSalesListTable)) &&
                work.exec(QStringLiteral("DELETE FROM ") + kStaged) &&
-               work.exec(staged.sql, staged.params) && work.exec(listed.sql, listed.params);
-        std::optional<QVariant> counted;
-        if (read) counted = work.scalar(QStringLiteral("SELECT count(*) FROM ") + kStaged);
-        read = counted && step.commit();
-        if (read) result.counted = counted->toInt();
+               work.exec(staged.sql, staged.params);
+        // Each staged row is one ledger row of the list.
+        const int counted = work.rowsAffected();
+        read = read && work.exec(listed.sql, listed.params) && step.commit();
+        if (read) result.counted = counted;
     }
     // An unreadable ledger leaves the list empty.
-    if (!read) ClearSalesList(work);
+    if (!read) layouts::ClearSalesList(work);
     result.ok = read;
     return result;
 }

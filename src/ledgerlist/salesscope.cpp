@@ -1,14 +1,14 @@
 #include "ledgerlist/salesscope.h"
 
 #include "core/context.h"
-#include "platform/db/query.h"
+#include "platform/db/rowreader.h"
 
 namespace rivo::ledgerlist {
 
 namespace {
 
 // Billed elsewhere: a billing name set and other than the customer's own.
-bool billedElsewhere(db::Query& q) {
+bool billedElsewhere(const db::RowReader& q) {
     const QVariant bill = q.value(1);
     return bill.isValid() && bill.toString() != q.value(0).toString();
 }
@@ -16,13 +16,15 @@ bool billedElsewhere(db::Query& q) {
 }  // namespace
 
 SalesScope DecideScope(core::Context& ctx, const QString& name, const QString& group) {
-    db::Query own = ctx.DataDb.query(
+    db::RowReader own(
+        ctx.DataDb,
         QStringLiteral("SELECT \"名称\", \"請求先名\" FROM \"顧客マスタ\" WHERE \"名称\" = ? AND "
                        "\"グループ名\" = ? ORDER BY rowid LIMIT 1"),
         {name, group});
     if (own.next())
         return billedElsewhere(own) ? SalesScope::CustomerScope : SalesScope::BillToScope;
-    db::Query byName = ctx.DataDb.query(
+    db::RowReader byName(
+        ctx.DataDb,
         QStringLiteral("SELECT \"名称\", \"請求先名\" FROM \"顧客マスタ\" WHERE \"名称\" = ? "
                        "ORDER BY rowid LIMIT 1"),
         {name});

@@ -17,8 +17,9 @@ using RecalcProgress = std::function<void(const QString& billName)>;
 
 // Rewrites the running balance of every billing target of the ledger from 1990-01-01 on
 // (earlier rows keep theirs, and the walk goes on from the latest of them), one walk per
-// target, in one transaction. The target list is held in memory, so the opening-balance
-// page's lines are left alone. False, rolled back, at the first statement that fails.
+// target in one pass over the ledger, in one transaction. Nothing goes through the work file,
+// so the opening-balance page's lines are left alone. False, rolled back, at the first
+// statement that fails.
 bool Recalc残高(core::Context& ctx, const RecalcProgress& progress = {});
 
 // The button: asks, recalculates and reports ("残高の再計算を終わりました", or the shared

@@ -46,9 +46,11 @@ Deletion deletionOf(BulkDeletion which) {
 
 // Asks, runs the portions in one transaction and reports.
 StepOutcome runDeletion(core::Context& ctx, const QString& subject,
-                        const std::function<bool()>& portions) {
+                        const std::function<bool()>& portions,
+                        const std::function<void()>& started) {
     if (!core::ShowMsg(ctx, QStringLiteral("削除"), QStringLiteral("伝票確認2"), subject))
         return StepOutcome::Declined;
+    if (started) started();
     db::Transaction step(ctx.DataDb);
     if (!step.active() || !portions() || !step.commit()) {
         step.rollback();
@@ -75,28 +77,36 @@ bool DelAllCodeMaster(core::Context& ctx) {
                    {u"UPDATE \"コードマスタ\" SET \"sname\" = NULL", u"DELETE FROM \"売伝備考\""});
 }
 
-StepOutcome RunBulkDeletion(core::Context& ctx, BulkDeletion which) {
+StepOutcome RunBulkDeletion(core::Context& ctx, BulkDeletion which,
+                            const std::function<void()>& started) {
     const Deletion d = deletionOf(which);
-    return runDeletion(ctx, QString::fromUtf16(d.subject), [&] {
-        for (const Portion& portion : d.portions)
-            if (!portion(ctx)) return false;
-        return true;
-    });
+    return runDeletion(
+        ctx, QString::fromUtf16(d.subject),
+        [&] {
+            for (const Portion& portion : d.portions)
+                if (!portion(ctx)) return false;
+            return true;
+        },
+        started);
 }
 
-StepOutcome DelSiteiKokyaku(core::Context& ctx, const QString& name) {
+StepOutcome DelSiteiKokyaku(core::Context& ctx, const QString& name,
+                            const std::function<void()>& started) {
     if (name.isEmpty()) {
         core::ShowMsg(ctx, QStringLiteral("入力"), QStringLiteral("必須入力なし"),
                       QStringLiteral("顧客名が"));
         return StepOutcome::Refused;
     }
-    return runDeletion(ctx, name + QStringLiteral("の顧客情報、売上伝票、見積書"), [&] {
-        return execAll(ctx,
-                       {u"DELETE FROM \"顧客元帳\" WHERE \"請求先名\" = ?",
-                        u"DELETE FROM \"顧客元帳ヘッダ\" WHERE \"名称\" = ?",
-                        u"DELETE FROM \"顧客マスタ\" WHERE \"名称\" = ?"},
-                       {name});
-    });
+    return runDeletion(
+        ctx, name + QStringLiteral("の顧客情報、売上伝票、見積書"),
+        [&] {
+            return execAll(ctx,
+                           {u"DELETE FROM \"顧客元帳\" WHERE \"請求先名\" = ?",
+                            u"DELETE FROM \"顧客元帳ヘッダ\" WHERE \"名称\" = ?",
+                            u"DELETE FROM \"顧客マスタ\" WHERE \"名称\" = ?"},
+                           {name});
+        },
+        started);
 }
 
 }  // namespace rivo::maintenance

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "maintenance/stepoutcome.h"
 
@@ -29,10 +30,13 @@ enum class BulkDeletion {
     CustomersAndSlips,  // cmd一括削除6
     Everything,         // cmd一括削除7, with the settings reset
 };
-StepOutcome RunBulkDeletion(core::Context& ctx, BulkDeletion which);
+// `started` is called once the operator has confirmed, as the deleting begins.
+StepOutcome RunBulkDeletion(core::Context& ctx, BulkDeletion which,
+                            const std::function<void()>& started = {});
 
 // cmd一括削除1: the customers of one name (every group), the slip headers of that name and
 // every ledger row billed to it, after asking; an empty name is refused.
-StepOutcome DelSiteiKokyaku(core::Context& ctx, const QString& name);
+StepOutcome DelSiteiKokyaku(core::Context& ctx, const QString& name,
+                            const std::function<void()>& started = {});
 
 }  // namespace rivo::maintenance

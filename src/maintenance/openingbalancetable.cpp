@@ -38,10 +38,12 @@ QList<OpeningLine> ReadOpeningLines(db::Database& workDb, bool markedOnly) {
 
 std::optional<QDate> Read売上期首(core::Context& ctx) {
     db::Database& work = ctx.WorkDb;
+    // The kind stands in the SQL, so the statement reads the index of opening balances
+    // (ix_ledger_opening) rather than the whole ledger.
+    static_assert(int(core::LedgerRowKind::OpeningBalanceRow) == 0);
     db::Query q = ctx.DataDb.query(
         QStringLiteral("SELECT \"請求先名\", \"請求先グループ名\", \"残高\", \"日付\" FROM "
-                       "\"顧客元帳\" WHERE \"伝票区分\" = ? ORDER BY rowid"),
-        {int(core::LedgerRowKind::OpeningBalanceRow)});
+                       "\"顧客元帳\" WHERE \"伝票区分\" = 0 ORDER BY rowid"));
     db::Transaction step(work);
     if (!Clear売上期首Lines(work)) return std::nullopt;
     db::Statement insert(work, QStringLiteral("INSERT INTO \"w売上期首\" (\"請求先名\", "

@@ -10,9 +10,17 @@ namespace {
 const QString kDataSchema = QStringLiteral("slipdata");
 }
 
+bool EnsureProductNameTable(db::Database& work) {
+    return work.exec(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS \"w売伝商品\" (\"名称\" TEXT, \"単位\" TEXT, "
+                       "\"単価\" NUMERIC, \"非課税\" INTEGER, \"ふりがな\" TEXT, "
+                       "\"code\" TEXT, \"かな\" TEXT, \"クイック\" INTEGER)"));
+}
+
 bool Read商品名(core::Context& ctx, const QString& kind) {
     db::Database& work = ctx.WorkDb;
-    if (!work.attach(kDataSchema, ctx.DataDb.path())) return false;
+    // The calendar may be the first screen to list products on a new work file.
+    if (!EnsureProductNameTable(work) || !work.attach(kDataSchema, ctx.DataDb.path())) return false;
     const bool quickOnly = kind == QStringLiteral("クイック");
     db::Transaction step(work);
     if (!step.active() || !work.exec(QStringLiteral("DELETE FROM \"w売伝商品\""))) return false;

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "core/context.h"
+#include "core/customerblock.h"
 #include "platform/db/database.h"
 #include "platform/db/statement.h"
 
@@ -22,7 +23,41 @@ QString marks(int n) {
     return m.join(QStringLiteral(", "));
 }
 
+// Texts of the boxes are stored as typed; an empty box is the empty text, never Null.
+QString boxText(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+std::optional<int> closingDayOf(const QString& text) {
+    bool ok = false;
+    const int day = text.trimmed().toInt(&ok);
+    return ok && day >= 1 && day <= 31 ? std::optional<int>(day) : std::nullopt;
+}
+
 }  // namespace
+
+SlipCustomerEntry CustomerEntryOf(const core::CustomerBlock& b, const QString& billingName,
+                                  const QString& billingGroup, PrintName printName) {
+    SlipCustomerEntry e;
+    e.名称 = boxText(b.cmb顧客名);
+    e.グループ名 = boxText(b.cmbグループ名);
+    e.顧客区分 = boxText(b.cmb顧客区分);
+    e.ふりがな = boxText(b.txtふりがな);
+    e.電話番号 = boxText(b.txt電話番号);
+    e.郵便番号 = boxText(b.txt郵便番号);
+    e.住所1 = boxText(b.txt住所1);
+    e.住所2 = boxText(b.txt住所2);
+    e.税区分 = boxText(b.cmb税区分);
+    e.税端数 = boxText(b.cmb税端数);
+    e.税処理 = boxText(b.cmb税処理);
+    e.クイック = b.Chk顧客クイック;
+    e.締日 = closingDayOf(b.txt締日);
+    e.敬称 = boxText(b.cmb敬称);
+    e.Email = boxText(b.txtMail);
+    e.fax = boxText(b.txtFAX);
+    e.請求先名 = billingName;
+    e.請求先グループ名 = billingGroup;
+    if (printName == PrintName::FromBox) e.印刷名称 = b.txt印刷名称;
+    return e;
+}
 
 bool StoreSlipCustomer(core::Context& ctx, const SlipCustomerEntry& e) {
     if (!ctx.settings.AutoEntryCustomer) return true;
@@ -43,7 +78,7 @@ bool StoreSlipCustomer(core::Context& ctx, const SlipCustomerEntry& e) {
                         e.税端数,
                         e.税処理,
                         e.クイック ? 1 : 0,
-                        e.締日 ? QVariant(*e.締日) : QVariant(),
+                        e.締日.value_or(0),
                         e.敬称,
                         e.Email,
                         e.fax,
@@ -70,8 +105,8 @@ bool StoreSlipCustomer(core::Context& ctx, const SlipCustomerEntry& e) {
     // A standard quantity already set is the customer's own and stays.
     QVariant standard;
     if (found) standard = find.value(standardAt + 1);
-    const bool standardFree = !standard.isValid() || standard.toDouble() == 0;
-    if (e.標準数量 && standardFree) standard = *e.標準数量;
+    const auto stored = Money::fromVariant(standard);
+    if (e.標準数量 && (!stored || stored->isZero())) standard = e.標準数量->toVariant();
     values << standard;
 
     if (!found)

@@ -3,9 +3,12 @@
 #include <QString>
 #include <optional>
 
+#include "platform/types/money.h"
+
 namespace rivo::core {
 class Context;
-}
+struct CustomerBlock;
+}  // namespace rivo::core
 
 namespace rivo::masters {
 
@@ -24,7 +27,9 @@ struct SlipCustomerEntry {
     QString 税端数;
     QString 税処理;
     bool クイック = false;
-    std::optional<int> 締日;  // none: the box is empty, stored as Null
+    // None: the box is empty, stored as 0 (month end), so the customer is listed under a
+    // closing day.
+    std::optional<int> 締日;
     QString 敬称;
     QString Email;
     QString fax;
@@ -33,8 +38,21 @@ struct SlipCustomerEntry {
     // Written only when not empty, so a stored print name is kept.
     QString 印刷名称;
     // Written only where the stored standard quantity is Null or 0.
-    std::optional<double> 標準数量;
+    std::optional<Money> 標準数量;
 };
+
+// Whether the print-name box reaches the customer master.
+enum class PrintName {
+    // The sales slip keeps the box hidden, filled only from the customer: never the operator's.
+    Kept,
+    // The calendar shows the box for typing: a typed print name is stored.
+    FromBox,
+};
+
+// The record of a slip's customer block for the billing target (name, group) the slip
+// settled; the closing day is the box's whole number from 1 to 31, any other text none.
+SlipCustomerEntry CustomerEntryOf(const core::CustomerBlock& block, const QString& billingName,
+                                  const QString& billingGroup, PrintName printName);
 
 // Adds the customer when AutoEntryCustomer is on, or rewrites the first row of its key when
 // the slip changes it; fields the slip does not carry are kept. False at the first statement

@@ -6,7 +6,8 @@
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
+#include "platform/db/rowreader.h"
+#include "platform/db/scratchwrites.h"
 #include "platform/db/transaction.h"
 #include "platform/types/dbdatetime.h"
 
@@ -33,8 +34,8 @@ QString orderFor(const QString& order) {
     return kStoredOrder;
 }
 
-// One statement from the ledger into the work table: the first row of each run of equal
-// 日付 values carries the date shown, and one row past the cap tells that more matched. The
+// One statement from the ledger into the work table, in list order: one row past the cap
+// tells that more matched. The
 // rows are picked and cut to the cap through the index ix_ledger_payments alone (the kinds stand
 // as it names them); the balance, which the walks rewrite and the index leaves out, is read for
 // the listed rows only.
@@ -67,23 +68,34 @@ bool copyRows(core::Context& ctx, const PaymentListRequest& r) {
             : QStringLiteral("NULL");
     const QString sql =
         QStringLiteral(
-            "INSERT INTO \"w入金一覧\" (\"日付\", \"表示日付\", \"伝票番号\", \"名称\", \"金種\", "
-            "\"入金額\", \"伝票区分\", \"残高\") "
+            "INSERT INTO \"w入金一覧\" (\"日付\", \"伝票番号\", \"名称\", \"金種\", "
+            "\"入金額\", \"伝票区分\", \"残高\", \"値引\") "
             "WITH picked AS (SELECT l.rowid AS \"ledgerRow\", l.\"日付\", l.\"行番号\", "
             "l.\"伝票番号\", l.\"伝票区分\", l.\"請求先名\", l.\"請求先グループ名\", "
             "l.\"商品名\", l.\"入金額\", %2 AS \"kana\" FROM %1.\"顧客元帳\" l "
             "WHERE %3 ORDER BY %4 LIMIT ?) "
-            "SELECT \"日付\", CASE WHEN LAG(\"日付\") OVER (ORDER BY %4) IS \"日付\" THEN NULL "
-            "ELSE substr(\"日付\", 1, 10) END, \"伝票番号\", \"請求先名\", \"商品名\", "
+            "SELECT \"日付\", \"伝票番号\", \"請求先名\", \"商品名\", "
             "CASE WHEN \"入金額\" = 0 THEN ? ELSE \"入金額\" END, "
             "CASE WHEN \"伝票区分\" = ? THEN '売上伝票' ELSE '入金伝票' END, "
-            "(SELECT b.\"残高\" FROM %1.\"顧客元帳\" b WHERE b.rowid = \"ledgerRow\") "
+            "(SELECT b.\"残高\" FROM %1.\"顧客元帳\" b WHERE b.rowid = \"ledgerRow\"), "
+            "\"伝票区分\" = ? "
             "FROM picked ORDER BY %4")
             .arg(kDataSchema, kana, where, order);
     // The list's sense of the switch: on blanks a zero amount.
     params << kPaymentListCap + 1 << (ctx.settings.ShowZeroQtyPrice ? QVariant() : QVariant(0))
-           << int(core::LedgerRowKind::SlipPaymentRow);
+           << int(core::LedgerRowKind::SlipPaymentRow)
+           << int(core::LedgerRowKind::PaymentDiscountRow);
     return ctx.WorkDb.exec(sql, params);
+}
+
+// The first row of each run of equal 日付 values carries the date shown. Marked on the written
+// rows, which stand in list order, so the list is sorted once (a window over the picked rows
+// sorted them again).
+bool markFirstOfEachDate(db::Database& work) {
+    return work.exec(QStringLiteral(
+        "UPDATE \"w入金一覧\" SET \"表示日付\" = substr(\"日付\", 1, 10) WHERE \"日付\" IS NOT "
+        "(SELECT p.\"日付\" FROM \"w入金一覧\" p WHERE p.rowid < \"w入金一覧\".rowid ORDER BY "
+        "p.rowid DESC LIMIT 1)"));
 }
 
 int rowCount(db::Database& work) {
@@ -94,8 +106,8 @@ int rowCount(db::Database& work) {
 
 // Summed here, not in SQL, so the total stays exact money whatever the column holds.
 std::optional<Money> sumAmounts(db::Database& work) {
-    db::Query q = work.query(
-        QStringLiteral("SELECT \"入金額\" FROM \"w入金一覧\" WHERE \"入金額\" IS NOT NULL"));
+    db::RowReader q(
+        work, QStringLiteral("SELECT \"入金額\" FROM \"w入金一覧\" WHERE \"入金額\" IS NOT NULL"));
     if (!q.ok()) return Money();
     std::optional<Money> total;
     while (q.next())
@@ -107,13 +119,19 @@ std::optional<Money> sumAmounts(db::Database& work) {
 }  // namespace
 
 bool EnsurePaymentListTable(db::Database& workDb) {
-    return workDb.exec(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS \"w入金一覧\" (\"チェック\" INTEGER, "
-                       "\"日付\" TEXT, \"表示日付\" TEXT, \"伝票番号\" INTEGER, \"名称\" TEXT, "
-                       "\"金種\" TEXT, \"入金額\" NUMERIC, \"伝票区分\" TEXT, \"残高\" NUMERIC)"));
+    if (!workDb.exec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS \"w入金一覧\" (\"チェック\" INTEGER, "
+            "\"日付\" TEXT, \"表示日付\" TEXT, \"伝票番号\" INTEGER, \"名称\" TEXT, "
+            "\"金種\" TEXT, \"入金額\" NUMERIC, \"伝票区分\" TEXT, \"残高\" NUMERIC, "
+            "\"値引\" INTEGER)")))
+        return false;
+    // A work file from an earlier build lacks the discount mark the printed list reads.
+    return workDb.hasColumn(QStringLiteral("w入金一覧"), QStringLiteral("値引")) ||
+           workDb.exec(QStringLiteral("ALTER TABLE \"w入金一覧\" ADD COLUMN \"値引\" INTEGER"));
 }
 
 bool ClearPaymentList(db::Database& workDb) {
+    const db::ScratchWrites scratch(workDb);
     return workDb.exec(QStringLiteral("DELETE FROM \"w入金一覧\""));
 }
 
@@ -133,6 +151,7 @@ PaymentListResult Read入金一覧(core::Context& ctx, PaymentListRequest reques
     result.start = request.start;
     result.end = request.end;
     db::Database& work = ctx.WorkDb;
+    const db::ScratchWrites scratch(work);
     bool read = work.attach(kDataSchema, ctx.DataDb.path());
     {
         db::Transaction step(work);
@@ -143,6 +162,7 @@ PaymentListResult Read入金一覧(core::Context& ctx, PaymentListRequest reques
                 work.exec(QStringLiteral("DELETE FROM \"w入金一覧\" WHERE rowid = (SELECT "
                                          "max(rowid) FROM \"w入金一覧\")"));
         }
+        read = read && markFirstOfEachDate(work);
         if (read)
             read = step.commit();
         else

@@ -58,10 +58,11 @@ bool walk(core::Context& ctx, const QList<BillTo>& targets, const QDateTime& fro
 }
 
 bool registerAll(core::Context& ctx, PaymentWriter& writer, const QList<PaymentLine>& lines,
-                 const QList<Posting>& postings) {
+                 const QList<Posting>& postings, const QList<BillTo>& removed) {
     registerKinds(ctx, lines);
     QList<BillTo> targets;
     for (const Posting& p : postings) addOnce(targets, p.target);
+    for (const BillTo& t : removed) addOnce(targets, t);
     for (const BillTo& t : targets)
         if (!writer.removeTarget(t)) return false;
     int lineNo = 0;
@@ -106,7 +107,7 @@ bool inTransaction(core::Context& ctx, Step step) {
 }  // namespace
 
 PostOutcome Entry入金伝票(core::Context& ctx, const std::optional<QDate>& date,
-                          const QString& dateText) {
+                          const QString& dateText, const QList<BillTo>& removed) {
     if (!date || !date->isValid()) return PostOutcome::NoDate;
     const QList<PaymentLine> lines = ReadPaymentLines(ctx.WorkDb);
     const std::optional<QList<Posting>> postings = postingsOf(ctx, lines);
@@ -115,7 +116,7 @@ PostOutcome Entry入金伝票(core::Context& ctx, const std::optional<QDate>& da
                         QStringLiteral(" ") + dateText + QStringLiteral(" の入金伝票")))
         return PostOutcome::Cancelled;
     PaymentWriter writer(ctx, *date);
-    if (!inTransaction(ctx, [&] { return registerAll(ctx, writer, lines, *postings); })) {
+    if (!inTransaction(ctx, [&] { return registerAll(ctx, writer, lines, *postings, removed); })) {
         core::ShowRegisterFailed(ctx);
         return PostOutcome::Failed;
     }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <optional>
+
+#include "ledger/billto.h"
 
 namespace rivo::core {
 class Context;
@@ -30,9 +33,12 @@ enum class PostOutcome {
 // date's rows of each billing target on the slip are stored afresh from its lines, so a
 // payment and its discount of one target both count and a loaded date registered again adds
 // nothing; billing targets not on the slip keep their rows. A line never looked up takes
-// the billing target of its own customer. Shows the completion message.
+// the billing target of its own customer. `removed` names the billing targets of lines the
+// slip read back from the date and the operator then deleted: their rows of the date go too
+// (and their balances are walked), unless a line still on the slip stores them afresh.
+// Shows the completion message.
 PostOutcome Entry入金伝票(core::Context& ctx, const std::optional<QDate>& date,
-                          const QString& dateText);
+                          const QString& dateText, const QList<ledger::BillTo>& removed = {});
 
 // Posts the ticked lines only, beside whatever the date holds already, numbered after the
 // date's rows. No completion message.

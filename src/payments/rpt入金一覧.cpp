@@ -28,6 +28,7 @@ QString headingLine() {
 rpt入金一覧::rpt入金一覧(core::Context& ctx, layouts::PrintContext& print)
     : PrintLayout(ctx, print) {
     design();
+    title = QStringLiteral("入金一覧");
 }
 
 void rpt入金一覧::design() {
@@ -45,7 +46,8 @@ void rpt入金一覧::design() {
     ListText(h, Control::Kind::PageCount, QStringLiteral("Field3"), {8910, 90, 360, 270}, 12);
     ListLabel(h, QStringLiteral("Label3"), QStringLiteral("期　　　間"), {2250, 450, 1080, 270},
               12);
-    ListText(h, Control::Kind::Field, QStringLiteral("txt開始日付"), {3420, 450, 1360, 270}, 12);
+    // Ends before the "～": an era date filled the designed box and ran into it.
+    ListText(h, Control::Kind::Field, QStringLiteral("txt開始日付"), {3420, 450, 1290, 270}, 12);
     ListLabel(h, QStringLiteral("Label4"), QStringLiteral("～"), {4730, 425, 284, 284}, 12);
     ListText(h, Control::Kind::Field, QStringLiteral("txt終了日付"), {5102, 425, 1630, 284}, 12);
     ListLabel(h, QStringLiteral("Label10"), QStringLiteral("印刷日"), {6930, 450, 810, 270}, 12);
@@ -72,6 +74,9 @@ void rpt入金一覧::design() {
     layouts::ListField(d, QStringLiteral("txt伝票区分"), QStringLiteral("伝票区分"),
                        {7740, 0, 1440, 270}, 12)
         .align = Align::Centre;
+    // Marks a payment discount, which the kind column names apart from payments.
+    layouts::ListField(d, QStringLiteral("txt値引"), QStringLiteral("値引"), {7740, 0, 0, 270}, 12)
+        .visible = false;
     layouts::ListRule(d, QStringLiteral("Line1"), 90, 270, 9270, 270);
     d.onFormat = [this] { Detail_Format(); };
 
@@ -92,11 +97,15 @@ void rpt入金一覧::PageHeader_Format() {
     control(QStringLiteral("txt顧客名")).text = header.CustomerName;
     control(QStringLiteral("txt開始日付")).text = layouts::ShortPrintDate(m_ctx, header.PeriodFrom);
     control(QStringLiteral("txt終了日付")).text = layouts::ShortPrintDate(m_ctx, header.PeriodTo);
-    control(QStringLiteral("txt合計")).text = text::withYenMark(header.SalesTotal);
+    // A month without payments totals 0, not a yen mark alone.
+    control(QStringLiteral("txt合計")).text =
+        text::withYenMark(header.SalesTotal.isEmpty() ? QStringLiteral("0") : header.SalesTotal);
     control(QStringLiteral("txt印刷日")).text = layouts::ShortPrintDate(m_ctx);
 }
 
 void rpt入金一覧::Detail_Format() {
+    if (control(QStringLiteral("txt値引")).value().toInt() == 1)
+        control(QStringLiteral("txt伝票区分")).text = QStringLiteral("入金値引");
     Control& date = control(QStringLiteral("txt日付"));
     if (date.text.isEmpty()) return;
     const std::optional<QDate> d = fromDbDate(date.value());

@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "core/customerblock.h"
 #include "ledger/billto.h"
 #include "ledger/slipnumbers.h"
 #include "platform/types/money.h"
@@ -19,7 +20,7 @@ struct SlipLine {
     QString 商品名;
     QString 商品区分;
     QString 単位;
-    std::optional<double> 数量;
+    std::optional<Money> 数量;
     std::optional<Money> 単価;
     std::optional<Money> 金額;
     bool 非課税 = false;
@@ -35,32 +36,13 @@ using ledger::BillTo;
 
 // The sales slip as the screen's boxes hold it: what registration stores, what the read-back
 // restores, what the totals are computed from. Texts are the boxes' texts, "" when empty.
-struct SalesSlip {
+struct SalesSlip : core::CustomerBlock {
     static constexpr int kLineCount = 100;
 
     QString txt伝票番号;
     QDate txt日付;  // invalid: the box is empty
     QString txtTime;
     QString cmb担当;
-    QString cmb顧客名;
-    QString cmbグループ名;
-    QString cmb敬称;
-    QString txt印刷名称;
-    QString txtふりがな;
-    QString txt郵便番号;
-    QString txt住所1;
-    QString txt住所2;
-    QString txt電話番号;
-    QString txtFAX;
-    QString txtMail;
-    QString cmb顧客区分;
-    bool Chk顧客クイック = false;
-    QString txt締日;
-    QString txt請求先;
-    QString txt請求先グループ名;
-    QString cmb税区分;
-    QString cmb税処理;
-    QString cmb税端数;
     QString txt税抜計;
     QString txt税計;
     QString txt合計;

@@ -3,8 +3,8 @@
 #include "core/context.h"
 #include "core/roundamount.h"
 #include "lookup/common/productchoice.h"
-#include "slip/salesslip.h"
 #include "masters/productnames.h"
+#include "slip/salesslip.h"
 
 namespace rivo::slip {
 
@@ -17,20 +17,14 @@ constexpr std::int64_t kAmountLimit = 9999999999'0000;
 
 bool beyond(Money value, std::int64_t limit) { return value.raw() > limit || value.raw() < -limit; }
 
-std::optional<Money> quantityOf(const SlipLine& line) {
-    if (!line.数量) return std::nullopt;
-    return Money::fromDouble(*line.数量);
-}
-
 // Quantity and price of a line both there, or the amount is emptied.
 void applyAmountRule(const core::CompanySettings& settings, SlipLine& line) {
     line.金額 = lineAmount(settings, line);
 }
 
 bool amountBeyondLimit(const SlipLine& line) {
-    const auto quantity = quantityOf(line);
-    if (!quantity || !line.単価) return false;
-    const __int128 product = __int128(quantity->raw()) * line.単価->raw();
+    if (!line.数量 || !line.単価) return false;
+    const __int128 product = __int128(line.数量->raw()) * line.単価->raw();
     const __int128 limit = __int128(kAmountLimit) * Money::kScale;
     return product > limit || product < -limit;
 }
@@ -38,7 +32,7 @@ bool amountBeyondLimit(const SlipLine& line) {
 // The quantity or price cell after its value was taken. True: the cursor stays on it.
 bool numberCellRules(const core::CompanySettings& settings, SlipLine& line, LineColumn column) {
     const bool quantity = column == LineColumn::数量;
-    const std::optional<Money> value = quantity ? quantityOf(line) : line.単価;
+    const std::optional<Money> value = quantity ? line.数量 : line.単価;
     const bool refused = value && beyond(*value, quantity ? kQuantityLimit : kPriceLimit);
     const bool typedZero = value && !refused && value->isZero();
     if (refused) {
@@ -70,9 +64,8 @@ std::optional<Money> cellNumber(const QVariant& value) {
 }
 
 std::optional<Money> lineAmount(const core::CompanySettings& settings, const SlipLine& line) {
-    const auto quantity = quantityOf(line);
-    if (!quantity || !line.単価 || amountBeyondLimit(line)) return std::nullopt;
-    return core::RoundAmount(*line.単価, quantity->raw(), Money::kScale,
+    if (!line.数量 || !line.単価 || amountBeyondLimit(line)) return std::nullopt;
+    return core::RoundAmount(*line.単価, line.数量->raw(), Money::kScale,
                              core::roundingModeFromText(settings.LineRoundingSetting));
 }
 

@@ -39,8 +39,9 @@ DeleteOutcome DeleteSlip(core::Context& ctx, const SalesSlip& slip) {
 
     ledger::LedgerRecompute recompute;
     for (const ledger::StoredSlip::Target& t : stored.targets)
-        recompute.add(t.billTo, QDateTime(t.earliest.date(), QTime(0, 0, 0)), stored.closingDay,
-                      core::roundingModeFromText(stored.rounding));
+        for (const QDateTime& moment : t.moments)
+            recompute.addLeft(t.billTo, QDateTime(moment.date(), QTime(0, 0, 0)), stored.closingDay,
+                              core::roundingModeFromText(stored.rounding));
     bool ok = false;
     {
         db::Transaction transaction(ctx.DataDb);

@@ -12,14 +12,7 @@ QString textOf(const QVariant& v) { return v.isValid() ? v.toString() : QString(
 
 QVariant textValue(const QString& s) { return s.isNull() ? QVariant() : QVariant(s); }
 
-template <class T>
-QVariant optionalValue(const std::optional<T>& v) {
-    if (!v) return {};
-    if constexpr (std::is_same_v<T, Money>)
-        return v->toVariant();
-    else
-        return *v;
-}
+QVariant moneyValue(const std::optional<Money>& v) { return v ? v->toVariant() : QVariant(); }
 
 }  // namespace
 
@@ -34,7 +27,7 @@ QList<SlipLine> ReadSlipLines(db::Database& workDb) {
         line.商品名 = textOf(q.value(1));
         line.商品区分 = textOf(q.value(2));
         line.単位 = textOf(q.value(3));
-        if (q.value(4).isValid()) line.数量 = q.value(4).toDouble();
+        line.数量 = Money::fromVariant(q.value(4));
         if (q.value(5).isValid()) line.単価 = Money::fromVariant(q.value(5));
         if (q.value(6).isValid()) line.金額 = Money::fromVariant(q.value(6));
         line.非課税 = q.value(7).toBool();
@@ -54,7 +47,7 @@ bool WriteSlipLines(db::Database& workDb, const QList<SlipLine>& lines) {
                                         "\"非課税\", \"ふりがな\", \"クイック\") "
                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          {l.行番号, textValue(l.商品名), textValue(l.商品区分), textValue(l.単位),
-                          optionalValue(l.数量), optionalValue(l.単価), optionalValue(l.金額),
+                          moneyValue(l.数量), moneyValue(l.単価), moneyValue(l.金額),
                           l.非課税 ? 1 : 0, textValue(l.ふりがな), l.クイック ? 1 : 0}))
             return false;
     }

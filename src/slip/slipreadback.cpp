@@ -105,8 +105,7 @@ ReadOutcome Read売上伝票(core::Context& ctx, SalesSlip& slip) {
         } else if (next < slip.lines.size()) {
             SlipLine& line = slip.lines[next++];
             line.商品名 = q.value(2).toString();
-            line.数量 =
-                q.value(3).isValid() ? std::optional<double>(q.value(3).toDouble()) : std::nullopt;
+            line.数量 = Money::fromVariant(q.value(3));
             line.単位 = q.value(4).toString();
             line.単価 = Money::fromVariant(q.value(5));
             line.金額 = Money::fromVariant(q.value(6));

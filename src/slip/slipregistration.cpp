@@ -63,8 +63,8 @@ public:
                                     line.商品区分.isNull() ? QVariant() : QVariant(line.商品区分));
             if (!m_step.intact()) return false;
             if (!insert.exec({m_number, m_at, lineNo++, line.商品名.trimmed(), line.商品区分,
-                              line.単位, line.数量 ? QVariant(*line.数量) : QVariant(),
-                              moneyOrNull(line.単価), line.非課税 ? 1 : 0, moneyOrNull(line.金額),
+                              line.単位, moneyOrNull(line.数量), moneyOrNull(line.単価),
+                              line.非課税 ? 1 : 0, moneyOrNull(line.金額),
                               boxText(m_slip.cmb税区分), boxText(m_slip.cmb税処理),
                               boxText(m_slip.cmb顧客名), boxText(m_slip.cmbグループ名),
                               boxText(m_slip.cmb担当), boxText(m_slip.cmb顧客区分), m_billTo.name,
@@ -181,8 +181,9 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step, Sale
     // slip's rate, rounding and closing day decide that period's row.
     ledger::LedgerRecompute recompute;
     for (const ledger::StoredSlip::Target& t : old.targets)
-        recompute.add(t.billTo, t.earliest, old.closingDay,
-                      core::roundingModeFromText(old.rounding));
+        for (const QDateTime& moment : t.moments)
+            recompute.addLeft(t.billTo, moment, old.closingDay,
+                              core::roundingModeFromText(old.rounding));
     recompute.add(billTo, at, slip.closingDay(), core::roundingModeFromText(slip.cmb税端数));
     if (!recompute.run(ctx)) return false;
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "masters/productnames.h"
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
 
@@ -21,13 +22,10 @@ bool EnsureSlipWorkTables(db::Database& workDb) {
     const QStringList statements = {
         QStringLiteral("CREATE TABLE IF NOT EXISTS \"w売伝明細\" ") + kLineColumns,
         QStringLiteral("CREATE TABLE IF NOT EXISTS \"w売伝明細ソート\" ") + kLineColumns,
-        QStringLiteral("CREATE TABLE IF NOT EXISTS \"w売伝商品\" (\"名称\" TEXT, \"単位\" TEXT, "
-                       "\"単価\" NUMERIC, \"非課税\" INTEGER, \"ふりがな\" TEXT, "
-                       "\"code\" TEXT, \"かな\" TEXT, \"クイック\" INTEGER)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS \"w売伝商品区分\" (\"sname\" TEXT)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS \"w売伝単位参照\" (\"sname\" TEXT)"),
     };
-    bool ok = true;
+    bool ok = masters::EnsureProductNameTable(workDb);
     for (const QString& sql : statements) ok = workDb.exec(sql) && ok;
     return ok;
 }
@@ -42,6 +40,10 @@ bool ClearSlipLines(db::Database& workDb) {
             return false;
     }
     return step.commit();
+}
+
+bool ClearSlipProductList(db::Database& workDb) {
+    return workDb.exec(QStringLiteral("DELETE FROM \"w売伝商品\""));
 }
 
 }  // namespace rivo::slip

@@ -15,6 +15,9 @@ bool EnsureSlipWorkTables(db::Database& workDb);
 // step: a failure leaves the lines as they were.
 bool ClearSlipLines(db::Database& workDb);
 
+// Empties the product drop-down list `w売伝商品`; masters::Read商品名 fills it again.
+bool ClearSlipProductList(db::Database& workDb);
+
 inline constexpr int kSlipLineRows = 100;
 
 }  // namespace rivo::slip

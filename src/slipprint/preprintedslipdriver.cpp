@@ -43,7 +43,7 @@ LayoutFactory factory() {
 // The receipt stub's fields of D620, from the receipt panel. The number and date print only
 // while the form prints receipt numbers.
 void fillReceiptFields(layouts::SlipPrintHeader& h, const SlipOnScreen& s,
-                       const core::PrintFormRecord* form) {
+                       const core::PrintFormRecord* form, const QString& era) {
     if (!s.num領収証金額)
         h.ReceiptAmount = QVariant();
     else if (s.num領収証金額->isZero())
@@ -53,7 +53,7 @@ void fillReceiptFields(layouts::SlipPrintHeader& h, const SlipOnScreen& s,
     h.Proviso = s.cmb但書;
     if (form && form->領収書番号印刷) {
         h.ReceiptNo = s.num領収証番号 ? QVariant(qint64(s.num領収証番号->wholeYen())) : QVariant();
-        h.ReceiptDate = s.Dt領収証日付;
+        h.ReceiptDate = DateAsShown(s.receiptDate, era);
     } else {
         h.ReceiptNo = QString();
         h.ReceiptDate = QString();
@@ -70,13 +70,14 @@ void printPrePrinted(const PaperMember& m, SlipPrinting& p, const SlipOnScreen& 
     layouts::PrintContext& print = p.print;
     print.PrintFormSlot = core::LoadPrintForm(ctx, QString::fromUtf16(m.code));
     layouts::SlipPrintHeader& h = print.slip;
-    FillCommonSlipHeader(h, s, withDate);
+    const QString& era = ctx.settings.EraDisplaySetting;
+    FillCommonSlipHeader(h, s, withDate, era);
     h.PostalCode = core::FormatPostalCode(s.txt郵便番号);
     h.PrintName = s.txt印刷名称;
     h.Remarks = s.txt備考;
     h.Payment = s.txt入金;
     h.TotalPages = pages;
-    if (m.receipt) fillReceiptFields(h, s, ctx.printForms.at(print.PrintFormSlot));
+    if (m.receipt) fillReceiptFields(h, s, ctx.printForms.at(print.PrintFormSlot), era);
 
     const std::unique_ptr<report::Report> layout = m.newLayout(ctx, print);
     for (int page = 1; page <= pages; ++page) {

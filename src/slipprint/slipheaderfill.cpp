@@ -1,13 +1,20 @@
 #include "slipprint/slipheaderfill.h"
 
 #include "layouts/frame/printheaders.h"
+#include "platform/text/datetext.h"
 #include "slipprint/sliponscreen.h"
 
 namespace rivo::slipprint {
 
-void FillCommonSlipHeader(layouts::SlipPrintHeader& h, const SlipOnScreen& s, bool withDate) {
+QString DateAsShown(const std::optional<QDate>& date, const QString& eraDisplaySetting) {
+    return date ? text::formatDate(*date, text::dateBoxFormats(eraDisplaySetting).display)
+                : QString();
+}
+
+void FillCommonSlipHeader(layouts::SlipPrintHeader& h, const SlipOnScreen& s, bool withDate,
+                          const QString& eraDisplaySetting) {
     h.SlipNo = s.txt伝票番号;
-    h.SlipDate = withDate ? s.txt日付 : QString();
+    h.SlipDate = withDate ? DateAsShown(s.slipDate, eraDisplaySetting) : QString();
     h.Address1 = s.txt住所1;
     h.Address2 = s.txt住所2;
     h.Phone = s.txt電話番号;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QDate>
+#include <QString>
+#include <optional>
+
 namespace rivo::layouts {
 struct SlipPrintHeader;
 }
@@ -12,6 +16,9 @@ struct SlipOnScreen;
 // ("" when printed without date), the customer's addresses, phone and fax, name, honorific,
 // staff and the three totals as shown. The postal code is left to the driver.
 void FillCommonSlipHeader(layouts::SlipPrintHeader& header, const SlipOnScreen& screen,
-                          bool withDate);
+                          bool withDate, const QString& eraDisplaySetting);
+
+// A date as the screen's date boxes show it under `eraDisplaySetting`; "" for no date.
+QString DateAsShown(const std::optional<QDate>& date, const QString& eraDisplaySetting);
 
 }  // namespace rivo::slipprint

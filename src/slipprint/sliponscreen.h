@@ -10,10 +10,10 @@ namespace rivo::slipprint {
 
 // What the sales-slip screen shows when a print starts: the boxes' texts as they are
 // displayed ("" for an empty box) and the receipt panel's values. The lines come from the
-// screen's own work table w売伝明細.
+// screen's own work table w売伝明細. Dates are kept as values only: a print shows them in the
+// date style in force when it prints, which may have changed since the screen opened.
 struct SlipOnScreen {
     QString txt伝票番号;
-    QString txt日付;
     QString txt郵便番号;
     QString txt住所1;
     QString txt住所2;
@@ -39,7 +39,6 @@ struct SlipOnScreen {
     // The receipt panel of the form with a receipt stub.
     std::optional<Money> num領収証金額;
     std::optional<Money> num領収証番号;
-    QString Dt領収証日付;
     std::optional<QDate> receiptDate;
     QString cmb但書;
 };

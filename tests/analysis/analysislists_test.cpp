@@ -12,12 +12,13 @@
 #include "analysis/rpt売上日計.h"
 #include "analysis/rpt売上順位.h"
 #include "analysis/rpt月別集計.h"
-#include "golden.h"
 #include "layouts/frame/printcontext.h"
 #include "platform/report/fontmap.h"
 #include "platform/report/pdfwriter.h"
 #include "platform/report/textfit.h"
 #include "salesfixture.h"
+#include "support/golden.h"
+#include "support/printcheck.h"
 
 using namespace rivo;
 using namespace rivo::analysis;
@@ -121,6 +122,32 @@ std::string overflowing(const report::Document& doc) {
             out << u("%1 \"%2\" %3 > %4").arg(item.source, shown).arg(width).arg(item.box.width());
     }
     return out.join(u("; ")).toStdString();
+}
+
+// Thirty long billing targets and products with amounts near a billion, in the Japanese era: the
+// four lists print fit to hand out.
+TEST_F(Lists, long_names_and_large_amounts_print_fit_to_hand_out_on_the_four_lists) {
+    for (int i = 0; i < 30; ++i)
+        row(u("医療法人社団北浜中央クリニック附属第二診療所%1").arg(i), u("北浜中央医療グループ"),
+            QString("2005-03-%1 10:00:00").arg(1 + i % 28, 2, 10, QChar('0')), 1,
+            u("特選北海道産低温殺菌牛乳 1000ml 業務用%1").arg(i), u("乳製品・チルド飲料"),
+            1234567.25, 987654321 + i, u("医療法人"));
+    CustomerRanking::Read売上順位表(t.ctx(), {{kMarch1, kMarch31}, {}, u("すべて"), u("金額")});
+    ProductRanking::Read商品売上順位(t.ctx(),
+                                     {{kMarch1, kMarch31}, {}, {}, u("すべて"), u("金額")});
+    DailyTotals::Read日別集計(t.ctx(), kMarch1);
+    MonthlyTotals::Read月別集計(t.ctx(), kMarch1, QDate(2005, 12, 1));
+    era("和暦");
+    print.list.SalesTotal = u("29,629,629,645");
+    print.list.CustomerName = u("医療法人社団北浜中央クリニック附属第二診療所0");
+    print.list.PeriodFrom = u("平成 17年03月01日");
+    print.list.PeriodTo = u("平成 17年03月31日");
+    const QSizeF a4 = test::a4Portrait();
+    test::expectFitToHandOut(laidOut<rpt売上順位>(), a4, u("customer_ranking"));
+    test::expectFitToHandOut(laidOut<rpt売上商品順位>(), a4, u("product_ranking"));
+    test::expectFitToHandOut(laidOut<rpt売上日計>(), a4, u("daily_totals"));
+    print.list.PeriodFrom = u("平成 17年03月");
+    test::expectFitToHandOut(laidOut<rpt月別集計>(), a4, u("monthly_totals"));
 }
 
 TEST_F(Lists, every_text_of_the_four_lists_fits_its_box_in_both_eras) {

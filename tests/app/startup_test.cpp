@@ -1,5 +1,3 @@
-#include "support/buildfolder.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include "support/buildfolder.h"
 
 namespace {
 

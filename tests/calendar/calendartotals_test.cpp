@@ -121,7 +121,7 @@ TEST(Calcカレンダ明細, quantity_total_is_empty_without_quantities) {
     EXPECT_FALSE(totals.合計);
 
     totals = Calcカレンダ明細(t.ctx(), rowsOf({{0, 0, {{0, 2}, {3, 4}}}}), kMay2024, tax);
-    EXPECT_EQ(totals.数量計, 6);
+    EXPECT_EQ(totals.数量計, Money::fromYen(6));
     EXPECT_FALSE(totals.税抜計);
 }
 

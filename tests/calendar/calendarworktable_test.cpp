@@ -102,7 +102,7 @@ TEST_F(CalendarWorkTable, quantity_clear_and_recalculation) {
 
     ASSERT_TRUE(ClearRowQuantities(t->WorkDb, 2));
     rows = ReadCalendarRows(t->WorkDb);
-    for (int k = 0; k < kDayColumns; ++k) EXPECT_FALSE(DayQuantity(rows[1], k)) << k;
+    for (int k = 0; k < kDayColumns; ++k) EXPECT_FALSE(DayQuantityValue(rows[1], k)) << k;
     EXPECT_EQ(rows[1][kPos数量計].toInt(), 0);
     EXPECT_EQ(rows[1][kPos金額].toInt(), 0);
     EXPECT_EQ(rows[1][kPos商品名].toString(), QStringLiteral("B"));
@@ -124,7 +124,7 @@ TEST_F(CalendarWorkTable, hidden_days_lose_their_quantities) {
     shown[30] = false;
     ASSERT_TRUE(DropHiddenDays(t->WorkDb, shown));
     rows = ReadCalendarRows(t->WorkDb);
-    EXPECT_FALSE(DayQuantity(rows[0], 30));
+    EXPECT_FALSE(DayQuantityValue(rows[0], 30));
     EXPECT_EQ(rows[0][kPos数量計].toInt(), 1);
     EXPECT_EQ(rows[0][kPos金額].toInt(), 100);
     EXPECT_EQ(rows[4][kPos数量計].toInt(), 5);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -21,11 +22,13 @@
 #include "platform/widgets/beep.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
+#include "platform/widgets/inputnotice.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/optionarray.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
 #include "support/activewindow.h"
+#include "support/gridtyping.h"
 #include "support/ledgercheck.h"
 #include "support/ledgerrows.h"
 #include "support/recordinginputmethod.h"
@@ -259,8 +262,9 @@ TEST_F(CalInputTest, totals_read_back_as_posted_for_every_tax_choice) {
         {"非課税客", "非課税", "伝票", 0, 850, {}, 850, {}, {}, {}},
         {"請求外税客", "外税", "請求書", 0, 850, {}, 850, {}, 37, {}},
         {"請求内税客", "内税", "請求書", 0, 850, {}, 850, {}, {}, 35},
-        // A product row without a 非課税 value is taxed nowhere: the tax shows 0.
-        {"未設定客", "外税", "伝票", {}, 850, 0, 850, {}, {}, {}},
+        // A row without a 非課税 value takes the master's flag when posted (milk is not in the
+        // master: taxable), so the stored slip is taxed like the first.
+        {"未設定客", "外税", "伝票", {}, 850, 37, 887, {15, 22}, {}, {}},
     };
     const auto money = [](std::optional<qint64> yen) {
         return yen ? std::optional<Money>(Money::fromYen(*yen)) : std::nullopt;
@@ -389,10 +393,15 @@ TEST_F(CalInputTest, typed_day_cells_are_checked_totalled_and_sized) {
     fillSlip();
     grid()->refresh();
     const int beeps = widgets::beepCount();
-    for (const char* refused : {"a", "1.5", "40000"}) {
+    for (const char* refused : {"a", "1.5", "9999999"}) {
+        widgets::hideInputNotice(grid()->viewport());
         typeCell(0, kFirstDayPos + 1, QString::fromUtf8(refused));
         EXPECT_FALSE(grid()->value(0, kFirstDayPos + 1).isValid() &&
                      !grid()->value(0, kFirstDayPos + 1).toString().isEmpty());
+        EXPECT_EQ(
+            widgets::inputNotice(grid()->viewport()),
+            QStringLiteral("日の欄には -32768 から 32767 までの整数が入ります。前の値のままです。"))
+            << refused;
     }
     EXPECT_EQ(widgets::beepCount(), beeps + 3);
     typeCell(0, kFirstDayPos + 1, QStringLiteral("12"));
@@ -401,6 +410,59 @@ TEST_F(CalInputTest, typed_day_cells_are_checked_totalled_and_sized) {
     EXPECT_TRUE(grid()->value(0, kFirstDayPos + 1).toString().isEmpty());
     EXPECT_EQ(screen->num数量計->value(), Money::fromYen(5));
     EXPECT_EQ(screen->txt税抜計->value(), Money::fromYen(750));
+}
+
+// A product name typed, not picked, is taxed as the master says; choosing a customer taxed per
+// invoice then leaves the tax box empty, not at the per-slip tax shown before.
+TEST_F(CalInputTest, a_typed_product_is_taxed_and_a_per_invoice_customer_shows_no_tax) {
+    ASSERT_TRUE(t->DataDb.exec(
+        QStringLiteral("INSERT INTO \"商品マスタ\" (\"名称\", \"単位\", \"単価\", \"非課税\") "
+                       "VALUES ('牛乳', '本', 150, 0)")));
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
+        "INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"税区分\", \"税端数\", "
+        "\"税処理\", \"締日\") VALUES ('請求客', '', '外税', '切り捨て', '請求書', 0)")));
+    test::typeIntoCell(grid(), 0, kPos商品名, QStringLiteral("牛乳"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(grid()->value(0, kPos単価).toInt(), 150);
+    EXPECT_EQ(grid()->value(0, kPos非課税), QVariant(0));
+    typeCell(0, kFirstDayPos, QStringLiteral("2"));
+    EXPECT_EQ(screen->txt税計->value(), Money::fromYen(15));
+    EXPECT_EQ(screen->txt合計->value(), Money::fromYen(315));
+
+    screen->cmb顧客名->setText(QStringLiteral("請求客"));
+    Q_EMIT screen->cmb顧客名->left();
+    ASSERT_EQ(screen->cmb税処理->text(), QStringLiteral("請求書"));
+    EXPECT_TRUE(screen->txt税計->text().isEmpty());
+    EXPECT_EQ(screen->txt合計->value(), Money::fromYen(300));
+}
+
+// The receipt amount the payment button filled follows a payment typed over, through a
+// registration and its read-back; one the operator typed stays. The receipt block shows both.
+TEST_F(CalInputTest, a_filled_receipt_amount_follows_the_payment_and_a_typed_one_stays) {
+    fillSlip();
+    screen->cmd入金->click();
+    ASSERT_EQ(screen->txt入金->value(), Money::fromYen(750));
+    EXPECT_EQ(screen->num領収証金額->value(), Money::fromYen(750));
+    screen->txt入金->setValue(std::int64_t(500));
+    EXPECT_EQ(screen->num領収証金額->value(), Money::fromYen(500));
+    EXPECT_EQ(screen->lbl入金額->text(), QStringLiteral("入金 500"));
+
+    const QString number = screen->txt伝票番号->text();
+    screen->cmd登録->click();
+    choose(Choice::Register);
+    screen->txt伝票番号->setFocus();
+    screen->txt伝票番号->setText(number);
+    screen->txt日付->setFocus();
+    ASSERT_EQ(screen->txt入金->value(), Money::fromYen(500));
+    EXPECT_EQ(screen->num領収証金額->value(), Money::fromYen(500));
+    screen->txt入金->setValue(std::int64_t(300));
+    EXPECT_EQ(screen->num領収証金額->value(), Money::fromYen(300));
+
+    screen->num領収証金額->setValue(std::int64_t(600));
+    screen->txt入金->setValue(std::int64_t(400));
+    EXPECT_EQ(screen->num領収証金額->value(), Money::fromYen(600));
+    EXPECT_EQ(screen->lbl入金額->text(), QStringLiteral("入金 400"));
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
 TEST_F(CalInputTest, the_marking_panel_marks_the_row_and_its_pattern_is_offered_at_registration) {

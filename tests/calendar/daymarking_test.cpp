@@ -27,7 +27,7 @@ CalendarRow milkRow(const QVariant& price) {
 
 int filled(const CalendarRow& row) {
     int n = 0;
-    for (int k = 0; k < kDayColumns; ++k) n += DayQuantity(row, k).has_value();
+    for (int k = 0; k < kDayColumns; ++k) n += DayQuantityValue(row, k).has_value();
     return n;
 }
 

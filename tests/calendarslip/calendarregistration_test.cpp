@@ -4,9 +4,12 @@
 
 #include "calendar/calendarworktable.h"
 #include "core/counters.h"
+#include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
 #include "platform/db/query.h"
 #include "scriptedcalendarview.h"
+#include "slip/salesslip.h"
+#include "slip/slipregistration.h"
 #include "support/ledgercheck.h"
 #include "support/ledgerrows.h"
 #include "support/testcontext.h"
@@ -92,16 +95,29 @@ TEST(CalendarRegistration, per_day_tax_rows_follow_mode_and_rounding) {
     }
 }
 
-// 1.5 at 105 from a table written directly: the row keeps 157.5, not a rounded amount.
+// 1.5 at 105, 外税 per slip at 5 %: the row, the day tax and the header all take 157.5, not
+// the whole-number 2 × 105.
 TEST(CalendarRegistration, a_decimal_quantity_keeps_its_exact_amount) {
     TestContext t;
     ScriptedCalendarView view(t.ctx());
     startSlip(t, view, QStringLiteral("11"));
     view.putRow(1, QStringLiteral("牛乳"), 105, {{0, 1.5}});
+    const auto row = calendar::ReadCalendarRows(t->WorkDb)[0];
+    EXPECT_EQ(Money::fromVariant(row[calendar::kPos数量計])->toPlainString(),
+              QStringLiteral("1.5"));
     ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
     const auto sales = rowsOfKind(t.ctx(), 1);
     ASSERT_EQ(sales.size(), 1);
     EXPECT_EQ(sales[0].amount->toPlainString(), QStringLiteral("157.5"));
+    const auto taxes = rowsOfKind(t.ctx(), 5);
+    ASSERT_EQ(taxes.size(), 1);
+    EXPECT_EQ(taxes[0].amount, Money::fromYen(7));
+    db::Query h = t->DataDb.query(
+        QStringLiteral("SELECT \"税抜計\", \"消費税\", \"金額\" FROM \"顧客元帳ヘッダ\""));
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(Money::fromVariant(h.value(0))->toPlainString(), QStringLiteral("157.5"));
+    EXPECT_EQ(Money::fromVariant(h.value(1)), Money::fromYen(7));
+    EXPECT_EQ(Money::fromVariant(h.value(2))->toPlainString(), QStringLiteral("164.5"));
     EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }
 
@@ -159,6 +175,80 @@ TEST(CalendarRegistration, days_exemption_target_and_payment) {
     ASSERT_EQ(paid.size(), 1);
     EXPECT_EQ(paid[0].at, QDateTime(QDate(2024, 5, 31), QTime(23, 59, 59)));
     EXPECT_EQ(paid[0].paid, yen(500));
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
+}
+
+// A payment in a later period does not decide the rate of the period holding the sales days:
+// 100 on Jan 1 (5 %) and Jan 31 (8 % from Jan 20) is taxed at 8 %.
+TEST(CalendarRegistration, every_period_a_day_or_the_payment_lies_in_is_recomputed) {
+    TestContext t;
+    t->settings.TaxRateSetting = 5;
+    t->settings.TaxStartDateSetting = QDate(2024, 1, 20);
+    t->settings.TaxRate2Setting = 8;
+    ScriptedCalendarView view(t.ctx());
+    startSlip(t, view, QStringLiteral("15"));
+    view.setDays({QDate(2024, 1, 1), QDate(2024, 1, 31)});
+    auto& s = view.boxes();
+    s.txt日付 = QDate(2024, 1, 31);
+    s.cmb税処理 = QStringLiteral("請求書");
+    s.txt入金 = QStringLiteral("1,000");
+    s.txt入金日付 = QDate(2024, 2, 5);
+    view.putRow(1, QStringLiteral("牛乳"), 100, {{0, 1}, {30, 1}});
+    for (int pass = 0; pass < 2; ++pass) {  // the first registration and one over it
+        SCOPED_TRACE(pass);
+        ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+        const auto periodRows = rowsOfKind(t.ctx(), 15);
+        ASSERT_EQ(periodRows.size(), 1);
+        EXPECT_EQ(periodRows[0].at, QDateTime(QDate(2024, 1, 31), core::InvoiceTaxRowTime));
+        EXPECT_EQ(periodRows[0].amount, yen(16));
+        EXPECT_EQ(ledgerRows(t.ctx()).last().balance, yen(216 - 1000));
+        EXPECT_TRUE(ledgerConsistent(t.ctx()));
+    }
+}
+
+// A branch billed to its head office: sales slip 12 (closing day 25, per invoice) and a month
+// calendar (month end) share the target; slip 12 then moves to another customer. The head
+// office keeps one period row, over the calendar's lines only.
+TEST(CalendarRegistration, a_slip_moved_away_leaves_no_row_of_another_closing_day) {
+    TestContext t;
+    t->settings.AutoEntryCustomer = false;
+    const auto salesSlip = [&](const QString& customer, const QString& billTo) {
+        slip::SalesSlip s;
+        s.txt伝票番号 = QStringLiteral("12");
+        s.txt日付 = QDate(2024, 10, 10);
+        s.txtTime = QStringLiteral("09:00:00");
+        s.cmb顧客名 = customer;
+        s.txt請求先 = billTo;
+        s.txt締日 = QStringLiteral("25");
+        s.cmb税区分 = QStringLiteral("外税");
+        s.cmb税処理 = QStringLiteral("請求書");
+        s.cmb税端数 = QStringLiteral("切り捨て");
+        s.lines[0].商品名 = QStringLiteral("米");
+        s.lines[0].金額 = yen(1000);
+        return s;
+    };
+    slip::SalesSlip first = salesSlip(QStringLiteral("支店"), QStringLiteral("本店"));
+    ASSERT_EQ(slip::Entry売上伝票(t.ctx(), first), slip::RegisterOutcome::Registered);
+
+    ScriptedCalendarView view(t.ctx());
+    startSlip(t, view, QStringLiteral("13"));
+    view.setDays({QDate(2024, 10, 1), QDate(2024, 10, 31)});
+    view.boxes().txt日付 = QDate(2024, 10, 31);
+    view.boxes().cmb顧客名 = QStringLiteral("支店");
+    view.boxes().txt請求先 = QStringLiteral("本店");
+    view.boxes().cmb税処理 = QStringLiteral("請求書");
+    view.putRow(1, QStringLiteral("牛乳"), 1000, {{0, 1}, {20, 1}});
+    ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+    ASSERT_TRUE(ledgerConsistent(t.ctx()));
+
+    slip::SalesSlip moved = salesSlip(QStringLiteral("佐藤"), QString());
+    ASSERT_EQ(slip::Entry売上伝票(t.ctx(), moved), slip::RegisterOutcome::Registered);
+    QList<LedgerRow> periodRows;
+    for (const LedgerRow& r : ledgerRows(t.ctx(), QStringLiteral("本店")))
+        if (r.kind == 15) periodRows << r;
+    ASSERT_EQ(periodRows.size(), 1);
+    EXPECT_EQ(periodRows[0].amount, yen(100));
+    EXPECT_EQ(ledgerRows(t.ctx(), QStringLiteral("本店")).last().balance, yen(2100));
     EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }
 
@@ -263,7 +353,7 @@ TEST(CalendarRegistration, masters_take_what_the_slip_gives) {
     ScriptedCalendarView view(t.ctx());
     startSlip(t, view, QStringLiteral("17"));
     view.boxes().num指定数量 = QStringLiteral("2");
-    view.boxes().txt締日 = QStringLiteral("0");
+    view.boxes().txt締日.clear();  // an empty box stores month end
     view.putRow(1, QStringLiteral(" 牛乳 "), 100, {{0, 1}});
     ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
     db::Query c = t->DataDb.query(QStringLiteral(
@@ -293,4 +383,52 @@ TEST(CalendarRegistration, entry_check_reports_the_first_missing_box) {
     EXPECT_EQ(view.focused, QStringLiteral("txt伝票番号"));
     ASSERT_EQ(t.messages().shown.size(), 1);
     EXPECT_EQ(t.messages().shown[0].text, QStringLiteral("入力必須項目が空白です。"));
+}
+
+// A slip that would store a header alone is refused as an empty sales slip is: a named product
+// without a quantity on a shown day is not enough; a quantity of 0, or a payment, is.
+TEST(CalendarRegistration, entry_check_refuses_a_slip_without_any_ledger_row) {
+    TestContext t;
+    ScriptedCalendarView view(t.ctx());
+    startSlip(t, view, QStringLiteral("18"));
+    view.putRow(1, QStringLiteral("牛乳"), 100, {});
+    EXPECT_FALSE(calendarslip::EntryCheck(t.ctx(), view));
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(t.messages().shown[0].text, QStringLiteral("登録商品データがありません。"));
+
+    view.boxes().txt入金 = QStringLiteral("500");
+    EXPECT_TRUE(calendarslip::EntryCheck(t.ctx(), view));
+    view.boxes().txt入金.clear();
+    view.putRow(1, QStringLiteral("牛乳"), 100, {{3, 0}});
+    EXPECT_TRUE(calendarslip::EntryCheck(t.ctx(), view));
+    EXPECT_EQ(t.messages().shown.size(), 1);
+}
+
+// A row whose exempt flag is empty (a table filled from elsewhere) is posted with the master's
+// flag, and the header keeps the totals of the rows as posted.
+TEST(CalendarRegistration, a_row_without_an_exempt_flag_posts_the_masters) {
+    TestContext t;
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
+        "INSERT INTO \"商品マスタ\" (\"名称\", \"単価\", \"非課税\") VALUES ('切手', 100, 1)")));
+    ScriptedCalendarView view(t.ctx());
+    startSlip(t, view, QStringLiteral("19"));
+    view.putRow(1, QStringLiteral("牛乳"), 200, {{0, 1}});
+    view.putRow(2, QStringLiteral("切手"), 100, {{0, 1}});
+    QList<calendar::CalendarRow> rows = calendar::ReadCalendarRows(t->WorkDb);
+    rows[0][calendar::kPos非課税] = QVariant();
+    rows[1][calendar::kPos非課税] = QVariant();
+    ASSERT_TRUE(calendar::WriteCalendarRows(t->WorkDb, rows));
+    view.recomputeTotals();
+    ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+    const auto sales = rowsOfKind(t.ctx(), 1);
+    ASSERT_EQ(sales.size(), 2);
+    EXPECT_FALSE(sales[0].exemptNull || sales[0].exempt);
+    EXPECT_TRUE(sales[1].exempt);
+    EXPECT_EQ(rowsOfKind(t.ctx(), 5).value(0).amount, yen(10));
+    db::Query h =
+        t->DataDb.query(QStringLiteral("SELECT \"消費税\", \"金額\" FROM \"顧客元帳ヘッダ\""));
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(Money::fromVariant(h.value(0)), yen(10));
+    EXPECT_EQ(Money::fromVariant(h.value(1)), yen(310));
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }

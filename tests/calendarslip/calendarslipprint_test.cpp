@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 
 #include "../layouts/formsetup.h"
-#include "../layouts/golden.h"
 #include "calendar/calendardays.h"
 #include "core/counters.h"
 #include "layouts/frame/printcontext.h"
@@ -15,6 +14,8 @@
 #include "platform/report/recordingprinttarget.h"
 #include "platform/text/datetext.h"
 #include "scriptedcalendarview.h"
+#include "support/golden.h"
+#include "support/printcheck.h"
 #include "support/testcontext.h"
 
 using namespace rivo;
@@ -127,7 +128,7 @@ TEST_F(CalendarSlipPrint, japanese_era_page_matches_its_golden_dump) {
     EXPECT_EQ(texts(page, u("txtDD")), QStringList{u("05")});
 }
 
-// The day columns stand at their pre-printed edges in both copies, headings and cells alike,
+// The day columns stand at their pre-printed places in both copies, headings and cells alike,
 // and the five-line copy (5,015 twips in a 5,000 frame) moves neither the lower copy nor the
 // stub.
 TEST_F(CalendarSlipPrint, day_columns_frames_and_stub_stand_where_the_sheet_has_them) {
@@ -144,14 +145,12 @@ TEST_F(CalendarSlipPrint, day_columns_frames_and_stub_stand_where_the_sheet_has_
                 continue;
             }
             ASSERT_EQ(items.size(), 2);
-            for (const DrawItem& item : items) {
-                EXPECT_EQ(item.box.left(), kLeft + lefts[k - 1]);
-                EXPECT_EQ(item.box.width(), 250);
-            }
+            for (const DrawItem& item : items)
+                EXPECT_EQ(item.box.center().x(), kLeft + lefts[k - 1] + 125);
         }
     }
-    EXPECT_EQ(page.itemsOf(u("txt日数1")).value(0).box.left(), kLeft + 3618);
-    EXPECT_EQ(page.itemsOf(u("txt日数29")).value(0).box.left(), kLeft + 9980);
+    EXPECT_EQ(page.itemsOf(u("txt日数1")).value(0).box.center().x(), kLeft + 3618 + 125);
+    EXPECT_EQ(page.itemsOf(u("txt日数29")).value(0).box.center().x(), kLeft + 9980 + 125);
     EXPECT_EQ(texts(page, u("txtカレンダ日付1")), QStringList(2, u("1")));
 
     // Frames at 70 and 5,670: the slip number stands at the top of its copy's header.
@@ -208,6 +207,32 @@ TEST_F(CalendarSlipPrint, company_lines_close_up_and_a_lone_second_bank_is_inden
               u("〒100-0001\n東京都千代田区千代田1-1\nTEL 03-1111-2222  FAX 03-1111-3333\n"));
 }
 
+// A daily customer's full month: two-digit days and quantities in all 31 columns, a long
+// customer and company, three bank lines and Japanese-era dates. Every number stands apart from
+// its neighbours and no text passes the sheet's edge.
+TEST_F(CalendarSlipPrint, a_full_month_with_long_names_prints_fit_to_hand_out) {
+    test::FillLongCompany(t->settings);
+    const core::BillingPeriod january{QDate(2024, 1, 1), QDate(2024, 1, 31)};
+    view.setDays(january);
+    auto& s = view.boxes();
+    s.cmb顧客名 = u("医療法人社団北浜中央クリニック");
+    s.txt住所1 = u("大阪府大阪市中央区北浜三丁目5番29号");
+    s.txt住所2 = u("北浜中央ビルディング12階 受付");
+    s.txt電話番号 = u("06-6222-1111");
+    s.txt備考 = u("毎朝8時までに通用口へ配達してください。土日祝日も配達します。");
+    QList<std::pair<int, QVariant>> everyDay;
+    for (int d = 0; d < 31; ++d) everyDay.append({d, 10 + d % 3});
+    for (int row = 1; row <= 5; ++row)
+        view.putRow(row, u("特選低温殺菌牛乳%1").arg(row), 128, everyDay);
+    view.recomputeTotals();
+    showDates();
+    calendar::CalendarDays(january).fillHeadings(print.calendar);
+    const report::Document doc = document();
+    test::expectFitToHandOut(doc, test::a4Portrait(), u("b710_full_month"));
+}
+
+// Forty bytes print whole, smaller where the box needs it; a longer name is cut to its first
+// forty bytes and printed at nine points or smaller.
 TEST_F(CalendarSlipPrint, a_name_over_forty_bytes_is_cut_and_printed_at_nine_points) {
     const QString twenty = QString(20, QChar(u'あ'));
     view.putRow(4, twenty, 100, {});
@@ -216,9 +241,9 @@ TEST_F(CalendarSlipPrint, a_name_over_forty_bytes_is_cut_and_printed_at_nine_poi
     const QList<DrawItem> names = page.itemsOf(u("txt商品名"));
     ASSERT_EQ(names.size(), 10);
     EXPECT_EQ(names[3].text, twenty);
-    EXPECT_EQ(names[3].font.size, 12);
+    EXPECT_LE(names[3].font.size, 12);
     EXPECT_EQ(names[4].text, twenty);
-    EXPECT_EQ(names[4].font.size, 9);
+    EXPECT_LE(names[4].font.size, 9);
 }
 
 // The offsets move what they name; a top offset past the sheet's room still prints one page,

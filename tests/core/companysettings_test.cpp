@@ -1,7 +1,8 @@
 #include "core/companysettings.h"
-#include "support/testcontext.h"
 
 #include <gtest/gtest.h>
+
+#include "support/testcontext.h"
 
 using rivo::test::TestContext;
 
@@ -30,9 +31,10 @@ TEST(CompanySettings, row_with_only_version_gives_the_null_defaults) {
 TEST(CompanySettings, stored_values_load_and_null_returns_to_default) {
     TestContext t;
     auto& db = t->DataDb;
-    db.exec(QStringLiteral("UPDATE \"自社情報\" SET \"税区分\" = '内税', \"自社名\" = 'リボ商店', "
-                           "\"税率\" = 5, \"税率2\" = 10, \"税実施\" = '2019-10-01', \"顧客登録\" = 1, "
-                           "\"商品参照リスト\" = '品名順', \"顧客クイック\" = 0"));
+    db.exec(
+        QStringLiteral("UPDATE \"自社情報\" SET \"税区分\" = '内税', \"自社名\" = 'リボ商店', "
+                       "\"税率\" = 5, \"税率2\" = 10, \"税実施\" = '2019-10-01', \"顧客登録\" = 1, "
+                       "\"商品参照リスト\" = '品名順', \"顧客クイック\" = 0"));
     rivo::core::LoadJisyaInfo(t.ctx());
     auto& s = t->settings;
     EXPECT_EQ(s.TaxModeSetting, QStringLiteral("内税"));
@@ -44,7 +46,8 @@ TEST(CompanySettings, stored_values_load_and_null_returns_to_default) {
     EXPECT_EQ(s.ProductListSetting, QStringLiteral("すべて"));
     EXPECT_FALSE(s.CustomerQuick);
 
-    db.exec(QStringLiteral("UPDATE \"自社情報\" SET \"税区分\" = NULL, \"自社名\" = NULL, \"税率\" = NULL"));
+    db.exec(QStringLiteral(
+        "UPDATE \"自社情報\" SET \"税区分\" = NULL, \"自社名\" = NULL, \"税率\" = NULL"));
     rivo::core::LoadJisyaInfo(t.ctx());
     EXPECT_EQ(s.TaxModeSetting, QStringLiteral("外税"));
     EXPECT_EQ(s.CompanyName, QStringLiteral("リボ商店"));  // company texts keep their value

@@ -1,7 +1,8 @@
 #include "core/counters.h"
-#include "support/testcontext.h"
 
 #include <gtest/gtest.h>
+
+#include "support/testcontext.h"
 
 using rivo::core::ReceiptNoCounter;
 using rivo::core::SlipNoCounter;
@@ -27,7 +28,8 @@ TEST(Counters, get_proposes_next_and_set_only_raises) {
     EXPECT_EQ(SlipNoCounter(ctx, kSlip, QStringLiteral("Get")), QStringLiteral("122"));
 
     EXPECT_EQ(ReceiptNoCounter(ctx, QStringLiteral("Get")), QStringLiteral("1"));
-    EXPECT_EQ(ReceiptNoCounter(ctx, QStringLiteral("Set"), QStringLiteral("7")), QStringLiteral(""));
+    EXPECT_EQ(ReceiptNoCounter(ctx, QStringLiteral("Set"), QStringLiteral("7")),
+              QStringLiteral(""));
     EXPECT_EQ(ReceiptNoCounter(ctx, QStringLiteral("Get")), QStringLiteral("8"));
     // The two counters are kept apart.
     EXPECT_EQ(SlipNoCounter(ctx, kSlip, QStringLiteral("Get")), QStringLiteral("122"));
@@ -42,9 +44,11 @@ TEST(Counters, set_on_an_empty_counter_stores_the_number_used) {
 TEST(Counters, wrong_kind_or_op_gives_empty_and_writes_nothing) {
     TestContext t;
     auto& ctx = t.ctx();
-    EXPECT_EQ(SlipNoCounter(ctx, QStringLiteral("領収"), QStringLiteral("Get")), QStringLiteral(""));
+    EXPECT_EQ(SlipNoCounter(ctx, QStringLiteral("領収"), QStringLiteral("Get")),
+              QStringLiteral(""));
     EXPECT_EQ(SlipNoCounter(ctx, kSlip, QStringLiteral("get")), QStringLiteral(""));
-    EXPECT_EQ(SlipNoCounter(ctx, kSlip, QStringLiteral("set"), QStringLiteral("9")), QStringLiteral(""));
+    EXPECT_EQ(SlipNoCounter(ctx, kSlip, QStringLiteral("set"), QStringLiteral("9")),
+              QStringLiteral(""));
     EXPECT_EQ(ReceiptNoCounter(ctx, QStringLiteral("GET")), QStringLiteral(""));
     EXPECT_EQ(SlipNoCounter(ctx, kSlip, QStringLiteral("Get")), QStringLiteral("1"));
 }
@@ -54,7 +58,8 @@ TEST(Counters, without_a_settings_row) {
     auto& ctx = t.ctx();
     ctx.DataDb.exec(QStringLiteral("DELETE FROM \"自社情報\""));
     EXPECT_EQ(SlipNoCounter(ctx, kSlip, QStringLiteral("Get")), QStringLiteral("1"));
-    EXPECT_EQ(SlipNoCounter(ctx, QStringLiteral("x"), QStringLiteral("Set"), QStringLiteral("5")), QStringLiteral("1"));
+    EXPECT_EQ(SlipNoCounter(ctx, QStringLiteral("x"), QStringLiteral("Set"), QStringLiteral("5")),
+              QStringLiteral("1"));
     EXPECT_EQ(ReceiptNoCounter(ctx, QStringLiteral("Get")), QStringLiteral(""));
     EXPECT_EQ(ctx.DataDb.scalar(QStringLiteral("SELECT count(*) FROM \"自社情報\""))->toInt(), 0);
 }

@@ -1,7 +1,8 @@
 #include "core/customerinfo.h"
-#include "support/testcontext.h"
 
 #include <gtest/gtest.h>
+
+#include "support/testcontext.h"
 
 using rivo::test::TestContext;
 
@@ -10,8 +11,9 @@ namespace {
 void addCustomer(rivo::core::Context& ctx, const QString& name, const QString& group,
                  const QVariant& taxMode, const QVariant& closing, const QString& address) {
     ASSERT_TRUE(ctx.DataDb.exec(
-        QStringLiteral("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"税区分\", \"締日\", "
-                       "\"住所1\", \"請求先名\", \"請求先グループ名\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"税区分\", \"締日\", "
+            "\"住所1\", \"請求先名\", \"請求先グループ名\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
         {name, group, taxMode, closing, address, name, group}));
 }
 
@@ -20,9 +22,10 @@ void addCustomer(rivo::core::Context& ctx, const QString& name, const QString& g
 TEST(LoadCustomer, modes_find_by_name_or_group_and_name) {
     TestContext t;
     auto& ctx = t.ctx();
-    addCustomer(ctx, QStringLiteral("O'Neil 商店"), QStringLiteral(""), QStringLiteral(""), QVariant(), QStringLiteral("東京"));
-    addCustomer(ctx, QStringLiteral("O'Neil 商店"), QStringLiteral("北"), QStringLiteral("非課税"), 20,
-                QStringLiteral("札幌"));
+    addCustomer(ctx, QStringLiteral("O'Neil 商店"), QStringLiteral(""), QStringLiteral(""),
+                QVariant(), QStringLiteral("東京"));
+    addCustomer(ctx, QStringLiteral("O'Neil 商店"), QStringLiteral("北"), QStringLiteral("非課税"),
+                20, QStringLiteral("札幌"));
     ctx.settings.TaxModeSetting = QStringLiteral("内税");
 
     ctx.CurrentCustomer.名称 = QStringLiteral("O'Neil 商店");
@@ -52,7 +55,8 @@ TEST(LoadCustomer, modes_find_by_name_or_group_and_name) {
 TEST(LoadCustomer, unknown_name_leaves_found_false_and_the_record_as_it_was) {
     TestContext t;
     auto& ctx = t.ctx();
-    addCustomer(ctx, QStringLiteral("甲"), QStringLiteral(""), QVariant(), QVariant(), QStringLiteral("大阪"));
+    addCustomer(ctx, QStringLiteral("甲"), QStringLiteral(""), QVariant(), QVariant(),
+                QStringLiteral("大阪"));
     ctx.CurrentCustomer.名称 = QStringLiteral("甲");
     rivo::core::LoadCustomer(ctx, QStringLiteral("名称"));
     ctx.CurrentCustomer.名称 = QStringLiteral("乙");
@@ -64,7 +68,8 @@ TEST(LoadCustomer, unknown_name_leaves_found_false_and_the_record_as_it_was) {
 TEST(LoadCustomer, own_query_mode_runs_the_prepared_statement) {
     TestContext t;
     auto& ctx = t.ctx();
-    addCustomer(ctx, QStringLiteral("甲"), QStringLiteral(""), QVariant(), 15, QStringLiteral("大阪"));
+    addCustomer(ctx, QStringLiteral("甲"), QStringLiteral(""), QVariant(), 15,
+                QStringLiteral("大阪"));
     ctx.SqlText = QStringLiteral("SELECT * FROM \"顧客マスタ\" WHERE \"締日\" = ?");
     ctx.SqlParams = {15};
     rivo::core::LoadCustomer(ctx, QStringLiteral("SQL"));

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "core/ledgerdefs.h"
 #include "platform/db/query.h"
 #include "platform/types/dbdatetime.h"
 #include "support/testcontext.h"
-
-#include <gtest/gtest.h>
 
 using namespace rivo::core;
 using rivo::test::TestContext;
@@ -12,7 +12,13 @@ TEST(LedgerOrder, rows_of_one_day_run_slip_then_invoice_tax_then_payment) {
     TestContext t;
     auto& db = t->DataDb;
     const QDate d(2005, 6, 10);
-    struct Row { QTime time; int slip; LedgerRowKind kind; int line; const char16_t* tag; };
+    struct Row {
+        QTime time;
+        int slip;
+        LedgerRowKind kind;
+        int line;
+        const char16_t* tag;
+    };
     const Row rows[] = {
         {PaymentRowTime, PaymentSlipNumber, LedgerRowKind::PaymentRow, 0, u"payment"},
         {InvoiceTaxRowTime, 0, LedgerRowKind::InvoiceTaxRow, 1, u"invoice-tax"},
@@ -23,10 +29,12 @@ TEST(LedgerOrder, rows_of_one_day_run_slip_then_invoice_tax_then_payment) {
         {OpeningBalanceRowTime, 0, LedgerRowKind::OpeningBalanceRow, 0, u"opening"},
     };
     for (const Row& r : rows)
-        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO \"顧客元帳\" (\"日付\", \"伝票番号\", \"伝票区分\", "
-                                           "\"行番号\", \"商品名\") VALUES (?, ?, ?, ?, ?)"),
-                            {rivo::toDbDateTime(d, r.time), r.kind == LedgerRowKind::InvoiceTaxRow ? QVariant() : r.slip,
-                             int(r.kind), r.line, QString::fromUtf16(r.tag)}));
+        ASSERT_TRUE(db.exec(
+            QStringLiteral("INSERT INTO \"顧客元帳\" (\"日付\", \"伝票番号\", \"伝票区分\", "
+                           "\"行番号\", \"商品名\") VALUES (?, ?, ?, ?, ?)"),
+            {rivo::toDbDateTime(d, r.time),
+             r.kind == LedgerRowKind::InvoiceTaxRow ? QVariant() : r.slip, int(r.kind), r.line,
+             QString::fromUtf16(r.tag)}));
 
     auto order = [&](const QString& by) {
         QStringList tags;

@@ -1,4 +1,3 @@
-#include "support/buildfolder.h"
 #include "core/postal/postalcode.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include <QFile>
 
 #include "core/shippedfiles.h"
+#include "support/buildfolder.h"
 #include "support/testcontext.h"
 
 using rivo::core::FormatPostalCode;

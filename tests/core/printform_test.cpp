@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/printform/loadprintform.h"
+#include "core/printform/printformdefaults.h"
+#include "platform/db/recordset.h"
 #include "support/testcontext.h"
 
 namespace rivo::core {
@@ -75,10 +77,36 @@ TEST(LoadPrintForm, stored_values_are_read_as_stored) {
     EXPECT_EQ(r.タイトル2, u(""));
 }
 
-TEST(LoadPrintForm, a_code_without_a_row_prints_with_the_defaults_and_keeps_its_slot) {
+// The record a form prints with while it has no row.
+PrintFormRecord withoutRow(const QString& code) {
+    test::TestContext tc;
+    return *tc->printForms.at(LoadPrintForm(tc.ctx(), code));
+}
+
+// The record a form prints with once its default row is stored.
+PrintFormRecord withDefaultRow(const QString& code) {
+    test::TestContext tc;
+    EXPECT_TRUE(db::replaceRow(tc->DataDb, u("印刷フォーム"), {{u("型番"), code}},
+                               *DefaultPrintFormRow(code)));
+    return *tc->printForms.at(LoadPrintForm(tc.ctx(), code));
+}
+
+// One set of defaults: a form without a row prints exactly as with the row its dialog stores
+// unchanged, which a new data file holds; a code without a dialog takes the Null defaults.
+TEST(LoadPrintForm, a_code_without_a_row_prints_as_its_default_row_and_keeps_its_slot) {
+    for (const QString& code : DefaultPrintFormCodes()) {
+        SCOPED_TRACE(code.toStdString());
+        EXPECT_EQ(withoutRow(code), withDefaultRow(code));
+    }
+    const PrintFormRecord d610 = withoutRow(u("D610"));
+    EXPECT_EQ(d610.タイトル1, u("売上伝票(控)"));
+    EXPECT_EQ(d610.顧客名サイズ, 14);
+    EXPECT_EQ(d610.自社名サイズ, 14);
+    EXPECT_EQ(withoutRow(u("DA4")).タイトル1, u("売上伝票"));
+    EXPECT_EQ(withoutRow(u("X999")), defaultsFor(u("X999")));
+
     test::TestContext tc;
     EXPECT_EQ(LoadPrintForm(tc.ctx(), u("Q610")), 1);
-    EXPECT_EQ(*tc->printForms.at(1), defaultsFor(u("Q610")));
     EXPECT_EQ(LoadPrintForm(tc.ctx(), u("D610")), 2);
     EXPECT_EQ(LoadPrintForm(tc.ctx(), u("Q610")), 1);
 
@@ -87,7 +115,8 @@ TEST(LoadPrintForm, a_code_without_a_row_prints_with_the_defaults_and_keeps_its_
     const int slot = LoadPrintForm(tc.ctx(), u("B710"));
     tc->DataDb.exec(QStringLiteral("DELETE FROM \"印刷フォーム\""));
     EXPECT_EQ(LoadPrintForm(tc.ctx(), u("B710")), slot);
-    EXPECT_EQ(*tc->printForms.at(slot), defaultsFor(u("B710")));
+    EXPECT_EQ(*tc->printForms.at(slot), withoutRow(u("B710")));
+    EXPECT_EQ(tc->printForms.at(slot)->タイトル1, u("納品書"));
 }
 
 TEST(LoadPrintForm, an_empty_code_borrows_the_first_empty_slot) {

@@ -1,8 +1,9 @@
 #include "core/schemaupgrade.h"
-#include "platform/db/query.h"
-#include "support/testcontext.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/db/query.h"
+#include "support/testcontext.h"
 
 using rivo::test::TestContext;
 
@@ -27,9 +28,10 @@ bool hasIndex(rivo::db::Database& db, const QString& name) {
 TEST(SchemaUpgrade, adds_exactly_the_missing_fields_and_keeps_existing_values) {
     TestContext t;
     auto& db = t->DataDb;
-    db.exec(QStringLiteral("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"締日\") VALUES ('甲', '', 20)"));
-    dropFields(db, QStringLiteral("顧客マスタ"), {QStringLiteral("曜日指定"), QStringLiteral("Email"),
-                                                 QStringLiteral("標準数量")});
+    db.exec(QStringLiteral(
+        "INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"締日\") VALUES ('甲', '', 20)"));
+    dropFields(db, QStringLiteral("顧客マスタ"),
+               {QStringLiteral("曜日指定"), QStringLiteral("Email"), QStringLiteral("標準数量")});
     const int before = db.columns(QStringLiteral("顧客マスタ")).size();
     db.exec(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = '2.10'"));
 
@@ -39,12 +41,14 @@ TEST(SchemaUpgrade, adds_exactly_the_missing_fields_and_keeps_existing_values) {
     EXPECT_EQ(cols.size(), before + 3);
     QStringList added;
     for (int i = before; i < cols.size(); ++i) added << cols[i].name;
-    EXPECT_EQ(added, (QStringList{QStringLiteral("Email"), QStringLiteral("標準数量"), QStringLiteral("曜日指定")}));
+    EXPECT_EQ(added, (QStringList{QStringLiteral("Email"), QStringLiteral("標準数量"),
+                                  QStringLiteral("曜日指定")}));
     EXPECT_EQ(cols[before].declaredType, QStringLiteral("VARCHAR(60)"));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"締日\" FROM \"顧客マスタ\""))->toInt(), 20);
     EXPECT_FALSE(db.scalar(QStringLiteral("SELECT \"Email\" FROM \"顧客マスタ\""))->isValid());
     EXPECT_TRUE(db.exec(QStringLiteral("UPDATE \"顧客マスタ\" SET \"Email\" = ''")));
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"Version\" FROM \"自社情報\""))->toString(), QStringLiteral("2.28"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"Version\" FROM \"自社情報\""))->toString(),
+              QStringLiteral("2.28"));
 }
 
 // A file that already names this version still gains what it lacks: a later build may have
@@ -114,7 +118,8 @@ TEST(SchemaUpgrade, settings_table_without_version_or_row_ends_with_one_row) {
     dropFields(db, QStringLiteral("自社情報"), {QStringLiteral("Version")});
     rivo::core::CreateNewTable(t.ctx());
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM \"自社情報\""))->toInt(), 1);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"Version\" FROM \"自社情報\""))->toString(), QStringLiteral("2.28"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"Version\" FROM \"自社情報\""))->toString(),
+              QStringLiteral("2.28"));
     EXPECT_FALSE(db.scalar(QStringLiteral("SELECT \"自社名\" FROM \"自社情報\""))->isValid());
 }
 

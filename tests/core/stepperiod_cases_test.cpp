@@ -1,8 +1,7 @@
-#include "core/stepperiod.h"
-
 #include <gtest/gtest.h>
 
 #include "core/datetext.h"
+#include "core/stepperiod.h"
 
 using namespace rivo::core;
 

@@ -52,7 +52,10 @@ protected:
              .origin = origin});
     }
     CalendarRunResult runFor(const QList<invoicing::BillTarget>& targets) {
-        return invoicing::Prn一括請求書710(t.ctx(), panel.txt開始, panel.txt終了, targets, screen);
+        return invoicing::Prn一括請求書710(
+            t.ctx(), panel.txt開始, panel.txt終了, targets, screen, [this](int done, int total) {
+                progress << QStringLiteral("%1/%2").arg(done).arg(total);
+            });
     }
     void expectAtRest() {
         const core::Handover& h = t->handover;
@@ -61,12 +64,14 @@ protected:
         EXPECT_TRUE(h.ShowPrintDialog);
     }
     FakeCalendar screen{t.ctx()};
+    QStringList progress;  // how far the run said it was, target by target
 };
 
 TEST_F(BatchCalendarSlips, every_slip_of_the_period_by_number_one_dialog) {
     EXPECT_EQ(runFor({{"丙", ""}, {"甲", ""}, {"乙", "X"}}), CalendarRunResult::Done);
     EXPECT_EQ(screen.seen, (QStringList{"30 auto dialog", "31 auto -", "40 auto -"}))
         << "a sales slip is no calendar slip; the group is matched exactly";
+    EXPECT_EQ(progress, (QStringList{"1/3", "2/3", "3/3"}));
     expectAtRest();
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 struct Line {
     const char* product;
-    double qty;
+    const char* qty;
     qint64 price;
     qint64 amount;
     const char* unit = "個";
@@ -43,18 +43,18 @@ protected:
         opening("山田商店", QDate(2005, 9, 30), 10000);
         opening("山田商店", QDate(2005, 10, 25), 700);
         post("101", {2005, 10, 26}, "山田商店", "", "外税", "伝票",
-             {{"みかん", 2.5, 1200, 3000, "箱"}, {"りんご", 12, 150, 1800}});
-        post("102", {2005, 11, 2}, "山田商店", "", "内税", "伝票", {{"緑茶", 3, 105, 315, "本"}});
+             {{"みかん", "2.5", 1200, 3000, "箱"}, {"りんご", "12", 150, 1800}});
+        post("102", {2005, 11, 2}, "山田商店", "", "内税", "伝票", {{"緑茶", "3", 105, 315, "本"}});
         payment("山田商店", 21, 3000);
         payment("山田商店", 23, 500);
         post("103", {2005, 11, 5}, "山田商店", "支店", "外税", "請求書",
-             {{"米", 1, 5000, 5000, "袋"}});
+             {{"米", "1", 5000, 5000, "袋"}});
         post("104", {2005, 11, 8}, "佐藤", "", "外税", "伝票",
-             {{"北海道産じゃがいも男爵いも Lサイズ 業務用 十キログラム詰め", 1, 2400, 2400,
+             {{"北海道産じゃがいも男爵いも Lサイズ 業務用 十キログラム詰め", "1", 2400, 2400,
                "ケース"},
-              {"配送料", 1, 300, 300, "回"}},
+              {"配送料", "1", 300, 300, "回"}},
              true);
-        post("105", {2005, 11, 9}, "鈴木", "", "外税", "伝票", {{"塩", 1, 100, 100}});
+        post("105", {2005, 11, 9}, "鈴木", "", "外税", "伝票", {{"塩", "1", 100, 100}});
 
         ASSERT_TRUE(invoicing::Calc請求書(t.ctx(), QDate(2005, 11, 20), 20));
         ASSERT_TRUE(invoicing::OnOff請求一覧(t.ctx(), true));
@@ -108,7 +108,7 @@ protected:
         for (int i = 0; i < lines.size(); ++i) {
             slip::SlipLine& l = s.lines[i];
             l.商品名 = lines[i].product;
-            l.数量 = lines[i].qty;
+            l.数量 = Money::parse(lines[i].qty);
             l.単価 = yen(lines[i].price);
             l.金額 = yen(lines[i].amount);
             l.単位 = lines[i].unit;
@@ -122,12 +122,16 @@ protected:
     report::Document batch(const QString& paper) {
         target.printed.clear();
         target.dialogsShown = 0;
+        progress.clear();
+        const invoicing::BatchProgress told = [this](int done, int total) {
+            progress << QString::number(done) + "/" + QString::number(total);
+        };
         report::Document all;
         if (paper == "B-810") {
-            invoicing::Prn一括合計請求書(run, panel, invoicing::TickedTargets(t.ctx()));
+            invoicing::Prn一括合計請求書(run, panel, invoicing::TickedTargets(t.ctx()), told);
         } else {
             panel.cmb請求明細用紙 = paper;
-            invoicing::Prn一括請求書(run, panel, invoicing::TickedTargets(t.ctx()));
+            invoicing::Prn一括請求書(run, panel, invoicing::TickedTargets(t.ctx()), {}, told);
         }
         for (const report::Document& d : target.printed) {
             all.setup = d.setup;
@@ -135,6 +139,7 @@ protected:
         }
         return all;
     }
+    QStringList progress;  // how far the last batch said it was, target by target
 };
 
 // Each paper's documents against their golden dump, the amount billed of every invoice against
@@ -159,6 +164,7 @@ TEST_F(BatchPapers, three_ticked_targets_on_every_paper) {
         const report::Document doc = batch(p.paper);
         EXPECT_EQ(target.printed.size(), p.documents);
         EXPECT_EQ(target.dialogsShown, 1) << "one printer dialog a run";
+        EXPECT_EQ(progress, (QStringList{"1/3", "2/3", "3/3"})) << "how far the run is";
         test::expectGolden(QString(p.golden) + ".txt", doc.dump());
         QStringList billed;
         for (const report::Page& page : doc.pages())

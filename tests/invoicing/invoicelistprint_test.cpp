@@ -5,9 +5,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "golden.h"
 #include "invoicelistfixture.h"
 #include "platform/report/pdfwriter.h"
+#include "support/golden.h"
 
 using namespace rivo;
 

@@ -267,6 +267,7 @@ TEST_F(ListInvoice, b650_stub_prints_the_number_and_date_only_when_numbered) {
         t->DataDb.exec("INSERT INTO コードマスタ (kcode, code, sname) VALUES ('但書', ?, NULL)",
                        {slot});
     screen.receipt = {"お品代として", Money::fromYen(42), QDate(2026, 12, 20)};
+    setForm("B650", {{"領収書番号印刷", false}});
     press("B-650");
     EXPECT_EQ(context.invoice.ReceiptNo.toString(), "");
     EXPECT_EQ(context.invoice.ReceiptDate.toString(), "");
@@ -287,6 +288,7 @@ TEST_F(ListInvoice, b650_stub_prints_the_number_and_date_only_when_numbered) {
 // opening it again only reads the counter, printing raises it and a preview does not.
 TEST_F(ListInvoice, receipt_frame_plan_and_the_counter) {
     core::ReceiptNoCounter(t.ctx(), "Set", "41");
+    setForm("B650", {{"領収書番号印刷", false}});
     layouts::ReceiptPanelPlan plan = invoicing::PlanListReceiptPanel(t.ctx(), context);
     EXPECT_FALSE(plan.numbered);
     EXPECT_EQ(plan.outerHeight, 1875);

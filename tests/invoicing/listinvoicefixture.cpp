@@ -1,13 +1,13 @@
 #include "listinvoicefixture.h"
 
 #include "invoicing/saleslistinvoicepanel.h"
-#include "ledgerlist/saleslisttable.h"
+#include "layouts/lists/saleslisttable.h"
 #include "platform/db/query.h"
 
 namespace rivo::test {
 
 ListInvoiceFixture::ListInvoiceFixture() {
-    ledgerlist::EnsureSalesListTables(t->WorkDb);
+    layouts::EnsureSalesListTables(t->WorkDb);
     t.setNow(QDateTime(QDate(2026, 12, 24), QTime(9, 0)));
     t->DataDb.exec(
         QStringLiteral("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"郵便番号\", "

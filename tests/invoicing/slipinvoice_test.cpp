@@ -73,7 +73,6 @@ TEST_F(SlipInvoice, issue_date_today_or_the_slip_date_and_none_undated) {
 
     // "印刷" with an empty slip date: no issue date on the slip-dated forms, no line date.
     screen.slipDate.reset();
-    screen.txt日付.clear();
     for (const char* paper : {"B-640", "B-650", "A4白紙"}) {
         print(paper, true);
         EXPECT_FALSE(context.invoice.IssueDate.isValid()) << paper;
@@ -166,6 +165,19 @@ TEST_F(SlipInvoice, empty_total_boxes_count_as_zero) {
     }
 }
 
+// A slip without any product name still prints its blank-A4 invoice: header and totals, no lines.
+TEST_F(SlipInvoice, a_slip_without_lines_prints_its_a4_header_and_totals) {
+    print("A4白紙");
+    ASSERT_EQ(target.previews.size(), 1);
+    const report::Document& doc = lastDocument();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const report::Page& page = doc.page(0);
+    EXPECT_EQ(page.textOf("txt顧客名"), "山田商店");
+    EXPECT_EQ(page.textOf("txt残高計"), "13,200");
+    EXPECT_EQ(page.textOf("tcp"), "1");
+    EXPECT_TRUE(page.itemsOf("txt商品名").isEmpty());
+}
+
 TEST_F(SlipInvoice, paper_picks_the_form) {
     name({1});
     const std::tuple<const char*, const char*, const char*> cases[] = {
@@ -187,6 +199,7 @@ TEST_F(SlipInvoice, b650_stub_number_date_and_counter) {
     core::ReceiptNoCounter(t.ctx(), "Set", "41");
     screen.num領収証番号 = Money::fromYen(42);
     screen.receiptDate = QDate(2026, 12, 20);
+    setForm("B650", {{"領収書番号印刷", 0}});
     print("B-650");
     EXPECT_EQ(context.invoice.ReceiptNo.toString(), "") << "numbers off";
     EXPECT_EQ(context.invoice.ReceiptDate.toString(), "2026/12/20");

@@ -11,7 +11,6 @@ SlipInvoiceFixture::SlipInvoiceFixture() {
     slip::ClearSlipLines(t->WorkDb);
     t.setNow(QDateTime(QDate(2026, 12, 24), QTime(9, 0)));
     screen.txt伝票番号 = QStringLiteral("1234");
-    screen.txt日付 = QStringLiteral("26/12/17");
     screen.slipDate = QDate(2026, 12, 17);
     screen.txt郵便番号 = QStringLiteral("1500001");
     screen.txt住所1 = QStringLiteral("渋谷区神宮前1-2-3");

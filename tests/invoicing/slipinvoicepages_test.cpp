@@ -25,12 +25,10 @@ TEST_F(SlipInvoicePages, every_paper_in_both_date_displays) {
     screen.receiptDate = QDate(2026, 12, 20);
     const struct {
         const char* era;
-        QString shownDate;
         QString a4Date;
-    } eras[] = {{"西暦", "26/12/17", "26/12/17"}, {"和暦", "令和 08年12月17日", "08/12/17"}};
+    } eras[] = {{"西暦", "26/12/17"}, {"和暦", "08/12/17"}};
     for (const auto& era : eras) {
         t->settings.EraDisplaySetting = era.era;
-        screen.txt日付 = era.shownDate;
         for (const QString paper : {"B-610", "B-620", "B-630", "B-640", "B-650", "A4白紙"}) {
             const QString name = QString("slip_%1_%2")
                                      .arg(paper == "A4白紙" ? "ba4" : paper.mid(2))
@@ -39,7 +37,7 @@ TEST_F(SlipInvoicePages, every_paper_in_both_date_displays) {
             print(paper);
             const report::Document& doc = target.previews.last();
             test::expectGolden(name + ".txt", doc.dump());
-            // Line dates come from the date box's text, in the form's own display.
+            // Line dates come from the date box, in the form's own display.
             EXPECT_EQ(doc.page(0).textOf("txt日付"), paper == "A4白紙" ? era.a4Date : "12/17");
 
             const QString pdf = dir.path() + "/" + name + ".pdf";

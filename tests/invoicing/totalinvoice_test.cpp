@@ -58,7 +58,8 @@ TEST_F(ListTotalInvoice, empty_boxes_and_an_empty_customer) {
     EXPECT_EQ(slip[0], " ") << "no earlier customer's honorific";
     EXPECT_EQ(slip[1], "");
     EXPECT_EQ(slip[2], "");
-    EXPECT_EQ(rows("w合計請求書印刷", {"顧客情報"}).value(0).value(0), "\r\nTEL ");
+    EXPECT_EQ(rows("w合計請求書印刷", {"顧客情報"}).value(0).value(0), "TEL ")
+        << "no blank first address line";
     EXPECT_EQ(t->WorkDb
                   .scalar("SELECT COUNT(*) FROM \"w合計請求書印刷\" WHERE \"印刷日\" IS NULL "
                           "AND \"請求期間\" IS NULL")
@@ -102,6 +103,10 @@ TEST(TotalInvoiceBlocks, customer_block) {
     c.住所2.clear();
     c.電話番号.clear();
     EXPECT_EQ(invoicing::TotalInvoiceCustomerBlock(c), "渋谷区神宮前1-2-3\r\nTEL ");
+    // An empty first address line leaves no blank line in the block.
+    c.住所1.clear();
+    c.住所2 = "リボビル5F";
+    EXPECT_EQ(invoicing::TotalInvoiceCustomerBlock(c), "リボビル5F\r\nTEL ");
 }
 
 TEST(TotalInvoiceBlocks, company_block) {

@@ -96,7 +96,7 @@ TEST_F(BlankInvoice, header_texts_formats_and_rule_colour) {
     EXPECT_EQ(page.textOf("txt日付"), "26/12/01");
     EXPECT_EQ(page.textOf("txt数量"), "1.50");
     EXPECT_EQ(page.textOf("txt単価"), "100.25");
-    EXPECT_EQ(page.textOf("txt単位"), "ケー");
+    EXPECT_EQ(page.textOf("txt単位"), "ケース") << "a unit that fits smaller prints whole";
     EXPECT_EQ(page.itemsOf("txt顧客名")[0].font.size, 16) << "a size of 0 keeps the design size";
     EXPECT_EQ(page.itemsOf("txt自社名")[0].font.size, 14);
     EXPECT_EQ(page.itemsOf("Line25")[0].color, QColor(255, 0, 0));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -9,6 +8,8 @@
 #include "layouts/lists/rpt顧客詳細.h"
 #include "masters/masterworktables.h"
 #include "platform/report/pdfwriter.h"
+#include "support/golden.h"
+#include "support/printcheck.h"
 #include "support/testcontext.h"
 
 using namespace rivo;
@@ -50,20 +51,6 @@ protected:
         layout.restart();
         return layout.layOut();
     }
-    void matchGolden(const report::Document& doc, const char* file) {
-        QFile golden(QStringLiteral(RIVO_GOLDEN_DIR "/") + u(file));
-        if (qEnvironmentVariableIsSet("RIVO_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
-            golden.write(doc.dump().toUtf8());
-            return;
-        }
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << file;
-        const QStringList expected = QString::fromUtf8(golden.readAll()).split('\n');
-        const QStringList actual = doc.dump().split('\n');
-        for (int i = 0; i < std::max(expected.size(), actual.size()); ++i)
-            ASSERT_EQ(actual.value(i).toStdString(), expected.value(i).toStdString())
-                << file << " line " << i + 1;
-    }
 
     test::TestContext t;
     layouts::PrintContext print;
@@ -85,7 +72,7 @@ TEST_F(CustomerPrints, the_customer_list_prints_two_lines_per_customer_and_its_h
     EXPECT_EQ(page.itemsOf(u("txt住所1")).value(1).box,
               QRectF(600 + 1630, top + 1215 + 605 + 300, 5102, 284));
     EXPECT_EQ(page.textOf(u("txt郵便番号")), u("1234567")) << "as stored";
-    matchGolden(doc, "customer_list_two_pages.txt");
+    test::expectGolden("customer_list_two_pages.txt", doc.dump());
 }
 
 TEST_F(CustomerPrints, the_detail_list_reads_in_kana_order_and_dates_by_the_era_setting) {
@@ -106,7 +93,7 @@ TEST_F(CustomerPrints, the_detail_list_reads_in_kana_order_and_dates_by_the_era_
     EXPECT_EQ(page.itemsOf(u("txtグループ名")).size(), 0);
     EXPECT_EQ(page.itemsOf(u("Line2")).value(2).box.top(),
               doc.setup.topMargin + 840 + 2 * 2460 + 2415);
-    matchGolden(doc, "customer_detail_page.txt");
+    test::expectGolden("customer_detail_page.txt", doc.dump());
 }
 
 // Cell i of a sheet stands at left 1059 + (i mod 2) x 4895, top 1207 + (i div 2) x 2408.
@@ -152,7 +139,47 @@ TEST_F(CustomerPrints, a_label_without_postal_code_prints_no_mark_and_the_sheet_
     EXPECT_EQ(marks, (QStringList{u("1329"), u("6224")}));
     EXPECT_EQ(page.itemsOf(u("txt郵便番号")).value(1).text, u("123456"));
     EXPECT_EQ(doc.setup.paper, report::PaperKind::A4);
-    matchGolden(doc, "address_labels_page.txt");
+    test::expectGolden("address_labels_page.txt", doc.dump());
+}
+
+// Customers whose names and addresses fill their boxes, on the customer list and the detail list.
+TEST_F(CustomerPrints, long_customers_print_fit_to_hand_out_on_both_lists) {
+    t->settings.EraDisplaySetting = u("和暦");
+    print.list.ListCaption = u("医療法人");
+    for (int i = 0; i < 30; ++i) {
+        const QString name = u("医療法人社団北浜中央クリニック附属北浜第二診療所%1").arg(i);
+        ASSERT_TRUE(t->WorkDb.exec(
+            u("INSERT INTO \"w顧客一覧印刷\" (\"チェック\", \"名称\", \"グループ名\", "
+              "\"郵便番号\", \"住所1\", \"住所2\", \"電話番号\") VALUES (1, ?, ?, '5410041', ?, ?, "
+              "'06-6222-1111')"),
+            {name, u("北浜中央医療グループ"), u("大阪府大阪市中央区北浜三丁目5番29号"),
+             u("北浜中央ビルディング12階 総務部受付")}));
+        ASSERT_TRUE(t->WorkDb.exec(
+            u("INSERT INTO \"w顧客マスタ\" (\"名称\", \"グループ名\", \"ふりがな\", "
+              "\"郵便番号\", \"住所1\", \"住所2\", \"電話番号\", \"fax\", \"Email\", "
+              "\"印刷名称\", \"締日\", \"クイック\") VALUES (?, ?, ?, '541-0041', ?, ?, "
+              "'06-6222-1111', '06-6222-1112', ?, ?, 20, 1)"),
+            {name, u("北浜中央医療グループ"), u("いりょうほうじんしゃだんきたはまちゅうおう"),
+             u("大阪府大阪市中央区北浜三丁目5番29号 北浜中央ビルディング12階"),
+             u("総務部受付 北浜中央医療グループ事務局"),
+             u("kitahama-chuo-clinic.second-office@example.co.jp"),
+             u("医療法人社団 北浜中央クリニック 第二診療所")}));
+    }
+    test::expectFitToHandOut(laidOut<layouts::rpt顧客一覧>(), test::a4Portrait(),
+                             u("customer_list"));
+    test::expectFitToHandOut(laidOut<layouts::rpt顧客詳細>(), test::a4Portrait(),
+                             u("customer_detail"));
+}
+
+// Long addresses wrap within their own lines of the label and the sheet is fit to hand out.
+TEST_F(CustomerPrints, labels_with_long_addresses_print_fit_to_hand_out) {
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(t->WorkDb.exec(
+            u("INSERT INTO \"wタックシール印刷\" VALUES (?, ?, ?, ?)"),
+            {u("541-0041"), u("医療法人社団北浜中央クリニック附属北浜第二診療所%1　御中").arg(i),
+             u("大阪府大阪市中央区北浜三丁目5番29号 北浜中央ビルディング"),
+             u("12階 総務部受付 北浜中央医療グループ事務局")}));
+    test::expectFitToHandOut(laidOut<layouts::rptTack2601>(), test::a4Portrait(), u("labels"));
 }
 
 TEST_F(CustomerPrints, the_label_sheet_renders_as_pdf) {

@@ -37,7 +37,7 @@ TEST_F(D610, six_lines_place_three_copies_titles_remarks_and_totals_down_the_she
     EXPECT_EQ(copyTop(page, 2), 340 + 4064 + 1600);
     EXPECT_EQ(copyTop(page, 3), 340 + 7970 + 3290);
 
-    const QStringList titles{"納品書", "請求書", "納品書(控)"};
+    const QStringList titles{"売上伝票(控)", "売上伝票", "請求書"};
     const double titleTop[] = {340 + 270, 340 + 4230 + 1600, 340 + 8130 + 3290};
     const double remarksTop[] = {340 + 2955 + 1600, 340 + 6840 + 3290, 340 + 10670 + 4980};
     for (int n = 1; n <= 3; ++n) {
@@ -384,8 +384,8 @@ TEST_F(D610, renders_a_pdf_whose_text_reads_back) {
     ASSERT_TRUE(p.waitForFinished());
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     for (const char* expected :
-         {"納品書", "請求書", "納品書(控)", "株式会社リボ商会", "13,200", "山田商店", "午前中配達",
-          "2026/12/17", "商品6", "36,000", "TEL 03-5555-6666"})
+         {"売上伝票(控)", "売上伝票", "請求書", "株式会社リボ商会", "13,200", "山田商店",
+          "午前中配達", "2026/12/17", "商品6", "36,000", "TEL 03-5555-6666"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     EXPECT_EQ(text.count("13,200"), 3);
     if (qEnvironmentVariableIsSet("RIVO_KEEP_PDF")) qInfo("kept %s", qPrintable(path));

@@ -5,11 +5,11 @@
 #include <functional>
 #include <memory>
 
-#include "golden.h"
 #include "layouts/frame/printcontext.h"
 #include "platform/db/recordset.h"
 #include "platform/report/document.h"
 #include "platform/report/report.h"
+#include "support/golden.h"
 #include "support/testcontext.h"
 
 namespace rivo::test {

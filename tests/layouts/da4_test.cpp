@@ -116,7 +116,7 @@ TEST_F(DA4, header_blocks_names_and_formats) {
               "〒150-0001\n渋谷区神宮前1-2-3\nリボビル5F\n TEL 03-5555-6666 FAX 03-5555-7777\n");
     EXPECT_EQ(page.itemsOf("txt自社情報")[0].box.top(), 1440 + 2055);
     EXPECT_EQ(page.textOf("txt敬称"), "様");
-    EXPECT_TRUE(page.itemsOf("Lblタイトル").isEmpty()) << "no title without タイトル1";
+    EXPECT_EQ(page.textOf("Lblタイトル"), "売上伝票") << "the form's default title";
 }
 
 TEST_F(DA4, renders_a_pdf_whose_text_reads_back) {

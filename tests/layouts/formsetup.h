@@ -15,6 +15,9 @@ namespace rivo::test {
 // Western era.
 void FillSampleCompany(core::CompanySettings& company);
 
+// A company whose names, address and three bank lines fill their boxes, in the Japanese era.
+void FillLongCompany(core::CompanySettings& company);
+
 // Stores the settings row of the form `code` with these columns (the others Null).
 void StoreForm(core::Context& ctx, const QString& code, const db::FieldValues& values);
 

@@ -3,10 +3,10 @@
 #include <QList>
 #include <QVariant>
 
-#include "golden.h"
 #include "layouts/frame/printcontext.h"
 #include "platform/db/recordset.h"
 #include "platform/report/document.h"
+#include "support/golden.h"
 #include "support/testcontext.h"
 
 namespace rivo::test {

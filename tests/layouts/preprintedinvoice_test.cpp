@@ -225,13 +225,25 @@ TEST_F(Invoice, line_values_units_and_product_name_fit) {
         EXPECT_EQ(page.textOf("Field3"), "1001");
         EXPECT_EQ(page.itemsOf("txt数量").size(), 1) << "a zero prints blank";
         EXPECT_EQ(page.textOf("txt金額"), "18,000");
-        EXPECT_EQ(page.itemsOf("txt単位")[0].text, c.cut ? "ケー" : "ケース");
+        EXPECT_EQ(page.itemsOf("txt単位")[0].text, "ケース") << "a unit prints smaller before cut";
         EXPECT_EQ(page.itemsOf("txt単位")[1].text, "kg");
         const QList<DrawItem> names = page.itemsOf("txt商品名");
         EXPECT_EQ(names[0].font.size, 12);
         EXPECT_EQ(names[1].font.size < 12, c.fit);
         EXPECT_EQ(page.itemsOf("txt残高").size(), c.code == "B620" ? 1 : 0);
     }
+}
+
+// B610 names a cut of the unit to 4 bytes: it applies only to a unit too long for its box at
+// any size, and then never inside a character; the other forms let the box cut it.
+TEST_F(Invoice, a_unit_is_cut_to_four_bytes_only_when_no_size_fits_it) {
+    setLines({{"牛乳", "2026/12/01", 1001, 12, 1500, 18000, "業務用特大ケース入り", 5000},
+              {"パン", "2026/12/01", 1001, 1, 100, 100, "ｹｰｽ入り箱", 100}});
+    const QList<DrawItem> b610 = print("B610").page(0).itemsOf("txt単位");
+    ASSERT_EQ(b610.size(), 2);
+    EXPECT_EQ(b610[0].text, "業務");
+    EXPECT_EQ(b610[1].text, "ｹｰｽ入り箱") << "fits smaller";
+    EXPECT_EQ(print("B620").page(0).itemsOf("txt単位").value(0).text, "業務用特大ケース入り");
 }
 
 TEST_F(Invoice, half_a4_paper_and_copies) {

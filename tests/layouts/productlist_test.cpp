@@ -3,10 +3,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "golden.h"
 #include "layouts/lists/rpt商品リスト.h"
 #include "masters/masterworktables.h"
 #include "platform/report/pdfwriter.h"
+#include "support/golden.h"
+#include "support/printcheck.h"
 #include "support/testcontext.h"
 
 using namespace rivo;
@@ -116,6 +117,14 @@ TEST_F(ProductListPrint, renders_a_pdf_whose_text_reads_back) {
         EXPECT_TRUE(text.contains(u(expected))) << expected;
     EXPECT_EQ(text.count(u("商品情報")), 2) << "one header per page";
     if (qEnvironmentVariableIsSet("RIVO_KEEP_PDF")) qInfo("kept %s", qPrintable(path));
+}
+
+// Long product names, categories and prices over two pages.
+TEST_F(ProductListPrint, long_products_print_fit_to_hand_out) {
+    for (int i = 1; i <= 60; ++i)
+        row(u("特選北海道産低温殺菌牛乳 1000ml 業務用特大サイズ%1").arg(i), u("乳製品・チルド飲料"),
+            u("ケース入"), 1234567890);
+    test::expectFitToHandOut(laidOut(), test::a4Portrait(), u("product_list"));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "layouts/invoices/rptB650.h"
 #include "layouts/invoices/rptQ610.h"
 #include "platform/report/recordingprinttarget.h"
+#include "platform/report/textfit.h"
+#include "support/printcheck.h"
 
 using namespace rivo;
 using report::Document;
@@ -124,7 +126,7 @@ TEST_F(ReceiptForms, b650_lines_go_on_over_pages_with_the_stub_on_page_one) {
     EXPECT_EQ(first.textOf("txt入金値引"), "50");
     EXPECT_EQ(second.textOf("txt入金値引"), "******");
     EXPECT_EQ(second.itemsOf("lbl入金値引").size(), 1);
-    EXPECT_EQ(first.textOf("txt領収書顧客名"), "山田商店");
+    EXPECT_EQ(first.textOf("txt領収書顧客名"), "山田商店  様");
     EXPECT_EQ(first.textOf("txt領収書金額"), "20,200");
     EXPECT_EQ(first.textOf("txt但書"), "お品代として");
     EXPECT_EQ(first.textOf("txt領収書自社名"), "株式会社リボ商会");
@@ -211,3 +213,37 @@ TEST_F(ReceiptForms, q610_receipt_block) {
 }
 
 }  // namespace
+
+// A long payer prints whole with its honorific on the stubs: the invoice stub adds the
+// honorific to the customer name, the receipt form prints the name as typed; both fit the box.
+TEST_F(ReceiptForms, a_long_payer_prints_whole_with_its_honorific) {
+    const QString clinic = "医療法人社団北浜中央クリニック";
+    context.invoice.CustomerName = clinic;
+    context.invoice.Honorific = "御中";
+    context.receipt.CustomerName = QString(clinic + "  御中");
+    for (const QString code : {"B650", "Q610"}) {
+        SCOPED_TRACE(code.toStdString());
+        const Document doc = layout(code)->layOut();
+        const QList<DrawItem> names = doc.page(0).itemsOf("txt領収書顧客名");
+        ASSERT_EQ(names.size(), 1);
+        EXPECT_EQ(names[0].text, clinic + "  御中");
+        EXPECT_TRUE(report::TextFit().fitsWhole(names[0])) << names[0].font.size;
+    }
+}
+
+// The receipt form and the invoice with stub, every text at its longest, in the Japanese era.
+TEST_F(ReceiptForms, long_receipts_print_fit_to_hand_out) {
+    t->settings.EraDisplaySetting = "和暦";
+    layouts::ReceiptPrintData& r = context.receipt;
+    r.CustomerName = "医療法人社団北浜中央クリニック附属北浜第二診療所　御中";
+    r.ReceiptDate = "2026/12/20";
+    r.ReceiptNo = "1234567";
+    r.Amount = "1,234,567,890";
+    r.Proviso = "お品代として（令和8年11月分 業務用乳製品一式）";
+    r.CompanyName = "株式会社リボ商会北浜中央流通センター";
+    r.CompanyName2 = "配送センター 北浜第二倉庫";
+    r.CompanyInfo =
+        "〒541-0041\r\n大阪府大阪市中央区北浜三丁目5番29号 北浜中央ビル12階\r\n"
+        "TEL 06-6222-3333  FAX 06-6222-4444";
+    test::expectFitToHandOut(layout("Q610")->layOut(), test::a4Portrait(), "q610");
+}

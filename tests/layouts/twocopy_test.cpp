@@ -4,7 +4,11 @@
 #include "d610fixture.h"
 #include "layouts/slips/rptD620.h"
 #include "layouts/slips/rptD630.h"
+#include "layouts/slips/rptD640.h"
 #include "layouts/slips/rptD650.h"
+#include "layouts/slips/rpt売上伝票.h"
+#include "platform/report/pagepainter.h"
+#include "platform/report/textfit.h"
 
 using namespace rivo;
 using report::DrawItem;
@@ -175,7 +179,7 @@ TEST_F(TwoCopy, customer_name_print_name_and_wide_numbers) {
     t->settings.CompanyName2.clear();
     const Page d620 = pageOn(kD620, {{"大口", 1, 9999999999LL, 9999999999LL}});
     EXPECT_EQ(textIn(d620, "txt顧客名", 1), "山田商店 本店  様");
-    EXPECT_EQ(d620.textOf("txt領収書顧客名"), "山田商店");
+    EXPECT_EQ(d620.textOf("txt領収書顧客名"), "山田商店  様") << "the stub prints no print name";
     EXPECT_EQ(inPart(d620, "txt自社情報", 2)[0].box.top(), partTop(d620, 2) + 780);
     const Page d650 = pageOn(kD650, {{"大口", 1, 9999999999LL, 9999999999LL}});
     EXPECT_EQ(textIn(d650, "txt顧客名", 1), "山田商店  様") << "D650 prints no print name";
@@ -292,3 +296,39 @@ TEST_F(TwoCopy, renders_pdfs_whose_text_reads_back) {
 }
 
 }  // namespace
+
+// 9.25 must not read "925": the whole part of quantity and unit price ends a visible gap (at
+// least a point and a half of paper) before its decimals on every delivery slip.
+TEST_F(TwoCopy, whole_parts_stand_visibly_apart_from_their_decimals) {
+    const Form forms[] = {formOf<layouts::rpt売上伝票>("D610", 6), kD620, kD630,
+                          formOf<layouts::rptD640>("D640", layouts::rptD640::kLinesPerPage), kD650};
+    const SlipLine line{"牛乳", 9, 12345, 114197, "100g", "25", "75"};
+    const auto inkGap = [](const DrawItem& left, const DrawItem& right) {
+        const QList<QRectF> a = report::PagePainter::printedLines(left);
+        const QList<QRectF> b = report::PagePainter::printedLines(right);
+        return a.isEmpty() || b.isEmpty() ? -1.0 : b[0].left() - a[0].right();
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.code);
+        const Page page = pageOn(form, {line});
+        for (const auto& [whole, decimals] :
+             {std::pair{"txt数量", "txt数量小数部"}, std::pair{"txt単価", "txt単価小数部"}}) {
+            SCOPED_TRACE(whole);
+            const QList<DrawItem> wholes = page.itemsOf(whole);
+            const QList<DrawItem> parts = page.itemsOf(decimals);
+            ASSERT_FALSE(wholes.isEmpty());
+            ASSERT_EQ(wholes.size(), parts.size());
+            for (int i = 0; i < wholes.size(); ++i) EXPECT_GE(inkGap(wholes[i], parts[i]), 30);
+        }
+    }
+}
+
+// The stub is made out to the customer with the honorific, whole however long the name.
+TEST_F(TwoCopy, d620_stub_prints_a_long_payer_whole_with_its_honorific) {
+    print.slip.CustomerName = "医療法人社団北浜中央クリニック";
+    print.slip.Honorific = "御中";
+    const QList<DrawItem> names = pageOn(kD620, lines(1)).itemsOf("txt領収書顧客名");
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(names[0].text, "医療法人社団北浜中央クリニック  御中");
+    EXPECT_TRUE(report::TextFit().fitsWhole(names[0])) << names[0].font.size;
+}

@@ -138,6 +138,9 @@ TEST(InvoiceTax, only_taxable_per_invoice_lines_count_and_a_zero_tax_removes_the
     LedgerRow exempt = sale(at(2005, 6, 3), 90000);
     exempt.exempt = true;
     insertRow(ctx, exempt);
+    LedgerRow unset = sale(at(2005, 6, 3), 30000);  // a Null flag is no taxable line either
+    unset.exemptNull = true;
+    insertRow(ctx, unset);
     insertRow(ctx, sale(at(2005, 6, 4), 50000, u"非課税"));
     // A row left by an earlier closing day inside the period goes.
     insertRow(ctx, {.billName = kTarget,

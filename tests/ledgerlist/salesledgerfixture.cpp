@@ -1,7 +1,7 @@
 #include "salesledgerfixture.h"
 
+#include "layouts/lists/saleslisttable.h"
 #include "ledger/ledgerwalk.h"
-#include "ledgerlist/saleslisttable.h"
 #include "platform/db/query.h"
 #include "platform/types/dbdatetime.h"
 
@@ -75,7 +75,7 @@ QList<QVariantList> SalesLedgerTest::listed(const QString& table) {
 }
 
 QStringList SalesLedgerTest::column(const QString& name, const QString& table) {
-    const int index = ledgerlist::SalesListColumns().indexOf(name);
+    const int index = layouts::SalesListColumns().indexOf(name);
     QStringList values;
     for (const QVariantList& row : listed(table)) values << row.value(index).toString();
     return values;

@@ -1,7 +1,7 @@
 #include "ledgerlist/saleslistquery.h"
 
+#include "layouts/lists/saleslisttable.h"
 #include "ledgerlist/saleslistcheck.h"
-#include "ledgerlist/saleslisttable.h"
 #include "ledgerlist/salesscope.h"
 #include "salesledgerfixture.h"
 

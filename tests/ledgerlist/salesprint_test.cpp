@@ -1,10 +1,10 @@
-#include <QFile>
-
 #include "ledgerlist/ledgercardprint.h"
 #include "ledgerlist/saleslistprint.h"
 #include "ledgerlist/saleslistquery.h"
 #include "platform/report/recordingprinttarget.h"
 #include "salesledgerfixture.h"
+#include "support/golden.h"
+#include "support/printcheck.h"
 
 namespace rivo::test {
 namespace {
@@ -12,22 +12,6 @@ namespace {
 using namespace ledgerlist;
 
 QString s(const char16_t* text) { return QString::fromUtf16(text); }
-
-// Compares the laid-out pages with a golden dump; RIVO_UPDATE_GOLDEN=1 rewrites it.
-void matchGolden(const report::Document& doc, const char* file) {
-    QFile golden(QStringLiteral(RIVO_GOLDEN_DIR "/") + QString::fromLatin1(file));
-    if (qEnvironmentVariableIsSet("RIVO_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
-        golden.write(doc.dump().toUtf8());
-        return;
-    }
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << file;
-    const QStringList expected = QString::fromUtf8(golden.readAll()).split('\n');
-    const QStringList actual = doc.dump().split('\n');
-    for (int i = 0; i < std::max(expected.size(), actual.size()); ++i)
-        ASSERT_EQ(actual.value(i).toStdString(), expected.value(i).toStdString())
-            << file << " line " << i + 1;
-}
 
 class SalesPrint : public SalesLedgerTest {
 protected:
@@ -85,7 +69,7 @@ TEST_F(SalesPrint, the_plain_list_prints_two_pages_in_both_eras) {
     EXPECT_EQ(western.page(0).textOf(QStringLiteral("txtPages")), QStringLiteral("2"));
     EXPECT_EQ(western.page(0).textOf(QStringLiteral("txt日付")), s(u"24/05/01"));
     EXPECT_EQ(western.page(0).textOf(QStringLiteral("txt数量")), s(u"2.50"));
-    matchGolden(western, "sales_list_two_pages.txt");
+    test::expectGolden("sales_list_two_pages.txt", western.dump());
 
     t->settings.EraDisplaySetting = s(u"和暦");
     readList();
@@ -95,7 +79,7 @@ TEST_F(SalesPrint, the_plain_list_prints_two_pages_in_both_eras) {
     const report::Document& era = target.printed[0];
     EXPECT_EQ(era.page(0).textOf(QStringLiteral("txt開始")), s(u"R06/05/01"));
     EXPECT_EQ(era.page(0).textOf(QStringLiteral("txt日付")), s(u"R06/05/01"));
-    matchGolden(era, "sales_list_era.txt");
+    test::expectGolden("sales_list_era.txt", era.dump());
 }
 
 struct CardCase {
@@ -123,15 +107,61 @@ TEST_F(SalesPrint, lc610_leaves_the_used_lines_and_heads_only_fresh_cards) {
         EXPECT_EQ(doc.pageCount(), c.pages);
         EXPECT_EQ(doc.page(0).textOf(QStringLiteral("txt顧客名")),
                   c.headingOnFirst ? s(u"本店") : QString());
-        EXPECT_EQ(doc.page(1).textOf(QStringLiteral("txt売上一覧タイトル")), s(u"顧客元帳"));
+        EXPECT_EQ(doc.page(1).textOf(QStringLiteral("txt売上一覧タイトル")), s(u"売上元帳"));
         EXPECT_EQ(doc.page(1).textOf(QStringLiteral("txt年")), QStringLiteral("2005"));
-        if (c.golden) matchGolden(doc, c.golden);
+        if (c.golden) test::expectGolden(c.golden, doc.dump());
     }
     // A start past the card's end takes its last line: the first listed row stands on line 30.
     const report::Document& last = target.previews[0];
     const QList<report::DrawItem> names = last.page(0).itemsOf(QStringLiteral("txt商品名"));
     ASSERT_EQ(names.size(), 1);
     EXPECT_EQ(names[0].box.top(), 380 + 1800 + 29 * 455);
+}
+
+// A long customer's month in the Japanese era: 25 sales lines with long names, fractions and
+// large amounts, a payment and a payment discount. The list and both ledger cards print fit to
+// hand out.
+TEST_F(SalesPrint, a_long_customers_month_prints_fit_to_hand_out_on_the_list_and_cards) {
+    const QString clinic = s(u"医療法人社団北浜中央クリニック本院");
+    addCustomer(clinic, s(u"北浜中央医療グループ"), clinic);
+    for (int i = 0; i < 25; ++i)
+        add({.customer = clinic,
+             .at = at(5, 1 + i, 9),
+             .slip = 1000 + i,
+             .product = s(u"特選北海道産低温殺菌牛乳 1000ml 業務用%1").arg(i + 1),
+             .qty = i % 5 == 4 ? -1234.5 : 9.25 * (i + 1),
+             .price = 12345,
+             .amount = i % 5 == 4 ? -15240432 : 114197 * (i + 1)});
+    add({.customer = clinic,
+         .at = at(5, 28),
+         .slip = 9999999,
+         .kind = 21,
+         .product = s(u"振込"),
+         .paid = 12345678});
+    add({.customer = clinic,
+         .at = at(5, 28),
+         .slip = 9999999,
+         .kind = 23,
+         .line = 2,
+         .product = s(u"振込手数料"),
+         .paid = 660});
+    walkAll();
+    t->settings.EraDisplaySetting = s(u"和暦");
+    ASSERT_TRUE(Read売上一覧(t.ctx(), view(clinic, kOrderDateAscending)).ok);
+    SalesListPrint in = input();
+    in.customer = clinic;
+    in.carryOver = QStringLiteral("123,456,789");
+    in.salesTotal = QStringLiteral("123,456,789");
+    in.taxTotal = QStringLiteral("12,345,678");
+    in.paymentTotal = QStringLiteral("12,346,338");
+    in.balance = QStringLiteral("246,912,918");
+    Prn売上一覧(run(), in, true);
+    PrnLC610(run(), in, true);
+    PrnLC620(run(), in, true);
+    ASSERT_EQ(target.previews.size(), 3);
+    expectFitToHandOut(target.previews[0], a4Landscape(), QStringLiteral("sales_list"));
+    expectFitToHandOut(target.previews[1], a4Portrait(), QStringLiteral("lc610"));
+    expectFitToHandOut(target.previews[2], a4Portrait(), QStringLiteral("lc620"));
 }
 
 TEST_F(SalesPrint, lc620_prints_each_card_as_a_job_with_a_prompt_between) {
@@ -150,7 +180,7 @@ TEST_F(SalesPrint, lc620_prints_each_card_as_a_job_with_a_prompt_between) {
         PrnLC620(run(), input(QString::fromLatin1(c.startLine)), false);
         ASSERT_EQ(target.printed.size(), c.jobs);
         for (const report::Document& job : target.printed) {
-            EXPECT_EQ(job.title, QStringLiteral("PrintLC620"));
+            EXPECT_EQ(job.title, QStringLiteral("売上元帳 LC-620"));
             EXPECT_EQ(job.pageCount(), 1);
         }
         ASSERT_EQ(t.messages().shown.size(), std::max(0, c.jobs - 1));
@@ -176,11 +206,11 @@ TEST_F(SalesPrint, lc620_counts_the_cards_of_heading_rows_too) {
     PrnLC620(run(), input(), false);
     EXPECT_EQ(target.printed.size(), 2);
     EXPECT_EQ(target.printed.last().page(0).textOf(QStringLiteral("txt売上一覧タイトル")),
-              s(u"顧客元帳"));
+              s(u"売上元帳"));
     PrnLC620(run(), input(), true);
     ASSERT_EQ(target.previews.size(), 1);
     EXPECT_EQ(target.previews[0].pageCount(), 2);
-    matchGolden(target.previews[0], "lc620_with_headings.txt");
+    test::expectGolden("lc620_with_headings.txt", target.previews[0].dump());
 }
 
 TEST_F(SalesPrint, card_lines_show_payments_decimals_and_dates_as_the_cards_want) {

@@ -128,6 +128,24 @@ TEST_F(UriageListTest, a_handed_over_customer_is_listed_for_its_billing_period) 
     EXPECT_TRUE(w.txt残高->isEmpty());
 }
 
+TEST_F(UriageListTest, names_offer_quick_customers_without_group_then_the_chosen_groups_own) {
+    addCustomer(s(u"青木"), s(u"北"), s(u"青木"));
+    ASSERT_TRUE(t->DataDb.exec(
+        s(u"INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"クイック\", \"ふりがな\") "
+          "VALUES ('鈴木', '北', 0, 'すずき'), ('田中', '', 0, 'たなか')")));
+    UriageList& w = openFromMenu();
+    auto names = [&w] {
+        QStringList out;
+        for (int i = 0; i < w.cmb顧客名->count(); ++i) out << w.cmb顧客名->itemText(i);
+        return out;
+    };
+    // By reading; a group's customer and a customer that is not quick stay out.
+    EXPECT_EQ(names(), (QStringList{s(u"支店"), s(u"本店")}));
+    w.cmbグループ名->setText(s(u"北"));
+    Q_EMIT w.cmbグループ名->left();
+    EXPECT_EQ(names(), (QStringList{s(u"鈴木"), s(u"青木")})) << "quick or not";
+}
+
 TEST_F(UriageListTest, a_period_from_the_payment_slip_and_f8_on_its_rows) {
     t->handover.HandoverCustomer = s(u"本店");
     t->handover.HandoverPeriodStart = QDate(2024, 5, 1);

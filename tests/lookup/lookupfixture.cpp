@@ -1,19 +1,17 @@
-#include "support/buildfolder.h"
 #include "lookupfixture.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QLibrary>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
+#include "support/lookuplibraries.h"
+
 namespace rivo::test {
 
 namespace {
-
-QString binDir() { return programBuildFolder(); }
 
 template <typename T>
 T* child(QDialog& dialog, const char* name) {
@@ -24,22 +22,10 @@ T* child(QDialog& dialog, const char* name) {
 
 }  // namespace
 
-LookupFixture::LookupFixture() {
-    m_registryFile = com::ClassRegistry::fileIn(tc.programFolder());
-    for (const char* name : {"PrjSyohinVokal.so", "PrjKokyakuTirel.so"}) {
-        QLibrary library(binDir() + u'/' + QLatin1String(name));
-        auto entry = reinterpret_cast<int (*)(const char*)>(library.resolve("DllRegisterServer"));
-        if (!entry || entry(m_registryFile.toUtf8().constData()) != 0)
-            ADD_FAILURE() << "could not register " << name << ": "
-                          << library.errorString().toStdString();
-    }
-}
+LookupFixture::LookupFixture() : m_registryFile(registerLookupLibraries(tc.programFolder())) {}
 
 void LookupFixture::unregisterLibrary(const char* name) {
-    QLibrary library(binDir() + u'/' + QLatin1String(name));
-    auto entry = reinterpret_cast<int (*)(const char*)>(library.resolve("DllUnregisterServer"));
-    if (!entry || entry(m_registryFile.toUtf8().constData()) != 0)
-        ADD_FAILURE() << "could not unregister " << name;
+    registerLookupLibrary(tc.programFolder(), name, false);
 }
 
 void LookupFixture::withDialog(const std::function<void(QDialog&)>& script,

@@ -49,3 +49,26 @@ TEST_F(Recalc, no_changes_nothing_and_yes_puts_every_target_right) {
     // The page's lines are not the list the recalculation kept.
     EXPECT_EQ(maintenance::ReadOpeningLines(t->WorkDb).size(), 1);
 }
+
+// One pass over the ledger in billing-target order: a name that begins another's, a group of
+// the same name and rows of several targets on one day stay each in its own walk, and a
+// target with only rows before 1990 keeps them.
+TEST_F(Recalc, targets_sharing_a_name_prefix_or_a_day_are_walked_apart) {
+    const QString aoki = QStringLiteral("青木");
+    const QString aokiShop = QStringLiteral("青木商店");
+    const QString furukawa = QStringLiteral("古川");
+    row(aoki, QStringLiteral(""), kDay, 1, 300, 1);
+    row(aokiShop, QStringLiteral(""), kDay, 1, 500, 2);
+    row(aoki, QStringLiteral(""), kDay.addDays(1), 21, 100, 3);
+    row(aokiShop, QStringLiteral("本社"), kDay, 1, 40, 4);
+    row(aokiShop, QStringLiteral(""), kDay.addDays(1), 1, 20, 5);
+    row(furukawa, QStringLiteral(""), QDateTime(QDate(1985, 4, 1), QTime(9, 0)), 1, 10, 10);
+    QStringList shown;
+    EXPECT_EQ(ExecRecalc残高(t.ctx(), [&shown](const QString& name) { shown << name; }),
+              StepOutcome::Done);
+    EXPECT_EQ(balances(aoki, QStringLiteral("")), (Balances{300, 200}));
+    EXPECT_EQ(balances(aokiShop, QStringLiteral("")), (Balances{500, 520}));
+    EXPECT_EQ(balances(aokiShop, QStringLiteral("本社")), (Balances{40}));
+    EXPECT_EQ(balances(furukawa, QStringLiteral("")), (Balances{10}));
+    EXPECT_EQ(shown, (QStringList{furukawa, aoki, aokiShop, aokiShop}));
+}

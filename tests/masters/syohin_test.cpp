@@ -191,7 +191,7 @@ TEST_F(SyohinTest, lookup_overwrites_the_current_row_and_f8_shows_it_in_the_deta
     EXPECT_EQ(panel->txt品名->text(), u("チーズ"));
     EXPECT_EQ(panel->num単価->value(), Money::fromYen(300));
     EXPECT_TRUE(panel->chk非課税->isChecked());
-    EXPECT_TRUE(screen->txt商品数->text().isEmpty()) << "the count waits for the next reading";
+    EXPECT_FALSE(screen->txt商品数->text().isEmpty()) << "the panel leaves the list's count";
     saveScreenshot(screen, "syohin_detail");
 
     // Stored from the panel: the chosen product is added, 牛乳 stays as it was.
@@ -205,6 +205,9 @@ TEST_F(SyohinTest, lookup_overwrites_the_current_row_and_f8_shows_it_in_the_deta
 
     screen->cmd新規->click();
     EXPECT_TRUE(panel->txt品名->text().isEmpty());
+    EXPECT_EQ(screen->txt商品数->text(), u("4"));
+    panel->cmd詳細クリア->click();
+    EXPECT_EQ(screen->txt商品数->text(), u("4"));
     panel->cmd詳細登録->click();
     EXPECT_EQ(stored("SELECT COUNT(*) FROM \"商品マスタ\"").toInt(), 4)
         << "no name, nothing stored";

@@ -17,6 +17,7 @@
 #include "paymentscreenfixture.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/datebox.h"
+#include "platform/widgets/inputnotice.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
 #include "support/gridtyping.h"
@@ -167,7 +168,11 @@ TEST_F(NdenTest, amount_cells_keep_numbers_within_the_limits) {
     settle();
     EXPECT_FALSE(cell(0, 5).isValid());
     EXPECT_EQ(grid()->col(), 5);
+    const QString notice =
+        QStringLiteral("入るのは -999,999,999 から 999,999,999 までの数値です。");
+    EXPECT_EQ(widgets::inputNotice(grid()->viewport()), notice);
 
+    widgets::hideInputNotice(grid()->viewport());
     struct Case {
         const char16_t* typed;
         bool showZero;
@@ -188,6 +193,9 @@ TEST_F(NdenTest, amount_cells_keep_numbers_within_the_limits) {
         EXPECT_EQ(stored, c.kept ? std::optional(yen(*c.kept)) : std::nullopt)
             << QString::fromUtf16(c.typed).toStdString();
         EXPECT_EQ(grid()->col() == 5, c.cursorBack) << QString::fromUtf16(c.typed).toStdString();
+        EXPECT_EQ(widgets::inputNotice(grid()->viewport()), c.cursorBack ? notice : QString())
+            << QString::fromUtf16(c.typed).toStdString();
+        widgets::hideInputNotice(grid()->viewport());
     }
 }
 

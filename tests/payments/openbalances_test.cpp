@@ -157,3 +157,39 @@ TEST_F(OpenBalances, a_ticked_proposal_beside_a_payment_of_the_date_keeps_both) 
     EXPECT_EQ(yamada.last().balance, yen(0));
     EXPECT_EQ(ledgerRows(t.ctx(), QStringLiteral("伊藤")).last().balance, yen(0));
 }
+
+// The open balance is that of the latest row holding one: a note line after it hides nothing.
+// The blank target is proposed under the customer of its latest named row, so ticking every
+// line posts; a blank target that names no customer is not proposed at all.
+TEST_F(OpenBalances, a_note_line_hides_no_balance_and_the_blank_target_is_proposed_by_name) {
+    const QDateTime morning(kDay.addDays(-3), QTime(9, 0));
+    row(QStringLiteral("山田"), QStringLiteral(""), morning, 1, 1000, 1000);
+    row(QStringLiteral("山田"), QStringLiteral(""), morning.addDays(1), 1, std::nullopt,
+        std::nullopt);
+    row(QStringLiteral(""), QStringLiteral(""), morning, 1, 500, 500);
+    row(QStringLiteral(""), QStringLiteral(""), morning.addSecs(60), 1, 300, 800);
+    ASSERT_TRUE(
+        t->DataDb.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"顧客名\" = '通りがかり' "
+                                      "WHERE \"請求先名\" = '' AND \"金額\" = 500")));
+    ASSERT_EQ(payments::Read残高(t.ctx()), 2);
+    auto lines = payments::ReadPaymentLines(t->WorkDb);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].請求先名, QStringLiteral(""));
+    EXPECT_EQ(lines[0].名称, QStringLiteral("通りがかり"));
+    EXPECT_EQ(lines[0].入金額, yen(800));
+    EXPECT_EQ(lines[1].名称, QStringLiteral("山田"));
+    EXPECT_EQ(lines[1].入金額, yen(1000));
+
+    for (auto& l : lines) l.チェック = true;
+    setLines(t.ctx(), lines);
+    t.messages().shown.clear();
+    ASSERT_EQ(payments::Entryマーク伝票(t.ctx(), kDay, QStringLiteral("04/05/06")),
+              PostOutcome::Posted);
+    EXPECT_EQ(ledgerRows(t.ctx(), QStringLiteral("")).last().balance, yen(0));
+    EXPECT_EQ(ledgerRows(t.ctx(), QStringLiteral("山田")).last().balance, yen(0));
+
+    ASSERT_TRUE(t->DataDb.exec(
+        QStringLiteral("UPDATE \"顧客元帳\" SET \"顧客名\" = NULL WHERE \"請求先名\" = ''")));
+    row(QStringLiteral(""), QStringLiteral(""), kDay.addDays(1).startOfDay(), 1, 100, 100);
+    ASSERT_EQ(payments::Read残高(t.ctx()), 0);
+}

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/context.h"
+#include "layouts/frame/printcontext.h"
 #include "paymentfixture.h"
 #include "payments/paymentlisthandover.h"
+#include "payments/rpt入金一覧.h"
 #include "platform/db/query.h"
 #include "support/testcontext.h"
 
@@ -123,6 +125,30 @@ TEST_F(PaymentListTest, a_date_shows_once_per_moment_and_the_kinds_read_as_their
     EXPECT_EQ(rows[2].slipKind, u("入金伝票")) << "a discount opens the payment slip";
     EXPECT_EQ(rows[4].shownDate, QVariant(u("2005-11-30")));
     EXPECT_EQ(r.total, yen(3000 + 100 + 2000 + 5000 + 700));
+
+    // On paper the discount names its kind; the other rows their slips.
+    layouts::PrintContext print;
+    rpt入金一覧 layout(t.ctx(), print);
+    layout.restart();
+    QStringList printed;
+    for (const report::DrawItem& item : layout.layOut().page(0).itemsOf(u("txt伝票区分")))
+        printed << item.text;
+    EXPECT_EQ(printed, QStringList({u("売上伝票"), u("入金伝票"), u("入金値引"), u("入金伝票"),
+                                    u("入金伝票")}));
+}
+
+// A work file laid out by an earlier build gains the discount mark.
+TEST_F(PaymentListTest, an_earlier_work_table_gains_the_discount_mark) {
+    ASSERT_TRUE(t->WorkDb.exec(u("DROP TABLE \"w入金一覧\"")));
+    ASSERT_TRUE(
+        t->WorkDb.exec(u("CREATE TABLE \"w入金一覧\" (\"チェック\" INTEGER, \"日付\" TEXT, "
+                         "\"表示日付\" TEXT, \"伝票番号\" INTEGER, \"名称\" TEXT, "
+                         "\"金種\" TEXT, \"入金額\" NUMERIC, \"伝票区分\" TEXT, "
+                         "\"残高\" NUMERIC)")));
+    ASSERT_TRUE(EnsurePaymentListTable(t->WorkDb));
+    EXPECT_TRUE(t->WorkDb.hasColumn(u("w入金一覧"), u("値引")));
+    pay(u("鈴木"), QDateTime(d(2005, 11, 1), QTime(23, 59, 59)), 23, 100);
+    EXPECT_EQ(read(d(2005, 11, 1), d(2005, 11, 30)).rows, 1);
 }
 
 TEST_F(PaymentListTest, a_zero_amount_is_null_or_zero_by_the_switch_and_so_is_the_total) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -8,6 +7,8 @@
 #include "payments/paymentlist.h"
 #include "payments/rpt入金一覧.h"
 #include "platform/report/pdfwriter.h"
+#include "support/golden.h"
+#include "support/printcheck.h"
 #include "support/testcontext.h"
 
 namespace rivo::payments {
@@ -38,16 +39,6 @@ protected:
         layout.restart();
         return layout.layOut();
     }
-    void matchGolden(const report::Document& doc, const char* file) {
-        QFile golden(QStringLiteral(RIVO_GOLDEN_DIR "/") + u(file));
-        if (qEnvironmentVariableIsSet("RIVO_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
-            golden.write(doc.dump().toUtf8());
-            return;
-        }
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << file;
-        EXPECT_EQ(doc.dump().toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
-    }
 
     test::TestContext t;
     layouts::PrintContext print;
@@ -71,7 +62,7 @@ TEST_F(PaymentListPrint, the_header_and_lines_stand_where_the_form_puts_them) {
     const double top = doc.setup.topMargin;
     EXPECT_EQ(page.itemsOf(u("txt名称")).value(1).box,
               QRectF(1300 + 1630, top + 1560 + 285, 4464, 283));
-    matchGolden(doc, "payment_list_page.txt");
+    test::expectGolden("payment_list_page.txt", doc.dump());
 }
 
 TEST_F(PaymentListPrint, era_dates_everywhere_unless_the_setting_is_western) {
@@ -104,6 +95,21 @@ TEST_F(PaymentListPrint, pages_count_over_the_whole_list_and_an_empty_list_print
     EXPECT_TRUE(empty.page(0).itemsOf(u("txt名称")).isEmpty());
     EXPECT_EQ(empty.page(0).textOf(u("txt開始日付")), u(""));
     EXPECT_EQ(empty.page(0).textOf(u("txt顧客名")), u(""));
+    EXPECT_EQ(empty.page(0).textOf(u("txt合計")), u("¥0")) << "an empty month totals 0";
+}
+
+// Long payers over 25 rows with large amounts and discounts, in the Japanese era.
+TEST_F(PaymentListPrint, a_full_list_of_long_payers_prints_fit_to_hand_out) {
+    t->settings.EraDisplaySetting = u("和暦");
+    print.list.CustomerName = u("医療法人社団北浜中央クリニック本院");
+    print.list.SalesTotal = u("1,234,567,890");
+    for (int i = 0; i < 25; ++i)
+        ASSERT_TRUE(t->WorkDb.exec(
+            u("INSERT INTO \"w入金一覧\" (\"日付\", \"名称\", \"入金額\", \"伝票区分\", \"値引\") "
+              "VALUES ('2005-11-05 23:59:59', ?, ?, '入金伝票', ?)"),
+            {u("医療法人社団北浜中央クリニック本院 北浜中央医療グループ%1").arg(i),
+             i % 3 ? 123456789 : -660, i % 3 ? 0 : 1}));
+    test::expectFitToHandOut(laidOut(), test::a4Portrait(), u("payment_list"));
 }
 
 TEST_F(PaymentListPrint, the_list_renders_as_pdf) {

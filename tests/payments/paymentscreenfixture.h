@@ -32,6 +32,10 @@ protected:
         return screen;
     }
     void activate(QWidget* w) { bringForward(w); }
+    // The windows a test opened go with it, asked nothing, so none outlives the shell.
+    ~PaymentScreenTest() override {
+        for (const QString& name : shell.windows.loadedNames()) delete shell.windows.find(name);
+    }
 
     TestContext t;
     RecordingInputMethod ime;

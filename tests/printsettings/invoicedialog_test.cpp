@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -14,6 +16,8 @@
 #include "layouts/invoices/rptB650.h"
 #include "layouts/invoices/rpt請求明細610.h"
 #include "layouts/invoices/rpt請求書.h"
+#include "platform/widgets/colors.h"
+#include "platform/widgets/colorswatch.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/frame3d.h"
 #include "platform/widgets/numberbox.h"
@@ -110,7 +114,10 @@ TEST(InvoiceDialog, setdenpyo_enables_all_17_and_opens_each_invoice_form_once) {
 TEST(InvoiceDialog, receipt_and_total_forms_centre_on_their_owner) {
     DialogFixture f;
     auto* setDenpyo = f.shell.showScreen("SetDenpyo");
-    setDenpyo->move(0, 0);
+    // Off the screen's centre, but near enough that the dialogs centred on it fit the screen.
+    QRect off = setDenpyo->frameGeometry();
+    off.moveCenter(setDenpyo->screen()->availableGeometry().center() - QPoint(0, 60));
+    setDenpyo->move(off.topLeft());
     test::bringForward(setDenpyo);
     const QPoint owner = setDenpyo->frameGeometry().center();
     const QPoint screen = setDenpyo->screen()->availableGeometry().center();
@@ -201,6 +208,8 @@ TEST(InvoiceDialog, ba4_colour_and_hidden_shift) {
     PrintFormDialog* d = f.open("SetPrnBA4");
     auto* number = f.control<widgets::NumberBox>(d, "num白紙罫線色");
     EXPECT_EQ(number->wholeValue(), 0) << "a Null colour leaves the box black";
+    EXPECT_EQ(f.control<widgets::ColorSwatch>(d, "Pic罫線色")->colorNumber(), 0)
+        << "the swatch shows the black the form prints with, not the window's white";
     EXPECT_TRUE(d->control("numT1")->isHidden());
     EXPECT_TRUE(number->isHidden());
     f.tc.dialogs().colors.enqueue(255);
@@ -218,6 +227,47 @@ TEST(InvoiceDialog, ba4_colour_and_hidden_shift) {
     f.tc.messages().answer(true);
     d->cmd登録->click();
     EXPECT_EQ(stored(f, "BA4", "T1").toInt(), 240);
+}
+
+// The invoice dialogs' panel labels are in the window's 12-point face, whole; BA4's column heads
+// are dark blue; the picture guides of B650 and B710 lie on their peach ground and BA4's on white.
+TEST(InvoiceDialog, panel_labels_column_heads_and_picture_grounds) {
+    DialogFixture f;
+    const struct {
+        const char* dialog;
+        QColor ground;  // invalid: the window colour
+    } cases[] = {{"SetPrnB610", {}},
+                 {"SetPrnB620", {}},
+                 {"SetPrnB650", widgets::fromBgr(0x00CAE1FB)},
+                 {"SetPrnB710", widgets::fromBgr(0x00CAE1FB)},
+                 {"SetPrnB810", {}},
+                 {"SetPrnBA4", QColor(Qt::white)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        PrintFormDialog* d = f.open(c.dialog);
+        int labels = 0;
+        for (const QLabel* label : d->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;
+            ++labels;
+            // 12 points, or a step smaller where the caption would not fit its place whole.
+            QFont twelve = label->font();
+            twelve.setPointSizeF(12);
+            const int room = label->contentsRect().width();
+            EXPECT_TRUE(label->font().pointSizeF() == 12 ||
+                        QFontMetrics(twelve).horizontalAdvance(label->text()) > room)
+                << label->text().toStdString();
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room)
+                << label->text().toStdString();
+            const bool head = label->text() == "サイズ" || label->text() == "フォント";
+            if (head && QString(c.dialog) == "SetPrnBA4")
+                EXPECT_EQ(label->palette().color(QPalette::WindowText),
+                          widgets::fromBgr(0x00400000));
+        }
+        EXPECT_GT(labels, 10);
+        EXPECT_EQ(d->Picture1->ground(),
+                  c.ground.isValid() ? c.ground : d->Picture1->palette().color(QPalette::Base));
+        d->close();
+    }
 }
 
 // Without installed fonts BA4 offers no face and takes none typed; a stored one is kept.

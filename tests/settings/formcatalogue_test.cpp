@@ -179,6 +179,22 @@ TEST(SenyoDenpyoList, a_missing_catalogue_table_leaves_the_grid_empty_under_the_
 }
 
 // The build draws a picture pair for every shipped row, where the program folder holds them.
+// The list lies on the catalogue's background picture when the program folder has it (the
+// build draws it there), and on its plain panel when it does not.
+TEST(SenyoDenpyoList, the_background_picture_is_shown_when_present_and_optional) {
+    {
+        Fixture f;
+        EXPECT_FALSE(f.list()->hasBackground());
+    }
+    Fixture f;
+    ASSERT_TRUE(QFile::copy(core::CatalogueBackgroundPath(kShipped),
+                            core::CatalogueBackgroundPath(f.tc->paths.PaperFolder)));
+    SenyoDenpyoList* list = f.list();
+    EXPECT_TRUE(list->hasBackground());
+    EXPECT_TRUE(list->Label1->isVisible());
+    f.screenshot(list, "senyodenpyolist.png");
+}
+
 TEST(SenyoDenpyoList, every_shipped_row_has_both_pictures_in_the_program_folder) {
     test::TestContext tc;
     db::Query rows = tc->WorkDb.query(QStringLiteral("SELECT \"No\" FROM \"専用伝票\""));

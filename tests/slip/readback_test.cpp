@@ -30,7 +30,7 @@ TEST(ReadBack, registered_slip_comes_back_with_header_lines_payment_and_totals) 
     auto s = makeSlip(QStringLiteral("42"), kDay, QStringLiteral("10:15:30"),
                       QStringLiteral("山田"), {{u"A", 1000}, {nullptr, 0}, {u"B", 500}});
     s.cmbグループ名 = QStringLiteral("東");
-    s.lines[0].数量 = 2.5;
+    s.lines[0].数量 = Money::fromRaw(25000);
     s.lines[0].単価 = yen(400);
     s.lines[0].単位 = QStringLiteral("本");
     s.lines[2].非課税 = true;
@@ -56,7 +56,7 @@ TEST(ReadBack, registered_slip_comes_back_with_header_lines_payment_and_totals) 
     EXPECT_TRUE(back.Chk顧客クイック);
     EXPECT_EQ(back.txt入金, QStringLiteral("700"));
     EXPECT_EQ(back.lines[0].商品名, QStringLiteral("A"));
-    EXPECT_EQ(back.lines[0].数量, 2.5);
+    EXPECT_EQ(back.lines[0].数量, Money::fromRaw(25000));
     EXPECT_EQ(back.lines[0].単価, yen(400));
     EXPECT_EQ(back.lines[0].単位, QStringLiteral("本"));
     EXPECT_EQ(back.lines[1].商品名, QStringLiteral("B"));

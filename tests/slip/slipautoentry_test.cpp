@@ -63,7 +63,7 @@ TEST(SlipAutoEntry, customer_is_stored_from_the_customer_block_only_when_switche
                             "\"請求先グループ名\" FROM \"顧客マスタ\" WHERE \"名称\" = '鈴木'"));
     ASSERT_EQ(added.size(), 4);
     EXPECT_EQ(added[0], QVariant(QStringLiteral("")));
-    EXPECT_FALSE(added[1].isValid());
+    EXPECT_EQ(added[1], QVariant(0));  // an empty closing-day box is month end, never Null
     EXPECT_EQ(added[2].toString(), QStringLiteral("鈴木本社"));
     EXPECT_EQ(added[3].toString(), QStringLiteral("本社G"));
     EXPECT_TRUE(ledgerConsistent(ctx));

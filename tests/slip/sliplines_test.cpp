@@ -153,7 +153,7 @@ TEST_F(SlipLines, typed_name_fills_the_line_and_keeps_quantity_and_amount) {
     addProduct(ctx(), u("試供品"), u("しきょうひん"), u("個"), 0);
     SlipLine line;
     line.商品名 = u(" 牛乳 ");
-    line.数量 = 2;
+    line.数量 = Money::fromYen(2);
     line.金額 = Money::fromYen(999);
     ApplyCellRules(ctx(), line, LineColumn::商品名);
     EXPECT_EQ(line.商品名, u(" 牛乳 "));
@@ -171,7 +171,7 @@ TEST_F(SlipLines, typed_name_fills_the_line_and_keeps_quantity_and_amount) {
     ApplyCellRules(ctx(), line, LineColumn::商品名);
     EXPECT_TRUE(line.単位.isEmpty() && line.ふりがな.isEmpty());
     EXPECT_FALSE(line.単価 || line.非課税 || line.クイック);
-    EXPECT_EQ(line.数量, 2);
+    EXPECT_EQ(line.数量, Money::fromYen(2));
 }
 
 struct CellCase {
@@ -239,14 +239,11 @@ TEST_F(SlipLines, number_cells_limits_amount_rounding_and_zero_display) {
         t->settings.LineRoundingSetting = u(c.rounding);
         t->settings.ShowZeroQtyPrice = c.showZero;
         SlipLine line;
-        if (c.quantity) line.数量 = m(c.quantity).toDouble();
+        line.数量 = opt(c.quantity);
         line.単価 = opt(c.price);
         line.金額 = opt(c.amount);
         EXPECT_EQ(ApplyCellRules(ctx(), line, c.column), c.keepCursor);
-        EXPECT_EQ(line.数量.has_value(), c.wantQuantity != nullptr);
-        if (c.wantQuantity && line.数量) {
-            EXPECT_EQ(Money::fromDouble(*line.数量), m(c.wantQuantity));
-        }
+        EXPECT_EQ(line.数量, opt(c.wantQuantity));
         EXPECT_EQ(line.単価, opt(c.wantPrice));
         EXPECT_EQ(line.金額, opt(c.wantAmount));
     }
@@ -269,7 +266,7 @@ TEST_F(SlipLines, lookup_choice_replaces_the_product_and_recomputes_a_quantity_l
     SlipLine line;
     line.商品名 = u("牛乳");
     line.単価 = Money::fromYen(180);
-    line.数量 = 2;
+    line.数量 = Money::fromYen(2);
     line.金額 = Money::fromYen(360);
     FillLineFromChoice(t->settings, line, choice);
     EXPECT_EQ(line.商品名, u("バター"));
@@ -308,7 +305,7 @@ TEST_F(SlipLines, product_detail_registers_by_exact_name_and_copies_into_a_line)
     EXPECT_EQ(t->DataDb.scalar(u("SELECT COUNT(*) FROM \"商品マスタ\""))->toInt(), 2);
 
     SlipLine line;
-    line.数量 = 3;
+    line.数量 = Money::fromYen(3);
     line.金額 = Money::fromYen(540);
     d.単価 = Money::fromYen(200);
     CopyProductDetail(d, line);

@@ -43,11 +43,11 @@ protected:
         s.cmb敬称 = "様";
         s.txt入金 = "500";
         s.lines[0].商品名 = "りんご";
-        s.lines[0].数量 = 2;
+        s.lines[0].数量 = Money::fromYen(2);
         s.lines[0].単価 = Money::fromYen(120);
         s.lines[0].金額 = Money::fromYen(240);
         s.lines[2].商品名 = "みかん";
-        s.lines[2].数量 = 1;
+        s.lines[2].数量 = Money::fromYen(1);
         s.lines[2].単価 = Money::fromYen(300);
         s.lines[2].金額 = Money::fromYen(300);
         openOn(s);

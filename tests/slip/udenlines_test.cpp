@@ -409,6 +409,61 @@ TEST_F(UdenLinesTest, a_slip_read_back_and_registered_again_stores_the_same_rows
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
+// A typed quantity stays the decimal typed from the cell through the ledger and back; only
+// what the cell shows rounds, to two places or to whole numbers by the decimal setting.
+TEST_F(UdenLinesTest, typed_quantities_stay_exact_and_round_only_where_shown) {
+    struct Case {
+        const char* typed;
+        const char* exact;
+        qint64 amount;  // × 120, half away from zero
+        const char* shownDecimals;
+        const char* shownWhole;
+    };
+    const Case cases[] = {
+        {"2.25", "2.25", 270, "2.25", "2"},
+        {"2.5", "2.5", 300, "2.50", "3"},
+        {"-2.5", "-2.5", -300, "-2.50", "-3"},
+        {"0.4", "0.4", 48, "0.40", ""},
+        {"-0.4", "-0.4", -48, "-0.40", ""},
+        {"1,234.56", "1234.56", 148147, "1,234.56", "1,235"},
+        {"999999.99", "999999.99", 119999999, "999,999.99", "1,000,000"},
+        {"0.0049", "0.0049", 1, "0.00", ""},
+    };
+    const int n = int(std::size(cases));
+    Uden& w = open();
+    customer("山田商店");
+    for (int row = 0; row < n; ++row) {
+        SCOPED_TRACE(cases[row].typed);
+        typeCell(row, 1, u("りんご"));
+        typeCell(row, 4, u(cases[row].typed));
+        EXPECT_EQ(Money::fromVariant(cell(row, 4)), Money::parse(u(cases[row].exact)));
+        EXPECT_EQ(Money::fromVariant(cell(row, 6)), yen(cases[row].amount));
+        EXPECT_EQ(grid()->text(row, 4), u(cases[row].shownDecimals));
+    }
+    w.cmd登録->click();
+    static_cast<widgets::PictureButton*>(w.registerPanel->choiceButton(2))->click();
+    ASSERT_EQ(t.messages().shown.last().kind, u("完了"));
+    db::Query posted = t->DataDb.query(
+        u("SELECT \"数量\" FROM \"顧客元帳\" WHERE \"伝票区分\" = 1 ORDER BY \"行番号\""));
+    for (int row = 0; row < n; ++row) {
+        SCOPED_TRACE(cases[row].typed);
+        ASSERT_TRUE(posted.next());
+        EXPECT_EQ(Money::fromVariant(posted.value(0)), Money::parse(u(cases[row].exact)));
+    }
+
+    t->settings.DecimalUseSetting = u("単価");
+    Uden& whole = open();
+    whole.txt伝票番号->setText(u("1"));
+    whole.Read売上伝票();
+    for (int row = 0; row < n; ++row) {
+        SCOPED_TRACE(cases[row].typed);
+        EXPECT_EQ(Money::fromVariant(cell(row, 4)), Money::parse(u(cases[row].exact)));
+        EXPECT_EQ(Money::fromVariant(cell(row, 6)), yen(cases[row].amount));
+        EXPECT_EQ(grid()->text(row, 4), u(cases[row].shownWhole));
+    }
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
 TEST_F(UdenLinesTest, payment_button_and_receipt_block) {
     Uden& w = open();
     w.cmd入金->click();

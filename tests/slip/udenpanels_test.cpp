@@ -75,7 +75,7 @@ TEST_F(UdenPanelsTest, registering_shows_its_completion_after_the_busy_panel_is_
     w.cmb顧客名->setText(u("山田商店"));
     SlipLine apple;
     apple.商品名 = u("りんご");
-    apple.数量 = 2;
+    apple.数量 = Money::fromYen(2);
     apple.単価 = Money::fromYen(100);
     apple.金額 = Money::fromYen(200);
     ASSERT_TRUE(WriteSlipLines(t->WorkDb, {apple}));

@@ -37,11 +37,11 @@ protected:
         s.cmb顧客名 = "山田商店";
         s.cmb敬称 = "様";
         s.lines[0].商品名 = "りんご";
-        s.lines[0].数量 = 2;
+        s.lines[0].数量 = Money::fromYen(2);
         s.lines[0].単価 = Money::fromYen(120);
         s.lines[0].金額 = Money::fromYen(240);
         s.lines[2].商品名 = "みかん";
-        s.lines[2].数量 = 1.5;
+        s.lines[2].数量 = Money::parse("1.5");
         s.lines[2].単価 = Money::fromYen(300);
         s.lines[2].金額 = Money::fromYen(450);
         openOn(s);
@@ -104,6 +104,36 @@ TEST_F(UdenPrintTest, undated_print_prints_without_date_then_registers) {
     EXPECT_EQ(target.printed[0].page(0).textOf("txt商品名"), "りんご");
     EXPECT_GT(ledgerRows(), 0);
     EXPECT_EQ(screen->cmb顧客名->text(), "") << "the screen is cleared for the next slip";
+}
+
+// The date style saved in the settings while the slip is open is the one its prints use,
+// either way round: the pre-printed slip and the blank-A4 note both print the date, in the
+// new style.
+TEST_F(UdenPrintTest, a_print_uses_the_date_style_in_force_when_it_prints) {
+    const struct {
+        const char* opened;
+        const char* saved;
+        const char* d610;
+        const char* da4;
+    } cases[] = {{"西暦", "和暦", "R 06/05/20", "令和 06年05月20日"},
+                 {"和暦", "西暦", "2024/05/20", "24/05/20"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened);
+        t->settings.EraDisplaySetting = c.opened;
+        screen->Forminit();  // the slip's date boxes as the screen opened in that style
+        t->settings.EraDisplaySetting = c.saved;  // as the settings screen's save reloads it
+        for (const QString paper : {"D-610", "A4白紙"}) {
+            SCOPED_TRACE(paper.toStdString());
+            target.previews.clear();
+            choose(Choice::Preview, paper);
+            ASSERT_EQ(target.previews.size(), 1);
+            const report::Page& page = target.previews[0].page(0);
+            if (paper == "D-610")
+                EXPECT_EQ(page.textOf("txt日付"), c.d610);
+            else
+                EXPECT_EQ(page.textOf("txtCday"), c.da4);
+        }
+    }
 }
 
 }  // namespace

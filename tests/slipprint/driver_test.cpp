@@ -24,7 +24,7 @@ protected:
         slip::EnsureSlipWorkTables(t->WorkDb);
         slip::ClearSlipLines(t->WorkDb);
         screen.txt伝票番号 = "1234567";
-        screen.txt日付 = "26/12/17";
+        screen.slipDate = QDate(2026, 12, 17);
         screen.txt郵便番号 = "1500001";
         screen.cmb顧客名 = "山田商店";
         screen.cmb敬称 = "様";
@@ -232,13 +232,14 @@ TEST_F(Drivers, receipt_fields_of_the_stub) {
     name({1});
     screen.num領収証金額 = Money();
     screen.num領収証番号 = Money::fromYen(42);
-    screen.Dt領収証日付 = "26/12/20";
+    screen.receiptDate = QDate(2026, 12, 20);
     screen.cmb但書 = "お品代として";
+    setForm("D620", {{"領収書番号印刷", 0}});
     print("D-620", true, true);
     const layouts::SlipPrintHeader& h = printContext.slip;
     EXPECT_EQ(h.ReceiptAmount, "13,200") << "an amount of 0 takes the slip total";
     EXPECT_EQ(h.Proviso, "お品代として");
-    EXPECT_EQ(h.ReceiptNo, "") << "receipt numbers are off by default";
+    EXPECT_EQ(h.ReceiptNo, "") << "receipt numbers off";
     EXPECT_EQ(h.ReceiptDate, "");
 
     setForm("D620", {{"領収書番号印刷", 1}});

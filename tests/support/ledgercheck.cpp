@@ -99,8 +99,8 @@ struct PeriodTax {
 };
 
 bool isInvoiceLine(const LedgerRow& r) {
-    return r.kind == 1 && r.timing == QStringLiteral("請求書") && !r.exempt && r.amount &&
-           (r.taxMode == QStringLiteral("外税") || r.taxMode == QStringLiteral("内税"));
+    return r.kind == 1 && r.timing == QStringLiteral("請求書") && !r.exempt && !r.exemptNull &&
+           r.amount && (r.taxMode == QStringLiteral("外税") || r.taxMode == QStringLiteral("内税"));
 }
 
 // Closing day 0 and 31 give the same month-end periods.

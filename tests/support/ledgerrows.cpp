@@ -24,7 +24,7 @@ void insertRow(core::Context& ctx, const LedgerRow& r) {
         {r.billName, r.billGroup.isNull() ? QStringLiteral("") : r.billGroup, toDbDateTime(r.at),
          r.slip ? QVariant(*r.slip) : QVariant(), r.kind, r.line, money(r.amount), money(r.paid),
          text(r.taxMode), text(r.timing), money(r.balance), text(r.product), money(r.innerTax),
-         r.exempt ? 1 : 0, text(r.origin)});
+         r.exemptNull ? QVariant() : QVariant(r.exempt ? 1 : 0), text(r.origin)});
     ASSERT_TRUE(ok) << ctx.DataDb.lastError().toStdString();
 }
 
@@ -64,6 +64,7 @@ QList<LedgerRow> ledgerRows(core::Context& ctx, const QString& billName) {
         r.product = q.value(11).toString();
         r.innerTax = Money::fromVariant(q.value(12));
         r.exempt = q.value(13).toBool();
+        r.exemptNull = !q.value(13).isValid();
         r.origin = q.value(14).toString();
         rows.append(r);
     }

@@ -36,6 +36,7 @@ struct LedgerRow {
     QString product{};
     std::optional<Money> innerTax{};
     bool exempt = false;
+    bool exemptNull = false;  // 非課税 Null: neither exempt nor taxable, so taxed nowhere
     QString origin{};
 };
 

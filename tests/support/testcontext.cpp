@@ -1,15 +1,14 @@
 #include "support/testcontext.h"
 
+#include <QDir>
+
 #include "core/companysettings.h"
 #include "core/schemaupgrade.h"
 #include "core/shippedfiles.h"
 
-#include <QDir>
-
 namespace rivo::test {
 
-TestContext::TestContext(bool open)
-    : m_now(QDate(2026, 12, 17), QTime(10, 0, 0)) {
+TestContext::TestContext(bool open) : m_now(QDate(2026, 12, 17), QTime(10, 0, 0)) {
     m_folder = m_dir.path() + QStringLiteral("/販売 Rivo");
     QDir().mkpath(m_folder);
     m_ctx = std::make_unique<core::Context>(m_folder);
@@ -21,11 +20,13 @@ TestContext::TestContext(bool open)
         QDir().mkpath(m_ctx->paths.DataFolder);
         core::createPostalDatabase(m_ctx->paths.PostalDbPath);
         m_ctx->openDatabases();
-        // Each test states the settings and code lists it relies on, so the shop starts blank:
-        // without the starting settings and code lists a new data file ships with (the
-        // upgrade below writes a settings row holding only the version).
+        // Each test states the settings, code lists and form rows it relies on, so the shop
+        // starts blank: without the starting settings, code lists and print-form rows a new
+        // data file ships with (the upgrade below writes a settings row holding only the
+        // version).
         m_ctx->DataDb.exec(QStringLiteral("DELETE FROM \"自社情報\""));
         m_ctx->DataDb.exec(QStringLiteral("DELETE FROM \"コードマスタ\""));
+        m_ctx->DataDb.exec(QStringLiteral("DELETE FROM \"印刷フォーム\""));
         core::CreateNewTable(*m_ctx);
         core::LoadJisyaInfo(*m_ctx);
     }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <memory>
+
 #include "core/context.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedmessagesink.h"
-
-#include <QDateTime>
-#include <QTemporaryDir>
-
-#include <memory>
 
 namespace rivo::test {
 

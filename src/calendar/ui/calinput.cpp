@@ -50,6 +50,7 @@ CalInput::CalInput(core::AppShell& shell, lookup::Lookups& lookups)
     wireEvents();
     m_register = new CalInputRegisterPanel(*this, m_ctx, lookups);
     load();
+    watchEntries(panel());
 }
 
 CalInput::~CalInput() {
@@ -76,7 +77,11 @@ void CalInput::activated() {
     m_register->loadHandedSlip(handed);
 }
 
-void CalInput::recordShownNumber() { m_shownNumber = txt伝票番号->text(); }
+void CalInput::recordShownNumber() {
+    m_shownNumber = txt伝票番号->text();
+    // The screen now shows a cleared or a stored slip.
+    entriesSettled();
+}
 
 void CalInput::escapePressed() {
     if (!SelEnt->isVisible()) {
@@ -92,7 +97,8 @@ void CalInput::Forminit() {
     DD商品名->refresh();
     Cn商品詳細->setTwipsGeometry(1680, 660, 7515, 2895);
     SelEnt->setTwipsGeometry(2280, 3900, 2835, 1890);
-    Cn日付マーク->setTwipsGeometry(3600, 3000, 5250, 3840);
+    // Tall enough for the close button's whole height under the quantity row.
+    Cn日付マーク->setTwipsGeometry(3600, 3000, 5250, 4140);
 
     const QString era = m_ctx.settings.EraDisplaySetting;
     const bool western = text::isWesternEra(era);

@@ -6,6 +6,7 @@
 #include "calendar/calendarworktable.h"
 #include "calendar/rowpatterns.h"
 #include "calendarslip/calendarslipview.h"
+#include "core/ui/customertabs.h"
 #include "core/ui/screenwindow.h"
 
 class QCheckBox;
@@ -27,7 +28,6 @@ class ProductDetailPanel;
 }
 namespace rivo::lookup {
 class Lookups;
-struct CustomerBlockBoxes;
 }  // namespace rivo::lookup
 namespace rivo::widgets {
 class BusyPanel;
@@ -49,7 +49,9 @@ class DayMarkPanel;
 
 // The sales calendar: one customer's deliveries of one period as five product rows by day
 // columns. It lays out the controls and runs the calendar's core operations on their events.
-class CalInput : public core::ScreenWindow, public calendarslip::CalendarSlipView {
+class CalInput : public core::ScreenWindow,
+                 public calendarslip::CalendarSlipView,
+                 public core::CustomerTabs {
     Q_OBJECT
 public:
     CalInput(core::AppShell& shell, lookup::Lookups& lookups);
@@ -92,6 +94,8 @@ public:
     void cellDoubleClicked();
     void gridKeyDown(int& key);
     void gridFocusIn();
+    void followIme();
+    void wireCustomerKeys();
 
     const CalendarDays& days() const { return m_days; }
     CalInputRegisterPanel& registerPanel() { return *m_register; }
@@ -130,9 +134,7 @@ private:
     void closingDayLeft();
     void groupLeft();
     void chooseCustomer();
-    void showCustomer();
     void postalCodeLeft();
-    lookup::CustomerBlockBoxes customerBlock() const;
     void readCodeLists();
     void fillCode(widgets::ComboBox* combo, const QString& kind);
     std::optional<int> closingDay() const;
@@ -164,35 +166,10 @@ public:
     widgets::PictureButton* cmd次番号 = nullptr;
     widgets::TextBox* txt伝票番号 = nullptr;
     widgets::DateBox* txt日付 = nullptr;
-    widgets::ComboBox* cmb担当 = nullptr;
     widgets::PictureButton* cmdHint = nullptr;
     widgets::TextBox* txtTime = nullptr;
 
     QWidget* customerRow = nullptr;
-    widgets::ComboBox* cmb顧客名 = nullptr;
-    widgets::ComboBox* cmb敬称 = nullptr;
-    widgets::TabControl* SSTab1 = nullptr;
-    widgets::ComboBox* cmbグループ名 = nullptr;
-    widgets::TextBox* txtふりがな = nullptr;
-    widgets::TextBox* txt郵便番号 = nullptr;
-    widgets::TextBox* txt住所1 = nullptr;
-    widgets::TextBox* txt住所2 = nullptr;
-    widgets::PictureButton* cmd郵便 = nullptr;
-    widgets::NumberBox* txt入金 = nullptr;
-    widgets::DateBox* txt入金日付 = nullptr;
-    widgets::PictureButton* cmd入金 = nullptr;
-    widgets::TextBox* txt電話番号 = nullptr;
-    widgets::TextBox* txtFAX = nullptr;
-    widgets::TextBox* txtMail = nullptr;
-    widgets::TextBox* txt印刷名称 = nullptr;
-    QCheckBox* Chk顧客クイック = nullptr;
-    widgets::ComboBox* cmb顧客区分 = nullptr;
-    widgets::ComboBox* cmb税区分 = nullptr;
-    widgets::ComboBox* cmb税端数 = nullptr;
-    widgets::ComboBox* cmb税処理 = nullptr;
-    widgets::NumberBox* txt締日 = nullptr;
-    widgets::TextBox* txt請求先 = nullptr;
-    widgets::TextBox* txt請求先グループ名 = nullptr;
     widgets::PictureButton* cmd請求先参照 = nullptr;
     QPlainTextEdit* txt備考 = nullptr;
     widgets::PictureButton* cmd備考 = nullptr;
@@ -232,6 +209,7 @@ public:
     DayMarkPanel* Cn日付マーク = nullptr;
     widgets::DateBox* Dt領収証日付 = nullptr;
     widgets::NumberBox* num領収証金額 = nullptr;
+    QLabel* lbl入金額 = nullptr;  // the payment beside the receipt amount, before printing
     widgets::NumberBox* num領収書番号MAX = nullptr;
     widgets::ComboBox* cmb但書 = nullptr;
 };

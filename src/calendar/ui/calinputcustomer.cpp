@@ -29,12 +29,6 @@ namespace {
 
 constexpr int kNameLimit = 50;  // bytes of a customer name
 
-const QStringList kTaxModes = {QStringLiteral("外税"), QStringLiteral("内税"),
-                               QStringLiteral("非課税")};
-const QStringList kTaxRoundings = {QStringLiteral("切り捨て"), QStringLiteral("四捨五入"),
-                                   QStringLiteral("切り上げ")};
-const QStringList kTaxTimings = {QStringLiteral("伝票"), QStringLiteral("請求書")};
-
 }  // namespace
 
 void CalInput::wireEvents() {
@@ -92,6 +86,30 @@ void CalInput::wireEvents() {
     connect(Grid明細, &grid::DataGrid::keyDown, this,
             [this](int& key, Qt::KeyboardModifiers) { gridKeyDown(key); });
     connect(Grid明細, &grid::DataGrid::focusIn, this, &CalInput::gridFocusIn);
+    connect(Grid明細, &grid::DataGrid::rowColChange, this, &CalInput::followIme);
+    wireCustomerKeys();
+}
+
+void CalInput::wireCustomerKeys() {
+    // Enter or Right moves on through the block, Left back; leaving a box runs its own step
+    // (leaving the customer box loads the customer).
+    const auto isEnter = [](int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; };
+    const auto moves = [this, isEnter](widgets::ComboBox* box, QWidget* next, QWidget* back) {
+        connect(box, &widgets::ComboBox::keyDown, this, [=, this](int key) {
+            // Enter on an empty box with a list takes the list's first entry.
+            if (isEnter(key) && (box == cmb担当 || box == cmb敬称) && box->text().isEmpty() &&
+                box->count() > 0)
+                box->setText(box->itemText(0));
+            if (isEnter(key) || key == Qt::Key_Right)
+                next->setFocus();
+            else if (key == Qt::Key_Left && back)
+                back->setFocus();
+        });
+    };
+    moves(cmb担当, cmb顧客名, txt日付);
+    moves(cmbグループ名, cmb顧客名, cmb担当);
+    moves(cmb顧客名, txtふりがな, nullptr);
+    moves(cmb敬称, txt郵便番号, txtふりがな);
 }
 
 void CalInput::fillCode(widgets::ComboBox* combo, const QString& kind) {
@@ -126,26 +144,11 @@ void CalInput::groupLeft() {
 }
 
 void CalInput::Clear個人情報_売上伝票() {
-    for (widgets::TextBox* box : {txtふりがな, txt住所1, txt住所2, txt電話番号, txt郵便番号})
-        box->clear();
-    for (widgets::ComboBox* combo :
-         {cmb敬称, cmb顧客名, cmb顧客区分, cmb税区分, cmb税端数, cmb担当})
-        combo->setText(QString());
-    txt請求先->clear();
-    cmb税処理->setText(QString());
-    txt締日->clearValue();
-    txt入金->clearValue();
+    core::clearCustomer(*this, m_ctx.settings, core::GroupBox::Typed);
+    // Emptying the customer here also empties the receipt it would have printed.
     Dt領収証日付->clearValue();
     num領収証金額->clearValue();
     num領収書番号MAX->clearValue();
-    Chk顧客クイック->setChecked(m_ctx.settings.CustomerQuick);
-    for (widgets::TextBox* box : {txtFAX, txtMail, txt印刷名称, txt請求先グループ名}) box->clear();
-    cmb税区分->setItems(kTaxModes);
-    cmb税区分->setText(m_ctx.settings.TaxModeSetting);
-    cmb税端数->setItems(kTaxRoundings);
-    cmb税端数->setText(m_ctx.settings.TaxRoundingSetting);
-    cmb税処理->setItems(kTaxTimings);
-    cmb税処理->setText(m_ctx.settings.TaxTimingSetting);
 }
 
 void CalInput::chooseCustomer() {
@@ -157,61 +160,22 @@ void CalInput::chooseCustomer() {
     }
     const QDate reference = txt日付->value().value_or(m_ctx.today());
     if (FindCalendarCustomer(m_ctx, name, cmbグループ名->text())) {
-        showCustomer();
+        core::showCustomer(*this, m_ctx.CurrentCustomer, core::GroupBox::Typed);
         SetDays(closingDay(), reference);
+        // The customer's tax choices decide the totals shown, as choosing them by hand does.
+        Calcカレンダ明細();
     } else {
         num指定数量->setValue(std::int64_t(1));
         if (closingDay() && !txt日付->isEmpty()) SetDays(closingDay(), reference);
     }
 }
 
-void CalInput::showCustomer() {
-    const core::CustomerInfo& c = m_ctx.CurrentCustomer;
-    txtふりがな->setText(c.ふりがな);
-    txt住所1->setText(c.住所1);
-    txt住所2->setText(c.住所2);
-    txt電話番号->setText(c.電話番号);
-    txt郵便番号->setText(c.郵便番号);
-    cmb敬称->setText(c.敬称);
-    cmb顧客区分->setText(c.顧客区分);
-    cmb税区分->setText(c.税区分);
-    cmb税端数->setText(c.税端数);
-    cmb税処理->setText(c.税処理);
-    txtMail->setText(c.Email);
-    txtFAX->setText(c.fax);
-    txt印刷名称->setText(c.印刷名称);
-    Chk顧客クイック->setChecked(c.クイック);
-    txt請求先->setText(c.請求先名);
-    // The billing group goes with the billing name, so the slip is booked to one target.
-    txt請求先グループ名->setText(c.請求先グループ名);
-    if (c.締日 == 0)
-        txt締日->clearValue();
-    else
-        txt締日->setValue(std::int64_t(c.締日));
-}
+void CalInput::cmd顧客参照_Click() { lookup::LookUpBlockCustomer(m_ctx, m_lookups, *this); }
 
-lookup::CustomerBlockBoxes CalInput::customerBlock() const {
-    return {.name = cmb顧客名,
-            .group = cmbグループ名,
-            .honorific = cmb敬称,
-            .billingName = txt請求先,
-            .billingGroup = txt請求先グループ名,
-            .postalCode = txt郵便番号,
-            .address1 = txt住所1};
-}
+void CalInput::cmd請求先参照_Click() { lookup::LookUpBlockBillingTarget(m_ctx, m_lookups, *this); }
 
-void CalInput::cmd顧客参照_Click() {
-    lookup::LookUpBlockCustomer(m_ctx, m_lookups, customerBlock());
-}
+void CalInput::cmd郵便_Click() { lookup::PickBlockPostalAddress(m_ctx, m_lookups, *this); }
 
-void CalInput::cmd請求先参照_Click() {
-    lookup::LookUpBlockBillingTarget(m_ctx, m_lookups, customerBlock());
-}
-
-void CalInput::cmd郵便_Click() {
-    lookup::PickBlockPostalAddress(m_ctx, m_lookups, customerBlock());
-}
-
-void CalInput::postalCodeLeft() { lookup::FillBlockAddressFromPostalCode(m_ctx, customerBlock()); }
+void CalInput::postalCodeLeft() { lookup::FillBlockAddressFromPostalCode(m_ctx, *this); }
 
 }  // namespace rivo::calendar

@@ -61,21 +61,9 @@ void CalInput::buildHeader() {
 }
 
 void CalInput::buildTabs() {
-    core::CustomerTabs block = core::buildCustomerTabs(panel());
-    SSTab1 = block.SSTab1;
-    cmbグループ名 = block.cmbグループ名;
-    txtふりがな = block.txtふりがな;
-    txt郵便番号 = block.txt郵便番号;
-    txt住所1 = block.txt住所1;
-    cmd郵便 = block.cmd郵便;
-    txt住所2 = block.txt住所2;
-    txt入金日付 = block.txt入金日付;
-    txt入金 = block.txt入金;
-    cmd入金 = block.cmd入金;
-    using R = core::CustomerTabs;
-    const int r1 = R::r1, r2 = R::r2, r3 = R::r3, r4 = R::r4;
+    core::buildCustomerTabs(*this, panel());
 
-    QWidget* p = block.pages[1];
+    QWidget* p = pages[1];
     cmd請求先参照 = pictureButton(p, QStringLiteral("cmd請求先参照"), QStringLiteral("請求先"),
                                   QStyle::SP_FileDialogContentsView, 10620, r1 - 60, 1080, 450);
     cmd請求先参照->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -106,7 +94,7 @@ void CalInput::buildTabs() {
     panelCaption(p, QStringLiteral("E-Mail"), 5100, r4, 1080);
     txtMail = placed(new widgets::TextBox, p, QStringLiteral("txtMail"), 6240, r4, 4140);
 
-    p = block.pages[2];
+    p = pages[2];
     panelCaption(p, QStringLiteral("請 求 先"), 120, r2, 1080);
     txt請求先 = placed(new widgets::TextBox, p, QStringLiteral("txt請求先"), 1260, r2, 3240);
     panelCaption(p, QStringLiteral("請求先グループ名"), 4680, r2, 1980);
@@ -242,6 +230,9 @@ void CalInput::buildPanels() {
                                     QStringLiteral("Lbl領収書番号印刷"));
     Dt領収証日付 = Cn但書->Dt領収証日付;
     num領収証金額 = Cn但書->num領収証金額;
+    lbl入金額 = core::panelLabel(QString(), Cn但書->inner);
+    lbl入金額->setObjectName(QStringLiteral("lbl入金額"));
+    widgets::placeTwips(lbl入金額, 3300, 1340, 1695, 345);
     num領収書番号MAX = Cn但書->number;
     cmb但書 = Cn但書->cmb但書;
     Cn日付マーク = new DayMarkPanel(panel());

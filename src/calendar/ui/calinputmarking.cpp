@@ -2,6 +2,7 @@
 // the product column's input method) and the quick-marking panel over the current row.
 #include "calendar/daycell.h"
 #include "calendar/rowpatterns.h"
+#include "calendar/typedproduct.h"
 #include "calendar/ui/calinput.h"
 #include "calendar/ui/daymarkpanel.h"
 #include "core/context.h"
@@ -45,7 +46,10 @@ void CalInput::beforeDayUpdate(int col, QVariant& value, bool& cancel) {
     // what it held.
     const auto parsed = ParseDayCell(value);
     if (!parsed) {
-        widgets::beep();
+        Grid明細->refuseCell(
+            QStringLiteral("日の欄には %1 から %2 までの整数が入ります。前の値のままです。")
+                .arg(kDayMin)
+                .arg(kDayMax));
         cancel = true;
         return;
     }
@@ -59,9 +63,10 @@ void CalInput::cellEdited(int col) {
         Grid明細->setColumnFontSize(col, DayCellEdited(row, col - kFirstDayPos));
         Grid明細->setCurrentValue(col, row[col]);
     }
+    // A typed name takes the master's product as a picked one does.
+    if (col == kPos商品名) FillTypedProduct(m_ctx, row);
     RecalcRow(row);
-    Grid明細->setCurrentValue(kPos数量計, row[kPos数量計]);
-    Grid明細->setCurrentValue(kPos金額, row[kPos金額]);
+    showRow(row);
     Grid明細->commitEdit();
     Calcカレンダ明細();
 }
@@ -81,7 +86,13 @@ void CalInput::gridKeyDown(int& key) {
     key = 0;
 }
 
+void CalInput::followIme() {
+    // The product column takes Japanese names; every other column takes numbers.
+    core::SetImeOpen(shell(), Grid明細, Grid明細->col() == kPos商品名);
+}
+
 void CalInput::gridFocusIn() {
+    followIme();
     if (cmb敬称->text().isEmpty() && cmb敬称->count() > 0) cmb敬称->setText(cmb敬称->itemText(0));
 }
 

@@ -1,6 +1,7 @@
 #include "calendar/ui/calinputregisterpanel.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include "calendar/rowpatterns.h"
@@ -9,6 +10,7 @@
 #include "calendarslip/calendarreadback.h"
 #include "calendarslip/calendarregistration.h"
 #include "calendarslip/calendarslipprint.h"
+#include "calendarslip/receiptamount.h"
 #include "core/context.h"
 #include "core/counters.h"
 #include "core/messages/showmsg.h"
@@ -20,6 +22,7 @@
 #include "layouts/frame/receiptpanelplan.h"
 #include "lookup/common/lookups.h"
 #include "platform/grid/datagrid.h"
+#include "platform/text/numberformat.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
 #include "platform/widgets/numberbox.h"
@@ -47,6 +50,8 @@ CalInputRegisterPanel::CalInputRegisterPanel(CalInput& screen, core::Context& ct
     connect(s.txt伝票番号, &widgets::TextBox::left, this, &CalInputRegisterPanel::numberLeft);
     connect(s.cmd入金, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd入金_Click);
     connect(s.txt入金日付, &widgets::DateBox::left, this, &CalInputRegisterPanel::paymentDateLeft);
+    connect(s.txt入金, &widgets::NumberBox::valueChanged, this,
+            &CalInputRegisterPanel::paymentChanged);
     connect(s.cmd備考, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd備考_Click);
 }
 
@@ -228,6 +233,17 @@ void CalInputRegisterPanel::paymentDateLeft() {
     CalInput& s = m_screen;
     if (!s.txt入金日付->isEmpty() && s.Dt領収証日付->isEmpty())
         s.Dt領収証日付->setValue(s.txt入金日付->value());
+}
+
+void CalInputRegisterPanel::paymentChanged() {
+    CalInput& s = m_screen;
+    const std::optional<Money> payment = s.txt入金->value();
+    s.num領収証金額->setValue(
+        calendarslip::ReceiptAmountAfterPayment(s.num領収証金額->value(), m_payment, payment));
+    m_payment = payment;
+    s.lbl入金額->setText(payment ? QStringLiteral("入金 ") +
+                                       text::formatNumber(*payment, QStringLiteral("#,##0"))
+                                 : QString());
 }
 
 void CalInputRegisterPanel::cmd備考_Click() {

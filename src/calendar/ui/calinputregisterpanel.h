@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
+
+#include "platform/types/money.h"
 
 namespace rivo::core {
 class Context;
@@ -31,6 +34,8 @@ public:
     void numberLeft();
     void cmd入金_Click();
     void paymentDateLeft();
+    // A receipt amount filled from the payment follows it; the receipt block shows both.
+    void paymentChanged();
     void cmd備考_Click();
     // A number handed over by the sales list, or the batch run's slip: read back, and printed
     // when the batch asks.
@@ -54,6 +59,7 @@ private:
     CalInput& m_screen;
     core::Context& m_ctx;
     lookup::Lookups& m_lookups;
+    std::optional<Money> m_payment;  // the payment the receipt amount was last compared with
 };
 
 }  // namespace rivo::calendar

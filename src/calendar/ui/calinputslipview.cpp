@@ -7,6 +7,7 @@
 #include "calendar/ui/calinput.h"
 #include "calendarslip/calendarslip.h"
 #include "core/context.h"
+#include "core/customerblock.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/busypanel.h"
 #include "platform/widgets/combobox.h"
@@ -38,27 +39,9 @@ calendarslip::CalendarSlip CalInput::slip() const {
     s.txt伝票番号 = txt伝票番号->text();
     s.txt日付 = dateOf(txt日付);
     s.txtTime = txtTime->text();
-    s.cmb顧客名 = cmb顧客名->text();
-    s.cmbグループ名 = cmbグループ名->text();
-    s.txt請求先 = txt請求先->text();
-    s.txt請求先グループ名 = txt請求先グループ名->text();
+    static_cast<core::CustomerBlock&>(s) = core::readCustomer(*this);
     s.cmb担当 = cmb担当->text();
-    s.cmb敬称 = cmb敬称->text();
-    s.cmb顧客区分 = cmb顧客区分->text();
-    s.cmb税区分 = cmb税区分->text();
-    s.cmb税端数 = cmb税端数->text();
-    s.cmb税処理 = cmb税処理->text();
     s.txt備考 = txt備考->toPlainText();
-    s.txt印刷名称 = txt印刷名称->text();
-    s.txtふりがな = txtふりがな->text();
-    s.txt郵便番号 = txt郵便番号->text();
-    s.txt住所1 = txt住所1->text();
-    s.txt住所2 = txt住所2->text();
-    s.txt電話番号 = txt電話番号->text();
-    s.txtFAX = txtFAX->text();
-    s.txtMail = txtMail->text();
-    s.txt締日 = txt締日->text();
-    s.Chk顧客クイック = Chk顧客クイック->isChecked();
     s.txt税抜計 = txt税抜計->text();
     s.txt税計 = txt税計->text();
     s.txt合計 = txt合計->text();
@@ -82,27 +65,9 @@ void CalInput::setSlip(const calendarslip::CalendarSlip& s) {
     txt伝票番号->setText(s.txt伝票番号);
     setDate(txt日付, s.txt日付);
     txtTime->setText(s.txtTime);
-    cmbグループ名->setText(s.cmbグループ名);
-    cmb顧客名->setText(s.cmb顧客名);
-    txt請求先->setText(s.txt請求先);
-    txt請求先グループ名->setText(s.txt請求先グループ名);
+    core::showCustomerBlock(*this, s);
     cmb担当->setText(s.cmb担当);
-    cmb敬称->setText(s.cmb敬称);
-    cmb顧客区分->setText(s.cmb顧客区分);
-    cmb税区分->setText(s.cmb税区分);
-    cmb税端数->setText(s.cmb税端数);
-    cmb税処理->setText(s.cmb税処理);
     txt備考->setPlainText(s.txt備考);
-    txt印刷名称->setText(s.txt印刷名称);
-    txtふりがな->setText(s.txtふりがな);
-    txt郵便番号->setText(s.txt郵便番号);
-    txt住所1->setText(s.txt住所1);
-    txt住所2->setText(s.txt住所2);
-    txt電話番号->setText(s.txt電話番号);
-    txtFAX->setText(s.txtFAX);
-    txtMail->setText(s.txtMail);
-    setNumber(txt締日, s.txt締日);
-    Chk顧客クイック->setChecked(s.Chk顧客クイック);
     setNumber(txt入金, s.txt入金);
     setDate(txt入金日付, s.txt入金日付);
     setNumber(num領収書番号MAX, s.num領収書番号MAX);

@@ -1,6 +1,5 @@
 #include "calendar/ui/daymarkpanel.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -13,6 +12,7 @@
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/optionarray.h"
 #include "platform/widgets/picturebutton.h"
+#include "platform/widgets/standardicons.h"
 #include "platform/widgets/textbox.h"
 #include "platform/widgets/twips.h"
 
@@ -30,7 +30,7 @@ widgets::PictureButton* button(QWidget* parent, const QString& name, const QStri
                                QStyle::StandardPixmap picture, int left, int top) {
     auto* b = new widgets::PictureButton(caption, parent);
     b->setObjectName(name);
-    b->setPicture(QApplication::style()->standardIcon(picture));
+    b->setPicture(widgets::standardIcon(picture));
     b->setFont(widgets::layoutFont(widgets::kPGothic, 9.75));
     widgets::placeTwips(b, left, top, 1200, 780);
     return b;
@@ -82,7 +82,7 @@ DayMarkPanel::DayMarkPanel(QWidget* parent) : widgets::Frame3D(parent, Bevel::Ra
     cmdマーク設定閉じる =
         button(this, QStringLiteral("cmdマーク設定閉じる"), QStringLiteral("閉じる"),
                QStyle::SP_DialogCloseButton, 3900, 3240);
-    setTwipsGeometry(3600, 3000, 5250, 3840);
+    setTwipsGeometry(3600, 3000, 5250, 4140);
     hide();
 }
 

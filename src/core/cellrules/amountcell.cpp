@@ -20,4 +20,8 @@ AmountRule settleAmount(const std::optional<Money>& amount, bool showZero) {
     return {amount, false};
 }
 
+QString AmountRefusedNotice() {
+    return QStringLiteral("入るのは -999,999,999 から 999,999,999 までの数値です。");
+}
+
 }  // namespace rivo::core

@@ -23,4 +23,7 @@ struct AmountRule {
 };
 AmountRule settleAmount(const std::optional<Money>& amount, bool showZero);
 
+// What the screen says beside an amount cell whose typed text it did not take.
+QString AmountRefusedNotice();
+
 }  // namespace rivo::core

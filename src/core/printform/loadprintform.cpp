@@ -1,6 +1,9 @@
 #include "core/printform/loadprintform.h"
 
+#include <functional>
+
 #include "core/context.h"
+#include "core/printform/printformdefaults.h"
 #include "platform/db/query.h"
 
 namespace rivo::core {
@@ -66,11 +69,20 @@ const Column<bool> kFlags[] = {
 // A Null or missing column takes the loader's default, so a layout never prints with a
 // zero font size or its switches all off.
 template <typename T, std::size_t N>
-void copyColumns(const db::Query& row, const Column<T> (&columns)[N], const R& defaults, R& slot) {
+void copyColumns(const std::function<QVariant(const QString&)>& column,
+                 const Column<T> (&columns)[N], const R& defaults, R& slot) {
     for (const Column<T>& c : columns) {
-        const QVariant v = row.value(QString::fromUtf16(c.name));
-        slot.*c.field = v.isValid() ? v.value<T>() : defaults.*c.field;
+        const QVariant v = column(QString::fromUtf16(c.name));
+        slot.*c.field = v.isValid() && !v.isNull() ? v.value<T>() : defaults.*c.field;
     }
+}
+
+void copyRow(const std::function<QVariant(const QString&)>& column, R& slot) {
+    const R defaults = R::nullDefaults();
+    copyColumns(column, kTexts, defaults, slot);
+    copyColumns(column, kInts, defaults, slot);
+    copyColumns(column, kNumbers, defaults, slot);
+    copyColumns(column, kFlags, defaults, slot);
 }
 
 }  // namespace
@@ -82,18 +94,22 @@ int LoadPrintForm(Context& ctx, const QString& code) {
         QStringLiteral("SELECT * FROM \"印刷フォーム\" WHERE \"型番\" = ? ORDER BY rowid"), {code});
     if (!q.ok()) return slot;
 
-    const R defaults = R::nullDefaults();
     R& record = ctx.printForms.slot(slot);
     if (!q.next()) {
-        // No stored row yet: print with the defaults, and keep the slot for this code.
-        record = defaults;
+        // No stored row yet: print with the form's defaults, the row its dialog would store.
+        const db::FieldValues row =
+            DefaultPrintFormRow(code).value_or(db::FieldValues{{QStringLiteral("型番"), code}});
+        copyRow(
+            [&row](const QString& name) {
+                for (const auto& [column, value] : row)
+                    if (column == name) return value;
+                return QVariant();
+            },
+            record);
         record.型番 = code;
         return slot;
     }
-    copyColumns(q, kTexts, defaults, record);
-    copyColumns(q, kInts, defaults, record);
-    copyColumns(q, kNumbers, defaults, record);
-    copyColumns(q, kFlags, defaults, record);
+    copyRow([&q](const QString& name) { return q.value(name); }, record);
     return slot;
 }
 

@@ -1,8 +1,12 @@
 #include "core/ui/customertabs.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QStringList>
 
+#include "core/companysettings.h"
+#include "core/customerblock.h"
+#include "core/customerinfo.h"
 #include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
 #include "platform/widgets/colors.h"
@@ -16,9 +20,18 @@
 
 namespace rivo::core {
 
-CustomerTabs buildCustomerTabs(QWidget* panel) {
+namespace {
+
+const QStringList kTaxModes = {QStringLiteral("外税"), QStringLiteral("内税"),
+                               QStringLiteral("非課税")};
+const QStringList kTaxRoundings = {QStringLiteral("切り捨て"), QStringLiteral("四捨五入"),
+                                   QStringLiteral("切り上げ")};
+const QStringList kTaxTimings = {QStringLiteral("伝票"), QStringLiteral("請求書")};
+
+}  // namespace
+
+void buildCustomerTabs(CustomerTabs& t, QWidget* panel) {
     using R = CustomerTabs;
-    CustomerTabs t;
     t.SSTab1 = new widgets::TabControl(panel);
     t.SSTab1->setObjectName(QStringLiteral("SSTab1"));
     t.SSTab1->setFont(widgets::layoutFont(widgets::kPGothic, 11.25));
@@ -64,7 +77,101 @@ CustomerTabs buildCustomerTabs(QWidget* panel) {
                        900, 960, 1800);
     t.cmd入金 = pictureButton(payment, QStringLiteral("cmd入金"), {}, QStyle::SP_DialogApplyButton,
                               3360, 480, 600, 810);
-    return t;
+}
+
+void showCustomer(const CustomerTabs& t, const CustomerInfo& c, GroupBox group) {
+    t.txtふりがな->setText(c.ふりがな);
+    if (group == GroupBox::FollowsCustomer) t.cmbグループ名->setText(c.グループ名);
+    t.txt住所1->setText(c.住所1);
+    t.txt住所2->setText(c.住所2);
+    t.txt電話番号->setText(c.電話番号);
+    t.txt郵便番号->setText(c.郵便番号);
+    t.cmb敬称->setText(c.敬称);
+    t.cmb顧客区分->setText(c.顧客区分);
+    t.cmb税区分->setText(c.税区分);
+    t.cmb税端数->setText(c.税端数);
+    t.cmb税処理->setText(c.税処理);
+    t.txtMail->setText(c.Email);
+    t.txtFAX->setText(c.fax);
+    t.txt印刷名称->setText(c.印刷名称);
+    t.Chk顧客クイック->setChecked(c.クイック);
+    t.txt請求先->setText(c.請求先名);
+    // The billing group goes with the billing name: a customer billed to itself inside a
+    // group keeps that group, so its slips are booked to one target, not split off to "".
+    t.txt請求先グループ名->setText(c.請求先グループ名);
+    if (c.締日 == 0)
+        t.txt締日->clearValue();
+    else
+        t.txt締日->setValue(std::int64_t(c.締日));
+}
+
+void clearCustomer(const CustomerTabs& t, const CompanySettings& s, GroupBox group) {
+    for (widgets::TextBox* box :
+         {t.txtふりがな, t.txt住所1, t.txt住所2, t.txt電話番号, t.txt郵便番号})
+        box->clear();
+    for (widgets::ComboBox* combo :
+         {t.cmb敬称, t.cmb顧客名, t.cmb顧客区分, t.cmb税区分, t.cmb税端数, t.cmb担当})
+        combo->setText(QString());
+    t.txt請求先->clear();
+    if (group == GroupBox::FollowsCustomer) t.cmbグループ名->setText(QString());
+    t.cmb税処理->setText(QString());
+    t.txt締日->clearValue();
+    t.txt入金->clearValue();
+    t.Chk顧客クイック->setChecked(s.CustomerQuick);
+    for (widgets::TextBox* box : {t.txtFAX, t.txtMail, t.txt印刷名称, t.txt請求先グループ名})
+        box->clear();
+    t.cmb税区分->setItems(kTaxModes);
+    t.cmb税区分->setText(s.TaxModeSetting);
+    t.cmb税端数->setItems(kTaxRoundings);
+    t.cmb税端数->setText(s.TaxRoundingSetting);
+    t.cmb税処理->setItems(kTaxTimings);
+    t.cmb税処理->setText(s.TaxTimingSetting);
+}
+
+CustomerBlock readCustomer(const CustomerTabs& t) {
+    CustomerBlock b;
+    b.cmb顧客名 = t.cmb顧客名->text();
+    b.cmbグループ名 = t.cmbグループ名->text();
+    b.cmb敬称 = t.cmb敬称->text();
+    b.txt印刷名称 = t.txt印刷名称->text();
+    b.txtふりがな = t.txtふりがな->text();
+    b.txt郵便番号 = t.txt郵便番号->text();
+    b.txt住所1 = t.txt住所1->text();
+    b.txt住所2 = t.txt住所2->text();
+    b.txt電話番号 = t.txt電話番号->text();
+    b.txtFAX = t.txtFAX->text();
+    b.txtMail = t.txtMail->text();
+    b.cmb顧客区分 = t.cmb顧客区分->text();
+    b.Chk顧客クイック = t.Chk顧客クイック->isChecked();
+    b.txt締日 = t.txt締日->text();
+    b.txt請求先 = t.txt請求先->text();
+    b.txt請求先グループ名 = t.txt請求先グループ名->text();
+    b.cmb税区分 = t.cmb税区分->text();
+    b.cmb税処理 = t.cmb税処理->text();
+    b.cmb税端数 = t.cmb税端数->text();
+    return b;
+}
+
+void showCustomerBlock(const CustomerTabs& t, const CustomerBlock& b) {
+    t.cmbグループ名->setText(b.cmbグループ名);
+    t.cmb顧客名->setText(b.cmb顧客名);
+    t.cmb敬称->setText(b.cmb敬称);
+    t.txt印刷名称->setText(b.txt印刷名称);
+    t.txtふりがな->setText(b.txtふりがな);
+    t.txt郵便番号->setText(b.txt郵便番号);
+    t.txt住所1->setText(b.txt住所1);
+    t.txt住所2->setText(b.txt住所2);
+    t.txt電話番号->setText(b.txt電話番号);
+    t.txtFAX->setText(b.txtFAX);
+    t.txtMail->setText(b.txtMail);
+    t.cmb顧客区分->setText(b.cmb顧客区分);
+    t.Chk顧客クイック->setChecked(b.Chk顧客クイック);
+    t.txt締日->setValue(b.txt締日.isEmpty() ? std::nullopt : Money::parse(b.txt締日));
+    t.txt請求先->setText(b.txt請求先);
+    t.txt請求先グループ名->setText(b.txt請求先グループ名);
+    t.cmb税区分->setText(b.cmb税区分);
+    t.cmb税処理->setText(b.cmb税処理);
+    t.cmb税端数->setText(b.cmb税端数);
 }
 
 }  // namespace rivo::core

@@ -2,6 +2,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QWidget;
 
 namespace rivo::widgets {
@@ -15,9 +16,14 @@ class TextBox;
 
 namespace rivo::core {
 
+struct CompanySettings;
+struct CustomerBlock;
+struct CustomerInfo;
+
 // The customer block of the sales slip and the calendar: the tab control with its three pages
 // ("顧客情報1", "顧客情報2", "顧客情報3・備考") and the first page, whose address and payment boxes
-// both screens lay out alike. Each screen fills the other two pages itself.
+// both screens lay out alike. Each screen places the other boxes itself and sets their members,
+// so that the functions below show, read and clear the whole block.
 struct CustomerTabs {
     // Rows of the pages, in page coordinates; the left of the first row stays free for the
     // customer name row laid over the tabs.
@@ -34,8 +40,46 @@ struct CustomerTabs {
     widgets::DateBox* txt入金日付 = nullptr;
     widgets::NumberBox* txt入金 = nullptr;
     widgets::PictureButton* cmd入金 = nullptr;
+
+    // Placed by each screen.
+    widgets::ComboBox* cmb顧客名 = nullptr;
+    widgets::ComboBox* cmb敬称 = nullptr;
+    widgets::ComboBox* cmb担当 = nullptr;
+    widgets::TextBox* txt印刷名称 = nullptr;
+    widgets::TextBox* txt電話番号 = nullptr;
+    widgets::TextBox* txtFAX = nullptr;
+    widgets::TextBox* txtMail = nullptr;
+    QCheckBox* Chk顧客クイック = nullptr;
+    widgets::ComboBox* cmb顧客区分 = nullptr;
+    widgets::NumberBox* txt締日 = nullptr;
+    widgets::TextBox* txt請求先 = nullptr;
+    widgets::TextBox* txt請求先グループ名 = nullptr;
+    widgets::ComboBox* cmb税区分 = nullptr;
+    widgets::ComboBox* cmb税端数 = nullptr;
+    widgets::ComboBox* cmb税処理 = nullptr;
 };
 
-CustomerTabs buildCustomerTabs(QWidget* panel);
+// How the group box stands to the customer the block shows.
+enum class GroupBox {
+    // The sales slip finds a customer by name in any group: the group shown is the customer's,
+    // filled with it and emptied with it.
+    FollowsCustomer,
+    // The calendar finds a customer only under the group typed: the group stays the operator's.
+    Typed,
+};
+
+// Builds the tab control and the first page's boxes into `tabs`.
+void buildCustomerTabs(CustomerTabs& tabs, QWidget* panel);
+
+// Fills the block from a customer found; a closing day of 0 shows as an empty box.
+void showCustomer(const CustomerTabs& tabs, const CustomerInfo& customer, GroupBox group);
+
+// Empties the block with the staff and the payment amount, and refills the tax lists with the
+// company's defaults; the other lists keep their entries.
+void clearCustomer(const CustomerTabs& tabs, const CompanySettings& settings, GroupBox group);
+
+// The block's texts, and putting texts read back from a stored slip into the boxes.
+CustomerBlock readCustomer(const CustomerTabs& tabs);
+void showCustomerBlock(const CustomerTabs& tabs, const CustomerBlock& block);
 
 }  // namespace rivo::core

@@ -14,6 +14,7 @@
 #include "core/ui/appshell.h"
 #include "core/ui/navigation.h"
 #include "core/ui/screenstyle.h"
+#include "core/ui/screenwindow.h"
 #include "platform/shell/openurl.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/frame3d.h"
@@ -244,6 +245,14 @@ void MainMenu::Exec最適化() {
 }
 
 void MainMenu::closeEvent(QCloseEvent* event) {
+    // A screen holding unregistered entries may keep the program open.
+    for (const QString& name : m_shell.windows.loadedNames()) {
+        auto* screen = qobject_cast<ScreenWindow*>(m_shell.windows.find(name));
+        if (screen && !screen->confirmClose()) {
+            event->ignore();
+            return;
+        }
+    }
     // Databases first, so screens closing after them cannot write half a step.
     m_shell.ctx.closeDatabases();
     m_shell.windows.closeAllExcept(this);

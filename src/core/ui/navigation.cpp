@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "core/ui/appshell.h"
+#include "core/ui/screenwindow.h"
 #include "platform/widgets/inputmethod.h"
 
 namespace rivo::core {
@@ -29,7 +30,18 @@ bool StackForm(AppShell& shell, const QString& op, QWidget* screen) {
     return true;
 }
 
+namespace {
+
+// A screen holding unregistered entries asks before anything moves.
+bool mayClose(QWidget* screen) {
+    auto* entry = qobject_cast<ScreenWindow*>(screen);
+    return !entry || entry->confirmClose();
+}
+
+}  // namespace
+
 void GoBack(AppShell& shell, QWidget* screen) {
+    if (!mayClose(screen)) return;
     if (!StackForm(shell, QStringLiteral("POP"), screen)) return;
     if (shell.windows.loadedCount() < 2) shell.showMainMenu();
     screen->close();
@@ -41,6 +53,7 @@ void GoToMenu(AppShell& shell, QWidget* screen) {
 }
 
 void CloseScreen(AppShell& shell, QWidget* screen) {
+    if (!mayClose(screen)) return;
     if (shell.windows.loadedCount() < 2) shell.showMainMenu();
     screen->close();
 }

@@ -1,11 +1,11 @@
 #include "core/ui/registerchoicepanel.h"
 
-#include <QApplication>
 #include <QStyle>
 
 #include "core/ui/screenstyle.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/picturebutton.h"
+#include "platform/widgets/standardicons.h"
 #include "platform/widgets/twips.h"
 
 namespace rivo::core {
@@ -20,7 +20,7 @@ RegisterChoicePanel::RegisterChoicePanel(QWidget* parent)
     for (int i = 0; i < captions.size(); ++i) {
         auto* b = new widgets::PictureButton(captions[i], this);
         b->setObjectName(QStringLiteral("cmd登録サブ(%1)").arg(i));
-        b->setPicture(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
+        b->setPicture(widgets::standardIcon(QStyle::SP_DialogSaveButton));
         b->setFont(widgets::layoutFont(widgets::kPGothic, 9.75));
         widgets::placeTwips(b, 90 + (i % 3) * 885, 90 + (i / 3) * 900, 885, 900);
         connect(b, &QToolButton::clicked, this, [this, i] { Q_EMIT chosen(i); });

@@ -5,6 +5,7 @@
 
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/picturebutton.h"
+#include "platform/widgets/standardicons.h"
 
 namespace rivo::core {
 
@@ -20,7 +21,7 @@ widgets::PictureButton* menuButton(const QString& name, const QString& caption,
                                    QStyle::StandardPixmap icon, QWidget* box) {
     auto* button = new widgets::PictureButton(caption, box);
     button->setObjectName(name);
-    button->setPicture(button->style()->standardIcon(icon));
+    button->setPicture(widgets::standardIcon(icon));
     button->setCaptionFont(widgets::layoutFont(widgets::kPGothic, 9));
     return button;
 }

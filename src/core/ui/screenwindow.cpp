@@ -1,7 +1,13 @@
 #include "core/ui/screenwindow.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 
+#include "core/context.h"
+#include "core/messages/defaultanswersink.h"
+#include "core/messages/messagesink.h"
+#include "core/ui/appshell.h"
+#include "core/ui/entrywatch.h"
 #include "core/ui/navigation.h"
 #include "core/ui/screenstyle.h"
 #include "platform/widgets/busypanel.h"
@@ -43,6 +49,36 @@ void ScreenWindow::goToMenu() { GoToMenu(m_shell, this); }
 void ScreenWindow::closeScreen() { CloseScreen(m_shell, this); }
 
 void ScreenWindow::showHint(const QString& buttonName) { ShowHint(m_shell, this, buttonName); }
+
+void ScreenWindow::watchEntries(QWidget* controls) { m_entries = new EntryWatch(controls); }
+
+void ScreenWindow::entriesSettled() {
+    if (m_entries) m_entries->reset();
+}
+
+bool ScreenWindow::hasUnregisteredEntries() const { return m_entries && m_entries->changed(); }
+
+bool ScreenWindow::confirmClose() {
+    if (!hasUnregisteredEntries()) return true;
+    Message ask;
+    ask.category = QStringLiteral("その他");
+    ask.kind = QStringLiteral("終了確認");
+    ask.text = QStringLiteral("登録されていない入力があります。入力を破棄して閉じますか");
+    ask.title = windowTitle();
+    ask.style = MessageStyle::AskNoFirst;
+    MessageSink& sink = m_shell.ctx.messages ? *m_shell.ctx.messages : defaultMessageSink();
+    if (!sink.show(ask)) return false;
+    entriesSettled();
+    return true;
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* event) {
+    if (!confirmClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
 
 bool ScreenWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);

@@ -11,6 +11,7 @@ class KeyPreview;
 namespace rivo::core {
 
 class AppShell;
+class EntryWatch;
 
 // The frame every entry and list screen is built on: one 3-D panel filling a fixed-size
 // window, form-level key preview, the navigation buttons' conventions, the hint button and
@@ -34,16 +35,29 @@ public:
     void closeScreen();
     void showHint(const QString& buttonName = QStringLiteral("cmdHint"));
 
+    // Entry screens: what the operator types or picks below `controls` from now on is an
+    // unregistered entry until entriesSettled(), and closing the screen, whichever way, asks
+    // first while there is one. Screens that do not watch close at once.
+    void watchEntries(QWidget* controls);
+    // The entries were registered, read, cleared or deleted.
+    void entriesSettled();
+    bool hasUnregisteredEntries() const;
+    // True when the screen may close: it holds no unregistered entry, or the operator chose
+    // to drop them (No is the default answer).
+    bool confirmClose();
+
 protected:
     // Runs each time the screen becomes the active window (shown, brought forward or
     // clicked into); the load steps run once, in the constructor.
     virtual void activated() {}
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     AppShell& m_shell;
     widgets::Frame3D* m_panel;
     widgets::KeyPreview* m_keys;
+    EntryWatch* m_entries = nullptr;
 };
 
 }  // namespace rivo::core

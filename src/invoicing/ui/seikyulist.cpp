@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/datetext.h"
 #include "core/ui/appshell.h"
+#include "core/ui/busymessages.h"
 #include "core/ui/navigation.h"
 #include "invoicing/batchcalendarslips.h"
 #include "invoicing/batchinvoices.h"
@@ -20,7 +21,6 @@
 #include "invoicing/ui/calendarscreendoor.h"
 #include "layouts/frame/printcontext.h"
 #include "layouts/frame/receiptpanelplan.h"
-#include "ledgerlist/saleslistprint.h"
 #include "platform/grid/datagrid.h"
 #include "platform/text/datetext.h"
 #include "platform/widgets/busypanel.h"
@@ -264,8 +264,7 @@ void SeikyuList::cmd印刷_Click() {
     Grid請求一覧->commitEdit();
     Sel印刷->show();
     Sel印刷->raise();
-    nm印刷部数->setValue(std::int64_t(1));
-    dt請求書印刷日->setToday();
+    resetIssueDate();
     setUpReceiptPanel();
 }
 
@@ -288,7 +287,9 @@ void SeikyuList::setUpReceiptPanel() {
     Cn但書->raise();
 }
 
-void SeikyuList::paperLeft() {
+// The copies back to 1 and the issue date to today, shown in the date style in force: the
+// panel's first opening shows it in that style as well as a later change of paper.
+void SeikyuList::resetIssueDate() {
     const bool western = text::isWesternEra(m_ctx.settings.EraDisplaySetting);
     const QString pattern =
         western ? QStringLiteral("yyyy/mm/dd") : QStringLiteral("gggee年mm月dd日");
@@ -298,6 +299,10 @@ void SeikyuList::paperLeft() {
                                                     : QStringLiteral("gggee年mm月"));
     nm印刷部数->setValue(std::int64_t(1));
     dt請求書印刷日->setToday();
+}
+
+void SeikyuList::paperLeft() {
+    resetIssueDate();
     setUpReceiptPanel();
 }
 
@@ -308,19 +313,28 @@ void SeikyuList::runChosen() {
     for (int i = 0; i < 4; ++i)
         if (opt印刷選択[i]->isChecked()) chosen = i;
     const InvoiceListPanel panel = shownPanel();
-    ledgerlist::PrintRun run{m_ctx, *s.printContext, *s.printTarget};
-    if (chosen == 0 && panel.cmb請求明細用紙 == kCalendarPaper) {
-        CalendarScreenDoor door(s);
-        Prn一括請求書710(m_ctx, panel.txt開始, panel.txt終了, TickedTargets(m_ctx), door);
-    } else if (chosen == 0) {
-        Prn一括請求書(run, panel, TickedTargets(m_ctx),
-                      [this](qint64 no) { num領収証番号->setValue(std::int64_t(no)); });
-        Cn但書->hide();
-    } else if (chosen == 1) {
-        Prn一括合計請求書(run, panel, TickedTargets(m_ctx));
-    } else if (chosen == 2 || chosen == 3) {
-        Prn請求リスト(run, panel.txt開始, panel.txt終了, chosen == 3);
-    }
+    layouts::PrintRun run{m_ctx, *s.printContext, *s.printTarget};
+    const BatchProgress progress = [this](int done, int total) {
+        lblMsg->showProgress(done, total);
+    };
+    // A batch of a thousand invoices runs for many seconds: the panel shows how far it is, and
+    // goes before any message of the run.
+    core::RunBusy(m_ctx, *lblMsg, QStringLiteral("印刷中です･････"), [&] {
+        if (chosen == 0 && panel.cmb請求明細用紙 == kCalendarPaper) {
+            CalendarScreenDoor door(s);
+            Prn一括請求書710(m_ctx, panel.txt開始, panel.txt終了, TickedTargets(m_ctx), door,
+                             progress);
+        } else if (chosen == 0) {
+            Prn一括請求書(
+                run, panel, TickedTargets(m_ctx),
+                [this](qint64 no) { num領収証番号->setValue(std::int64_t(no)); }, progress);
+            Cn但書->hide();
+        } else if (chosen == 1) {
+            Prn一括合計請求書(run, panel, TickedTargets(m_ctx), progress);
+        } else if (chosen == 2 || chosen == 3) {
+            Prn請求リスト(run, panel.txt開始, panel.txt終了, chosen == 3);
+        }
+    });
 }
 
 void SeikyuList::cmd実行印刷_Click() {

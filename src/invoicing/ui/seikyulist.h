@@ -69,6 +69,7 @@ private:
     void tickAll(bool prn);
     void periodBoxLeft(widgets::DateBox* box, bool start);
     void setUpReceiptPanel();
+    void resetIssueDate();
     void paperLeft();
     void runChosen();
 

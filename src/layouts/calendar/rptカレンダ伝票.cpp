@@ -57,6 +57,7 @@ QString str(const char16_t* s) { return QString::fromUtf16(s); }
 
 rptカレンダ伝票::rptカレンダ伝票(core::Context& ctx, PrintContext& print)
     : PrintLayout(ctx, print) {
+    title = QStringLiteral("請求書 B-710");
     report::Section& page =
         addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 16485);
     for (const CopyDesign& c : kCopies) {

@@ -1,5 +1,7 @@
 #include "layouts/calendar/rptカレンダ伝票明細.h"
 
+#include <algorithm>
+
 #include "layouts/frame/blockfonts.h"
 #include "layouts/frame/fielddesign.h"
 #include "layouts/frame/headerblocks.h"
@@ -20,6 +22,9 @@ const QString kLineSource = QStringLiteral("select * from  wカレンダ伝票�
 constexpr double kHeaderRunHeight = 2740;
 constexpr double kLinePitch = 320;
 constexpr double kDayWidth = 250;
+// Between the boxes of neighbouring day columns; with the point each number leaves free in its
+// box, two-digit numbers never run together.
+constexpr double kDayGap = 14;
 constexpr double kDayTop = 2268;
 constexpr double kWeekdayTop = 2470;
 constexpr double kCompanyName2Top = 780;
@@ -62,7 +67,7 @@ void addDayColumns(report::Section& section, QString (*name)(int), double top, d
                    bool bound) {
     for (int k = 1; k <= rptカレンダ伝票明細::kDays; ++k) {
         report::Control& c = section.add(report::Control::Kind::Field, name(k),
-                                         {rptカレンダ伝票明細::DayLeft(k), top, kDayWidth, height});
+                                         rptカレンダ伝票明細::DayBox(k, top, height));
         c.font = {kFace, 10, false};
         c.align = Align::Centre;
         if (bound) c.dataField = QStringLiteral("日数%1").arg(k);
@@ -74,6 +79,17 @@ void addDayColumns(report::Section& section, QString (*name)(int), double top, d
 double rptカレンダ伝票明細::DayLeft(int k) {
     const double base = k <= 10 ? 3618 : k <= 20 ? 3570 : 3540;
     return base + (k - 1) * 230;
+}
+
+// The designed cells are 250 twips at a pitch of 230 (182 and 200 where the groups meet), so
+// their boxes overlap: each cell keeps its column's centre and narrows to its share of the
+// pitch less a gap, and a number wider than that prints smaller.
+QRectF rptカレンダ伝票明細::DayBox(int k, double top, double height) {
+    double pitch = kDayWidth;
+    if (k > 1) pitch = std::min(pitch, DayLeft(k) - DayLeft(k - 1));
+    if (k < kDays) pitch = std::min(pitch, DayLeft(k + 1) - DayLeft(k));
+    const double width = pitch - kDayGap;
+    return {DayLeft(k) + (kDayWidth - width) / 2, top, width, height};
 }
 
 rptカレンダ伝票明細::rptカレンダ伝票明細(core::Context& ctx, PrintContext& print)
@@ -139,8 +155,8 @@ void rptカレンダ伝票明細::GroupHeader1_Format() {
     for (int k = 1; k <= kDays; ++k) {
         report::Control& day = control(dayName(k));
         report::Control& weekday = control(weekdayName(k));
-        day.box = {DayLeft(k), kDayTop, kDayWidth, day.box.height()};
-        weekday.box = {DayLeft(k), kWeekdayTop, kDayWidth, weekday.box.height()};
+        day.box = DayBox(k, kDayTop, day.box.height());
+        weekday.box = DayBox(k, kWeekdayTop, weekday.box.height());
         day.text = headings.CalendarDayTexts[k - 1];
         weekday.text = headings.CalendarWeekdayTexts[k - 1];
     }
@@ -206,7 +222,7 @@ void rptカレンダ伝票明細::Detail_Format() {
     control(QStringLiteral("txt単価")).setLeft(2650);
     for (int k = 1; k <= kDays; ++k) {
         report::Control& cell = control(cellName(k));
-        cell.box = {DayLeft(k), 0, kDayWidth, cell.box.height()};
+        cell.box = DayBox(k, 0, cell.box.height());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRectF>
+
 #include "layouts/frame/printlayout.h"
 
 namespace rivo::layouts {
@@ -15,6 +17,9 @@ public:
     // The left edge of day column k (1 to 31): three groups of ten at a 230-twip pitch, the
     // groups set apart as the pre-printed grid is.
     static double DayLeft(int k);
+    // The box of day column k's texts (heading, weekday, cell): centred in the column, apart
+    // from its neighbours.
+    static QRectF DayBox(int k, double top, double height);
 
 protected:
     void reportStart() override;

@@ -2,6 +2,13 @@
 
 #include "layouts/frame/printheaders.h"
 
+namespace rivo::core {
+class Context;
+}
+namespace rivo::report {
+class PrintTarget;
+}
+
 namespace rivo::layouts {
 
 // Everything a driver hands a layout besides the work table: one instance for the whole
@@ -18,6 +25,13 @@ struct PrintContext {
     int CopyIndex = 0;
     // The lines the slip driver put on the page being printed.
     int PageLineCount = 0;
+};
+
+// Where a print goes: the shared print context its layouts read and the target.
+struct PrintRun {
+    core::Context& ctx;
+    PrintContext& print;
+    report::PrintTarget& target;
 };
 
 }  // namespace rivo::layouts

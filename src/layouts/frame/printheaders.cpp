@@ -15,6 +15,7 @@ void ClearInvoicePrintHeader(InvoicePrintHeader& h) {
     h.TaxTotal = Money();
     h.SalesTotal = Money();
     h.PreviousBilling = Money();
+    h.PrintsWithoutLines = false;
     h.PaymentTotal = Money();
     h.PaymentDiscount = Money();
     h.PeriodFrom.clear();

@@ -83,6 +83,9 @@ struct InvoicePrintHeader {
     bool ReceiptNoFromCounter = true;
     QDate IssueDateA4;
     QVariant ReceiptDate;
+    // The blank-A4 invoice of one slip prints its header and totals even without lines; the
+    // other A4 invoices print nothing with neither lines nor a previous billing.
+    bool PrintsWithoutLines = false;
 };
 
 // The stand-alone receipt.

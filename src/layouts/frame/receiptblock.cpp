@@ -30,6 +30,12 @@ void SaveReceiptNo(core::Context& ctx, const core::PrintFormRecord& form, const 
     core::ReceiptNoCounter(ctx, QStringLiteral("Set"), text);
 }
 
+QString PayerName(const QVariant& name, const QVariant& honorific) {
+    const QString payer = name.isNull() ? QString() : name.toString();
+    const QString title = honorific.isNull() ? QString() : honorific.toString();
+    return title.isEmpty() || payer.isEmpty() ? payer : payer + QStringLiteral("  ") + title;
+}
+
 QColor StoredColour(int colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }

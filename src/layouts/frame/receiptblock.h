@@ -27,6 +27,11 @@ enum class EraYearStyle { Initial, Name, NameWithYear };
 ReceiptDateBoxes SplitReceiptDate(const QVariant& date, const QString& eraDisplaySetting,
                                   EraYearStyle style);
 
+// Whom a receipt stub is made out to: the name, two blanks and the honorific (the name alone
+// without one), as the slip's customer block prints it. A stub without the honorific reads as
+// discourteous to the payer.
+QString PayerName(const QVariant& name, const QVariant& honorific);
+
 // Records a printed receipt number as used: only while the form prints its receipt numbers and
 // only a number that is not empty; the counter only ever rises. Called from print progress,
 // so a preview or a cancelled print records nothing.

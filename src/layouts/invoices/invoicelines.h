@@ -9,7 +9,8 @@ class Report;
 namespace rivo::layouts {
 
 // What a form does to each invoice line before it prints: the product name's size fitted to
-// its column (no fitting with width 0), and the unit cut to 4 bytes.
+// its column (no fitting with width 0), and the unit cut to 4 bytes when even the smallest
+// size leaves it cut by its box.
 struct InvoiceLineRules {
     double fitWidth = 0;
     std::int16_t fitMode = 0;

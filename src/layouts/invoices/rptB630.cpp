@@ -59,6 +59,8 @@ InvoiceFormDesign designB630() {
 }  // namespace
 
 rptB630::rptB630(core::Context& ctx, PrintContext& print)
-    : PrePrintedInvoice(ctx, print, designB630()) {}
+    : PrePrintedInvoice(ctx, print, designB630()) {
+    title = QStringLiteral("請求書 B-630");
+}
 
 }  // namespace rivo::layouts

@@ -28,7 +28,8 @@ InvoiceFormDesign designB640() {
         {u"txt請求期間", 213, 2100, 6023, 212, 12},
         {u"txt前回請求", 71, 2880, 1488, 283, 12, Align::Right, u"", u"#,##0"},
         {u"txt入金計", 1559, 2880, 1417, 283, 12, Align::Right, u"", u"#,##0"},
-        {u"txt入金値引", 3047, 2880, 1418, 283, 12, Align::Right, u"", u"#,###"},
+        // Ends before the carried-over amount beside it, which a long amount fills.
+        {u"txt入金値引", 3047, 2880, 1307, 283, 12, Align::Right, u"", u"#,###"},
         {u"txt繰越", 4394, 2880, 1346, 283, 12, Align::Right, u"", u"#,##0"},
         {u"txt売上計", 5740, 2880, 1460, 283, 12, Align::Right, u"", u"#,##0"},
         {u"txt税計", 7228, 2880, 1400, 283, 12, Align::Right, u"", u"#,##0"},
@@ -64,6 +65,8 @@ InvoiceFormDesign designB640() {
 }  // namespace
 
 rptB640::rptB640(core::Context& ctx, PrintContext& print)
-    : PrePrintedInvoice(ctx, print, designB640()) {}
+    : PrePrintedInvoice(ctx, print, designB640()) {
+    title = QStringLiteral("請求書 B-640");
+}
 
 }  // namespace rivo::layouts

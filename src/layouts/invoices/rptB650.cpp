@@ -45,7 +45,8 @@ InvoiceFormDesign designB650() {
         {u"txt請求期間", 425, 3260, 6024, 212, 12},
         {u"txt前回請求", 71, 4080, 1488, 284, 12, Align::Right, u"", u"#,##0"},
         {u"txt入金計", 1559, 4080, 1417, 284, 12, Align::Right, u"", u"#,##0"},
-        {u"txt入金値引", 3047, 4080, 1418, 284, 12, Align::Right, u"", u"#,###"},
+        // Ends before the carried-over amount beside it, which a long amount fills.
+        {u"txt入金値引", 3047, 4080, 1307, 284, 12, Align::Right, u"", u"#,###"},
         {u"txt繰越", 4394, 4080, 1346, 284, 12, Align::Right, u"", u"#,##0"},
         {u"txt売上計", 5740, 4080, 1488, 284, 12, Align::Right, u"", u"#,##0"},
         {u"txt税計", 7228, 4080, 1380, 284, 12, Align::Right, u"", u"#,##0"},
@@ -69,6 +70,7 @@ InvoiceFormDesign designB650() {
 
 rptB650::rptB650(core::Context& ctx, PrintContext& print)
     : PrePrintedInvoice(ctx, print, designB650()) {
+    title = QStringLiteral("請求書 B-650");
     designStub();
 }
 
@@ -114,7 +116,7 @@ void rptB650::PageFooter_Format() {
     const core::CompanySettings& company = m_ctx.settings;
     if (pageCounter() == 1) {
         if (r.領収書番号印刷) control(QStringLiteral("txt領収書番号")).setValue(h.ReceiptNo);
-        control(QStringLiteral("txt領収書顧客名")).setValue(h.CustomerName);
+        control(QStringLiteral("txt領収書顧客名")).text = PayerName(h.CustomerName, h.Honorific);
         control(QStringLiteral("txt領収書金額")).text =
             text::formatNumber(h.BalanceTotal, QStringLiteral("#,###"));
         control(QStringLiteral("txt但書")).setValue(h.Proviso);

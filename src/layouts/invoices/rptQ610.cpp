@@ -12,6 +12,7 @@ using report::Align;
 using report::SectionKind;
 
 rptQ610::rptQ610(core::Context& ctx, PrintContext& print) : PrintLayout(ctx, print) {
+    title = QStringLiteral("領収証 Q-610");
     addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 0);
     report::Section& detail = addSection(SectionKind::Detail, QStringLiteral("Detail"), 5850);
     AddFields(detail, QStringLiteral("ＭＳ Ｐ明朝"),

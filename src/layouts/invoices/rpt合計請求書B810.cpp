@@ -36,6 +36,7 @@ constexpr BaseTop kBaseTops[] = {
 
 rpt合計請求書B810::rpt合計請求書B810(core::Context& ctx, PrintContext& print)
     : PrintLayout(ctx, print) {
+    title = QStringLiteral("合計請求書 B-810");
     addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 15);
     report::Section& detail = addSection(SectionKind::Detail, QStringLiteral("Detail"), 4380);
     AddFields(

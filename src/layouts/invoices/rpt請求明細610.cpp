@@ -25,7 +25,8 @@ InvoiceFormDesign designB610() {
         {u"txt合計金額", 8700, 3940, 1665, 285, 14.5, Align::Right, u"", u"#,##0"},
         {u"txt前回請求", 90, 3980, 1440, 270, 12, Align::Right, u"", u"#,##0"},
         {u"txt入金計", 1530, 3980, 1440, 270, 12, Align::Right, u"", u"#,##0"},
-        {u"txt入金値引", 3047, 3980, 1418, 284, 12, Align::Right, u"", u"#,###"},
+        // Ends before the carried-over amount beside it, which a long amount fills.
+        {u"txt入金値引", 3047, 3980, 1323, 284, 12, Align::Right, u"", u"#,###"},
         {u"txt繰越", 4410, 3980, 1350, 270, 12, Align::Right, u"", u"#,##0"},
         {u"txt売上計", 5775, 3980, 1440, 270, 12, Align::Right, u"", u"#,##0"},
         {u"txt税計", 7200, 3980, 1440, 270, 12, Align::Right, u"", u"#,##0"},
@@ -60,6 +61,8 @@ InvoiceFormDesign designB610() {
 }  // namespace
 
 rpt請求明細610::rpt請求明細610(core::Context& ctx, PrintContext& print)
-    : PrePrintedInvoice(ctx, print, designB610()) {}
+    : PrePrintedInvoice(ctx, print, designB610()) {
+    title = QStringLiteral("請求書 B-610");
+}
 
 }  // namespace rivo::layouts

@@ -43,7 +43,8 @@ InvoiceFormDesign designB620() {
     d.summary.carried.clear();
     d.lines = {
         {u"txt日付", 320, 0, 630, 255, 11.5, Align::Centre, u"日付", u"mm/dd"},
-        {u"Field3", 900, 0, 900, 255, 11.5, Align::Centre, u"伝票番号", u"###"},
+        // Starts where the date's box ends: a seven-digit slip number ran into the date.
+        {u"Field3", 950, 0, 850, 255, 11.5, Align::Centre, u"伝票番号", u"###"},
         {u"txt商品名", 1820, 0, 3180, 255, 11.5, Align::Left, u"商品名"},
         {u"txt数量", 4970, 0, 855, 255, 11.5, Align::Right, u"数量", u"#,###"},
         {u"txt数量小数部", 5855, 0, 315, 255, 11.5, Align::Right, u"数量小数部"},
@@ -61,6 +62,8 @@ InvoiceFormDesign designB620() {
 }  // namespace
 
 rpt請求明細620::rpt請求明細620(core::Context& ctx, PrintContext& print)
-    : PrePrintedInvoice(ctx, print, designB620()) {}
+    : PrePrintedInvoice(ctx, print, designB620()) {
+    title = QStringLiteral("請求書 B-620");
+}
 
 }  // namespace rivo::layouts

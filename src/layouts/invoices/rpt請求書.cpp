@@ -48,6 +48,7 @@ QString quantityFormat(const QString& decimalUse, bool quantity) {
 }  // namespace
 
 rpt請求書::rpt請求書(core::Context& ctx, PrintContext& print) : PrintLayout(ctx, print) {
+    title = QStringLiteral("請求書 A4白紙");
     designHeader();
     designDetail();
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 0);
@@ -79,7 +80,8 @@ void rpt請求書::designHeader() {
                   {u"txt自社名", 6307, 760, 4252, 354, 14},
                   {u"txt自社名2", 6300, 1140, 4230, 250, 12, Align::Centre},
                   {u"txt自社情報", 5953, 1417, 4677, 1276, 10},
-                  {u"txt顧客名", 270, 1620, 4860, 540, 16},
+                  // Ends on the rule under it (Line19), so a wrapped name is never struck.
+                  {u"txt顧客名", 270, 1620, 4860, 400, 16},
                   {u"txt敬称", 5130, 1620, 720, 360, 16},
                   {u"txt請求期間", 270, 2160, 5580, 270, 11.5},
                   {u"txt前回請求額", 270, 3240, 1350, 270, 12, Align::Right, u"", u"#,##0"},
@@ -139,11 +141,13 @@ void rpt請求書::designDetail() {
     report::Section& d = addSection(SectionKind::Detail, QStringLiteral("Detail"), 855);
     AddFields(d, kMincho,
               {
-                  {u"txt日付", 120, 20, 1080, 255, 12, Align::Left, u"日付"},
+                  // Ends before the column rule at 1170, which a full date ran into.
+                  {u"txt日付", 120, 20, 1010, 255, 12, Align::Left, u"日付"},
                   {u"txt伝票番号", 1245, 20, 900, 255, 12, Align::Left, u"伝票番号"},
                   {u"txt商品名", 2160, 20, 3510, 255, 11.5, Align::Left, u"商品名"},
-                  {u"txt数量", 5670, 20, 1170, 255, 12, Align::Right, u"数量", u"#,##0.00"},
-                  {u"txt単位", 6840, 20, 645, 255, 12, Align::Centre, u"単位"},
+                  // Number and unit stand clear of the column rules at 6840 and 7470.
+                  {u"txt数量", 5670, 20, 1130, 255, 12, Align::Right, u"数量", u"#,##0.00"},
+                  {u"txt単位", 6870, 20, 570, 255, 12, Align::Centre, u"単位"},
                   {u"txt単価", 7470, 20, 1530, 255, 12, Align::Right, u"単価", u"#,##0.00"},
                   {u"txt金額", 9000, 20, 1530, 255, 12, Align::Right, u"金額", u"#,##0"},
               });
@@ -184,7 +188,8 @@ void rpt請求書::PageHeader_Format() {
         // Pages count every row the sheet prints, a row without a product name too.
         m_rowCount = dataControl.rowCount();
         m_layoutTotalPages = (m_rowCount + m_lineLimit - 1) / m_lineLimit;
-        if (m_rowCount == 0 && !h.PreviousBilling.isZero()) m_layoutTotalPages = 1;
+        if (m_rowCount == 0 && (!h.PreviousBilling.isZero() || h.PrintsWithoutLines))
+            m_layoutTotalPages = 1;
         m_filling = m_rowCount == 0;
     }
     section(SectionKind::PageHeader)->height = kHeaderHeight;
@@ -233,7 +238,7 @@ void rpt請求書::applyRuleColour() {
 
 void rpt請求書::Detail_Format() {
     if (m_layoutTotalPages == 0) {
-        // No lines and no previous billing: the invoice prints nothing.
+        // No lines and nothing to print without them: the invoice prints nothing.
         stop();
         return;
     }
@@ -244,7 +249,7 @@ void rpt請求書::Detail_Format() {
         Control& name = control(QStringLiteral("txt商品名"));
         name.font.size = core::FitFontSize(name.text, 60, 0);
         Control& unit = control(QStringLiteral("txt単位"));
-        if (!unit.text.isEmpty()) unit.text = CutUnit(unit.text);
+        unit.cutText = CutUnit(unit.text);
     }
     m_rowsOnPage = m_rowsOnPage % m_lineLimit + 1;
     // Each sheet holds its rows and no more; after the last line blank rows fill the sheet.

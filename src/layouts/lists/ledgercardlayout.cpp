@@ -4,6 +4,7 @@
 #include "core/ledgerdefs.h"
 #include "layouts/frame/layoutsetup.h"
 #include "layouts/lists/listcontrols.h"
+#include "layouts/lists/saleslisttable.h"
 #include "platform/text/datetext.h"
 
 namespace rivo::layouts {
@@ -21,7 +22,10 @@ const QString kDefaultTitle = QStringLiteral("顧客元帳");
 const QString kNoDecimals = QStringLiteral("#,###");
 const QString kTwoDecimals = QStringLiteral("#,##0.00");
 
-bool isZero(const Control& c) { return c.value().isValid() && c.value().toDouble() == 0; }
+bool isZero(const Control& c) {
+    const auto value = Money::fromVariant(c.value());
+    return value && value->isZero();
+}
 
 }  // namespace
 
@@ -77,7 +81,7 @@ void LedgerCardLayout::design() {
 void LedgerCardLayout::reportStart() {
     ApplyPageSetupA4(*this);
     ApplyMargins(*this, form(), m_geometry.baseLeftMargin, 380, 10, 50);
-    BindLineSource(*this, m_ctx.paths.WorkDbPath, QStringLiteral("w売上一覧印刷"));
+    BindLineSource(*this, m_ctx.paths.WorkDbPath, kSalesListPrintTable);
     section(SectionKind::PageHeader)->height = m_geometry.headerHeight;
     section(SectionKind::Detail)->height = m_geometry.detailHeight;
     section(SectionKind::PageFooter)->height = 720;

@@ -16,6 +16,7 @@ const QString kMincho = QStringLiteral("ＭＳ 明朝");
 
 rpt商品リスト::rpt商品リスト(core::Context& ctx, PrintContext& print) : PrintLayout(ctx, print) {
     design();
+    title = QStringLiteral("商品リスト");
 }
 
 void rpt商品リスト::design() {

@@ -2,6 +2,7 @@
 
 #include "layouts/frame/layoutsetup.h"
 #include "layouts/lists/listcontrols.h"
+#include "layouts/lists/saleslisttable.h"
 #include "platform/text/datetext.h"
 
 namespace rivo::layouts {
@@ -18,6 +19,7 @@ QString s(const char16_t* text) { return QString::fromUtf16(text); }
 
 rpt売上一覧::rpt売上一覧(core::Context& ctx, PrintContext& print) : PrintLayout(ctx, print) {
     design();
+    title = QStringLiteral("売上一覧");
 }
 
 void rpt売上一覧::design() {
@@ -99,7 +101,7 @@ void rpt売上一覧::reportStart() {
     pageSetup.topMargin = 1000;
     pageSetup.rightMargin = 700;
     pageSetup.bottomMargin = 100;
-    BindLineSource(*this, m_ctx.paths.WorkDbPath, QStringLiteral("w売上一覧"));
+    BindLineSource(*this, m_ctx.paths.WorkDbPath, kSalesListTable);
 }
 
 void rpt売上一覧::PageHeader_Format() {

@@ -17,7 +17,7 @@ const LedgerCardGeometry kLC610{
     .paymentCaption = {7980, 1460, 921, 284},
     .date = {0, 0, 638, 496},
     .slip = {680, 0, 708, 496},
-    .name = {1417, 0, 3189, 496},
+    .name = {1417, 0, 3189, 455},
     .quantity = {4606, 0, 1063, 240},
     .price = {4606, 240, 1063, 240},
     .unit = {5700, 150, 540, 283},
@@ -32,6 +32,8 @@ const LedgerCardGeometry kLC610{
 }  // namespace
 
 rpt顧客LC610::rpt顧客LC610(core::Context& ctx, PrintContext& print)
-    : LedgerCardLayout(ctx, print, kLC610) {}
+    : LedgerCardLayout(ctx, print, kLC610) {
+    title = QStringLiteral("売上元帳 LC-610");
+}
 
 }  // namespace rivo::layouts

@@ -32,6 +32,8 @@ const LedgerCardGeometry kLC620{
 }  // namespace
 
 rpt顧客LC620::rpt顧客LC620(core::Context& ctx, PrintContext& print)
-    : LedgerCardLayout(ctx, print, kLC620) {}
+    : LedgerCardLayout(ctx, print, kLC620) {
+    title = QStringLiteral("売上元帳 LC-620");
+}
 
 }  // namespace rivo::layouts

@@ -10,6 +10,7 @@ using report::SectionKind;
 
 rpt顧客一覧::rpt顧客一覧(core::Context& ctx, PrintContext& print) : PrintLayout(ctx, print) {
     design();
+    title = QStringLiteral("顧客一覧");
 }
 
 void rpt顧客一覧::design() {

@@ -44,6 +44,7 @@ QString name(const StubField& f) { return QString::fromUtf16(f.design.name); }
 rptD620::rptD620(core::Context& ctx, PrintContext& print)
     : TwoCopySheet(ctx, print, design(),
                    [&ctx, &print] { return std::make_unique<rptD620明細>(ctx, print); }) {
+    title = QStringLiteral("売上伝票 D-620");
     for (const StubField& f : kStub) AddFields(detail(), kFace, {f.design});
     control(QStringLiteral("txt領収書金額")).font.face = QStringLiteral("ＭＳ ゴシック");
 }
@@ -87,7 +88,7 @@ void rptD620::Detail_Format() {
 void rptD620::fillReceiptBlock() {
     const SlipPrintHeader& h = m_print.slip;
     const core::CompanySettings& company = m_ctx.settings;
-    control(QStringLiteral("txt領収書顧客名")).text = TextOrEmpty(h.CustomerName);
+    control(QStringLiteral("txt領収書顧客名")).text = PayerName(h.CustomerName, h.Honorific);
     // An empty number or amount box arrives as Null: the field prints nothing and the rest
     // of the stub is still filled.
     control(QStringLiteral("txt領収書番号")).text = TextOrEmpty(h.ReceiptNo);

@@ -6,7 +6,9 @@ namespace rivo::layouts {
 
 rptD630::rptD630(core::Context& ctx, PrintContext& print)
     : TwoCopySheet(ctx, print, design(),
-                   [&ctx, &print] { return std::make_unique<rptD630明細>(ctx, print); }) {}
+                   [&ctx, &print] { return std::make_unique<rptD630明細>(ctx, print); }) {
+    title = QStringLiteral("売上伝票 D-630");
+}
 
 const TwoCopySheetDesign& rptD630::design() {
     static const TwoCopySheetDesign d{

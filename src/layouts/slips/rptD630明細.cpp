@@ -34,7 +34,7 @@ const SlipPartDesign& rptD630明細::design() {
                 {u"txt自社名2", 5315, 960, 5315, 300, 12, Align::Centre},
                 {u"txt自社情報", 5310, 1305, 5310, 1455, 10, Align::Left},
             },
-        .slash = {3472, 142, 213, 212},
+        .slash = {3543, 142, 142, 212},
         .detail =
             {
                 {u"txt商品名", 645, 0, 4815, 570, 12, Align::Left, u"商品名"},

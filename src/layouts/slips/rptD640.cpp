@@ -29,7 +29,10 @@ const SlipHeaderRules kRules{.customerNameSize = 16,
 
 }  // namespace
 
-rptD640::rptD640(core::Context& ctx, PrintContext& print) : PrintLayout(ctx, print) { design(); }
+rptD640::rptD640(core::Context& ctx, PrintContext& print) : PrintLayout(ctx, print) {
+    design();
+    title = QStringLiteral("売上伝票 D-640");
+}
 
 void rptD640::design() {
     report::Section& header =

@@ -6,7 +6,9 @@ namespace rivo::layouts {
 
 rptD650::rptD650(core::Context& ctx, PrintContext& print)
     : TwoCopySheet(ctx, print, design(),
-                   [&ctx, &print] { return std::make_unique<rptD650明細>(ctx, print); }) {}
+                   [&ctx, &print] { return std::make_unique<rptD650明細>(ctx, print); }) {
+    title = QStringLiteral("売上伝票 D-650");
+}
 
 const TwoCopySheetDesign& rptD650::design() {
     static const TwoCopySheetDesign d{

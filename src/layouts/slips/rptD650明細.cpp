@@ -34,7 +34,7 @@ const SlipPartDesign& rptD650明細::design() {
                 {u"txt自社名2", 5310, 810, 4770, 255, 12, Align::Centre},
                 {u"txt自社情報", 5315, 1080, 5315, 1630, 10, Align::Left},
             },
-        .slash = {3472, 142, 213, 212},
+        .slash = {3543, 142, 142, 212},
         .detail =
             {
                 {u"txt商品名", 645, 0, 4815, 390, 12, Align::Left, u"商品名"},

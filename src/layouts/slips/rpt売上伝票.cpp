@@ -22,6 +22,7 @@ constexpr std::array<double, 3> kFrameTop{80, 4064, 7970};
 }  // namespace
 
 rpt売上伝票::rpt売上伝票(core::Context& ctx, PrintContext& print) : PrintLayout(ctx, print) {
+    title = QStringLiteral("売上伝票 D-610");
     design();
 }
 

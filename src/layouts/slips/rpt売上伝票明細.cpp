@@ -4,6 +4,7 @@
 #include "layouts/frame/fielddesign.h"
 #include "layouts/frame/headerblocks.h"
 #include "layouts/frame/layoutsetup.h"
+#include "layouts/frame/linecolumns.h"
 #include "layouts/frame/multicopy.h"
 #include "layouts/slips/slipline.h"
 
@@ -149,6 +150,7 @@ void rpt売上伝票明細::GroupHeader1_Format() {
 
 void rpt売上伝票明細::Detail_Format() {
     ApplyCopyLineSwitches(*this, SwitchesOfCopy(form(), m_print.CopyIndex, 3));
+    KeepLineColumnsApart(*this);
     FitSlipProductName(*this);
 }
 

@@ -54,6 +54,7 @@ QString customerInfo(const SlipPrintHeader& h) {
 }  // namespace
 
 rpt納品書A401::rpt納品書A401(core::Context& ctx, PrintContext& print) : PrintLayout(ctx, print) {
+    title = QStringLiteral("納品書 A4白紙");
     design();
     pageSetup.orientation = report::Orientation::Portrait;
     pageSetup.rightMargin = 200;
@@ -79,7 +80,8 @@ void rpt納品書A401::design() {
                   {u"txtNo", 7920, 900, 1170, 270, 11.5, Align::Left},
                   {u"txt担当", 7920, 1170, 1440, 270, 11.5, Align::Left},
                   {u"txt顧客情報", 283, 567, 5528, 1205, 11.5, Align::Left},
-                  {u"txt顧客名", 270, 1800, 4770, 540, 16, Align::Left},
+                  // Ends on the rule under it (Line21), so a wrapped name is never struck.
+                  {u"txt顧客名", 270, 1800, 4770, 400, 16, Align::Left},
                   {u"txt敬称", 5040, 1800, 720, 360, 16, Align::Left},
                   {u"txt自社名", 5953, 1680, 4393, 330, 16, Align::Left},
                   {u"txt自社名2", 6024, 2055, 4181, 213, 12, Align::Centre},

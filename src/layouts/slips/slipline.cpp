@@ -1,6 +1,7 @@
 #include "layouts/slips/slipline.h"
 
 #include "core/fontfit/fontfit.h"
+#include "layouts/frame/linecolumns.h"
 #include "layouts/frame/splitlinedecimals.h"
 #include "platform/report/report.h"
 
@@ -23,6 +24,7 @@ void FormatSlipLine(report::Report& layout, const std::optional<CopySwitches>& c
     ApplyCopyLineSwitches(layout, copy);
     ShowWholePart(layout.control(QStringLiteral("txt数量")), kNumberFormat);
     ShowWholePart(layout.control(QStringLiteral("txt単価")), kNumberFormat);
+    KeepLineColumnsApart(layout);
     if (fitName) FitSlipProductName(layout);
 }
 

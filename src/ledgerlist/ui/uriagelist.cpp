@@ -12,16 +12,16 @@
 #include "core/stepperiod.h"
 #include "core/ui/appshell.h"
 #include "core/ui/navigation.h"
+#include "layouts/lists/saleslisttable.h"
 #include "ledgerlist/ledgercardprint.h"
 #include "ledgerlist/rowrouting.h"
 #include "ledgerlist/saleslistcheck.h"
 #include "ledgerlist/saleslistprint.h"
 #include "ledgerlist/saleslistquery.h"
-#include "ledgerlist/saleslisttable.h"
 #include "ledgerlist/ui/salesinvoicepanel.h"
 #include "ledgerlist/ui/salesprintpanel.h"
 #include "lookup/common/lookups.h"
-#include "platform/db/query.h"
+#include "masters/customernames.h"
 #include "platform/grid/datagrid.h"
 #include "platform/text/datetext.h"
 #include "platform/widgets/busypanel.h"
@@ -58,7 +58,7 @@ UriageList::UriageList(core::AppShell& shell, lookup::Lookups& lookups)
                          12210, 8310),
       m_ctx(shell.ctx),
       m_lookups(lookups) {
-    EnsureSalesListTables(m_ctx.WorkDb);
+    layouts::EnsureSalesListTables(m_ctx.WorkDb);
     buildHeader();
     buildTotals();
     buildGrid();
@@ -117,7 +117,8 @@ void UriageList::wireEvents() {
 }
 
 void UriageList::Forminit() {
-    Grid売上一覧->bindTable(m_ctx.WorkDb, kSalesListTable, {}, {}, QStringLiteral("rowid"));
+    Grid売上一覧->bindTable(m_ctx.WorkDb, layouts::kSalesListTable, {}, {},
+                            QStringLiteral("rowid"));
     const QString era = m_ctx.settings.EraDisplaySetting;
     const bool japanese = era == QStringLiteral("和暦");
     const int boxWidth = japanese ? 2370 : 1305;
@@ -152,7 +153,7 @@ void UriageList::Forminit() {
 
 void UriageList::Clear売上一覧() {
     Forminit();
-    ClearSalesList(m_ctx.WorkDb);
+    layouts::ClearSalesList(m_ctx.WorkDb);
     txt開始->clearValue();
     txt終了->clearValue();
     txt締日->setValue(std::int64_t(0));
@@ -169,7 +170,7 @@ void UriageList::Clear売上一覧() {
 
 void UriageList::Clear売上一覧日付顧客なし() {
     Forminit();
-    ClearSalesList(m_ctx.WorkDb);
+    layouts::ClearSalesList(m_ctx.WorkDb);
     clearTotals();
     Grid売上一覧->refresh();
 }
@@ -179,33 +180,19 @@ void UriageList::Read顧客グループ() {
 }
 
 void UriageList::AddCmd顧客名to売上一覧() {
-    QStringList names;
-    db::Query q = m_ctx.DataDb.query(QStringLiteral(
-        "SELECT \"名称\" FROM \"顧客マスタ\" WHERE \"クイック\" = 1 AND \"グループ名\" = '' "
-        "ORDER BY \"ふりがな\""));
-    bool any = false;
-    while (q.next()) {
-        any = true;
-        if (q.value(0).isValid()) names << q.value(0).toString();
-    }
     // No quick customer without a group: the list keeps what it held.
-    if (!any) return;
+    const std::optional<QStringList> names =
+        masters::QuickCustomerNames(m_ctx, masters::QuickCustomers::WithoutGroup);
+    if (!names) return;
     const QString shown = cmb顧客名->text();
-    cmb顧客名->setItems(names);
+    cmb顧客名->setItems(*names);
     cmb顧客名->setText(shown);
 }
 
 void UriageList::Readグループ顧客名() {
     const QString group = cmbグループ名->text();
     if (group.isEmpty()) return;
-    QStringList names;
-    db::Query q = m_ctx.DataDb.query(
-        QStringLiteral("SELECT \"名称\" FROM \"顧客マスタ\" WHERE \"グループ名\" = ? "
-                       "ORDER BY \"ふりがな\""),
-        {group});
-    while (q.next())
-        if (q.value(0).isValid()) names << q.value(0).toString();
-    cmb顧客名->setItems(names);
+    cmb顧客名->setItems(masters::GroupCustomerNames(m_ctx, group));
 }
 
 SalesListView UriageList::view() const {

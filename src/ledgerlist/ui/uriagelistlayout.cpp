@@ -163,6 +163,7 @@ void UriageList::buildGrid() {
     for (int number : {1, 8, 9, 10, 12})
         columns[number].alignment = Qt::AlignRight | Qt::AlignVCenter;
     for (grid::GridColumn& c : columns) c.locked = true;
+    columns[13].fitText = true;  // "入金伝票" is wider than the column in the program's font
     Grid売上一覧->setColumns(columns);
     Grid売上一覧->verticalHeader()->hide();
     Grid売上一覧->setAllowAddNew(false);

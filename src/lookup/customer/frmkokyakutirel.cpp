@@ -2,7 +2,7 @@
 
 #include <QStyle>
 
-#include "lookup/common/dialogparts.h"
+#include "lookup/common/ui/dialogparts.h"
 #include "lookup/customer/customerlookupstate.h"
 #include "lookup/customer/customersearch.h"
 #include "lookup/kana/kanaindex.h"
@@ -14,6 +14,7 @@
 #include "platform/widgets/keylegend.h"
 #include "platform/widgets/keypreview.h"
 #include "platform/widgets/picturebutton.h"
+#include "platform/widgets/standardicons.h"
 #include "platform/widgets/textbox.h"
 #include "platform/widgets/twips.h"
 
@@ -109,7 +110,7 @@ void FrmKokyakuTirel::build() {
                         990, 2880);
     cmdクリア = commandButton(QStringLiteral("cmdクリア"), QString(), base, 9540, 4740, 555, 1035);
     // No caption: a picture says what it does.
-    cmdクリア->setPicture(cmdクリア->style()->standardIcon(QStyle::SP_DialogResetButton));
+    cmdクリア->setPicture(widgets::standardIcon(QStyle::SP_DialogResetButton));
     cmdクリア->setToolTip(QStringLiteral("クリア"));
 
     Msg検索中 = new widgets::BusyPanel(QStringLiteral("検索中です･･･"), base);

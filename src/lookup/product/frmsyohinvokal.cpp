@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "lookup/common/dialogparts.h"
+#include "lookup/common/ui/dialogparts.h"
 #include "lookup/kana/kanaindex.h"
 #include "lookup/product/productlookupstate.h"
 #include "lookup/product/productsearch.h"

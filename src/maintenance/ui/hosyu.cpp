@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 
 #include "conversion/predecessorconversion.h"
 #include "core/context.h"
@@ -232,12 +233,18 @@ void Hosyu::cmd一括削除_Click(int index) {
                                            BulkDeletion::AllSlips,  BulkDeletion::AllProducts,
                                            BulkDeletion::CodeLists, BulkDeletion::CustomersAndSlips,
                                            BulkDeletion::Everything};
+    // A deletion takes seconds on a large file: the busy panel comes up once the question is
+    // answered and goes before any message.
+    std::optional<widgets::BusyPanel::Showing> busy;
+    const auto started = [&] { busy.emplace(*CnEntryMsg, kDeleting); };
+    const core::BusyMessages messages(m_ctx, *CnEntryMsg);
     if (index == 0) {
-        if (DelSiteiKokyaku(m_ctx, cmb顧客->text()) == StepOutcome::Refused) cmb顧客->setFocus();
+        if (DelSiteiKokyaku(m_ctx, cmb顧客->text(), started) == StepOutcome::Refused)
+            cmb顧客->setFocus();
     } else if (index == 2) {
         RestoreHints(m_ctx);
     } else {
-        RunBulkDeletion(m_ctx, buttons[index]);
+        RunBulkDeletion(m_ctx, buttons[index], started);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "maintenance/ui/hosyulines.h"
 
-#include <utility>
-
 #include "core/cellrules/amountcell.h"
 #include "core/context.h"
 #include "core/ui/navigation.h"
@@ -24,6 +22,7 @@ HosyuLines::HosyuLines(Hosyu& screen, core::Context& ctx)
     connect(g, &grid::DataGrid::beforeColUpdate, this, &HosyuLines::beforeColUpdate);
     connect(g, &grid::DataGrid::afterColUpdate, this, &HosyuLines::afterColUpdate);
     connect(g, &grid::DataGrid::afterRowUpdate, &screen, &Hosyu::Calc売上期首);
+    connect(g, &grid::DataGrid::settled, &screen, &Hosyu::Calc売上期首);
     connect(g, &grid::DataGrid::keyDown, this,
             [this](int& key, Qt::KeyboardModifiers) { keyDown(key); });
     connect(g, &grid::DataGrid::keyPress, this, &HosyuLines::keyPress);
@@ -39,6 +38,8 @@ void HosyuLines::beforeColUpdate(int col, const QVariant&, QVariant& value, bool
     // Only a number is stored; anything else leaves the cell empty.
     const std::optional<Money> amount = core::typedAmount(value);
     if (!amount) {
+        if (!value.toString().trimmed().isEmpty())
+            m_screen.Grid明細->refuseCell(core::AmountRefusedNotice());
         value = QVariant();
         return;
     }
@@ -53,16 +54,19 @@ void HosyuLines::afterColUpdate(int col) {
         const core::AmountRule rule = core::settleAmount(Money::fromVariant(g->currentValue(残高)),
                                                          m_ctx.settings.ShowZeroQtyPrice);
         g->setCurrentValue(残高, rule.amount ? rule.amount->toVariant() : QVariant());
-        if (rule.refused) cursorCol = 残高;
+        if (rule.refused) {
+            cursorCol = 残高;
+            g->refuseCell(core::AmountRefusedNotice());
+        }
     }
-    settleLater(cursorCol);
+    g->settleAfterInput(cursorCol);
 }
 
 void HosyuLines::doubleClicked() {
     grid::DataGrid* g = m_screen.Grid明細;
     if (g->row() < 0) return;
     g->setCurrentValue(チェック, !g->currentValue(チェック).toBool());
-    settleLater();
+    g->settleAfterInput();
 }
 
 void HosyuLines::keyPress(QChar& ch) {
@@ -94,27 +98,6 @@ void HosyuLines::keyDown(int& key) {
 void HosyuLines::followIme() {
     const int c = m_screen.Grid明細->col();
     core::SetImeOpen(m_screen.shell(), m_screen.Grid明細, c == 請求先名 || c == グループ名);
-}
-
-void HosyuLines::settleLater(int cursorCol) {
-    if (cursorCol >= 0) {
-        m_cursorRow = m_screen.Grid明細->row();
-        m_cursorCol = cursorCol;
-    }
-    if (m_settlePending) return;
-    m_settlePending = true;
-    QMetaObject::invokeMethod(this, &HosyuLines::settle, Qt::QueuedConnection);
-}
-
-void HosyuLines::settle() {
-    m_settlePending = false;
-    grid::DataGrid* g = m_screen.Grid明細;
-    g->commitEdit();
-    if (m_cursorCol >= 0) {
-        g->setRow(m_cursorRow);
-        g->setCol(std::exchange(m_cursorCol, -1));
-    }
-    m_screen.Calc売上期首();
 }
 
 void HosyuLines::lookupCustomer(lookup::Lookups& lookups) {

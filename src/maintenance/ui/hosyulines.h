@@ -32,16 +32,9 @@ private:
     void keyPress(QChar& ch);
     void doubleClicked();
     void followIme();
-    // Once the grid has finished the edit: the line is stored, the cursor goes back where the
-    // rules want it, and the total is recomputed.
-    void settleLater(int cursorCol = -1);
-    void settle();
 
     Hosyu& m_screen;
     core::Context& m_ctx;
-    bool m_settlePending = false;
-    int m_cursorRow = -1;
-    int m_cursorCol = -1;
 };
 
 }  // namespace rivo::maintenance

@@ -38,8 +38,7 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 // A completed cell edit is written to the work table at once, once the grid has finished it.
 void writeRowLater(grid::DataGrid* g) {
-    QMetaObject::invokeMethod(
-        g, [g] { g->commitEdit(); }, Qt::QueuedConnection);
+    g->runAfterInput([g] { g->commitEdit(); });
 }
 
 }  // namespace

@@ -155,10 +155,14 @@ void Kokyaku::Read顧客一覧() {
             const int listed =
                 masters::Read顧客一覧(m_ctx, cmb顧客区分選択->text(), cmb表示順->text());
             Grid顧客一覧->refresh();
-            lbl顧客数->setText(CustomerCountText(listed, CountCustomers(m_ctx)));
+            showCount(listed);
             Grid顧客一覧->setFocus();
         },
         QStringLiteral("読み込み中です･････"));
+}
+
+void Kokyaku::showCount(int listed) {
+    lbl顧客数->setText(CustomerCountText(listed, CountCustomers(m_ctx)));
 }
 
 void Kokyaku::OnOff顧客リスト(bool flag) {

@@ -55,6 +55,8 @@ public:
     void Forminit();
     void Clear顧客一覧();
     void Read顧客一覧();
+    // "listed / stored" beside the list.
+    void showCount(int listed);
     void OnOff顧客リスト(bool flag);
     void SetFocusTargetLine顧客リスト(const QString& name, const QVariant& group);
     void SetComb顧客();

@@ -94,8 +94,11 @@ void Kokyaku::Entry顧客詳細() {
     CustomerDetailPanel* p = Cn顧客詳細;
     const auto pattern =
         p->pattern->touched() ? std::optional(p->pattern->pattern()) : std::nullopt;
-    if (masters::Entry顧客詳細(m_ctx, p->record(), pattern) == CustomerSaveOutcome::Stored)
-        顧客詳細クリア(true);
+    if (masters::Entry顧客詳細(m_ctx, p->record(), pattern) != CustomerSaveOutcome::Stored) return;
+    顧客詳細クリア(true);
+    // The list behind the panel is read again when the panel closes; its count of stored
+    // customers is true at once.
+    showCount(Grid顧客一覧->rowCount());
 }
 
 void Kokyaku::cmd顧客詳細クリア_Click() {

@@ -58,6 +58,7 @@ void Kokyaku::buildLayout() {
     columns[0].checkBox = true;
     columns[0].alignment = Qt::AlignCenter;
     for (int c = 1; c < columns.size(); ++c) columns[c].locked = true;
+    columns[3].fitText = true;  // readings run longer than the column
     Grid顧客一覧->horizontalHeader()->setMinimumSectionSize(1);
     Grid顧客一覧->setColumns(columns);
     Grid顧客一覧->verticalHeader()->hide();

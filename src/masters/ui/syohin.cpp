@@ -190,8 +190,7 @@ void Syohin::cmd商品参照_Click() {
 
 void Syohin::Clear商品詳細() {
     Cn商品詳細->clearBoxes();
-    // The count comes back at the next reading of the list.
-    txt商品数->clear();
+    // Emptying the detail boxes leaves the list as it is, so its count still holds.
 }
 
 void Syohin::cmd詳細_Click() {

@@ -46,6 +46,7 @@ Nden::Nden(core::AppShell& shell, lookup::Lookups& lookups)
     Forminit();
     Clear入金伝票();
     txt日付->setFocus();
+    watchEntries(panel());
 }
 
 Nden::~Nden() {
@@ -96,10 +97,16 @@ void Nden::Forminit() {
     const QString era = m_ctx.settings.EraDisplaySetting;
     const bool western = text::isWesternEra(era);
     const text::DateBoxFormats formats = text::dateBoxFormats(era);
-    txt日付->resize(widgets::px(western ? 1320 : 2340), txt日付->height());
-    ImFrame3D3->resize(widgets::px(western ? 2050 : 3105), ImFrame3D3->height());
     txt日付->setEditPattern(formats.edit);
     txt日付->setDisplayPattern(formats.display);
+    // Never narrower than a date it shows: the box grows, and its frame with it.
+    const QDate widest(2028, 12, 28);
+    const int wide = std::max(txt日付->widthToShow(text::formatDate(widest, formats.display)),
+                              txt日付->widthToShow(text::formatDate(widest, formats.edit)));
+    txt日付->resize(std::max(widgets::px(western ? 1320 : 2340), wide), txt日付->height());
+    ImFrame3D3->resize(
+        std::max(widgets::px(western ? 2050 : 3105), txt日付->geometry().right() + widgets::px(75)),
+        ImFrame3D3->height());
     txt日付->setCalendarTitlePattern(formats.calendarTitle);
     // A zero amount shows as an empty cell.
     Grid入金->setColumnFormat(col::入金額, QStringLiteral("#,###"));
@@ -110,21 +117,26 @@ void Nden::Clear入金伝票() {
     ClearPaymentLines(m_ctx.WorkDb);
     Grid入金->refresh();
     txt日付->setToday();
+    lines->startReadBack({});
     AddCmdin入金伝票(m_ctx);
     for (grid::GridDropDown* list : {DD入金名称, DDグループ名, DD金種}) list->refresh();
     txt合計->clearValue();
     num入金件数->clearValue();
     setProposalState(false);
+    entriesSettled();
 }
 
 void Nden::Read入金伝票() {
     if (txt日付->isEmpty()) return;
     payments::Read入金伝票(m_ctx, *txt日付->value());
+    lines->startReadBack(*txt日付->value());
     Grid入金->refresh();
     Calc入金伝票();
     Grid入金->setFocus();
     if (Grid入金->rowCount() > 0) Grid入金->setRow(0);
     Grid入金->setCol(kKindColumn);
+    // The grid shows the date's stored payments now; the date typed to get them is no entry.
+    entriesSettled();
 }
 
 void Nden::Calc入金伝票() {
@@ -180,7 +192,9 @@ void Nden::cmdMonNext_Click() { stepDay(1); }
 
 void Nden::cmd登録_Click() {
     Grid入金->commitEdit();
-    if (Entry入金伝票(m_ctx, txt日付->value(), txt日付->text()) != PostOutcome::Posted) return;
+    if (Entry入金伝票(m_ctx, txt日付->value(), txt日付->text(),
+                      lines->removedReadBack(txt日付->value())) != PostOutcome::Posted)
+        return;
     Clear入金伝票();
     txt日付->setFocus();
 }

@@ -1,7 +1,5 @@
 #include "payments/ui/ndenlines.h"
 
-#include <utility>
-
 #include "core/context.h"
 #include "core/ui/navigation.h"
 #include "ledger/billto.h"
@@ -32,6 +30,7 @@ NdenLines::NdenLines(Nden& screen, core::Context& ctx)
     connect(g, &grid::DataGrid::beforeColUpdate, this, &NdenLines::beforeColUpdate);
     connect(g, &grid::DataGrid::afterColUpdate, this, &NdenLines::afterColUpdate);
     connect(g, &grid::DataGrid::afterRowUpdate, &screen, &Nden::Calc入金伝票);
+    connect(g, &grid::DataGrid::settled, &screen, &Nden::Calc入金伝票);
     connect(g, &grid::DataGrid::keyDown, this,
             [this](int& key, Qt::KeyboardModifiers) { keyDown(key); });
     connect(g, &grid::DataGrid::keyPress, this, &NdenLines::keyPress);
@@ -48,18 +47,15 @@ void NdenLines::beforeColUpdate(int col, const QVariant&, QVariant& value, bool&
     // is emptied for another try, the cursor staying in it.
     const std::optional<Money> amount = typedAmount(value);
     if (!amount) {
+        if (!value.toString().trimmed().isEmpty())
+            m_screen.Grid入金->refuseCell(core::AmountRefusedNotice());
         cancel = true;
-        m_cursorRow = m_screen.Grid入金->row();
-        m_cursorCol = 入金額;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                grid::DataGrid* g = m_screen.Grid入金;
-                g->setRow(m_cursorRow);
-                g->setCol(std::exchange(m_cursorCol, -1));
-                g->setCurrentValue(入金額, QVariant());
-            },
-            Qt::QueuedConnection);
+        grid::DataGrid* g = m_screen.Grid入金;
+        g->runAfterInput([g, row = g->row()] {
+            g->setRow(row);
+            g->setCol(入金額);
+            g->setCurrentValue(入金額, QVariant());
+        });
         return;
     }
     value = amount->toVariant();
@@ -76,7 +72,10 @@ void NdenLines::afterColUpdate(int col) {
             const AmountRule rule = settleAmount(Money::fromVariant(g->currentValue(入金額)),
                                                  m_ctx.settings.ShowZeroQtyPrice);
             g->setCurrentValue(入金額, rule.amount ? rule.amount->toVariant() : QVariant());
-            if (rule.refused) cursorCol = 入金額;
+            if (rule.refused) {
+                cursorCol = 入金額;
+                g->refuseCell(core::AmountRefusedNotice());
+            }
             break;
         }
         case 値引き:
@@ -86,7 +85,7 @@ void NdenLines::afterColUpdate(int col) {
         default:
             break;
     }
-    settleLater(cursorCol);
+    g->settleAfterInput(cursorCol);
 }
 
 void NdenLines::seekBillTo() {
@@ -111,7 +110,7 @@ void NdenLines::doubleClicked() {
     grid::DataGrid* g = m_screen.Grid入金;
     if (g->col() != 値引き || g->row() < 0) return;
     setDiscount(flippedDiscount(markOf(g->currentValue(値引き))));
-    settleLater();
+    g->settleAfterInput();
 }
 
 void NdenLines::keyPress(QChar& ch) {
@@ -120,7 +119,7 @@ void NdenLines::keyPress(QChar& ch) {
     // A key typed on the mark clears it; the kind stays.
     ch = QChar();
     g->setCurrentValue(値引き, QVariant());
-    settleLater();
+    g->settleAfterInput();
 }
 
 void NdenLines::keyDown(int& key) {
@@ -152,30 +151,32 @@ void NdenLines::followIme() {
     core::SetImeOpen(m_screen.shell(), m_screen.Grid入金, c == 名称 || c == 金種);
 }
 
-void NdenLines::settleLater(int cursorCol) {
-    if (cursorCol >= 0) {
-        m_cursorRow = m_screen.Grid入金->row();
-        m_cursorCol = cursorCol;
-    }
-    if (m_settlePending) return;
-    m_settlePending = true;
-    QMetaObject::invokeMethod(this, &NdenLines::settle, Qt::QueuedConnection);
+void NdenLines::startReadBack(const QDate& date) {
+    m_readBackDate = date;
+    m_removed.clear();
+    m_readBackTargets.clear();
+    if (!date.isValid()) return;
+    for (const PaymentLine& line : ReadPaymentLines(m_ctx.WorkDb))
+        if (!line.請求先名.isNull())
+            m_readBackTargets.append({line.請求先名, line.請求先グループ名.isNull()
+                                                         ? QStringLiteral("")
+                                                         : line.請求先グループ名});
 }
 
-void NdenLines::settle() {
-    m_settlePending = false;
-    grid::DataGrid* g = m_screen.Grid入金;
-    g->commitEdit();
-    if (m_cursorCol >= 0) {
-        g->setRow(m_cursorRow);
-        g->setCol(std::exchange(m_cursorCol, -1));
-    }
-    m_screen.Calc入金伝票();
+QList<ledger::BillTo> NdenLines::removedReadBack(const std::optional<QDate>& date) const {
+    return date && *date == m_readBackDate ? m_removed : QList<ledger::BillTo>();
 }
 
 void NdenLines::DeleteLine() {
     grid::DataGrid* g = m_screen.Grid入金;
     if (g->row() < 0 || g->isAddNewRow()) return;
+    // Only a line the date's rows filled (it carries their line number) speaks for a row of
+    // the ledger; its target must be one the read-back showed.
+    const ledger::BillTo target{g->currentValue(請求先名).toString(),
+                                g->currentValue(請求先グループ名).toString()};
+    if (!g->currentValue(行番号).isNull() && m_readBackTargets.contains(target) &&
+        !m_removed.contains(target))
+        m_removed.append(target);
     g->setAllowDelete(true);
     g->deleteCurrentRow();
     g->setAllowDelete(false);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QDate>
+#include <QList>
 #include <QObject>
 #include <QVariant>
+
+#include "ledger/billto.h"
 
 namespace rivo::core {
 class Context;
@@ -26,6 +30,13 @@ public:
     void DeleteLine();
     void lookupCustomer(lookup::Lookups& lookups);
 
+    // The lines now in the work table were read back from `date` (an invalid date: typed
+    // afresh); deletions are counted from here.
+    void startReadBack(const QDate& date);
+    // The billing targets of lines read back from `date` that the operator has deleted since:
+    // registering removes their rows of the date. Empty for any other date.
+    QList<ledger::BillTo> removedReadBack(const std::optional<QDate>& date) const;
+
 private:
     void beforeColUpdate(int col, const QVariant& oldValue, QVariant& value, bool& cancel);
     void afterColUpdate(int col);
@@ -35,16 +46,12 @@ private:
     void seekBillTo();
     void setDiscount(const QVariant& mark);
     void followIme();
-    // Once the grid has finished the edit: the line is stored, the cursor goes where the
-    // rules want it, and the totals are recomputed.
-    void settleLater(int cursorCol = -1);
-    void settle();
 
     Nden& m_screen;
     core::Context& m_ctx;
-    bool m_settlePending = false;
-    int m_cursorRow = -1;
-    int m_cursorCol = -1;
+    QDate m_readBackDate;
+    QList<ledger::BillTo> m_readBackTargets;
+    QList<ledger::BillTo> m_removed;
 };
 
 }  // namespace rivo::payments

@@ -11,6 +11,7 @@
 
 #include "platform/db/fieldtype.h"
 #include "platform/db/query.h"
+#include "platform/db/rowreader.h"
 
 namespace rivo::db {
 
@@ -98,6 +99,8 @@ bool Database::openReadOnly(const QString& path) {
 
 void Database::close() {
     m_prepared.clear();
+    for (sqlite3_stmt* stmt : std::as_const(m_native)) sqlite3_finalize(stmt);
+    m_native.clear();
     m_sqlite = nullptr;
     m_savepoints = 0;
     if (m_db.isValid()) {
@@ -132,6 +135,19 @@ bool Database::mayRun() {
     ++m_faults;
     setError(QStringLiteral("the transaction of the step has ended"));
     return false;
+}
+
+sqlite3_stmt* Database::takeNative(const QString& sql) { return m_native.take(sql); }
+
+void Database::giveBackNative(const QString& sql, sqlite3_stmt* stmt) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    // A reader of the same SQL still open elsewhere, or a full cache: this one goes.
+    if (!m_sqlite || m_native.contains(sql) || m_native.size() >= kPreparedCacheSize) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    m_native.insert(sql, stmt);
 }
 
 bool Database::inTransaction() const { return m_sqlite && sqlite3_get_autocommit(m_sqlite) == 0; }
@@ -211,7 +227,8 @@ Query Database::query(const QString& sql, const QVariantList& params) {
 }
 
 std::optional<QVariant> Database::scalar(const QString& sql, const QVariantList& params) {
-    Query q = query(sql, params);
+    // Through SQLite's own interface: one value does not need the driver's row of fields.
+    RowReader q(*this, sql, params);
     if (!q.next()) return std::nullopt;
     return q.value(0);
 }

@@ -15,6 +15,20 @@
 #include "platform/db/sqlfunction.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
+
+// Which of the data layer's ways to a database to use when:
+// - Database::exec, scalar and query: one statement, or one read walked once.
+// - Statement: one statement run many times with new values inside a step (a balance walk, a
+//   slip's lines), parsed once.
+// - RecordSet: the few rows of one table a step edits or adds by field name, where older files
+//   may lack a field (the upsert and replace patterns).
+// - RowInserter and RowReader: a large batch written into or read out of a table (the
+//   take-overs of earlier files), past Qt's driver for speed.
+// - Database::defineFunction (SqlFunction): a C++ rule that a set-based statement calls, so a
+//   step need not go row by row.
+// - Transaction: around every step that writes more than one row.
+// All of them bind values; none pastes a value into SQL text.
 
 namespace rivo::db {
 
@@ -114,6 +128,10 @@ private:
     friend class RowReader;
     friend class Statement;
 
+    // A statement of RowReader's cache, or null when `sql` has none free; given back reset.
+    sqlite3_stmt* takeNative(const QString& sql);
+    void giveBackNative(const QString& sql, sqlite3_stmt* stmt);
+
     void setError(const QString& message);
     // Keeps the error of a failed statement and counts it as a fault unless it only refused
     // its own row; always false.
@@ -129,6 +147,7 @@ private:
     QSqlDatabase m_db;
     sqlite3* m_sqlite = nullptr;  // the driver's connection, for its transaction state
     QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;
+    QHash<QString, sqlite3_stmt*> m_native;
     QStringList m_attached;
     QSet<QString> m_functions;
     int m_rowsAffected = 0;

@@ -15,8 +15,10 @@ RecordSet RecordSet::open(Database& db, const QString& table, const QString& whe
     if (rs.m_fields.isEmpty()) return rs;
     QString sql = QStringLiteral("SELECT rowid, * FROM ") + quoteIdent(table);
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
-    if (!orderBy.isEmpty()) sql += QStringLiteral(" ORDER BY ") + orderBy;
-    else sql += QStringLiteral(" ORDER BY rowid");
+    if (!orderBy.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + orderBy;
+    else
+        sql += QStringLiteral(" ORDER BY rowid");
     Query q = db.query(sql, params);
     if (!q.ok()) return rs;
     while (q.next()) {
@@ -145,7 +147,8 @@ bool deleteRows(Database& db, const QString& table, const FieldValues& key) {
                    params);
 }
 
-bool replaceRow(Database& db, const QString& table, const FieldValues& key, const FieldValues& row) {
+bool replaceRow(Database& db, const QString& table, const FieldValues& key,
+                const FieldValues& row) {
     if (!deleteRows(db, table, key)) return false;
     RecordSet rs = RecordSet::open(db, table, QStringLiteral("0"));
     if (!rs.ok()) return false;
@@ -154,7 +157,8 @@ bool replaceRow(Database& db, const QString& table, const FieldValues& key, cons
     return rs.update();
 }
 
-bool upsertRow(Database& db, const QString& table, const FieldValues& key, const FieldValues& values) {
+bool upsertRow(Database& db, const QString& table, const FieldValues& key,
+               const FieldValues& values) {
     QVariantList params;
     const QString where = whereOf(key, params);
     RecordSet rs = RecordSet::open(db, table, where, params);

@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
-
 #include <utility>
 
 namespace rivo::db {
@@ -31,9 +30,12 @@ public:
     bool eof() const { return m_pos >= m_rows.size(); }
     int count() const { return int(m_rows.size()); }
     void moveFirst() { m_pos = 0; }
-    void moveNext() { if (m_pos < m_rows.size()) ++m_pos; }
+    void moveNext() {
+        if (m_pos < m_rows.size()) ++m_pos;
+    }
     // Moves to the first row from the start for which `match` holds; false when none does.
-    template <typename Pred> bool findFirst(Pred match) {
+    template <typename Pred>
+    bool findFirst(Pred match) {
         for (m_pos = 0; m_pos < m_rows.size(); ++m_pos)
             if (match(*this)) return true;
         return false;
@@ -68,7 +70,8 @@ private:
 // Replace pattern: delete the rows with `key`, then insert `row` (key fields included).
 bool replaceRow(Database& db, const QString& table, const FieldValues& key, const FieldValues& row);
 // Upsert pattern: edit the first row with `key`, or add it (with the key fields) when missing.
-bool upsertRow(Database& db, const QString& table, const FieldValues& key, const FieldValues& values);
+bool upsertRow(Database& db, const QString& table, const FieldValues& key,
+               const FieldValues& values);
 // Deletes the rows with `key`.
 bool deleteRows(Database& db, const QString& table, const FieldValues& key);
 // "a" = ? AND "b" = ? for the key; Null key values match Null.

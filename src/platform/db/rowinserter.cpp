@@ -6,40 +6,9 @@
 #include <QSqlError>
 
 #include "platform/db/database.h"
-#include "platform/text/lonesurrogates.h"
+#include "platform/db/nativebind.h"
 
 namespace rivo::db {
-
-namespace {
-
-// As Qt's driver binds a value of each kind, texts with their lone surrogates replaced.
-int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v) {
-    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull()))
-        return sqlite3_bind_null(stmt, i);
-    switch (v.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-            return sqlite3_bind_int64(stmt, i, v.toLongLong());
-        case QMetaType::ULongLong:
-            return sqlite3_bind_int64(stmt, i, qint64(v.toULongLong()));
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return sqlite3_bind_double(stmt, i, v.toDouble());
-        case QMetaType::QByteArray: {
-            const QByteArray b = v.toByteArray();
-            return sqlite3_bind_blob(stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        }
-        default: {
-            const QString text = text::replaceLoneSurrogates(v.toString());
-            return sqlite3_bind_text16(stmt, i, text.utf16(), int(text.size() * sizeof(QChar)),
-                                       SQLITE_TRANSIENT);
-        }
-    }
-}
-
-}  // namespace
 
 RowInserter::RowInserter(Database& db, const QString& sql) : m_db(db) {
     sqlite3* handle = db.nativeHandle();
@@ -63,7 +32,7 @@ bool RowInserter::insert(const QVariantList& values) {
 
 bool RowInserter::bind(int index, const QVariant& value) {
     if (!m_stmt) return false;
-    const int bound = bindValue(m_stmt, index + 1, value);
+    const int bound = bindNative(m_stmt, index + 1, value);
     return bound == SQLITE_OK || failed(bound);
 }
 

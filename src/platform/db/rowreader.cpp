@@ -6,6 +6,7 @@
 #include <QSqlError>
 
 #include "platform/db/database.h"
+#include "platform/db/nativebind.h"
 
 namespace rivo::db {
 
@@ -18,22 +19,33 @@ QSqlError errorOf(sqlite3* db, int code) {
 
 }  // namespace
 
-RowReader::RowReader(Database& db, const QString& sql) : m_db(db) {
+RowReader::RowReader(Database& db, const QString& sql, const QVariantList& params)
+    : m_db(db), m_sql(sql) {
     sqlite3* handle = db.nativeHandle();
-    if (!handle || !db.mayRun()) return;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &m_stmt, nullptr) !=
-        SQLITE_OK) {
-        m_db.fail(errorOf(handle, sqlite3_extended_errcode(handle)));
-        sqlite3_finalize(m_stmt);
-        m_stmt = nullptr;
-        return;
+    if (!db.mayRun() || !handle) return;
+    m_stmt = db.takeNative(sql);
+    if (!m_stmt) {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &m_stmt, nullptr) !=
+            SQLITE_OK) {
+            m_db.fail(errorOf(handle, sqlite3_extended_errcode(handle)));
+            sqlite3_finalize(m_stmt);
+            m_stmt = nullptr;
+            return;
+        }
     }
+    for (int i = 0; i < params.size(); ++i)
+        if (const int code = bindNative(m_stmt, i + 1, params[i]); code != SQLITE_OK) {
+            m_db.fail(errorOf(handle, code));
+            return;
+        }
     m_fields = sqlite3_column_count(m_stmt);
     m_ok = true;
 }
 
-RowReader::~RowReader() { sqlite3_finalize(m_stmt); }
+RowReader::~RowReader() {
+    if (m_stmt) m_db.giveBackNative(m_sql, m_stmt);
+}
 
 bool RowReader::next() {
     if (!m_ok) return false;
@@ -44,6 +56,18 @@ bool RowReader::next() {
         m_db.fail(errorOf(m_db.nativeHandle(), sqlite3_extended_errcode(m_db.nativeHandle())));
     }
     return false;
+}
+
+bool RowReader::isNull(int i) const {
+    return !m_ok || sqlite3_column_type(m_stmt, i) == SQLITE_NULL;
+}
+
+qint64 RowReader::int64(int i) const { return m_ok ? sqlite3_column_int64(m_stmt, i) : 0; }
+
+QByteArrayView RowReader::utf8(int i) const {
+    if (!m_ok) return {};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+    return QByteArrayView(text, sqlite3_column_bytes(m_stmt, i));
 }
 
 QVariant RowReader::value(int i) const {

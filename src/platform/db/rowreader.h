@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 struct sqlite3_stmt;
 
@@ -12,10 +14,12 @@ class Database;
 // The rows of one SELECT read through SQLite's own interface, for a step that reads a whole
 // large table: Qt's driver takes several times as long per value. Values read as Query gives
 // them: Null as an invalid QVariant, "" as a non-null empty text, whole numbers as qlonglong,
-// reals as double. A failed read counts as the connection's failed statements do.
+// reals as double. A failed read counts as the connection's failed statements do. The
+// statement, with `params` bound in order, comes from the connection's own cache when the same
+// SQL ran before (a balance walk runs the same two reads for each billing target).
 class RowReader {
 public:
-    RowReader(Database& db, const QString& sql);
+    RowReader(Database& db, const QString& sql, const QVariantList& params = {});
     ~RowReader();
     RowReader(const RowReader&) = delete;
     RowReader& operator=(const RowReader&) = delete;
@@ -26,9 +30,15 @@ public:
     bool next();
     int fieldCount() const { return m_fields; }
     QVariant value(int index) const;
+    // The field without a QVariant, for a read whose every row counts: Null, the field as a
+    // whole number (SQLite's conversion), and its UTF-8 text (valid until the next row).
+    bool isNull(int index) const;
+    qint64 int64(int index) const;
+    QByteArrayView utf8(int index) const;
 
 private:
     Database& m_db;
+    QString m_sql;
     sqlite3_stmt* m_stmt = nullptr;
     int m_fields = 0;
     bool m_ok = false;

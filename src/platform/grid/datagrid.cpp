@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWindow>
 #include <utility>
 
 #include "platform/grid/arraysource.h"
@@ -12,6 +14,8 @@
 #include "platform/grid/griddelegate.h"
 #include "platform/grid/gridmodel.h"
 #include "platform/grid/tablesource.h"
+#include "platform/widgets/beep.h"
+#include "platform/widgets/inputnotice.h"
 #include "platform/widgets/twips.h"
 
 namespace rivo::grid {
@@ -51,6 +55,7 @@ DataGrid::~DataGrid() {
     // ~QWidget below still moves the focus away from the grid and its editor; by then this is
     // no longer a grid to report on.
     disconnect(m_focusWatch);
+    if (qApp) qApp->removeEventFilter(this);
 }
 
 bool DataGrid::isInside(QWidget* w) const {
@@ -150,6 +155,16 @@ void DataGrid::refresh() {
     // As the list controls always did: after a refresh the first row is current.
     if (rowCount() > 0) setCurrentIndex(m_model->index(0, lastCol));
     m_moving = false;
+    fitColumnsToText();
+}
+
+void DataGrid::fitColumnsToText() {
+    for (int c = 0; c < columnCount(); ++c) {
+        const GridColumn& column = m_model->column(c);
+        if (!column.fitText || column.hidden) continue;
+        const int design = column.widthTwips / widgets::kTwipsPerPixel;
+        setColumnWidth(c, std::max(design, sizeHintForColumn(c)));
+    }
 }
 
 void DataGrid::setRowHeightTwips(int twips) {
@@ -250,11 +265,12 @@ bool DataGrid::updateRow() {
 }
 
 void DataGrid::endCellEdit(bool commit) {
-    // Handlers of the commit may open a modal dialog, and the focus it takes closes the
-    // editor already.
-    const QPointer<QWidget> editor = indexWidget(currentIndex());
+    // Handlers of the commit may close the editor already: a modal dialog takes the focus, a
+    // move of the current cell ends the edit. A closed editor is no longer the view's.
+    const QPersistentModelIndex at = currentIndex();
+    const QPointer<QWidget> editor = indexWidget(at);
     if (editor && commit) commitData(editor);
-    if (editor)
+    if (editor && indexWidget(at) == editor)
         closeEditor(editor, commit ? QAbstractItemDelegate::NoHint
                                    : QAbstractItemDelegate::RevertModelCache);
 }
@@ -262,6 +278,11 @@ void DataGrid::endCellEdit(bool commit) {
 bool DataGrid::commitEdit() {
     endCellEdit(true);
     return updateRow();
+}
+
+void DataGrid::refuseCell(const QString& why) {
+    widgets::beep();
+    widgets::showInputNotice(viewport(), why, visualRect(currentIndex()));
 }
 
 void DataGrid::cancelEdit() {
@@ -348,6 +369,87 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
     m_forwarding = true;
     QTableView::keyPressEvent(event);
     m_forwarding = false;
+}
+
+void DataGrid::runAfterInput(std::function<void()> step) {
+    m_steps.append(std::move(step));
+    if (m_steps.size() > 1) return;
+    // Installed afresh, the filter sees the window's input before the window's key preview.
+    qApp->installEventFilter(this);
+    QMetaObject::invokeMethod(
+        this, [this] { runSteps(); }, Qt::QueuedConnection);
+}
+
+void DataGrid::settleAfterInput(int cursorCol) {
+    if (cursorCol >= 0) {
+        m_settleRow = row();
+        m_settleCol = cursorCol;
+    }
+    if (std::exchange(m_settlePending, true)) return;
+    runAfterInput([this] { settle(); });
+}
+
+void DataGrid::settle() {
+    m_settlePending = false;
+    commitEdit();
+    if (m_settleCol >= 0) {
+        setRow(m_settleRow);
+        setCol(std::exchange(m_settleCol, -1));
+    }
+    Q_EMIT settled();
+}
+
+bool DataGrid::runSteps() {
+    if (m_steps.isEmpty()) return false;
+    qApp->removeEventFilter(this);
+    const QPointer<DataGrid> self = this;
+    // A step may leave further steps, and may close the window.
+    for (const auto& step : std::exchange(m_steps, {})) {
+        step();
+        if (!self) break;
+    }
+    return true;
+}
+
+bool DataGrid::isInputOfWindow(QObject* watched, QEvent* event) const {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            break;
+        default:
+            return false;
+    }
+    if (watched->isWindowType()) return watched == window()->windowHandle();
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && widget->window() == window();
+}
+
+bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (m_steps.isEmpty() || !isInputOfWindow(watched, event))
+        return QTableView::eventFilter(watched, event);
+    // Input from the window system is routed to the focus after this filter; typed text or a
+    // key sent to a control goes instead to where the steps have left the focus.
+    const QPointer<QWidget> before = QApplication::focusWidget();
+    runSteps();
+    const bool typed = event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod;
+    QWidget* now = QApplication::focusWidget();
+    if (!typed || !watched->isWidgetType() || now == before || !now) return false;
+    QCoreApplication::sendEvent(now, event);
+    return true;
+}
+
+void DataGrid::inputMethodEvent(QInputMethodEvent* event) {
+    // The view opens the cell's editor for the first text the input method sends while no
+    // cell is edited, but does not hand that text on: the editor gets it here.
+    const bool editing = indexWidget(currentIndex()) != nullptr;
+    QTableView::inputMethodEvent(event);
+    QWidget* editor = indexWidget(currentIndex());
+    if (editing || !editor) return;
+    if (event->commitString().isEmpty() && event->preeditString().isEmpty()) return;
+    QCoreApplication::sendEvent(editor, event);
+    event->accept();
 }
 
 void DataGrid::mouseDoubleClickEvent(QMouseEvent* event) {

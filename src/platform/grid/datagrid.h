@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QTableView>
 #include <QVariant>
+#include <functional>
 
 #include "platform/grid/gridcolumn.h"
 
@@ -44,6 +46,15 @@ class GridModel;
 // focusIn()/focusOut() fire when focus enters or leaves the grid as a whole (cell editors
 // count as inside). dataError is never shown to the operator: a row the store refuses stays
 // pending and the grid stays usable.
+//
+// Keys typed ahead: a step that handlers leave for after the event at hand (writing the row,
+// moving the cursor, recomputing totals) goes through runAfterInput(), which runs it before
+// the window takes its next key, click or typed text; that input then goes where the step
+// left the focus, as if the operator had waited.
+//
+// Settling an edit (settleAfterInput(), for entry screens whose totals follow every edit):
+//   9. as a step of runAfterInput(): the pending row is written (5–7), the cursor goes back
+//      to the cell a rule kept it in (8), then settled(), where the screen recomputes.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -112,6 +123,17 @@ public:
     bool commitEdit();
     // Drops the pending edits of the current row.
     void cancelEdit();
+    // A typed cell value refused by the screen's rules: beeps and says why beside the cell.
+    void refuseCell(const QString& why);
+    // Runs `step` once the grid has finished with the input at hand: before the next key,
+    // click or typed text reaches the grid's window, or when the event loop next runs,
+    // whichever comes first. Steps run in the order given.
+    void runAfterInput(std::function<void()> step);
+    // Leaves the settle step (9 above) for after the input at hand. `cursorCol` >= 0 brings the
+    // cursor back to that column of the row being edited now (row()), once the row is written:
+    // a rule refused what was typed there. Calls made before the step runs share it, the last
+    // column asked for winning; a call while it runs leaves another step.
+    void settleAfterInput(int cursorCol = -1);
     // Deletes the current row (adding the add-new row only drops its pending edits); false
     // when deleting is off or there is no current data row.
     bool deleteCurrentRow();
@@ -129,12 +151,15 @@ Q_SIGNALS:
     void doubleClicked(int row);
     void focusIn();
     void focusOut();
+    void settled();
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool applyEdit(int row, int col, const QVariant& value);
@@ -145,7 +170,13 @@ private:
     bool handleKey(QKeyEvent* event, bool inEditor);
     void moveRight();
     void applyColumnLook(int col);
+    void fitColumnsToText();
     bool isInside(QWidget* w) const;
+    // Runs the steps left by runAfterInput(); true when there were any.
+    bool runSteps();
+    // True for input on its way into the grid's window while steps wait.
+    bool isInputOfWindow(QObject* watched, QEvent* event) const;
+    void settle();
 
     GridModel* m_model;
     GridDelegate* m_delegate;
@@ -154,6 +185,10 @@ private:
     bool m_forwarding = false;  // the view hands a key it has seen on to a new editor
     int m_updatingRow = -1;     // the row being written or edited while its events run
     QMetaObject::Connection m_focusWatch;
+    QList<std::function<void()>> m_steps;
+    bool m_settlePending = false;
+    int m_settleRow = -1;
+    int m_settleCol = -1;  // -1: the cursor stays where the row was written
 };
 
 }  // namespace rivo::grid

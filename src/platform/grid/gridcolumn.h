@@ -28,6 +28,7 @@ struct GridColumn {
     QString format;  // see formatCell(); may change at run time
     bool checkBox = false;
     bool triState = false;    // a check box whose Null shows as the third state
+    bool fitText = false;     // widens past widthTwips on each refresh to show its texts whole
     int fontSize = 0;         // 0: the grid's font
     QColor foreColor;         // invalid: the grid's colour
     int headingFontSize = 0;  // 0: the heading row's font

@@ -50,15 +50,13 @@ GridDelegate::GridDelegate(GridModel& model, KeyHandler keyHandler, QObject* par
     : QStyledItemDelegate(parent), m_model(model), m_keyHandler(std::move(keyHandler)) {}
 
 bool GridDelegate::eventFilter(QObject* watched, QEvent* event) {
-    // The line edit of a combo gets keys first; what it leaves reaches the combo afterwards,
-    // which must not be handed to the grid twice.
-    if (event->type() == QEvent::KeyPress && !qobject_cast<QComboBox*>(watched) && m_keyHandler) {
+    // Keys reach the editor that holds the focus: a line edit, or a drop-down's combo, which
+    // hands them on to its own line edit past any filter.
+    if (event->type() == QEvent::KeyPress && m_keyHandler) {
         // A handler of the key may open a modal dialog, which closes this editor for good.
         const QPointer<QObject> editor = watched;
         if (m_keyHandler(static_cast<QKeyEvent*>(event)) || !editor) return true;
     }
-    if (qobject_cast<QLineEdit*>(watched) && qobject_cast<QComboBox*>(watched->parent()))
-        return false;
     return QStyledItemDelegate::eventFilter(watched, event);
 }
 
@@ -104,7 +102,6 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         Q_EMIT self->commitData(combo);
         Q_EMIT self->dropDownPicked(column);
     });
-    combo->lineEdit()->installEventFilter(self);
     followInputMethod(combo, parent);
     followInputMethod(combo->lineEdit(), parent);
     return combo;

@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/db/fieldtype.h"
 #include "platform/db/query.h"
+#include "platform/db/rowreader.h"
 
 namespace rivo::grid {
 
@@ -27,7 +28,8 @@ bool TableSource::refresh() {
     if (!m_where.isEmpty()) sql += QStringLiteral(" WHERE ") + m_where;
     sql +=
         QStringLiteral(" ORDER BY ") + (m_orderBy.isEmpty() ? QStringLiteral("rowid") : m_orderBy);
-    db::Query q = m_db.query(sql, m_params);
+    // Through SQLite's own interface: a list of thousands of rows is read at each refresh.
+    db::RowReader q(m_db, sql, m_params);
     if (!q.ok()) return false;
     while (q.next()) {
         m_rowIds << q.value(0).toLongLong();

@@ -48,6 +48,9 @@ public:
     // Text: a label's caption or a field's text. Multi-line with CR LF; clipped to the box, but
     // a number or a block of lines too big for it prints smaller (TextFit).
     QString text;
+    // What prints instead when the text cannot print whole in its box even at the smallest size
+    // the fitting allows: a cut the form names (a unit cut to 4 bytes). Empty: the box cuts it.
+    QString cutText;
     // The column of the line source a bound field shows; empty for unbound fields.
     QString dataField;
     QString outputFormat;

@@ -52,6 +52,7 @@ void LayoutRun::runPaged(Document& document) {
 
     m_report.reportEnd();
     fillPageCounts(document);
+    keepTextOnSheet(document);
     m_report.m_pageNumber = 0;
     m_document = nullptr;
 }
@@ -329,7 +330,16 @@ void LayoutRun::placeControl(const Control& c, const Measured& m, QPointF origin
             }
             return;
     }
-    if (item.kind == DrawItem::Kind::Text) item.font.size = m_fit.fittedSize(item);
+    if (item.kind == DrawItem::Kind::Text) {
+        // Smaller first; the form's own cut only when even the smallest size leaves it cut.
+        const double own = item.font.size;
+        item.font.size = m_fit.fittedSize(item);
+        if (!c.cutText.isEmpty() && !m_fit.fitsWhole(item)) {
+            item.text = c.cutText;
+            item.font.size = own;
+            item.font.size = m_fit.fittedSize(item);
+        }
+    }
     out.append(item);
 }
 
@@ -357,6 +367,23 @@ void LayoutRun::endPage() {
     placeItems(*footer, m, QPointF(setup.leftMargin, y),
                m_document->page(m_document->pageCount() - 1).items);
     if (footer->onAfterPrint) footer->onAfterPrint();
+}
+
+// A text box that reaches past the right margin or the sheet's foot is cut back to them and its
+// text fitted again, so nothing prints where no printer reaches.
+void LayoutRun::keepTextOnSheet(Document& document) {
+    const PageSetup& setup = document.setup;
+    const QSizeF paper = setup.paperSize();
+    const double right = paper.width() - setup.rightMargin;
+    for (int p = 0; p < document.pageCount(); ++p)
+        for (DrawItem& item : document.page(p).items) {
+            if (item.kind != DrawItem::Kind::Text) continue;
+            if (item.box.right() <= right && item.box.bottom() <= paper.height()) continue;
+            item.box.setRight(std::max(item.box.left(), std::min(item.box.right(), right)));
+            item.box.setBottom(
+                std::max(item.box.top(), std::min(item.box.bottom(), paper.height())));
+            item.font.size = m_fit.fittedSize(item);
+        }
 }
 
 void LayoutRun::fillPageCounts(Document& document) {

@@ -69,6 +69,7 @@ private:
     void startPage();
     void endPage();
     void fillPageCounts(Document& document);
+    void keepTextOnSheet(Document& document);
 
     Report& m_report;
     Document* m_document = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/report/document.h"
 
 class QPainter;
+class QTextLayout;
 
 namespace rivo::report {
 
@@ -18,6 +19,12 @@ class PagePainter {
 public:
     void paint(QPainter& painter, const Page& page);
 
+    enum class Extent { Lines, Words };
+    // Where the lines of a text item print, in twips: each line's glyphs (or each run of them
+    // between blanks) as laid out, narrowed or cut as drawn, inside the clip of its box. Empty
+    // for anything but text.
+    static QList<QRectF> printedLines(const DrawItem& item, Extent extent = Extent::Lines);
+
 private:
     struct TextFont {
         // Sized and resolved for the device the text is laid out on.
@@ -27,6 +34,10 @@ private:
     };
 
     void drawText(QPainter& painter, const DrawItem& item);
+    static QString lineText(const DrawItem& item);
+    static double layOutText(QTextLayout& layout, const DrawItem& item, const QRectF& box,
+                             double pitch);
+    static QRectF clipOf(const QRectF& box, double pitch);
     const TextFont& textFont(const FontStyle& style, double scale, const QPaintDevice* device);
 
     // Face, size, bold, italic, painter scale, device resolution.

@@ -15,21 +15,22 @@ namespace rivo::report {
 
 namespace {
 
-void applySetup(QPrinter& printer, const PageSetup& setup) {
+// The form's own paper and orientation. Set again after the printer dialog, which puts the
+// paper of its own list (the queue's default, or the locale's for a file) on the printer. The
+// printer's default paper is a real printer's to choose; a file gets the A4 it is laid out on.
+void applyPaper(QPrinter& printer, const PageSetup& setup) {
     const QSizeF portrait = setup.orientation == Orientation::Landscape
                                 ? setup.paperSize().transposed()
                                 : setup.paperSize();
-    if (setup.paper != PaperKind::PrinterDefault) {
-        const QPageSize size = setup.paper == PaperKind::A4
-                                   ? QPageSize(QPageSize::A4)
-                                   : QPageSize(portrait / kTwipsPerPoint, QPageSize::Point,
-                                               QString(), QPageSize::ExactMatch);
-        printer.setPageSize(size);
-    }
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    if (setup.paper == PaperKind::Custom)
+        printer.setPageSize(QPageSize(portrait / kTwipsPerPoint, QPageSize::Point, QString(),
+                                      QPageSize::ExactMatch));
+    else if (setup.paper == PaperKind::A4 || toFile)
+        printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(setup.orientation == Orientation::Landscape ? QPageLayout::Landscape
                                                                            : QPageLayout::Portrait);
     printer.setFullPage(true);
-    printer.setCopyCount(std::max(1, setup.copies));
 }
 
 }  // namespace
@@ -55,17 +56,23 @@ bool QtPrintTarget::print(const Document& pages, bool prompt,
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         prompt = true;
     }
-    applySetup(*m_printer, pages.setup);
+    // A file was chosen for the jobs of one form's run; another form's job asks where it goes
+    // rather than landing beside them.
+    if (!m_chosenFile.isEmpty() && pages.title != m_fileJobTitle) prompt = true;
+    applyPaper(*m_printer, pages.setup);
+    m_printer->setCopyCount(std::max(1, pages.setup.copies));
     // The job's name in the printer queue (ledger cards print one named job per card).
     m_printer->setDocName(pages.title);
     if (prompt) {
         QPrintDialog dialog(m_printer.get());
         if (dialog.exec() != QDialog::Accepted) return false;
         m_chosenFile = m_printer->outputFileName();
+        m_fileJobTitle = pages.title;
         m_jobsSinceDialog = 0;
     }
     if (!m_chosenFile.isEmpty())
         m_printer->setOutputFileName(JobOutputFile(m_chosenFile, ++m_jobsSinceDialog));
+    applyPaper(*m_printer, pages.setup);
     QPainter painter;
     if (!painter.begin(m_printer.get())) return false;
     const double scale = twipScale(m_printer->resolution());

@@ -9,7 +9,9 @@ namespace rivo::report {
 
 // The program's print target: previews open a PreviewWindow; prints go through the printer
 // dialog (when asked, or when no printer was chosen yet) to a QPrinter that is kept for
-// the following prints of the run.
+// the following prints of the run. Each print is on its form's own paper whatever the dialog
+// chose, and its job carries the document's title. When the dialog chose a file, a later job
+// of another title asks again, so one form's jobs never go into another's files.
 // The file the n-th job (from 1) after a printer dialog writes when the dialog chose a file:
 // the chosen name first, then "name-2.pdf", "name-3.pdf"…, so a run of several jobs to one
 // file keeps every job.
@@ -24,6 +26,7 @@ public:
 private:
     std::unique_ptr<QPrinter> m_printer;
     QString m_chosenFile;
+    QString m_fileJobTitle;
     int m_jobsSinceDialog = 0;
 };
 

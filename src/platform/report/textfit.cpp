@@ -15,11 +15,22 @@ namespace {
 
 // Sizes are tried in the twips a twip-sized font is made of (a twentieth of a point).
 constexpr int kSmallestTwips = 20;
+// Text other than numbers shrinks no further: smaller, it no longer reads on paper.
+constexpr int kSmallestTextTwips = 120;
+// What a number leaves free of its box's width, in twips.
+constexpr double kNumberMargin = 20;
+// The page narrows a line that is at most this much too wide instead of cutting it.
+constexpr double kNarrowestSqueeze = 0.8;
 
 int twipsOf(double size) { return std::max(1, int(std::lround(size * kTwipsPerPoint))); }
 
-// Lines as the page lays them out in a box `width` wide.
-int laidOutLines(const QString& text, const QFont& font, double width, bool wordWrap) {
+struct LaidOut {
+    int lines = 0;
+    double widest = 0;
+};
+
+// Lines as the page lays them out in a box `width` wide, and the widest of them.
+LaidOut layOut(const QString& text, const QFont& font, double width, bool wordWrap) {
     QString lines = text;
     lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(lines, font);
@@ -27,13 +38,14 @@ int laidOutLines(const QString& text, const QFont& font, double width, bool word
     option.setWrapMode(wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
     layout.beginLayout();
-    int count = 0;
+    LaidOut out;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        ++count;
+        ++out.lines;
+        out.widest = std::max(out.widest, line.naturalTextWidth());
     }
     layout.endLayout();
-    return count;
+    return out;
 }
 
 QString withoutClosingBreaks(QString text) {
@@ -53,16 +65,45 @@ bool TextFit::isNumber(const QString& text) {
 double TextFit::fittedSize(const DrawItem& item) {
     if (item.kind != DrawItem::Kind::Text || item.text.isEmpty()) return item.font.size;
     if (isNumber(item.text)) {
-        return largestFitting(item.font, [&item](const Measure& m) {
-            return m.metrics.horizontalAdvance(item.text) <= item.box.width();
-        });
+        // A number that filled its box would touch the number in the box beside it and read
+        // as one with it: it keeps a point of its box free.
+        const double room = item.box.width() - std::min(kNumberMargin, item.box.width() / 10);
+        return largestFitting(
+            item.font,
+            [&item, room](const Measure& m) {
+                return m.metrics.horizontalAdvance(item.text) <= room;
+            },
+            kSmallestTwips);
     }
     const QString block = withoutClosingBreaks(item.text);
-    if (!block.contains(QLatin1Char('\n'))) return item.font.size;
-    return largestFitting(item.font, [&](const Measure& m) {
-        const int lines = laidOutLines(block, m.font, item.box.width(), item.wordWrap);
-        return lines * m.metrics.lineSpacing() <= item.box.height();
-    });
+    const auto whole = [&](const Measure& m) { return printsWhole(block, item, m); };
+    if (whole(measure(item.font, twipsOf(item.font.size)))) return item.font.size;
+    return largestFitting(item.font, whole, kSmallestTextTwips);
+}
+
+bool TextFit::fitsWhole(const DrawItem& item) {
+    if (item.kind != DrawItem::Kind::Text || item.text.isEmpty()) return true;
+    return printsWhole(withoutClosingBreaks(item.text), item,
+                       measure(item.font, twipsOf(item.font.size)));
+}
+
+// As the page prints it: wrapped within the box and every line inside it, or one line a little
+// too wide that the page narrows (PagePainter).
+bool TextFit::printsWhole(const QString& text, const DrawItem& item, const Measure& m) {
+    const double width = item.box.width();
+    const bool oneLine = !text.contains(QLatin1Char('\n'));
+    if (oneLine && m.metrics.horizontalAdvance(text) <= width) return true;
+    const double pitch = m.metrics.lineSpacing();
+    // Every line whole inside the box: the page would cut a wrapped line's foot at the box's
+    // bottom, or run it into the field below.
+    const auto tallEnough = [&](int lines) {
+        return lines <= 1 || lines * pitch <= item.box.height();
+    };
+    const LaidOut wrapped = layOut(text, m.font, width, item.wordWrap);
+    if (wrapped.widest <= width && tallEnough(wrapped.lines)) return true;
+    if (item.wordWrap && !oneLine) return false;
+    const LaidOut unwrapped = layOut(text, m.font, width, false);
+    return unwrapped.widest * kNarrowestSqueeze <= width && tallEnough(unwrapped.lines);
 }
 
 const TextFit::Measure& TextFit::measure(const FontStyle& style, int twips) {
@@ -79,10 +120,10 @@ const TextFit::Measure& TextFit::measure(const FontStyle& style, int twips) {
 
 // Fitting shrinks steadily with the size, so halving the range of sizes finds the largest.
 double TextFit::largestFitting(const FontStyle& style,
-                               const std::function<bool(const Measure&)>& fits) {
+                               const std::function<bool(const Measure&)>& fits, int smallest) {
     const int own = twipsOf(style.size);
-    if (own <= kSmallestTwips || fits(measure(style, own))) return style.size;
-    int low = kSmallestTwips;
+    if (own <= smallest || fits(measure(style, own))) return style.size;
+    int low = smallest;
     int high = own - 1;
     if (!fits(measure(style, low))) return low / kTwipsPerPoint;
     while (low < high) {

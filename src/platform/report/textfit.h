@@ -20,12 +20,15 @@ public:
     // yen mark, a closing "-", "円" or "%", blanks around it; one line.
     static bool isNumber(const QString& text);
 
-    // The font size a text item prints at. A number wider than its box: the largest size up
-    // to its own at which it fits the width, so no digit is cut. A block of several lines
-    // (wrapped lines count, a closing line break does not) taller than its box: the largest
-    // size up to its own at which all its lines fit the height. Any other text keeps its
-    // size; no size goes below one point.
+    // The font size a text item prints at. A number wider than its box less a point: the
+    // largest size up to its own at which it fits that, so no digit is cut and it never runs
+    // into a number beside it (down to one point). Any other
+    // text that would not print whole in its box (a line wider than the box, more lines than
+    // it holds; wrapped lines count, a closing line break does not): the largest size up to
+    // its own at which it does, but not under 6 points; past that the page cuts it.
     double fittedSize(const DrawItem& item);
+    // Whether the item prints whole at its own size.
+    bool fitsWhole(const DrawItem& item);
 
 private:
     struct Measure {
@@ -35,7 +38,9 @@ private:
 
     // The font of `style` at `twips` twentieths of a point.
     const Measure& measure(const FontStyle& style, int twips);
-    double largestFitting(const FontStyle& style, const std::function<bool(const Measure&)>& fits);
+    double largestFitting(const FontStyle& style, const std::function<bool(const Measure&)>& fits,
+                          int smallest);
+    static bool printsWhole(const QString& text, const DrawItem& item, const Measure& m);
 
     // A map, so a measure stays where it is while others are added.
     // Face, size in twips, bold, italic.

@@ -1,18 +1,8 @@
 #include "platform/types/money.h"
 
-#include <cmath>
-
 #include "platform/types/decimaltext.h"
 
 namespace rivo {
-
-Money Money::fromDouble(double value) {
-    if (std::isnan(value)) return Money();
-    const auto decimal = DecimalText::fromDouble(value);
-    const auto money = decimal ? fromDecimal(*decimal) : std::nullopt;
-    if (money) return *money;
-    return value < 0 ? -max() : max();
-}
 
 std::optional<Money> Money::fromDecimal(const DecimalText& value) {
     const auto raw = value.toScaled(4);
@@ -53,7 +43,7 @@ std::optional<Money> Money::fromVariant(const QVariant& value) {
 
 QVariant Money::toVariant() const {
     if (isWhole()) return QVariant(static_cast<qlonglong>(m_raw / kScale));
-    return QVariant(toDouble());
+    return QVariant(double(m_raw) / kScale);
 }
 
 QString Money::toPlainString() const { return DecimalText::fromScaled(m_raw, 4).toString(); }

@@ -11,7 +11,8 @@ namespace rivo {
 class DecimalText;
 
 // An exact currency amount: a 64-bit count of ten-thousandths of a yen, as the ledger's
-// fixed-point money fields hold it. Sums and balances never pass through a double.
+// fixed-point money fields hold it. Sums and balances never pass through a double. Line
+// quantities are kept in it too, to the same four places.
 //
 // Limits: an amount lies within ±max(), ±(2^63 − 1) ten-thousandths, so every amount has a
 // negation. What can refuse (parse, fromVariant, fromDecimal) refuses a value beyond that;
@@ -27,24 +28,22 @@ public:
     static constexpr Money max() { return Money(kMaxRaw); }
     static constexpr Money fromRaw(std::int64_t raw) { return saturated(raw); }
     static constexpr Money fromYen(std::int64_t yen) { return saturated(Wide(yen) * kScale); }
-    // The decimal the double was written as, rounded once to the nearest ten-thousandth,
-    // halves away from zero; for values that arrive as doubles (a REAL column, a SUM over
-    // mixed column values). NaN gives 0.
-    static Money fromDouble(double value);
     // The value rounded to ten-thousandths, halves away from zero.
     static std::optional<Money> fromDecimal(const DecimalText& value);
     // Exact parse of "1234", "-1,234.5", "１２３" (full-width digits); nullopt when not a number.
     static std::optional<Money> parse(const QString& text);
-    // Reads a stored value; Null and unreadable values give nullopt.
+    // Reads a stored value; Null and unreadable values give nullopt. A REAL is taken as the
+    // decimal it was written as and rounded once to the nearest ten-thousandth, halves away
+    // from zero.
     static std::optional<Money> fromVariant(const QVariant& value);
 
     constexpr std::int64_t raw() const { return m_raw; }
-    double toDouble() const { return double(m_raw) / kScale; }
     bool isZero() const { return m_raw == 0; }
     bool isWhole() const { return m_raw % kScale == 0; }
     // Whole yen, truncated toward zero.
     std::int64_t wholeYen() const { return m_raw / kScale; }
-    // The bound value for a NUMERIC column: an integer when whole, else a double to 4 places.
+    // The bound value for a NUMERIC column: an integer when whole, else the REAL the column
+    // would store the decimal as (it reads back as the same decimal).
     QVariant toVariant() const;
     // "1234" or "1234.5" (no grouping, no trailing zeros).
     QString toPlainString() const;

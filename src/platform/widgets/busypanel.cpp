@@ -9,7 +9,7 @@
 namespace rivo::widgets {
 
 BusyPanel::BusyPanel(const QString& text, QWidget* parent)
-    : Frame3D(parent), m_label(new QLabel(text, this)) {
+    : Frame3D(parent), m_label(new QLabel(text, this)), m_text(text) {
     m_label->setFont(layoutFont(kPGothic, 12));
     m_label->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
@@ -19,11 +19,21 @@ BusyPanel::BusyPanel(const QString& text, QWidget* parent)
     hide();
 }
 
-void BusyPanel::setText(const QString& text) { m_label->setText(text); }
+void BusyPanel::setText(const QString& text) {
+    m_text = text;
+    m_label->setText(text);
+}
+
+void BusyPanel::showProgress(int done, int total) {
+    m_label->setText(QStringLiteral("%1  %2 / %3").arg(m_text).arg(done).arg(total));
+    repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 QString BusyPanel::text() const { return m_label->text(); }
 
-BusyPanel::Showing::Showing(BusyPanel& p, const QString& text, bool redraw) : panel(p) {
+BusyPanel::Showing::Showing(BusyPanel& p, const QString& text, bool redraw)
+    : panel(p), usual(p.m_text) {
     if (!text.isEmpty()) panel.setText(text);
     panel.raise();
     panel.show();
@@ -33,6 +43,9 @@ BusyPanel::Showing::Showing(BusyPanel& p, const QString& text, bool redraw) : pa
     }
 }
 
-BusyPanel::Showing::~Showing() { panel.hide(); }
+BusyPanel::Showing::~Showing() {
+    panel.hide();
+    panel.setText(usual);
+}
 
 }  // namespace rivo::widgets

@@ -9,7 +9,7 @@ class QLabel;
 namespace rivo::widgets {
 
 // The notice shown during a long step: a bevelled box with one centred line, hidden at
-// rest, no input and no cancel.
+// rest, no input and no cancel; a batch adds how far it is.
 class BusyPanel : public Frame3D {
     Q_OBJECT
 public:
@@ -17,22 +17,31 @@ public:
 
     void setText(const QString& text);
     QString text() const;
+    // How far a batch is: the text followed by "n / m", drawn at once.
+    void showProgress(int done, int total);
 
     // Shows the panel (with `text` when given), lets the window redraw when asked, runs
-    // the step and hides the panel again, also when the step throws.
+    // the step and hides the panel again with its usual text, also when the step throws.
     template <class Step>
     auto run(Step&& step, const QString& text = {}, bool redraw = true) {
         Showing guard(*this, text, redraw);
         return step();
     }
 
-private:
+    // The panel shown for as long as this lives, for a step that only knows part-way through
+    // that the long work begins (after a question).
     struct Showing {
-        Showing(BusyPanel& panel, const QString& text, bool redraw);
+        Showing(BusyPanel& panel, const QString& text, bool redraw = true);
         ~Showing();
+        Showing(const Showing&) = delete;
+        Showing& operator=(const Showing&) = delete;
         BusyPanel& panel;
+        QString usual;
     };
+
+private:
     QLabel* m_label;
+    QString m_text;
 };
 
 }  // namespace rivo::widgets

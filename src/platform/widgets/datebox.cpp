@@ -5,19 +5,37 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QRegularExpressionValidator>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "platform/text/datetext.h"
 #include "platform/widgets/beep.h"
+#include "platform/widgets/inputnotice.h"
+#include "platform/widgets/standardicons.h"
 
 namespace rivo::widgets {
 
+namespace {
+
+// Digits (also full-width), the separators and the era names and initials a typed date uses.
+const QRegularExpression kDateCharacters(
+    QStringLiteral("[0-9０-９ 　/／.\\-年月日明治大正昭和平成令MTSHRmtshr]*"));
+
+}  // namespace
+
 DateBox::DateBox(QWidget* parent) : QLineEdit(parent) {
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    QAction* drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), TrailingPosition);
+    setValidator(new QRegularExpressionValidator(kDateCharacters, this));
+    QAction* drop = addAction(standardIcon(QStyle::SP_ArrowDown), TrailingPosition);
     connect(drop, &QAction::triggered, this, &DateBox::showCalendar);
+}
 
+// Built at the first drop-down: a screen holds several date boxes, and a calendar widget costs
+// each of them about a millisecond at every opening of the screen.
+void DateBox::buildCalendar() {
+    if (m_popup) return;
     m_popup = new QWidget(this, Qt::Popup);
     auto* layout = new QVBoxLayout(m_popup);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -76,25 +94,61 @@ void DateBox::commitTyped() {
     }
     beep();
     showValue();
+    showInputNotice(this,
+                    holdsMonth()
+                        ? QStringLiteral("%1 は年月になりません。前の年月のままです。").arg(typed)
+                        : QStringLiteral("%1 は日付になりません。前の日付のままです。").arg(typed));
     // Still in the box (Enter): the date is ready to be typed over again.
     if (hasFocus()) selectAll();
 }
 
 std::optional<QDate> DateBox::readTyped(const QString& typed) const {
     // The box's own patterns first, then the shapes operators type in either style, and the
-    // short forms that take this year.
-    static const QStringList shapes = {
-        QStringLiteral("yyyy/mm/dd"), QStringLiteral("yyyy年mm月dd日"),
-        QStringLiteral("gee/mm/dd"),  QStringLiteral("gggee年mm月dd日"),
-        QStringLiteral("yyyymmdd"),   QStringLiteral("mm/dd"),
-        QStringLiteral("mmdd")};
+    // short forms that take this year (a month box has no use for those: "05/13" is no month).
+    static const QStringList fullShapes = {
+        QStringLiteral("yyyy/mm/dd"), QStringLiteral("yyyy年mm月dd日"), QStringLiteral("gee/mm/dd"),
+        QStringLiteral("gggee年mm月dd日"), QStringLiteral("yyyymmdd")};
+    static const QStringList shortShapes = {QStringLiteral("mm/dd"), QStringLiteral("mmdd")};
+    QStringList patterns = {m_editPattern, m_displayPattern};
+    if (holdsMonth()) {
+        // A full date in the month box's own order, read before any other shape could take
+        // its first number for an era year.
+        for (const QString& pattern : QStringList(patterns))
+            patterns << pattern + (pattern.endsWith(u'月') ? QStringLiteral("dd日")
+                                                           : QStringLiteral("/dd"));
+        patterns << fullShapes;
+    } else {
+        patterns << fullShapes << shortShapes;
+    }
     const QDate today = m_today();
-    for (const QString& pattern : QStringList{m_editPattern, m_displayPattern} + shapes)
-        if (const auto date = text::parseDate(typed, pattern, today)) return date;
+    for (const QString& pattern : patterns)
+        if (const auto date = text::parseDate(typed, pattern, today))
+            return holdsMonth() ? QDate(date->year(), date->month(), 1) : *date;
     return std::nullopt;
 }
 
-QString DateBox::calendarTitle() const { return m_title->text(); }
+QCalendarWidget* DateBox::calendar() {
+    buildCalendar();
+    return m_calendar;
+}
+
+QString DateBox::calendarTitle() const { return m_title ? m_title->text() : QString(); }
+
+bool DateBox::holdsMonth() const { return !m_editPattern.contains(u'd'); }
+
+int DateBox::widthToShow(const QString& text) const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const int frame = width() - contents.width();
+    // The drop-down button sits in the text's margin, as the line edit places its actions.
+    const int button = style()->pixelMetric(QStyle::PM_LineEditIconSize, nullptr, this) + 6 +
+                       style()->pixelMetric(QStyle::PM_LineEditIconMargin, nullptr, this);
+    const QMargins margins = textMargins();
+    constexpr int kInnerMargins = 2 * 2 + 1;  // the line edit's own side margins and the cursor
+    return frame + margins.left() + margins.right() + button + kInnerMargins +
+           fontMetrics().horizontalAdvance(text);
+}
 
 void DateBox::updateTitle() {
     m_title->setText(text::formatDate(QDate(m_calendar->yearShown(), m_calendar->monthShown(), 1),
@@ -102,6 +156,7 @@ void DateBox::updateTitle() {
 }
 
 void DateBox::showCalendar() {
+    buildCalendar();
     const QDate start = m_value.value_or(m_today());
     m_calendar->setSelectedDate(start);
     m_calendar->setCurrentPage(start.year(), start.month());
@@ -112,7 +167,9 @@ void DateBox::showCalendar() {
     m_calendar->setFocus();
 }
 
-void DateBox::hideCalendar() { m_popup->hide(); }
+void DateBox::hideCalendar() {
+    if (m_popup) m_popup->hide();
+}
 
 void DateBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
@@ -138,7 +195,7 @@ void DateBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void DateBox::focusOutEvent(QFocusEvent* event) {
     // The calendar popup takes the focus while it is open; the box is not left then.
-    if (m_popup->isVisible()) {
+    if (m_popup && m_popup->isVisible()) {
         QLineEdit::focusOutEvent(event);
         return;
     }
@@ -154,6 +211,11 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) commitTyped();
+    if (refusesTyped(event->text(), kDateCharacters)) {
+        beep();
+        showInputNotice(this, QStringLiteral("日付には数字と区切りのほかは入りません。"));
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

@@ -12,8 +12,10 @@ namespace rivo::widgets {
 
 // Date input that may be empty, shown in one pattern while it has the focus and another
 // while it does not, with a drop-down calendar. Entering the box selects the whole date, so
-// what is typed replaces it. Typed text is read on Enter and when the box is left; a date
-// that cannot be read (2027/02/29) beeps and the last date stays.
+// what is typed replaces it. Only what a date can hold is typed in (digits, separators, era
+// names). Typed text is read on Enter and when the box is left; a date that cannot be read
+// (2027/02/29) beeps, the last date stays and a notice beside the box says so. A box whose
+// pattern has no day holds a month: a full date typed there gives its year and month.
 class DateBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -33,9 +35,12 @@ public:
     // Where "today" comes from (the run's clock), for the calendar and short typed dates.
     void setTodaySource(std::function<QDate()> today) { m_today = std::move(today); }
 
+    // The width that shows `text` whole in this box's font beside its drop-down button.
+    int widthToShow(const QString& text) const;
+
     void showCalendar();
     void hideCalendar();
-    QCalendarWidget* calendar() const { return m_calendar; }
+    QCalendarWidget* calendar();
     QString calendarTitle() const;
 
 Q_SIGNALS:
@@ -52,6 +57,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void buildCalendar();
+    bool holdsMonth() const;
     void commitTyped();
     std::optional<QDate> readTyped(const QString& typed) const;
     void showValue();

@@ -1,5 +1,6 @@
 #include "platform/widgets/keypreview.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -23,6 +24,13 @@ void KeyPreview::map(int key, std::function<void()> action) {
 
 void KeyPreview::unmap(int key) { m_actions.remove(key); }
 
+bool KeyPreview::isCellEditor(const QWidget* focus) {
+    for (const QWidget* w = focus ? focus->parentWidget() : nullptr; w && !w->isWindow();
+         w = w->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(w)) return true;
+    return false;
+}
+
 bool KeyPreview::isOwnKey(QObject* watched) const {
     // Popups (open combo lists, calendars) take the keys while they are open.
     if (QApplication::activePopupWidget()) return false;
@@ -37,13 +45,24 @@ bool KeyPreview::isOwnKey(QObject* watched) const {
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || event == m_delivering || !isOwnKey(watched))
         return false;
-    const auto it = m_actions.constFind(static_cast<QKeyEvent*>(event)->key());
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const auto it = m_actions.constFind(key);
     if (it == m_actions.constEnd()) return false;
-    const bool atWindow = !watched->isWidgetType();
-    const QPointer<QObject> receiver = watched;
+    // Esc in a grid's open cell editor ends that edit only.
+    if (key == Qt::Key_Escape && isCellEditor(QApplication::focusWidget())) return false;
+    bool atWindow = !watched->isWidgetType();
+    QPointer<QObject> receiver = watched;
+    const QPointer<QWidget> meantFor = QApplication::focusWidget();
     const QPointer<KeyPreview> self = this;
     const auto action = it.value();  // the action may change the map
     action();
+    // A key from the window system goes on to the control it was meant for, as a key sent
+    // straight to that control does, not to a box the action moved the focus to (F4's lookup
+    // leaves the focus in the customer combo, whose list F4 would open).
+    if (atWindow && meantFor && meantFor != QApplication::focusWidget()) {
+        receiver = meantFor.data();
+        atWindow = false;
+    }
     // The key goes on from here, so that this delivery ends with it; a window or control
     // that the action has closed for good gets nothing.
     if (self && receiver) self->deliver(receiver, event, atWindow);

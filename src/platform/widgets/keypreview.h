@@ -13,10 +13,14 @@ namespace rivo::widgets {
 // runs the action mapped to the key and lets the key go on to that control. Modifiers are
 // not looked at, so F5 and Shift+F5 act alike.
 //
+// Esc in a cell editor of a grid, or in an open drop-down list, only ends that edit: the
+// window's action for Esc does not run.
+//
 // Each key press runs its action once, however the key then travels (passed up to the
 // parents, handed on to a new cell editor). An action may open a modal dialog, during which
 // the control the key was meant for can be closed and deleted: the key then goes to whatever
-// holds the focus once the action is done, or nowhere, never to a control that is gone.
+// holds the focus once the action is done, or nowhere, never to a control that is gone. While
+// that control lives, the key goes to it even when the action moved the focus elsewhere.
 class KeyPreview : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +38,7 @@ private:
     // True for the first sight of a key of this window: at the window itself (keys from the
     // window system), or at the control with the focus (keys sent straight to a control).
     bool isOwnKey(QObject* watched) const;
+    static bool isCellEditor(const QWidget* focus);
     void deliver(QObject* receiver, QEvent* event, bool atWindow);
 
     QWidget* m_window;

@@ -5,8 +5,13 @@
 
 #include "platform/text/numberformat.h"
 #include "platform/widgets/beep.h"
+#include "platform/widgets/inputnotice.h"
 
 namespace rivo::widgets {
+
+namespace {
+const QRegularExpression kNumberCharacters(QStringLiteral("[-0-9,.]*"));
+}  // namespace
 
 NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -62,9 +67,19 @@ void NumberBox::commitTyped() {
     const std::optional<Money> parsed = Money::parse(typed);
     std::int64_t step = Money::kScale;
     for (int i = 0; i < decimals(); ++i) step /= 10;
-    if (!parsed || *parsed < m_min || *parsed > m_max || parsed->raw() % step != 0) {
+    QString refusal;
+    if (!parsed)
+        refusal = QStringLiteral("%1 は数値になりません。").arg(typed);
+    else if (*parsed < m_min || *parsed > m_max)
+        refusal = QStringLiteral("%1 から %2 までの数値が入ります。")
+                      .arg(m_min.toPlainString(), m_max.toPlainString());
+    else if (parsed->raw() % step != 0)
+        refusal = decimals() == 0 ? QStringLiteral("小数は入りません。")
+                                  : QStringLiteral("小数は %1 桁までです。").arg(decimals());
+    if (!refusal.isEmpty()) {
         beep();
         showValue();
+        showInputNotice(this, refusal + QStringLiteral("前の値のままです。"));
         return;
     }
     setValue(parsed);
@@ -85,6 +100,11 @@ void NumberBox::focusOutEvent(QFocusEvent* event) {
 
 void NumberBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) commitTyped();
+    if (refusesTyped(event->text(), kNumberCharacters)) {
+        beep();
+        showInputNotice(this, QStringLiteral("数字のほかは入りません。"));
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

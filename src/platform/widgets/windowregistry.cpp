@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace rivo::widgets {
 
@@ -23,6 +24,7 @@ QWidget* WindowRegistry::show(const QString& name, const std::function<QWidget*(
     QWidget* window = load();
     if (!window) return nullptr;
     add(name, window);
+    place(name, window);
     bringForward(window, normal);
     return window;
 }
@@ -32,6 +34,35 @@ bool WindowRegistry::raise(const QString& name, bool normal) {
     if (!window) return false;
     bringForward(window, normal);
     return true;
+}
+
+void WindowRegistry::place(const QString& name, QWidget* window) const {
+    const QWidget* home = m_entries.isEmpty() ? nullptr : m_entries.first().window.data();
+    if (!home || home == window) return;
+    QScreen* screen = home->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    // Before its first show a window's frame is not known yet; the home window's is the best
+    // guess of what the window manager adds.
+    const QMargins margins(home->geometry().left() - home->frameGeometry().left(),
+                           home->geometry().top() - home->frameGeometry().top(),
+                           home->frameGeometry().right() - home->geometry().right(),
+                           home->frameGeometry().bottom() - home->geometry().bottom());
+    QRect frame(QPoint(), window->size().grownBy(margins));
+    const auto last = m_lastPlaces.constFind(name);
+    if (last != m_lastPlaces.constEnd())
+        frame.moveTopLeft(*last);
+    else if (window->testAttribute(Qt::WA_Moved) && area.contains(window->pos()))
+        frame.moveTopLeft(window->pos());
+    else
+        frame.moveCenter(area.center());
+    // Whole on the screen: pushed back in from the right and bottom edges, then from the left
+    // and top, so that a window larger than the screen keeps its title bar reachable.
+    frame.moveRight(std::min(frame.right(), area.right()));
+    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    frame.moveTop(std::max(frame.top(), area.top()));
+    window->move(frame.topLeft());
 }
 
 void WindowRegistry::bringForward(QWidget* window, bool normal) {
@@ -87,6 +118,8 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
         // the list at the hide, so counts taken right after a close are already right.
         case QEvent::Close:
             m_closing.insert(watched);
+            for (const Entry& e : m_entries)
+                if (e.window == watched) m_lastPlaces.insert(e.name, e.window->pos());
             break;
         case QEvent::Hide:
             if (m_closing.remove(watched))

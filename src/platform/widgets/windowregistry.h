@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -13,6 +15,8 @@ namespace rivo::widgets {
 
 // The program's loaded windows, one per screen name, in load order. Showing a screen loads
 // it the first time and only brings it forward afterwards; closing a window unloads it.
+// A window loaded here opens whole on the screen that holds the first window added (the main
+// menu): where it was when last closed, else where it placed itself, else centred.
 class WindowRegistry : public QObject {
     Q_OBJECT
 public:
@@ -47,12 +51,15 @@ private:
         QPointer<QWidget> window;
     };
     void prune();
+    void place(const QString& name, QWidget* window) const;
     static void bringForward(QWidget* window, bool normal);
 
     QList<Entry> m_entries;
     // Windows between their close and the hide that follows an accepted close; a close
     // may close others before its own hide arrives.
     QSet<QObject*> m_closing;
+    // Where each screen's frame stood when it was last closed.
+    QHash<QString, QPoint> m_lastPlaces;
 };
 
 // Places a window in the middle of the screen, or of its owner when one is given.

@@ -22,6 +22,7 @@ struct PanelItem {
     // A place of its own in twips inside the panel instead of the row's; height 0 = the row's.
     int top = -1;
     int height = 0;
+    std::optional<int> color;  // a label's text colour (0x00BBGGRR); the panel's own when unset
 };
 
 // A mark drawn over the picture of the sheet; the box is in twips inside the picture. A label
@@ -57,6 +58,11 @@ struct PrintFormProfile {
     bool buttonBlock = false;
     // The panel's labels keep the system's text colour.
     bool systemLabelColour = false;
+    // The point size of the panel's labels.
+    double labelPoints = 9.75;
+    // The ground of the picture guide (0x00BBGGRR), seen around and without the sheet's
+    // picture; the window colour when unset.
+    std::optional<int> pictureBack;
     // Places of their own in twips where the form gives them; empty = worked out as above.
     QPoint pictureAt{180, 180};
     QRect panelBox;

@@ -51,7 +51,10 @@ void showStored(const PrintFormField& f, const QVariant& v, ShownValue& s) {
 ShownValues InitialShown(const PrintFormProfile& profile) {
     ShownValues shown;
     for (const PrintFormField& f : profile.fields)
-        if (f.kind == FieldKind::LineColor) shown[f.field].number = 0;
+        if (f.kind == FieldKind::LineColor) {
+            shown[f.field].number = 0;
+            shown[f.field].swatch = 0;
+        }
     return shown;
 }
 

@@ -9,8 +9,8 @@
 
 namespace rivo::printsettings {
 
-// What the controls show before the first step: empty, the hidden colour number 0 (black,
-// the loader's own default; the window colour would store near-white rules).
+// What the controls show before the first step: empty, and the ruled-line colour black (0, the
+// colour the form prints with until another is stored) in its swatch and hidden number.
 ShownValues InitialShown(const PrintFormProfile& profile);
 
 // The clear step: defaults into every field the step sets, size and kind lists refilled,

@@ -54,6 +54,8 @@ PrintFormProfile invoiceForm(const QString& code, const QString& caption, int wi
     p.width = width;
     p.height = height;
     p.sizable = true;
+    // The invoice dialogs' labels are in the window's own 12-point face.
+    p.labelPoints = 12;
     return p;
 }
 

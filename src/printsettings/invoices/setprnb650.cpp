@@ -37,6 +37,7 @@ PrintFormProfile SetPrnB650() {
                              s(u"Picture1"),          s(u"chk顧客名太字"),   s(u"chk自社名太字")} +
                  buttonNames() + QStringList{s(u"cmb領収書番号区分")};
 
+    p.pictureBack = 0x00CAE1FB;
     p.guide = receiptSheetFrames({3360, 180, 1695, 315}, {3360, 540, 1695, 615},
                                  {240, 420, 1815, 315}, {240, 780, 1815, 255},
                                  {{480, 5340, 1635, 255},

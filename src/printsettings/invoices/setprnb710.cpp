@@ -48,6 +48,7 @@ PrintFormProfile SetPrnB710() {
                     s(u"chk自社名太字")} +
         buttonNames() + QStringList{s(u"cmb領収書番号区分")};
 
+    p.pictureBack = 0x00CAE1FB;
     p.guide = receiptSheetFrames({3240, 180, 1695, 255}, {3240, 420, 1695, 375},
                                  {240, 300, 1815, 315}, {240, 660, 1815, 255},
                                  {{240, 5220, 1635, 255},

@@ -30,6 +30,9 @@ PrintFormProfile SetPrnBA4() {
     addLabel(p, 180, 1515, 2280, s(u"白紙用紙の罫線の色"));
     addControl(p, 2520, 1470, 1335, 315, s(u"Pic罫線色"));
     addHeaderRows(p, 840);
+    for (PanelItem& item : p.panel)
+        if (item.text == s(u"サイズ") || item.text == s(u"フォント")) item.color = 0x00400000;
+    p.pictureBack = 0x00FFFFFF;
     addSwitch(p, 3420, 3615, 5040, s(u"自社情報印刷"), s(u"Chk自社情報印刷"));
     p.tabOrder = QStringList{s(u"txtタイトル1"), s(u"numLM"), s(u"numTM")} + headerSizes() +
                  QStringList{s(u"chk顧客名太字"),

@@ -1,8 +1,10 @@
 #include "settings/ui/senyodenpyolist.h"
 
+#include <QImage>
 #include <QLabel>
 
 #include "core/context.h"
+#include "core/paperpicture.h"
 #include "core/ui/appshell.h"
 #include "core/ui/screenstyle.h"
 #include "platform/grid/datagrid.h"
@@ -63,7 +65,19 @@ SenyoDenpyoList::SenyoDenpyoList(core::AppShell& shell)
     TDBGrid->bindTable(shell.ctx.WorkDb, QStringLiteral("専用伝票"));
     connect(TDBGrid, &grid::DataGrid::doubleClicked, this, &SenyoDenpyoList::openPictures);
     Label1->setText(CatalogueEntry::explanationText());
+    showBackground(core::CatalogueBackgroundPath(shell.ctx.paths.PaperFolder));
     widgets::centerWindow(this);
+}
+
+void SenyoDenpyoList::showBackground(const QString& path) {
+    const QImage picture(path);
+    if (picture.isNull()) return;  // optional: the plain panel stays
+    m_hasBackground = true;
+    QPalette ground = panel()->palette();
+    ground.setBrush(QPalette::Window, QBrush(picture.scaled(panel()->size(), Qt::IgnoreAspectRatio,
+                                                            Qt::SmoothTransformation)));
+    panel()->setPalette(ground);
+    panel()->setAutoFillBackground(true);
 }
 
 void SenyoDenpyoList::openPictures(int row) {

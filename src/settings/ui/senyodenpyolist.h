@@ -22,10 +22,17 @@ public:
 
     // Shows the pictures of a row of the grid; nothing for a place without a row.
     void openPictures(int row);
+    // True when the catalogue's background picture was found and lies behind the list.
+    bool hasBackground() const { return m_hasBackground; }
 
     QLabel* Label1 = nullptr;
     widgets::PictureButton* cmd閉じる = nullptr;
     grid::DataGrid* TDBGrid = nullptr;
+
+private:
+    void showBackground(const QString& path);
+
+    bool m_hasBackground = false;
 };
 
 }  // namespace rivo::settings

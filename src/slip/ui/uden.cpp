@@ -8,6 +8,7 @@
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
 #include "core/counters.h"
+#include "core/customerblock.h"
 #include "core/ui/appshell.h"
 #include "core/ui/dialoghelpers.h"
 #include "lookup/common/lookups.h"
@@ -44,11 +45,6 @@ namespace {
 const QColor kCalendarSlipRed(255, 0, 0);
 constexpr int kNameLimit = 40;  // bytes of a customer name, honorific or class
 
-const QStringList kTaxModes = {QStringLiteral("外税"), QStringLiteral("内税"),
-                               QStringLiteral("非課税")};
-const QStringList kTaxRoundings = {QStringLiteral("切り捨て"), QStringLiteral("四捨五入"),
-                                   QStringLiteral("切り上げ")};
-const QStringList kTaxTimings = {QStringLiteral("伝票"), QStringLiteral("請求書")};
 const QStringList kSlipPapers = {QStringLiteral("D-610"), QStringLiteral("D-620"),
                                  QStringLiteral("D-630"), QStringLiteral("D-640"),
                                  QStringLiteral("D-650"), QStringLiteral("A4白紙")};
@@ -94,6 +90,7 @@ Uden::Uden(core::AppShell& shell, lookup::Lookups& lookups)
     registerPanel = new UdenRegisterPanel(*this, m_ctx);
     invoicePanel = new UdenInvoicePanel(*this, m_ctx);
     load();
+    watchEntries(panel());
 }
 
 Uden::~Uden() {
@@ -195,32 +192,14 @@ void Uden::Clear売上伝票(bool full) {
             }
         },
         QStringLiteral("画面クリア処理中です･･･"));
+    // A read fills the cleared screen with the stored slip next; neither is typed.
+    entriesSettled();
 }
 
 void Uden::Calc明細() { totals->Calc明細(); }
 
 void Uden::Clear個人情報_売上伝票() {
-    for (widgets::TextBox* box : {txtふりがな, txt住所1, txt住所2, txt電話番号, txt郵便番号})
-        box->clear();
-    for (widgets::ComboBox* combo :
-         {cmb敬称, cmb顧客名, cmb顧客区分, cmb税区分, cmb税端数, cmb担当})
-        combo->setText(QString());
-    txt請求先->clear();
-    cmbグループ名->setText(QString());
-    cmb税処理->setText(QString());
-    txt締日->clearValue();
-    txt入金->clearValue();
-    Chk顧客クイック->setChecked(m_ctx.settings.CustomerQuick);
-    txtFAX->clear();
-    txtMail->clear();
-    txt印刷名称->clear();
-    txt請求先グループ名->clear();
-    cmb税区分->setItems(kTaxModes);
-    cmb税区分->setText(m_ctx.settings.TaxModeSetting);
-    cmb税端数->setItems(kTaxRoundings);
-    cmb税端数->setText(m_ctx.settings.TaxRoundingSetting);
-    cmb税処理->setItems(kTaxTimings);
-    cmb税処理->setText(m_ctx.settings.TaxTimingSetting);
+    core::clearCustomer(*this, m_ctx.settings, core::GroupBox::FollowsCustomer);
 }
 
 void Uden::AddCmd顧客名() {
@@ -250,10 +229,10 @@ void Uden::readCodeList(SlipCodeList list) {
             combo = cmbグループ名;
             break;
         case SlipCodeList::Unit:
-            combo = cmb単位;
+            combo = Cn商品詳細->cmb単位;
             break;
         case SlipCodeList::ProductClass:
-            combo = cmb商品区分;
+            combo = Cn商品詳細->cmb商品区分;
             break;
         case SlipCodeList::Proviso:
             combo = cmb但書;
@@ -274,34 +253,8 @@ void Uden::chooseCustomer() {
         return;
     }
     // An unknown name keeps what the block shows: it is registered as a new customer.
-    if (FindSlipCustomer(m_ctx, name, cmbグループ名->text())) showCustomer();
-}
-
-void Uden::showCustomer() {
-    const core::CustomerInfo& c = m_ctx.CurrentCustomer;
-    txtふりがな->setText(c.ふりがな);
-    cmbグループ名->setText(c.グループ名);
-    txt住所1->setText(c.住所1);
-    txt住所2->setText(c.住所2);
-    txt電話番号->setText(c.電話番号);
-    txt郵便番号->setText(c.郵便番号);
-    cmb敬称->setText(c.敬称);
-    cmb顧客区分->setText(c.顧客区分);
-    cmb税区分->setText(c.税区分);
-    cmb税端数->setText(c.税端数);
-    cmb税処理->setText(c.税処理);
-    txtMail->setText(c.Email);
-    txtFAX->setText(c.fax);
-    txt印刷名称->setText(c.印刷名称);
-    Chk顧客クイック->setChecked(c.クイック);
-    txt請求先->setText(c.請求先名);
-    // The billing group goes with the billing name: a customer billed to itself inside a
-    // group keeps that group, so its slips are booked to one target, not split off to "".
-    txt請求先グループ名->setText(c.請求先グループ名);
-    if (c.締日 == 0)
-        txt締日->clearValue();
-    else
-        txt締日->setValue(std::int64_t(c.締日));
+    if (FindSlipCustomer(m_ctx, name, cmbグループ名->text()))
+        core::showCustomer(*this, m_ctx.CurrentCustomer, core::GroupBox::FollowsCustomer);
 }
 
 void Uden::registerCode(widgets::ComboBox* combo, const QString& kind, SlipCodeList list) {
@@ -314,23 +267,11 @@ void Uden::registerCode(widgets::ComboBox* combo, const QString& kind, SlipCodeL
     combo->setText(typed);
 }
 
-lookup::CustomerBlockBoxes Uden::customerBlock() const {
-    return {.name = cmb顧客名,
-            .group = cmbグループ名,
-            .honorific = cmb敬称,
-            .billingName = txt請求先,
-            .billingGroup = txt請求先グループ名,
-            .postalCode = txt郵便番号,
-            .address1 = txt住所1};
-}
+void Uden::cmd顧客参照_Click() { lookup::LookUpBlockCustomer(m_ctx, m_lookups, *this); }
 
-void Uden::cmd顧客参照_Click() { lookup::LookUpBlockCustomer(m_ctx, m_lookups, customerBlock()); }
+void Uden::cmd請求先参照_Click() { lookup::LookUpBlockBillingTarget(m_ctx, m_lookups, *this); }
 
-void Uden::cmd請求先参照_Click() {
-    lookup::LookUpBlockBillingTarget(m_ctx, m_lookups, customerBlock());
-}
-
-void Uden::cmd郵便_Click() { lookup::PickBlockPostalAddress(m_ctx, m_lookups, customerBlock()); }
+void Uden::cmd郵便_Click() { lookup::PickBlockPostalAddress(m_ctx, m_lookups, *this); }
 
 void Uden::proposeNextNumber() {
     txt伝票番号->setText(
@@ -358,7 +299,7 @@ void Uden::paymentDateLeft() {
     if (Dt領収証日付->isEmpty()) Dt領収証日付->setValue(txt入金日付->value());
 }
 
-void Uden::postalCodeLeft() { lookup::FillBlockAddressFromPostalCode(m_ctx, customerBlock()); }
+void Uden::postalCodeLeft() { lookup::FillBlockAddressFromPostalCode(m_ctx, *this); }
 
 void Uden::Read売上伝票() {
     Clear売上伝票(false);
@@ -427,25 +368,7 @@ SalesSlip Uden::slipFromScreen() const {
     s.txt日付 = txt日付->value().value_or(QDate());
     s.txtTime = txtTime->text();
     s.cmb担当 = cmb担当->text();
-    s.cmb顧客名 = cmb顧客名->text();
-    s.cmbグループ名 = cmbグループ名->text();
-    s.cmb敬称 = cmb敬称->text();
-    s.txt印刷名称 = txt印刷名称->text();
-    s.txtふりがな = txtふりがな->text();
-    s.txt郵便番号 = txt郵便番号->text();
-    s.txt住所1 = txt住所1->text();
-    s.txt住所2 = txt住所2->text();
-    s.txt電話番号 = txt電話番号->text();
-    s.txtFAX = txtFAX->text();
-    s.txtMail = txtMail->text();
-    s.cmb顧客区分 = cmb顧客区分->text();
-    s.Chk顧客クイック = Chk顧客クイック->isChecked();
-    s.txt締日 = moneyText(txt締日);
-    s.txt請求先 = txt請求先->text();
-    s.txt請求先グループ名 = txt請求先グループ名->text();
-    s.cmb税区分 = cmb税区分->text();
-    s.cmb税処理 = cmb税処理->text();
-    s.cmb税端数 = cmb税端数->text();
+    static_cast<core::CustomerBlock&>(s) = core::readCustomer(*this);
     s.txt税抜計 = moneyText(txt税抜計);
     s.txt税計 = moneyText(txt税計);
     s.txt合計 = moneyText(txt合計);
@@ -463,25 +386,7 @@ void Uden::showSlip(const SalesSlip& s) {
     txt日付->setValue(dateOf(s.txt日付));
     txtTime->setText(s.txtTime);
     cmb担当->setText(s.cmb担当);
-    cmb顧客名->setText(s.cmb顧客名);
-    cmbグループ名->setText(s.cmbグループ名);
-    cmb敬称->setText(s.cmb敬称);
-    txt印刷名称->setText(s.txt印刷名称);
-    txtふりがな->setText(s.txtふりがな);
-    txt郵便番号->setText(s.txt郵便番号);
-    txt住所1->setText(s.txt住所1);
-    txt住所2->setText(s.txt住所2);
-    txt電話番号->setText(s.txt電話番号);
-    txtFAX->setText(s.txtFAX);
-    txtMail->setText(s.txtMail);
-    cmb顧客区分->setText(s.cmb顧客区分);
-    Chk顧客クイック->setChecked(s.Chk顧客クイック);
-    setMoneyText(txt締日, s.txt締日);
-    txt請求先->setText(s.txt請求先);
-    txt請求先グループ名->setText(s.txt請求先グループ名);
-    cmb税区分->setText(s.cmb税区分);
-    cmb税処理->setText(s.cmb税処理);
-    cmb税端数->setText(s.cmb税端数);
+    core::showCustomerBlock(*this, s);
     setMoneyText(txt税抜計, s.txt税抜計);
     setMoneyText(txt税計, s.txt税計);
     setMoneyText(txt合計, s.txt合計);

@@ -2,9 +2,11 @@
 
 #include <QWidget>
 
+#include "core/ui/customertabs.h"
 #include "core/ui/receiptblock.h"
 #include "core/ui/registerchoicepanel.h"
 #include "core/ui/screenwindow.h"
+#include "masters/ui/productdetailpanel.h"
 #include "slip/salesslip.h"
 #include "slip/slipcodelists.h"
 
@@ -35,7 +37,6 @@ class TextBox;
 
 namespace rivo::lookup {
 class Lookups;
-struct CustomerBlockBoxes;
 }  // namespace rivo::lookup
 
 namespace rivo::slip {
@@ -51,7 +52,7 @@ inline constexpr char16_t kUdenName[] = u"Uden";
 // The sales-slip screen: one slip at a time under its number, with the customer block on
 // three tab pages, the lines grid, the totals and the hidden panels. It lays out the
 // controls, forwards their events to the slip's core operations and shows the results.
-class Uden : public core::ScreenWindow {
+class Uden : public core::ScreenWindow, public core::CustomerTabs {
     Q_OBJECT
 public:
     Uden(core::AppShell& shell, lookup::Lookups& lookups);
@@ -103,13 +104,11 @@ private:
 
     void chooseCustomer();
     void registerCode(widgets::ComboBox* combo, const QString& kind, SlipCodeList list);
-    void showCustomer();
     void slipNumberEntered();
     void closingDayLeft();
     void dateLeft();
     void paymentDateLeft();
     void postalCodeLeft();
-    lookup::CustomerBlockBoxes customerBlock() const;
     void proposeNextNumber();
     // Shows the tab page that holds `target` (when it is on one) and focuses it.
     void focusTo(QWidget* target);
@@ -120,7 +119,8 @@ private:
     bool m_loaded = false;
 
 public:
-    // The controls, named as the layout names them (each is also the widget's objectName).
+    // The controls, named as the layout names them (each is also the widget's objectName);
+    // the customer block's are the CustomerTabs members.
     widgets::PictureButton* cmdMonBef = nullptr;
     widgets::PictureButton* cmdMonNext = nullptr;
     widgets::Frame3D* frame伝票番号 = nullptr;
@@ -128,37 +128,12 @@ public:
     widgets::Frame3D* frame日付 = nullptr;
     widgets::DateBox* txt日付 = nullptr;
     widgets::Frame3D* frame担当 = nullptr;
-    widgets::ComboBox* cmb担当 = nullptr;
     widgets::PictureButton* cmdHint = nullptr;
     widgets::TextBox* txtTime = nullptr;
-    widgets::TextBox* txt印刷名称 = nullptr;
 
     QWidget* customerRow = nullptr;
-    widgets::ComboBox* cmb顧客名 = nullptr;
-    widgets::ComboBox* cmb敬称 = nullptr;
 
-    widgets::TabControl* SSTab1 = nullptr;
-    widgets::ComboBox* cmbグループ名 = nullptr;
-    widgets::TextBox* txtふりがな = nullptr;
-    widgets::TextBox* txt郵便番号 = nullptr;
-    widgets::TextBox* txt住所1 = nullptr;
-    widgets::PictureButton* cmd郵便 = nullptr;
-    widgets::TextBox* txt住所2 = nullptr;
-    widgets::DateBox* txt入金日付 = nullptr;
-    widgets::NumberBox* txt入金 = nullptr;
-    widgets::PictureButton* cmd入金 = nullptr;
-    widgets::TextBox* txt電話番号 = nullptr;
-    widgets::TextBox* txtFAX = nullptr;
-    QCheckBox* Chk顧客クイック = nullptr;
-    widgets::ComboBox* cmb顧客区分 = nullptr;
-    widgets::NumberBox* txt締日 = nullptr;
-    widgets::TextBox* txt請求先グループ名 = nullptr;
-    widgets::ComboBox* cmb税区分 = nullptr;
-    widgets::ComboBox* cmb税端数 = nullptr;
-    widgets::ComboBox* cmb税処理 = nullptr;
-    widgets::TextBox* txt請求先 = nullptr;
     widgets::PictureButton* cmd請求先参照 = nullptr;
-    widgets::TextBox* txtMail = nullptr;
     QPlainTextEdit* txt備考 = nullptr;
     widgets::PictureButton* cmd備考 = nullptr;
     widgets::PictureButton* cmd備考登録 = nullptr;
@@ -190,13 +165,10 @@ public:
     widgets::NumberBox* txt合計 = nullptr;
 
     widgets::BusyPanel* CnEntryMsg = nullptr;
-    widgets::Frame3D* Cn商品詳細 = nullptr;
+    // The shared product detail panel and, for the code that reads them, three of its boxes.
+    masters::ProductDetailPanel* Cn商品詳細 = nullptr;
     widgets::TextBox* txt品名 = nullptr;
-    widgets::ComboBox* cmb商品区分 = nullptr;
-    widgets::ComboBox* cmb単位 = nullptr;
     widgets::NumberBox* num単価 = nullptr;
-    widgets::TextBox* txtふりがな詳細 = nullptr;
-    QCheckBox* chk非課税 = nullptr;
     QCheckBox* Chkクイック = nullptr;
     core::RegisterChoicePanel* SelEnt = nullptr;
     widgets::ComboBox* cmb売上伝票用紙 = nullptr;

@@ -14,7 +14,6 @@
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
 #include "platform/widgets/busypanel.h"
-#include "platform/widgets/colors.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
 #include "platform/widgets/fonts.h"
@@ -34,7 +33,6 @@ using core::panelFrame;
 using core::pickOnly;
 using core::pictureButton;
 using core::placed;
-using core::TitleForeColor;
 using widgets::placeTwips;
 
 namespace {
@@ -80,21 +78,9 @@ void Uden::buildHeader() {
 }
 
 void Uden::buildTabs() {
-    core::CustomerTabs block = core::buildCustomerTabs(panel());
-    SSTab1 = block.SSTab1;
-    cmbグループ名 = block.cmbグループ名;
-    txtふりがな = block.txtふりがな;
-    txt郵便番号 = block.txt郵便番号;
-    txt住所1 = block.txt住所1;
-    cmd郵便 = block.cmd郵便;
-    txt住所2 = block.txt住所2;
-    txt入金日付 = block.txt入金日付;
-    txt入金 = block.txt入金;
-    cmd入金 = block.cmd入金;
-    using R = core::CustomerTabs;
-    const int r1 = R::r1, r2 = R::r2, r3 = R::r3, r4 = R::r4;
+    core::buildCustomerTabs(*this, panel());
 
-    QWidget* p = block.pages[1];
+    QWidget* p = pages[1];
     cmd請求先参照 = pictureButton(p, QStringLiteral("cmd請求先参照"), QStringLiteral("請求先"),
                                   QStyle::SP_FileDialogContentsView, 10620, r1 - 60, 1080, 450);
     cmd請求先参照->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -129,7 +115,7 @@ void Uden::buildTabs() {
     txt請求先 = placed(new widgets::TextBox, p, QStringLiteral("txt請求先"), 7140, r4, 3240);
     txt請求先->setMaxLength(50);
 
-    p = block.pages[2];
+    p = pages[2];
     panelCaption(p, QStringLiteral("E-Mail"), 120, r2, 1080);
     txtMail = placed(new widgets::TextBox, p, QStringLiteral("txtMail"), 1260, r2, 5520);
     txtMail->setMaxLength(60);
@@ -252,33 +238,11 @@ void Uden::buildPanels() {
                        QStringLiteral("CnEntryMsg"));
     CnEntryMsg->setTwipsGeometry(4290, 2670, 3180, 525);
 
-    Cn商品詳細 = panelFrame(panel(), QStringLiteral("Cn商品詳細"), 1680, 660, 7515, 2895);
-    Cn商品詳細->setBevel(widgets::Frame3D::Bevel::Raised);
-    auto* title = panelCaption(Cn商品詳細, QStringLiteral("商品詳細"), 120, 90, 2000);
-    widgets::setForeColor(title, TitleForeColor);
-    panelCaption(Cn商品詳細, QStringLiteral("品   　名"), 120, 540, 1080);
-    txt品名 = placed(new widgets::TextBox, Cn商品詳細, QStringLiteral("txt品名"), 1260, 540, 4560);
-    panelCaption(Cn商品詳細, QStringLiteral("商品区分"), 120, 960, 1080);
-    cmb商品区分 =
-        placed(new widgets::ComboBox, Cn商品詳細, QStringLiteral("cmb商品区分"), 1260, 960, 2160);
-    panelCaption(Cn商品詳細, QStringLiteral("単位"), 3540, 960, 600);
-    cmb単位 = placed(new widgets::ComboBox, Cn商品詳細, QStringLiteral("cmb単位"), 4200, 960, 1620);
-    panelCaption(Cn商品詳細, QStringLiteral("単　　 価"), 120, 1380, 1080);
-    num単価 = placed(numberBox(QStringLiteral("##,###,##0")), Cn商品詳細, QStringLiteral("num単価"),
-                     1260, 1380, 1800);
-    panelCaption(Cn商品詳細, QStringLiteral("ふりがな"), 120, 1800, 1080);
-    txtふりがな詳細 = placed(new widgets::TextBox, Cn商品詳細, QStringLiteral("txtふりがな詳細"),
-                             1260, 1800, 4560);
-    chk非課税 = placed(new QCheckBox(QStringLiteral("非課税")), Cn商品詳細,
-                       QStringLiteral("chk非課税"), 1260, 2220, 1320);
-    Chkクイック = placed(new QCheckBox(QStringLiteral("クイック読込")), Cn商品詳細,
-                         QStringLiteral("Chkクイック"), 2700, 2220, 1800);
-    pictureButton(Cn商品詳細, QStringLiteral("cmd詳細閉じる"), QStringLiteral("閉じる"),
-                  QStyle::SP_DialogCloseButton, 6240, 240, 1080, 780);
-    pictureButton(Cn商品詳細, QStringLiteral("cmd詳細登録"), QStringLiteral("登録"),
-                  QStyle::SP_DialogSaveButton, 6240, 1080, 1080, 780);
-    pictureButton(Cn商品詳細, QStringLiteral("cmd詳細クリア"), QStringLiteral("クリア"),
-                  QStyle::SP_DialogResetButton, 6240, 1920, 1080, 780);
+    Cn商品詳細 = new masters::ProductDetailPanel(panel());
+    Cn商品詳細->setTwipsGeometry(1680, 660, 7515, 2895);
+    txt品名 = Cn商品詳細->txt品名;
+    num単価 = Cn商品詳細->num単価;
+    Chkクイック = Cn商品詳細->Chkクイック;
 
     // Below the shared register choices the slip screen keeps its slip paper, so its panel is
     // taller than the calendar's.
@@ -309,8 +273,8 @@ void Uden::buildPanels() {
     num領収証金額 = Cn但書->num領収証金額;
     num領収証番号 = Cn但書->number;
 
-    // The shared register choices and receipt block start hidden by themselves.
-    for (widgets::Frame3D* panel : {Cn商品詳細, Sel請求書}) panel->hide();
+    // The shared register choices, receipt block and product panel start hidden by themselves.
+    Sel請求書->hide();
 }
 
 }  // namespace rivo::slip

@@ -1,18 +1,17 @@
 #include "slip/ui/udenlines.h"
 
-#include <utility>
-
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
 #include "core/ui/navigation.h"
 #include "lookup/common/lookups.h"
+#include "masters/productnames.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
 #include "platform/widgets/picturebutton.h"
 #include "slip/salesslip.h"
 #include "slip/slipcellrules.h"
 #include "slip/sliplineops.h"
-#include "masters/productnames.h"
+#include "slip/slipworktables.h"
 #include "slip/ui/uden.h"
 
 namespace rivo::slip {
@@ -36,6 +35,7 @@ UdenLines::UdenLines(Uden& screen, core::Context& ctx, lookup::Lookups& lookups)
     connect(g, &grid::DataGrid::afterColUpdate, this, &UdenLines::afterColUpdate);
     connect(g, &grid::DataGrid::beforeRowUpdate, this, &UdenLines::beforeRowUpdate);
     connect(g, &grid::DataGrid::dropDownPicked, this, &UdenLines::dropDownPicked);
+    connect(g, &grid::DataGrid::settled, &screen, &Uden::Calc明細);
     connect(g, &grid::DataGrid::keyDown, this,
             [this](int& key, Qt::KeyboardModifiers) { keyDown(key); });
     connect(g, &grid::DataGrid::focusIn, this, &UdenLines::followIme);
@@ -46,7 +46,7 @@ UdenLines::UdenLines(Uden& screen, core::Context& ctx, lookup::Lookups& lookups)
 }
 
 void UdenLines::Clear商品参照() {
-    m_ctx.WorkDb.exec(QStringLiteral("DELETE FROM \"w売伝商品\""));
+    ClearSlipProductList(m_ctx.WorkDb);
     m_screen.DD商品名->refresh();
 }
 
@@ -62,8 +62,7 @@ SlipLine UdenLines::currentLine() const {
     line.商品名 = textOf(g->currentValue(col(LineColumn::商品名)));
     line.商品区分 = textOf(g->currentValue(col(LineColumn::商品区分)));
     line.単位 = textOf(g->currentValue(col(LineColumn::単位)));
-    if (const auto q = cellNumber(g->currentValue(col(LineColumn::数量))))
-        line.数量 = q->toDouble();
+    line.数量 = cellNumber(g->currentValue(col(LineColumn::数量)));
     line.単価 = cellNumber(g->currentValue(col(LineColumn::単価)));
     line.金額 = cellNumber(g->currentValue(col(LineColumn::金額)));
     line.非課税 = g->currentValue(col(LineColumn::非課税)).toBool();
@@ -74,12 +73,10 @@ SlipLine UdenLines::currentLine() const {
 
 void UdenLines::putCurrentLine(const SlipLine& line) {
     grid::DataGrid* g = m_screen.Grid明細;
-    const std::optional<Money> quantity =
-        line.数量 ? std::optional<Money>(Money::fromDouble(*line.数量)) : std::nullopt;
     g->setCurrentValue(col(LineColumn::商品名), cellOf(line.商品名));
     g->setCurrentValue(col(LineColumn::商品区分), cellOf(line.商品区分));
     g->setCurrentValue(col(LineColumn::単位), cellOf(line.単位));
-    g->setCurrentValue(col(LineColumn::数量), cellOf(quantity));
+    g->setCurrentValue(col(LineColumn::数量), cellOf(line.数量));
     g->setCurrentValue(col(LineColumn::単価), cellOf(line.単価));
     g->setCurrentValue(col(LineColumn::金額), cellOf(line.金額));
     g->setCurrentValue(col(LineColumn::非課税), line.非課税 ? 1 : 0);
@@ -94,7 +91,7 @@ void UdenLines::beforeColUpdate(int column, const QVariant&, QVariant& value, bo
     const std::optional<Money> number = cellNumber(value);
     if (!number) {
         cancel = true;
-        settleLater(column);
+        m_screen.Grid明細->settleAfterInput(column);
         return;
     }
     value = number->toVariant();
@@ -125,7 +122,7 @@ void UdenLines::afterColUpdate(int column) {
         default:
             break;
     }
-    settleLater(cursorCol);
+    m_screen.Grid明細->settleAfterInput(cursorCol);
 }
 
 void UdenLines::beforeRowUpdate(bool&) {
@@ -156,7 +153,7 @@ void UdenLines::dropDownPicked(int column) {
     // The list carries the master's exempt flag; the master itself is the surer source.
     line.非課税 = m_ctx.handover.SeekProduct.非課税;
     putCurrentLine(line);
-    settleLater(col(LineColumn::数量));
+    g->settleAfterInput(col(LineColumn::数量));
 }
 
 void UdenLines::keyDown(int& key) {
@@ -183,27 +180,6 @@ void UdenLines::followIme() {
     const bool names = c == col(LineColumn::商品名) || c == col(LineColumn::商品区分) ||
                        c == col(LineColumn::単位);
     core::SetImeOpen(m_screen.shell(), m_screen.Grid明細, names);
-}
-
-void UdenLines::settleLater(int cursorCol) {
-    if (cursorCol >= 0) {
-        m_cursorRow = m_screen.Grid明細->row();
-        m_cursorCol = cursorCol;
-    }
-    if (m_settlePending) return;
-    m_settlePending = true;
-    QMetaObject::invokeMethod(this, &UdenLines::settle, Qt::QueuedConnection);
-}
-
-void UdenLines::settle() {
-    m_settlePending = false;
-    grid::DataGrid* g = m_screen.Grid明細;
-    g->commitEdit();
-    if (m_cursorCol >= 0) {
-        g->setRow(m_cursorRow);
-        g->setCol(std::exchange(m_cursorCol, -1));
-    }
-    m_screen.Calc明細();
 }
 
 void UdenLines::focusProductName() {

@@ -48,17 +48,10 @@ private:
     void keyDown(int& key);
     // The input method of the grid follows its column: on for names, off for numbers.
     void followIme();
-    // Once the grid has finished the edit: the row is written, the cursor goes where the
-    // rules want it, and the totals are recomputed.
-    void settleLater(int cursorCol = -1);
-    void settle();
 
     Uden& m_screen;
     core::Context& m_ctx;
     lookup::Lookups& m_lookups;
-    bool m_settlePending = false;
-    int m_cursorRow = -1;
-    int m_cursorCol = -1;
 };
 
 }  // namespace rivo::slip

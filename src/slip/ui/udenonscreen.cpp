@@ -27,7 +27,6 @@ QString shown(const widgets::DateBox* box) {
 slipprint::SlipOnScreen ShownSlip(const Uden& s) {
     slipprint::SlipOnScreen v;
     v.txt伝票番号 = s.txt伝票番号->text();
-    v.txt日付 = shown(s.txt日付);
     v.slipDate = s.txt日付->value();
     v.txt郵便番号 = s.txt郵便番号->text();
     v.txt住所1 = s.txt住所1->text();
@@ -51,7 +50,6 @@ slipprint::SlipOnScreen ShownSlip(const Uden& s) {
     v.cmb請求明細用紙 = s.cmb請求明細用紙->text();
     v.num領収証金額 = s.num領収証金額->value();
     v.num領収証番号 = s.num領収証番号->value();
-    v.Dt領収証日付 = shown(s.Dt領収証日付);
     v.receiptDate = s.Dt領収証日付->value();
     v.cmb但書 = s.cmb但書->text();
     return v;

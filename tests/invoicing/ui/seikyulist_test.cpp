@@ -96,6 +96,21 @@ TEST_F(SeikyuListTest, batch_total_invoices_print_the_ticked_rows_once) {
     EXPECT_EQ(shown(w), (QStringList{"A*", "B"}));
 }
 
+// The print panel shows its issue date in the date style in force from its first opening,
+// not only after the paper list was left.
+TEST_F(SeikyuListTest, the_print_panels_issue_date_follows_the_date_style) {
+    for (const QString era : {"和暦", "西暦"}) {
+        SCOPED_TRACE(era.toStdString());
+        ASSERT_TRUE(t->DataDb.exec("UPDATE 自社情報 SET 年号 = ?", {era}));  // read on opening
+        invoicing::SeikyuList& w = open();
+        w.cmd印刷->click();
+        EXPECT_EQ(w.dt請求書印刷日->displayPattern(),
+                  era == "和暦" ? "gggee年mm月dd日" : "yyyy/mm/dd");
+        EXPECT_EQ(w.dt請求書印刷日->text(), era == "和暦" ? "平成17年11月15日" : "2005/11/15");
+        w.close();
+    }
+}
+
 TEST_F(SeikyuListTest, the_list_prints_and_previews_every_row_under_the_boxes_period) {
     invoicing::SeikyuList& w = open();
     w.txt開始->setValue(QDate(2005, 10, 21));

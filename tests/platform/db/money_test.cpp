@@ -1,21 +1,33 @@
-#include "platform/types/dbdatetime.h"
 #include "platform/types/money.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 
-#include <gtest/gtest.h>
+#include "platform/types/dbdatetime.h"
 
 using rivo::Money;
 
 TEST(Money, parses_exactly_or_refuses) {
-    struct Case { const char16_t* text; std::optional<std::int64_t> raw; };
+    struct Case {
+        const char16_t* text;
+        std::optional<std::int64_t> raw;
+    };
     const Case cases[] = {
-        {u"1234", 12340000},      {u"-1,234.5", -12345000}, {u"１２３", 1230000},
-        {u"0.00005", 1},          {u"0.00004", 0},          {u"\\1,000", 10000000},
-        {u"", std::nullopt},      {u"abc", std::nullopt},   {u"1.2.3", std::nullopt},
-        {u"-", std::nullopt},     {u"99999999999999999999", std::nullopt},
+        {u"1234", 12340000},
+        {u"-1,234.5", -12345000},
+        {u"１２３", 1230000},
+        {u"0.00005", 1},
+        {u"0.00004", 0},
+        {u"\\1,000", 10000000},
+        {u"", std::nullopt},
+        {u"abc", std::nullopt},
+        {u"1.2.3", std::nullopt},
+        {u"-", std::nullopt},
+        {u"99999999999999999999", std::nullopt},
         // The largest whole part with a fraction beyond 64 bits is refused, not wrapped.
-        {u"922337203685477.5807", INT64_MAX}, {u"922337203685477.9999", std::nullopt},
+        {u"922337203685477.5807", INT64_MAX},
+        {u"922337203685477.9999", std::nullopt},
         {u"-922337203685477.99995", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -38,6 +50,19 @@ TEST(Money, stored_values_read_back_without_loss) {
     Money sum;
     for (int i = 0; i < 10; ++i) sum += *Money::parse(QStringLiteral("0.1"));
     EXPECT_EQ(sum, Money::fromYen(1));
+}
+
+// Quantities, prices and amounts up to the screens' limits come back from their bound value
+// as the same decimal, to the last ten-thousandth.
+TEST(Money, bound_values_within_the_line_limits_read_back_exactly) {
+    for (const char16_t* text :
+         {u"0.0001", u"-0.0001", u"0.0049", u"0.1", u"2.25", u"-2.5", u"1234.56", u"999999.9999",
+          u"-999999.99", u"99999999.99", u"9999999999.9999", u"-9999999999.9999", u"12"}) {
+        const Money m = *Money::parse(QString::fromUtf16(text));
+        const QVariant bound = m.toVariant();
+        EXPECT_EQ(Money::fromVariant(bound), m) << QString::fromUtf16(text).toStdString();
+        EXPECT_EQ(bound.typeId() == QMetaType::LongLong, m.isWhole());
+    }
 }
 
 TEST(DbDateTime, stores_sortable_text_and_reads_both_separators) {
@@ -99,23 +124,26 @@ TEST(Money, limits_refuse_or_saturate_never_wrap) {
               -922337203685477);
 }
 
-// A double is taken as the decimal it was written as and rounded once, halves away from
-// zero; beyond the limits it saturates.
-TEST(Money, doubles_round_once_and_saturate) {
+// A stored REAL is taken as the decimal it was written as and rounded once, halves away
+// from zero; beyond the limits it is refused.
+TEST(Money, stored_reals_round_once_and_refuse_beyond_the_limits) {
     const struct {
         double value;
-        std::int64_t raw;
+        std::optional<std::int64_t> raw;
     } cases[] = {
         {1.00005, 10001},  // ×10000 in binary gives 10000.4999…
         {-1.00005, -10001},
         {0.00005, 1},
         {12.3456, 123456},
         {922337203685477.5, 9223372036854775000},
-        {922337203685478.0, INT64_MAX},
-        {-1e300, -INT64_MAX},
-        {HUGE_VAL, INT64_MAX},
-        {-HUGE_VAL, -INT64_MAX},
-        {std::nan(""), 0},
+        {922337203685478.0, std::nullopt},
+        {-1e300, std::nullopt},
+        {HUGE_VAL, std::nullopt},
+        {-HUGE_VAL, std::nullopt},
+        {std::nan(""), std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(Money::fromDouble(c.value).raw(), c.raw) << c.value;
+    for (const auto& c : cases) {
+        const auto money = Money::fromVariant(QVariant(c.value));
+        EXPECT_EQ(money ? std::optional(money->raw()) : std::nullopt, c.raw) << c.value;
+    }
 }

@@ -44,3 +44,29 @@ TEST(RowReader, sql_that_does_not_prepare_reads_nothing_and_is_counted) {
     EXPECT_FALSE(r.next());
     EXPECT_GT(db.faultCount(), before);
 }
+
+// The same SQL read again while a first reader is still open gets a statement of its own, and a
+// statement kept for the next read starts over with that read's values.
+TEST(RowReader, readers_of_the_same_sql_keep_their_own_rows_and_values) {
+    QTemporaryDir dir;
+    Database db;
+    ASSERT_TRUE(db.open(dir.path() + QStringLiteral("/rows.db")));
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE t (k TEXT, v INTEGER)")));
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO t VALUES ('a', 1), ('a', 2), ('b', 3)")));
+    const QString sql = QStringLiteral("SELECT v FROM t WHERE k = ? ORDER BY v");
+    const auto all = [&](const QString& key) {
+        QList<qint64> values;
+        RowReader r(db, sql, {key});
+        while (r.next()) values << r.int64(0);
+        return values;
+    };
+    {
+        RowReader outer(db, sql, {QStringLiteral("a")});
+        ASSERT_TRUE(outer.next());
+        EXPECT_EQ(all(QStringLiteral("b")), (QList<qint64>{3}));
+        ASSERT_TRUE(outer.next());
+        EXPECT_EQ(outer.int64(0), 2);
+    }
+    EXPECT_EQ(all(QStringLiteral("a")), (QList<qint64>{1, 2}));
+    EXPECT_EQ(all(QStringLiteral("c")), QList<qint64>{});
+}

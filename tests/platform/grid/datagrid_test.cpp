@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleOptionViewItem>
@@ -12,6 +13,7 @@
 #include "platform/db/query.h"
 #include "platform/grid/arraysource.h"
 #include "platform/grid/griddropdown.h"
+#include "support/activewindow.h"
 #include "support/modaldialog.h"
 #include "support/testcontext.h"
 
@@ -456,3 +458,18 @@ TEST_F(DataGridTest, array_binding_shows_rows_in_array_order) {
 }
 
 }  // namespace
+
+TEST_F(DataGridTest, text_committed_by_the_input_method_opens_the_cell_and_is_kept) {
+    // The first word of an input method reaches the grid itself, before any editor is open;
+    // the words after it reach the editor it opened.
+    test::bringForward(&grid);
+    grid.setFocus();
+    grid.setCol(0);
+    for (const char* word : {"中村", "商店"}) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(word));
+        QApplication::sendEvent(QApplication::focusWidget(), &commit);
+    }
+    enter();
+    EXPECT_EQ(grid.value(0, 0).toString(), QString("中村商店"));
+}

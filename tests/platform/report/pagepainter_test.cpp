@@ -83,4 +83,19 @@ TEST(PagePainter, a_lone_line_in_a_low_box_shows_whole_and_no_sliver_of_a_next_l
               inkRows(QStringLiteral("[発行日]"), 320));
 }
 
+// A short word a little too wide for a box of two lines is narrowed onto one line, never broken
+// over two; a far longer text still wraps. printedLines reports what the page draws.
+TEST(PagePainter, a_word_a_little_too_wide_stays_on_one_line_and_a_long_text_wraps) {
+    DrawItem item;
+    item.font = {QStringLiteral("ＭＳ Ｐ明朝"), 12};
+    item.text = QStringLiteral("ケース");
+    const double natural = QFontMetricsF(twipFont(item.font)).horizontalAdvance(item.text);
+    item.box = QRectF(0, 0, natural * 0.9, 600);
+    const QList<QRectF> unit = PagePainter::printedLines(item);
+    ASSERT_EQ(unit.size(), 1);
+    EXPECT_LE(unit[0].right(), item.box.right() + 0.5);
+    item.box.setWidth(natural * 0.6);
+    EXPECT_EQ(PagePainter::printedLines(item).size(), 2);
+}
+
 }  // namespace

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <utility>
 
 #include "platform/report/qtprinttarget.h"
 #include "platform/report/report.h"
+#include "support/printerdialog.h"
 
 using namespace rivo::report;
 
@@ -54,6 +56,66 @@ TEST(QtPrintTarget, jobs_after_one_dialog_to_a_file_each_keep_their_own_file) {
                             "/tmp/noext-2"};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(JobOutputFile(cases[i].first, cases[i].second), want[i]) << i;
+}
+
+Document onePage(const PageSetup& setup, const QString& title) {
+    Document doc;
+    doc.setup = setup;
+    doc.title = title;
+    doc.addPage();
+    return doc;
+}
+
+// The paper a form asks for is the paper of the file the printer dialog writes, whatever
+// the dialog's own paper list starts with, and the job carries the form's name.
+TEST(QtPrintTarget, a_forms_paper_and_name_hold_through_the_printer_dialog_to_a_file) {
+    QTemporaryDir dir;
+    PageSetup a4;
+    PageSetup halfA4;
+    halfA4.paper = PaperKind::Custom;
+    halfA4.customSize = QSizeF(11906, 8419);  // 210 x 148.5 mm
+    PageSetup landscape;
+    landscape.orientation = Orientation::Landscape;
+    PageSetup printerDefault;  // laid out as A4, so a file gets A4
+    printerDefault.paper = PaperKind::PrinterDefault;
+    const struct {
+        PageSetup setup;
+        QString size;
+    } cases[] = {{a4, "595 x 842"},
+                 {halfA4, "595 x 421"},
+                 {landscape, "842 x 595"},
+                 {printerDefault, "595 x 842"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size.toStdString());
+        QtPrintTarget target;
+        const QString path = dir.filePath(QStringLiteral("form.pdf"));
+        QFile::remove(path);
+        rivo::test::answerPrinterDialog(path);
+        ASSERT_TRUE(target.print(onePage(c.setup, QStringLiteral("請求書 B-640")), true, {}));
+        const auto [size, title] = rivo::test::pdfPageSizeAndTitle(path);
+        EXPECT_EQ(size, c.size);
+        EXPECT_EQ(title, QStringLiteral("請求書 B-640"));
+    }
+}
+
+// After a ledger-card job printed to a file, the other card's run (its jobs sent without a
+// dialog) asks where its file goes instead of writing beside the earlier job's; its next card
+// follows it there.
+TEST(QtPrintTarget, another_forms_job_after_a_file_asks_for_its_own_file) {
+    QTemporaryDir dir;
+    const QString first = dir.filePath("lc610.pdf"), second = dir.filePath("lc620.pdf");
+    PageSetup a4;
+    QtPrintTarget target;
+    rivo::test::answerPrinterDialog(first);
+    ASSERT_TRUE(target.print(onePage(a4, QStringLiteral("売上元帳 LC-610")), true, {}));
+    for (int card = 0; card < 2; ++card) {
+        rivo::test::answerPrinterDialog(second);
+        ASSERT_TRUE(target.print(onePage(a4, QStringLiteral("売上元帳 LC-620")), false, {}));
+    }
+    EXPECT_EQ(rivo::test::pdfPageSizeAndTitle(first).second, QStringLiteral("売上元帳 LC-610"));
+    EXPECT_EQ(rivo::test::pdfPageSizeAndTitle(second).second, QStringLiteral("売上元帳 LC-620"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("lc620-2.pdf")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("lc610-2.pdf")));
 }
 
 }  // namespace

@@ -552,8 +552,8 @@ DrawItem laidOutField(QSizeF box, double size, const std::function<void(Control&
 }
 
 // Printed numbers are never cut (the IPA faces' digits are wider than the original faces'):
-// a number wider than its box prints at the largest size up to its own that fits it; a
-// number that fits, and any other text, keeps its size.
+// a number wider than its box less a point prints at the largest size up to its own that fits
+// that; a number that fits keeps its size.
 TEST(ReportFit, numbers_wider_than_their_box_print_at_the_largest_size_that_fits) {
     struct Case {
         const char* name;
@@ -569,9 +569,6 @@ TEST(ReportFit, numbers_wider_than_their_box_print_at_the_largest_size_that_fits
         {"number text with yen mark, sign and decimals", "¥-1,234,567.50", "", 1000,
          "¥-1,234,567.50", true},
         {"a number that fits", 123456789, "#,###", 1600, "123,456,789", false},
-        {"letters", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "", 1000, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", false},
-        {"a date", "2026/12/17", "", 500, "2026/12/17", false},
-        {"a phone number", "03-1111-2222", "", 500, "03-1111-2222", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -584,9 +581,43 @@ TEST(ReportFit, numbers_wider_than_their_box_print_at_the_largest_size_that_fits
             EXPECT_EQ(item.font.size, 12);
             continue;
         }
+        // A point of the box stays free, so the number never touches the one beside it.
+        const double room = c.width - std::min(20.0, c.width / 10);
         EXPECT_LT(item.font.size, 12);
-        EXPECT_LE(widthAt(c.printed, item.font.size), c.width);
-        EXPECT_GT(widthAt(c.printed, item.font.size + 0.05), c.width) << "the largest that fits";
+        EXPECT_LE(widthAt(c.printed, item.font.size), room);
+        EXPECT_GT(widthAt(c.printed, item.font.size + 0.05), room) << "the largest that fits";
+    }
+}
+
+// Other text shrinks before it is cut: a line wider than its one-line box takes the largest size
+// at which the page prints it whole (narrowed by at most a fifth), never under 6 points; a text
+// that fits, or wraps into a box of two lines, keeps its size.
+TEST(ReportFit, text_too_wide_for_its_box_shrinks_before_it_is_cut_but_not_under_six_points) {
+    struct Case {
+        const char* name;
+        QString text;
+        QSizeF box;
+        double size;  // 0: shrinks to the largest whole size
+    };
+    const Case cases[] = {
+        {"a date that fits", "2026/12/17", {1600, 300}, 12},
+        {"a name wrapping into two lines", "北浜中央クリニック  様", {1500, 600}, 12},
+        {"a date too wide", "2026/12/17", {700, 300}, 0},
+        {"a name too wide", "医療法人北浜中央クリニック  様", {2400, 300}, 0},
+        {"letters far too long", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", {400, 300}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DrawItem item = laidOutField(c.box, 12, [&](Control& f) { f.text = c.text; });
+        ASSERT_EQ(item.text, c.text);
+        if (c.size != 0) {
+            EXPECT_EQ(item.font.size, c.size);
+            continue;
+        }
+        EXPECT_LT(item.font.size, 12);
+        EXPECT_LE(widthAt(c.text, item.font.size) * 0.8, c.box.width());
+        EXPECT_GT(widthAt(c.text, item.font.size + 0.05) * 0.8, c.box.width())
+            << "the largest that fits";
     }
 }
 

@@ -11,7 +11,11 @@ QString q(const char16_t* s) { return QString::fromUtf16(s); }
 }  // namespace
 
 TEST(DateText, formats_every_display_format_and_reads_it_back) {
-    struct Case { QDate date; const char16_t* format; const char16_t* text; };
+    struct Case {
+        QDate date;
+        const char16_t* format;
+        const char16_t* text;
+    };
     const Case cases[] = {
         // Era boundaries: Meiji's first day, Taisho, Showa, Heisei and Reiwa changes.
         {{1868, 9, 8}, u"g ee年mm月dd日", u"M 01年09月08日"},
@@ -53,15 +57,19 @@ TEST(DateText, outside_the_range_there_is_no_era_text) {
 }
 
 TEST(DateText, reads_what_operators_type) {
-    struct Case { const char16_t* text; const char16_t* format; QDate date; };
+    struct Case {
+        const char16_t* text;
+        const char16_t* format;
+        QDate date;
+    };
     const Case cases[] = {
-        {u"H31/5/1", u"gee/mm/dd", {2019, 5, 1}},       // an era year past its end runs on
+        {u"H31/5/1", u"gee/mm/dd", {2019, 5, 1}},  // an era year past its end runs on
         {u"平成 32年01月01日", u"ggg ee年mm月dd日", {2020, 1, 1}},
         {u"h 1/1/8", u"gee/mm/dd", {1989, 1, 8}},
         {u"r 1 / 5 / 1", u"g ee/mm/dd", {2019, 5, 1}},
         {u"令和０８年１２月１７日", u"gggee年mm月dd日", {2026, 12, 17}},
         {u"R02/02/29", u"gee/mm/dd", {2020, 2, 29}},
-        {u"49/01/01", u"yy/mm/dd", {2049, 1, 1}},     // the fixed two-digit window
+        {u"49/01/01", u"yy/mm/dd", {2049, 1, 1}},  // the fixed two-digit window
         {u"50/01/01", u"yy/mm/dd", {1950, 1, 1}},
         {u"2026/12/17", u"yy/mm/dd", {2026, 12, 17}},
         {u"２６／１２／１７", u"yy/mm/dd", {2026, 12, 17}},
@@ -72,12 +80,22 @@ TEST(DateText, reads_what_operators_type) {
 }
 
 TEST(DateText, refuses_texts_that_are_no_date_in_range) {
-    struct Case { const char16_t* text; const char16_t* format; };
+    struct Case {
+        const char16_t* text;
+        const char16_t* format;
+    };
     const Case cases[] = {
-        {u"", u"yy/mm/dd"},           {u"26/13/01", u"yy/mm/dd"},   {u"26/02/30", u"yy/mm/dd"},
-        {u"26/12/17x", u"yy/mm/dd"},  {u"26-12-17", u"yy/mm/dd"},   {u"R01/02/29", u"gee/mm/dd"},
-        {u"X01/01/01", u"gee/mm/dd"}, {u"H00/01/01", u"gee/mm/dd"}, {u"1868/09/07", u"yyyy/mm/dd"},
-        {u"2100/01/01", u"yyyy/mm/dd"}, {u"12/17", u"mm/dd"},  // no year and no reference
+        {u"", u"yy/mm/dd"},
+        {u"26/13/01", u"yy/mm/dd"},
+        {u"26/02/30", u"yy/mm/dd"},
+        {u"26/12/17x", u"yy/mm/dd"},
+        {u"26-12-17", u"yy/mm/dd"},
+        {u"R01/02/29", u"gee/mm/dd"},
+        {u"X01/01/01", u"gee/mm/dd"},
+        {u"H00/01/01", u"gee/mm/dd"},
+        {u"1868/09/07", u"yyyy/mm/dd"},
+        {u"2100/01/01", u"yyyy/mm/dd"},
+        {u"12/17", u"mm/dd"},  // no year and no reference
     };
     for (const Case& c : cases)
         EXPECT_FALSE(parseDate(q(c.text), q(c.format)).has_value()) << q(c.text).toStdString();

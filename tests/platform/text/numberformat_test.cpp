@@ -12,16 +12,20 @@ QString q(const char16_t* s) { return QString::fromUtf16(s); }
 }  // namespace
 
 TEST(NumberFormat, patterns_of_boxes_grids_and_forms) {
-    struct Case { const char16_t* value; const char16_t* pattern; const char16_t* text; };
+    struct Case {
+        const char16_t* value;
+        const char16_t* pattern;
+        const char16_t* text;
+    };
     const Case cases[] = {
         {u"0", u"#,###", u""},
         {u"1234", u"#,###", u"1,234"},
         {u"-1234567", u"#,###", u"-1,234,567"},
         {u"0.4", u"#,###", u""},
         {u"0", u"#,##0", u"0"},
-        {u"1234.5", u"#,##0", u"1,235"},     // halves away from zero
+        {u"1234.5", u"#,##0", u"1,235"},  // halves away from zero
         {u"-1234.5", u"#,##0", u"-1,235"},
-        {u"-0.4", u"#,##0", u"0"},           // no sign on a zero
+        {u"-0.4", u"#,##0", u"0"},  // no sign on a zero
         {u"1234.5", u"#,##0.00", u"1,234.50"},
         {u"0", u"0.00", u"0.00"},
         {u"1234.005", u"0.00", u"1234.01"},

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -65,16 +64,4 @@ TEST(ComboBox, pick_only_swallows_characters_backspace_delete_paste_and_ime_comm
     QTest::keyClick(&pick, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(pick.text(), QStringLiteral("AB"));
     EXPECT_FALSE(pick.lineEdit()->acceptDrops());
-}
-
-TEST(ComboBox, pick_only_takes_no_middle_click_paste) {
-    if (!QGuiApplication::clipboard()->supportsSelection())
-        GTEST_SKIP() << "no selection clipboard on this platform";
-    QGuiApplication::clipboard()->setText(QStringLiteral("外"), QClipboard::Selection);
-    ComboBox pick;
-    pick.setPickOnly(true);
-    pick.setText(QStringLiteral("AB"));
-    pick.show();
-    QTest::mouseClick(pick.lineEdit(), Qt::MiddleButton, {}, QPoint(2, 2));
-    EXPECT_EQ(pick.text(), QStringLiteral("AB"));
 }

@@ -10,6 +10,7 @@
 
 #include "platform/widgets/beep.h"
 #include "platform/widgets/datebox.h"
+#include "platform/widgets/inputnotice.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/textbox.h"
 #include "platform/widgets/timebox.h"
@@ -110,14 +111,27 @@ TEST(NumberBox, typed_value_outside_the_range_or_decimals_is_refused_with_a_beep
     box->setDisplayPattern(QStringLiteral("##"));
     box->setValue(20);
     f.show();
-    for (const char* typed : {"32", "0", "1.5"}) {
+    // Each refusal says why beside the box; a letter never gets in, the digits around it do.
+    const struct {
+        const char* typed;
+        const char16_t* notice;
+        qint64 kept;
+    } cases[] = {{"32", u"1 から 31 までの数値が入ります。前の値のままです。", 20},
+                 {"0", u"1 から 31 までの数値が入ります。前の値のままです。", 20},
+                 {"1.5", u"小数は入りません。前の値のままです。", 20},
+                 {"-", u"- は数値になりません。前の値のままです。", 20},
+                 {"1x", u"数字のほかは入りません。", 1}};
+    for (const auto& c : cases) {
+        box->setValue(20);
         const int beeps = beepCount();
         box->setFocus();
         box->selectAll();
-        QTest::keyClicks(box, QString::fromLatin1(typed));
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
         f.leave();
-        EXPECT_EQ(box->value(), Money::fromYen(20)) << typed;
-        EXPECT_EQ(beepCount(), beeps + 1) << typed;
+        EXPECT_EQ(inputNotice(box), QString::fromUtf16(c.notice)) << c.typed;
+        EXPECT_EQ(box->value(), Money::fromYen(c.kept)) << c.typed;
+        EXPECT_EQ(beepCount(), beeps + 1) << c.typed;
+        hideInputNotice(box);
     }
     box->setValue(99);  // the program's values are pulled into the range
     EXPECT_EQ(box->value(), Money::fromYen(31));
@@ -218,7 +232,54 @@ TEST(DateBox, an_impossible_date_beeps_once_and_keeps_the_last_date) {
             f.leave();
             EXPECT_EQ(beepCount(), beeps + 1);
             EXPECT_EQ(box->value(), QDate(2027, 2, 28));
+            EXPECT_EQ(inputNotice(box),
+                      typed + QStringLiteral(" は日付になりません。前の日付のままです。"));
         }
+    }
+}
+
+TEST(DateBox, takes_only_what_a_date_holds_and_a_month_box_reads_a_full_date) {
+    Form f;
+    auto* day = f.add(new DateBox);
+    auto* month = f.add(new DateBox);
+    for (DateBox* box : {day, month}) box->setTodaySource([] { return QDate(2026, 12, 17); });
+    day->setValue(QDate(2026, 12, 1));
+    month->setEditPattern(QStringLiteral("yy/mm"));
+    month->setDisplayPattern(QStringLiteral("yy/mm"));
+    month->setValue(QDate(2026, 11, 1));
+    f.show();
+
+    // A name typed into the date box by mistake leaves the date as it was and says so.
+    day->setFocus();
+    for (const QChar ch : QStringLiteral("中村商店"))
+        QTest::sendKeyEvent(QTest::Click, day, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    EXPECT_EQ(inputNotice(day), QStringLiteral("日付には数字と区切りのほかは入りません。"));
+    EXPECT_EQ(day->selectedText(), QStringLiteral("2026/12/01"));
+    f.leave();
+    EXPECT_EQ(day->value(), QDate(2026, 12, 1));
+
+    const struct {
+        const char16_t* typed;
+        QDate expected;  // invalid: refused, the month before stays
+    } cases[] = {{u"26/12/01", QDate(2026, 12, 1)},
+                 {u"2027/03/15", QDate(2027, 3, 1)},
+                 {u"25/07", QDate(2025, 7, 1)},
+                 {u"26/13", QDate()},
+                 {u"05/13", QDate()}};  // no month, though a day of this year
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        hideInputNotice(month);
+        const std::optional<QDate> before = month->value();
+        month->setFocus();
+        QTest::keyClicks(month, typed);
+        f.leave();
+        EXPECT_EQ(month->value(), c.expected.isValid() ? c.expected : before)
+            << typed.toStdString();
+        EXPECT_EQ(inputNotice(month),
+                  c.expected.isValid()
+                      ? QString()
+                      : typed + QStringLiteral(" は年月になりません。前の年月のままです。"))
+            << typed.toStdString();
     }
 }
 

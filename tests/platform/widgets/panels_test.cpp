@@ -27,7 +27,8 @@ TEST(BusyPanel, shows_during_the_step_and_hides_after_it_also_when_it_fails) {
     EXPECT_FALSE(ok);
     EXPECT_TRUE(seenVisible);
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(panel->text(), QStringLiteral("登録中です････"));
+    // The step's own words go with it: the next step without words says the usual ones.
+    EXPECT_EQ(panel->text(), QStringLiteral("読み込み中です･････"));
 
     EXPECT_THROW(panel->run([]() -> int { throw std::runtime_error("disk"); }), std::runtime_error);
     EXPECT_FALSE(panel->isVisible());

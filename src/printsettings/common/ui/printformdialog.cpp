@@ -1,6 +1,7 @@
 #include "printsettings/common/ui/printformdialog.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -34,6 +35,17 @@ constexpr int kButtonWidth = 720;
 constexpr double kLabelPoints = 9.75;
 const QColor kHelpBack{widgets::fromBgr(0x00C0FFFF)};
 
+// A caption wider than its place at the panel's size steps down until it fits, rather than
+// losing its end (the IPA faces run wider than the ones the places were drawn for).
+void fitCaption(QLabel* label) {
+    QFont font = label->font();
+    while (font.pointSizeF() > 7 &&
+           QFontMetrics(font).horizontalAdvance(label->text()) > label->contentsRect().width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        label->setFont(font);
+    }
+}
+
 }  // namespace
 
 PrintFormDialog::PrintFormDialog(core::AppShell& shell, const PrintFormProfile& profile,
@@ -45,6 +57,7 @@ PrintFormDialog::PrintFormDialog(core::AppShell& shell, const PrintFormProfile& 
     const QString picture = core::PaperPicturePath(shell.ctx.paths.PaperFolder, profile.sheetModel,
                                                    core::PaperPicture::Large);
     Picture1 = new SheetGuide(picture, profile.guide, panel());
+    if (profile.pictureBack) Picture1->setGround(widgets::fromBgr(*profile.pictureBack));
     Picture1->setObjectName(QStringLiteral("Picture1"));
     widgets::placeTwips(Picture1, profile.pictureAt.x(), profile.pictureAt.y(),
                         profile.pictureWidth, profile.pictureHeight);
@@ -105,13 +118,19 @@ void PrintFormDialog::buildPanel(QWidget* settings) {
         const bool placed = item.top >= 0;
         const int top = placed ? item.top : 150 + item.row * m_profile.rowPitch;
         if (!item.text.isEmpty()) {
-            QLabel* label = core::panelLabel(item.text, settings, kLabelPoints);
+            QLabel* label = core::panelLabel(item.text, settings, m_profile.labelPoints);
             if (m_profile.systemLabelColour) label->setPalette(settings->palette());
+            if (item.color) {
+                QPalette colour = label->palette();
+                colour.setColor(QPalette::WindowText, widgets::fromBgr(*item.color));
+                label->setPalette(colour);
+            }
             if (placed)
                 widgets::placeTwips(label, item.left, top, item.width,
                                     item.height ? item.height : 285);
             else
                 widgets::placeTwips(label, item.left, top + 30, item.width, kRowHeight - 45);
+            fitCaption(label);
             continue;
         }
         QWidget* w = control(item.control);
@@ -129,7 +148,7 @@ void PrintFormDialog::buildHelpAndButtons(int panelBottom) {
     const int helpTop = panelBottom + 420;
     const int bottom = m_profile.height - 200;
 
-    auto* label = core::panelLabel(QStringLiteral("設定のヒント"), panel(), kLabelPoints);
+    auto* label = core::panelLabel(QStringLiteral("設定のヒント"), panel(), m_profile.labelPoints);
     widgets::placeTwips(label, left + 60, panelBottom + 120, 1365, 285);
     txtヘルプ = new QPlainTextEdit(panel());
     txtヘルプ->setObjectName(QStringLiteral("txtヘルプ"));
@@ -178,6 +197,7 @@ void PrintFormDialog::buildHelpAndButtons(int panelBottom) {
         widgets::placeTwips(txtヘルプ, left, helpTop, right - kButtonWidth - 120 - left,
                             bottom - helpTop);
     }
+    fitCaption(label);
     connect(cmd閉じる, &QToolButton::clicked, this, &QWidget::close);
     connect(cmd読込, &QToolButton::clicked, this, &PrintFormDialog::Read印刷設定);
     connect(cmd登録, &QToolButton::clicked, this,

@@ -14,9 +14,11 @@ SheetGuide::SheetGuide(const QString& picturePath, const QList<GuideItem>& items
     if (QFileInfo::exists(picturePath)) m_picture.load(picturePath);
 }
 
+QColor SheetGuide::ground() const { return m_ground.value_or(palette().color(QPalette::Base)); }
+
 void SheetGuide::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Base));
+    p.fillRect(rect(), ground());
     if (!m_picture.isNull()) p.drawImage(rect(), m_picture);
     for (const GuideItem& item : m_items) {
         const QRect box = widgets::twipsRect(item.box.left(), item.box.top(), item.box.width(),

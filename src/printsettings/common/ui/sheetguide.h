@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QWidget>
+#include <optional>
 
 #include "printsettings/common/printformprofile.h"
 
@@ -17,6 +18,10 @@ public:
     SheetGuide(const QString& picturePath, const QList<GuideItem>& items, QWidget* parent);
 
     bool hasPicture() const { return !m_picture.isNull(); }
+    // The colour under the sheet's picture; the window colour until set. Frames and marks keep
+    // the window colour.
+    void setGround(const QColor& ground) { m_ground = ground; }
+    QColor ground() const;
     const QList<GuideItem>& items() const { return m_items; }
 
 protected:
@@ -24,6 +29,7 @@ protected:
 
 private:
     QImage m_picture;
+    std::optional<QColor> m_ground;
     QList<GuideItem> m_items;
 };
 

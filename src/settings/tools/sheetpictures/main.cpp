@@ -31,5 +31,11 @@ int main(int argc, char* argv[]) {
             !save(rivo::sheets::SheetPainter::small(design), PaperPicture::Small))
             return 1;
     }
+    const QString background = rivo::core::CatalogueBackgroundPath(folder);
+    if (!rivo::sheets::SheetPainter::catalogueBackground(rivo::sheets::sheetDesigns())
+             .save(background, "JPG", 90)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(background));
+        return 1;
+    }
     return 0;
 }

@@ -223,4 +223,27 @@ QImage SheetPainter::small(const SheetDesign& d) {
     return image;
 }
 
+QImage SheetPainter::catalogueBackground(const QList<SheetDesign>& designs) {
+    QImage image(QSize(960, 480), QImage::Format_RGB32);
+    image.fill(kDesk);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Faint enough that the list and its explanation read over it.
+    p.setOpacity(0.18);
+    int x = 12, y = 12, rowHeight = 0;
+    for (const SheetDesign& d : designs) {
+        const QImage sheet = small(d).scaledToHeight(140, Qt::SmoothTransformation);
+        if (x + sheet.width() > image.width()) {
+            x = 12;
+            y += rowHeight + 12;
+            rowHeight = 0;
+        }
+        if (y + sheet.height() > image.height()) break;
+        p.drawImage(x, y, sheet);
+        x += sheet.width() + 12;
+        rowHeight = std::max(rowHeight, sheet.height());
+    }
+    return image;
+}
+
 }  // namespace rivo::sheets

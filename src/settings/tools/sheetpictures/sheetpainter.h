@@ -13,6 +13,8 @@ class SheetPainter {
 public:
     static QImage large(const SheetDesign& design);
     static QImage small(const SheetDesign& design);
+    // The catalogue's background: the forms' small pictures faint on the desk, side by side.
+    static QImage catalogueBackground(const QList<SheetDesign>& designs);
 };
 
 }  // namespace rivo::sheets

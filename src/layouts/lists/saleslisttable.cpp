@@ -1,8 +1,9 @@
-#include "ledgerlist/saleslisttable.h"
+#include "layouts/lists/saleslisttable.h"
 
 #include "platform/db/database.h"
+#include "platform/db/scratchwrites.h"
 
-namespace rivo::ledgerlist {
+namespace rivo::layouts {
 
 namespace {
 
@@ -35,8 +36,9 @@ bool EnsureSalesListTables(db::Database& workDb) {
 }
 
 bool ClearSalesList(db::Database& workDb) {
+    const db::ScratchWrites scratch(workDb);
     return EnsureSalesListTables(workDb) &&
            workDb.exec(QStringLiteral("DELETE FROM \"%1\"").arg(kSalesListTable));
 }
 
-}  // namespace rivo::ledgerlist
+}  // namespace rivo::layouts

@@ -1,4 +1,4 @@
-#include "lookup/common/dialogparts.h"
+#include "lookup/common/ui/dialogparts.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -7,7 +7,7 @@ namespace rivo::db {
 class Database;
 }
 
-namespace rivo::ledgerlist {
+namespace rivo::layouts {
 
 // The sales list's work tables in the work database: `w売上一覧`, which the query fills and
 // the grid, the prints and the invoices read in the order the rows were added, and its print
@@ -23,4 +23,4 @@ bool EnsureSalesListTables(db::Database& workDb);
 // Deletes every row of `w売上一覧`.
 bool ClearSalesList(db::Database& workDb);
 
-}  // namespace rivo::ledgerlist
+}  // namespace rivo::layouts

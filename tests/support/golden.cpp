@@ -1,4 +1,4 @@
-#include "golden.h"
+#include "support/golden.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 
 namespace rivo::test {
 
-void expectGolden(const QString& file, const QString& dump) {
+void expectGoldenIn(const QString& folder, const QString& file, const QString& dump) {
     SCOPED_TRACE(file.toStdString());
-    QFile golden(QStringLiteral(RIVO_GOLDEN_DIR "/") + file);
+    QFile golden(folder + QLatin1Char('/') + file);
     if (qEnvironmentVariableIsSet("RIVO_UPDATE_GOLDEN")) {
         ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
         golden.write(dump.toUtf8());

@@ -1,0 +1,38 @@
+#include "platform/db/nativebind.h"
+
+#include <sqlite3.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include "platform/text/lonesurrogates.h"
+
+namespace rivo::db {
+
+int bindNative(sqlite3_stmt* stmt, int i, const QVariant& v) {
+    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull()))
+        return sqlite3_bind_null(stmt, i);
+    switch (v.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+            return sqlite3_bind_int64(stmt, i, v.toLongLong());
+        case QMetaType::ULongLong:
+            return sqlite3_bind_int64(stmt, i, qint64(v.toULongLong()));
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return sqlite3_bind_double(stmt, i, v.toDouble());
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            return sqlite3_bind_blob(stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        }
+        default: {
+            const QString text = text::replaceLoneSurrogates(v.toString());
+            return sqlite3_bind_text16(stmt, i, text.utf16(), int(text.size() * sizeof(QChar)),
+                                       SQLITE_TRANSIENT);
+        }
+    }
+}
+
+}  // namespace rivo::db

@@ -1,0 +1,111 @@
+// The calendar screen in a real window: Esc and closing, as the operator does them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+#include "calendar/calendarworktable.h"
+#include "calendar/ui/calinput.h"
+#include "core/ui/appshell.h"
+#include "lookup/common/lookups.h"
+#include "platform/grid/datagrid.h"
+#include "platform/widgets/datebox.h"
+#include "support/activewindow.h"
+#include "support/qtwarnings.h"
+#include "support/recordinginputmethod.h"
+#include "support/testcontext.h"
+#include "support/xinput.h"
+
+namespace rivo::calendar {
+namespace {
+
+using test::Keys;
+
+struct NoLookups : lookup::Lookups {
+    lookup::CustomerChoice lookupCustomer(core::Context&) override { return {}; }
+    lookup::PostalEntry pickPostalAddress(core::Context&) override { return {}; }
+};
+
+// The calendar opened through the program's window list, so that closing it unloads it.
+class CalInputWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t->settings.EraDisplaySetting = QStringLiteral("西暦");
+        t.setNow(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+        ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
+            "INSERT INTO \"商品マスタ\" (\"名称\", \"ふりがな\", \"単位\", \"単価\", \"非課税\", "
+            "\"クイック\") VALUES ('牛乳', 'ぎゅうにゅう', '本', 150, 0, 0)")));
+        shell.addScreen(QString::fromUtf16(kCalInputName),
+                        [this](core::AppShell& s) { return new CalInput(s, lookups); });
+        screen = qobject_cast<CalInput*>(shell.showScreen(QString::fromUtf16(kCalInputName)));
+        ASSERT_NE(screen, nullptr);
+        test::bringForward(screen);
+    }
+    void TearDown() override {
+        t.messages().answer(true);
+        shell.windows.closeAllExcept(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    bool open() const { return shell.windows.isLoaded(QString::fromUtf16(kCalInputName)); }
+    // The product cell of the first line, its editor not open yet. The slip number box, which
+    // has the focus at the start, moves it on to the date once it is left.
+    void toProductCell() {
+        screen->txt日付->setFocus();
+        QCoreApplication::processEvents();
+        screen->Grid明細->setFocus();
+        screen->Grid明細->setRow(0);
+        screen->Grid明細->setCol(kPos商品名);
+    }
+    QStringList asked() {
+        QStringList kinds;
+        for (const core::Message& m : t.messages().shown) kinds << m.kind;
+        return kinds;
+    }
+
+    test::TestContext t;
+    test::RecordingInputMethod ime;
+    core::AppShell shell{t.ctx(), ime};
+    NoLookups lookups;
+    CalInput* screen = nullptr;
+};
+
+// Esc in the product cell's open drop-down editor ends that edit only, dropping what was
+// typed; a further Esc closes the screen, at once, as nothing was entered.
+TEST_F(CalInputWindowTest, esc_in_an_open_cell_ends_that_edit_only) {
+    toProductCell();
+    test::typeAhead(Keys() << "牛");
+    grid::DataGrid* g = screen->Grid明細;
+    ASSERT_NE(qobject_cast<QComboBox*>(g->indexWidget(g->currentIndex())), nullptr);
+    test::typeAhead(Keys() << Qt::Key_Escape);
+    EXPECT_TRUE(open());
+    EXPECT_EQ(g->indexWidget(g->currentIndex()), nullptr);
+    EXPECT_EQ(g->currentValue(kPos商品名), QVariant());
+    test::typeAhead(Keys() << Qt::Key_Escape);
+    EXPECT_FALSE(open());
+    EXPECT_EQ(asked(), QStringList());
+}
+
+// A line typed and not registered: Esc and the title bar's close both ask first, and the
+// default answer keeps the screen and the line; Yes closes it.
+TEST_F(CalInputWindowTest, closing_with_unregistered_entries_asks_first) {
+    test::QtWarnings warnings;
+    toProductCell();
+    test::typeAhead(Keys() << "牛乳" << Qt::Key_Return);
+    test::typeAhead(Keys() << Qt::Key_Escape);
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(test::closeFromTitleBar(screen));
+    ASSERT_TRUE(open());
+    EXPECT_EQ(asked(), QStringList({"終了確認", "終了確認"}));
+    EXPECT_EQ(t.messages().shown.last().style, core::MessageStyle::AskNoFirst);
+    EXPECT_EQ(ReadCalendarRows(t->WorkDb).value(0).value(kPos商品名).toString(),
+              QStringLiteral("牛乳"));
+
+    t.messages().answer(true);
+    EXPECT_TRUE(test::closeFromTitleBar(screen));
+    EXPECT_FALSE(open());
+    EXPECT_EQ(warnings.all().filter("does not belong").join('\n').toStdString(), "");
+}
+
+}  // namespace
+}  // namespace rivo::calendar

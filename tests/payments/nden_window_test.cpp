@@ -1,0 +1,167 @@
+// The payment slip in a real window: keys come through the X server as the operator types
+// them, and the customer lookup is the library's own modal dialog.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "core/context.h"
+#include "core/ui/screenwindow.h"
+#include "lookup/common/ui/qtlookups.h"
+#include "paymentfixture.h"
+#include "payments/paymentposting.h"
+#include "payments/ui/nden.h"
+#include "paymentscreenfixture.h"
+#include "platform/grid/datagrid.h"
+#include "platform/widgets/datebox.h"
+#include "platform/widgets/inputnotice.h"
+#include "support/ledgercheck.h"
+#include "support/lookuplibraries.h"
+#include "support/xinput.h"
+
+namespace rivo::payments {
+namespace {
+
+using test::Keys;
+using test::yen;
+
+const QDate kDay(2026, 12, 20);
+
+// Stands in for the sales list; it only has to come up.
+class StandInSalesList : public core::ScreenWindow {
+public:
+    explicit StandInSalesList(core::AppShell& shell)
+        : core::ScreenWindow(shell, QStringLiteral("UriageList"), QStringLiteral("売上一覧"), 3000,
+                             2000) {}
+};
+
+// The slip of 2026/12/20 holds 田中 10,000 and 佐藤 3,000; the screen opens on 12/21.
+class NdenWindowTest : public test::PaymentScreenTest {
+protected:
+    void SetUp() override {
+        test::registerLookupLibraries(t.programFolder());
+        t->settings.EraDisplaySetting = QStringLiteral("西暦");
+        t.setNow(QDateTime(kDay.addDays(1), QTime(10, 0)));
+        for (const QString& name : {QStringLiteral("田中"), QStringLiteral("佐藤")})
+            test::addCustomer(t.ctx(), name, QStringLiteral(""), name, QStringLiteral(""), 20,
+                              true);
+        test::setLines(t.ctx(), {test::paymentLine(QStringLiteral("田中"), 10000),
+                                 test::paymentLine(QStringLiteral("佐藤"), 3000)});
+        ASSERT_EQ(Entry入金伝票(t.ctx(), kDay, QStringLiteral("2026/12/20")), PostOutcome::Posted);
+        t.messages().shown.clear();
+        shell.addScreen(QString::fromUtf16(kNdenName),
+                        [this](core::AppShell& s) { return new Nden(s, lookups); });
+        shell.addScreen(QStringLiteral("UriageList"),
+                        [](core::AppShell& s) { return new StandInSalesList(s); });
+        screen = openFromMenu<Nden>(QStringLiteral("cmd入金伝票"), QStringLiteral("Nden"));
+    }
+    void TearDown() override { EXPECT_TRUE(test::ledgerConsistent(t.ctx())); }
+
+    // Types the slip date into the box the screen opens in and leaves it: the day loads.
+    void loadDay() { test::typeAhead(Keys() << "2026/12/20" << Qt::Key_Tab); }
+    QStringList paidBy() {
+        QStringList names;
+        for (const test::LedgerRow& row : test::paymentRows(t.ctx(), kDay)) names << row.billName;
+        names.sort();
+        return names;
+    }
+    grid::DataGrid* grid() { return screen->Grid入金; }
+
+    lookup::QtLookups lookups;
+    Nden* screen = nullptr;
+};
+
+TEST_F(NdenWindowTest, a_read_back_line_deleted_with_f12_is_gone_from_the_ledger_after_f5) {
+    loadDay();
+    ASSERT_EQ(grid()->rowCount(), 2);
+    // A row of the day the grid never showed (posted elsewhere after the load) stays.
+    test::addCustomer(t.ctx(), QStringLiteral("鈴木"), QStringLiteral(""), QStringLiteral("鈴木"),
+                      QStringLiteral(""));
+    test::addRow(t.ctx(), {.billName = QStringLiteral("鈴木"),
+                           .at = PaymentMoment(kDay),
+                           .slip = 9999999,
+                           .kind = 21,
+                           .paid = yen(700),
+                           .balance = yen(-700)});
+    test::typeAhead(Keys() << Qt::Key_F12 << Qt::Key_F5);
+    ASSERT_EQ(t.messages().shown.size(), 2);
+    EXPECT_EQ(t.messages().shown[1].title, QStringLiteral("登録完了"));
+    EXPECT_EQ(paidBy(), (QStringList{QStringLiteral("佐藤"), QStringLiteral("鈴木")}));
+
+    // Read back again, the day no longer holds the deleted payment.
+    screen->txt日付->setFocus();
+    loadDay();
+    EXPECT_EQ(grid()->rowCount(), 2);
+}
+
+TEST_F(NdenWindowTest, f3_takes_the_customer_chosen_in_the_lookup_dialog_onto_the_line) {
+    loadDay();
+    test::typeAhead(Keys() << Qt::Key_Down << Qt::Key_Down);  // the new line
+    ASSERT_EQ(grid()->row(), 2);
+    test::typeAheadIntoDialog(Keys() << Qt::Key_F3, [](QWidget& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("txt顧客名"));
+        ASSERT_NE(name, nullptr);
+        // Put there by the program: the window manager may still be placing the dialog.
+        name->setFocus();
+        test::typeAhead(Keys() << "佐藤" << Qt::Key_F5 << Qt::Key_F10);
+    });
+    EXPECT_EQ(grid()->value(2, 3).toString(), QStringLiteral("佐藤"));
+    EXPECT_EQ(grid()->value(2, 7).toString(), QStringLiteral("佐藤")) << "its billing target";
+
+    // Esc in the dialog chooses nothing and leaves the line as it is.
+    test::typeAheadIntoDialog(Keys() << Qt::Key_F3,
+                              [](QWidget&) { test::typeAhead(Keys() << Qt::Key_Escape); });
+    EXPECT_EQ(grid()->value(2, 3).toString(), QStringLiteral("佐藤"));
+}
+
+TEST_F(NdenWindowTest, f6_deletes_the_shown_day_and_f8_opens_the_sales_list_of_the_line) {
+    loadDay();
+    test::typeAhead(Keys() << Qt::Key_F8);
+    EXPECT_EQ(t->handover.HandoverCustomer, QStringLiteral("田中"));
+    QWidget* list = shell.windows.find(QStringLiteral("UriageList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+
+    // The operator closes the list with its title bar's × and is back on the slip.
+    ASSERT_TRUE(test::closeFromTitleBar(list));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    t.messages().answer(true);  // the question's default is No
+    test::typeAhead(Keys() << Qt::Key_F6);
+    EXPECT_TRUE(paidBy().isEmpty());
+    EXPECT_EQ(grid()->rowCount(), 0);
+    EXPECT_EQ(screen->txt日付->value(), kDay.addDays(1)) << "cleared to today";
+}
+
+TEST_F(NdenWindowTest, an_amount_that_is_no_number_is_refused_with_a_word) {
+    loadDay();
+    ASSERT_EQ(grid()->col(), 3);
+    test::typeAhead(Keys() << Qt::Key_Right << Qt::Key_Right << "abc" << Qt::Key_Return);
+    EXPECT_EQ(grid()->col(), 5);
+    EXPECT_FALSE(grid()->value(0, 5).isValid());
+    EXPECT_EQ(widgets::inputNotice(grid()->viewport()),
+              QStringLiteral("入るのは -999,999,999 から 999,999,999 までの数値です。"));
+    EXPECT_EQ(paidBy(), (QStringList{QStringLiteral("佐藤"), QStringLiteral("田中")}))
+        << "nothing registered";
+}
+
+TEST_F(NdenWindowTest, the_date_box_shows_its_whole_date) {
+    for (const char* era : {"西暦", "和暦"}) {
+        t->settings.EraDisplaySetting = QString::fromUtf8(era);
+        screen->Forminit();
+        widgets::DateBox* box = screen->txt日付;
+        box->setValue(QDate(2028, 12, 28));
+        // With the cursor at the start nothing is scrolled; a text wider than the box scrolls
+        // its start out of sight once the whole of it is selected.
+        box->setCursorPosition(0);
+        box->repaint();  // the line edit scrolls as it paints
+        const int start = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        box->setSelection(0, int(box->text().size()));
+        box->repaint();
+        EXPECT_EQ(box->inputMethodQuery(Qt::ImAnchorRectangle).toRect().left(), start)
+            << era << ": " << box->text().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace rivo::payments

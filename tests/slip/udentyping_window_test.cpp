@@ -1,0 +1,101 @@
+// The sales slip typed as an operator types: keys through the window system with no pauses.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "core/ui/appshell.h"
+#include "platform/grid/datagrid.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/picturebutton.h"
+#include "slip/sliplinetable.h"
+#include "slip/ui/uden.h"
+#include "slip/ui/udenlines.h"
+#include "support/qtwarnings.h"
+#include "support/recordinginputmethod.h"
+#include "support/xinput.h"
+#include "udenfixture.h"
+
+namespace rivo::slip {
+namespace {
+
+using test::Keys;
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class UdenTypingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseSlipScreenSettings(t);
+        ASSERT_TRUE(t->DataDb.exec(
+            u("INSERT INTO \"商品マスタ\" (\"名称\", \"ふりがな\", \"単位\", \"単価\", "
+              "\"非課税\", \"クイック\") VALUES ('牛乳', 'ぎゅうにゅう', '本', 200, 0, 0)")));
+        screen = std::make_unique<Uden>(shell, lookups);
+        bringForward(screen.get());
+    }
+
+    test::TestContext t;
+    test::RecordingInputMethod ime;
+    core::AppShell shell{t.ctx(), ime};
+    ScriptedLookups lookups;
+    std::unique_ptr<Uden> screen;
+};
+
+// 牛乳, Enter, Tab, Tab, 2.5 straight after leaving the customer box, line after line with
+// no pause: the product fills its line in before the next key is taken, every key lands in
+// the cell the operator meant, and no editor is committed after it was closed.
+TEST_F(UdenTypingTest, lines_typed_ahead_land_in_the_cells_meant) {
+    screen->cmb顧客名->setFocus();
+    test::typeAhead(Keys() << "中村商店");
+    grid::DataGrid* g = screen->Grid明細;
+    test::QtWarnings warnings;
+    test::clickAt(g->viewport(), g->visualRect(g->model()->index(0, 1)).center(), Qt::LeftButton);
+    const int lines = 12;
+    test::typeAhead((Keys() << "牛乳" << Qt::Key_Return << Qt::Key_Tab << Qt::Key_Tab << "2.5"
+                            << Qt::Key_Return << Qt::Key_Return << Qt::Key_Return)
+                        .repeated(lines));
+    g->commitEdit();
+    EXPECT_EQ(screen->cmb顧客名->text(), u("中村商店"));
+    QStringList expected, typed;
+    for (int i = 0; i < lines; ++i) expected << u("牛乳|本|2.5|200|500");
+    for (const SlipLine& l : ReadSlipLines(t->WorkDb).mid(0, lines + 1)) {
+        if (l.商品名.isEmpty()) continue;
+        typed << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(l.商品名, l.単位)
+                     .arg(l.数量 ? l.数量->toPlainString() : QString())
+                     .arg(l.単価 ? l.単価->toPlainString() : QString())
+                     .arg(l.金額 ? l.金額->toPlainString() : QString());
+    }
+    EXPECT_EQ(typed.join('\n').toStdString(), expected.join('\n').toStdString());
+    EXPECT_EQ(g->row(), lines);
+    EXPECT_EQ(warnings.all().filter("does not belong").join('\n').toStdString(), "");
+}
+
+// Typed lines not registered: every way of closing the slip asks first, and the default
+// answer keeps the slip and its lines; a cleared slip closes at once.
+TEST_F(UdenTypingTest, closing_with_typed_lines_asks_first) {
+    shell.addScreen(QString::fromUtf16(kUdenName),
+                    [this](core::AppShell& s) { return new Uden(s, lookups); });
+    auto* slip = qobject_cast<Uden*>(shell.showScreen(QString::fromUtf16(kUdenName)));
+    ASSERT_NE(slip, nullptr);
+    bringForward(slip);
+    slip->lines->focusProductName();
+    test::typeAhead(Keys() << "牛乳" << Qt::Key_Return);
+    auto isOpen = [this] { return shell.windows.isLoaded(QString::fromUtf16(kUdenName)); };
+
+    EXPECT_TRUE(test::closeFromTitleBar(slip));
+    ASSERT_TRUE(isOpen());
+    slip->cmd戻る->click();
+    ASSERT_TRUE(isOpen());
+    QStringList asked;
+    for (const core::Message& m : t.messages().shown) asked << m.kind;
+    EXPECT_EQ(asked, QStringList({"終了確認", "終了確認"}));
+    EXPECT_EQ(ReadSlipLines(t->WorkDb).value(0).商品名, u("牛乳"));
+
+    slip->cmdクリア->click();
+    EXPECT_TRUE(test::closeFromTitleBar(slip));
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(t.messages().shown.size(), 2);
+}
+
+}  // namespace
+}  // namespace rivo::slip
