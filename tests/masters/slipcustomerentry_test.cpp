@@ -31,11 +31,12 @@ TEST(SlipCustomerEntry, standard_quantity_fills_only_an_empty_one_and_stays_exac
                      (c.given ? c.given : "none"));
         test::TestContext t;
         t->settings.AutoEntryCustomer = true;
-        if (c.stored)
+        if (c.stored) {
             ASSERT_TRUE(t->DataDb.exec(
                 u("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"標準数量\") "
                   "VALUES ('山田', '', ?)"),
                 {c.stored == std::string("null") ? QVariant() : QVariant(u(c.stored))}));
+        }
         SlipCustomerEntry e;
         e.名称 = u("山田");
         e.グループ名 = u("");

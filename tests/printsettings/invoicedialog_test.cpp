@@ -259,9 +259,10 @@ TEST(InvoiceDialog, panel_labels_column_heads_and_picture_grounds) {
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room)
                 << label->text().toStdString();
             const bool head = label->text() == "サイズ" || label->text() == "フォント";
-            if (head && QString(c.dialog) == "SetPrnBA4")
+            if (head && QString(c.dialog) == "SetPrnBA4") {
                 EXPECT_EQ(label->palette().color(QPalette::WindowText),
                           widgets::fromBgr(0x00400000));
+            }
         }
         EXPECT_GT(labels, 10);
         EXPECT_EQ(d->Picture1->ground(),

@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kOutOfMemory = 3;
 
+#ifndef RIVO_UNDER_ASAN
 // The child's address space now, from /proc (its first field, in pages).
 qint64 addressSpace() {
     std::FILE* f = std::fopen("/proc/self/statm", "r");
@@ -36,9 +37,10 @@ qint64 addressSpace() {
     std::fclose(f);
     return pages * ::sysconf(_SC_PAGESIZE);
 }
+#endif
 
 [[noreturn]] void runChild(int fd, const std::function<bool(QIODevice&)>& work,
-                           const ChildLimits& limits) {
+                           [[maybe_unused]] const ChildLimits& limits) {
     const rlimit noCore{0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);
 #ifndef RIVO_UNDER_ASAN

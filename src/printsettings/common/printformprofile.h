@@ -22,7 +22,8 @@ struct PanelItem {
     // A place of its own in twips inside the panel instead of the row's; height 0 = the row's.
     int top = -1;
     int height = 0;
-    std::optional<int> color;  // a label's text colour (0x00BBGGRR); the panel's own when unset
+    std::optional<int> color =
+        {};  // a label's text colour (0x00BBGGRR); the panel's own when unset
 };
 
 // A mark drawn over the picture of the sheet; the box is in twips inside the picture. A label

@@ -18,9 +18,6 @@ namespace {
 QString shown(const widgets::NumberBox* box) {
     return box->value() ? text::formatNumber(*box->value(), box->displayPattern()) : QString();
 }
-QString shown(const widgets::DateBox* box) {
-    return box->value() ? text::formatDate(*box->value(), box->displayPattern()) : QString();
-}
 
 }  // namespace
 
