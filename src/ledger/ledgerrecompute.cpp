@@ -5,6 +5,7 @@
 
 #include "core/billingperiod.h"
 #include "core/context.h"
+#include "ledger/carryover.h"
 #include "ledger/invoicetax.h"
 #include "ledger/ledgerwalk.h"
 #include "platform/db/query.h"
@@ -27,8 +28,7 @@ std::optional<QList<QDate>> taxRowDates(core::Context& ctx, const BillTo& billTo
         QStringLiteral("SELECT DISTINCT \"日付\" FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND "
                        "\"請求先グループ名\" = ? AND \"伝票区分\" = 15 AND \"日付\" >= ? AND "
                        "\"日付\" <= ? ORDER BY \"日付\""),
-        {billTo.name, groupKey(billTo.group), toDbDateTime(from, QTime(0, 0, 0)),
-         toDbDateTime(to, QTime(23, 59, 59))});
+        {billTo.name, groupKey(billTo.group), PeriodStartBound(from), PeriodEndBound(to)});
     QList<QDate> dates;
     while (q.next())
         if (const auto at = fromDbDateTime(q.value(0))) dates.append(at->date());

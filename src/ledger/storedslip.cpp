@@ -20,36 +20,26 @@ StoredSlip StoredSlip::read(core::Context& ctx, qint64 slipNumber) {
         s.rounding = h.value(2).toString();
     }
     if (!h.ok()) return s;
+    // A calendar slip's rows stand on many days, each of which may lie in a period of its own:
+    // one row per target and moment, the targets in name order, their moments ascending.
     db::Query r =
-        db.query(QStringLiteral("SELECT \"請求先名\", \"請求先グループ名\", MIN(\"日付\"), "
-                                "MAX(\"入力伝票\" = 'C'), MAX(\"入力伝票\" = 'U'), MAX(\"日付\") "
-                                "FROM \"顧客元帳\" WHERE \"伝票番号\" = ? "
-                                "GROUP BY \"請求先名\", \"請求先グループ名\""),
+        db.query(QStringLiteral(
+                     "SELECT \"請求先名\", \"請求先グループ名\", \"日付\", "
+                     "MAX(\"入力伝票\" = 'C'), MAX(\"入力伝票\" = 'U') FROM \"顧客元帳\" "
+                     "WHERE \"伝票番号\" = ? GROUP BY \"請求先名\", \"請求先グループ名\", \"日付\" "
+                     "ORDER BY \"請求先名\", \"請求先グループ名\", \"日付\""),
                  {slipNumber});
     while (r.next()) {
         if (r.value(3).toInt() == 1) s.calendarSlip = true;
         if (r.value(4).toInt() == 1) s.salesSlip = true;
-        const auto earliest = fromDbDateTime(r.value(2));
-        const auto latest = fromDbDateTime(r.value(5));
-        if (earliest)
-            s.targets.append({{r.value(0).toString(), r.value(1).toString()},
-                              *earliest,
-                              latest.value_or(*earliest),
-                              {}});
+        const auto at = fromDbDateTime(r.value(2));
+        if (!at) continue;
+        const BillTo billTo{r.value(0).toString(), r.value(1).toString()};
+        if (s.targets.isEmpty() || s.targets.last().billTo != billTo)
+            s.targets.append({billTo, {}});
+        s.targets.last().moments.append(*at);
     }
-    if (!r.ok()) return s;
-    // A calendar slip's rows stand on many days, each of which may lie in a period of its own.
-    db::Query m = db.query(QStringLiteral("SELECT DISTINCT \"請求先名\", \"請求先グループ名\", "
-                                          "\"日付\" FROM \"顧客元帳\" WHERE \"伝票番号\" = ? "
-                                          "ORDER BY \"日付\""),
-                           {slipNumber});
-    while (m.next()) {
-        const BillTo billTo{m.value(0).toString(), m.value(1).toString()};
-        const auto at = fromDbDateTime(m.value(2));
-        for (Target& t : s.targets)
-            if (at && t.billTo == billTo) t.moments.append(*at);
-    }
-    s.ok = m.ok();
+    s.ok = r.ok();
     return s;
 }
 

@@ -18,12 +18,10 @@ namespace rivo::ledger {
 struct StoredSlip {
     struct Target {
         BillTo billTo;
-        QDateTime earliest;
-        QDateTime latest;
         QList<QDateTime> moments;  // every moment its rows stand at, ascending
     };
 
-    bool ok = false;  // both reads went through; the step must not go on without them
+    bool ok = false;  // the reads went through; the step must not go on without them
     bool hasHeader = false;
     bool calendarSlip = false;  // the header or any row says "C"
     bool salesSlip = false;     // the header or any row says "U"
