@@ -19,6 +19,10 @@ struct FontStyle {
     friend bool operator==(const FontStyle&, const FontStyle&) = default;
 };
 
+// A line of text at most this much too wide for its box is narrowed onto it rather than cut;
+// narrower glyphs would no longer read well. Fitting and painting both follow it.
+inline constexpr double kNarrowestSqueeze = 0.8;
+
 // One thing drawn on a laid-out page. Boxes are in twips from the paper's top-left corner.
 struct DrawItem {
     enum class Kind { Text, Line, Rect, RoundRect, Picture };

@@ -14,9 +14,6 @@ namespace rivo::report {
 
 namespace {
 
-// Below this a line is cut rather than narrowed: narrower glyphs would no longer read well.
-constexpr double kNarrowestSqueeze = 0.8;
-
 double widestLine(const QTextLayout& layout) {
     double widest = 0;
     for (int i = 0; i < layout.lineCount(); ++i)

@@ -19,8 +19,6 @@ constexpr int kSmallestTwips = 20;
 constexpr int kSmallestTextTwips = 120;
 // What a number leaves free of its box's width, in twips.
 constexpr double kNumberMargin = 20;
-// The page narrows a line that is at most this much too wide instead of cutting it.
-constexpr double kNarrowestSqueeze = 0.8;
 
 int twipsOf(double size) { return std::max(1, int(std::lround(size * kTwipsPerPoint))); }
 
@@ -77,7 +75,6 @@ double TextFit::fittedSize(const DrawItem& item) {
     }
     const QString block = withoutClosingBreaks(item.text);
     const auto whole = [&](const Measure& m) { return printsWhole(block, item, m); };
-    if (whole(measure(item.font, twipsOf(item.font.size)))) return item.font.size;
     return largestFitting(item.font, whole, kSmallestTextTwips);
 }
 
