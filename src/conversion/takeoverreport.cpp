@@ -18,8 +18,6 @@ void TakeOverReport::add(const QString& table, const TakeOverTally& tally) {
     m_tables[table] += tally;
 }
 
-bool TakeOverReport::isEmpty() const { return m_order.isEmpty(); }
-
 QString TakeOverReport::text() const {
     QStringList rows;
     QStringList values;

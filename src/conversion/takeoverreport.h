@@ -25,8 +25,6 @@ struct TakeOverTally {
 class TakeOverReport {
 public:
     void add(const QString& table, const TakeOverTally& tally);
-    TakeOverTally of(const QString& table) const { return m_tables.value(table); }
-    bool isEmpty() const;
     // Empty when nothing was left out or cut; otherwise lines starting with a line break.
     QString text() const;
 

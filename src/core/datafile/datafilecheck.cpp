@@ -36,9 +36,7 @@ bool passesQuickCheck(db::Database& db) {
 DataFileVerdict CheckDataFile(db::Database& db, bool full) {
     DataFileVerdict verdict;
     if (!db.isOpen()) return verdict;
-    const auto tableCount =
-        db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"));
-    if (!tableCount || !db.hasTable(kSettingsTable) || !db.hasTable(kLedgerTable)) return verdict;
+    if (!db.hasTable(kSettingsTable) || !db.hasTable(kLedgerTable)) return verdict;
     for (const QString& table : db.tables())
         if (!tableReads(db, table)) return verdict;
     db::Query mark =

@@ -40,8 +40,6 @@ bool reopenedUsable(core::Context& ctx) {
 
 }  // namespace
 
-bool IsUsableDataFile(const QString& path) { return core::CheckDataFileAt(path, true).usable(); }
-
 Snapshot TakeDataSnapshot(const QString& dataDbPath, const QString& target) {
     removeWithJournal(target);
     db::Database source;
@@ -54,7 +52,7 @@ Snapshot TakeDataSnapshot(const QString& dataDbPath, const QString& target) {
 }
 
 bool ReplaceDataFile(core::Context& ctx, const QString& newFile) {
-    if (!IsUsableDataFile(newFile)) return false;
+    if (!core::CheckDataFileAt(newFile, true).usable()) return false;
     // The check's connection is closed: the file stands alone without a journal of its own.
     for (const auto& suffix : kJournalSuffixes) QFile::remove(newFile + suffix);
     if (!db::SyncFile(newFile)) return false;

@@ -8,10 +8,6 @@ class Context;
 
 namespace rivo::maintenance {
 
-// True when `path` is a data file the program can take: it opens, its tables and settings
-// row read, it passes SQLite's quick check and no later version marked it.
-bool IsUsableDataFile(const QString& path);
-
 enum class Snapshot { Taken, Damaged, Failed };
 // Writes a consistent copy of the data file at `dataDbPath` to `target`, what is still in its
 // journal included, while the program keeps it open. Damaged, with nothing written, when the

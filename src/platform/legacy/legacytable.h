@@ -32,11 +32,6 @@ public:
     QVariant value(int row, int index) const { return m_rows[row][index]; }
     const QVariantList& row(int row) const { return m_rows[row]; }
 
-    // Up to `count` rows from `first` on, with the same fields.
-    LegacyTable part(int first, int count) const {
-        return LegacyTable(m_fields, m_kinds, m_rows.mid(first, count));
-    }
-
     // Sorts the rows ascending by the fields (each present), Null before any value; rows
     // that compare equal keep the order of the file.
     void sortBy(const QStringList& fields);
