@@ -21,6 +21,7 @@
 #include "slip/slipcellrules.h"
 #include "support/activewindow.h"
 #include "support/fixedfontfaces.h"
+#include "support/nolookups.h"
 #include "support/qtwarnings.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
@@ -28,12 +29,6 @@
 
 namespace rivo {
 namespace {
-
-class NoLookups : public lookup::Lookups {
-public:
-    lookup::CustomerChoice lookupCustomer(core::Context&) override { return {}; }
-    lookup::PostalEntry pickPostalAddress(core::Context&) override { return {}; }
-};
 
 // The program's screens behind its main menu, on a fresh blank shop.
 class ProgramScreensTest : public ::testing::Test {
@@ -68,7 +63,7 @@ protected:
     test::TestContext t;
     test::RecordingInputMethod ime;
     core::AppShell shell{t.ctx(), ime};
-    NoLookups lookups;
+    test::NoLookups lookups;
     test::FixedFontFaces fonts{{QStringLiteral("IPAGothic")}};
     report::RecordingPrintTarget printer;
     layouts::PrintContext print;

@@ -12,6 +12,7 @@
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/datebox.h"
 #include "support/activewindow.h"
+#include "support/nolookups.h"
 #include "support/qtwarnings.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
@@ -21,11 +22,6 @@ namespace rivo::calendar {
 namespace {
 
 using test::Keys;
-
-struct NoLookups : lookup::Lookups {
-    lookup::CustomerChoice lookupCustomer(core::Context&) override { return {}; }
-    lookup::PostalEntry pickPostalAddress(core::Context&) override { return {}; }
-};
 
 // The calendar opened through the program's window list, so that closing it unloads it.
 class CalInputWindowTest : public ::testing::Test {
@@ -66,7 +62,7 @@ protected:
     test::TestContext t;
     test::RecordingInputMethod ime;
     core::AppShell shell{t.ctx(), ime};
-    NoLookups lookups;
+    test::NoLookups lookups;
     CalInput* screen = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../layouts/formsetup.h"
 #include "core/counters.h"
 #include "layouts/frame/printcontext.h"
 #include "platform/db/query.h"
@@ -48,8 +49,7 @@ protected:
         return rows;
     }
     void setForm(const QString& code, const db::FieldValues& values) {
-        const db::FieldValues key{{"型番", code}};
-        db::replaceRow(t->DataDb, "印刷フォーム", key, key + values);
+        test::StoreForm(t.ctx(), code, values);
     }
     void print(const QString& paper, bool withDate = true, bool preview = false) {
         screen.cmb売上伝票用紙 = paper;
