@@ -153,12 +153,8 @@ void rptカレンダ伝票明細::GroupHeader1_Format() {
             QStringLiteral("[請求期間] ") + h.PeriodFrom + QStringLiteral("～") + h.PeriodTo;
     const CalendarHeadings& headings = m_print.calendar;
     for (int k = 1; k <= kDays; ++k) {
-        report::Control& day = control(dayName(k));
-        report::Control& weekday = control(weekdayName(k));
-        day.box = DayBox(k, kDayTop, day.box.height());
-        weekday.box = DayBox(k, kWeekdayTop, weekday.box.height());
-        day.text = headings.CalendarDayTexts[k - 1];
-        weekday.text = headings.CalendarWeekdayTexts[k - 1];
+        control(dayName(k)).text = headings.CalendarDayTexts[k - 1];
+        control(weekdayName(k)).text = headings.CalendarWeekdayTexts[k - 1];
     }
 }
 
@@ -220,10 +216,6 @@ void rptカレンダ伝票明細::Detail_Format() {
     name.setLeft(170);
     control(QStringLiteral("txt数量計")).setLeft(1920);
     control(QStringLiteral("txt単価")).setLeft(2650);
-    for (int k = 1; k <= kDays; ++k) {
-        report::Control& cell = control(cellName(k));
-        cell.box = DayBox(k, 0, cell.box.height());
-    }
 }
 
 void rptカレンダ伝票明細::GroupFooter1_Format() {
