@@ -12,6 +12,7 @@
 #include "core/ui/dialoghelpers.h"
 #include "core/ui/screenstyle.h"
 #include "platform/shell/fontfaces.h"
+#include "platform/widgets/colors.h"
 #include "platform/widgets/colorswatch.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/frame3d.h"
@@ -120,11 +121,7 @@ void PrintFormDialog::buildPanel(QWidget* settings) {
         if (!item.text.isEmpty()) {
             QLabel* label = core::panelLabel(item.text, settings, m_profile.labelPoints);
             if (m_profile.systemLabelColour) label->setPalette(settings->palette());
-            if (item.color) {
-                QPalette colour = label->palette();
-                colour.setColor(QPalette::WindowText, widgets::fromBgr(*item.color));
-                label->setPalette(colour);
-            }
+            if (item.color) widgets::setForeColor(label, widgets::fromBgr(*item.color));
             if (placed)
                 widgets::placeTwips(label, item.left, top, item.width,
                                     item.height ? item.height : 285);
