@@ -97,8 +97,6 @@ void CalInput::Forminit() {
     DD商品名->refresh();
     Cn商品詳細->setTwipsGeometry(1680, 660, 7515, 2895);
     SelEnt->setTwipsGeometry(2280, 3900, 2835, 1890);
-    // Tall enough for the close button's whole height under the quantity row.
-    Cn日付マーク->setTwipsGeometry(3600, 3000, 5250, 4140);
 
     const QString era = m_ctx.settings.EraDisplaySetting;
     const bool western = text::isWesternEra(era);
