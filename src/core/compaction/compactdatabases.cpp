@@ -28,8 +28,7 @@ QString compactedPath(const QString& path) {
 
 void removeWithJournal(const QString& path) {
     QFile::remove(path);
-    QFile::remove(path + QStringLiteral("-wal"));
-    QFile::remove(path + QStringLiteral("-shm"));
+    db::RemoveJournal(path);
 }
 
 // Writes the compacted copy and checks that it opens and passes SQLite's integrity check.
@@ -51,11 +50,9 @@ bool writeCheckedCopy(const QString& source, const QString& copy) {
 // the old file: everything in it is already in the copy, and replaying it onto the new file
 // would corrupt it.
 bool replaceWith(const QString& copy, const QString& target) {
-    QFile::remove(copy + QStringLiteral("-wal"));
-    QFile::remove(copy + QStringLiteral("-shm"));
+    db::RemoveJournal(copy);
     if (!db::SyncFile(copy) || !db::RenameOver(copy, target)) return false;
-    QFile::remove(target + QStringLiteral("-wal"));
-    QFile::remove(target + QStringLiteral("-shm"));
+    db::RemoveJournal(target);
     return true;
 }
 

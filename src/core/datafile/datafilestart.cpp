@@ -12,8 +12,6 @@ namespace rivo::core {
 
 namespace {
 
-const QStringList kJournalSuffixes = {QStringLiteral("-wal"), QStringLiteral("-shm")};
-
 void tell(Context& ctx, const QString& text) {
     ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"), text);
 }
@@ -21,7 +19,7 @@ void tell(Context& ctx, const QString& text) {
 // The journal first: a data file never stands under its name without the journal that
 // belongs to it.
 bool putBack(const QString& setAside, const QString& dataDbPath) {
-    for (const QString& suffix : kJournalSuffixes) {
+    for (const QString& suffix : db::JournalSuffixes()) {
         db::RemoveFile(dataDbPath + suffix);
         if (QFileInfo::exists(setAside + suffix) &&
             !db::RenameOver(setAside + suffix, dataDbPath + suffix))

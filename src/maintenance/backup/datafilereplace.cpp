@@ -1,6 +1,5 @@
 #include "maintenance/backup/datafilereplace.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "core/companysettings.h"
@@ -15,11 +14,9 @@ namespace rivo::maintenance {
 
 namespace {
 
-const QStringList kJournalSuffixes = {QStringLiteral("-wal"), QStringLiteral("-shm")};
-
 void removeWithJournal(const QString& path) {
     db::RemoveFile(path);
-    for (const auto& suffix : kJournalSuffixes) db::RemoveFile(path + suffix);
+    db::RemoveJournal(path);
 }
 
 // A journal left beside the closed data file would be replayed onto the file put in its
@@ -27,10 +24,7 @@ void removeWithJournal(const QString& path) {
 // frames means another connection has the file open.
 bool journalFolded(const QString& path) {
     const QFileInfo wal(path + QStringLiteral("-wal"));
-    if (wal.exists() && wal.size() > 0) return false;
-    for (const auto& suffix : kJournalSuffixes)
-        if (!db::RemoveFile(path + suffix)) return false;
-    return true;
+    return !(wal.exists() && wal.size() > 0) && db::RemoveJournal(path);
 }
 
 bool reopenedUsable(core::Context& ctx) {
@@ -54,7 +48,7 @@ Snapshot TakeDataSnapshot(const QString& dataDbPath, const QString& target) {
 bool ReplaceDataFile(core::Context& ctx, const QString& newFile) {
     if (!core::CheckDataFileAt(newFile, true).usable()) return false;
     // The check's connection is closed: the file stands alone without a journal of its own.
-    for (const auto& suffix : kJournalSuffixes) QFile::remove(newFile + suffix);
+    db::RemoveJournal(newFile);
     if (!db::SyncFile(newFile)) return false;
 
     const QString current = ctx.paths.DataDbPath;
@@ -74,7 +68,7 @@ bool ReplaceDataFile(core::Context& ctx, const QString& newFile) {
     }
     if (!reopenedUsable(ctx)) {
         ctx.closeDatabases();
-        for (const auto& suffix : kJournalSuffixes) db::RemoveFile(current + suffix);
+        db::RemoveJournal(current);
         db::RenameOver(setAside, current);
         ctx.openDatabases();
         return false;

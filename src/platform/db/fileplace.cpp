@@ -69,6 +69,17 @@ bool RemoveFile(const QString& path) {
     return true;
 }
 
+const QStringList& JournalSuffixes() {
+    static const QStringList suffixes{QStringLiteral("-wal"), QStringLiteral("-shm")};
+    return suffixes;
+}
+
+bool RemoveJournal(const QString& path) {
+    bool gone = true;
+    for (const QString& suffix : JournalSuffixes()) gone = RemoveFile(path + suffix) && gone;
+    return gone;
+}
+
 void SetFileStepHook(FileStepHook h) { hook() = std::move(h); }
 
 }  // namespace rivo::db

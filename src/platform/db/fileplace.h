@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace rivo::db {
@@ -20,6 +21,12 @@ bool KeepSecondName(const QString& path, const QString& link);
 // Removes the file and the folder entry durably; true when it is gone (also when it was not
 // there).
 bool RemoveFile(const QString& path);
+
+// The journal files SQLite keeps beside a database in WAL mode ("-wal", "-shm").
+const QStringList& JournalSuffixes();
+// Removes the journal files of the database at `path` as RemoveFile does; true when both are
+// gone. A journal left beside a file that another takes the place of would be replayed onto it.
+bool RemoveJournal(const QString& path);
 
 // Tests stop a step at each of the operations above in turn, as a power cut would: the hook
 // runs before each one with its name and the path it acts on. Process-wide; empty in the
