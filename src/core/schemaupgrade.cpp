@@ -75,13 +75,13 @@ void upgradeWorkFile(Context& ctx) {
 // The hint rows shipped with this build that a file lacks, by form and button; rows it holds,
 // edited or not, are left as they are. The shipped rows are read into a temporary table of
 // the same name, which unqualified names reach before the file's own.
-void addMissingHints(db::Database& db) {
+void addMissingHints(db::Database& db, const QString& shipped) {
     db::Transaction step(db);
     const bool ok =
         db.exec(QStringLiteral("CREATE TEMP TABLE \"OrmHint\" AS SELECT \"FormName\", "
                                "\"CtlName\", \"FormTitle\", \"Contents\" FROM main.\"OrmHint\" "
                                "WHERE 0")) &&
-        db.execScript(schemaText(QStringLiteral("hints"))) &&
+        db.execScript(shipped) &&
         db.exec(QStringLiteral(
             "INSERT INTO main.\"OrmHint\" (\"FormName\", \"CtlName\", \"FormTitle\", "
             "\"Contents\") SELECT s.\"FormName\", s.\"CtlName\", s.\"FormTitle\", "
@@ -102,8 +102,9 @@ void CreateNewTable(Context& ctx) {
     data.addMissingTables(ctx.DataDb);
     addMissingFields(ctx);
     data.addMissingIndexes(ctx.DataDb);
-    addMissingHints(ctx.DataDb);
-    addMissingHints(ctx.WorkDb);
+    const QString hints = schemaText(QStringLiteral("hints"));
+    addMissingHints(ctx.DataDb, hints);
+    addMissingHints(ctx.WorkDb, hints);
 
     db::RecordSet rs = db::RecordSet::open(ctx.DataDb, kSettingsTable);
     if (!rs.ok()) return;
