@@ -64,4 +64,19 @@ void LoadCustomer(Context& ctx, const QString& mode) {
     c.Found = true;
 }
 
+const QStringList& TaxModes() {
+    static const QStringList list = {QStringLiteral("外税"), QStringLiteral("内税"),
+                                     QStringLiteral("非課税")};
+    return list;
+}
+const QStringList& TaxRoundings() {
+    static const QStringList list = {QStringLiteral("切り捨て"), QStringLiteral("四捨五入"),
+                                     QStringLiteral("切り上げ")};
+    return list;
+}
+const QStringList& TaxTimings() {
+    static const QStringList list = {QStringLiteral("伝票"), QStringLiteral("請求書")};
+    return list;
+}
+
 }  // namespace rivo::core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 namespace rivo::core {
@@ -38,5 +39,10 @@ struct CustomerInfo {
 // (mode "グループと名称"); any other mode runs ctx.SqlText with ctx.SqlParams. When no row
 // is found, Found is false and the rest of the record keeps its values.
 void LoadCustomer(Context& ctx, const QString& mode);
+
+// The choices of a customer's tax fields (税区分, 税端数, 税処理), as their boxes list them.
+const QStringList& TaxModes();
+const QStringList& TaxRoundings();
+const QStringList& TaxTimings();
 
 }  // namespace rivo::core

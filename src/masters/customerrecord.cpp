@@ -38,18 +38,6 @@ const QString kReadFields = QStringLiteral(
 
 }  // namespace
 
-const QStringList& TaxModes() {
-    static const QStringList list = {s(u"外税"), s(u"内税"), s(u"非課税")};
-    return list;
-}
-const QStringList& TaxRoundings() {
-    static const QStringList list = {s(u"切り捨て"), s(u"四捨五入"), s(u"切り上げ")};
-    return list;
-}
-const QStringList& TaxTimings() {
-    static const QStringList list = {s(u"伝票"), s(u"請求書")};
-    return list;
-}
 const QStringList& PaymentMonths() {
     static const QStringList list = {s(u"当月"), s(u"翌月"), s(u"翌々月"), s(u"３カ月"),
                                      s(u"６カ月")};

@@ -41,10 +41,7 @@ struct CustomerRecord {
     bool operator==(const CustomerRecord&) const = default;
 };
 
-// The fixed lists of the panel's choose-only combos.
-const QStringList& TaxModes();
-const QStringList& TaxRoundings();
-const QStringList& TaxTimings();
+// The fixed list of the panel's payment-month combo; the tax combos list core::TaxModes() etc.
 const QStringList& PaymentMonths();
 
 // The panel cleared for `name` in `group` of class `customerClass`: empty boxes, the

@@ -20,16 +20,6 @@
 
 namespace rivo::core {
 
-namespace {
-
-const QStringList kTaxModes = {QStringLiteral("外税"), QStringLiteral("内税"),
-                               QStringLiteral("非課税")};
-const QStringList kTaxRoundings = {QStringLiteral("切り捨て"), QStringLiteral("四捨五入"),
-                                   QStringLiteral("切り上げ")};
-const QStringList kTaxTimings = {QStringLiteral("伝票"), QStringLiteral("請求書")};
-
-}  // namespace
-
 void buildCustomerTabs(CustomerTabs& t, QWidget* panel) {
     using R = CustomerTabs;
     t.SSTab1 = new widgets::TabControl(panel);
@@ -120,11 +110,11 @@ void clearCustomer(const CustomerTabs& t, const CompanySettings& s, GroupBox gro
     t.Chk顧客クイック->setChecked(s.CustomerQuick);
     for (widgets::TextBox* box : {t.txtFAX, t.txtMail, t.txt印刷名称, t.txt請求先グループ名})
         box->clear();
-    t.cmb税区分->setItems(kTaxModes);
+    t.cmb税区分->setItems(TaxModes());
     t.cmb税区分->setText(s.TaxModeSetting);
-    t.cmb税端数->setItems(kTaxRoundings);
+    t.cmb税端数->setItems(TaxRoundings());
     t.cmb税端数->setText(s.TaxRoundingSetting);
-    t.cmb税処理->setItems(kTaxTimings);
+    t.cmb税処理->setItems(TaxTimings());
     t.cmb税処理->setText(s.TaxTimingSetting);
 }
 

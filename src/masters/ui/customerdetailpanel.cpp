@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/customerinfo.h"
 #include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
 #include "masters/ui/patterntab.h"
@@ -99,9 +100,9 @@ void CustomerDetailPanel::buildFirstTab(QWidget* p) {
 
 void CustomerDetailPanel::buildSecondTab(QWidget* p) {
     panelCaption(p, s(u"税処理"), 120, 120, 1080);
-    cmb税区分 = pickOnly(p, QStringLiteral("cmb税区分"), 1260, 120, 1200, TaxModes());
-    cmb税端数 = pickOnly(p, QStringLiteral("cmb税端数"), 2520, 120, 1380, TaxRoundings());
-    cmb税処理 = pickOnly(p, QStringLiteral("cmb税処理"), 3960, 120, 1200, TaxTimings());
+    cmb税区分 = pickOnly(p, QStringLiteral("cmb税区分"), 1260, 120, 1200, core::TaxModes());
+    cmb税端数 = pickOnly(p, QStringLiteral("cmb税端数"), 2520, 120, 1380, core::TaxRoundings());
+    cmb税処理 = pickOnly(p, QStringLiteral("cmb税処理"), 3960, 120, 1200, core::TaxTimings());
     panelCaption(p, s(u"締　日"), 120, 540, 1080);
     txt締日 = textBox(p, QStringLiteral("txt締日"), 1260, 540, 600, 0, true);
     panelCaption(p, s(u"支払月"), 2160, 540, 840);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/context.h"
+#include "core/customerinfo.h"
 #include "core/messages/showmsg.h"
 #include "core/postal/postalcode.h"
 #include "core/ui/dialoghelpers.h"
@@ -76,9 +77,9 @@ void Kokyaku::顧客詳細クリア(bool all) {
         SetComb顧客();
     }
     const CustomerRecord kept = p->record();
-    p->cmb税区分->setItems(TaxModes());
-    p->cmb税端数->setItems(TaxRoundings());
-    p->cmb税処理->setItems(TaxTimings());
+    p->cmb税区分->setItems(core::TaxModes());
+    p->cmb税端数->setItems(core::TaxRoundings());
+    p->cmb税処理->setItems(core::TaxTimings());
     p->cmb支払月->setItems(PaymentMonths());
     p->showRecord(ClearedCustomer(m_ctx, kept.名称, kept.グループ名, kept.顧客区分));
     Clear配達パターン();
