@@ -5,8 +5,11 @@
 namespace rivo::db {
 
 ScratchWrites::ScratchWrites(Database& db) : m_db(db) {
-    // SQLite refuses to change the sync inside a transaction.
-    if (m_db.isOpen() && !m_db.inTransaction())
+    // SQLite refuses to change the sync inside a transaction. A scope inside another finds
+    // the sync already lowered and leaves it to the outer one to put back.
+    if (!m_db.isOpen() || m_db.inTransaction()) return;
+    const auto sync = m_db.scalar(QStringLiteral("PRAGMA synchronous"));
+    if (sync && sync->toInt() == 2)  // FULL
         m_lowered = m_db.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
 }
 

@@ -9,7 +9,8 @@ class Database;
 // after a power cut; at worst the last refills are gone and are read again. Tables holding what
 // the operator typed are written outside such a scope, with the full sync, whose flush also
 // makes every earlier commit durable. Takes effect only when opened outside a transaction (the
-// outermost step decides how its commit syncs); the full sync is back when the scope ends.
+// outermost step decides how its commit syncs) and outside another such scope; the full sync
+// is back when the scope that lowered it ends.
 class ScratchWrites {
 public:
     explicit ScratchWrites(Database& db);

@@ -90,7 +90,8 @@ TEST_F(TransactionTest, a_refused_row_may_be_passed_over_any_other_failure_rolls
 }
 
 // A refill of scratch tables commits without the flush; whatever runs after it, and a scope
-// opened inside a step (whose commit the outer step makes), keeps the full sync.
+// opened inside a step (whose commit the outer step makes), keeps the full sync. A scope inside
+// another leaves the sync to the outer one.
 TEST_F(TransactionTest, scratch_writes_lower_the_sync_for_their_scope_only) {
     const auto sync = [this] { return db.scalar(QStringLiteral("PRAGMA synchronous"))->toInt(); };
     constexpr int kNormal = 1, kFull = 2;
@@ -111,6 +112,12 @@ TEST_F(TransactionTest, scratch_writes_lower_the_sync_for_their_scope_only) {
             EXPECT_EQ(sync(), kFull);
         }
         EXPECT_TRUE(step.commit());
+    }
+    EXPECT_EQ(sync(), kFull);
+    {
+        ScratchWrites outer(db);
+        { ScratchWrites inner(db); }
+        EXPECT_EQ(sync(), kNormal);  // the inner scope leaves the outer one's sync alone
     }
     EXPECT_EQ(sync(), kFull);
 }
