@@ -16,17 +16,12 @@
 #include "platform/widgets/tabcontrol.h"
 #include "settings/ui/hintwindow.h"
 #include "support/legacyfilebuilder.h"
+#include "support/nolookups.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
 
 namespace rivo::conversion {
 namespace {
-
-class NoLookups : public lookup::Lookups {
-public:
-    lookup::CustomerChoice lookupCustomer(core::Context&) override { return {}; }
-    lookup::PostalEntry pickPostalAddress(core::Context&) override { return {}; }
-};
 
 const QString kName = QStringLiteral("Frmデータ変換");
 
@@ -60,7 +55,7 @@ protected:
     test::TestContext t;
     test::RecordingInputMethod ime;
     core::AppShell shell{t.ctx(), ime};
-    NoLookups lookups;
+    test::NoLookups lookups;
 };
 
 TEST_F(FrmDataConversionTest, opens_beside_hosyu_once_and_offers_the_default_folder_at_each_load) {

@@ -21,6 +21,7 @@
 #include "platform/widgets/textbox.h"
 #include "platform/widgets/twips.h"
 #include "salesledgerfixture.h"
+#include "support/nolookups.h"
 #include "support/recordinginputmethod.h"
 
 namespace rivo::test {
@@ -29,12 +30,6 @@ namespace {
 using namespace ledgerlist;
 
 QString s(const char16_t* text) { return QString::fromUtf16(text); }
-
-class NoLookups : public lookup::Lookups {
-public:
-    lookup::CustomerChoice lookupCustomer(core::Context&) override { return {}; }
-    lookup::PostalEntry pickPostalAddress(core::Context&) override { return {}; }
-};
 
 // A screen that only records that it was shown (the slip screens the list opens).
 class Opened : public QWidget {};
@@ -94,7 +89,7 @@ protected:
 
     RecordingInputMethod ime;
     core::AppShell shell{t.ctx(), ime};
-    NoLookups lookups;
+    test::NoLookups lookups;
     report::RecordingPrintTarget target;
     core::MainMenu* menu = nullptr;
     UriageList* screen = nullptr;
