@@ -8,8 +8,9 @@ Context::Context(const QString& programFolder) : paths(AppPaths::forProgramFolde
 
 void Context::openDatabases() {
     createMissingDatabases(paths);
-    WorkDb.open(paths.WorkDbPath);
-    DataDb.open(paths.DataDbPath);
+    // A file that could not be made is not replaced by an empty database of that name.
+    WorkDb.openExisting(paths.WorkDbPath);
+    DataDb.openExisting(paths.DataDbPath);
 }
 
 void Context::closeDatabases() {

@@ -1,13 +1,14 @@
 #include "maintenance/backup/datafilecopy.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "core/context.h"
 #include "core/datafile/datafilestart.h"
 #include "core/messages/showmsg.h"
 #include "maintenance/backup/datafilereplace.h"
+#include "maintenance/backup/noroomtexts.h"
+#include "platform/db/fileplace.h"
 #include "platform/shell/dialogseam.h"
 #include "platform/shell/filecopy.h"
 
@@ -54,18 +55,24 @@ void SaveDataFileToHdd(core::Context& ctx) {
     const QString snapshot = ctx.paths.DataFolder + QStringLiteral("rivodata2K.snapshot");
     const Snapshot taken = TakeDataSnapshot(ctx.paths.DataDbPath, snapshot);
     if (taken != Snapshot::Taken) {
-        QFile::remove(snapshot);
+        db::RemoveWithJournal(snapshot);
         if (taken == Snapshot::Damaged)
             return tell(ctx, QStringLiteral("データファイル %1 が壊れているため、コピーできません。"
                                             "保存先のファイルは変更されていません。")
                                  .arg(QDir::toNativeSeparators(ctx.paths.DataDbPath)));
+        if (taken == Snapshot::NoRoom)
+            return tell(ctx,
+                        CopyNoRoomText(ctx.paths.DataFolder, SnapshotRoom(ctx.paths.DataDbPath)));
         return tell(ctx, kNotCopied);
     }
+    const qint64 size = QFileInfo(snapshot).size();
     const auto copied = shell::CopyFileWithProgress(ctx.dialogs, snapshot, chosen);
-    QFile::remove(snapshot);
+    db::RemoveWithJournal(snapshot);
     if (copied == shell::CopyResult::Copied)
         core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("コピー完了"),
                       chosen + QStringLiteral(" に"));
+    else if (copied == shell::CopyResult::NoRoom)
+        tell(ctx, CopyNoRoomText(QFileInfo(chosen).absolutePath(), size));
     else if (copied == shell::CopyResult::WriteFailed || copied == shell::CopyResult::NoSource)
         tell(ctx, kNotCopied);
 }
@@ -79,16 +86,21 @@ void ReadDataFileFromHdd(core::Context& ctx) {
     if (!ctx.dialogs->confirmReplace(ctx.paths.DataDbPath)) return;
 
     const QString incoming = ctx.paths.DataFolder + QString::fromUtf16(core::kIncomingScratchName);
-    QFile::remove(incoming);
+    db::RemoveWithJournal(incoming);
     const auto copied = shell::CopyFileWithProgress(ctx.dialogs, chosen, incoming);
-    if (copied == shell::CopyResult::Copied && ReplaceDataFile(ctx, incoming)) {
-        core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("読込み完了"),
-                      ctx.paths.DataDbPath + QStringLiteral(" に"));
+    if (copied == shell::CopyResult::Copied) {
+        const ReplaceOutcome replaced = ReplaceDataFile(ctx, incoming);
+        if (replaced.result == ReplaceOutcome::Replaced)
+            core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("読込み完了"),
+                          ctx.paths.DataDbPath + QStringLiteral(" に"));
+        else
+            tell(ctx, ReplaceFailureText(ctx, replaced, QString::fromUtf16(kNotLoaded)));
+    } else if (copied == shell::CopyResult::NoRoom) {
+        tell(ctx, LoadNoRoomText(ctx, QFileInfo(chosen).size()));
     } else if (copied != shell::CopyResult::Stopped) {
         tell(ctx, kNotLoaded);
     }
-    for (const auto& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-        QFile::remove(incoming + suffix);
+    db::RemoveWithJournal(incoming);
 }
 
 }  // namespace rivo::maintenance

@@ -36,7 +36,7 @@ protected:
     void answerAll() {
         for (int i = 0; i < 12; ++i) messages().answer(true);
     }
-    QString joined() const { return dataPath(QStringLiteral("rivodata2K.lzh")); }
+    QString joined() const { return dataPath(QStringLiteral("rivodata2K.joined")); }
 };
 
 }  // namespace
