@@ -272,7 +272,7 @@ TEST(DataFileStart, a_full_disk_at_the_start_is_told_as_a_lack_of_room_and_chang
             started = shop.start();
         }
         EXPECT_FALSE(started);
-        const QString folder = journal ? QDir::tempPath() : shop.folder();
+        const QString folder = QDir::cleanPath(journal ? QDir::tempPath() : shop.folder());
         EXPECT_TRUE(shop.told().contains(QStringLiteral("に空きが足りないため")))
             << shop.told().toStdString();
         EXPECT_TRUE(shop.told().contains(QDir::toNativeSeparators(folder)))

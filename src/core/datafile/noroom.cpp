@@ -20,7 +20,7 @@ QString NoRoomMessage(const QString& folder, qint64 needed, const QString& canno
     return QStringLiteral(
                "%1 に空きが足りないため、%2。%3空きを作ってから、%4。"
                "データは変更されていません。")
-        .arg(QDir::toNativeSeparators(folder), cannot, amount, again);
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)), cannot, amount, again);
 }
 
 }  // namespace rivo::core

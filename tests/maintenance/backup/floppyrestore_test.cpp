@@ -123,6 +123,7 @@ TEST_F(FloppyRestoreTest, cancel_or_a_wrong_disk_leaves_the_data_and_reloads_the
         EXPECT_EQ(shownTexts().last(), c.last);
         EXPECT_TRUE(test::dumpTables(ctx().DataDb) == worked);
         EXPECT_EQ(ctx().settings.CompanyName, QStringLiteral("別の店"));  // reloaded
+        EXPECT_FALSE(QFile::exists(joined()));
         if (!c.controlThere) QFile::rename(control + QStringLiteral(".away"), control);
     }
 }
@@ -210,4 +211,41 @@ TEST_F(FloppyRestoreTest, an_archive_whose_member_is_no_data_file_changes_nothin
         "読み込んだデータファイルが正しくありません。データは変更されていません。")));
     EXPECT_FALSE(shownTexts().contains(kDone));
     EXPECT_TRUE(test::dumpTables(ctx().DataDb) == before);
+}
+
+// The joined disks (up to the whole set) never stay in the data folder, whichever prompt the
+// operator cancels at.
+TEST_F(FloppyRestoreTest, a_restore_cancelled_at_the_second_disk_leaves_no_scratch) {
+    makeTwoDisksLarge();
+    backUpThenWork();
+    const QStringList worked = test::dumpTables(ctx().DataDb);
+    answer({true, true, true, false});
+    EXPECT_FALSE(restore());
+    EXPECT_EQ(shownTexts().last(),
+              QStringLiteral("2/ 2枚目のフロッピーディスクをセットしてください。"));
+    EXPECT_FALSE(QFile::exists(joined()));
+    EXPECT_TRUE(test::dumpTables(ctx().DataDb) == worked);
+}
+
+// What cannot be read is named as the operator knows it: the disk, not the file the pieces
+// are joined in.
+TEST_F(FloppyRestoreTest, an_archive_that_does_not_read_is_named_by_its_disk) {
+    QFile archive(diskPath(QStringLiteral("rivodata2K.lzh")));
+    ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
+    archive.write(QByteArray("これは書庫ではありません\n").repeated(50));
+    archive.close();
+    QFile control(diskPath(QStringLiteral("ormanctl")));
+    ASSERT_TRUE(control.open(QIODevice::WriteOnly));
+    control.write("RivoFddNum = 1");
+    control.close();
+
+    answerAll();
+    EXPECT_FALSE(restore());
+    QStringList texts;
+    for (const auto& m : messages().shown) texts << m.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral(
+        "[書庫解凍　エラー]\r\nA: のフロッピーディスク は書庫として読み込めません。")))
+        << texts.join(u'\n').toStdString();
+    EXPECT_FALSE(texts.join(u'\n').contains(QStringLiteral("joined")));
+    EXPECT_FALSE(QFile::exists(joined()));
 }
