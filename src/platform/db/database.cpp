@@ -50,7 +50,6 @@ Database::Database()
 Database::~Database() { close(); }
 
 bool Database::openConnection(const QString& name, const QString& options) {
-    m_lackedRoom = false;
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     m_db.setDatabaseName(name);
     m_db.setConnectOptions(options);
@@ -75,9 +74,7 @@ bool Database::open(const QString& path) {
     if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
         !exec(QStringLiteral("PRAGMA synchronous=FULL")) ||
         !scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        const QString error = m_lastError;
-        close();
-        setError(error);
+        closeKeepingError();
         return false;
     }
     exec(QStringLiteral("PRAGMA busy_timeout=5000"));
@@ -120,13 +117,20 @@ bool Database::openImmutable(const QString& path) {
 
 bool Database::readsSchema() {
     if (scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"))) return true;
-    const QString error = m_lastError;
-    close();
-    setError(error);
+    closeKeepingError();
     return false;
 }
 
+void Database::closeKeepingError() {
+    const QString error = m_lastError;
+    const bool lackedRoom = m_lackedRoom;
+    close();
+    setError(error);
+    m_lackedRoom = lackedRoom;
+}
+
 void Database::close() {
+    m_lackedRoom = false;
     m_prepared.clear();
     for (sqlite3_stmt* stmt : std::as_const(m_native)) sqlite3_finalize(stmt);
     m_native.clear();

@@ -152,6 +152,8 @@ private:
     bool openConnection(const QString& name, const QString& options);
     // False, with the connection closed and the error kept, when the schema does not read.
     bool readsSchema();
+    // Closes after a failed open, keeping what the failure was.
+    void closeKeepingError();
     bool run(QSqlQuery& q, const QVariantList& params);
 
     QString m_connection;
