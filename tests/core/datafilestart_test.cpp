@@ -129,26 +129,23 @@ QByteArray foreignJournal() {
 // the rest of the data folder stay byte for byte as they were, and no connection stays open.
 TEST(DataFileStart, a_refused_file_is_named_and_left_byte_for_byte_with_its_journals) {
     const QString backup = QStringLiteral("バックアップ");
+    auto marked = [](const char* mark) {
+        return [mark](Shop& s) {
+            s.change(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = '%1'")
+                         .arg(QLatin1String(mark)));
+        };
+    };
     const struct {
         const char* what;
         std::function<void(Shop&)> spoil;
         QString told;  // a part of the message
     } cases[] = {
-        {"marked 99.00",
-         [](Shop& s) { s.change(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = '99.00'")); },
-         QStringLiteral("99.00")},
-        {"marked 2.29",
-         [](Shop& s) { s.change(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = '2.29'")); },
-         QStringLiteral("2.29")},
-        {"marked 10",
-         [](Shop& s) { s.change(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = '10'")); },
-         QStringLiteral("（10）")},
-        {"marked 1e9",
-         [](Shop& s) { s.change(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = '1e9'")); },
-         QStringLiteral("1e9")},
-        {"marked inf",
-         [](Shop& s) { s.change(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = 'inf'")); },
-         QStringLiteral("inf")},
+        {"marked 99.00", marked("99.00"), QStringLiteral("99.00")},
+        {"marked 2.29", marked("2.29"), QStringLiteral("2.29")},
+        {"marked 10", marked("10"), QStringLiteral("（10）")},
+        {"marked 1e9", marked("1e9"), QStringLiteral("1e9")},
+        {"marked inf", marked("inf"), QStringLiteral("inf")},
+        {"marked 3.0.1", marked("3.0.1"), QStringLiteral("3.0.1")},
         {"random bytes in page 2", [](Shop& s) { randomPage(s.data(), 2); }, backup},
         {"random bytes in the settings table's page",
          [](Shop& s) { randomPage(s.data(), s.rootPage(QStringLiteral("自社情報"))); }, backup},

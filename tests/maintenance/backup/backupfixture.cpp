@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "maintenance/backup/floppybackup.h"
+#include "maintenance/backup/floppyrestore.h"
 #include "platform/db/query.h"
 
 namespace rivo::test {
@@ -56,6 +58,18 @@ QStringList BackupTest::diskFiles() const {
 void BackupTest::makeTwoDisksLarge() {
     ctx().DataDb.exec(QStringLiteral("CREATE TABLE pad (b BLOB)"));
     ctx().DataDb.exec(QStringLiteral("INSERT INTO pad VALUES (randomblob(1600000))"));
+}
+
+void BackupTest::backUp() {
+    hooked.okAll = true;
+    ASSERT_TRUE(maintenance::FDDBuckUp(ctx(), media, QStringLiteral("A:"), showProgress));
+    hooked.okAll = false;
+    messages().shown.clear();
+    progress.clear();
+}
+
+bool BackupTest::restore() {
+    return maintenance::RunFloppyRestore(ctx(), media, QStringLiteral("A:"), showProgress);
 }
 
 }  // namespace rivo::test

@@ -23,20 +23,21 @@ class FloppyRestoreTest : public test::BackupTest {
 protected:
     // Backs the shop up onto the disk folder and then changes the data, as days of work would.
     void backUpThenWork() {
-        hooked.okAll = true;
-        ASSERT_TRUE(FDDBuckUp(ctx(), media, QStringLiteral("A:"), showProgress));
-        hooked.okAll = false;
-        messages().shown.clear();
-        progress.clear();
+        backUp();
         ctx().DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" > 10"));
         ctx().DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = '別の店'"));
         core::LoadJisyaInfo(ctx());
     }
-    bool restore() { return RunFloppyRestore(ctx(), media, QStringLiteral("A:"), showProgress); }
     void answerAll() {
         for (int i = 0; i < 12; ++i) messages().answer(true);
     }
     QString joined() const { return dataPath(QStringLiteral("rivodata2K.joined")); }
+    // A one-disk set's control file on the disk.
+    void putControl() {
+        QFile control(diskPath(QStringLiteral("ormanctl")));
+        ASSERT_TRUE(control.open(QIODevice::WriteOnly));
+        control.write("RivoFddNum = 1");
+    }
 };
 
 }  // namespace
@@ -200,10 +201,7 @@ TEST_F(FloppyRestoreTest, an_archive_whose_member_is_no_data_file_changes_nothin
     ASSERT_TRUE(archive::LhaWriter::create(text, QStringLiteral("rivodata2K.mdb"),
                                            diskPath(QStringLiteral("rivodata2K.lzh")))
                     .ok);
-    QFile control(diskPath(QStringLiteral("ormanctl")));
-    ASSERT_TRUE(control.open(QIODevice::WriteOnly));
-    control.write("RivoFddNum = 1");
-    control.close();
+    putControl();
 
     answerAll();
     EXPECT_FALSE(restore());
@@ -234,10 +232,7 @@ TEST_F(FloppyRestoreTest, an_archive_that_does_not_read_is_named_by_its_disk) {
     ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
     archive.write(QByteArray("これは書庫ではありません\n").repeated(50));
     archive.close();
-    QFile control(diskPath(QStringLiteral("ormanctl")));
-    ASSERT_TRUE(control.open(QIODevice::WriteOnly));
-    control.write("RivoFddNum = 1");
-    control.close();
+    putControl();
 
     answerAll();
     EXPECT_FALSE(restore());

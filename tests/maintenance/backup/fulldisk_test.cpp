@@ -7,7 +7,6 @@
 #include "backupfixture.h"
 #include "maintenance/backup/datafilecopy.h"
 #include "maintenance/backup/floppybackup.h"
-#include "maintenance/backup/floppyrestore.h"
 #include "support/filesizelimit.h"
 
 using namespace rivo;
@@ -20,13 +19,6 @@ namespace {
 // scratch file behind.
 class FullDiskTest : public test::BackupTest {
 protected:
-    void backUp() {
-        hooked.okAll = true;
-        ASSERT_TRUE(FDDBuckUp(ctx(), media, QStringLiteral("A:"), showProgress));
-        hooked.okAll = false;
-        messages().shown.clear();
-    }
-    bool restore() { return RunFloppyRestore(ctx(), media, QStringLiteral("A:"), showProgress); }
     qint64 diskSize(const QString& name) const { return QFileInfo(diskPath(name)).size(); }
     QStringList scratchLeft() {
         return QDir(ctx().paths.DataFolder)
