@@ -72,12 +72,12 @@ bool writable(const Context& ctx) {
     return QFileInfo(ctx.paths.DataFolder).isWritable() && (!data.exists() || data.isWritable());
 }
 
-struct MissingFile {
+struct ShopFile {
     QString path;
     QString kind;  // how the operator knows it
 };
 
-QList<MissingFile> shopFiles(const Context& ctx) {
+QList<ShopFile> shopFiles(const Context& ctx) {
     return {{ctx.paths.DataDbPath, QStringLiteral("データファイル")},
             {ctx.paths.WorkDbPath, QStringLiteral("作業ファイル")}};
 }
@@ -85,7 +85,7 @@ QList<MissingFile> shopFiles(const Context& ctx) {
 // Before a missing file is made: its journals go out of the way, and the operator hears of
 // each. False when one could not be moved: the file is then not made.
 bool setAsideOrphanJournals(Context& ctx) {
-    for (const MissingFile& file : shopFiles(ctx)) {
+    for (const ShopFile& file : shopFiles(ctx)) {
         const auto setAside = SetAsideOrphanJournals(file.path);
         const QString name = QDir::toNativeSeparators(file.path);
         if (!setAside) {
@@ -121,7 +121,7 @@ DataFileVerdict judge(const Context& ctx) {
 // The journal files of the shop's files that are there now.
 QStringList journalsPresent(const Context& ctx) {
     QStringList present;
-    for (const MissingFile& file : shopFiles(ctx))
+    for (const ShopFile& file : shopFiles(ctx))
         for (const QString& suffix : db::JournalSuffixes())
             if (QFileInfo::exists(file.path + suffix)) present << file.path + suffix;
     return present;
@@ -146,7 +146,7 @@ QString openFailure(Context& ctx) {
         noRoom.folder = ctx.paths.DataFolder;
         return DataFileRefusal(noRoom, ctx.paths.DataDbPath);
     }
-    for (const MissingFile& file : shopFiles(ctx))
+    for (const ShopFile& file : shopFiles(ctx))
         if (!QFileInfo::exists(file.path))
             return QStringLiteral(
                        "%1 %2 を作れませんでした。データフォルダ %3 の空きと、書き込みが"

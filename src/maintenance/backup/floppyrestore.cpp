@@ -1,6 +1,8 @@
 #include "maintenance/backup/floppyrestore.h"
 
+#include <QDir>
 #include <QFile>
+#include <cerrno>
 
 #include "core/companysettings.h"
 #include "core/context.h"
@@ -92,9 +94,14 @@ bool RestoreRun::run() {
     const QString joinedName = QStringLiteral("rivodata2K.joined");
     const ScratchFile joinedFile(m_ctx.paths.DataFolder + joinedName);
     QFile joined(joinedFile.path);
+    errno = 0;
     if (!joined.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
         core::ShowMsg(m_ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
-                      LoadNoRoomText(m_ctx, 0));
+                      disk::IsNoRoomError(errno)
+                          ? LoadNoRoomText(m_ctx, 0)
+                          : QStringLiteral("データフォルダ %1 に書き込めないため、データを読み"
+                                           "込めません。データは変更されていません。")
+                                .arg(QDir::toNativeSeparators(m_ctx.paths.DataFolder)));
         return false;
     }
     for (int k = 1; k <= m_disks;) {
