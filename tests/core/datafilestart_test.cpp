@@ -62,10 +62,11 @@ struct Shop {
     }
     int rootPage(const QString& table) {
         db::Database raw;
-        raw.openImmutable(data());
+        if (!raw.openImmutable(data())) return 0;
         return raw
             .scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), {table})
-            ->toInt();
+            .value_or(0)
+            .toInt();
     }
 };
 

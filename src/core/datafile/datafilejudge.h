@@ -13,6 +13,6 @@ namespace rivo::core {
 // the temporary folder, where the journal is replayed; when that fails and the file alone
 // passes, the verdict is ForeignJournal: the journal is another file's or broken, and must
 // not be replayed. NoRoom when the scratch copy does not fit.
-DataFileVerdict JudgeDataFile(const QString& path, bool full);
+[[nodiscard]] DataFileVerdict JudgeDataFile(const QString& path, bool full);
 
 }  // namespace rivo::core

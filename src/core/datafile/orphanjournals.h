@@ -17,6 +17,6 @@ struct SetAsideJournal {
     QString from;
     QString to;
 };
-std::optional<QList<SetAsideJournal>> SetAsideOrphanJournals(const QString& dbPath);
+[[nodiscard]] std::optional<QList<SetAsideJournal>> SetAsideOrphanJournals(const QString& dbPath);
 
 }  // namespace rivo::core

@@ -14,6 +14,6 @@ enum class VersionMark {
 // Judges a mark. A plain version number is digits, optionally a point and more digits; marks
 // compare as decimals ("2.3" is "2.30", above "2.28"), exactly, never through a double. Only
 // an accepted mark may be replaced by this program's: no other is ever lowered.
-VersionMark JudgeVersionMark(const QString& mark);
+[[nodiscard]] VersionMark JudgeVersionMark(const QString& mark);
 
 }  // namespace rivo::core

@@ -34,7 +34,7 @@ struct ReplaceOutcome {
 // outcome than Replaced the data file and connections are as they were; NoRoom when the data
 // folder lacked room to open the new file or keep the old one's second name. `newFile` is
 // then left for the caller to remove.
-ReplaceOutcome ReplaceDataFile(core::Context& ctx, const QString& newFile);
+[[nodiscard]] ReplaceOutcome ReplaceDataFile(core::Context& ctx, const QString& newFile);
 
 // What the operator is told when a replace did not happen: `unusable` for a file that is no
 // usable data file, the lack of room in the data folder, or that the file could not be put in

@@ -17,7 +17,7 @@ struct PreparedSet {
 // Writes the set's files beside the archive in `folder`: the pieces, when the archive needs
 // more than one disk, and the control file. How many disks the set needs, and whether a file
 // could not be written for lack of room.
-PreparedSet PrepareSetFiles(const QString& folder);
+[[nodiscard]] PreparedSet PrepareSetFiles(const QString& folder);
 // Deletes from the root of `folder` every file of a backup set except those in `keep`
 // (absolute paths); other files and folders stay. False when one could not be deleted.
 bool ClearSetFiles(const QString& folder, const QSet<QString>& keep);

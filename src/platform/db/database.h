@@ -64,7 +64,7 @@ public:
     // only, without locks, and with no journal beside it read, made or changed (SQLite's
     // immutable mode). Only for a file that no connection has open; a journal beside it is
     // not part of what this connection reads.
-    bool openImmutable(const QString& path);
+    [[nodiscard]] bool openImmutable(const QString& path);
     void close();
     bool isOpen() const;
     QString path() const { return m_path; }

@@ -33,7 +33,7 @@ bool RemoveWithJournal(const QString& path);
 
 // The journals SQLite would replay into the database at `path` when it next opens it (a
 // "-wal" with frames, a "-journal" with content), those there.
-QStringList ReplayedJournals(const QString& path);
+[[nodiscard]] QStringList ReplayedJournals(const QString& path);
 
 // Tests stop a step at each of the operations above in turn, as a power cut would: the hook
 // runs before each one with its name and the path it acts on. Process-wide; empty in the

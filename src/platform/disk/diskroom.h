@@ -11,16 +11,16 @@ namespace rivo::disk {
 
 // True for the error numbers of a write that found no room: the disk or the user's quota full
 // (ENOSPC, EDQUOT), or the file past the process's file-size limit (EFBIG).
-bool IsNoRoomError(int error);
+[[nodiscard]] bool IsNoRoomError(int error);
 
 // The largest file that can still be written in `folder`: the free space there for this user,
 // bounded by the process's file-size limit. -1 when it cannot be told.
-qint64 RoomIn(const QString& folder);
+[[nodiscard]] qint64 RoomIn(const QString& folder);
 
 // Whether a write into `folder` that failed with `error` (the errno taken right after it)
 // failed for lack of room: by its error number, or because the folder has less room than the
 // `needed` bytes (0: not known).
-bool LackedRoom(int error, const QString& folder, qint64 needed);
+[[nodiscard]] bool LackedRoom(int error, const QString& folder, qint64 needed);
 
 // What a write of a whole file came to.
 enum class WriteResult { Written, NoRoom, Failed };
@@ -28,6 +28,6 @@ enum class WriteResult { Written, NoRoom, Failed };
 // What a write to `out` that has just failed comes to: NoRoom when it lacked room where `out`
 // lies (see LackedRoom), so errno must still be that of the write; `needed` is the size the
 // file was to have.
-WriteResult FailedWrite(const QFileDevice& out, qint64 needed);
+[[nodiscard]] WriteResult FailedWrite(const QFileDevice& out, qint64 needed);
 
 }  // namespace rivo::disk

@@ -13,9 +13,9 @@ namespace rivo::disk {
 
 // Writes `from` (or its bytes [offset, offset + size)) as a new file `to`, replacing a file of
 // that name whole, and only when every byte is there.
-WriteResult WriteFileCopy(const QString& from, const QString& to, qint64 offset = 0,
-                          qint64 size = -1);
+[[nodiscard]] WriteResult WriteFileCopy(const QString& from, const QString& to, qint64 offset = 0,
+                                        qint64 size = -1);
 // Appends the whole of `from` to the open `to`; on a failure `to` is cut back to where it was.
-WriteResult AppendWholeFile(const QString& from, QFile& to);
+[[nodiscard]] WriteResult AppendWholeFile(const QString& from, QFile& to);
 
 }  // namespace rivo::disk
