@@ -20,16 +20,17 @@ namespace rivo::calendarslip {
 namespace {
 
 // Code lists a registration fills; a code that cannot be registered leaves its list as it
-// was, unless the failure cost the step its transaction.
-void registerCodes(core::Context& ctx, const CalendarSlip& slip) {
+// was, unless the failure cost the step its transaction. False when the remark's count (a
+// registration step, as on the sales slip) is not written.
+bool registerCodes(core::Context& ctx, const CalendarSlip& slip) {
     const auto& set = ctx.settings;
     if (set.AutoEntryHonorific && !slip.cmb敬称.isEmpty())
         core::AutoEntryCode(ctx, QStringLiteral("敬称"), slip.cmb敬称);
     if (set.AutoEntryStaff && !slip.cmb担当.isEmpty())
         core::AutoEntryCode(ctx, QStringLiteral("担当"), slip.cmb担当);
-    if (set.AutoEntryRemark && !slip.txt備考.isEmpty()) core::CountUpRemark(ctx, slip.txt備考);
     if (set.AutoEntryGroup && !slip.cmbグループ名.isEmpty())
         core::AutoEntryCode(ctx, QStringLiteral("グループ名"), slip.cmbグループ名);
+    return !set.AutoEntryRemark || slip.txt備考.isEmpty() || core::CountUpRemark(ctx, slip.txt備考);
 }
 
 bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
@@ -37,8 +38,7 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
                            const ledger::StoredSlip& old) {
     const QList<calendar::CalendarRow> rows = calendar::ReadCalendarRows(ctx.WorkDb);
     if (!AutoEntry顧客マスタ(ctx, slip)) return false;
-    registerCodes(ctx, slip);
-    if (!step.intact() || !AutoEntry商品(ctx, rows)) return false;
+    if (!registerCodes(ctx, slip) || !step.intact() || !AutoEntry商品(ctx, rows)) return false;
     if (!ledger::DelSlipRows(ctx, number) || !ledger::Del顧客元帳ヘッダ(ctx, number)) return false;
 
     const QList<calendar::CalendarRow> posted = CalendarSlipWriter::postedRows(slip, rows);

@@ -21,7 +21,7 @@ enum class CalendarRegisterOutcome {
 // The required boxes: slip number, issue date, customer name. Reports the first one missing
 // ("入力必須項目が空白です。") and puts the focus on it. A slip that would write no ledger row
 // (no quantity on a shown day and no payment) is refused with "登録商品データがありません。".
-bool EntryCheck(core::Context& ctx, CalendarSlipView& view);
+[[nodiscard]] bool EntryCheck(core::Context& ctx, CalendarSlipView& view);
 
 // Registers the calendar slip the view shows in one transaction: masters, the old slip of the
 // number removed, a sales row per product and posted day, the per-day tax rows, the payment

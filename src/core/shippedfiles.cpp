@@ -30,8 +30,8 @@ bool buildFile(const QString& path, const std::function<bool(db::Database&)>& fi
             db::Transaction tx(db);
             ok = fill(db) && tx.commit();
             // Fold the journal back in so the file stands alone when renamed.
-            db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-            db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+            ok = ok && db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) &&
+                 db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
         }
     }
     QFile::remove(temp + QStringLiteral("-wal"));

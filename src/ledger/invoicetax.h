@@ -23,8 +23,8 @@ namespace rivo::ledger {
 // the ledger before the balance walk, which must start no later than `earliestChange` (the
 // earliest moment of a kind-15 row written or removed) when asked for. Stops at the first
 // statement that fails and returns false, so the caller's step rolls back.
-bool Calc消費税(core::Context& ctx, const QString& billName, const QString& billGroup,
-                const QDateTime& slipMoment, int closingDay, core::RoundingMode rounding,
-                QDateTime* earliestChange = nullptr);
+[[nodiscard]] bool Calc消費税(core::Context& ctx, const QString& billName, const QString& billGroup,
+                              const QDateTime& slipMoment, int closingDay,
+                              core::RoundingMode rounding, QDateTime* earliestChange = nullptr);
 
 }  // namespace rivo::ledger

@@ -29,7 +29,7 @@ public:
     void addLeft(const BillTo& billTo, const QDateTime& moment, int closingDay,
                  core::RoundingMode rounding);
     // False at the first statement that fails; nothing after it runs.
-    bool run(core::Context& ctx) const;
+    [[nodiscard]] bool run(core::Context& ctx) const;
 
 private:
     struct Touch {

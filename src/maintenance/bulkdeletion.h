@@ -15,11 +15,11 @@ namespace rivo::maintenance {
 // the first that fails (false); the caller holds the transaction.
 
 // Every ledger row and slip header; the slip-number counter starts again from 1.
-bool DelAllUriageList(core::Context& ctx);
-bool DelAllKokyaku(core::Context& ctx);
-bool DelAllSyohin(core::Context& ctx);
+[[nodiscard]] bool DelAllUriageList(core::Context& ctx);
+[[nodiscard]] bool DelAllKokyaku(core::Context& ctx);
+[[nodiscard]] bool DelAllSyohin(core::Context& ctx);
 // Empties every code-list slot (the slots stay) and the remark history.
-bool DelAllCodeMaster(core::Context& ctx);
+[[nodiscard]] bool DelAllCodeMaster(core::Context& ctx);
 
 // The buttons of the deletions page that ask, delete a fixed set of portions in one
 // transaction and report.

@@ -246,8 +246,8 @@ TEST_F(AnalysisReads, totals_of_zero_or_below_share_as_the_lists_say) {
 }
 
 TEST_F(AnalysisReads, a_missing_work_table_fails_quietly) {
-    ctx().WorkDb.exec(u("DROP TABLE \"w日別集計\""));
-    ctx().WorkDb.exec(u("DROP TABLE \"w商品別売上順位\""));
+    ASSERT_TRUE(ctx().WorkDb.exec(u("DROP TABLE \"w日別集計\"")));
+    ASSERT_TRUE(ctx().WorkDb.exec(u("DROP TABLE \"w商品別売上順位\"")));
     EXPECT_FALSE(DailyTotals::Read日別集計(ctx(), kMarch1).ok);
     EXPECT_FALSE(ProductRanking::Read商品売上順位(ctx(), products()).ok);
     EXPECT_TRUE(CustomerRanking::Read売上順位表(ctx(), customers()).ok);

@@ -39,7 +39,7 @@ protected:
         app::AddProgramScreens(shell, lookups, fonts);
         menu = new core::MainMenu(shell);
         shell.windows.add(QString::fromUtf16(core::kMainMenuName), menu);
-        menu->load();
+        ASSERT_TRUE(menu->load());
         test::bringForward(menu);
     }
     void TearDown() override {

@@ -64,7 +64,7 @@ protected:
                         [](core::AppShell& s) { return new settings::HintWindow(s); });
         menu = new core::MainMenu(shell);
         shell.windows.add(QStringLiteral("MainMenu"), menu);
-        menu->load();
+        EXPECT_TRUE(menu->load());
         widgets::PictureButton* button = menu->button(QStringLiteral("cmd保守"));
         EXPECT_TRUE(button->isEnabled());
         button->click();

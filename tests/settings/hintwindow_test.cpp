@@ -35,8 +35,8 @@ struct Hints {
         shell.windows.add(QStringLiteral("KokyakuJuni"), screen);
         screen->setWindowTitle(QStringLiteral("顧客別売上順位"));
         // The screen's shipped hint is not what these cases are about.
-        tc->DataDb.exec(
-            QStringLiteral("DELETE FROM \"OrmHint\" WHERE \"FormName\" = 'KokyakuJuni'"));
+        EXPECT_TRUE(tc->DataDb.exec(
+            QStringLiteral("DELETE FROM \"OrmHint\" WHERE \"FormName\" = 'KokyakuJuni'")));
     }
     ~Hints() {
         shell.windows.closeAllExcept(nullptr);
@@ -94,8 +94,8 @@ TEST(HintWindow, opens_on_the_pressed_screen_and_button_showing_contents_when_no
 
 TEST(HintWindow, clear_then_close_keeps_the_text_clear_then_store_keeps_an_empty_row) {
     Hints h;
-    settings::EntryHint(h.tc.ctx(), QStringLiteral("KokyakuJuni"), QStringLiteral("cmdHint"), {},
-                        QStringLiteral("順位の見方"));
+    ASSERT_TRUE(settings::EntryHint(h.tc.ctx(), QStringLiteral("KokyakuJuni"),
+                                    QStringLiteral("cmdHint"), {}, QStringLiteral("順位の見方")));
     HintWindow* w = h.open();
     EXPECT_EQ(w->contents()->toPlainText(), QStringLiteral("順位の見方"));
     w->clearText();
@@ -115,8 +115,8 @@ TEST(HintWindow, clear_then_close_keeps_the_text_clear_then_store_keeps_an_empty
 
 TEST(HintWindow, delete_removes_the_row_and_the_next_opening_shows_contents) {
     Hints h;
-    settings::EntryHint(h.tc.ctx(), QStringLiteral("KokyakuJuni"), QStringLiteral("cmdHint"), {},
-                        QStringLiteral("x"));
+    ASSERT_TRUE(settings::EntryHint(h.tc.ctx(), QStringLiteral("KokyakuJuni"),
+                                    QStringLiteral("cmdHint"), {}, QStringLiteral("x")));
     HintWindow* w = h.open();
     h.tc.messages().answer(false);
     w->remove();
@@ -133,7 +133,7 @@ TEST(HintWindow, delete_removes_the_row_and_the_next_opening_shows_contents) {
 TEST(HintWindow, a_store_the_database_refuses_is_not_reported_as_done) {
     Hints h;
     HintWindow* w = h.open();
-    h.tc->DataDb.exec(QStringLiteral("DROP TABLE \"OrmHint\""));
+    ASSERT_TRUE(h.tc->DataDb.exec(QStringLiteral("DROP TABLE \"OrmHint\"")));
     h.tc.messages().answer(true);
     w->store();
     EXPECT_EQ(h.tc.messages().shown.last().text,

@@ -42,7 +42,7 @@ struct Fixture {
 
 TEST(SettingInfo, answering_no_writes_nothing_but_reloads_the_settings) {
     Fixture f;
-    f.tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"税区分\" = '内税'"));
+    ASSERT_TRUE(f.tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"税区分\" = '内税'")));
     SettingInfo* screen = f.open();
     test::expectPagesShowControlsWhole(*screen->SSTab1);
     EXPECT_EQ(screen->cmb税区分->text(), QStringLiteral("内税"));

@@ -9,6 +9,7 @@
 #include "calendar/ui/daymarkpanel.h"
 #include "core/context.h"
 #include "core/counters.h"
+#include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "core/ui/registerchoicepanel.h"
 #include "layouts/frame/printcontext.h"
@@ -39,7 +40,7 @@ CalInput::CalInput(core::AppShell& shell, lookup::Lookups& lookups)
                          12300, 8460),
       m_ctx(shell.ctx),
       m_lookups(lookups) {
-    EnsureCalendarWorkTables(m_ctx.WorkDb);
+    m_rowsRead.note(m_ctx, EnsureCalendarWorkTables(m_ctx.WorkDb));
     buildHeader();
     buildTabs();
     buildButtons();
@@ -140,7 +141,7 @@ void CalInput::ClearCalendar(bool propose) {
     CnEntryMsg->run(
         [&] {
             Clear個人情報_売上伝票();
-            Clearカレンダ明細(m_ctx.WorkDb);
+            m_rowsRead.note(m_ctx, Clearカレンダ明細(m_ctx.WorkDb));
             Grid明細->refresh();
             SetDays(closingDay(), m_ctx.today());
             txt伝票番号->setForeColor(palette().color(QPalette::WindowText));
@@ -163,7 +164,7 @@ void CalInput::ClearCalendar(bool propose) {
 }
 
 void CalInput::Read商品名() {
-    masters::Read商品名(m_ctx, m_ctx.settings.ProductListSetting);
+    if (!masters::Read商品名(m_ctx, m_ctx.settings.ProductListSetting)) core::ShowReadFailed(m_ctx);
     DD商品名->refresh();
 }
 
@@ -193,16 +194,17 @@ void CalInput::showPeriod(const core::BillingPeriod& period) {
     }
     Grid明細->resize(widgets::px(m_days.gridWidthTwips()), Grid明細->height());
     if (shell().printContext) m_days.fillHeadings(shell().printContext->calendar);
-    // A day that is no longer shown must not keep a quantity that would never be posted.
-    Grid明細->commitEdit();
-    if (DropHiddenDays(m_ctx.WorkDb, shown)) {
+    // A day that is no longer shown must not keep a quantity that would never be posted. An
+    // edit the grid cannot write stays pending in its cell, out of the table.
+    (void)Grid明細->commitEdit();
+    if (m_rowsRead.noteWrite(m_ctx, DropHiddenDays(m_ctx.WorkDb, shown))) {
         Grid明細->refresh();
         Calcカレンダ明細();
     }
 }
 
 void CalInput::stepPeriod(int direction) {
-    Clearカレンダ明細(m_ctx.WorkDb);
+    m_rowsRead.note(m_ctx, Clearカレンダ明細(m_ctx.WorkDb));
     Grid明細->refresh();
     Calcカレンダ明細();
     if (txt開始->isEmpty()) return;
@@ -212,7 +214,7 @@ void CalInput::stepPeriod(int direction) {
 
 void CalInput::startLeft() {
     if (txt開始->value() == std::optional<QDate>(m_days.period().start)) return;
-    Clearカレンダ明細(m_ctx.WorkDb);
+    m_rowsRead.note(m_ctx, Clearカレンダ明細(m_ctx.WorkDb));
     Grid明細->refresh();
     Calcカレンダ明細();
     if (txt開始->isEmpty()) return;

@@ -6,6 +6,7 @@
 #include "calendar/calendarworktable.h"
 #include "calendar/rowpatterns.h"
 #include "calendarslip/calendarslipview.h"
+#include "core/messages/rowsread.h"
 #include "core/ui/customertabs.h"
 #include "core/ui/screenwindow.h"
 
@@ -112,10 +113,12 @@ public:
     void hideBusy() override;
     void focus(const QString& control) override;
 
-    bool numberIsRed() const;
+    [[nodiscard]] bool numberIsRed() const;
     // The number the screen last proposed or read; leaving the box with it reads nothing.
     QString shownNumber() const { return m_shownNumber; }
     void recordShownNumber();
+    // Whether the day rows came from clears and reads that succeeded (registration needs it).
+    core::RowsRead& rowsRead() { return m_rowsRead; }
 
 protected:
     void activated() override;
@@ -159,6 +162,7 @@ private:
     CalendarDays m_days;
     std::optional<QString> m_listedGroup;  // ListedGroup: nullopt is Null
     QString m_shownNumber;
+    core::RowsRead m_rowsRead;
     CalInputRegisterPanel* m_register = nullptr;
 
 public:

@@ -20,7 +20,8 @@ void tell(Context& ctx, const QString& text) {
 // belongs to it.
 bool putBack(const QString& setAside, const QString& dataDbPath) {
     for (const QString& suffix : db::JournalSuffixes()) {
-        db::RemoveFile(dataDbPath + suffix);
+        // A journal left under the name would be replayed onto the file put back.
+        if (!db::RemoveFile(dataDbPath + suffix)) return false;
         if (QFileInfo::exists(setAside + suffix) &&
             !db::RenameOver(setAside + suffix, dataDbPath + suffix))
             return false;

@@ -26,6 +26,6 @@ QStringList IncomingScratchNames();
 //    operator is told which file and what to do and the run stops.
 // True when both connections are open on a usable data file. On false both are closed and
 // no screen may open.
-bool OpenDataFilesAtStart(Context& ctx);
+[[nodiscard]] bool OpenDataFilesAtStart(Context& ctx);
 
 }  // namespace rivo::core

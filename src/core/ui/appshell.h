@@ -39,7 +39,7 @@ public:
 
     // Makes a screen openable by its name ("Uden", "Hint" …).
     void addScreen(const QString& name, ScreenFactory load);
-    bool hasScreen(const QString& name) const { return m_factories.contains(name); }
+    [[nodiscard]] bool hasScreen(const QString& name) const { return m_factories.contains(name); }
     QStringList screenNames() const { return m_factories.keys(); }
     // Loads the screen the first time, brings it forward afterwards; nullptr for a screen
     // the program does not have.

@@ -119,8 +119,8 @@ bool BackupRun::copyTo(const QString& folder, const QString& from, const QString
 
 }  // namespace
 
-bool FDDBuckUp(core::Context& ctx, archive::RemovableMedia& media, const QString& drive,
-               const FddMessage& message) {
+core::Told FDDBuckUp(core::Context& ctx, archive::RemovableMedia& media, const QString& drive,
+                     const FddMessage& message) {
     return BackupRun(ctx, media, drive, message).run();
 }
 

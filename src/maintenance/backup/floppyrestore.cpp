@@ -128,13 +128,13 @@ RestoreRun::Disk RestoreRun::readDisk(int k, QFile& joined) {
 
 }  // namespace
 
-bool RestoreOrm(core::Context& ctx, archive::RemovableMedia& media, const QString& drive,
-                const FddMessage& message) {
+core::Told RestoreOrm(core::Context& ctx, archive::RemovableMedia& media, const QString& drive,
+                      const FddMessage& message) {
     return RestoreRun(ctx, media, drive, message).run();
 }
 
-bool RunFloppyRestore(core::Context& ctx, archive::RemovableMedia& media, const QString& drive,
-                      const FddMessage& message) {
+core::Told RunFloppyRestore(core::Context& ctx, archive::RemovableMedia& media,
+                            const QString& drive, const FddMessage& message) {
     const bool replaced = RestoreOrm(ctx, media, drive, message);
     core::LoadJisyaInfo(ctx);
     return replaced;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/messages/rowsread.h"
 #include "core/ui/screenwindow.h"
 
 class QGroupBox;
@@ -88,6 +89,7 @@ private:
     void reloadAfterDataFileChange();
 
     core::Context& m_ctx;
+    core::RowsRead m_rowsRead;
     lookup::Lookups& m_lookups;
     bool m_loading = false;
 

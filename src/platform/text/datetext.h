@@ -36,7 +36,7 @@ struct DateBoxFormats {
 };
 
 // True for "西暦"; every other setting is the Japanese-era style.
-bool isWesternEra(const QString& eraDisplaySetting);
+[[nodiscard]] bool isWesternEra(const QString& eraDisplaySetting);
 DateBoxFormats dateBoxFormats(const QString& eraDisplaySetting);
 
 }  // namespace rivo::text

@@ -23,7 +23,7 @@ public:
     QString displayPattern() const { return m_pattern; }
 
     std::optional<Money> value() const { return m_value; }
-    bool isEmpty() const { return !m_value.has_value(); }
+    [[nodiscard]] bool isEmpty() const { return !m_value.has_value(); }
     std::int64_t wholeValue() const { return m_value ? m_value->wholeYen() : 0; }
     // A value outside the range is pulled to its nearer end.
     void setValue(std::optional<Money> value);

@@ -74,7 +74,7 @@ Uden::Uden(core::AppShell& shell, lookup::Lookups& lookups)
       m_lookups(lookups) {
     panel()->setObjectName(QStringLiteral("ImFrame"));
 
-    EnsureSlipWorkTables(m_ctx.WorkDb);
+    m_rowsRead.note(m_ctx, EnsureSlipWorkTables(m_ctx.WorkDb));
     buildHeader();
     buildTabs();
     buildButtons();
@@ -175,7 +175,7 @@ void Uden::Clear売上伝票(bool full) {
             txt日付->clearValue();
             txt日付->setToday();
             txt伝票番号->setForeColor(palette().color(QPalette::WindowText));
-            ClearSlipLines(m_ctx.WorkDb);
+            m_rowsRead.note(m_ctx, ClearSlipLines(m_ctx.WorkDb));
             Grid明細->refresh();
             lines->Clear商品参照();
             Clear個人情報_売上伝票();
@@ -308,8 +308,7 @@ void Uden::Read売上伝票() {
             SalesSlip slip = slipFromScreen();
             switch (slip::Read売上伝票(m_ctx, slip)) {
                 case ReadOutcome::Read:
-                    showSlip(slip);
-                    Calc明細();
+                    if (m_rowsRead.note(m_ctx, showSlip(slip))) Calc明細();
                     break;
                 case ReadOutcome::CalendarSlip:
                     txt伝票番号->setForeColor(kCalendarSlipRed);
@@ -381,7 +380,7 @@ SalesSlip Uden::slipFromScreen() const {
     return s;
 }
 
-void Uden::showSlip(const SalesSlip& s) {
+bool Uden::showSlip(const SalesSlip& s) {
     txt伝票番号->setText(s.txt伝票番号);
     txt日付->setValue(dateOf(s.txt日付));
     txtTime->setText(s.txtTime);
@@ -395,8 +394,9 @@ void Uden::showSlip(const SalesSlip& s) {
     txt備考->setPlainText(s.txt備考);
     cmb但書->setText(s.cmb但書);
     setMoneyText(num領収証番号, s.num領収証番号);
-    WriteSlipLines(m_ctx.WorkDb, s.lines);
+    const bool written = WriteSlipLines(m_ctx.WorkDb, s.lines);
     Grid明細->refresh();
+    return written;
 }
 
 }  // namespace rivo::slip

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "core/messages/rowsread.h"
 #include "core/ui/customertabs.h"
 #include "core/ui/receiptblock.h"
 #include "core/ui/registerchoicepanel.h"
@@ -76,7 +77,10 @@ public:
 
     // The slip as the boxes hold it now, and the reverse.
     SalesSlip slipFromScreen() const;
-    void showSlip(const SalesSlip& slip);
+    // Whether the lines came from clears and reads that succeeded (registration needs it).
+    core::RowsRead& rowsRead() { return m_rowsRead; }
+    // False when the lines could not be written: the rows are then unusable (rowsRead).
+    [[nodiscard]] bool showSlip(const SalesSlip& slip);
 
     // Button handlers, also run by the function keys.
     void cmdクリア_Click();
@@ -90,7 +94,7 @@ public:
 protected:
     // Each time the window becomes the active one: the first page, and a handed-over slip.
     void activated() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildHeader();
@@ -115,6 +119,7 @@ private:
     void headerKey(QObject* watched, int key);
 
     core::Context& m_ctx;
+    core::RowsRead m_rowsRead;
     lookup::Lookups& m_lookups;
     bool m_loaded = false;
 

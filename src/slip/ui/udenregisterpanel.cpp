@@ -98,7 +98,8 @@ void UdenRegisterPanel::cmd登録サブ_Click(int index) {
         case Print:
         case Preview:
             s.SelEnt->hide();
-            s.Grid明細->commitEdit();
+            // A cell the grid cannot write keeps its edit; the slip is not printed without it.
+            if (!s.Grid明細->commitEdit()) break;
             s.Calc明細();
             printSlip(true, index == Preview);
             break;
@@ -121,9 +122,12 @@ void UdenRegisterPanel::printSlip(bool withDate, bool preview) {
 
 bool UdenRegisterPanel::EntryCheck() {
     Uden& s = m_screen;
+    // Lines left by a failed read or clear may be another slip's: nothing is registered until
+    // a read succeeds.
+    if (!s.rowsRead().mayUse(m_ctx)) return false;
     // What the grid still holds in an open cell belongs to the slip, and so do the totals
-    // of exactly the lines being registered.
-    s.Grid明細->commitEdit();
+    // of exactly the lines being registered; a cell the grid cannot write keeps its edit.
+    if (!s.Grid明細->commitEdit()) return false;
     s.Calc明細();
     QWidget* focus = nullptr;
     switch (slip::EntryCheck(m_ctx, s.slipFromScreen())) {
