@@ -178,8 +178,8 @@ TEST(CalendarRegistration, days_exemption_target_and_payment) {
     EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }
 
-// A payment in a later period does not decide the rate of the period holding the sales days:
-// 100 on Jan 1 (5 %) and Jan 31 (8 % from Jan 20) is taxed at 8 %.
+// Each day is taxed at its own rate, whatever the payment's date: 100 on Jan 1 (5 %) and 100
+// on Jan 31 (8 % from Jan 20) give 5 + 8.
 TEST(CalendarRegistration, every_period_a_day_or_the_payment_lies_in_is_recomputed) {
     TestContext t;
     t->settings.TaxRateSetting = 5;
@@ -200,8 +200,8 @@ TEST(CalendarRegistration, every_period_a_day_or_the_payment_lies_in_is_recomput
         const auto periodRows = rowsOfKind(t.ctx(), 15);
         ASSERT_EQ(periodRows.size(), 1);
         EXPECT_EQ(periodRows[0].at, QDateTime(QDate(2024, 1, 31), core::InvoiceTaxRowTime));
-        EXPECT_EQ(periodRows[0].amount, yen(16));
-        EXPECT_EQ(ledgerRows(t.ctx()).last().balance, yen(216 - 1000));
+        EXPECT_EQ(periodRows[0].amount, yen(13));
+        EXPECT_EQ(ledgerRows(t.ctx()).last().balance, yen(213 - 1000));
         EXPECT_TRUE(ledgerConsistent(t.ctx()));
     }
 }
