@@ -252,6 +252,54 @@ TEST(CalendarRegistration, a_slip_moved_away_leaves_no_row_of_another_closing_da
     EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }
 
+// The head office closes on the 25th, its branch (empty 締日) is billed to it: the branch's
+// calendar days are cut by the head office's closing day, with the head office's own slip.
+TEST(CalendarRegistration, a_branch_calendar_follows_its_head_office_closing_day) {
+    TestContext t;
+    t->settings.TaxRateSetting = 10;
+    t->settings.TaxStartDateSetting = QDate(2000, 1, 1);
+    t->settings.TaxRate2Setting = 10;
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
+        "INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"締日\", \"請求先名\", "
+        "\"請求先グループ名\") VALUES ('本店', '', 25, '本店', ''), ('支店', '', NULL, '本店', "
+        "'')")));
+    slip::SalesSlip head;
+    head.txt伝票番号 = QStringLiteral("12");
+    head.txt日付 = QDate(2024, 10, 10);
+    head.txtTime = QStringLiteral("09:00:00");
+    head.cmb顧客名 = QStringLiteral("本店");
+    head.txt締日 = QStringLiteral("25");
+    head.cmb税区分 = QStringLiteral("外税");
+    head.cmb税処理 = QStringLiteral("請求書");
+    head.cmb税端数 = QStringLiteral("切り捨て");
+    head.lines[0].商品名 = QStringLiteral("米");
+    head.lines[0].金額 = yen(1000);
+    ASSERT_EQ(slip::Entry売上伝票(t.ctx(), head), slip::RegisterOutcome::Registered);
+
+    ScriptedCalendarView view(t.ctx());
+    startSlip(t, view, QStringLiteral("13"));
+    view.setDays({QDate(2024, 10, 1), QDate(2024, 10, 31)});
+    auto& s = view.boxes();
+    s.txt日付 = QDate(2024, 10, 31);
+    s.cmb顧客名 = QStringLiteral("支店");
+    s.txt請求先 = QStringLiteral("本店");
+    s.cmb税処理 = QStringLiteral("請求書");
+    s.cmb税端数 = QStringLiteral("切り捨て");
+    view.putRow(1, QStringLiteral("牛乳"), 1000, {{0, 1}, {27, 1}});
+    for (int pass = 0; pass < 2; ++pass) {  // the first registration and one over it
+        SCOPED_TRACE(pass);
+        ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+        const auto periodRows = rowsOfKind(t.ctx(), 15);
+        ASSERT_EQ(periodRows.size(), 2);
+        EXPECT_EQ(periodRows[0].at, QDateTime(QDate(2024, 10, 25), core::InvoiceTaxRowTime));
+        EXPECT_EQ(periodRows[0].amount, yen(200));
+        EXPECT_EQ(periodRows[1].at, QDateTime(QDate(2024, 11, 25), core::InvoiceTaxRowTime));
+        EXPECT_EQ(periodRows[1].amount, yen(100));
+        EXPECT_EQ(ledgerRows(t.ctx()).last().balance, yen(3300));
+        EXPECT_TRUE(ledgerConsistent(t.ctx()));
+    }
+}
+
 // Registering again under the number, for another target and month, leaves one slip and
 // recomputes the target and period it left.
 TEST(CalendarRegistration, re_registration_replaces_and_recomputes_what_it_left) {

@@ -38,6 +38,11 @@ void InvoiceShop::customer(const QString& name, std::optional<int> closingDay,
         {name, closingOrNull(closingDay), rounding, target}));
 }
 
+void InvoiceShop::walkIn(const QString& name, std::optional<int> closingDay,
+                         const QString& rounding) {
+    m_customers.insert(name, {closingDay, rounding, name});
+}
+
 void InvoiceShop::setClosingDay(const QString& name, std::optional<int> closingDay) {
     m_customers[name].closingDay = closingDay;
     ASSERT_TRUE(m_t->DataDb.exec(

@@ -25,6 +25,8 @@ public:
     void customer(const QString& name, std::optional<int> closingDay,
                   const QString& rounding = QStringLiteral("切り捨て"),
                   const QString& billTo = QString());
+    // A customer typed on the slip only: its slips' boxes hold what is given here.
+    void walkIn(const QString& name, std::optional<int> closingDay, const QString& rounding);
     void setClosingDay(const QString& name, std::optional<int> closingDay);
 
     // Slip `number` of one line of `amount` ("外税" or "内税") for the customer.
