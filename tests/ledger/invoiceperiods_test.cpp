@@ -22,53 +22,29 @@ QDate d(int y, int m, int day) { return QDate(y, m, day); }
 // Two slips of one billing target, a branch's and its head office's, each customer with its own
 // closing day: one row at the head office's closing date taxes both, in either order.
 TEST(InvoicePeriods, a_branch_is_cut_by_its_head_office_closing_day) {
-    struct Sale {
-        const QString& who;
-        QDate day;
-        qint64 amount;
-    };
     struct Case {
         const char* what;
         std::optional<int> headClosing, branchClosing;
         double rate;
-        Sale branchSale, headSale;
+        QDate branchDay;
+        qint64 branchAmount;
+        QDate headDay;
+        qint64 headAmount;
         const char* rows;
         qint64 balance;
     };
+    // clang-format off
     const Case cases[] = {
-        {"head 25, branch month end",
-         25,
-         std::nullopt,
-         10,
-         {kBranch, d(2024, 10, 1), 1000},
-         {kHead, d(2024, 10, 10), 1000},
-         "2024-10-25 200",
-         2200},
-        {"head month end, branch 10",
-         31,
-         10,
-         5,
-         {kBranch, d(2024, 2, 22), 10000},
-         {kHead, d(2024, 2, 25), 20000},
-         "2024-02-29 1500",
-         31500},
-        {"head 20, branch 10",
-         20,
-         10,
-         10,
-         {kBranch, d(2024, 10, 8), 1000},
-         {kHead, d(2024, 10, 15), 1000},
-         "2024-10-20 200",
-         2200},
-        {"head 20, branch month end",
-         20,
-         31,
-         10,
-         {kBranch, d(2024, 10, 15), 1000},
-         {kHead, d(2024, 10, 18), 1000},
-         "2024-10-20 200",
-         2200},
+        {"head 25, branch month end", 25, std::nullopt, 10, d(2024, 10, 1), 1000,
+         d(2024, 10, 10), 1000, "2024-10-25 200", 2200},
+        {"head month end, branch 10", 31, 10, 5, d(2024, 2, 22), 10000,
+         d(2024, 2, 25), 20000, "2024-02-29 1500", 31500},
+        {"head 20, branch 10", 20, 10, 10, d(2024, 10, 8), 1000,
+         d(2024, 10, 15), 1000, "2024-10-20 200", 2200},
+        {"head 20, branch month end", 20, 31, 10, d(2024, 10, 15), 1000,
+         d(2024, 10, 18), 1000, "2024-10-20 200", 2200},
     };
+    // clang-format on
     for (const Case& c : cases)
         for (const bool branchFirst : {true, false}) {
             SCOPED_TRACE(std::string(c.what) + (branchFirst ? ", branch first" : ", head first"));
@@ -77,10 +53,10 @@ TEST(InvoicePeriods, a_branch_is_cut_by_its_head_office_closing_day) {
             shop.rates(c.rate);
             shop.customer(kHead, c.headClosing);
             shop.customer(kBranch, c.branchClosing, QStringLiteral("切り捨て"), kHead);
-            const Sale first = branchFirst ? c.branchSale : c.headSale;
-            const Sale second = branchFirst ? c.headSale : c.branchSale;
-            ASSERT_TRUE(shop.sell(1, first.who, first.day, first.amount));
-            ASSERT_TRUE(shop.sell(2, second.who, second.day, second.amount));
+            const auto branch = shop.slip(1, kBranch, c.branchDay, c.branchAmount);
+            const auto head = shop.slip(2, kHead, c.headDay, c.headAmount);
+            ASSERT_TRUE(shop.sell(branchFirst ? branch : head));
+            ASSERT_TRUE(shop.sell(branchFirst ? head : branch));
             EXPECT_EQ(shop.taxRows(kHead), c.rows);
             EXPECT_EQ(ledgerRows(t.ctx(), kHead).last().balance, yen(c.balance));
             EXPECT_TRUE(ledgerConsistent(t.ctx()));
