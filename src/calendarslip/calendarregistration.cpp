@@ -48,17 +48,15 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
         return false;
 
     // Every day the old slip leaves and the new one takes, so that each period any of them lies
-    // in is recomputed; the old ones first, so where the new slip shares a period its rate,
-    // rounding and closing day decide that period's row.
+    // in is recomputed; the old ones first, so where the new slip shares a period its rounding
+    // decides that period's row.
     ledger::LedgerRecompute recompute;
-    const core::RoundingMode oldRounding = core::roundingModeFromText(old.rounding);
     for (const ledger::StoredSlip::Target& t : old.targets)
         for (const QDateTime& moment : t.moments)
-            recompute.addLeft(t.billTo, moment, old.closingDay, oldRounding);
-    const core::RoundingMode rounding = core::roundingModeFromText(slip.cmb税端数);
+            recompute.add(t.billTo, moment, old.closingDay, old.rounding);
     const int closing = slip.closingDay().value_or(0);
     for (const QDateTime& moment : writer.moments())
-        recompute.add(slip.billTo(), moment, closing, rounding);
+        recompute.add(slip.billTo(), moment, closing, slip.cmb税端数);
     if (!recompute.run(ctx)) return false;
 
     // The counter reports no failure of its own; the step's guard learns of one.
