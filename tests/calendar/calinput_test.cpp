@@ -325,6 +325,73 @@ TEST_F(CalInputTest, totals_read_back_as_posted_for_every_tax_choice) {
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
+// Quantities with fractions, as a take-over writes them, keep them through registration,
+// read-back and registering again unchanged: in the header's totals and on the B710 form.
+TEST_F(CalInputTest, fractional_quantities_keep_their_fractions_through_read_back) {
+    report::RecordingPrintTarget printer;
+    layouts::PrintContext context;
+    shell.printTarget = &printer;
+    shell.printContext = &context;
+    t->settings.TaxRateSetting = 8;
+    t->settings.TaxRate2Setting = 10;
+    t->settings.TaxStartDateSetting = QDate(2019, 10, 1);
+    open();
+    screen->registerPanel().slipPrinter = nullptr;
+    screen->cmb顧客名->setText(QStringLiteral("山田"));
+    // Milk 161 × (0.25 + 1.5 + 2) and a stamp of 717, both exempt: 1,320.75; bread 980 on nine
+    // days, taxed 98 a day: 8,820 and 882.
+    QList<CalendarRow> rows = ReadCalendarRows(t->WorkDb);
+    const auto put = [&](int line, const char* name, int price, bool exempt,
+                         QList<std::pair<int, QVariant>> days) {
+        CalendarRow& row = rows[line];
+        row[kPos商品名] = QString::fromUtf8(name);
+        row[kPos単価] = price;
+        row[kPos非課税] = exempt ? 1 : 0;
+        for (const auto& [k, quantity] : days) row[kFirstDayPos + k] = quantity;
+        RecalcRow(row);
+    };
+    put(0, "牛乳", 161, true, {{0, 0.25}, {1, 1.5}, {2, 2}});
+    put(1, "切手", 717, true, {{0, 1}});
+    put(2, "パン", 980, false,
+        {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}});
+    ASSERT_TRUE(WriteCalendarRows(t->WorkDb, rows));
+    screen->recomputeTotals();
+    const QString number = screen->txt伝票番号->text();
+    const auto header = [&] {
+        db::Query h = t->DataDb.query(
+            QStringLiteral("SELECT \"税抜計\", \"消費税\", \"金額\" FROM \"顧客元帳ヘッダ\" "
+                           "WHERE \"伝票番号\" = ?"),
+            {number.toLongLong()});
+        EXPECT_TRUE(h.next());
+        return QList<std::optional<Money>>{Money::fromVariant(h.value(0)),
+                                           Money::fromVariant(h.value(1)),
+                                           Money::fromVariant(h.value(2))};
+    };
+    const QList<std::optional<Money>> expected{Money::parse(QStringLiteral("10140.75")),
+                                               Money::fromYen(882),
+                                               Money::parse(QStringLiteral("11022.75"))};
+    for (const char* pass : {"entered", "read back"}) {
+        SCOPED_TRACE(pass);
+        screen->cmd登録->click();
+        choose(Choice::Register);
+        ASSERT_TRUE(screen->cmb顧客名->text().isEmpty()) << "registered and cleared";
+        EXPECT_EQ(header(), expected);
+        screen->txt伝票番号->setFocus();
+        screen->txt伝票番号->setText(number);
+        screen->txt日付->setFocus();
+        ASSERT_EQ(screen->cmb顧客名->text(), QStringLiteral("山田"));
+        EXPECT_EQ(grid()->value(0, kPos数量計), Money::parse(QStringLiteral("3.75"))->toVariant());
+    }
+    screen->registerPanel().printSlip(true, true);
+    ASSERT_EQ(printer.previews.size(), 1);
+    const QList<report::DrawItem> quantities =
+        printer.previews[0].page(0).itemsOf(QStringLiteral("txt数量計"));
+    ASSERT_GE(quantities.size(), 3);
+    EXPECT_EQ(quantities[0].text, QStringLiteral("3.75"));
+    EXPECT_EQ(quantities[2].text, QStringLiteral("9"));
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
 TEST_F(CalInputTest, previous_and_next_stop_at_one_and_an_empty_box) {
     screen->txt伝票番号->setText(QStringLiteral("1"));
     screen->cmd前番号->click();
