@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/calendarworktable.h"
+#include "calendarslip/calendarreadback.h"
 #include "core/counters.h"
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
@@ -316,6 +317,7 @@ TEST(CalendarRegistration, re_registration_replaces_and_recomputes_what_it_left)
     ASSERT_TRUE(ledgerConsistent(t.ctx()));
 
     startSlip(t, view, QStringLiteral("14"));
+    view.setReadBackNumber(14);  // read back, then given to another customer and month
     view.boxes().cmb顧客名 = QStringLiteral("佐藤");
     view.setDays({QDate(2024, 7, 1), QDate(2024, 7, 31)});
     view.putRow(1, QStringLiteral("パン"), 80, {{2, 2}});
@@ -351,6 +353,42 @@ TEST(CalendarRegistration, reserved_and_sales_slip_numbers_are_refused) {
         EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客元帳")), 1);
         EXPECT_TRUE(ledgerConsistent(t.ctx()));
     }
+}
+
+// A stored calendar slip is replaced only from a screen that read it back: a number proposed
+// or typed while another slip came to stand under it is refused, before printing and at
+// registration, and the stored slip keeps every row.
+TEST(CalendarRegistration, a_stored_slip_the_screen_did_not_read_back_is_never_replaced) {
+    TestContext t;
+    ScriptedCalendarView view(t.ctx());
+    startSlip(t, view, QStringLiteral("1"));
+    view.boxes().cmb顧客名 = QStringLiteral("山田花子");
+    view.boxes().txt入金 = QStringLiteral("5000");
+    view.putRow(1, QStringLiteral("牛乳"), 150, {{0, 2}, {9, 3}});
+    ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+    const int stored = countRows(t.ctx(), QStringLiteral("顧客元帳"));
+
+    startSlip(t, view, QStringLiteral("1"));
+    view.boxes().cmb顧客名 = QStringLiteral("佐藤食堂");
+    view.putRow(1, QStringLiteral("パン"), 80, {{2, 1}});
+    const QString refusal = QString::fromUtf16(calendarslip::kUnreadSlipRefusalText);
+    EXPECT_FALSE(calendarslip::EntryCheck(t.ctx(), view));
+    EXPECT_EQ(view.focused, QStringLiteral("txt伝票番号"));
+    EXPECT_EQ(t.messages().shown.last().text, refusal);
+    EXPECT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Refused);
+    EXPECT_EQ(t.messages().shown.last().text, refusal);
+    EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客元帳")), stored);
+    EXPECT_TRUE(ledgerRows(t.ctx(), QStringLiteral("佐藤食堂")).isEmpty());
+
+    view.clearCalendar(false);
+    ASSERT_EQ(calendarslip::Read売伝カレンダ(t.ctx(), view),
+              calendarslip::CalendarReadOutcome::Read);
+    view.boxes().txt入金 = QStringLiteral("4000");
+    EXPECT_TRUE(calendarslip::EntryCheck(t.ctx(), view));
+    EXPECT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+    // 750 and its tax of 37, less the 4,000 now paid.
+    EXPECT_EQ(ledgerRows(t.ctx(), QStringLiteral("山田花子")).last().balance, yen(-3213));
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }
 
 // A statement failing at the end leaves ledger, header, masters and counter as they were.
