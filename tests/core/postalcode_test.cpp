@@ -20,9 +20,9 @@ namespace {
 
 QString q(const char16_t* s) { return QString::fromUtf16(s); }
 
-// Puts the dictionary the build laid out (the national list) in place of the test's empty one.
+// Puts the template the build laid out (the national list) in place of the test's empty one.
 void useShippedDictionary(TestContext& t) {
-    const QString shipped = programBuildFolder() + QStringLiteral("/data/yubin2000.mdb");
+    const QString shipped = programBuildFolder() + QStringLiteral("/templates/yubin2000.mdb");
     ASSERT_TRUE(QFile::exists(shipped)) << shipped.toStdString();
     QFile::remove(t->paths.PostalDbPath);
     ASSERT_TRUE(QFile::copy(shipped, t->paths.PostalDbPath));
