@@ -40,13 +40,17 @@ bool holdsDataFile(const QString& dataDbPath) {
     return false;
 }
 
-// The file and what its journal holds, as one file standing alone under `copy`: the journal
-// is copied beside it under the copy's name and folded in there, so the source is only read.
-bool copyFolded(const QString& from, const QString& copy) {
+// The file and its journal, copied beside the new name under `copy`: the source is only read.
+bool copyWithJournal(const QString& from, const QString& copy) {
     removeWithJournal(copy);
     const QString wal = from + QStringLiteral("-wal");
-    if (!QFile::copy(from, copy)) return false;
-    if (QFileInfo::exists(wal) && !QFile::copy(wal, copy + QStringLiteral("-wal"))) return false;
+    return QFile::copy(from, copy) &&
+           (!QFileInfo::exists(wal) || QFile::copy(wal, copy + QStringLiteral("-wal")));
+}
+
+// Folds what the copy's journal holds into it, so it stands alone, the shop's to write, and
+// synced.
+bool foldIn(const QString& copy) {
     {
         db::Database db;
         if (!db.openExisting(copy) || !db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")))
@@ -59,26 +63,23 @@ bool copyFolded(const QString& from, const QString& copy) {
 
 enum class Moved { Done, Refused, Failed };
 
-// One file of the shop into its new name. A data file (`verdict` given) is checked first and
-// `verdict` tells why one was refused.
+// One file of the shop into its new name. A data file (`verdict` given) is checked, with its
+// journal, before anything is written to the copy; `verdict` tells why one was refused.
 Moved moveFile(const QString& from, const QString& to, DataFileVerdict* verdict) {
     const QString copy = to + QStringLiteral(".moving");
-    if (!copyFolded(from, copy)) {
+    Moved moved = Moved::Failed;
+    if (copyWithJournal(from, copy)) {
+        if (verdict) *verdict = CheckDataFileAt(copy, false);
+        if (verdict && !verdict->usable())
+            moved = Moved::Refused;
+        else if (foldIn(copy) && !QFileInfo::exists(to) && db::RenameOver(copy, to))
+            moved = Moved::Done;
+    }
+    if (moved != Moved::Done) {
         removeWithJournal(copy);
-        return Moved::Failed;
+        return moved;
     }
-    if (verdict) {
-        *verdict = CheckDataFileAt(copy, false);
-        db::RemoveJournal(copy);
-        if (!verdict->usable()) {
-            removeWithJournal(copy);
-            return Moved::Refused;
-        }
-    }
-    if (QFileInfo::exists(to) || !db::RenameOver(copy, to)) {
-        removeWithJournal(copy);
-        return Moved::Failed;
-    }
+    // The data file first: once it is gone the old folder holds no shop.
     removeWithJournal(from);
     return Moved::Done;
 }
