@@ -130,7 +130,7 @@ QString AboutBox::makerText(const QString& webAddress) {
 void AboutBox::SetDinfo() {
     m_version->setText(shown(versionText()));
     m_maker->setText(shown(makerText(m_shell.ctx.settings.SupportPageAddress)));
-    const QString folder = QDir::toNativeSeparators(m_shell.ctx.paths.DataFolder);
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(m_shell.ctx.paths.DataFolder));
     m_dataFolder->setToolTip(folder);
     m_dataFolder->setText(QStringLiteral("データフォルダ: ") +
                           m_dataFolder->fontMetrics().elidedText(folder, Qt::ElideMiddle,
