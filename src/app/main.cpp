@@ -2,6 +2,7 @@
 // them on.
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QFileInfo>
 
 #include "app/programscreens.h"
 #include "core/context.h"
@@ -24,8 +25,13 @@ namespace {
 // One program per user and data folder: two programs never write one shop, whichever
 // install they were started from.
 QString instanceKey(const QString& dataFolder) {
+    // A folder reached through a link is the same folder.
+    const QString real = QFileInfo(dataFolder).canonicalFilePath();
     const QByteArray folder =
-        QCryptographicHash::hash(dataFolder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+        QCryptographicHash::hash((real.isEmpty() ? dataFolder : real).toUtf8(),
+                                 QCryptographicHash::Sha1)
+            .toHex()
+            .left(16);
     return QStringLiteral("PrjRivo-") + qEnvironmentVariable("USER") + QLatin1Char('-') +
            QString::fromLatin1(folder);
 }
