@@ -85,7 +85,9 @@ TEST_F(PreviousVersionTest, a_missing_file_or_one_that_is_no_database_is_told_an
     m_view.stepText = [&](const QString& s) { label.append(s); };
     const auto before = everything();
     EXPECT_EQ(runPrev(qs(u"/none")), ConversionOutcome::NoFile);
-    EXPECT_EQ(told(), QStringList{qs(u"Access97のデータは見つかりませんでした。")});
+    EXPECT_EQ(told(),
+              QStringList{qs(u"Access97のデータは見つかりませんでした。\n探したファイル: ") +
+                          m_dir.path() + qs(u"/none/RivoData.mdb")});
     EXPECT_EQ(conversion::ExecChg97to2000(t.ctx(), qs(u"")), ConversionOutcome::NoFile);
 
     QFile text(m_dir.filePath(QStringLiteral("RivoData.mdb")));

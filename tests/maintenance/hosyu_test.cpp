@@ -259,7 +259,9 @@ TEST_F(HosyuTest, take_over_runs_then_asks_for_the_recalculation) {
     t.messages().answer(false);
     w.cmdCnv読込->click();
     ASSERT_EQ(t.messages().shown.size(), 2);
-    EXPECT_EQ(t.messages().shown[0].text, QStringLiteral("指定された場所にデータはありません。"));
+    EXPECT_EQ(t.messages().shown[0].text,
+              QStringLiteral("指定された場所にデータはありません。\n探したファイル: ") +
+                  dir.filePath(QStringLiteral("none.mdb")));
     EXPECT_EQ(t.messages().shown[1].text, QStringLiteral("残高再計算をします、よろしいですか"));
 
     const QString path = dir.filePath(QStringLiteral("OrmaData2K.mdb"));
