@@ -4,13 +4,16 @@
 
 namespace rivo::core {
 
-Context::Context(const QString& programFolder) : paths(AppPaths::forProgramFolder(programFolder)) {}
+Context::Context(const QString& programFolder, const QString& dataFolder)
+    : paths(AppPaths::forFolders(programFolder, dataFolder)) {}
 
 void Context::openDatabases() {
-    createMissingDatabases(paths);
-    // A file that could not be made is not replaced by an empty database of that name.
-    WorkDb.openExisting(paths.WorkDbPath);
-    DataDb.openExisting(paths.DataDbPath);
+    // What cannot be made or opened stays closed, and each connection says so (isOpen): the
+    // start-up check and every step find it there. A file that could not be made is not
+    // replaced by an empty database of that name.
+    (void)createMissingDatabases(paths);
+    (void)WorkDb.openExisting(paths.WorkDbPath);
+    (void)DataDb.openExisting(paths.DataDbPath);
 }
 
 void Context::closeDatabases() {

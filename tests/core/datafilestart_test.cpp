@@ -117,11 +117,10 @@ QByteArray foreignJournal() {
     QTemporaryDir dir;
     const QString other = dir.filePath(QStringLiteral("other.db"));
     db::Database raw;
-    raw.open(other);
-    raw.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
-    raw.exec(QStringLiteral("CREATE TABLE \"仕入\" (x)"));
-    raw.exec(QStringLiteral("INSERT INTO \"仕入\" VALUES (1), (2), (3)"));
-    return bytesOf(other + QStringLiteral("-wal"));
+    const bool made = raw.open(other) && raw.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0")) &&
+                      raw.exec(QStringLiteral("CREATE TABLE \"仕入\" (x)")) &&
+                      raw.exec(QStringLiteral("INSERT INTO \"仕入\" VALUES (1), (2), (3)"));
+    return made ? bytesOf(other + QStringLiteral("-wal")) : QByteArray();
 }
 
 }  // namespace
@@ -156,8 +155,8 @@ TEST(DataFileStart, a_refused_file_is_named_and_left_byte_for_byte_with_its_jour
          [](Shop& s) {
              QFile::remove(s.data());
              db::Database other;
-             other.open(s.data());
-             other.exec(QStringLiteral("CREATE TABLE \"仕入\" (x)"));
+             ASSERT_TRUE(other.open(s.data()));
+             ASSERT_TRUE(other.exec(QStringLiteral("CREATE TABLE \"仕入\" (x)")));
          },
          backup},
         {"the postal file",
@@ -186,7 +185,11 @@ TEST(DataFileStart, a_refused_file_is_named_and_left_byte_for_byte_with_its_jour
          },
          backup},
         {"another database's journal beside it",
-         [](Shop& s) { writeBytes(s.data() + QStringLiteral("-wal"), foreignJournal()); },
+         [](Shop& s) {
+             const QByteArray journal = foreignJournal();
+             ASSERT_FALSE(journal.isEmpty());
+             writeBytes(s.data() + QStringLiteral("-wal"), journal);
+         },
          QDir::toNativeSeparators(QStringLiteral("RivoData2K.mdb-wal"))},
     };
     for (const auto& c : cases) {
@@ -316,8 +319,8 @@ TEST(DataFileStart, the_upgrade_never_replaces_a_mark_it_does_not_accept) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mark);
         TestContext t;
-        t->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = ?"),
-                       {QString::fromUtf8(c.mark)});
+        ASSERT_TRUE(t->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = ?"),
+                                   {QString::fromUtf8(c.mark)}));
         core::CreateNewTable(t.ctx());
         EXPECT_EQ(
             t->DataDb.scalar(QStringLiteral("SELECT \"Version\" FROM \"自社情報\""))->toString(),
@@ -385,9 +388,10 @@ TEST(DataFileStart, the_upgrade_adds_missing_hint_rows_and_keeps_edited_ones) {
     const QString count = QStringLiteral("SELECT count(*) FROM \"OrmHint\"");
     const auto shipped = data.scalar(count)->toInt();
     ASSERT_GT(shipped, 2);
-    data.exec(QStringLiteral("DELETE FROM \"OrmHint\" WHERE \"FormName\" <> 'MainMenu'"));
-    data.exec(QStringLiteral("UPDATE \"OrmHint\" SET \"Contents\" = '店のメモ'"));
-    t->WorkDb.exec(QStringLiteral("DELETE FROM \"OrmHint\""));
+    ASSERT_TRUE(
+        data.exec(QStringLiteral("DELETE FROM \"OrmHint\" WHERE \"FormName\" <> 'MainMenu'")));
+    ASSERT_TRUE(data.exec(QStringLiteral("UPDATE \"OrmHint\" SET \"Contents\" = '店のメモ'")));
+    ASSERT_TRUE(t->WorkDb.exec(QStringLiteral("DELETE FROM \"OrmHint\"")));
     core::CreateNewTable(t.ctx());
     core::CreateNewTable(t.ctx());
     EXPECT_EQ(data.scalar(count)->toInt(), shipped);

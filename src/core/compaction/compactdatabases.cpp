@@ -53,17 +53,18 @@ Compacted writeCheckedCopy(const QString& source, const QString& copy) {
 // the old file: everything in it is already in the copy, and replaying it onto the new file
 // would corrupt it.
 bool replaceWith(const QString& copy, const QString& target) {
-    db::RemoveJournal(copy);
-    if (!db::SyncFile(copy) || !db::RenameOver(copy, target)) return false;
-    db::RemoveJournal(target);
-    return true;
+    if (!db::RemoveJournal(copy) || !db::SyncFile(copy) || !db::RenameOver(copy, target))
+        return false;
+    return db::RemoveJournal(target);
 }
 
 Compacted compactFile(const QString& path) {
     const QString copy = compactedPath(path);
     Compacted done = writeCheckedCopy(path, copy);
     if (done == Compacted::Done && !replaceWith(copy, path)) done = Compacted::Failed;
-    if (done != Compacted::Done) db::RemoveWithJournal(copy);
+    // A copy that cannot be removed is refused by the next run (see Exec最適化); a copy whose
+    // journal stayed would have it replayed onto the next copy of that name.
+    if (done != Compacted::Done) (void)db::RemoveWithJournal(copy);
     return done;
 }
 
@@ -81,7 +82,7 @@ void tellNoRoom(Context& ctx, qint64 needed) {
 
 }  // namespace
 
-bool Exec最適化(Context& ctx, const std::function<void()>& redraw) {
+Told Exec最適化(Context& ctx, const std::function<void()>& redraw) {
     const QString other = QStringLiteral("その他");
     if (!QFileInfo::exists(ctx.paths.DataDbPath)) {
         ShowMsg(ctx, other, QStringLiteral("メッセージ"), QString::fromUtf16(kNoData));
@@ -111,12 +112,12 @@ bool Exec最適化(Context& ctx, const std::function<void()>& redraw) {
     ctx.closeDatabases();
     if (redraw) redraw();
 
-    // A copy left by an interrupted run is never taken for this run's.
-    db::RemoveWithJournal(compactedPath(ctx.paths.DataDbPath));
-    db::RemoveWithJournal(compactedPath(ctx.paths.WorkDbPath));
-
-    Compacted done = compactFile(ctx.paths.DataDbPath);
-    if (workExists) {
+    // A copy left by an interrupted run is never taken for this run's; one that cannot be
+    // removed stops the run before anything is written.
+    const bool cleared = db::RemoveWithJournal(compactedPath(ctx.paths.DataDbPath)) &&
+                         db::RemoveWithJournal(compactedPath(ctx.paths.WorkDbPath));
+    Compacted done = cleared ? compactFile(ctx.paths.DataDbPath) : Compacted::Failed;
+    if (workExists && cleared) {
         const Compacted work = compactFile(ctx.paths.WorkDbPath);
         if (done == Compacted::Done) done = work;
     }

@@ -27,7 +27,7 @@ struct DataFileVerdict {
     QString folder;     // NoRoom: the folder that lacked room
     qint64 needed = 0;  // NoRoom: the bytes wanted there, 0 when not known
     QString journal;    // ForeignJournal: the journal file
-    bool usable() const { return state == DataFileState::Usable; }
+    [[nodiscard]] bool usable() const { return state == DataFileState::Usable; }
 };
 
 // Checks an open connection. The quick check reads the schema, the settings row and the

@@ -54,8 +54,9 @@ void SaveDataFileToHdd(core::Context& ctx) {
 
     const QString snapshot = ctx.paths.DataFolder + QStringLiteral("rivodata2K.snapshot");
     const Snapshot taken = TakeDataSnapshot(ctx.paths.DataDbPath, snapshot);
+    // The snapshot is a scratch copy; one left behind is removed before the next is taken.
     if (taken != Snapshot::Taken) {
-        db::RemoveWithJournal(snapshot);
+        (void)db::RemoveWithJournal(snapshot);
         if (taken == Snapshot::Damaged)
             return tell(ctx, QStringLiteral("データファイル %1 が壊れているため、コピーできません。"
                                             "保存先のファイルは変更されていません。")
@@ -67,7 +68,7 @@ void SaveDataFileToHdd(core::Context& ctx) {
     }
     const qint64 size = QFileInfo(snapshot).size();
     const auto copied = shell::CopyFileWithProgress(ctx.dialogs, snapshot, chosen);
-    db::RemoveWithJournal(snapshot);
+    (void)db::RemoveWithJournal(snapshot);
     if (copied == shell::CopyResult::Copied)
         core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("コピー完了"),
                       chosen + QStringLiteral(" に"));
@@ -77,30 +78,40 @@ void SaveDataFileToHdd(core::Context& ctx) {
         tell(ctx, kNotCopied);
 }
 
-void ReadDataFileFromHdd(core::Context& ctx) {
+bool ReadDataFileFromHdd(core::Context& ctx) {
     auto info = dialogInfo(QStringLiteral("ファイルの読込..."));
-    if (!ctx.dialogs || !ctx.dialogs->openFile(info)) return;
+    if (!ctx.dialogs || !ctx.dialogs->openFile(info)) return false;
     const QString chosen = info.FilePath;
-    if (isDataFile(ctx, chosen)) return tell(ctx, kOntoItself);
+    if (isDataFile(ctx, chosen)) {
+        tell(ctx, kOntoItself);
+        return false;
+    }
     // The data file is always there, so the replace question always comes.
-    if (!ctx.dialogs->confirmReplace(ctx.paths.DataDbPath)) return;
+    if (!ctx.dialogs->confirmReplace(ctx.paths.DataDbPath)) return false;
 
     const QString incoming = ctx.paths.DataFolder + QString::fromUtf16(core::kIncomingScratchName);
-    db::RemoveWithJournal(incoming);
+    if (!db::RemoveWithJournal(incoming)) {
+        tell(ctx, kNotLoaded);
+        return false;
+    }
     const auto copied = shell::CopyFileWithProgress(ctx.dialogs, chosen, incoming);
+    bool replaced = false;
     if (copied == shell::CopyResult::Copied) {
-        const ReplaceOutcome replaced = ReplaceDataFile(ctx, incoming);
-        if (replaced.result == ReplaceOutcome::Replaced)
+        const ReplaceOutcome outcome = ReplaceDataFile(ctx, incoming);
+        replaced = outcome.result == ReplaceOutcome::Replaced;
+        if (replaced)
             core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("読込み完了"),
                           ctx.paths.DataDbPath + QStringLiteral(" に"));
         else
-            tell(ctx, ReplaceFailureText(ctx, replaced, QString::fromUtf16(kNotLoaded)));
+            tell(ctx, ReplaceFailureText(ctx, outcome, QString::fromUtf16(kNotLoaded)));
     } else if (copied == shell::CopyResult::NoRoom) {
         tell(ctx, LoadNoRoomText(ctx, QFileInfo(chosen).size()));
     } else if (copied != shell::CopyResult::Stopped) {
         tell(ctx, kNotLoaded);
     }
-    db::RemoveWithJournal(incoming);
+    // A scratch copy left behind is removed by the next load, before it copies.
+    (void)db::RemoveWithJournal(incoming);
+    return replaced;
 }
 
 }  // namespace rivo::maintenance

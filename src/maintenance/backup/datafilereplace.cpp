@@ -38,7 +38,8 @@ ReplaceOutcome outcome(ReplaceOutcome::Result result) {
 }  // namespace
 
 Snapshot TakeDataSnapshot(const QString& dataDbPath, const QString& target) {
-    db::RemoveWithJournal(target);
+    // A file or journal of that name that stays would be taken for, or replayed onto, the copy.
+    if (!db::RemoveWithJournal(target)) return Snapshot::Failed;
     // Read only: the program's own connection keeps the file and its journal index open.
     db::Database source;
     if (!source.openReadOnly(dataDbPath))
@@ -70,7 +71,7 @@ ReplaceOutcome ReplaceDataFile(core::Context& ctx, const QString& newFile) {
 
     const QString current = ctx.paths.DataDbPath;
     const QString setAside = core::SetAsidePath(current);
-    db::RemoveWithJournal(setAside);
+    if (!db::RemoveWithJournal(setAside)) return outcome(ReplaceOutcome::Failed);
     ctx.closeDatabases();
     // The old file keeps its name until the new one takes it in a single rename; the second
     // name only serves to go back should the new file not open here.
@@ -80,21 +81,23 @@ ReplaceOutcome ReplaceDataFile(core::Context& ctx, const QString& newFile) {
         return outcome(full ? ReplaceOutcome::NoRoom : ReplaceOutcome::Failed);
     }
     if (!db::RenameOver(newFile, current)) {
-        db::RemoveFile(setAside);
+        // A second name left behind is removed by the next replace, before it takes one.
+        (void)db::RemoveFile(setAside);
         ctx.openDatabases();
         return outcome(ReplaceOutcome::Failed);
     }
     if (!reopenedUsable(ctx)) {
         const bool full = ctx.DataDb.lastFailureLackedRoom() || ctx.WorkDb.lastFailureLackedRoom();
         ctx.closeDatabases();
-        db::RemoveJournal(current);
-        db::RenameOver(setAside, current);
+        // Where the old file cannot be put back, it stays beside under its second name.
+        if (db::RemoveJournal(current)) (void)db::RenameOver(setAside, current);
         ctx.openDatabases();
         return outcome(full ? ReplaceOutcome::NoRoom : ReplaceOutcome::Failed);
     }
     core::CreateNewTable(ctx);
     core::LoadJisyaInfo(ctx);
-    db::RemoveFile(setAside);
+    // The new file is in place; a second name left behind goes at the next replace.
+    (void)db::RemoveFile(setAside);
     return outcome(ReplaceOutcome::Replaced);
 }
 

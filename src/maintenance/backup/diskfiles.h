@@ -20,6 +20,6 @@ struct PreparedSet {
 [[nodiscard]] PreparedSet PrepareSetFiles(const QString& folder);
 // Deletes from the root of `folder` every file of a backup set except those in `keep`
 // (absolute paths); other files and folders stay. False when one could not be deleted.
-bool ClearSetFiles(const QString& folder, const QSet<QString>& keep);
+[[nodiscard]] bool ClearSetFiles(const QString& folder, const QSet<QString>& keep);
 
 }  // namespace rivo::maintenance

@@ -39,7 +39,8 @@ bool CreateLzhFile(core::Context& ctx, const QString& folder, const QString& dat
     else
         made = archive::LhaWriter::create(snapshot, dataFileName, archive);
     if (made.noRoom) made.summary = BackupNoRoomText(folder, made.needed);
-    db::RemoveWithJournal(snapshot);
+    // Scratch copies: one left behind is removed again before the next is made.
+    (void)db::RemoveWithJournal(snapshot);
     core::ShowArchiverBox(
         ctx, made.ok ? QStringLiteral("[書庫ファイル ＯＫ]\r\n") + made.summary
                      : QStringLiteral("[書庫ファイル　作成エラー]\r\n") + made.summary);
@@ -51,7 +52,7 @@ bool DefrostOrm(core::Context& ctx, const QString& folder, const QString& dataFi
     const QString archive = FindInFolder(folder, archiveName);
     if (archive.isEmpty()) return false;
     const QString unpacked = folder + QString::fromUtf16(core::kRestoreScratchName);
-    db::RemoveWithJournal(unpacked);
+    (void)db::RemoveWithJournal(unpacked);
     // What a damaged archive unpacks stops at the room left: it never fills the data's disk.
     auto result =
         archive::LhaReader::extract(archive, dataFileName, unpacked, disk::RoomIn(folder), shownAs);
@@ -67,7 +68,7 @@ bool DefrostOrm(core::Context& ctx, const QString& folder, const QString& dataFi
             core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
                           ReplaceFailureText(ctx, outcome, QString::fromUtf16(kUnusable)));
     }
-    db::RemoveWithJournal(unpacked);
+    (void)db::RemoveWithJournal(unpacked);
     return replaced;
 }
 
