@@ -8,6 +8,7 @@
 #include "../layouts/formsetup.h"
 #include "calendar/calendardays.h"
 #include "core/counters.h"
+#include "core/messages/showmsg.h"
 #include "layouts/frame/printcontext.h"
 #include "platform/db/query.h"
 #include "platform/report/pdfwriter.h"
@@ -302,6 +303,45 @@ TEST_F(CalendarSlipPrint, print_table_is_the_grid_padded_to_five_rows) {
         EXPECT_EQ(firstDays.value(0).toInt(), 12);
         EXPECT_TRUE(firstDays.value(3).isNull());
         EXPECT_TRUE(firstDays.value(4).isNull());
+    }
+}
+
+// The print table cannot be rewritten (a full disk; a trigger stands in for it): the earlier
+// print's rows would print under this slip, so nothing prints or previews and the operator
+// is told.
+TEST_F(CalendarSlipPrint, a_print_table_that_cannot_be_rewritten_prints_nothing) {
+    preview();
+    ASSERT_TRUE(t->WorkDb.exec(u("UPDATE \"w売伝カレンダ明細\" SET \"商品名\" = 'チーズ'")));
+    const struct {
+        const char* name;
+        const char* refused;
+    } statements[] = {{"emptying", "DELETE"}, {"filling", "INSERT"}};
+    for (const auto& s : statements) {
+        for (const CalendarPrintMode mode :
+             {CalendarPrintMode::Print, CalendarPrintMode::Preview}) {
+            SCOPED_TRACE(std::string(s.name) + (mode == CalendarPrintMode::Print ? " print" : ""));
+            t.messages().shown.clear();
+            ASSERT_TRUE(t->WorkDb.exec(u("CREATE TRIGGER \"full\" BEFORE %1 ON "
+                                         "\"wカレンダ伝票明細印刷\" BEGIN SELECT "
+                                         "RAISE(ABORT, 'disk full'); END")
+                                           .arg(u(s.refused))));
+            report::RecordingPrintTarget target;
+            EXPECT_TRUE(
+                calendarslip::Execカレンダ伝票印刷(t.ctx(), print, target, view.slip(), mode))
+                << "no cancel: a batch goes on";
+            ASSERT_TRUE(t->WorkDb.exec(u("DROP TRIGGER \"full\"")));
+            EXPECT_TRUE(target.printed.isEmpty());
+            EXPECT_TRUE(target.previews.isEmpty());
+            EXPECT_EQ(target.dialogsShown, 0);
+            ASSERT_EQ(t.messages().shown.size(), 1);
+            EXPECT_EQ(t.messages().shown[0].text, QString::fromUtf16(core::kPrintDataFailedText));
+            EXPECT_EQ(t->WorkDb
+                          .scalar(u("SELECT COUNT(*) FROM \"wカレンダ伝票明細印刷\" WHERE "
+                                    "\"商品名\" = '牛乳'"))
+                          ->toInt(),
+                      1)
+                << "the earlier print's rows stay as they were";
+        }
     }
 }
 
