@@ -396,6 +396,18 @@ TEST_F(CalendarSlipPrint, printer_dialog_and_cancel) {
     EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), u("Get"), QString()), before);
 }
 
+// The queue refuses the job (a print target that fails): the print says so and answers false,
+// so a batch ends there.
+TEST_F(CalendarSlipPrint, a_print_the_system_refuses_is_told) {
+    report::RecordingPrintTarget target;
+    target.refusing = true;
+    EXPECT_FALSE(calendarslip::Execカレンダ伝票印刷(t.ctx(), print, target, view.slip(),
+                                                    CalendarPrintMode::Print));
+    EXPECT_EQ(target.refusedJobs, 1);
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(t.messages().shown[0].text, QString::fromUtf16(core::kPrintFailedText));
+}
+
 // The sheet as a PDF: both titles and the stub read back in place. RIVO_KEEP_PDF keeps it.
 TEST_F(CalendarSlipPrint, pdf_reads_back) {
     QTemporaryDir dir;
