@@ -74,18 +74,22 @@ protected:
         settle();
     }
     QVariant cell(int row, int col) { return grid()->value(row, col); }
+    // The day's slip: a payment of 10,000 and a discount of 500 from 田中.
+    void registerTheDay() {
+        test::setLines(
+            t.ctx(),
+            {test::paymentLine(QStringLiteral("田中"), 10000, QStringLiteral("現金")),
+             test::paymentLine(QStringLiteral("田中"), 500, QStringLiteral("入金値引き"), true)});
+        ASSERT_EQ(payments::Entry入金伝票(t.ctx(), kDay, QStringLiteral("04/05/06")),
+                  PostOutcome::Posted);
+    }
 
     ScriptedCustomerLookup lookups;
     Nden* screen = nullptr;
 };
 
 TEST_F(NdenTest, leaving_the_date_box_loads_the_day_and_f5_registers_it) {
-    test::setLines(
-        t.ctx(),
-        {test::paymentLine(QStringLiteral("田中"), 10000, QStringLiteral("現金")),
-         test::paymentLine(QStringLiteral("田中"), 500, QStringLiteral("入金値引き"), true)});
-    ASSERT_EQ(payments::Entry入金伝票(t.ctx(), kDay, QStringLiteral("04/05/06")),
-              PostOutcome::Posted);
+    registerTheDay();
     t.messages().shown.clear();
 
     Nden& w = open();
@@ -111,12 +115,7 @@ TEST_F(NdenTest, leaving_the_date_box_loads_the_day_and_f5_registers_it) {
 // The work file refuses the day's lines (a full disk; a trigger stands in for it): the day
 // shows no payments though it holds two, and registering it would replace them.
 TEST_F(NdenTest, a_day_whose_read_failed_is_told_and_not_registered) {
-    test::setLines(
-        t.ctx(),
-        {test::paymentLine(QStringLiteral("田中"), 10000, QStringLiteral("現金")),
-         test::paymentLine(QStringLiteral("田中"), 500, QStringLiteral("入金値引き"), true)});
-    ASSERT_EQ(payments::Entry入金伝票(t.ctx(), kDay, QStringLiteral("04/05/06")),
-              PostOutcome::Posted);
+    registerTheDay();
     Nden& w = open();
     t.messages().shown.clear();
     ASSERT_TRUE(
