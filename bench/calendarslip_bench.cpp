@@ -68,8 +68,11 @@ public:
     void showBusy(const QString&) override {}
     void hideBusy() override {}
     void focus(const QString&) override {}
+    std::optional<qint64> readBackNumber() const override { return m_readBack; }
+    void setReadBackNumber(std::optional<qint64> number) override { m_readBack = number; }
 
     calendarslip::CalendarSlip m_slip;
+    std::optional<qint64> m_readBack;
 
 private:
     core::Context& m_ctx;

@@ -294,9 +294,11 @@ std::unique_ptr<core::Context> LedgerDataset::contextOnCopy(const QString& cache
     const QString source = ensure(cacheFolder);
     if (source.isEmpty()) std::abort();
     const QString folder = parent + QStringLiteral("/販売 Rivo");
-    QDir().mkpath(folder + QStringLiteral("/data"));
-    QFile::copy(source, folder + QStringLiteral("/data/RivoData2K.mdb"));
-    return std::make_unique<core::Context>(folder);
+    const QString data = parent + QStringLiteral("/店 データ");
+    QDir().mkpath(folder);
+    QDir().mkpath(data);
+    QFile::copy(source, data + QStringLiteral("/RivoData2K.mdb"));
+    return std::make_unique<core::Context>(folder, data);
 }
 
 std::unique_ptr<core::Context> LedgerDataset::openedOnCopy(const QString& cacheFolder,

@@ -92,8 +92,10 @@ World& world() {
         auto* w = new World;
         w->oldPath = oldFile();
         const QString folder = w->dir.path() + QStringLiteral("/販売 Rivo");
-        QDir().mkpath(folder + QStringLiteral("/data"));
-        w->ctx = std::make_unique<core::Context>(folder);
+        const QString data = w->dir.path() + QStringLiteral("/店 データ");
+        QDir().mkpath(folder);
+        QDir().mkpath(data);
+        w->ctx = std::make_unique<core::Context>(folder, data);
         w->ctx->openDatabases();
         w->old = legacy::open(w->oldPath);
         if (!w->old) std::abort();

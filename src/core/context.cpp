@@ -4,7 +4,8 @@
 
 namespace rivo::core {
 
-Context::Context(const QString& programFolder) : paths(AppPaths::forProgramFolder(programFolder)) {}
+Context::Context(const QString& programFolder, const QString& dataFolder)
+    : paths(AppPaths::forFolders(programFolder, dataFolder)) {}
 
 void Context::openDatabases() {
     // What cannot be made or opened stays closed, and each connection says so (isOpen): the

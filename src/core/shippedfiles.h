@@ -18,15 +18,17 @@ struct AppPaths;
 // that only needs the file stays quick.
 [[nodiscard]] bool createPostalDatabase(const QString& path, const QString& postalRows = {});
 
-// The data and work files a start needs to work and save: the data folder and whichever of
-// the two is missing. The postal dictionary is left alone: it is only read, and a missing
-// one is reported by the postal look-up rather than replaced by an empty one.
+// The files a start needs, each only where it is missing: the data folder, and the data,
+// work and postal files copied from the program's templates (CopyTemplate). Without a
+// template the data and work files are made from the schema (a program or test run outside
+// its install); the postal dictionary is only read and is never made up empty: a missing one
+// is reported by the postal look-up. Existing files are never touched.
 [[nodiscard]] bool createMissingDatabases(const AppPaths& paths);
 
-// The installer's lay-out: the data folder and every shipped file that is missing, the
-// postal dictionary included; existing files are never touched. False when a missing file
-// could not be made.
-[[nodiscard]] bool layOutMissingFiles(const AppPaths& paths, const QString& postalRows = {});
+// What the build lays out beside the program: every shipped file in `folder` (the template
+// folder, which must not hold them yet), made read-only. The program copies them into a
+// shop's data folder; the build never writes one. False when a file could not be made.
+[[nodiscard]] bool layOutTemplates(const QString& folder, const QString& postalRows = {});
 
 // The shipped schema text of "data", "work" or "postal".
 QString schemaText(const QString& name);

@@ -30,6 +30,9 @@ enum class BulkDeletion {
     CustomersAndSlips,  // cmd一括削除6
     Everything,         // cmd一括削除7, with the settings reset
 };
+// True for the deletions that clear every slip, so that the slip-number counter starts again.
+bool ClearsSlips(BulkDeletion which);
+
 // `started` is called once the operator has confirmed, as the deleting begins.
 StepOutcome RunBulkDeletion(core::Context& ctx, BulkDeletion which,
                             const std::function<void()>& started = {});

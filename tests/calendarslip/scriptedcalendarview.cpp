@@ -36,6 +36,7 @@ void ScriptedCalendarView::clearCalendar(bool propose) {
     ASSERT_TRUE(Clearカレンダ明細(m_ctx.WorkDb));
     setDays(CalendarMonthOf(m_ctx.today()));
     numberRed = false;
+    readBack.reset();
 }
 
 void ScriptedCalendarView::setDays(const core::BillingPeriod& period) {

@@ -85,7 +85,9 @@ TEST_F(PreviousVersionTest, a_missing_file_or_one_that_is_no_database_is_told_an
     m_view.stepText = [&](const QString& s) { label.append(s); };
     const auto before = everything();
     EXPECT_EQ(runPrev(qs(u"/none")), ConversionOutcome::NoFile);
-    EXPECT_EQ(told(), QStringList{qs(u"Access97のデータは見つかりませんでした。")});
+    EXPECT_EQ(told(),
+              QStringList{qs(u"Access97のデータは見つかりませんでした。\n探したファイル: ") +
+                          m_dir.path() + qs(u"/none/RivoData.mdb")});
     EXPECT_EQ(conversion::ExecChg97to2000(t.ctx(), qs(u"")), ConversionOutcome::NoFile);
 
     QFile text(m_dir.filePath(QStringLiteral("RivoData.mdb")));
@@ -427,6 +429,33 @@ TEST_F(PreviousVersionTest, a_target_with_rows_here_is_walked_from_its_earliest_
     runPrev();
     EXPECT_EQ(rows(qs(u"顧客元帳"), qs(u"\"残高\""), qs(u"\"日付\"")),
               (QList<QVariantList>{{1000}, {600}, {900}}));
+}
+
+// The old program taxed a sales line whose 非課税 was empty (its period row shows it): the line
+// comes over as taxable, so the period row still matches its lines; other rows keep their flag.
+TEST_F(PreviousVersionTest, a_sales_line_with_an_empty_exempt_flag_comes_over_taxable) {
+    const QStringList f = kLedgerKey + QStringList{qs(u"金額"),   qs(u"残高"),   qs(u"非課税"),
+                                                   qs(u"税区分"), qs(u"税処理"), qs(u"商品名")};
+    const QString outer = qs(u"外税"), perInvoice = qs(u"請求書"), rice = qs(u"米");
+    prev().row(qs(u"顧客元帳"), f,
+               {qs(u"山田"), qs(u""), qs(u"2003-04-10 09:00:00"), 3, 1, 1, 2000, 2000, null(),
+                outer, perInvoice, rice});
+    prev().row(qs(u"顧客元帳"), f,
+               {qs(u"山田"), qs(u""), qs(u"2003-04-12 09:00:00"), 4, 1, 1, 2000, 4000, false, outer,
+                perInvoice, rice});
+    prev().row(qs(u"顧客元帳"), f,
+               {qs(u"山田"), qs(u""), qs(u"2003-04-14 09:00:00"), 5, 1, 1, 500, 4500, true, outer,
+                perInvoice, rice});
+    prev().row(qs(u"顧客元帳"), f,
+               {qs(u"山田"), qs(u""), qs(u"2003-04-30 23:59:50"), null(), 15, 1, 200, 4700, null(),
+                outer, perInvoice, qs(u"　消費税")});
+    for (int slip : {3, 4, 5})
+        prev().row(qs(u"顧客元帳ヘッダ"), {qs(u"伝票番号"), qs(u"名称"), qs(u"入力伝票")},
+                   {slip, qs(u"山田"), qs(u"U")});
+    runPrev();
+    EXPECT_EQ(rows(qs(u"顧客元帳"), qs(u"\"伝票区分\", \"非課税\""), qs(u"\"日付\"")),
+              (QList<QVariantList>{{1, 0}, {1, 0}, {1, 1}, {15, null()}}));
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }
 
 // The ledger is read a few thousand rows at a time: rows the file holds out of order come over

@@ -185,6 +185,33 @@ TEST_F(UriageListTest, the_read_button_checks_the_period_and_clear_empties_every
     EXPECT_EQ(w.SelEnt->cmb売上一覧用紙->text(), s(u"A4白紙"));
 }
 
+// The printed totals add up to the printed balance: the payments printed hold the period's
+// payment discount, which has no figure of its own on the list.
+TEST_F(UriageListTest, the_printed_payments_hold_the_discount_so_the_header_adds_up) {
+    add({.customer = s(u"本店"),
+         .at = at(5, 3, 23, 59, 59),
+         .slip = 9999999,
+         .kind = 23,
+         .line = 2,
+         .product = s(u"値引"),
+         .paid = 30});
+    walkAll();
+    UriageList& w = openFromMenu();
+    w.cmb顧客名->setText(s(u"本店"));
+    w.cmd読込->click();
+    ASSERT_EQ(w.txt入金値引->value(), Money::fromYen(30));
+    w.cmd印刷->click();
+    w.SelEnt->cmd売上一覧印刷[1]->click();
+    ASSERT_EQ(target.previews.size(), 1);
+    const report::Page& page = target.previews[0].page(0);
+    const auto printed = [&](const char* name) {
+        return Money::parse(page.textOf(QString::fromUtf8(name))).value_or(Money::max());
+    };
+    EXPECT_EQ(printed("txt入金計"), Money::fromYen(230));
+    EXPECT_EQ(printed("txt繰越") + printed("txt売上計") + printed("txt税計") - printed("txt入金計"),
+              printed("txt残高計"));
+}
+
 // F6 opens the invoice panel with its defaults; for B-650 the receipt frame proposes the
 // counter's next number, each opening again, without raising it.
 TEST_F(UriageListTest, f6_opens_the_invoice_panel_and_the_receipt_frame_of_b650) {

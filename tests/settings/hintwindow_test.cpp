@@ -186,3 +186,30 @@ TEST(HintWindow, main_menu_hint_is_shipped_and_the_memo_is_a_pair_of_its_own) {
     EXPECT_EQ(h.stored(QStringLiteral("Contents"), QStringLiteral("メモ")).toString(),
               QStringLiteral("牛乳 10本 追加"));
 }
+
+// Every hint button of the program opens on a text of its own, never the bare "Contents".
+TEST(HintWindow, every_screens_hint_button_opens_on_its_shipped_text) {
+    Hints h;
+    const std::pair<const char16_t*, const char16_t*> pairs[] = {
+        {u"MainMenu", u"cmdHint"},   {u"CalInput", u"cmdHint"},   {u"syohin", u"cmdHint"},
+        {u"Kokyaku", u"cmdHint"},    {u"CodeMaster", u"cmdHint"}, {u"UriageList", u"cmdHint"},
+        {u"Uden", u"cmdHint"},       {u"Nden", u"cmdHint"},       {u"NyukinList", u"cmdHint"},
+        {u"SeikyuList", u"cmdHint"}, {u"SyohinJuni", u"cmdHint"}, {u"DaysList", u"cmdHint"},
+        {u"MonthList", u"cmdHint"},  {u"SettingInfo", u"SSTab1"}, {u"SetDenpyo", u"cmdHint"},
+        {u"SetDenpyo", u"cmdHint1"}, {u"Hosyu", u"cmdHint1"},     {u"Hosyu", u"cmdHint2"},
+        {u"Hosyu", u"cmdHint3"},     {u"Hosyu", u"cmdHint4"},
+    };
+    for (const auto& [form, button] : pairs) {
+        SCOPED_TRACE(QString::fromUtf16(form).toStdString() + ' ' +
+                     QString::fromUtf16(button).toStdString());
+        h.shell.hint = {QString::fromUtf16(form), QString::fromUtf16(button), QString()};
+        h.shell.showScreen(QStringLiteral("Hint"), false);
+        auto* w = static_cast<HintWindow*>(h.shell.windows.find(QStringLiteral("Hint")));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->formNameLabel()->text(), QString::fromUtf16(form));
+        const QString text = w->contents()->toPlainText();
+        EXPECT_NE(text, QStringLiteral("Contents"));
+        EXPECT_GT(text.size(), 40);
+        h.close(w);
+    }
+}

@@ -74,7 +74,8 @@ TEST(JisyaInfo, postal_code_fills_only_an_empty_address_and_a_missing_dictionary
     Q_EMIT screen->txt郵便番号()->left();
     ASSERT_EQ(f.tc.messages().shown.size(), 1);
     EXPECT_EQ(f.tc.messages().shown[0].text,
-              QStringLiteral("郵便番号辞書がありません。確認してください。"));
+              QStringLiteral("郵便番号辞書（%1）がありません。確認してください。")
+                  .arg(f.tc->paths.PostalDbPath));
     screen->txt住所()->setText(QStringLiteral("手書きの住所"));
     Q_EMIT screen->txt郵便番号()->left();
     EXPECT_EQ(f.tc.messages().shown.size(), 1);

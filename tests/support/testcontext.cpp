@@ -13,7 +13,7 @@ namespace rivo::test {
 TestContext::TestContext(bool open) : m_now(QDate(2026, 12, 17), QTime(10, 0, 0)) {
     m_folder = m_dir.path() + QStringLiteral("/販売 Rivo");
     QDir().mkpath(m_folder);
-    m_ctx = std::make_unique<core::Context>(m_folder);
+    m_ctx = std::make_unique<core::Context>(m_folder, m_dir.path() + QStringLiteral("/店 データ"));
     m_ctx->clock = [this] { return m_now; };
     m_ctx->messages = &m_messages;
     m_ctx->dialogs = &m_dialogs;

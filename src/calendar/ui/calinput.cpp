@@ -12,6 +12,7 @@
 #include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "core/ui/registerchoicepanel.h"
+#include "core/ui/slipnumberproposal.h"
 #include "layouts/frame/printcontext.h"
 #include "masters/productnames.h"
 #include "masters/ui/productdetailpanel.h"
@@ -46,6 +47,7 @@ CalInput::CalInput(core::AppShell& shell, lookup::Lookups& lookups)
     buildButtons();
     buildGrid();
     buildPanels();
+    m_proposal = std::make_unique<core::SlipNumberProposal>(m_ctx, *txt伝票番号);
     for (widgets::DateBox* box : {txt日付, txt入金日付, Dt領収証日付, txt開始, txt終了})
         box->setTodaySource([this] { return m_ctx.today(); });
     wireEvents();
@@ -76,6 +78,19 @@ void CalInput::activated() {
     const QString handed = std::exchange(m_ctx.handover.HandoverSlipNo, QString());
     if (handed.isEmpty()) return;
     m_register->loadHandedSlip(handed);
+}
+
+void CalInput::proposeNumber() { m_proposal->propose(); }
+
+void CalInput::setReadBackNumber(std::optional<qint64> number) {
+    m_readBack = number;
+    if (number) m_proposal->forget();
+}
+
+void CalInput::storedSlipsChanged() {
+    m_readBack.reset();
+    // Leaving the box with the new proposal reads nothing, as with the old one.
+    if (m_proposal->renew()) m_shownNumber = txt伝票番号->text();
 }
 
 void CalInput::recordShownNumber() {
@@ -152,9 +167,9 @@ void CalInput::ClearCalendar(bool propose) {
             txtTime->clear();
             for (widgets::NumberBox* box : {txt税抜計, txt税計, txt合計, num数量計})
                 box->clearValue();
+            m_readBack.reset();
             if (propose) {
-                txt伝票番号->setText(
-                    core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), QStringLiteral("Get")));
+                proposeNumber();
                 txt伝票番号->setFocus();
             }
             Read商品名();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QVariant>
+#include <memory>
 
 #include "calendar/calendardays.h"
 #include "calendar/calendarworktable.h"
@@ -19,6 +20,7 @@ class AppShell;
 class Context;
 class ReceiptBlock;
 class RegisterChoicePanel;
+class SlipNumberProposal;
 }  // namespace rivo::core
 namespace rivo::grid {
 class DataGrid;
@@ -112,6 +114,8 @@ public:
     void showBusy(const QString& text) override;
     void hideBusy() override;
     void focus(const QString& control) override;
+    std::optional<qint64> readBackNumber() const override { return m_readBack; }
+    void setReadBackNumber(std::optional<qint64> number) override;
 
     [[nodiscard]] bool numberIsRed() const;
     // The number the screen last proposed or read; leaving the box with it reads nothing.
@@ -119,9 +123,14 @@ public:
     void recordShownNumber();
     // Whether the day rows came from clears and reads that succeeded (registration needs it).
     core::RowsRead& rowsRead() { return m_rowsRead; }
+    // The number box takes the counter's next number, as a proposal.
+    void proposeNumber();
 
 protected:
     void activated() override;
+    // A restore or a bulk deletion: the slip read back may no longer be the stored one, and a
+    // proposed number is proposed again from the counter; what was typed stays.
+    void storedSlipsChanged() override;
 
 private:
     void buildHeader();
@@ -163,6 +172,8 @@ private:
     std::optional<QString> m_listedGroup;  // ListedGroup: nullopt is Null
     QString m_shownNumber;
     core::RowsRead m_rowsRead;
+    std::optional<qint64> m_readBack;
+    std::unique_ptr<core::SlipNumberProposal> m_proposal;
     CalInputRegisterPanel* m_register = nullptr;
 
 public:

@@ -207,8 +207,7 @@ void CalInputRegisterPanel::stepNumber(int direction) {
 void CalInputRegisterPanel::numberLeft() {
     CalInput& s = m_screen;
     if (s.txt伝票番号->text().isEmpty()) {
-        s.txt伝票番号->setText(
-            core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), QStringLiteral("Get")));
+        s.proposeNumber();
     } else if (s.txt伝票番号->text() != s.shownNumber()) {
         // Only a changed number is read: reading the same one again would put the stored slip
         // over the operator's unsaved edits.

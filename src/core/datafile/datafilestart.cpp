@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/datafile/datafilecheck.h"
+#include "core/datafile/oldlayout.h"
 #include "core/messages/showmsg.h"
 #include "platform/db/fileplace.h"
 
@@ -80,6 +81,7 @@ QStringList IncomingScratchNames() {
 }
 
 bool OpenDataFilesAtStart(Context& ctx) {
+    if (!TakeOverOldLayout(ctx)) return false;
     if (!recoverMissingDataFile(ctx)) return false;
     QDir().mkpath(ctx.paths.DataFolder);
     DataFileVerdict verdict;

@@ -17,6 +17,7 @@ inline constexpr char16_t kIncomingScratchName[] = u"rivodata2K.incoming";
 QStringList IncomingScratchNames();
 
 // Opens the data and work files at the start of a run, and only a file that can be trusted:
+// 0. A shop still in the old data folder beside the program moves over (TakeOverOldLayout).
 // 1. No data file but a set-aside one (a replace that an older build cut short): it is put
 //    back, and the operator is told.
 // 2. No data file but an unpacked or copied restore file: nothing is made; the operator is

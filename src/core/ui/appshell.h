@@ -46,6 +46,10 @@ public:
     QWidget* showScreen(const QString& name, bool normal = true);
     // Brings the main menu forward.
     void showMainMenu();
+    // Tells every loaded screen that the stored slips and the number counters changed under
+    // it (the data file was restored, or the slips were deleted in bulk): a number it proposed
+    // or a slip it read back may now stand for another slip.
+    void storedSlipsChanged();
 
     Context& ctx;
     widgets::InputMethod& ime;

@@ -50,6 +50,10 @@ protected:
     // Runs each time the screen becomes the active window (shown, brought forward or
     // clicked into); the load steps run once, in the constructor.
     virtual void activated() {}
+    // Runs when the stored slips and number counters changed under the open screen (a
+    // restore, a bulk deletion); see AppShell::storedSlipsChanged.
+    virtual void storedSlipsChanged() {}
+    friend class AppShell;
     [[nodiscard]] bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -401,6 +401,7 @@ void UriageList::printChosen(const QString& paper, bool preview) {
     input.salesTotal = txt売上計->text();
     input.taxTotal = txt税計->text();
     input.paymentTotal = txt入金額->text();
+    input.paymentDiscount = txt入金値引->text();
     input.balance = txt残高->text();
     input.slipCount = txt伝票枚数->text();
     input.printDate = SelEnt->printDate();

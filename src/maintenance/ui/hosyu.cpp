@@ -245,8 +245,10 @@ void Hosyu::cmd一括削除_Click(int index) {
             cmb顧客->setFocus();
     } else if (index == 2) {
         RestoreHints(m_ctx);
-    } else {
-        RunBulkDeletion(m_ctx, buttons[index], started);
+    } else if (RunBulkDeletion(m_ctx, buttons[index], started) == StepOutcome::Done &&
+               ClearsSlips(buttons[index])) {
+        // The counter starts again from 1: the other open screens' proposals are stale.
+        shell().storedSlipsChanged();
     }
 }
 

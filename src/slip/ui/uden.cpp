@@ -7,10 +7,10 @@
 
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
-#include "core/counters.h"
 #include "core/customerblock.h"
 #include "core/ui/appshell.h"
 #include "core/ui/dialoghelpers.h"
+#include "core/ui/slipnumberproposal.h"
 #include "lookup/common/lookups.h"
 #include "lookup/common/ui/customerblocklookups.h"
 #include "masters/customernames.h"
@@ -80,6 +80,7 @@ Uden::Uden(core::AppShell& shell, lookup::Lookups& lookups)
     buildButtons();
     buildLines();
     buildPanels();
+    m_proposal = std::make_unique<core::SlipNumberProposal>(m_ctx, *txt伝票番号);
     for (widgets::DateBox* box : {txt日付, txt入金日付, Dt領収証日付})
         box->setTodaySource([this] { return m_ctx.today(); });
     wireEvents();
@@ -111,8 +112,7 @@ void Uden::load() {
     Forminit();
     if (m_ctx.handover.HandoverSlipNo.isEmpty()) {
         Clear売上伝票(true);
-        txt伝票番号->setText(
-            core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), QStringLiteral("Get")));
+        proposeNextNumber();
         txt伝票番号->setFocus();
     }
     m_loaded = true;
@@ -273,10 +273,9 @@ void Uden::cmd請求先参照_Click() { lookup::LookUpBlockBillingTarget(m_ctx, 
 
 void Uden::cmd郵便_Click() { lookup::PickBlockPostalAddress(m_ctx, m_lookups, *this); }
 
-void Uden::proposeNextNumber() {
-    txt伝票番号->setText(
-        core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), QStringLiteral("Get")));
-}
+void Uden::proposeNextNumber() { m_proposal->propose(); }
+
+void Uden::storedSlipsChanged() { m_proposal->renew(); }
 
 void Uden::slipNumberEntered() {
     if (txt伝票番号->text().isEmpty())
@@ -309,6 +308,7 @@ void Uden::Read売上伝票() {
             switch (slip::Read売上伝票(m_ctx, slip)) {
                 case ReadOutcome::Read:
                     if (m_rowsRead.note(m_ctx, showSlip(slip))) Calc明細();
+                    m_proposal->forget();
                     break;
                 case ReadOutcome::CalendarSlip:
                     txt伝票番号->setForeColor(kCalendarSlipRed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "core/messages/rowsread.h"
 #include "core/ui/customertabs.h"
@@ -18,6 +19,7 @@ class QPlainTextEdit;
 namespace rivo::core {
 class AppShell;
 class Context;
+class SlipNumberProposal;
 }  // namespace rivo::core
 
 namespace rivo::grid {
@@ -65,6 +67,8 @@ public:
     void Clear売上伝票(bool full);
     // Reads the slip under the number in txt伝票番号 back onto the screen.
     void Read売上伝票();
+    // The number box takes the counter's next number, as a proposal.
+    void proposeNextNumber();
     void DeleteUden();
     void Clear個人情報_売上伝票();
     void AddCmd顧客名();
@@ -95,6 +99,8 @@ protected:
     // Each time the window becomes the active one: the first page, and a handed-over slip.
     void activated() override;
     [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
+    // A restore or a bulk deletion: a proposed number is proposed again from the counter.
+    void storedSlipsChanged() override;
 
 private:
     void buildHeader();
@@ -113,7 +119,6 @@ private:
     void dateLeft();
     void paymentDateLeft();
     void postalCodeLeft();
-    void proposeNextNumber();
     // Shows the tab page that holds `target` (when it is on one) and focuses it.
     void focusTo(QWidget* target);
     void headerKey(QObject* watched, int key);
@@ -122,6 +127,7 @@ private:
     core::RowsRead m_rowsRead;
     lookup::Lookups& m_lookups;
     bool m_loaded = false;
+    std::unique_ptr<core::SlipNumberProposal> m_proposal;
 
 public:
     // The controls, named as the layout names them (each is also the widget's objectName);

@@ -1,7 +1,6 @@
 #include "slip/ui/udenregisterpanel.h"
 
 #include "core/context.h"
-#include "core/counters.h"
 #include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "core/ui/busymessages.h"
@@ -161,8 +160,7 @@ void UdenRegisterPanel::Entry売上伝票() {
     // Refused or rolled back: its message is shown and the slip stays for another try.
     if (outcome != RegisterOutcome::Registered) return;
     s.Clear売上伝票(true);
-    s.txt伝票番号->setText(
-        core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), QStringLiteral("Get")));
+    s.proposeNextNumber();
     s.SSTab1->setCurrentIndex(0);
     s.txt伝票番号->setFocus();
 }

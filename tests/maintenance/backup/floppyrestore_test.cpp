@@ -92,11 +92,7 @@ TEST_F(FloppyRestoreTest, cancel_or_a_wrong_disk_leaves_the_data_and_reloads_the
         QString last;
     } cases[] = {
         {"first prompt", true, {}, 0, kFirstDisk},
-        {"no disk",
-         true,
-         {false},
-         1,
-         QStringLiteral("フロッピーディスクがセットされていません。確認してください。")},
+        {"no disk", true, {false}, 1, noDiskText()},
         {"wrong first disk", false, {}, 1, wrongDisk},
         {"the count",
          true,
