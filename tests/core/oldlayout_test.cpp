@@ -148,8 +148,8 @@ TEST_F(OldLayoutTest, an_old_file_that_fails_the_check_stays_as_it_was_and_nothi
         {"a later version's",
          [](const QString& p) {
              db::Database db;
-             db.open(p);
-             db.exec(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = '99.00'"));
+             ASSERT_TRUE(db.open(p));
+             ASSERT_TRUE(db.exec(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = '99.00'")));
          },
          "99.00"},
     };

@@ -212,8 +212,9 @@ TEST(DateBox, a_short_year_follows_the_boxs_date_style) {
         box->insert(typed);
         f.leave();
         EXPECT_EQ(box->value(), c.expected.isValid() ? std::optional(c.expected) : std::nullopt);
-        if (c.expected.isValid())
+        if (c.expected.isValid()) {
             EXPECT_EQ(box->text(), text::formatDate(c.expected, box->displayPattern()));
+        }
     }
 }
 
