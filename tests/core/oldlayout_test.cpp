@@ -106,7 +106,8 @@ TEST_F(OldLayoutTest, a_move_cut_at_any_file_step_leaves_one_whole_shop) {
             db::SetFileStepHook([&](const char*, const QString&) {
                 if (steps++ == cut) ::_exit(steps);
             });
-            core::TakeOverOldLayout(t.ctx());
+            // Only the steps count here; whether the move finished is checked by the parent.
+            (void)core::TakeOverOldLayout(t.ctx());
             ::_exit(steps < 200 ? steps : 200);
         }
         int status = 0;
@@ -148,8 +149,8 @@ TEST_F(OldLayoutTest, an_old_file_that_fails_the_check_stays_as_it_was_and_nothi
         {"a later version's",
          [](const QString& p) {
              db::Database db;
-             db.open(p);
-             db.exec(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = '99.00'"));
+             ASSERT_TRUE(db.open(p));
+             ASSERT_TRUE(db.exec(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = '99.00'")));
          },
          "99.00"},
     };

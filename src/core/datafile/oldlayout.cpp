@@ -28,9 +28,11 @@ bool sameFolder(const QString& a, const QString& b) {
     return QDir::cleanPath(left.absoluteFilePath()) == QDir::cleanPath(right.absoluteFilePath());
 }
 
+// Best effort: a scratch copy left behind is replaced by the next try, and an old data file
+// that stays is named at every start until it goes.
 void removeWithJournal(const QString& path) {
-    db::RemoveFile(path);
-    db::RemoveJournal(path);
+    (void)db::RemoveFile(path);
+    (void)db::RemoveJournal(path);
 }
 
 bool holdsDataFile(const QString& dataDbPath) {
