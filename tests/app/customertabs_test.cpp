@@ -37,6 +37,7 @@ TEST(CustomerTabs, the_slip_and_the_calendar_take_the_same_values) {
     }
     const QString closing = QStringLiteral("txt締日");
     for (QWidget* screen : {slip, calendar}) {
+        SCOPED_TRACE(screen->objectName().toStdString());
         auto* box = screen->findChild<widgets::NumberBox*>(closing);
         ASSERT_TRUE(box);
         EXPECT_EQ(box->minimum(), Money::fromYen(0));

@@ -97,9 +97,10 @@ TEST(ShowMsg, category_operations_show_the_same_rows_as_routing) {
     for (const auto& [category, op] : ops) {
         for (const Row& row : kRows) {
             if (u(row.category) != u(category)) continue;
+            SCOPED_TRACE(row.name);
             tc.messages().shown.clear();
             op(tc.ctx(), u(row.kind), u("X"));
-            ASSERT_EQ(tc.messages().shown.size(), 1) << row.category << row.kind;
+            ASSERT_EQ(tc.messages().shown.size(), 1);
             EXPECT_EQ(tc.messages().shown.first().text, u(row.message));
         }
     }
