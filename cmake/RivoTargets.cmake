@@ -4,7 +4,8 @@ set(RIVO_SANITIZE "" CACHE STRING
     "Sanitizers to build with, comma-separated (address, undefined) or empty")
 
 function(rivo_target_defaults target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    # An ignored result of a step marked [[nodiscard]] is a dropped failure: the build stops.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror=unused-result)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
     if(RIVO_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=${RIVO_SANITIZE} -fno-omit-frame-pointer)

@@ -52,7 +52,8 @@ TEST_F(ConversionTest, a_missing_file_or_one_that_is_no_database_is_told_and_cha
     text.close();
     EXPECT_EQ(conversion::ConvertOrma(t.ctx(), oldPath()), ConversionOutcome::NotOpened);
     EXPECT_EQ(told(t.messages()),
-              (QStringList{qs(u"指定された場所にデータはありません。"),
+              (QStringList{qs(u"指定された場所にデータはありません。\n探したファイル: ") +
+                               m_dir.filePath(QStringLiteral("none.mdb")),
                            qs(u"指定されたファイルはデータとして読み込めません。")}));
 }
 

@@ -23,7 +23,7 @@ void makeSlots(Context& ctx, const QString& kind, const QVariantList& used = {})
                 "INSERT INTO \"コードマスタ\" (\"kcode\", \"code\", \"sname\") VALUES (?, ?, ?)"),
             {kind, QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')), name}));
     }
-    step.commit();
+    ASSERT_TRUE(step.commit());
 }
 
 QVariant slot(Context& ctx, const QString& kind, const QString& code) {
@@ -166,14 +166,14 @@ TEST(CountUpRemark, adds_new_remarks_and_counts_known_ones) {
         return tc->DataDb.scalar(
             QStringLiteral("SELECT \"Cnt\" FROM \"売伝備考\" WHERE \"sname\" = ?"), {remark});
     };
-    CountUpRemark(tc.ctx(), u("午前着"));
+    EXPECT_TRUE(CountUpRemark(tc.ctx(), u("午前着")));
     EXPECT_EQ(count(u("午前着"))->toInt(), 1);
 
-    tc->DataDb.exec(QStringLiteral("INSERT INTO \"売伝備考\" VALUES (?, 4), (?, NULL)"),
-                    {u("代引"), u("要連絡")});
-    CountUpRemark(tc.ctx(), u("代引"));
-    CountUpRemark(tc.ctx(), u("要連絡"));
-    CountUpRemark(tc.ctx(), u("午前着"));
+    ASSERT_TRUE(tc->DataDb.exec(QStringLiteral("INSERT INTO \"売伝備考\" VALUES (?, 4), (?, NULL)"),
+                                {u("代引"), u("要連絡")}));
+    EXPECT_TRUE(CountUpRemark(tc.ctx(), u("代引")));
+    EXPECT_TRUE(CountUpRemark(tc.ctx(), u("要連絡")));
+    EXPECT_TRUE(CountUpRemark(tc.ctx(), u("午前着")));
     EXPECT_EQ(count(u("代引"))->toInt(), 5);
     EXPECT_FALSE(count(u("要連絡"))->isValid());
     EXPECT_EQ(count(u("午前着"))->toInt(), 2);
@@ -183,8 +183,8 @@ TEST(CountUpRemark, adds_new_remarks_and_counts_known_ones) {
 TEST(ReadCodeList, lists_values_in_slot_order_without_free_slots) {
     test::TestContext tc;
     makeSlots(tc.ctx(), u("敬称"), {u("様"), QVariant(), u("御中"), u(""), u("様")});
-    tc->DataDb.exec(
-        QStringLiteral("UPDATE \"コードマスタ\" SET \"code\" = '09' WHERE \"code\" = '01'"));
+    ASSERT_TRUE(tc->DataDb.exec(
+        QStringLiteral("UPDATE \"コードマスタ\" SET \"code\" = '09' WHERE \"code\" = '01'")));
     EXPECT_EQ(ReadCodeList(tc->DataDb, u("敬称")),
               (QStringList{u("御中"), u(""), u("様"), u("様")}));
     EXPECT_TRUE(ReadCodeList(tc->DataDb, u("担当")).isEmpty());

@@ -142,7 +142,7 @@ TEST(ShowMsg, failed_steps_are_reported_as_one_off_notices) {
 }
 
 TEST(ShowMsg, a_context_without_a_screen_answers_the_default_button) {
-    Context ctx(QStringLiteral("/nonexistent"));
+    Context ctx(QStringLiteral("/nonexistent"), QStringLiteral("/nonexistent/data"));
     EXPECT_TRUE(ShowMsg(ctx, u("登録"), u("確認"), u("X")));
     EXPECT_FALSE(ShowMsg(ctx, u("削除"), u("伝票確認"), u("X")));
     ctx.messages = nullptr;

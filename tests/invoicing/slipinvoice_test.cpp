@@ -33,13 +33,13 @@ TEST_F(SlipInvoice, first_line_written_carries_the_number_and_date) {
     for (const QString& paper : kPrePrinted) {
         for (const Case& c : cases) {
             SCOPED_TRACE(paper.toStdString() + " " + QString::number(c.rows[0]).toStdString());
-            slip::ClearSlipLines(t->WorkDb);
+            ASSERT_TRUE(slip::ClearSlipLines(t->WorkDb));
             name(c.rows);
             print(paper, c.withDate);
             EXPECT_EQ(printedLines(), c.lines);
         }
     }
-    slip::ClearSlipLines(t->WorkDb);
+    ASSERT_TRUE(slip::ClearSlipLines(t->WorkDb));
     name({1, 3});
     print("A4白紙");
     EXPECT_EQ(printedLines(true),
@@ -112,7 +112,7 @@ TEST_F(SlipInvoice, page_count_and_one_copy_on_the_half_sheet_and_stub_forms) {
         {"B-640", 10, 1}, {"B-640", 11, 2}, {"B-650", 14, 1}, {"B-650", 15, 2}, {"B-650", 0, 1}};
     for (const auto& [paper, lines, pages] : cases) {
         SCOPED_TRACE(std::string(paper) + " " + std::to_string(lines));
-        slip::ClearSlipLines(t->WorkDb);
+        ASSERT_TRUE(slip::ClearSlipLines(t->WorkDb));
         QList<int> rows;
         for (int i = 1; i <= lines; ++i) rows << i;
         name(rows);
@@ -233,8 +233,8 @@ TEST_F(SlipInvoice, b650_registers_a_new_proviso_in_the_first_free_slot) {
     name({1});
     for (const auto& [code, value] :
          {std::pair<const char*, QVariant>{"01", "お品代"}, {"02", QVariant()}, {"03", QVariant()}})
-        t->DataDb.exec("INSERT INTO コードマスタ (kcode, code, sname) VALUES ('但書', ?, ?)",
-                       {code, value});
+        ASSERT_TRUE(t->DataDb.exec(
+            "INSERT INTO コードマスタ (kcode, code, sname) VALUES ('但書', ?, ?)", {code, value}));
     const auto slot = [&](const char* code) {
         return t->DataDb
             .scalar("SELECT sname FROM コードマスタ WHERE kcode = '但書' AND code = ?", {code})

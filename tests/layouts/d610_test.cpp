@@ -361,7 +361,8 @@ TEST_F(D610, laid_out_pages_match_the_golden_dumps) {
 
 TEST_F(D610, preview_and_print_go_through_the_target) {
     print.PrintFormSlot = core::LoadPrintForm(t.ctx(), "D610");
-    t->WorkDb.exec("INSERT INTO w売伝明細印刷 (商品名, 数量, 金額) VALUES ('品', 1, 100)");
+    ASSERT_TRUE(
+        t->WorkDb.exec("INSERT INTO w売伝明細印刷 (商品名, 数量, 金額) VALUES ('品', 1, 100)"));
     print.PageLineCount = 1;
     print.slip.CurrentPage = print.slip.TotalPages = 1;
     report::RecordingPrintTarget target;

@@ -295,7 +295,7 @@ TEST_F(Invoice, bad_input_prints_without_failing) {
         const DrawItem name = page.itemsOf("txt商品名").value(0);
         EXPECT_EQ(name.text.size(), 300) << "clipped to its box when drawn, never cut";
     }
-    t->WorkDb.exec("DROP TABLE \"w請求明細印刷\"");
+    ASSERT_TRUE(t->WorkDb.exec("DROP TABLE \"w請求明細印刷\""));
     const Document doc = print("B610");
     ASSERT_EQ(doc.pageCount(), 1) << "the form without lines";
     EXPECT_EQ(doc.page(0).textOf("txt合計金額"), "9,999,999,999");

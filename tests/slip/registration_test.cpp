@@ -241,7 +241,8 @@ TEST_F(Registration, registering_a_number_again_replaces_it_and_recomputes_the_o
 }
 
 // A slip registered again under a new date, rounding or closing day: the period it leaves is
-// recomputed first, so the new slip's rate, rounding and closing day decide its own period.
+// recomputed first, so the new slip's rounding decides its own period; its lines are taxed at
+// the rate of their date, and a period that already has its row keeps it.
 TEST_F(Registration, the_slip_registered_again_decides_its_invoice_period_tax) {
     struct Case {
         const char* what;
@@ -258,7 +259,9 @@ TEST_F(Registration, the_slip_registered_again_decides_its_invoice_period_tax) {
         {"rounded up instead of down", QDate(2024, 1, 10), QDate(2024, 1, 10), u"切り捨て",
          u"切り上げ", "", "", 1010, QDate(2024, 1, 31), 51},
         {"closing day 20 given up", QDate(2024, 3, 10), QDate(2024, 3, 10), u"切り捨て",
-         u"切り捨て", "20", "", 10000, QDate(2024, 3, 31), 800},
+         u"切り捨て", "20", "", 10000, QDate(2024, 3, 20), 800},
+        {"closing day 20 given up, moved to the next period", QDate(2024, 3, 10),
+         QDate(2024, 3, 25), u"切り捨て", u"切り捨て", "20", "", 10000, QDate(2024, 3, 31), 800},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

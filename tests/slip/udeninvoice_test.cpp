@@ -54,7 +54,7 @@ protected:
     }
     void setForm(const db::FieldValues& values) {
         const db::FieldValues key{{"型番", "B650"}};
-        db::replaceRow(t->DataDb, "印刷フォーム", key, key + values);
+        ASSERT_TRUE(db::replaceRow(t->DataDb, "印刷フォーム", key, key + values));
     }
     void choose(Choice choice) {
         static_cast<widgets::PictureButton*>(screen->invoicePanel->choiceButton(choice))->click();
@@ -167,8 +167,8 @@ TEST_F(UdenInvoiceTest, receipt_date_and_proviso_from_the_slip_and_the_list) {
 
     for (const auto& [code, value] :
          {std::pair<const char*, QVariant>{"01", "お品代"}, {"02", QVariant()}})
-        t->DataDb.exec("INSERT INTO コードマスタ (kcode, code, sname) VALUES ('但書', ?, ?)",
-                       {code, value});
+        ASSERT_TRUE(t->DataDb.exec(
+            "INSERT INTO コードマスタ (kcode, code, sname) VALUES ('但書', ?, ?)", {code, value}));
     w.Read但書();
     w.txt入金日付->setValue(QDate(2024, 5, 18));
     pressF8();

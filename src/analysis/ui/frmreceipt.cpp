@@ -200,7 +200,8 @@ void FrmReceipt::cmd顧客参照_Click() {
 }
 
 void FrmReceipt::cmd閉じる_Click() {
-    ReceiptIssue::storeMarks(m_shell.ctx, cmb領収証記号前->text(), cmb領収証記号後->text());
+    // The marks only propose the next use's: the window closes even when they stay unwritten.
+    (void)ReceiptIssue::storeMarks(m_shell.ctx, cmb領収証記号前->text(), cmb領収証記号後->text());
     close();
 }
 

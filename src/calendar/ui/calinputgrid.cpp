@@ -156,7 +156,11 @@ void CalInput::cmd詳細登録_Click() {
     const masters::ProductDetail d = Cn商品詳細->detail();
     if (d.名称.isEmpty()) return;
     if (!core::ShowMsg(m_ctx, QStringLiteral("登録"), QStringLiteral("確認"), d.名称)) return;
-    masters::Entry商品詳細(m_ctx, d);
+    // A product left unwritten is told; the panel keeps it for another try.
+    if (!masters::Entry商品詳細(m_ctx, d)) {
+        core::ShowRegisterFailed(m_ctx);
+        return;
+    }
     if (!d.単位.isEmpty()) core::AutoEntryCode(m_ctx, QStringLiteral("単位"), d.単位);
     if (!d.商品区分.isEmpty()) core::AutoEntryCode(m_ctx, QStringLiteral("商品区分"), d.商品区分);
     if (Grid明細->row() >= 0) {

@@ -49,7 +49,7 @@ struct Menu {
                             [this](core::AppShell& s) { return new ProbeScreen(s.ctx, &log); });
         menu = new core::MainMenu(shell);
         shell.windows.add(QStringLiteral("MainMenu"), menu);
-        menu->load();
+        EXPECT_TRUE(menu->load());
     }
     ~Menu() {
         if (shell.windows.isLoaded(QStringLiteral("MainMenu"))) menu->close();
@@ -137,8 +137,8 @@ TEST(MainMenu, hint_and_memo_buttons_set_their_context) {
 
 TEST(MainMenu, slip_form_button_reloads_the_settings_as_the_screen_opens) {
     Menu m({QStringLiteral("SetDenpyo")});
-    m.tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = ?"),
-                      {QStringLiteral("新しい名前")});
+    ASSERT_TRUE(m.tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = ?"),
+                                  {QStringLiteral("新しい名前")}));
     m.click(u"cmd伝票設定");
     EXPECT_EQ(m.tc->settings.CompanyName, QStringLiteral("新しい名前"));
 }

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/text/datetext.h"
 #include "platform/widgets/beep.h"
 #include "platform/widgets/datebox.h"
 #include "platform/widgets/inputnotice.h"
@@ -179,6 +180,45 @@ TEST(DateBox, shows_empty_reads_typed_dates_and_refuses_nonsense) {
     box->insert(QString());
     f.leave();
     EXPECT_TRUE(box->isEmpty());
+}
+
+// A year of one or two digits is of this century in a box of Western dates and of the current
+// era in a box of era dates, in every shape the box reads; an era written out still counts.
+TEST(DateBox, a_short_year_follows_the_boxs_date_style) {
+    const struct {
+        const char16_t* pattern;
+        const char16_t* typed;
+        QDate expected;  // invalid: refused
+    } cases[] = {
+        {u"yyyy/mm/dd", u"26/11/16", {2026, 11, 16}},
+        {u"yyyy/mm/dd", u"26年11月16日", {2026, 11, 16}},
+        {u"yyyy/mm/dd", u"26/2/29", {}},  // no era year 26 (2044) stands in for it
+        {u"yy/mm/dd", u"60/01/01", {2060, 1, 1}},
+        {u"yy/mm/dd", u"H31/4/30", {2019, 4, 30}},
+        {u"yy/mm/dd", u"1998/04/01", {1998, 4, 1}},
+        {u"ggg ee年mm月dd日", u"8/11/16", {2026, 11, 16}},
+        {u"ggg ee年mm月dd日", u"26/11/16", {2044, 11, 16}},
+        {u"ggg ee年mm月dd日", u"8年11月16日", {2026, 11, 16}},
+        {u"ggg ee年mm月dd日", u"2026/11/16", {2026, 11, 16}},
+        {u"ggg ee年mm月dd日", u"S60/1/1", {1985, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(QString::fromUtf16(c.pattern).toStdString() + " " + typed.toStdString());
+        Form f;
+        auto* box = f.add(new DateBox);
+        box->setTodaySource([] { return QDate(2026, 5, 20); });
+        box->setEditPattern(QString::fromUtf16(c.pattern));
+        box->setDisplayPattern(QString::fromUtf16(c.pattern));
+        f.show();
+        box->setFocus();
+        box->insert(typed);
+        f.leave();
+        EXPECT_EQ(box->value(), c.expected.isValid() ? std::optional(c.expected) : std::nullopt);
+        if (c.expected.isValid()) {
+            EXPECT_EQ(box->text(), text::formatDate(c.expected, box->displayPattern()));
+        }
+    }
 }
 
 TEST(DateBox, entering_selects_the_whole_date_by_tab_program_or_click) {
