@@ -28,8 +28,7 @@ bool sameFolder(const QString& a, const QString& b) {
     return QDir::cleanPath(left.absoluteFilePath()) == QDir::cleanPath(right.absoluteFilePath());
 }
 
-// Best effort: a scratch copy left behind is replaced by the next try, and an old data file
-// that stays is named at every start until it goes.
+// Best effort: what stays behind makes the next copy over it fail, and the caller sees that.
 void removeWithJournal(const QString& path) {
     (void)db::RemoveFile(path);
     (void)db::RemoveJournal(path);
