@@ -9,6 +9,6 @@ namespace rivo::core {
 // synced, then renamed in one step, so a cut-off copy is never taken for the file. A file
 // already at `path` is never replaced. False, with nothing left behind, when the template
 // cannot be read or the copy not made.
-bool CopyTemplate(const QString& templatePath, const QString& path);
+[[nodiscard]] bool CopyTemplate(const QString& templatePath, const QString& path);
 
 }  // namespace rivo::core

@@ -106,7 +106,8 @@ TEST_F(OldLayoutTest, a_move_cut_at_any_file_step_leaves_one_whole_shop) {
             db::SetFileStepHook([&](const char*, const QString&) {
                 if (steps++ == cut) ::_exit(steps);
             });
-            core::TakeOverOldLayout(t.ctx());
+            // Only the steps count here; whether the move finished is checked by the parent.
+            (void)core::TakeOverOldLayout(t.ctx());
             ::_exit(steps < 200 ? steps : 200);
         }
         int status = 0;

@@ -24,6 +24,6 @@ QString OldLayoutDataFolder(const QString& programFolder);
 // False when the shop could not be moved (the old data file fails the check, or the data
 // folder cannot take it): the operator is told why, nothing is made in the data folder, and
 // the run stops, so that a new empty shop never starts beside the old one.
-bool TakeOverOldLayout(Context& ctx);
+[[nodiscard]] bool TakeOverOldLayout(Context& ctx);
 
 }  // namespace rivo::core
