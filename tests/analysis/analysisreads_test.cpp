@@ -65,9 +65,10 @@ TEST(AnalysisPeriods, month_steps_go_by_the_start_and_days_run_one_month) {
         {{2005, 3, 31}, {2005, 3, 31}, -1, {2005, 2, 1}, {2005, 2, 28}},
     };
     for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << qPrintable(s.start.toString()) << " " << s.direction);
         const core::BillingPeriod p = core::StepPeriod(s.start, s.end, 0, s.direction);
-        EXPECT_EQ(p.start, s.from) << qPrintable(s.start.toString());
-        EXPECT_EQ(p.end, s.to) << qPrintable(s.start.toString());
+        EXPECT_EQ(p.start, s.from);
+        EXPECT_EQ(p.end, s.to);
     }
     struct Days {
         QDate start;
@@ -79,8 +80,9 @@ TEST(AnalysisPeriods, month_steps_go_by_the_start_and_days_run_one_month) {
                 {{2005, 1, 31}, 28, {2005, 2, 27}},
                 {{2005, 10, 31}, 30, {2005, 11, 29}}};
     for (const Days& d : days) {
+        SCOPED_TRACE(qPrintable(d.start.toString()));
         const QList<QDate> list = DailyTotals::periodDays(d.start);
-        EXPECT_EQ(list.size(), d.count) << qPrintable(d.start.toString());
+        EXPECT_EQ(list.size(), d.count);
         EXPECT_EQ(list.value(0), d.start);
         EXPECT_EQ(list.value(list.size() - 1), d.last);
     }

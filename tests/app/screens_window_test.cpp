@@ -160,6 +160,7 @@ TEST_F(ProgramScreensTest, a_screen_opens_centred_then_where_it_was_last_and_alw
     const QPoint inside = area.topLeft() + QPoint(30, 20);
     const QPoint overEdge(area.right() - 200, area.bottom() - 100);
     for (const QPoint& left : {inside, overEdge}) {
+        SCOPED_TRACE(left == inside ? "inside" : "over the edge");
         window->move(left);
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->pos() == left; }));
         closeFromTitleBar(window);

@@ -561,14 +561,14 @@ TEST_F(CalInputTest, typed_day_cells_are_checked_totalled_and_sized) {
     grid()->refresh();
     const int beeps = widgets::beepCount();
     for (const char* refused : {"a", "1.5", "9999999"}) {
+        SCOPED_TRACE(refused);
         widgets::hideInputNotice(grid()->viewport());
         typeCell(0, kFirstDayPos + 1, QString::fromUtf8(refused));
         EXPECT_FALSE(grid()->value(0, kFirstDayPos + 1).isValid() &&
                      !grid()->value(0, kFirstDayPos + 1).toString().isEmpty());
-        EXPECT_EQ(
-            widgets::inputNotice(grid()->viewport()),
-            QStringLiteral("日の欄には -32768 から 32767 までの整数が入ります。前の値のままです。"))
-            << refused;
+        EXPECT_EQ(widgets::inputNotice(grid()->viewport()),
+                  QStringLiteral(
+                      "日の欄には -32768 から 32767 までの整数が入ります。前の値のままです。"));
     }
     EXPECT_EQ(widgets::beepCount(), beeps + 3);
     typeCell(0, kFirstDayPos + 1, QStringLiteral("12"));

@@ -23,6 +23,7 @@ QStringList told(ScriptedMessageSink& sink) {
 TEST_F(ConversionTest, runs_six_steps_for_orm_and_seven_for_orma_then_reports) {
     old().row(qs(u"顧客マスタ"), {qs(u"code"), qs(u"名称")}, {1, qs(u"山田")});
     for (const auto& [p, steps] : {std::pair{Predecessor::Orm, 6}, {Predecessor::Orma, 7}}) {
+        SCOPED_TRACE(p == Predecessor::Orm ? "Orm" : "Orma");
         t.messages().shown.clear();
         QStringList texts;
         bool opened = false;

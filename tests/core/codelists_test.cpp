@@ -58,15 +58,16 @@ TEST(AutoEntryCode, each_kind_follows_its_own_switch) {
         {"備考", &CompanySettings::AutoEntryRemark},
     };
     for (const auto& [kind, setting] : kinds) {
+        SCOPED_TRACE(kind);
         test::TestContext tc;
         makeSlots(tc.ctx(), u(kind));
         setAllSwitches(tc->settings, true);
         tc->settings.*setting = false;
-        EXPECT_FALSE(AutoEntryCode(tc.ctx(), u(kind), u("新値"))) << kind;
-        EXPECT_EQ(filled(tc.ctx(), u(kind)), 0) << kind;
+        EXPECT_FALSE(AutoEntryCode(tc.ctx(), u(kind), u("新値")));
+        EXPECT_EQ(filled(tc.ctx(), u(kind)), 0);
         tc->settings.*setting = true;
-        EXPECT_TRUE(AutoEntryCode(tc.ctx(), u(kind), u("新値"))) << kind;
-        EXPECT_EQ(slot(tc.ctx(), u(kind), u("01")).toString(), u("新値")) << kind;
+        EXPECT_TRUE(AutoEntryCode(tc.ctx(), u(kind), u("新値")));
+        EXPECT_EQ(slot(tc.ctx(), u(kind), u("01")).toString(), u("新値"));
     }
 }
 
@@ -74,8 +75,9 @@ TEST(AutoEntryCode, kinds_without_a_switch_always_register) {
     test::TestContext tc;
     setAllSwitches(tc->settings, false);
     for (const char* kind : {"但書", "入金金種"}) {
+        SCOPED_TRACE(kind);
         makeSlots(tc.ctx(), u(kind));
-        EXPECT_TRUE(AutoEntryCode(tc.ctx(), u(kind), u("お品代として"))) << kind;
+        EXPECT_TRUE(AutoEntryCode(tc.ctx(), u(kind), u("お品代として")));
     }
 }
 
@@ -132,11 +134,12 @@ TEST(AutoEntryCodeInDb, keeps_only_the_switches_of_staff_unit_honorific_and_prod
     } cases[] = {{"担当", false},    {"単位", false},      {"敬称", false}, {"商品区分", false},
                  {"顧客区分", true}, {"グループ名", true}, {"備考", true},  {"入金金種", true}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
         test::TestContext tc;
         setAllSwitches(tc->settings, false);
         makeSlots(tc.ctx(), u(c.kind));
         AutoEntryCodeInDb(tc.ctx(), tc->DataDb, u(c.kind), u("値"));
-        EXPECT_EQ(filled(tc.ctx(), u(c.kind)), c.registered ? 1 : 0) << c.kind;
+        EXPECT_EQ(filled(tc.ctx(), u(c.kind)), c.registered ? 1 : 0);
     }
     test::TestContext tc;
     tc->settings.AutoEntryProductClass = true;

@@ -362,6 +362,7 @@ TEST(DataFileStart, a_set_aside_file_without_a_data_file_is_put_back_not_replace
 
 TEST(DataFileStart, a_restore_file_without_a_data_file_is_told_and_no_empty_shop_is_made) {
     for (const char16_t* name : {core::kRestoreScratchName, core::kIncomingScratchName}) {
+        SCOPED_TRACE(QString::fromUtf16(name).toStdString());
         Shop shop;
         const QString scratch = shop.t->paths.DataFolder + QString::fromUtf16(name);
         ASSERT_TRUE(QFile::rename(shop.data(), scratch));

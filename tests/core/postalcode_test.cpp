@@ -65,8 +65,10 @@ TEST(PostalCode, real_codes_find_their_address_in_the_shipped_dictionary) {
         {u"0000000", u""},
         {u"", u""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(LookupAddress(t.ctx(), q(c.code)), q(c.address)) << q(c.code).toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(q(c.code).toStdString());
+        EXPECT_EQ(LookupAddress(t.ctx(), q(c.code)), q(c.address));
+    }
     EXPECT_TRUE(t.messages().shown.isEmpty());
 }
 

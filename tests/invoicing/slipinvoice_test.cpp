@@ -74,9 +74,10 @@ TEST_F(SlipInvoice, issue_date_today_or_the_slip_date_and_none_undated) {
     // "印刷" with an empty slip date: no issue date on the slip-dated forms, no line date.
     screen.slipDate.reset();
     for (const char* paper : {"B-640", "B-650", "A4白紙"}) {
+        SCOPED_TRACE(paper);
         print(paper, true);
-        EXPECT_FALSE(context.invoice.IssueDate.isValid()) << paper;
-        EXPECT_FALSE(context.invoice.IssueDateA4.isValid()) << paper;
+        EXPECT_FALSE(context.invoice.IssueDate.isValid());
+        EXPECT_FALSE(context.invoice.IssueDateA4.isValid());
     }
     EXPECT_EQ(printedLines(true).value(0).value(1), "");
 }
@@ -156,12 +157,13 @@ TEST_F(SlipInvoice, empty_total_boxes_count_as_zero) {
     screen.total.reset();
     screen.payment.reset();
     for (const char* paper : {"B-610", "B-650", "A4白紙"}) {
+        SCOPED_TRACE(paper);
         context.invoice.SalesTotal = context.invoice.BalanceTotal = Money::fromYen(7);
         print(paper);
-        EXPECT_TRUE(context.invoice.SalesTotal.isZero()) << paper;
-        EXPECT_TRUE(context.invoice.TaxTotal.isZero()) << paper;
-        EXPECT_TRUE(context.invoice.BalanceTotal.isZero()) << paper;
-        EXPECT_TRUE(context.invoice.PaymentTotal.isZero()) << paper;
+        EXPECT_TRUE(context.invoice.SalesTotal.isZero());
+        EXPECT_TRUE(context.invoice.TaxTotal.isZero());
+        EXPECT_TRUE(context.invoice.BalanceTotal.isZero());
+        EXPECT_TRUE(context.invoice.PaymentTotal.isZero());
     }
 }
 

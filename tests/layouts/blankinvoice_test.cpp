@@ -139,11 +139,14 @@ protected:
 TEST_F(TotalInvoice, three_slips_a_sheet_with_their_own_offsets) {
     for (const char* n : {"甲", "乙", "丙", "丁"}) addRow(n, 10000, 3000);
     struct Case {
+        const char* name;
         db::FieldValues form;
         double middle, bottom;  // below the top slip
     };
-    for (const Case& c : {Case{{}, 5610, 11220}, Case{{{"TM2", 100}}, 5710, 11220},
-                          Case{{{"TM", 100}}, 5610, 11220}, Case{{{"TM", 600}}, 5610, 11220}}) {
+    for (const Case& c :
+         {Case{"no offsets", {}, 5610, 11220}, Case{"TM2 100", {{"TM2", 100}}, 5710, 11220},
+          Case{"TM 100", {{"TM", 100}}, 5610, 11220}, Case{"TM 600", {{"TM", 600}}, 5610, 11220}}) {
+        SCOPED_TRACE(c.name);
         setForm("B810", c.form);
         const Document doc = print();
         ASSERT_EQ(doc.pageCount(), 2);

@@ -117,14 +117,15 @@ TEST(InvoiceTax, row_lands_on_the_closing_date_of_the_slip_day) {
         {QDate(2005, 3, 31), 30, QDate(2005, 4, 30)},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.slipDay.toString().toStdString() << " closing " << c.closing);
         TestContext t;
         insertRow(t.ctx(), sale(QDateTime(c.slipDay, QTime(9, 0)), 1000));
         ASSERT_TRUE(Calc消費税(t.ctx(), kTarget, QString(), QDateTime(c.slipDay, QTime(9, 0)),
                                c.closing, RoundingMode::Down));
         const auto rows = invoiceTaxRows(t.ctx());
         ASSERT_EQ(rows.size(), 1);
-        EXPECT_EQ(rows[0].at.date(), c.rowDay)
-            << c.slipDay.toString().toStdString() << " " << c.closing;
+        EXPECT_EQ(rows[0].at.date(), c.rowDay);
         EXPECT_EQ(slip::Get次回締日(c.slipDay, c.closing),
                   c.rowDay.toString(QStringLiteral("yy/MM/dd")));
         EXPECT_TRUE(invoiceTaxRowsMatchPeriods(t.ctx()));
@@ -212,6 +213,7 @@ TEST(InvoiceTax, a_failed_statement_stops_the_tax_step_and_the_walk) {
          0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.fails);
         TestContext t;
         auto& ctx = t.ctx();
         insertRow(ctx, sale(at(2005, 6, 10), 10000));
@@ -228,9 +230,9 @@ TEST(InvoiceTax, a_failed_statement_stops_the_tax_step_and_the_walk) {
         ledger::LedgerRecompute recompute;
         recompute.add({kTarget, QStringLiteral("")}, at(2005, 6, 10), 0,
                       QStringLiteral("切り捨て"));
-        EXPECT_FALSE(recompute.run(ctx)) << c.fails;
-        EXPECT_EQ(invoiceTaxRows(ctx).size(), c.taxRowsLeft) << c.fails;
+        EXPECT_FALSE(recompute.run(ctx));
+        EXPECT_EQ(invoiceTaxRows(ctx).size(), c.taxRowsLeft);
         for (const LedgerRow& r : ledgerRows(ctx, kTarget))
-            EXPECT_FALSE(r.balance.has_value()) << c.fails << ": the walk ran";
+            EXPECT_FALSE(r.balance.has_value()) << "the walk ran";
     }
 }

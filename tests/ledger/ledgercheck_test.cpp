@@ -101,11 +101,12 @@ TEST(LedgerCheck, passes_a_consistent_ledger_and_names_each_fault) {
          headersMatchRows},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
         TestContext t;
         insertConsistentLedger(t.ctx());
-        ASSERT_TRUE(t->DataDb.exec(QString::fromUtf16(c.sql))) << c.fault;
-        EXPECT_FALSE(c.part(t.ctx())) << c.fault;
-        EXPECT_FALSE(ledgerConsistent(t.ctx())) << c.fault;
+        ASSERT_TRUE(t->DataDb.exec(QString::fromUtf16(c.sql)));
+        EXPECT_FALSE(c.part(t.ctx()));
+        EXPECT_FALSE(ledgerConsistent(t.ctx()));
     }
 }
 

@@ -67,6 +67,7 @@ TEST_F(CustomerLookupTest, kana_button_lists_every_written_form_and_select_hands
 
     // An empty or Null group comes back as Null.
     for (int row : {0, 3}) {
+        SCOPED_TRACE(row);
         auto again = newLookup();
         run(again, [row](QDialog& d) {
             kanaButton(d, "か")->click();
@@ -74,7 +75,7 @@ TEST_F(CustomerLookupTest, kana_button_lists_every_written_form_and_select_hands
             click(d, "cmd選択");
         });
         EXPECT_FALSE(again->get_pc顧客名().isBlank());
-        EXPECT_TRUE(again->get_pcグループ名().isNull()) << row;
+        EXPECT_TRUE(again->get_pcグループ名().isNull());
     }
 }
 

@@ -188,6 +188,7 @@ TEST_F(HosyuTest, page_keys_act_on_the_first_page_only_and_the_lookup_fills_the_
 
 TEST_F(HosyuTest, date_box_fits_the_era_setting) {
     for (const char16_t* era : {u"和暦", u"西暦"}) {
+        SCOPED_TRACE(QString::fromUtf16(era).toStdString());
         t->settings.EraDisplaySetting = QString::fromUtf16(era);
         Hosyu w(shell, lookups);
         const bool western = QString::fromUtf16(era) == QStringLiteral("西暦");
@@ -238,6 +239,7 @@ TEST_F(HosyuTest, take_over_group_presets_its_paths_and_browses_for_a_folder) {
     } cases[] = {{u"販売管理Orma", u"c:\\HanbaiOrm\\data\\OrmaData.mdb", u"F\\OrmaData2K.mdb"},
                  {u"販売管理Orm", u"c:\\HanbaiOrm\\data\\OrmData.mdb", u"F\\OrmData2K.mdb"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.product).toStdString());
         w.cmbアプリ名->setText(QString::fromUtf16(c.product));
         w.cmbアプリ名_Click();
         EXPECT_EQ(w.txtSrcPath->text(), QString::fromUtf16(c.preset));

@@ -189,8 +189,9 @@ TEST_F(UdenInvoiceTest, receipt_rows_stand_where_the_frame_puts_them) {
     const std::pair<QWidget*, int> rows[] = {
         {w.cmb但書, 480}, {w.Dt領収証日付, 930}, {w.num領収証金額, 1340}, {w.num領収証番号, 1800}};
     for (const auto& [box, top] : rows) {
-        EXPECT_EQ(box->parentWidget(), w.Cn但書1) << box->objectName().toStdString();
-        EXPECT_EQ(box->y(), widgets::px(top)) << box->objectName().toStdString();
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_EQ(box->parentWidget(), w.Cn但書1);
+        EXPECT_EQ(box->y(), widgets::px(top));
     }
     EXPECT_EQ(w.num領収証金額->height(), widgets::px(345));
 

@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
+#include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
 #include "platform/text/datetext.h"
 #include "platform/widgets/combobox.h"
@@ -154,25 +155,16 @@ void SettingInfo::buildLayout() {
     for (widgets::ComboBox* c : {cmb税区分, cmb税端数, cmb税処理, cmb年号})
         widgets::setBackColor(c, kComboBack);
 
-    struct Button {
-        widgets::PictureButton** slot;
-        const char16_t *name, *caption;
-        QStyle::StandardPixmap icon;
-    };
-    const Button buttons[] = {
-        {&cmd戻る, u"cmd戻る", u"戻る", QStyle::SP_ArrowBack},
-        {&cmdメニュー, u"cmdメニュー", u"メニュー", QStyle::SP_DesktopIcon},
-        {&cmd登録, u"cmd登録", u"登録", QStyle::SP_DialogSaveButton},
-        {&cmd削除, u"cmd削除", u"削除", QStyle::SP_TrashIcon},
-        {&cmdクリア, u"cmdクリア", u"クリア", QStyle::SP_DialogResetButton},
-        {&cmd閉じる, u"cmd閉じる", u"閉じる", QStyle::SP_DialogCloseButton},
-    };
-    int left = 5100;
-    for (const Button& b : buttons) {
-        *b.slot = core::menuButton(s(b.name), s(b.caption), b.icon, page);
-        widgets::placeTwips(*b.slot, left, 60, 960, 900);
-        left += 990;
-    }
+    core::buttonBlock(page,
+                      {
+                          {&cmd戻る, u"cmd戻る", u"戻る", QStyle::SP_ArrowBack},
+                          {&cmdメニュー, u"cmdメニュー", u"メニュー", QStyle::SP_DesktopIcon},
+                          {&cmd登録, u"cmd登録", u"登録", QStyle::SP_DialogSaveButton},
+                          {&cmd削除, u"cmd削除", u"削除", QStyle::SP_TrashIcon},
+                          {&cmdクリア, u"cmdクリア", u"クリア", QStyle::SP_DialogResetButton},
+                          {&cmd閉じる, u"cmd閉じる", u"閉じる", QStyle::SP_DialogCloseButton},
+                      },
+                      QRect(5100, 60, 960, 900), QPoint(990, 0), 6);
 }
 
 void SettingInfo::wireKeys() {

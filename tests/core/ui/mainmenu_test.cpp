@@ -78,9 +78,10 @@ TEST(MainMenu, loads_with_its_title_databases_and_the_boxes_at_their_places) {
         {"ImFrame3D7", {247, 186, 158, 65}},
     };
     for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
         auto* box = m.menu->findChild<QWidget*>(QString::fromLatin1(b.box));
-        ASSERT_NE(box, nullptr) << b.box;
-        EXPECT_EQ(box->geometry(), b.place) << b.box;
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->geometry(), b.place);
     }
     // Upper row of the right box: slip forms, then end; lower row: info, hint, memo.
     const auto x = [&m](const char16_t* n) {

@@ -90,8 +90,9 @@ TEST_F(DatabaseTest, add_field_by_type_code_keeps_rows_and_ignores_case) {
                           {10, 40, true}, {12, 0, true}, {9, 0, false}, {10, 0, false}};
     int i = 0;
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.code << " length " << c.length);
         const QString name = QStringLiteral("f%1").arg(i++);
-        EXPECT_EQ(db.addField(QStringLiteral("顧客"), name, c.code, c.length), c.added) << c.code;
+        EXPECT_EQ(db.addField(QStringLiteral("顧客"), name, c.code, c.length), c.added);
         if (c.added) {
             EXPECT_EQ(int(*fieldTypeOf(db.columns(QStringLiteral("顧客")).last().declaredType)),
                       c.code);

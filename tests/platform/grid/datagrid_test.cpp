@@ -324,6 +324,7 @@ TEST_F(DataGridTest, cell_editors_follow_the_grids_input_method_switch) {
     grid.setColumns({name, grid.column(1), grid.column(2)});
     for (const bool open : {false, true}) {
         for (const int col : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << (open ? "open" : "closed") << " column " << col);
             grid.setCol(col);
             grid.setAttribute(Qt::WA_InputMethodEnabled, open);  // as on the cell-change event
             grid.setInputMethodHints(open ? Qt::ImhNone : Qt::ImhPreferNumbers);
@@ -331,8 +332,8 @@ TEST_F(DataGridTest, cell_editors_follow_the_grids_input_method_switch) {
             QWidget* typing = editor();
             ASSERT_NE(typing, nullptr);
             if (auto* combo = qobject_cast<QComboBox*>(typing)) typing = combo->lineEdit();
-            EXPECT_EQ(typing->testAttribute(Qt::WA_InputMethodEnabled), open) << col;
-            EXPECT_EQ(typing->inputMethodHints(), grid.inputMethodHints()) << col;
+            EXPECT_EQ(typing->testAttribute(Qt::WA_InputMethodEnabled), open);
+            EXPECT_EQ(typing->inputMethodHints(), grid.inputMethodHints());
             grid.cancelEdit();
         }
     }
