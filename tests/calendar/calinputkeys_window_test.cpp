@@ -144,6 +144,17 @@ TEST_F(CalInputKeysWindowTest, enter_or_right_in_the_customer_box_moves_to_the_r
     }
 }
 
+// A click on the cell that already is the current one, keys typed at once: they land in it.
+TEST_F(CalInputKeysWindowTest, keys_typed_right_after_a_click_on_the_current_cell_are_kept) {
+    grid()->setRow(0);
+    grid()->setCol(kPos商品名);
+    screen->cmb顧客名->setFocus();
+    clickCell(0, kPos商品名);
+    test::typeAhead(Keys() << "牛乳" << Qt::Key_Return);
+    EXPECT_EQ(grid()->value(0, kPos商品名).toString(), QStringLiteral("牛乳"));
+    EXPECT_EQ(Money::fromVariant(grid()->value(0, kPos単価)), Money::fromYen(150));
+}
+
 TEST_F(CalInputKeysWindowTest, the_input_method_opens_in_the_product_column_only) {
     clickCell(0, kPos商品名);
     EXPECT_EQ(gridIme(), true);

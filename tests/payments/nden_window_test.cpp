@@ -10,8 +10,10 @@
 #include "core/ui/screenwindow.h"
 #include "lookup/common/ui/qtlookups.h"
 #include "paymentfixture.h"
+#include "payments/paymentlinetable.h"
 #include "payments/paymentposting.h"
 #include "payments/ui/nden.h"
+#include "payments/ui/ndencolumns.h"
 #include "paymentscreenfixture.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/datebox.h"
@@ -93,6 +95,23 @@ TEST_F(NdenWindowTest, a_read_back_line_deleted_with_f12_is_gone_from_the_ledger
     screen->txt日付->setFocus();
     loadDay();
     EXPECT_EQ(grid()->rowCount(), 2);
+}
+
+// After F9 the first line's customer becomes the current cell as the click there leaves the
+// date box: keys typed at once fill that line, name and amount in their own cells.
+TEST_F(NdenWindowTest, keys_typed_right_after_a_click_on_the_current_cell_are_kept) {
+    loadDay();
+    test::typeAhead(Keys() << Qt::Key_F9);
+    const QRect cell = grid()->visualRect(grid()->model()->index(0, col::名称));
+    test::clickAt(grid()->viewport(), cell.center(), Qt::LeftButton);
+    test::typeAhead(Keys() << "佐藤" << Qt::Key_Return << Qt::Key_Return << "500"
+                           << Qt::Key_Return);
+    grid()->commitEdit();
+    const QList<PaymentLine> lines = ReadPaymentLines(t->WorkDb);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines[0].名称, QStringLiteral("佐藤"));
+    EXPECT_TRUE(lines[0].金種.isEmpty());
+    EXPECT_EQ(lines[0].入金額, std::optional(yen(500)));
 }
 
 TEST_F(NdenWindowTest, f3_takes_the_customer_chosen_in_the_lookup_dialog_onto_the_line) {

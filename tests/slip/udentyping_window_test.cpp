@@ -7,6 +7,7 @@
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/picturebutton.h"
+#include "slip/slipcellrules.h"
 #include "slip/sliplinetable.h"
 #include "slip/ui/uden.h"
 #include "slip/ui/udenlines.h"
@@ -68,6 +69,23 @@ TEST_F(UdenTypingTest, lines_typed_ahead_land_in_the_cells_meant) {
     EXPECT_EQ(typed.join('\n').toStdString(), expected.join('\n').toStdString());
     EXPECT_EQ(g->row(), lines);
     EXPECT_EQ(warnings.all().filter("does not belong").join('\n').toStdString(), "");
+}
+
+// The operator clicks the cell that already is the current one (after clearing the slip) and
+// types at once: the keys open its editor and stay there, as after a click on another cell.
+TEST_F(UdenTypingTest, keys_typed_right_after_a_click_on_the_current_cell_are_kept) {
+    grid::DataGrid* g = screen->Grid明細;
+    g->setRow(0);
+    g->setCol(int(LineColumn::商品名));
+    screen->cmb顧客名->setFocus();
+    test::clickAt(g->viewport(), g->visualRect(g->currentIndex()).center(), Qt::LeftButton);
+    test::typeAhead(Keys() << "牛乳" << Qt::Key_Return << Qt::Key_Tab << Qt::Key_Tab << "3"
+                           << Qt::Key_Return);
+    const SlipLine line = ReadSlipLines(t->WorkDb).value(0);
+    EXPECT_EQ(line.商品名, u("牛乳"));
+    EXPECT_EQ(line.単位, u("本"));
+    ASSERT_TRUE(line.数量.has_value());
+    EXPECT_EQ(*line.数量, Money::fromYen(3));
 }
 
 // Typed lines not registered: every way of closing the slip asks first, and the default

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "support/asanoptions.h"
+#include "support/viewwarnings.h"
 #include "support/xdisplay.h"
 #include "support/xinput.h"
 
@@ -32,6 +33,7 @@ private:
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    rivo::test::failOnForeignEditorWarnings();
     rivo::test::XDisplay display;
     // Listing the tests needs no display.
     const bool listing = GTEST_FLAG_GET(list_tests);

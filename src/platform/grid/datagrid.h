@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QTableView>
 #include <QVariant>
 #include <functional>
@@ -46,6 +48,11 @@ class GridModel;
 // focusIn()/focusOut() fire when focus enters or leaves the grid as a whole (cell editors
 // count as inside). dataError is never shown to the operator: a row the store refuses stays
 // pending and the grid stays usable.
+//
+// A click on the cell that already is the current one opens its editor once no second click
+// has made it a double-click; a key typed before that opens the editor at once and is kept
+// there. A click that made another screen read the grid again before it arrived (the focus it
+// took left a box that loads) opens no editor: the cell holds what the operator never saw.
 //
 // Keys typed ahead: a step that handlers leave for after the event at hand (writing the row,
 // moving the cursor, recomputing totals) goes through runAfterInput(), which runs it before
@@ -157,7 +164,9 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -188,7 +197,11 @@ private:
     QList<std::function<void()>> m_steps;
     bool m_settlePending = false;
     int m_settleRow = -1;
-    int m_settleCol = -1;  // -1: the cursor stays where the row was written
+    int m_settleCol = -1;     // -1: the cursor stays where the row was written
+    QBasicTimer m_clickEdit;  // runs from a click on the current cell until its editor opens
+    QPersistentModelIndex m_clickEditAt;
+    bool m_pressOnCurrent = false;
+    bool m_pressOutdated = false;  // the grid was read again under the press in progress
 };
 
 }  // namespace rivo::grid
