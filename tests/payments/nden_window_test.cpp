@@ -114,6 +114,48 @@ TEST_F(NdenWindowTest, keys_typed_right_after_a_click_on_the_current_cell_are_ke
     EXPECT_EQ(lines[0].入金額, std::optional(yen(500)));
 }
 
+// The date typed and the first line clicked: leaving the date box loads the day under the
+// click. No editor opens on the loaded line, so the name typed after a pause replaces 田中's
+// instead of joining it; that name is in no master, so F5 refuses the slip naming the line and
+// the ledger keeps the day as it was.
+TEST_F(NdenWindowTest,
+       a_day_loaded_under_the_click_is_not_typed_into_and_an_unknown_name_is_refused) {
+    test::typeAhead(Keys() << "2026/12/20");
+    test::clickAt(grid()->viewport(),
+                  grid()->visualRect(grid()->model()->index(0, col::名称)).center(),
+                  Qt::LeftButton);
+    ASSERT_EQ(grid()->rowCount(), 2);
+    // Longer than a click takes to become an edit.
+    EXPECT_FALSE(QTest::qWaitFor([this] { return grid()->indexWidget(grid()->currentIndex()); },
+                                 2 * QApplication::doubleClickInterval()));
+    test::typeAhead(Keys() << "中村商店" << Qt::Key_Return << Qt::Key_Return << "500"
+                           << Qt::Key_Return << Qt::Key_F5);
+    EXPECT_EQ(grid()->value(0, col::名称).toString(), QStringLiteral("中村商店"));
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(
+        t.messages().shown[0].text,
+        QStringLiteral("1 行目の顧客「中村商店」は顧客マスタにありません。顧客マスタにある顧客を"
+                       "選んでください。"));
+    EXPECT_EQ(paidBy(), (QStringList{QStringLiteral("佐藤"), QStringLiteral("田中")}));
+}
+
+// A read-back line given another customer moves its payment: the old customer's row of the
+// day goes, the new one's holds the amount.
+TEST_F(NdenWindowTest, a_read_back_line_given_another_customer_moves_its_payment) {
+    test::addCustomer(t.ctx(), QStringLiteral("鈴木"), QStringLiteral(""), QStringLiteral("鈴木"),
+                      QStringLiteral(""));
+    loadDay();
+    ASSERT_EQ(grid()->col(), col::名称);
+    test::typeAhead(Keys() << "鈴木" << Qt::Key_Return << Qt::Key_F5);
+    ASSERT_EQ(t.messages().shown.size(), 2);
+    EXPECT_EQ(t.messages().shown[1].title, QStringLiteral("登録完了"));
+    EXPECT_EQ(paidBy(), (QStringList{QStringLiteral("佐藤"), QStringLiteral("鈴木")}));
+    for (const test::LedgerRow& row : test::paymentRows(t.ctx(), kDay))
+        if (row.billName == QStringLiteral("鈴木")) {
+            EXPECT_EQ(row.paid, yen(10000));
+        }
+}
+
 TEST_F(NdenWindowTest, f3_takes_the_customer_chosen_in_the_lookup_dialog_onto_the_line) {
     loadDay();
     test::typeAhead(Keys() << Qt::Key_Down << Qt::Key_Down);  // the new line

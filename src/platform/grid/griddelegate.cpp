@@ -112,6 +112,9 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
         const QString text = index.data(Qt::EditRole).toString();
         combo->setCurrentIndex(combo->findText(text));
         combo->setEditText(text);
+        // As the view does for a line edit: an editor opening takes what is typed in place of
+        // the cell's text, never after it.
+        if (!combo->isVisible()) combo->lineEdit()->selectAll();
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
