@@ -100,19 +100,27 @@ protected:
     std::unique_ptr<CalInput> screen;
 };
 
-TEST_F(CalInputKeysWindowTest, the_issue_date_takes_only_a_date_and_says_why_it_kept_the_last) {
+TEST_F(CalInputKeysWindowTest,
+       the_issue_date_takes_only_a_date_and_says_why_while_it_keeps_the_last) {
     // A name typed straight away lands in the issue date, and stays out of it.
     ASSERT_EQ(QApplication::focusWidget(), screen->txt日付);
     test::typeAhead(Keys() << "中村商店" << Qt::Key_Tab);
     EXPECT_EQ(screen->txt日付->value(), kToday);
     EXPECT_EQ(widgets::inputNotice(screen->txt日付),
-              QStringLiteral("日付には数字と区切りのほかは入りません。"));
+              QStringLiteral("日付に入るのは数字、区切り (/ . - 年 月 日) と元号 "
+                             "(明治 大正 昭和 平成 令和、M T S H R) です。"));
 
     click(screen->txt日付);
     test::typeAhead(Keys() << "2026/02/30" << Qt::Key_Tab);
     EXPECT_EQ(screen->txt日付->value(), kToday);
     EXPECT_EQ(widgets::inputNotice(screen->txt日付),
               QStringLiteral("2026/02/30 は日付になりません。前の日付のままです。"));
+
+    // A good date, era letters too, is taken and the word about the last try goes with it.
+    screen->txt日付->setFocus();
+    test::typeAhead(Keys() << "R8/12/18" << Qt::Key_Tab);
+    EXPECT_EQ(screen->txt日付->value(), kToday.addDays(1));
+    EXPECT_EQ(widgets::inputNotice(screen->txt日付), QString());
 }
 
 TEST_F(CalInputKeysWindowTest, a_day_cell_refuses_what_is_no_quantity_and_says_so) {
