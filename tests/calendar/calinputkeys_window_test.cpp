@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 
 #include "calendar/calendarworktable.h"
 #include "calendar/ui/calinput.h"
@@ -121,6 +125,66 @@ TEST_F(CalInputKeysWindowTest,
     test::typeAhead(Keys() << "R8/12/18" << Qt::Key_Tab);
     EXPECT_EQ(screen->txt日付->value(), kToday.addDays(1));
     EXPECT_EQ(widgets::inputNotice(screen->txt日付), QString());
+}
+
+// Tab out of the slip number goes on to the issue date; a click elsewhere goes where it
+// clicked, and the name typed there stays there.
+TEST_F(CalInputKeysWindowTest, leaving_the_slip_number_by_a_click_goes_where_it_clicked) {
+    screen->txt伝票番号->setFocus();
+    test::typeAhead(Keys() << Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), screen->txt日付);
+    screen->txt伝票番号->setFocus();
+    click(screen->cmb顧客名);
+    EXPECT_EQ(QApplication::focusWidget(), screen->cmb顧客名);
+    test::typeAhead(Keys() << "山田" << Qt::Key_Return);
+    EXPECT_EQ(screen->cmb顧客名->text(), QStringLiteral("山田"));
+    EXPECT_EQ(screen->txtふりがな->text(), QStringLiteral("やまだ"));
+    EXPECT_EQ(screen->txt日付->value(), kToday);
+}
+
+// The width the dark pixels of `image` span; 0 when there are none.
+int inkWidth(const QImage& image) {
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < 0 ? 0 : right - left + 1;
+}
+
+// A day cell shows every quantity it holds, several digits or a fraction, smaller where the
+// narrow column needs it, as the totals count them: the ink in the cell spans what the whole
+// text spans in the font the cell is drawn in (an ellipsis or nothing spans less).
+TEST_F(CalInputKeysWindowTest, day_cells_show_every_quantity_whole) {
+    clickCell(0, kPos商品名);
+    test::typeAhead(Keys() << "牛乳" << Qt::Key_Return);
+    const QVariant values[] = {qint64(3), qint64(12), qint64(234), 0.25, 1.5};
+    grid()->setRow(0);
+    for (int k = 0; k < int(std::size(values)); ++k)
+        grid()->setCurrentValue(kFirstDayPos + k, values[k]);
+    grid()->commitEdit();
+    grid()->setCol(kPos商品名);  // no day cell drawn as the current one
+    for (int k = 0; k < int(std::size(values)); ++k) {
+        const int col = kFirstDayPos + k;
+        const QString text = grid()->text(0, col);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(text, values[k].toString());
+        const QRect cell = grid()->visualRect(grid()->model()->index(0, col));
+        const QFont font = grid()->cellFont(0, col);
+        EXPECT_LT(QFontMetrics(font).horizontalAdvance(text), cell.width());
+        QImage whole(cell.size(), QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        {
+            QPainter painter(&whole);
+            painter.setFont(font);
+            painter.drawText(whole.rect(), Qt::AlignCenter, text);
+        }
+        const QImage shown = grid()->viewport()->grab(cell).toImage();
+        EXPECT_NEAR(inkWidth(shown), inkWidth(whole), 2);
+        EXPECT_GT(inkWidth(shown), 0);
+    }
 }
 
 TEST_F(CalInputKeysWindowTest, a_day_cell_refuses_what_is_no_quantity_and_says_so) {

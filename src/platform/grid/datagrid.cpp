@@ -226,6 +226,14 @@ QString DataGrid::text(int row, int col) const {
     return formatCell(m_model->value(row, col), column(col).format);
 }
 
+QFont DataGrid::cellFont(int row, int col) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QModelIndex index = m_model->index(row, col);
+    option.rect = visualRect(index);
+    return m_delegate->cellFont(option, index);
+}
+
 void DataGrid::setCurrentValue(int col, const QVariant& value) {
     if (row() >= 0) m_model->setPending(row(), col, value);
 }

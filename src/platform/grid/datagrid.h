@@ -121,6 +121,8 @@ public:
 
     QVariant value(int row, int col) const;
     QString text(int row, int col) const;  // as shown
+    // The font the cell's text is drawn in (GridColumn::shrinkText may make it smaller).
+    QFont cellFont(int row, int col) const;
     QVariant currentValue(int col) const { return value(row(), col); }
     // Sets a cell of the current row as a pending edit (no column events).
     void setCurrentValue(int col, const QVariant& value);
