@@ -14,12 +14,18 @@
 #include "payments/paymentposting.h"
 #include "payments/ui/nden.h"
 #include "payments/ui/ndencolumns.h"
+#include "payments/ui/nyukinlist.h"
 #include "paymentscreenfixture.h"
 #include "platform/grid/datagrid.h"
+#include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
+#include "platform/widgets/frame3d.h"
 #include "platform/widgets/inputnotice.h"
+#include "platform/widgets/picturebutton.h"
 #include "support/ledgercheck.h"
 #include "support/lookuplibraries.h"
+#include "support/tabpages.h"
+#include "support/wholetext.h"
 #include "support/xinput.h"
 
 namespace rivo::payments {
@@ -212,15 +218,33 @@ TEST_F(NdenWindowTest, the_date_box_shows_its_whole_date) {
         screen->Forminit();
         widgets::DateBox* box = screen->txt日付;
         box->setValue(QDate(2028, 12, 28));
-        // With the cursor at the start nothing is scrolled; a text wider than the box scrolls
-        // its start out of sight once the whole of it is selected.
-        box->setCursorPosition(0);
-        box->repaint();  // the line edit scrolls as it paints
-        const int start = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-        box->setSelection(0, int(box->text().size()));
-        box->repaint();
-        EXPECT_EQ(box->inputMethodQuery(Qt::ImAnchorRectangle).toRect().left(), start)
-            << era << ": " << box->text().toStdString();
+        EXPECT_TRUE(test::showsWholeText(*box)) << era << ": " << box->text().toStdString();
+    }
+}
+
+// The payment list's two period boxes show their whole dates, shown and being typed, and the
+// period frame holds them both.
+TEST_F(NdenWindowTest, the_payment_lists_period_boxes_show_their_whole_dates) {
+    shell.addScreen(QStringLiteral("NyukinList"),
+                    [this](core::AppShell& s) { return new NyukinList(s, lookups); });
+    test::typeAhead(Keys() << Qt::Key_F7);
+    auto* list = qobject_cast<NyukinList*>(shell.windows.find(QStringLiteral("NyukinList")));
+    ASSERT_NE(list, nullptr);
+    test::bringForward(list);
+    for (const char* era : {"西暦", "和暦"}) {
+        t->settings.EraDisplaySetting = QString::fromUtf8(era);
+        list->Forminit();
+        for (widgets::DateBox* box : {list->txt開始, list->txt終了}) {
+            box->setValue(QDate(2028, 12, 28));
+            EXPECT_TRUE(test::showsWholeText(*box)) << era << ": " << box->text().toStdString();
+            box->setFocus();
+            EXPECT_TRUE(test::showsWholeText(*box)) << era << ": " << box->text().toStdString();
+        }
+        test::expectControlsWhole(*list->ImFrame期間, era);
+        const QWidget* next = list->findChild<QWidget*>(QStringLiteral("Label6"));
+        ASSERT_NE(next, nullptr);
+        EXPECT_LT(list->ImFrame期間->geometry().right(), next->x()) << era;
+        EXPECT_LT(list->cmb表示順->geometry().right(), list->cmdHint->x()) << era;
     }
 }
 

@@ -168,12 +168,35 @@ void DataGrid::refresh() {
 }
 
 void DataGrid::fitColumnsToText() {
+    if (m_lender >= 0) setColumnWidth(std::exchange(m_lender, -1), m_lenderWidth);
+    int lastFitted = -1;
     for (int c = 0; c < columnCount(); ++c) {
         const GridColumn& column = m_model->column(c);
         if (!column.fitText || column.hidden) continue;
         const int design = column.widthTwips / widgets::kTwipsPerPixel;
         setColumnWidth(c, std::max(design, sizeHintForColumn(c)));
+        lastFitted = c;
     }
+    if (lastFitted < 0) return;
+    // A column shown whole is also kept in sight: the room it needs comes from the widest
+    // column left of it, down to what that one's own texts need.
+    int right = 0;
+    int widest = -1;
+    for (int c = 0; c <= lastFitted; ++c) {
+        if (isColumnHidden(c)) continue;
+        right += columnWidth(c);
+        if (!m_model->column(c).fitText && (widest < 0 || columnWidth(c) > columnWidth(widest)))
+            widest = c;
+    }
+    if (widest < 0) return;
+    int room = maximumViewportSize().width();
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        room -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int lend = std::min(right - room, columnWidth(widest) - sizeHintForColumn(widest));
+    if (lend <= 0) return;
+    m_lender = widest;
+    m_lenderWidth = columnWidth(widest);
+    setColumnWidth(widest, m_lenderWidth - lend);
 }
 
 void DataGrid::setRowHeightTwips(int twips) {

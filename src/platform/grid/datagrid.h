@@ -204,6 +204,8 @@ private:
     QPersistentModelIndex m_clickEditAt;
     bool m_pressOnCurrent = false;
     bool m_pressOutdated = false;  // the grid was read again under the press in progress
+    int m_lender = -1;             // the column narrowed for a column widened to fit its text
+    int m_lenderWidth = 0;
 };
 
 }  // namespace rivo::grid

@@ -153,6 +153,13 @@ int DateBox::widthToShow(const QString& text) const {
            fontMetrics().horizontalAdvance(text);
 }
 
+int DateBox::widthForPatterns() const {
+    // Two-digit month, day and era year, and the widest digits.
+    const QDate widest(2028, 12, 28);
+    return std::max(widthToShow(text::formatDate(widest, m_displayPattern)),
+                    widthToShow(text::formatDate(widest, m_editPattern)));
+}
+
 void DateBox::updateTitle() {
     m_title->setText(text::formatDate(QDate(m_calendar->yearShown(), m_calendar->monthShown(), 1),
                                       m_titlePattern));
