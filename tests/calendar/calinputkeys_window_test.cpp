@@ -256,6 +256,24 @@ TEST_F(CalInputKeysWindowTest, the_product_drop_down_fills_the_row_from_its_list
     EXPECT_EQ(Money::fromVariant(grid()->value(0, kPos単価)), Money::fromYen(150));
 }
 
+// Esc in the product drop-down of an empty line closes its list, a further Esc the cell's
+// editor: the line stays empty, and no editor is handed to the grid after it let go of it
+// (the test run fails on that warning).
+TEST_F(CalInputKeysWindowTest, esc_in_the_product_drop_down_of_an_empty_line_leaves_it_empty) {
+    clickCell(0, kPos商品名);
+    test::typeAhead(Keys() << Qt::Key_F2);
+    QWidget* editor = grid()->indexWidget(grid()->currentIndex());
+    ASSERT_NE(editor, nullptr);
+    test::clickAt(editor, QPoint(editor->width() - 6, editor->height() / 2), Qt::LeftButton);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list is open";
+    test::typeAhead(Keys() << Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    test::typeAhead(Keys() << Qt::Key_Escape);
+    EXPECT_EQ(grid()->indexWidget(grid()->currentIndex()), nullptr);
+    EXPECT_FALSE(grid()->value(0, kPos商品名).isValid());
+    EXPECT_TRUE(screen->isVisible());
+}
+
 TEST_F(CalInputKeysWindowTest, f3_and_f4_take_product_and_customer_from_the_lookup_dialogs) {
     clickCell(0, kPos商品名);
     test::typeAheadIntoDialog(Keys() << Qt::Key_F3, [](QWidget& d) {

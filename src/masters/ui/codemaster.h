@@ -6,7 +6,8 @@
 
 namespace rivo::core {
 class Context;
-}
+class EntryWatch;
+}  // namespace rivo::core
 
 namespace rivo::grid {
 class DataGrid;
@@ -74,6 +75,9 @@ private:
 
     core::Context& m_ctx;
     std::unique_ptr<CodeTable> m_codes;
+    // Each tab's edits, settled by that tab's own store, read or clear.
+    core::EntryWatch* m_codeEntries = nullptr;
+    core::EntryWatch* m_remarkEntries = nullptr;
 };
 
 }  // namespace rivo::masters

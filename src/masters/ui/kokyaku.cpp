@@ -7,6 +7,7 @@
 #include "core/codelists/readcodelist.h"
 #include "core/context.h"
 #include "core/ui/appshell.h"
+#include "core/ui/entrywatch.h"
 #include "core/ui/navigation.h"
 #include "masters/cellrules.h"
 #include "masters/customerlist.h"
@@ -34,6 +35,8 @@ Kokyaku::Kokyaku(core::AppShell& shell, lookup::Lookups& lookups, report::PrintT
       m_print(print) {
     EnsureMasterWorkTables(m_ctx.WorkDb);
     buildLayout();
+    m_customerEntries = watchEntries(Cn顧客詳細);
+    m_productEntries = watchEntries(Cn商品詳細);
     wireEvents();
     wireDetail();
     mapKeys();

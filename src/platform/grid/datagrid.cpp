@@ -304,11 +304,20 @@ bool DataGrid::updateRow() {
     return ok;
 }
 
+void DataGrid::commitData(QWidget* editor) {
+    QWidget* const outer = std::exchange(m_committing, editor);
+    QTableView::commitData(editor);
+    m_committing = outer;
+}
+
 void DataGrid::endCellEdit(bool commit) {
     // Handlers of the commit may close the editor already: a modal dialog takes the focus, a
     // move of the current cell ends the edit. A closed editor is no longer the view's.
     const QPersistentModelIndex at = currentIndex();
     const QPointer<QWidget> editor = indexWidget(at);
+    // Asked by a handler of this very editor's commit: whoever is committing it closes it
+    // next (the key that ended it, Tab, still moves on), after the handlers are done.
+    if (editor && editor == m_committing) return;
     if (editor && commit) commitData(editor);
     if (editor && indexWidget(at) == editor)
         closeEditor(editor, commit ? QAbstractItemDelegate::NoHint

@@ -169,6 +169,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void commitData(QWidget* editor) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -199,7 +200,8 @@ private:
     QList<std::function<void()>> m_steps;
     bool m_settlePending = false;
     int m_settleRow = -1;
-    int m_settleCol = -1;     // -1: the cursor stays where the row was written
+    int m_settleCol = -1;             // -1: the cursor stays where the row was written
+    QWidget* m_committing = nullptr;  // the editor whose text is being taken now
     QBasicTimer m_clickEdit;  // runs from a click on the current cell until its editor opens
     QPersistentModelIndex m_clickEditAt;
     bool m_pressOnCurrent = false;

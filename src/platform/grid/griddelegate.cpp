@@ -114,6 +114,12 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     return combo;
 }
 
+void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    // The view has let go of the editor; a list it still shows must not pick into the grid.
+    editor->disconnect(this);
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         const QString text = index.data(Qt::EditRole).toString();
