@@ -56,6 +56,12 @@ protected:
         }
         return window;
     }
+    // The same, then made the active window, so keys typed go to it.
+    QWidget* openInFront(const QString& name) {
+        QWidget* window = open(name);
+        if (window) test::bringForward(window);
+        return window;
+    }
     void closeFromTitleBar(QWidget* window) {
         EXPECT_TRUE(test::closeFromTitleBar(window));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -150,9 +156,8 @@ TEST_F(ProgramScreensTest, a_screen_opens_centred_then_where_it_was_last_and_alw
 // Payment lines typed with no pause (name, Enter to the kind, Enter to the amount, amount,
 // Enter to the next line's name): each name and amount lands in its own line.
 TEST_F(ProgramScreensTest, payment_lines_typed_ahead_land_in_their_lines) {
-    QWidget* window = open(QStringLiteral("Nden"));
+    QWidget* window = openInFront(QStringLiteral("Nden"));
     ASSERT_NE(window, nullptr);
-    test::bringForward(window);
     auto* grid = window->findChild<grid::DataGrid*>();
     ASSERT_NE(grid, nullptr);
     grid->setFocus();
@@ -189,9 +194,8 @@ TEST_F(ProgramScreensTest, entry_screens_with_typed_lines_ask_before_closing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
         const QString name = QString::fromLatin1(c.screen);
-        QWidget* window = open(name);
+        QWidget* window = openInFront(name);
         ASSERT_NE(window, nullptr);
-        test::bringForward(window);
         auto* grid = window->findChild<grid::DataGrid*>();
         ASSERT_NE(grid, nullptr);
         // Leaving the box a screen opens in may move the focus on (the calendar's slip number
@@ -228,9 +232,8 @@ TEST_F(ProgramScreensTest, master_screens_with_typed_entries_ask_before_closing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
         const QString name = QString::fromLatin1(c.screen);
-        QWidget* window = open(name);
+        QWidget* window = openInFront(name);
         ASSERT_NE(window, nullptr);
-        test::bringForward(window);
         if (c.opener) {
             auto* button = window->findChild<QAbstractButton*>(QString::fromUtf8(c.opener));
             ASSERT_NE(button, nullptr);
