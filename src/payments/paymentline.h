@@ -24,11 +24,11 @@ struct PaymentLine {
     QString 請求先名;
     QString 請求先グループ名;
 
-    bool hasAmount() const { return 入金額.has_value(); }
-    bool ticked() const { return チェック.value_or(false); }
-    bool discount() const { return 値引き.value_or(false); }
+    [[nodiscard]] bool hasAmount() const { return 入金額.has_value(); }
+    [[nodiscard]] bool ticked() const { return チェック.value_or(false); }
+    [[nodiscard]] bool discount() const { return 値引き.value_or(false); }
     // The billing target the line holds, a Null group as the empty text the ledger keys on.
-    ledger::BillTo billTo() const {
+    [[nodiscard]] ledger::BillTo billTo() const {
         return {請求先名, 請求先グループ名.isNull() ? QStringLiteral("") : 請求先グループ名};
     }
 };

@@ -5,10 +5,12 @@
 #include <QApplication>
 
 #include "support/asanoptions.h"
+#include "support/privatedatahome.h"
 #include "support/viewwarnings.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    rivo::test::PrivateDataHome dataHome;
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     rivo::test::failOnForeignEditorWarnings();

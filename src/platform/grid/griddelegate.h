@@ -32,7 +32,7 @@ public:
     QFont cellFont(QStyleOptionViewItem option, const QModelIndex& index) const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
 
 Q_SIGNALS:
     // A row of a drop-down list was picked (the cell has been committed).
