@@ -84,18 +84,31 @@ TEST(PagePainter, a_lone_line_in_a_low_box_shows_whole_and_no_sliver_of_a_next_l
 }
 
 // A short word a little too wide for a box of two lines is narrowed onto one line, never broken
-// over two; a far longer text still wraps. printedLines reports what the page draws.
-TEST(PagePainter, a_word_a_little_too_wide_stays_on_one_line_and_a_long_text_wraps) {
+// over two; a longer text wraps between its words, and inside a word only where the fitting
+// allows it. printedLines reports what the page draws.
+TEST(PagePainter, a_word_a_little_too_wide_stays_on_one_line_and_a_long_text_wraps_between_words) {
     DrawItem item;
     item.font = {QStringLiteral("ＭＳ Ｐ明朝"), 12};
+    const auto naturalOf = [&item](const QString& text) {
+        return QFontMetricsF(twipFont(item.font)).horizontalAdvance(text);
+    };
     item.text = QStringLiteral("ケース");
-    const double natural = QFontMetricsF(twipFont(item.font)).horizontalAdvance(item.text);
-    item.box = QRectF(0, 0, natural * 0.9, 600);
+    item.box = QRectF(0, 0, naturalOf(item.text) * 0.9, 600);
     const QList<QRectF> unit = PagePainter::printedLines(item);
     ASSERT_EQ(unit.size(), 1);
     EXPECT_LE(unit[0].right(), item.box.right() + 0.5);
-    item.box.setWidth(natural * 0.6);
+    item.box.setWidth(naturalOf(item.text) * 0.6);
+    EXPECT_EQ(PagePainter::printedLines(item).size(), 1) << "one word is never broken";
+    item.breaks = LineBreaks::Anywhere;
     EXPECT_EQ(PagePainter::printedLines(item).size(), 2);
+
+    item.text = QStringLiteral("北浜中央クリニック");
+    item.breaks = LineBreaks::Words;
+    item.box.setWidth(naturalOf(QStringLiteral("北浜中央クリ")));
+    const QList<QRectF> lines = PagePainter::printedLines(item);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_NEAR(lines[0].width(), naturalOf(QStringLiteral("北浜中央")), 1);
+    EXPECT_NEAR(lines[1].width(), naturalOf(QStringLiteral("クリニック")), 1);
 }
 
 }  // namespace

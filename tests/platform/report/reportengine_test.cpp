@@ -371,8 +371,9 @@ TEST(ReportFrames, growing_frames_push_the_controls_below_them) {
     Part tall(3000, starts, counter), shortPart(500, starts, counter);
 
     Report page;
-    page.pageSetup.topMargin = 0;
-    page.pageSetup.leftMargin = 0;
+    // Margins keep the texts clear of the sheet's unprintable edge.
+    page.pageSetup.topMargin = 300;
+    page.pageSetup.leftMargin = 300;
     Section& detail = page.addSection(SectionKind::Detail, "Detail", 6000);
     detail.add(Control::Kind::SubReport, "frame1", {0, 100, 5000, 2000}).subreport = &tall;
     detail.add(Control::Kind::Label, "beside", {6000, 1000, 1000, 300}).text = "beside";
@@ -383,16 +384,16 @@ TEST(ReportFrames, growing_frames_push_the_controls_below_them) {
     const Page& p = page.layOut().page(0);
     EXPECT_EQ(starts, (QList<int>{1, 2}));
     // frame1 shows 4000 twips in a frame of 2000: everything from its bottom (2100) down
-    // moves 2000; frame2 (1500 of content) keeps its height.
-    EXPECT_EQ(p.itemsOf("beside")[0].box.top(), 1000);
-    EXPECT_EQ(p.itemsOf("below1")[0].box.top(), 4100);
+    // moves 2000; frame2 (1500 of content) keeps its height. Tops are 300 below the design's.
+    EXPECT_EQ(p.itemsOf("beside")[0].box.top(), 1300);
+    EXPECT_EQ(p.itemsOf("below1")[0].box.top(), 4400);
     const QList<DrawItem> copies = p.itemsOf("copy");
     ASSERT_EQ(copies.size(), 2);
     EXPECT_EQ(copies[0].text, "1");
-    EXPECT_EQ(copies[0].box.top(), 100);
+    EXPECT_EQ(copies[0].box.top(), 400);
     EXPECT_EQ(copies[1].text, "2");
-    EXPECT_EQ(copies[1].box.top(), 5000);
-    EXPECT_EQ(p.itemsOf("below2")[0].box.top(), 7000);
+    EXPECT_EQ(copies[1].box.top(), 5300);
+    EXPECT_EQ(p.itemsOf("below2")[0].box.top(), 7300);
 }
 
 // A frame that keeps its height shows its part cut at its bottom and moves nothing below it:
