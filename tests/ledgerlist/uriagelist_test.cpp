@@ -185,6 +185,27 @@ TEST_F(UriageListTest, the_read_button_checks_the_period_and_clear_empties_every
     EXPECT_EQ(w.SelEnt->cmb売上一覧用紙->text(), s(u"A4白紙"));
 }
 
+// Under era dates the receipt date of B-650 shows as the issue date does, with the era's name,
+// whole in its box; under Western dates both show the full year.
+TEST_F(UriageListTest, the_receipt_date_follows_the_date_style_as_the_issue_date) {
+    t->DataDb.exec(s(u"UPDATE \"自社情報\" SET \"請求書用紙\" = 'B-650'"));
+    for (const char16_t* era : {u"和暦", u"西暦"}) {
+        t->DataDb.exec(s(u"UPDATE \"自社情報\" SET \"年号\" = ?"), {s(era)});  // read on opening
+        t->handover.HandoverCustomer = s(u"本店");
+        t->handover.HandoverPeriodStart = QDate(2024, 5, 1);
+        t->handover.HandoverPeriodEnd = QDate(2024, 5, 31);
+        UriageList& w = openFromMenu();
+        SalesInvoicePanel& p = *w.invoicePanel;
+        w.cmd請求書->click();
+        ASSERT_TRUE(p.Cn但書->isVisible());
+        const bool western = s(era) == s(u"西暦");
+        EXPECT_EQ(p.Dt領収証日付->text(), western ? s(u"2024/05/31") : s(u"令和06年05月31日"));
+        EXPECT_EQ(p.dt請求書印刷日->text(), western ? s(u"2024/05/15") : s(u"令和06年05月15日"));
+        EXPECT_GE(p.Dt領収証日付->width(), p.Dt領収証日付->widthToShow(p.Dt領収証日付->text()));
+        w.close();
+    }
+}
+
 // F6 opens the invoice panel with its defaults; for B-650 the receipt frame proposes the
 // counter's next number, each opening again, without raising it.
 TEST_F(UriageListTest, f6_opens_the_invoice_panel_and_the_receipt_frame_of_b650) {
