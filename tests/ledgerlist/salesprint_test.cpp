@@ -122,7 +122,8 @@ TEST_F(SalesPrint, lc610_leaves_the_used_lines_and_heads_only_fresh_cards) {
 // large amounts, a payment and a payment discount. The list and both ledger cards print fit to
 // hand out.
 TEST_F(SalesPrint, a_long_customers_month_prints_fit_to_hand_out_on_the_list_and_cards) {
-    const QString clinic = s(u"医療法人社団北浜中央クリニック本院");
+    // A name of two parts that fills the list's customer box.
+    const QString clinic = s(u"医療法人社団さくら会 北浜中央クリニック本院");
     addCustomer(clinic, s(u"北浜中央医療グループ"), clinic);
     for (int i = 0; i < 25; ++i)
         add({.customer = clinic,

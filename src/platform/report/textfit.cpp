@@ -39,8 +39,8 @@ bool TextFit::isNumber(const QString& text) {
 
 void TextFit::fit(DrawItem& item) {
     if (item.kind != DrawItem::Kind::Text || item.text.isEmpty()) return;
-    const FontStyle own = item.font;
     if (isNumber(item.text)) {
+        const FontStyle own = item.font;
         // A number that filled its box would touch the number in the box beside it and read
         // as one with it: it keeps a point of its box free.
         const double room = item.box.width() - std::min(kNumberMargin, item.box.width() / 10);
@@ -51,6 +51,10 @@ void TextFit::fit(DrawItem& item) {
         item.font.size = sizeOf(own, largestFitting(own, fits, kSmallestTwips), kSmallestTwips);
         return;
     }
+    // Smaller than 6 points, text no longer reads on paper: a layout's smaller size (a long
+    // product name sized by its character count) prints at 6 points, narrowed or wrapped.
+    item.font.size = std::max(item.font.size, kSmallestTextTwips / kTwipsPerPoint);
+    const FontStyle own = item.font;
     // A block's lines (an address, a bank) read best each on a line of its own: smaller before
     // any of them wraps. A word is broken only where even the smallest size cannot hold it.
     QString text = item.text;

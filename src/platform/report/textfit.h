@@ -25,10 +25,11 @@ public:
     // Fits a text item to its box: sets the size it prints at and where its lines break.
     // A number wider than its box less a point: the largest size up to its own at which it
     // fits that, so no digit is cut and it never runs into a number beside it (down to one
-    // point). Any other text: the largest size up to its own, not under 6 points, at which it
-    // prints whole (TextLines::whole), trying in turn each line of a block on one line of its
-    // own, breaks between words, and breaks inside words where no word fits the box. What
-    // still does not print whole prints at 6 points, cut by its box.
+    // point). Any other text (raised to 6 points where its own is smaller): the largest size up
+    // to its own, not under 6 points, at which it prints whole (TextLines::whole), trying in turn
+    // each line of a block on one line of its own, breaks between words, and breaks inside words
+    // where no word fits the box. What still does not print whole prints at 6 points, cut by its
+    // box.
     void fit(DrawItem& item);
     // Whether the item prints whole at its own size and breaks.
     bool fitsWhole(const DrawItem& item);

@@ -13,8 +13,8 @@ namespace {
 constexpr double kTolerance = 0.01;
 
 // Breaks one paragraph of the text (from, to) into lines no wider than `width` where `rule`
-// allows. A word wider than the box stays whole on a line of its own, too wide; only Anywhere
-// breaks inside it.
+// allows, each line as long as it can be. A word wider than the box stays whole on a line of its
+// own, too wide; only Anywhere breaks inside it.
 class Wrapper {
 public:
     Wrapper(const QString& text, const QFontMetricsF& metrics, double width)
@@ -46,15 +46,21 @@ public:
                 wordsFound = true;
             }
             int end = -1;
+            int atBlank = -1;
             int beyond = -1;
             for (int b : words) {
                 if (b <= start) continue;
-                if (widthOf(start, b) > m_width) {
+                const double width = widthOf(start, b);
+                if (width > m_width) {
                     beyond = b;
                     break;
                 }
                 end = b;
+                if (m_text.at(b - 1).isSpace() && width >= m_width / 2) atBlank = b;
             }
+            // A blank parts a name's pieces (a corporation and its clinic): the line ends there
+            // rather than at a later word, where that fills at least half the line.
+            if (atBlank >= 0) end = atBlank;
             if (end < 0 && rule == LineBreaks::Anywhere) end = lastCharacterFitting(start, to);
             if (end < 0) end = beyond;
             if (end < 0) {
