@@ -442,8 +442,12 @@ void LayoutRun::keepTextPrintable(Document& document) {
     for (int p = 0; p < document.pageCount(); ++p) {
         QList<DrawItem>& items = document.page(p).items;
         for (DrawItem& item : items) {
-            if (item.kind != DrawItem::Kind::Text || printsInside(item, allowed) ||
-                !item.box.intersects(sheet))
+            if (item.kind != DrawItem::Kind::Text || !item.box.intersects(sheet)) continue;
+            // A lone line taller than its box prints past it by less than one and a half times
+            // its size, above and below: a box that far inside needs no closer look.
+            const double line = 1.5 * item.font.size * kTwipsPerPoint;
+            if (allowed.contains(item.box.adjusted(0, -line, 0, line)) ||
+                printsInside(item, allowed))
                 continue;
             if (const auto moved = shiftedInside(item, area, items)) {
                 item = *moved;

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "platform/report/fontmap.h"
+#include "support/printcheck.h"
 
 using namespace rivo::report;
 
@@ -109,6 +110,30 @@ TEST(PagePainter, a_word_a_little_too_wide_stays_on_one_line_and_a_long_text_wra
     ASSERT_EQ(lines.size(), 2);
     EXPECT_NEAR(lines[0].width(), naturalOf(QStringLiteral("北浜中央")), 1);
     EXPECT_NEAR(lines[1].width(), naturalOf(QStringLiteral("クリニック")), 1);
+}
+
+// The page prints the lines the layout made on every device: a block whose widest line is as
+// wide as its box prints each line whole inside the box at the printer dialog's resolution and
+// at a coarse printer's, whose fonts set the glyphs a little wider or narrower (the check reads
+// every glyph back from the PDFs).
+TEST(PagePainter, a_block_prints_its_lines_whole_inside_its_box_at_every_resolution) {
+    DrawItem item;
+    // At 10 points both devices set the long line wider than the twip-sized font.
+    item.font = {QStringLiteral("ＭＳ Ｐ明朝"), 10};
+    const QStringList lines{QStringLiteral("〒541-0041"),
+                            QStringLiteral("大阪府大阪市中央区北浜三丁目5番29号 北浜中央ビル12階"),
+                            QStringLiteral("TEL 06-6222-3333  FAX 06-6222-4444"),
+                            QStringLiteral("取引銀行 みずほ銀行 北浜中央支店 普通 1234567"),
+                            QStringLiteral("　　　　 三井住友銀行 大阪本店営業部 当座 7654321"),
+                            QStringLiteral("　　　　 りそな銀行 船場支店 普通 2468024")};
+    item.text = lines.join(QLatin1Char('\n'));
+    const QFontMetricsF metrics(twipFont(item.font));
+    item.box = QRectF(3000, 2000, metrics.horizontalAdvance(lines[1]), 6 * metrics.lineSpacing());
+    item.source = QStringLiteral("block");
+    Document doc;
+    doc.addPage().items << item;
+    EXPECT_EQ(rivo::test::printFaults(doc, rivo::test::a4Portrait(), QStringLiteral("block")),
+              QStringList());
 }
 
 }  // namespace
