@@ -16,7 +16,7 @@ struct TableRead {
     Status status = Status::Failed;
     QString missing;  // the table or field that was not there
     LegacyTable table;
-    bool ok() const { return status == Status::Ok; }
+    [[nodiscard]] bool ok() const { return status == Status::Ok; }
 };
 
 // Takes one batch of a table's rows; false stops the read.
@@ -37,7 +37,7 @@ public:
     // The names of the file's tables.
     virtual QStringList tableNames() = 0;
     // True once a read was Unreadable.
-    bool unreadable() const { return m_unreadable; }
+    [[nodiscard]] bool unreadable() const { return m_unreadable; }
 
 protected:
     // As readInBatches, for one kind of file.

@@ -54,7 +54,7 @@ private:
     };
 
     void showPageNumber(Section& section);
-    bool format(Section* section);
+    [[nodiscard]] bool format(Section* section);
     Measured measure(Section& section);
     static void clipToHeight(QList<DrawItem>& items, double height);
     void placeItems(Section& section, const Measured& m, QPointF origin, QList<DrawItem>& out);
@@ -72,9 +72,10 @@ private:
     void startPage();
     void endPage();
     void fillPageCounts(Document& document);
-    static bool printsInside(const DrawItem& item, const QRectF& area);
-    static std::optional<DrawItem> shiftedInside(const DrawItem& item, const QRectF& area,
-                                                 const QList<DrawItem>& page);
+    [[nodiscard]] static bool printsInside(const DrawItem& item, const QRectF& area);
+    [[nodiscard]] static std::optional<DrawItem> shiftedInside(const DrawItem& item,
+                                                               const QRectF& area,
+                                                               const QList<DrawItem>& page);
     void keepTextPrintable(Document& document);
     static void evenSizeGroups(Document& document);
 

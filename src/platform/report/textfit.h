@@ -20,7 +20,7 @@ class TextFit {
 public:
     // A number as a field prints it: digits with thousands separators and decimals, a sign, a
     // yen mark, a closing "-", "円" or "%", blanks around it; one line.
-    static bool isNumber(const QString& text);
+    [[nodiscard]] static bool isNumber(const QString& text);
 
     // Fits a text item to its box: sets the size it prints at and where its lines break.
     // A number wider than its box less a point: the largest size up to its own at which it
@@ -32,9 +32,9 @@ public:
     // box.
     void fit(DrawItem& item);
     // Whether the item prints whole at its own size and breaks.
-    bool fitsWhole(const DrawItem& item);
+    [[nodiscard]] bool fitsWhole(const DrawItem& item);
     // The item's lines as the page prints them.
-    TextLines lines(const DrawItem& item);
+    [[nodiscard]] TextLines lines(const DrawItem& item);
 
 private:
     struct Measure {
@@ -46,9 +46,9 @@ private:
     const Measure& measure(const FontStyle& style, int twips);
     // The largest size in twips from the style's own down to `smallest` at which `fits`
     // holds; nothing when it holds at none.
-    std::optional<int> largestFitting(const FontStyle& style,
-                                      const std::function<bool(const Measure&)>& fits,
-                                      int smallest);
+    [[nodiscard]] std::optional<int> largestFitting(const FontStyle& style,
+                                                    const std::function<bool(const Measure&)>& fits,
+                                                    int smallest);
 
     // A map, so a measure stays where it is while others are added.
     // Face, size in twips, bold, italic.

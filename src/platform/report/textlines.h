@@ -47,10 +47,10 @@ struct TextLines {
 // item.font), breaking lines as item.breaks allows when item.wordWrap is set. A single line of
 // its own a little too wide (at most a fifth) is narrowed rather than wrapped: a wrap would
 // leave a short word alone on a line.
-TextLines layOutLines(const DrawItem& item, const QFontMetricsF& metrics);
+[[nodiscard]] TextLines layOutLines(const DrawItem& item, const QFontMetricsF& metrics);
 
 // The box that clips a text: a box lower than its line (a bracketed caption of 12 points in
 // 212 twips) would cut the glyphs top and bottom, so a lone line gets its full height.
-QRectF textClip(const QRectF& box, double pitch);
+[[nodiscard]] QRectF textClip(const QRectF& box, double pitch);
 
 }  // namespace rivo::report

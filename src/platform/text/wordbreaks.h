@@ -10,6 +10,6 @@ namespace rivo::text {
 // Japanese phrase rules (dictionary words with their particles kept on them) decide; Latin
 // words and numbers break only at blanks. The positions are UTF-16 offsets, ascending, each
 // strictly inside the text (neither 0 nor its length).
-QList<int> wordBreaks(const QString& text);
+[[nodiscard]] QList<int> wordBreaks(const QString& text);
 
 }  // namespace rivo::text
