@@ -67,6 +67,13 @@ protected:
         for (const char16_t* name : {u"Uden", u"Nden"})
             shell.addScreen(s(name), [](core::AppShell&) { return new Opened; });
     }
+    // The screen opened as the payment slip opens it: 本店's May 2024.
+    UriageList& openOnMay() {
+        t->handover.HandoverCustomer = QStringLiteral("本店");
+        t->handover.HandoverPeriodStart = QDate(2024, 5, 1);
+        t->handover.HandoverPeriodEnd = QDate(2024, 5, 31);
+        return openFromMenu();
+    }
     UriageList& openFromMenu() {
         menu = new core::MainMenu(shell);
         shell.windows.add(QStringLiteral("MainMenu"), menu);
@@ -142,10 +149,7 @@ TEST_F(UriageListTest, names_offer_quick_customers_without_group_then_the_chosen
 }
 
 TEST_F(UriageListTest, a_period_from_the_payment_slip_and_f8_on_its_rows) {
-    t->handover.HandoverCustomer = s(u"本店");
-    t->handover.HandoverPeriodStart = QDate(2024, 5, 1);
-    t->handover.HandoverPeriodEnd = QDate(2024, 5, 31);
-    UriageList& w = openFromMenu();
+    UriageList& w = openOnMay();
     ASSERT_EQ(w.Grid売上一覧->rowCount(), 2);
     w.Grid売上一覧->setRow(0);
     QTest::keyClick(w.Grid売上一覧, Qt::Key_F8);
@@ -192,10 +196,7 @@ TEST_F(UriageListTest, the_receipt_date_follows_the_date_style_as_the_issue_date
     for (const char16_t* era : {u"和暦", u"西暦"}) {
         // Read on opening.
         ASSERT_TRUE(t->DataDb.exec(s(u"UPDATE \"自社情報\" SET \"年号\" = ?"), {s(era)}));
-        t->handover.HandoverCustomer = s(u"本店");
-        t->handover.HandoverPeriodStart = QDate(2024, 5, 1);
-        t->handover.HandoverPeriodEnd = QDate(2024, 5, 31);
-        UriageList& w = openFromMenu();
+        UriageList& w = openOnMay();
         SalesInvoicePanel& p = *w.invoicePanel;
         w.cmd請求書->click();
         ASSERT_TRUE(p.Cn但書->isVisible());
@@ -244,10 +245,7 @@ TEST_F(UriageListTest, f6_opens_the_invoice_panel_and_the_receipt_frame_of_b650)
     ASSERT_TRUE(
         t->DataDb.exec(s(u"INSERT INTO コードマスタ (kcode, code, sname) VALUES ('但書', '01', "
                          "'お品代として')")));
-    t->handover.HandoverCustomer = s(u"本店");
-    t->handover.HandoverPeriodStart = QDate(2024, 5, 1);
-    t->handover.HandoverPeriodEnd = QDate(2024, 5, 31);
-    UriageList& w = openFromMenu();
+    UriageList& w = openOnMay();
     SalesInvoicePanel& p = *w.invoicePanel;
     EXPECT_TRUE(w.cmd請求書->isEnabled());
     EXPECT_FALSE(p.Cn請求書印刷->isVisible());
@@ -292,10 +290,7 @@ TEST_F(UriageListTest, f6_opens_the_invoice_panel_and_the_receipt_frame_of_b650)
 }
 
 TEST_F(UriageListTest, the_panel_prints_what_the_list_shows_and_closes) {
-    t->handover.HandoverCustomer = s(u"本店");
-    t->handover.HandoverPeriodStart = QDate(2024, 5, 1);
-    t->handover.HandoverPeriodEnd = QDate(2024, 5, 31);
-    UriageList& w = openFromMenu();
+    UriageList& w = openOnMay();
     SalesInvoicePanel& p = *w.invoicePanel;
     w.cmd請求書->click();
     p.cmd請求書印刷[1]->click();
