@@ -9,6 +9,7 @@
 #include "../layouts/formsetup.h"
 #include "calendar/calendardays.h"
 #include "core/counters.h"
+#include "core/messages/showmsg.h"
 #include "layouts/frame/printcontext.h"
 #include "platform/db/query.h"
 #include "platform/report/pdfwriter.h"
@@ -321,6 +322,45 @@ TEST_F(CalendarSlipPrint, print_table_is_the_grid_padded_to_five_rows) {
     }
 }
 
+// The print table cannot be rewritten (a full disk; a trigger stands in for it): the earlier
+// print's rows would print under this slip, so nothing prints or previews and the operator
+// is told.
+TEST_F(CalendarSlipPrint, a_print_table_that_cannot_be_rewritten_prints_nothing) {
+    preview();
+    ASSERT_TRUE(t->WorkDb.exec(u("UPDATE \"w売伝カレンダ明細\" SET \"商品名\" = 'チーズ'")));
+    const struct {
+        const char* name;
+        const char* refused;
+    } statements[] = {{"emptying", "DELETE"}, {"filling", "INSERT"}};
+    for (const auto& s : statements) {
+        for (const CalendarPrintMode mode :
+             {CalendarPrintMode::Print, CalendarPrintMode::Preview}) {
+            SCOPED_TRACE(std::string(s.name) + (mode == CalendarPrintMode::Print ? " print" : ""));
+            t.messages().shown.clear();
+            ASSERT_TRUE(t->WorkDb.exec(u("CREATE TRIGGER \"full\" BEFORE %1 ON "
+                                         "\"wカレンダ伝票明細印刷\" BEGIN SELECT "
+                                         "RAISE(ABORT, 'disk full'); END")
+                                           .arg(u(s.refused))));
+            report::RecordingPrintTarget target;
+            EXPECT_TRUE(
+                calendarslip::Execカレンダ伝票印刷(t.ctx(), print, target, view.slip(), mode))
+                << "no cancel: a batch goes on";
+            ASSERT_TRUE(t->WorkDb.exec(u("DROP TRIGGER \"full\"")));
+            EXPECT_TRUE(target.printed.isEmpty());
+            EXPECT_TRUE(target.previews.isEmpty());
+            EXPECT_EQ(target.dialogsShown, 0);
+            ASSERT_EQ(t.messages().shown.size(), 1);
+            EXPECT_EQ(t.messages().shown[0].text, QString::fromUtf16(core::kPrintDataFailedText));
+            EXPECT_EQ(t->WorkDb
+                          .scalar(u("SELECT COUNT(*) FROM \"wカレンダ伝票明細印刷\" WHERE "
+                                    "\"商品名\" = '牛乳'"))
+                          ->toInt(),
+                      1)
+                << "the earlier print's rows stay as they were";
+        }
+    }
+}
+
 // What the driver takes from the screen: the undated print, and the empty boxes that fall
 // back to other values.
 TEST_F(CalendarSlipPrint, header_record_from_the_screen) {
@@ -370,6 +410,18 @@ TEST_F(CalendarSlipPrint, printer_dialog_and_cancel) {
     EXPECT_EQ(target.dialogsShown, 2);
     EXPECT_EQ(target.printed.size(), 2);
     EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), u("Get"), QString()), before);
+}
+
+// The queue refuses the job (a print target that fails): the print says so and answers false,
+// so a batch ends there.
+TEST_F(CalendarSlipPrint, a_print_the_system_refuses_is_told) {
+    report::RecordingPrintTarget target;
+    target.refusing = true;
+    EXPECT_FALSE(calendarslip::Execカレンダ伝票印刷(t.ctx(), print, target, view.slip(),
+                                                    CalendarPrintMode::Print));
+    EXPECT_EQ(target.refusedJobs, 1);
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(t.messages().shown[0].text, QString::fromUtf16(core::kPrintFailedText));
 }
 
 // The sheet as a PDF: both titles and the stub read back in place. RIVO_KEEP_PDF keeps it.

@@ -41,6 +41,8 @@ public:
 
     // The width that shows `text` whole in this box's font beside its drop-down button.
     int widthToShow(const QString& text) const;
+    // The width that shows every date whole, in the edit pattern and in the shown one.
+    int widthForPatterns() const;
 
     void showCalendar();
     void hideCalendar();
