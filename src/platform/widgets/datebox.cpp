@@ -76,6 +76,12 @@ void DateBox::setDisplayPattern(const QString& pattern) {
     showValue();
 }
 
+void DateBox::setFormats(const text::DateBoxFormats& formats) {
+    setEditPattern(formats.edit);
+    setDisplayPattern(formats.display);
+    setCalendarTitlePattern(formats.calendarTitle);
+}
+
 void DateBox::showValue() {
     setText(m_value ? text::formatDate(*m_value, hasFocus() ? m_editPattern : m_displayPattern)
                     : QString());
