@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/datafile/datafilecheck.h"
+#include "core/datafile/datafilejudge.h"
 #include "core/datafile/datafilestart.h"
 #include "core/messages/showmsg.h"
 #include "platform/db/database.h"
@@ -70,7 +71,12 @@ Moved moveFile(const QString& from, const QString& to, DataFileVerdict* verdict)
     const QString copy = to + QStringLiteral(".moving");
     Moved moved = Moved::Failed;
     if (copyWithJournal(from, copy)) {
-        if (verdict) *verdict = CheckDataFileAt(copy, false);
+        if (verdict) {
+            *verdict = JudgeDataFile(copy, false);
+            // The operator knows the journal by its own name, not the copy's.
+            if (verdict->state == DataFileState::ForeignJournal)
+                verdict->journal = from + QStringLiteral("-wal");
+        }
         if (verdict && !verdict->usable())
             moved = Moved::Refused;
         else if (foldIn(copy) && !QFileInfo::exists(to) && db::RenameOver(copy, to))
