@@ -12,6 +12,7 @@
 #include "core/shippedschema.h"
 #include "core/templatecopy.h"
 #include "platform/db/database.h"
+#include "platform/db/fileplace.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 
@@ -23,7 +24,8 @@ namespace {
 
 bool buildFile(const QString& path, const std::function<bool(db::Database&)>& fill) {
     const QString temp = path + QStringLiteral(".new");
-    QFile::remove(temp);
+    // A journal an interrupted build left would be replayed into the new file.
+    if (!db::RemoveFile(temp) || !db::RemoveJournal(temp)) return false;
     bool ok = false;
     {
         db::Database db;
