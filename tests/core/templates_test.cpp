@@ -51,8 +51,9 @@ TEST(Templates, laying_out_again_touches_nothing_but_the_template_folder) {
     QTemporaryDir dir;
     const QString program = dir.path() + QStringLiteral("/bin");
     const QString templates = program + QStringLiteral("/templates");
-    for (const QString shop :
-         {program + QStringLiteral("/data"), dir.path() + QStringLiteral("/店 データ")}) {
+    const QStringList shops = {program + QStringLiteral("/data"),
+                               dir.path() + QStringLiteral("/店 データ")};
+    for (const QString& shop : shops) {
         ASSERT_TRUE(QDir().mkpath(shop));
         ASSERT_TRUE(core::createDataDatabase(shop + QStringLiteral("/RivoData2K.mdb")));
         db::Database db;

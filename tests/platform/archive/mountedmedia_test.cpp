@@ -11,9 +11,9 @@ TEST(MountedMedia, drive_letters_stand_for_the_mount_points_in_order_and_folders
     QTemporaryDir roots;
     const QString media = roots.filePath(QStringLiteral("media/user"));
     const QString run = roots.filePath(QStringLiteral("run/media/user"));
-    for (const auto& p : {media + QStringLiteral("/USB STICK"), media + QStringLiteral("/CARD"),
-                          run + QStringLiteral("/DISK")})
-        QDir().mkpath(p);
+    const QStringList mounts = {media + QStringLiteral("/USB STICK"),
+                                media + QStringLiteral("/CARD"), run + QStringLiteral("/DISK")};
+    for (const QString& p : mounts) ASSERT_TRUE(QDir().mkpath(p));
     MountedMedia drives({media, run});
 
     EXPECT_EQ(drives.folder(QStringLiteral("A:")), media + QStringLiteral("/CARD"));
