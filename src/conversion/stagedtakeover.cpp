@@ -218,7 +218,7 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
     };
     const legacy::TableRead read = source.readInBatches(m_plan.table, kBatch, take);
     if (outcome != Outcome::Written) return outcome;
-    if (read.status == legacy::TableRead::Status::Unreadable) return Outcome::Failed;
+    if (read.endsRun()) return Outcome::Failed;
     if (!read.ok() || !converter) return Outcome::Nothing;
     // The step's order: the file's when its rows came in it, else by the sort keys (rows of
     // equal keys in the file's order). Only what needs it is sorted: the rows added, the

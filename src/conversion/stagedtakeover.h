@@ -22,8 +22,8 @@ public:
     enum class Outcome {
         Written,   // every row taken over
         Nothing,   // nothing to take over: the table, a field of its order or any row is missing
-        Failed,    // a statement failed or the old file was unreadable: the caller's transaction
-                   // is to be rolled back
+        Failed,    // a statement failed, the old file was unreadable or its read stopped: the
+                   // caller's transaction is to be rolled back
         RowByRow,  // these rows need the one-by-one take-over; nothing was changed
     };
 
