@@ -1,6 +1,5 @@
 #include "conversion/stagedtakeover.h"
 
-#include <QSet>
 #include <algorithm>
 #include <optional>
 #include <thread>
@@ -20,16 +19,17 @@ namespace {
 using db::quoteIdent;
 
 const QString kRows = QStringLiteral("takeover_rows");
-const QString kMerged = QStringLiteral("takeover_merged");
+const QString kRepeated = QStringLiteral("takeover_repeated");
 
 // Rows read, converted and staged at a time.
 constexpr int kBatch = 4096;
-// Keys told apart in memory, about 20 bytes each.
 // SQLite's caches while a table is taken over, in KiB (negative, as cache_size takes them).
 // SQLite's sorter takes as much again as the main cache.
 constexpr int kMainCache = -49152;
 constexpr int kTempCache = -32768;
-constexpr qsizetype kKeysTracked = qsizetype(1) << 20;
+// Keys told apart in memory by a hash of 8 bytes each (64 MiB at most); past this many the
+// staged rows are searched for repeated keys in SQLite instead.
+constexpr size_t kKeysTracked = size_t(1) << 23;
 
 QString col(char kind, int i) { return QStringLiteral("\"%1%2\"").arg(QLatin1Char(kind)).arg(i); }
 
@@ -57,7 +57,7 @@ QString affinityOf(const QString& declared) {
 }
 
 // A hash under which keys that SQLite holds equal are equal: numbers by value, texts as text.
-size_t keyHash(const QVariantList& key) {
+quint64 keyHash(const QVariantList& key) {
     size_t h = 0;
     for (const QVariant& v : key) {
         switch (v.typeId()) {
@@ -136,7 +136,8 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
     std::optional<db::RowInserter> put;
     int fields = 0;
     QList<int> orderColumns;
-    QSet<size_t> seen;
+    std::vector<quint64> hashes;
+    bool tracked = true;
     QList<qint64> masks;
     QByteArray last;
     bool inOrder = true;
@@ -203,14 +204,13 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
             bound &= put->bind(at, order[i]);
             if (inOrder && order[i] < last) inOrder = false;
             last = order[i];
-            if (!m_maybeRepeated) {
-                // Past this many keys the fold, which finds repeated keys in SQLite, costs
-                // less than the memory that tracking them here would take.
-                const size_t h = keyHash(row->key);
-                if (seen.contains(h) || seen.size() >= kKeysTracked)
-                    m_maybeRepeated = true;
-                else
-                    seen.insert(h);
+            if (!m_maybeRepeated && tracked) {
+                if (hashes.size() < kKeysTracked) {
+                    hashes.push_back(keyHash(row->key));
+                } else {
+                    tracked = false;
+                    hashes = {};
+                }
             }
             if (!bound || !put->run()) return failed();
         }
@@ -220,6 +220,16 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
     if (outcome != Outcome::Written) return outcome;
     if (read.endsRun()) return Outcome::Failed;
     if (!read.ok() || !converter) return Outcome::Nothing;
+    // Two rows of one key are folded into one; a hash shared by two keys only costs the fold.
+    if (!m_maybeRepeated && tracked) {
+        std::sort(hashes.begin(), hashes.end());
+        m_maybeRepeated = std::adjacent_find(hashes.begin(), hashes.end()) != hashes.end();
+    } else if (!m_maybeRepeated) {
+        const auto repeated = db.scalar(u"SELECT EXISTS (SELECT 1 FROM temp." + kRows +
+                                        u" GROUP BY " + keyColumns() + u" HAVING count(*) > 1)");
+        if (!repeated) return Outcome::Failed;
+        m_maybeRepeated = repeated->toBool();
+    }
     // The step's order: the file's when its rows came in it, else by the sort keys (rows of
     // equal keys in the file's order). Only what needs it is sorted: the rows added, the
     // repeated keys and the names shown.
@@ -228,23 +238,25 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
     return Outcome::Written;
 }
 
-bool StagedTakeOver::fold(db::Database& db) {
+QString StagedTakeOver::keyColumns() const {
     QStringList keyList;
     for (int i = 0; i < m_plan.key.size(); ++i) keyList.append(col('k', i));
-    const QString keys = keyList.join(u", ");
+    return keyList.join(u", ");
+}
+
+bool StagedTakeOver::fold(db::Database& db) {
+    const QString keys = keyColumns();
     const auto ordered = [this](const QString& alias, const QString& direction) {
         QStringList terms;
         for (const QString& c : std::as_const(m_order)) terms.append(alias + c + direction);
         return terms.join(u", ");
     };
-    // The first row of each key in the step's order, and those of keys staged more than once.
+    // The rows of keys staged more than once, each marked whether it is its key's first in the
+    // step's order: the index gives the window its order without a sort of its own.
     const QString numbered = u"SELECT \"seq\", row_number() OVER (PARTITION BY " + keys +
                              u" ORDER BY " + ordered({}, {}) +
-                             u") AS \"n\", count(*) OVER "
-                             u"(PARTITION BY " +
-                             keys + u") AS \"c\" FROM temp." + kRows;
-    const QString firsts = u"SELECT \"seq\" FROM (" + numbered + u") WHERE \"n\" = 1";
-    const QString repeated = firsts + u" AND \"c\" > 1";
+                             u") AS \"n\", count(*) OVER (PARTITION BY " + keys +
+                             u") AS \"c\" FROM temp." + kRows;
     QStringList set;
     const QString same = keysEqual(QStringLiteral("x"), QStringLiteral("s"));
     QList<QStringList> masks(maskCount(m_columns.size()));
@@ -258,16 +270,22 @@ bool StagedTakeOver::fold(db::Database& db) {
                                 QString::number(bitOf(c)) + u" ELSE 0 END)");
     }
     for (int m = 0; m < masks.size(); ++m) set.append(col('w', m) + u" = " + masks[m].join(u" | "));
-    // The first row of each key, holding the last value each field was given.
+    // The first row of each repeated key takes the last value each field was given (only that
+    // row of its key changes, so what the others hold is read as staged); the later rows go.
     return db.exec(u"CREATE INDEX temp.\"takeover_rows_key\" ON " + kRows + u" (" + keys + u", " +
                    ordered({}, {}) + u")") &&
-           db.exec(u"CREATE TEMP TABLE " + kMerged + u" AS SELECT * FROM temp." + kRows +
-                   u" WHERE \"seq\" IN (" + firsts + u")") &&
-           db.exec(u"UPDATE temp." + kMerged + u" AS s SET " + set.join(u", ") +
-                   u" WHERE s.\"seq\" IN (" + repeated + u")");
+           db.exec(u"CREATE TEMP TABLE " + kRepeated +
+                   u" AS SELECT \"seq\", \"n\" = 1 AS "
+                   u"\"first\" FROM (" +
+                   numbered + u") WHERE \"c\" > 1") &&
+           db.exec(u"UPDATE temp." + kRows + u" AS s SET " + set.join(u", ") +
+                   u" WHERE s.\"seq\" IN (SELECT \"seq\" FROM temp." + kRepeated +
+                   u" WHERE \"first\")") &&
+           db.exec(u"DELETE FROM temp." + kRows + u" WHERE \"seq\" IN (SELECT \"seq\" FROM temp." +
+                   kRepeated + u" WHERE NOT \"first\")");
 }
 
-bool StagedTakeOver::update(db::Database& db, const QString& rows) {
+bool StagedTakeOver::update(db::Database& db) {
     const QString table = quoteIdent(m_plan.table);
     QStringList set;
     for (int c = 0; c < m_columns.size(); ++c) {
@@ -281,11 +299,11 @@ bool StagedTakeOver::update(db::Database& db, const QString& rows) {
     return db.exec(u"UPDATE " + table + u" SET " + set.join(u", ") +
                    u" FROM (SELECT s.*, (SELECT f.rowid FROM " + table + u" AS f WHERE " +
                    targetKeysEqual(QStringLiteral("s")) +
-                   u" ORDER BY f.rowid LIMIT 1) AS \"target\" FROM temp." + rows +
+                   u" ORDER BY f.rowid LIMIT 1) AS \"target\" FROM temp." + kRows +
                    u" AS s) AS m WHERE " + table + u".rowid = m.\"target\"");
 }
 
-bool StagedTakeOver::insert(db::Database& db, const QString& rows, bool checkKeys) {
+bool StagedTakeOver::insert(db::Database& db, bool checkKeys) {
     const QString table = quoteIdent(m_plan.table);
     const auto blankOnAdd = [this](const QString& field) {
         for (const QString& b : m_plan.blankOnAdd)
@@ -309,14 +327,12 @@ bool StagedTakeOver::insert(db::Database& db, const QString& rows, bool checkKey
                                     targetKeysEqual(QStringLiteral("s")) + u")"
                               : QString();
     return db.exec(u"INSERT INTO " + table + u" (" + fields.join(u", ") + u") SELECT " +
-                   values.join(u", ") + u" FROM temp." + rows + u" AS s" + found + u" ORDER BY s." +
-                   m_order.join(u", s."));
+                   values.join(u", ") + u" FROM temp." + kRows + u" AS s" + found +
+                   u" ORDER BY s." + m_order.join(u", s."));
 }
 
 bool StagedTakeOver::tellWritten(db::Database& db, const RowWritten& written) {
-    QStringList keyList;
-    for (int i = 0; i < m_plan.key.size(); ++i) keyList.append(col('k', i));
-    db::RowReader q(db, u"SELECT " + keyList.join(u", ") + u" FROM temp." + kRows);
+    db::RowReader q(db, u"SELECT " + keyColumns() + u" FROM temp." + kRows);
     QVariantList key(m_plan.key.size());
     while (q.next()) {
         for (int i = 0; i < key.size(); ++i) key[i] = q.value(i);
@@ -335,7 +351,7 @@ bool StagedTakeOver::tellShown(db::Database& db, const RowProgress& progress) {
 void StagedTakeOver::dropStaging(db::Database& db, const db::Transaction& step) {
     // After a failed statement the caller's rollback takes the tables away with the rest.
     if (!step.intact()) return;
-    for (const QString& table : {kMerged, kRows}) db.exec(u"DROP TABLE IF EXISTS temp." + table);
+    for (const QString& table : {kRepeated, kRows}) db.exec(u"DROP TABLE IF EXISTS temp." + table);
     for (const auto& [schema, size] : std::as_const(m_cacheSizes))
         db.exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema).arg(size));
     m_cacheSizes.clear();
@@ -362,18 +378,15 @@ StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, legacy::LegacyFile
     }
     const Outcome staged = stage(db, source, step, labels, tally);
     if (staged != Outcome::Written) return finish(staged);
-    QString rows = kRows;
-    if (m_maybeRepeated) {
-        if (!fold(db)) return failed();
-        rows = kMerged;
-    }
+    // Each row read is named, those of a repeated key too.
+    if (labels && !tellShown(db, progress)) return finish(Outcome::Failed);
+    if (m_maybeRepeated && !fold(db)) return failed();
     const auto filled =
         db.scalar(u"SELECT EXISTS (SELECT 1 FROM " + quoteIdent(m_plan.table) + u")");
     if (!filled) return failed();
-    if (filled->toBool() && !update(db, rows)) return failed();
-    if (!insert(db, rows, filled->toBool())) return failed();
+    if (filled->toBool() && !update(db)) return failed();
+    if (!insert(db, filled->toBool())) return failed();
     if (written && !tellWritten(db, written)) return finish(Outcome::Failed);
-    if (labels && !tellShown(db, progress)) return finish(Outcome::Failed);
     dropStaging(db, step);
     return step.intact() ? Outcome::Written : Outcome::Failed;
 }

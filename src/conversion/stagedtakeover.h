@@ -44,11 +44,12 @@ private:
                   bool labels, TakeOverTally& tally);
     bool createStaging(db::Database& db, const RowConverter& converter);
     bool fold(db::Database& db);
-    bool update(db::Database& db, const QString& rows);
-    bool insert(db::Database& db, const QString& rows, bool checkKeys);
+    bool update(db::Database& db);
+    bool insert(db::Database& db, bool checkKeys);
     bool tellWritten(db::Database& db, const RowWritten& written);
     bool tellShown(db::Database& db, const RowProgress& progress);
     void dropStaging(db::Database& db, const db::Transaction& step);
+    QString keyColumns() const;
     QString keysEqual(const QString& a, const QString& b) const;
     QString targetKeysEqual(const QString& rows) const;
 
