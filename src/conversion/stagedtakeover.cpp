@@ -94,10 +94,18 @@ StagedTakeOver::StagedTakeOver(const TakeOverPlan& plan, const TargetFields& tar
         if (!m_target.kind(k.target)) m_maybeRepeated = true;
 }
 
+QString StagedTakeOver::keyColumn(int key) const { return col('v', m_keyColumns[key]); }
+
+QString StagedTakeOver::keyColumns() const {
+    QStringList keyList;
+    for (int i = 0; i < m_plan.key.size(); ++i) keyList.append(keyColumn(i));
+    return keyList.join(u", ");
+}
+
 QString StagedTakeOver::keysEqual(const QString& a, const QString& b) const {
     QStringList terms;
     for (int i = 0; i < m_plan.key.size(); ++i)
-        terms.append(a + u'.' + col('k', i) + u" IS " + b + u'.' + col('k', i));
+        terms.append(a + u'.' + keyColumn(i) + u" IS " + b + u'.' + keyColumn(i));
     return terms.join(u" AND ");
 }
 
@@ -105,17 +113,21 @@ QString StagedTakeOver::targetKeysEqual(const QString& rows) const {
     QStringList terms;
     for (int i = 0; i < m_plan.key.size(); ++i)
         terms.append(u"f." + quoteIdent(m_plan.key[i].target) + u" IS " + rows + u'.' +
-                     col('k', i));
+                     keyColumn(i));
     return terms.join(u" AND ");
 }
 
-bool StagedTakeOver::createStaging(db::Database& db, const RowConverter& converter) {
-    m_columns = converter.fields();
-    for (const FieldMap& k : m_plan.key) m_keyColumns.append(converter.indexOf(k.target));
+bool StagedTakeOver::createStaging(db::Database& db) {
+    // A key field is staged once, as the value the row writes to it (which a staged row always
+    // does, as it looks it up), with the stored field's affinity, so that a staged key compares
+    // with another exactly as the stored values would.
     QStringList defs = {QStringLiteral("\"seq\" INTEGER PRIMARY KEY")};
-    for (int i = 0; i < m_plan.key.size(); ++i)
-        defs.append(col('k', i) + u' ' + affinityOf(m_target.declaredType(m_plan.key[i].target)));
-    for (int c = 0; c < m_columns.size(); ++c) defs << col('v', c);
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const qsizetype key = m_keyColumns.indexOf(c);
+        defs << (key < 0 ? col('v', c)
+                         : col('v', c) + u' ' +
+                               affinityOf(m_target.declaredType(m_plan.key[key].target)));
+    }
     for (int m = 0; m < maskCount(m_columns.size()); ++m) defs << col('w', m);
     // "shown": the name the progress line shows; "ord": the row's sort key.
     defs << QStringLiteral("\"shown\"") << QStringLiteral("\"ord\" BLOB");
@@ -154,9 +166,13 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
                 orderColumns.append(batch.indexOf(f));
             }
             converter.emplace(m_plan, m_target, batch);
-            if (!createStaging(db, *converter)) return stop(Outcome::Failed);
+            m_columns = converter->fields();
+            for (const FieldMap& k : m_plan.key) m_keyColumns.append(converter->indexOf(k.target));
+            // A key no row writes is looked up otherwise than written: see below.
+            if (m_keyColumns.contains(-1)) return stop(Outcome::RowByRow);
+            if (!createStaging(db)) return stop(Outcome::Failed);
             fields = int(m_columns.size());
-            const int width = keys + fields + maskCount(fields) + 2;
+            const int width = fields + maskCount(fields) + 2;
             put.emplace(db, u"INSERT INTO temp." + kRows + u" VALUES (NULL" +
                                 QStringLiteral(", ?").repeated(width) + u")");
             if (!put->ok()) return stop(Outcome::Failed);
@@ -185,17 +201,16 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
             // "") moves out of its key: only the one-by-one take-over follows where it goes.
             for (int k = 0; k < keys; ++k) {
                 const int c = m_keyColumns[k];
-                if (c < 0 || !row->written[c] || row->values[c] != row->key[k])
+                if (!row->written[c] || row->values[c] != row->key[k])
                     return stop(Outcome::RowByRow);
             }
             bool bound = true;
-            for (int k = 0; k < keys; ++k) bound &= put->bind(k, row->key[k]);
             masks.fill(0);
             for (int c = 0; c < fields; ++c) {
-                bound &= put->bind(keys + c, row->values[c]);
+                bound &= put->bind(c, row->values[c]);
                 if (row->written[c]) masks[c / kBits] |= bitOf(c);
             }
-            int at = keys + fields;
+            int at = fields;
             for (const qint64 m : std::as_const(masks)) bound &= put->bind(at++, qlonglong(m));
             // A name shown is marked with a leading "=", so that "" stays apart from none.
             std::optional<QString> name;
@@ -238,12 +253,6 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
     return Outcome::Written;
 }
 
-QString StagedTakeOver::keyColumns() const {
-    QStringList keyList;
-    for (int i = 0; i < m_plan.key.size(); ++i) keyList.append(col('k', i));
-    return keyList.join(u", ");
-}
-
 bool StagedTakeOver::fold(db::Database& db) {
     const QString keys = keyColumns();
     const auto ordered = [this](const QString& alias, const QString& direction) {
@@ -261,6 +270,11 @@ bool StagedTakeOver::fold(db::Database& db) {
     const QString same = keysEqual(QStringLiteral("x"), QStringLiteral("s"));
     QList<QStringList> masks(maskCount(m_columns.size()));
     for (int c = 0; c < m_columns.size(); ++c) {
+        // Every row of a key writes its key fields, with the same values.
+        if (m_keyColumns.contains(c)) {
+            masks[c / kBits].append(QString::number(bitOf(c)));
+            continue;
+        }
         const QString x = writes(QStringLiteral("x"), c);
         set.append(col('v', c) + u" = (SELECT x." + col('v', c) + u" FROM temp." + kRows +
                    u" AS x WHERE " + same + u" AND " + x + u" ORDER BY " +

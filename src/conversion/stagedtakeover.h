@@ -42,13 +42,14 @@ public:
 private:
     Outcome stage(db::Database& db, legacy::LegacyFile& source, const db::Transaction& step,
                   bool labels, TakeOverTally& tally);
-    bool createStaging(db::Database& db, const RowConverter& converter);
+    bool createStaging(db::Database& db);
     bool fold(db::Database& db);
     bool update(db::Database& db);
     bool insert(db::Database& db, bool checkKeys);
     bool tellWritten(db::Database& db, const RowWritten& written);
     bool tellShown(db::Database& db, const RowProgress& progress);
     void dropStaging(db::Database& db, const db::Transaction& step);
+    QString keyColumn(int key) const;
     QString keyColumns() const;
     QString keysEqual(const QString& a, const QString& b) const;
     QString targetKeysEqual(const QString& rows) const;
@@ -56,7 +57,7 @@ private:
     const TakeOverPlan& m_plan;
     const TargetFields& m_target;
     QStringList m_columns;         // target fields the rows write (RowConverter::fields)
-    QList<int> m_keyColumns;       // each key field's place in m_columns
+    QList<int> m_keyColumns;       // each key field's place in m_columns, where it is staged
     QStringList m_order;           // the staged fields that give the step's order
     bool m_maybeRepeated = false;  // two rows may share a key
     QList<QPair<QString, qint64>> m_cacheSizes;  // the connection's own page cache sizes
