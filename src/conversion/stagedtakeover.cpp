@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <optional>
-#include <thread>
 #include <vector>
 
+#include "conversion/batchworkers.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/rowinserter.h"
@@ -27,9 +27,10 @@ constexpr int kBatch = 4096;
 // SQLite's sorter takes as much again as the main cache.
 constexpr int kMainCache = -49152;
 constexpr int kTempCache = -32768;
-// Keys told apart in memory by a hash of 8 bytes each (64 MiB at most); past this many the
-// staged rows are searched for repeated keys in SQLite instead.
+// Keys told apart in memory by a hash of 8 bytes each (64 MiB at most), in blocks of 8 MiB;
+// past this many the staged rows are searched for repeated keys in SQLite instead.
 constexpr size_t kKeysTracked = size_t(1) << 23;
+constexpr size_t kHashBlock = size_t(1) << 20;
 
 QString col(char kind, int i) { return QStringLiteral("\"%1%2\"").arg(QLatin1Char(kind)).arg(i); }
 
@@ -78,6 +79,48 @@ quint64 keyHash(const QVariantList& key) {
     }
     return h;
 }
+
+// The staged keys' hashes in blocks, each sorted once full: two rows of one key share a hash,
+// found by merging the blocks, so the hashes are never copied or held twice.
+class KeyHashes {
+public:
+    bool full() const { return m_count >= kKeysTracked; }
+    void add(quint64 hash) {
+        if (m_blocks.empty() || m_blocks.back().size() == kHashBlock) {
+            sortLast();
+            m_blocks.emplace_back().reserve(kHashBlock);
+        }
+        m_blocks.back().push_back(hash);
+        ++m_count;
+    }
+    void clear() {
+        m_blocks = {};
+        m_count = 0;
+    }
+    bool anyShared() {
+        sortLast();
+        std::vector<size_t> at(m_blocks.size(), 0);
+        std::optional<quint64> previous;
+        for (;;) {
+            int least = -1;
+            for (int b = 0; b < int(m_blocks.size()); ++b)
+                if (at[b] < m_blocks[b].size() &&
+                    (least < 0 || m_blocks[b][at[b]] < m_blocks[least][at[least]]))
+                    least = b;
+            if (least < 0) return false;
+            const quint64 hash = m_blocks[least][at[least]++];
+            if (previous == hash) return true;
+            previous = hash;
+        }
+    }
+
+private:
+    void sortLast() {
+        if (!m_blocks.empty()) std::sort(m_blocks.back().begin(), m_blocks.back().end());
+    }
+    std::vector<std::vector<quint64>> m_blocks;
+    size_t m_count = 0;
+};
 
 }  // namespace
 
@@ -148,7 +191,7 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
     std::optional<db::RowInserter> put;
     int fields = 0;
     QList<int> orderColumns;
-    std::vector<quint64> hashes;
+    KeyHashes hashes;
     bool tracked = true;
     QList<qint64> masks;
     QByteArray last;
@@ -156,7 +199,8 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
     // Rows are converted a batch at a time on several threads (each row on its own, as the
     // plans' derived values are), then staged in the file's order on this one with the key
     // that puts them in the step's order.
-    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    BatchWorkers workers(4);
+    const int threads = workers.threads();
     std::vector<std::optional<ConvertedRow>> block(kBatch);
     std::vector<QByteArray> order(kBatch);
     const auto take = [&](const legacy::LegacyTable& batch) {
@@ -180,17 +224,12 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
         }
         converter->setRows(batch);
         const int count = batch.rowCount();
-        {
-            const auto convert = [&](int from) {
-                for (int i = from; i < count; i += threads) {
-                    block[i] = converter->convert(i);
-                    order[i] = batch.sortKey(i, orderColumns);
-                }
-            };
-            std::vector<std::jthread> workers;
-            for (int t = 1; t < threads; ++t) workers.emplace_back(convert, t);
-            convert(0);
-        }
+        workers.run([&](int from) {
+            for (int i = from; i < count; i += threads) {
+                block[i] = converter->convert(i);
+                order[i] = batch.sortKey(i, orderColumns);
+            }
+        });
         for (int i = 0; i < count; ++i) {
             const std::optional<ConvertedRow>& row = block[i];
             if (!row) ++tally.keyUnreadable;
@@ -220,11 +259,11 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
             if (inOrder && order[i] < last) inOrder = false;
             last = order[i];
             if (!m_maybeRepeated && tracked) {
-                if (hashes.size() < kKeysTracked) {
-                    hashes.push_back(keyHash(row->key));
-                } else {
+                if (hashes.full()) {
                     tracked = false;
-                    hashes = {};
+                    hashes.clear();
+                } else {
+                    hashes.add(keyHash(row->key));
                 }
             }
             if (!bound || !put->run()) return failed();
@@ -237,8 +276,8 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
     if (!read.ok() || !converter) return Outcome::Nothing;
     // Two rows of one key are folded into one; a hash shared by two keys only costs the fold.
     if (!m_maybeRepeated && tracked) {
-        std::sort(hashes.begin(), hashes.end());
-        m_maybeRepeated = std::adjacent_find(hashes.begin(), hashes.end()) != hashes.end();
+        m_maybeRepeated = hashes.anyShared();
+        hashes.clear();
     } else if (!m_maybeRepeated) {
         const auto repeated = db.scalar(u"SELECT EXISTS (SELECT 1 FROM temp." + kRows +
                                         u" GROUP BY " + keyColumns() + u" HAVING count(*) > 1)");
