@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <memory>
 
 #include "core/context.h"
 #include "core/ui/appshell.h"
@@ -49,6 +50,17 @@ protected:
         hosyu->SSTab1->setCurrentIndex(3);
         hosyu->cmdデータ変換->click();
         return qobject_cast<FrmDataConversion*>(shell.windows.find(kName));
+    }
+    // The previous version's file in `folder`, holding the customer 山田; complete once the
+    // builder is gone.
+    static std::unique_ptr<test::LegacyFileBuilder> customerFile(const QTemporaryDir& folder) {
+        auto old = std::make_unique<test::LegacyFileBuilder>(
+            folder.filePath(QStringLiteral("RivoData.mdb")),
+            test::LegacyFileBuilder::Schema::PreviousVersion);
+        old->row(QStringLiteral("顧客マスタ"),
+                 {QStringLiteral("名称"), QStringLiteral("グループ名")},
+                 {QStringLiteral("山田"), QStringLiteral("")});
+        return old;
     }
     QStringList told() {
         QStringList texts;
@@ -97,13 +109,7 @@ TEST_F(FrmDataConversionTest, browsing_fills_or_empties_the_box_and_a_missing_fi
 
 TEST_F(FrmDataConversionTest, a_run_takes_the_file_over_reports_and_empties_the_progress_line) {
     QTemporaryDir folder;
-    {
-        test::LegacyFileBuilder old(folder.filePath(QStringLiteral("RivoData.mdb")),
-                                    test::LegacyFileBuilder::Schema::PreviousVersion);
-        old.row(QStringLiteral("顧客マスタ"),
-                {QStringLiteral("名称"), QStringLiteral("グループ名")},
-                {QStringLiteral("山田"), QStringLiteral("")});
-    }
+    customerFile(folder);
     FrmDataConversion* w = openFromHosyu();
     w->txtDataPath->setText(folder.path());
     w->cmd実行->click();
@@ -122,11 +128,8 @@ TEST_F(FrmDataConversionTest,
        a_run_keeps_the_windows_alive_and_a_cancel_leaves_the_data_as_it_was) {
     QTemporaryDir folder;
     {
-        test::LegacyFileBuilder old(folder.filePath(QStringLiteral("RivoData.mdb")),
-                                    test::LegacyFileBuilder::Schema::PreviousVersion);
-        old.row(QStringLiteral("顧客マスタ"),
-                {QStringLiteral("名称"), QStringLiteral("グループ名")},
-                {QStringLiteral("山田"), QStringLiteral("")});
+        const auto file = customerFile(folder);
+        test::LegacyFileBuilder& old = *file;
         old.row(QStringLiteral("顧客元帳ヘッダ"),
                 {QStringLiteral("伝票番号"), QStringLiteral("名称")}, {5, QStringLiteral("山田")});
         old.table(QStringLiteral("顧客元帳"));
