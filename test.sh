@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 ./scripts/check-format.sh
+./scripts/check-levels.sh
 export QT_QPA_PLATFORM=offscreen
 for preset in debug asan; do
     cmake --preset "$preset" >/dev/null

@@ -24,6 +24,7 @@
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "platform/types/dbdatetime.h"
+#include "require.h"
 #include "stepfigures.h"
 
 using namespace rivo;
@@ -67,8 +68,11 @@ public:
     void showBusy(const QString&) override {}
     void hideBusy() override {}
     void focus(const QString&) override {}
+    std::optional<qint64> readBackNumber() const override { return m_readBack; }
+    void setReadBackNumber(std::optional<qint64> number) override { m_readBack = number; }
 
     calendarslip::CalendarSlip m_slip;
+    std::optional<qint64> m_readBack;
 
 private:
     core::Context& m_ctx;
@@ -95,7 +99,7 @@ World& world() {
         w->ctx->settings.AutoEntryCustomer = true;
         w->ctx->settings.AutoEntryProduct = true;
         w->ctx->messages = &w->yes;
-        calendar::EnsureCalendarWorkTables(w->ctx->WorkDb);
+        RIVO_BENCH_REQUIRE(calendar::EnsureCalendarWorkTables(w->ctx->WorkDb));
         return w;
     }();
     return *w;
@@ -128,7 +132,7 @@ void fillMonth(core::Context& ctx, BenchView& view, int customerNo, int q) {
         calendar::RecalcRow(row);
         rows << row;
     }
-    calendar::WriteCalendarRows(ctx.WorkDb, rows);
+    RIVO_BENCH_REQUIRE(calendar::WriteCalendarRows(ctx.WorkDb, rows));
     view.recomputeTotals();
 }
 
@@ -139,8 +143,10 @@ void floorRegister(core::Context& ctx, const BenchView& view) {
     const QString bill = s.cmb顧客名;
     auto& db = ctx.DataDb;
     db::Transaction t(db);
-    db.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" = ?"), {kSlipNumber});
-    db.exec(QStringLiteral("DELETE FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ?"), {kSlipNumber});
+    RIVO_BENCH_REQUIRE(
+        db.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" = ?"), {kSlipNumber}));
+    RIVO_BENCH_REQUIRE(db.exec(
+        QStringLiteral("DELETE FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ?"), {kSlipNumber}));
     const QDateTime from(s.txt開始, QTime(0, 0));
     Money running = core::GetLedgerBalance(ctx, bill, QStringLiteral(""), from);
     const Money before = running;
@@ -159,39 +165,46 @@ void floorRegister(core::Context& ctx, const BenchView& view) {
             const Money amount = calendar::DayAmount(rows[line], k);
             day += amount;
             running += amount;
-            insert.exec({bill, at, kSlipNumber, 1, line, 1, amount.toVariant(), QVariant(),
-                         running.toVariant()});
+            RIVO_BENCH_REQUIRE(insert.exec({bill, at, kSlipNumber, 1, line, 1, amount.toVariant(),
+                                            QVariant(), running.toVariant()}));
         }
         const Money tax = Money::fromYen(day.wholeYen() / 20);
         running += tax;
-        insert.exec({bill, at, kSlipNumber, 5, 1, QVariant(), tax.toVariant(), QVariant(),
-                     running.toVariant()});
+        RIVO_BENCH_REQUIRE(insert.exec({bill, at, kSlipNumber, 5, 1, QVariant(), tax.toVariant(),
+                                        QVariant(), running.toVariant()}));
     }
     running -= Money::fromYen(10000);
-    insert.exec({bill, toDbDateTime(s.txt日付, core::PaymentRowTime), kSlipNumber, 7, 1, QVariant(),
-                 QVariant(), Money::fromYen(10000).toVariant(), running.toVariant()});
-    db.exec(QStringLiteral("INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", \"日付\", \"名称\", "
-                           "\"入力伝票\") VALUES (?, ?, ?, 'C')"),
-            {kSlipNumber, toDbDate(s.txt日付), bill});
-    db.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"金額\" = \"金額\" WHERE \"請求先名\" = ? "
-                           "AND \"請求先グループ名\" = '' AND \"伝票区分\" = 15 AND \"日付\" = ?"),
-            {bill, toDbDateTime(s.txt終了, core::InvoiceTaxRowTime)});
-    db.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" + ? WHERE \"請求先名\" = ? "
-                           "AND \"請求先グループ名\" = '' AND \"日付\" > ? AND \"伝票番号\" <> ?"),
-            {(running - before).toVariant(), bill, toDbDateTime(s.txt日付, core::PaymentRowTime),
-             kSlipNumber});
-    t.commit();
+    RIVO_BENCH_REQUIRE(insert.exec({bill, toDbDateTime(s.txt日付, core::PaymentRowTime),
+                                    kSlipNumber, 7, 1, QVariant(), QVariant(),
+                                    Money::fromYen(10000).toVariant(), running.toVariant()}));
+    RIVO_BENCH_REQUIRE(
+        db.exec(QStringLiteral("INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", \"日付\", \"名称\", "
+                               "\"入力伝票\") VALUES (?, ?, ?, 'C')"),
+                {kSlipNumber, toDbDate(s.txt日付), bill}));
+    RIVO_BENCH_REQUIRE(db.exec(
+        QStringLiteral("UPDATE \"顧客元帳\" SET \"金額\" = \"金額\" WHERE \"請求先名\" = ? "
+                       "AND \"請求先グループ名\" = '' AND \"伝票区分\" = 15 AND \"日付\" = ?"),
+        {bill, toDbDateTime(s.txt終了, core::InvoiceTaxRowTime)}));
+    RIVO_BENCH_REQUIRE(db.exec(
+        QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" + ? WHERE \"請求先名\" = ? "
+                       "AND \"請求先グループ名\" = '' AND \"日付\" > ? AND \"伝票番号\" <> ?"),
+        {(running - before).toVariant(), bill, toDbDateTime(s.txt日付, core::PaymentRowTime),
+         kSlipNumber}));
+    RIVO_BENCH_REQUIRE(t.commit());
 }
 
 void floorDelete(core::Context& ctx, const BenchView& view, Money total) {
     auto& db = ctx.DataDb;
     db::Transaction t(db);
-    db.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" = ?"), {kSlipNumber});
-    db.exec(QStringLiteral("DELETE FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ?"), {kSlipNumber});
-    db.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" - ? WHERE \"請求先名\" = ? "
-                           "AND \"請求先グループ名\" = '' AND \"日付\" > ?"),
-            {total.toVariant(), view.m_slip.cmb顧客名, toDbDateTime(view.m_slip.txt開始, QTime())});
-    t.commit();
+    RIVO_BENCH_REQUIRE(
+        db.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" = ?"), {kSlipNumber}));
+    RIVO_BENCH_REQUIRE(db.exec(
+        QStringLiteral("DELETE FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ?"), {kSlipNumber}));
+    RIVO_BENCH_REQUIRE(db.exec(
+        QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" - ? WHERE \"請求先名\" = ? "
+                       "AND \"請求先グループ名\" = '' AND \"日付\" > ?"),
+        {total.toVariant(), view.m_slip.cmb顧客名, toDbDateTime(view.m_slip.txt開始, QTime())}));
+    RIVO_BENCH_REQUIRE(t.commit());
 }
 
 Money slipTotal(const BenchView& v) {

@@ -20,6 +20,7 @@
 #include "platform/db/fieldtype.h"
 #include "platform/db/transaction.h"
 #include "platform/legacy/legacyopen.h"
+#include "require.h"
 #include "stepfigures.h"
 
 using namespace rivo;
@@ -112,7 +113,7 @@ QString ensurePredecessorCopy(const QString& cacheFolder) {
             }
         if (!t.commit()) return {};
         // A plain journal, as an old file has: its readers leave no -wal beside it.
-        old.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        RIVO_BENCH_REQUIRE(old.exec(QStringLiteral("PRAGMA journal_mode=DELETE")));
     }
     if (!QFile::rename(building, path)) return {};
     std::fprintf(stderr, "built in %.1f s\n", timer.elapsed() / 1000.0);
@@ -238,7 +239,7 @@ bool runFloor(const QString& sql) {
 // The rows of `table` in one data file and not in the other.
 qint64 unlikeRows(const QString& table) {
     World& w = world();
-    w.step.db.attach(QStringLiteral("f"), w.floor.path);
+    RIVO_BENCH_REQUIRE(w.step.db.attach(QStringLiteral("f"), w.floor.path));
     const QString a = u"SELECT * FROM main." + db::quoteIdent(table);
     const QString b = u"SELECT * FROM f." + db::quoteIdent(table);
     const qint64 n = w.step.db
@@ -246,7 +247,7 @@ qint64 unlikeRows(const QString& table) {
                                  u")) + (SELECT count(*) FROM (" + b + u" EXCEPT " + a + u"))")
                          .value_or(-1)
                          .toLongLong();
-    w.step.db.detach(QStringLiteral("f"));
+    RIVO_BENCH_REQUIRE(w.step.db.detach(QStringLiteral("f")));
     return n;
 }
 

@@ -18,6 +18,7 @@
 #include "ledgerdataset.h"
 #include "platform/db/statement.h"
 #include "platform/report/pdfwriter.h"
+#include "require.h"
 
 using namespace rivo;
 
@@ -122,7 +123,7 @@ void BM_InvoiceB610(benchmark::State& state) {
         fillInvoice(nextTarget());
         const report::Document doc = layOut();
         pages += doc.pageCount();
-        report::writePdf(doc, pdfPath());
+        RIVO_BENCH_REQUIRE(report::writePdf(doc, pdfPath()));
     }
     reportPages(state, pages);
 }
@@ -149,7 +150,7 @@ void BM_PdfAlone(benchmark::State& state) {
         fillInvoice(nextTarget());
         const report::Document doc = layOut();
         state.ResumeTiming();
-        report::writePdf(doc, pdfPath());
+        RIVO_BENCH_REQUIRE(report::writePdf(doc, pdfPath()));
         pages += doc.pageCount();
     }
     reportPages(state, pages);

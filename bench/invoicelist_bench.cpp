@@ -30,6 +30,7 @@
 #include "platform/report/fontmap.h"
 #include "platform/report/pdfwriter.h"
 #include "platform/report/printtarget.h"
+#include "require.h"
 #include "stepfigures.h"
 
 using namespace rivo;
@@ -200,7 +201,7 @@ void BM_Calc請求書(benchmark::State& state, std::optional<int> closingDay) {
         figures.timeFloor([&] { ok = floorList(work, end, closingDay) && ok; });
     }
     // Both leave the same list, row for row.
-    invoicing::Calc請求書(*w.ctx, end, closingDay);
+    RIVO_BENCH_REQUIRE(invoicing::Calc請求書(*w.ctx, end, closingDay));
     const QList<QStringList> step = listed(work);
     floorList(work, end, closingDay);
     if (!ok) state.SkipWithError("a build failed");

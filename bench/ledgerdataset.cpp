@@ -19,6 +19,7 @@
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "platform/types/dbdatetime.h"
+#include "require.h"
 
 namespace rivo::bench {
 
@@ -119,10 +120,11 @@ public:
                            QVariant(), QVariant(), total.toVariant(), QVariant(), QVariant(),
                            QVariant(), QVariant(), QVariant(), balance.toVariant()});
                 }
-                m_header.exec({slip, toDbDate(day), c.name, c.name, mode, timing,
-                               c.closingDay ? QVariant(c.closingDay) : QVariant(), net.toVariant(),
-                               c.perInvoice ? QVariant() : tax.toVariant(),
-                               (c.inner || c.perInvoice ? net : net + tax).toVariant()});
+                RIVO_BENCH_REQUIRE(
+                    m_header.exec({slip, toDbDate(day), c.name, c.name, mode, timing,
+                                   c.closingDay ? QVariant(c.closingDay) : QVariant(),
+                                   net.toVariant(), c.perInvoice ? QVariant() : tax.toVariant(),
+                                   (c.inner || c.perInvoice ? net : net + tax).toVariant()}));
             }
             if (day == periodEnd) {
                 if (c.perInvoice && (!outerBase.isZero() || !innerBase.isZero())) {
@@ -200,7 +202,7 @@ bool generate(const QString& path) {
     if (!core::createDataDatabase(path)) return false;
     db::Database db;
     if (!db.open(path)) return false;
-    db.exec(QStringLiteral("PRAGMA synchronous=OFF"));
+    RIVO_BENCH_REQUIRE(db.exec(QStringLiteral("PRAGMA synchronous=OFF")));
     // Indexes are built once after the rows are in, which is far quicker than keeping them
     // up to date row by row.
     QStringList indexes;
@@ -213,29 +215,31 @@ bool generate(const QString& path) {
             names << q.value(0).toString();
             indexes << q.value(1).toString();
         }
-        for (const QString& name : names) db.exec(QStringLiteral("DROP INDEX \"%1\"").arg(name));
+        for (const QString& name : names)
+            RIVO_BENCH_REQUIRE(db.exec(QStringLiteral("DROP INDEX \"%1\"").arg(name)));
     }
     db::Transaction transaction(db);
     const QList<Customer> customers = makeCustomers();
     for (int i = 0; i < LedgerDataset::kCustomers; ++i) {
         const Customer& c = customers[i];
-        db.exec(
+        RIVO_BENCH_REQUIRE(db.exec(
             QStringLiteral("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"ふりがな\", "
                            "\"締日\", \"税区分\", \"税処理\", \"税端数\", \"請求先名\", "
                            "\"請求先グループ名\") VALUES (?, '', ?, ?, ?, ?, '切り捨て', ?, '')"),
             {c.name, QStringLiteral("こきゃく%1").arg(i),
              c.closingDay ? QVariant(c.closingDay) : QVariant(),
              c.inner ? QStringLiteral("内税") : QStringLiteral("外税"),
-             c.perInvoice ? QStringLiteral("請求書") : QStringLiteral("伝票"), c.name});
+             c.perInvoice ? QStringLiteral("請求書") : QStringLiteral("伝票"), c.name}));
     }
     for (int p = 0; p < LedgerDataset::kProducts; ++p)
-        db.exec(QStringLiteral(
-                    "INSERT INTO \"商品マスタ\" (\"名称\", \"ふりがな\", \"単位\", \"単価\") "
-                    "VALUES (?, ?, '個', ?)"),
-                {QStringLiteral("商品%1").arg(p, 4, 10, QLatin1Char('0')),
-                 QStringLiteral("しょうひん%1").arg(p), 100 + (p * 37) % 2900});
-    db.exec(QStringLiteral(
-        "UPDATE \"自社情報\" SET \"税率\" = 8, \"税実施\" = '2019-10-01', \"税率2\" = 10"));
+        RIVO_BENCH_REQUIRE(
+            db.exec(QStringLiteral(
+                        "INSERT INTO \"商品マスタ\" (\"名称\", \"ふりがな\", \"単位\", \"単価\") "
+                        "VALUES (?, ?, '個', ?)"),
+                    {QStringLiteral("商品%1").arg(p, 4, 10, QLatin1Char('0')),
+                     QStringLiteral("しょうひん%1").arg(p), 100 + (p * 37) % 2900}));
+    RIVO_BENCH_REQUIRE(db.exec(QStringLiteral(
+        "UPDATE \"自社情報\" SET \"税率\" = 8, \"税実施\" = '2019-10-01', \"税率2\" = 10")));
 
     {
         Generator gen(db);
@@ -290,9 +294,11 @@ std::unique_ptr<core::Context> LedgerDataset::contextOnCopy(const QString& cache
     const QString source = ensure(cacheFolder);
     if (source.isEmpty()) std::abort();
     const QString folder = parent + QStringLiteral("/販売 Rivo");
-    QDir().mkpath(folder + QStringLiteral("/data"));
-    QFile::copy(source, folder + QStringLiteral("/data/RivoData2K.mdb"));
-    return std::make_unique<core::Context>(folder);
+    const QString data = parent + QStringLiteral("/店 データ");
+    QDir().mkpath(folder);
+    QDir().mkpath(data);
+    QFile::copy(source, data + QStringLiteral("/RivoData2K.mdb"));
+    return std::make_unique<core::Context>(folder, data);
 }
 
 std::unique_ptr<core::Context> LedgerDataset::openedOnCopy(const QString& cacheFolder,

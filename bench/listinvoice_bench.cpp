@@ -29,6 +29,7 @@
 #include "platform/db/transaction.h"
 #include "platform/report/pdfwriter.h"
 #include "platform/report/printtarget.h"
+#include "require.h"
 #include "stepfigures.h"
 
 using namespace rivo;
@@ -66,7 +67,7 @@ World& world() {
         core::Context& ctx = *w->ctx;
         ctx.settings.CompanyName = QStringLiteral("株式会社リボ商会");
         ctx.settings.EraDisplaySetting = QStringLiteral("西暦");
-        layouts::EnsureSalesListTables(ctx.WorkDb);
+        RIVO_BENCH_REQUIRE(layouts::EnsureSalesListTables(ctx.WorkDb));
 
         ledgerlist::SalesListView v;
         v.customer = LedgerDataset::customerName(0);
@@ -103,10 +104,11 @@ World& world() {
 // one statement, in one transaction as the drivers write it.
 void floorCopy(db::Database& work, const QString& table, const QString& into, const QString& from) {
     db::Transaction step(work);
-    work.exec(QStringLiteral("DELETE FROM \"%1\"").arg(table));
-    work.exec(QStringLiteral("INSERT INTO \"%1\" (%2) SELECT %3 FROM \"%4\" ORDER BY rowid")
-                  .arg(table, into, from, layouts::kSalesListTable));
-    step.commit();
+    RIVO_BENCH_REQUIRE(work.exec(QStringLiteral("DELETE FROM \"%1\"").arg(table)));
+    RIVO_BENCH_REQUIRE(
+        work.exec(QStringLiteral("INSERT INTO \"%1\" (%2) SELECT %3 FROM \"%4\" ORDER BY rowid")
+                      .arg(table, into, from, layouts::kSalesListTable)));
+    RIVO_BENCH_REQUIRE(step.commit());
 }
 
 void reportRows(benchmark::State& state, int rows) {

@@ -21,6 +21,7 @@
 #include "maintenance/classpropagation.h"
 #include "maintenance/openingbalanceentry.h"
 #include "platform/db/transaction.h"
+#include "require.h"
 #include "sqlitefloor.h"
 
 using namespace rivo;
@@ -174,7 +175,7 @@ double timed(const std::function<void()>& step) {
 void inStep(const std::function<void()>& statements) {
     db::Transaction step(data());
     statements();
-    step.commit();
+    RIVO_BENCH_REQUIRE(step.commit());
 }
 
 // Runs the step and its least SQL in turn, `prepare` (untimed) before each, and reports the
@@ -197,20 +198,22 @@ void compare(benchmark::State& state, const std::function<void()>& prepare,
     state.counters["ratio"] = s[s.size() / 2] / f[f.size() / 2];
 }
 
-void spoilBalances() { data().exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = NULL")); }
+void spoilBalances() {
+    RIVO_BENCH_REQUIRE(data().exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = NULL")));
+}
 
 // Counts the rows whose balance is not what the walk of each target leaves (after a run of
 // the floor: both must leave the same).
 int rowsUnlikeTheWalk() {
-    data().exec(
-        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS floor_balances (id INTEGER "
-                       "PRIMARY KEY, b INTEGER)"));
-    data().exec(QStringLiteral("DELETE FROM floor_balances"));
-    data().exec(
-        QStringLiteral("INSERT INTO floor_balances SELECT rowid, CAST(ROUND(\"残高\" * "
-                       "10000) AS INTEGER) FROM \"顧客元帳\""));
+    RIVO_BENCH_REQUIRE(
+        data().exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS floor_balances (id INTEGER "
+                                   "PRIMARY KEY, b INTEGER)")));
+    RIVO_BENCH_REQUIRE(data().exec(QStringLiteral("DELETE FROM floor_balances")));
+    RIVO_BENCH_REQUIRE(
+        data().exec(QStringLiteral("INSERT INTO floor_balances SELECT rowid, CAST(ROUND(\"残高\" * "
+                                   "10000) AS INTEGER) FROM \"顧客元帳\"")));
     spoilBalances();
-    maintenance::Recalc残高(*world().ctx);
+    RIVO_BENCH_REQUIRE(maintenance::Recalc残高(*world().ctx));
     return data()
         .scalar(QStringLiteral("SELECT count(*) FROM \"顧客元帳\" l JOIN floor_balances f ON "
                                "f.id = l.rowid WHERE CAST(ROUND(l.\"残高\" * 10000) AS INTEGER) "
@@ -220,88 +223,93 @@ int rowsUnlikeTheWalk() {
 }
 
 void BM_Recalc_balances_right(benchmark::State& state) {
-    maintenance::Recalc残高(*world().ctx);
+    RIVO_BENCH_REQUIRE(maintenance::Recalc残高(*world().ctx));
     compare(
-        state, [] {}, [] { maintenance::Recalc残高(*world().ctx); }, [] { recalcFloor().run(); });
+        state, [] {}, [] { RIVO_BENCH_REQUIRE(maintenance::Recalc残高(*world().ctx)); },
+        [] { recalcFloor().run(); });
     state.counters["rows_unlike"] = rowsUnlikeTheWalk();
 }
 
 void BM_Recalc_every_balance_null(benchmark::State& state) {
     compare(
-        state, spoilBalances, [] { maintenance::Recalc残高(*world().ctx); },
+        state, spoilBalances, [] { RIVO_BENCH_REQUIRE(maintenance::Recalc残高(*world().ctx)); },
         [] { recalcFloor().run(); });
     state.counters["rows_unlike"] = rowsUnlikeTheWalk();
 }
 
 // The least SQL the README used to compare with: one UPDATE of a window-function running sum.
 void BM_Recalc_window_update(benchmark::State& state) {
-    maintenance::Recalc残高(*world().ctx);
+    RIVO_BENCH_REQUIRE(maintenance::Recalc残高(*world().ctx));
     compare(
-        state, [] {}, [] { maintenance::Recalc残高(*world().ctx); },
-        [] { inStep([] { data().exec(kWindowUpdate); }); });
+        state, [] {}, [] { RIVO_BENCH_REQUIRE(maintenance::Recalc残高(*world().ctx)); },
+        [] { inStep([] { RIVO_BENCH_REQUIRE(data().exec(kWindowUpdate)); }); });
 }
 
 // 5,000 lines: every customer an opening balance of 1,000 on the data's first day.
 void fillOpeningPage() {
     db::Database& work = world().ctx->WorkDb;
-    work.exec(QStringLiteral("DELETE FROM \"w売上期首\""));
-    work.exec(QStringLiteral(
+    RIVO_BENCH_REQUIRE(work.exec(QStringLiteral("DELETE FROM \"w売上期首\"")));
+    RIVO_BENCH_REQUIRE(work.exec(QStringLiteral(
         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4999) INSERT "
-        "INTO \"w売上期首\" (\"請求先名\", \"残高\") SELECT printf('顧客%04d', i), 1000 FROM n"));
+        "INTO \"w売上期首\" (\"請求先名\", \"残高\") SELECT printf('顧客%04d', i), 1000 FROM n")));
 }
 
 void BM_Entry売上期首_5000(benchmark::State& state) {
     const QDate opening = LedgerDataset::kFirstDay.addDays(-1);
-    data().attach(QStringLiteral("w"), world().ctx->paths.WorkDbPath);
+    RIVO_BENCH_REQUIRE(data().attach(QStringLiteral("w"), world().ctx->paths.WorkDbPath));
     const QString at =
         QString(opening.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:01"));
     compare(
         state, fillOpeningPage, [&] { maintenance::Entry売上期首(*world().ctx, opening); },
         [&] {
             inStep([&] {
-                data().exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票区分\" = 0"));
-                data().exec(
+                RIVO_BENCH_REQUIRE(
+                    data().exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票区分\" = 0")));
+                RIVO_BENCH_REQUIRE(data().exec(
                     QStringLiteral(
                         "INSERT INTO \"顧客元帳\" (\"日付\", \"伝票番号\", \"伝票区分\", "
                         "\"行番号\", \"商品名\", \"請求先名\", \"顧客名\", \"グループ名\", "
                         "\"請求先グループ名\", \"金額\", \"残高\") SELECT ?, 0, 0, 0, '売上期首', "
                         "\"請求先名\", \"請求先名\", '', '', \"残高\", \"残高\" FROM "
                         "w.\"w売上期首\" WHERE \"残高\" <> 0 AND \"請求先名\" IS NOT NULL"),
-                    {at});
-                data().exec(kWindowUpdate);
+                    {at}));
+                RIVO_BENCH_REQUIRE(data().exec(kWindowUpdate));
             });
         });
 }
 
 void BM_ExecAdd区分_every_class(benchmark::State& state) {
     inStep([] {
-        data().exec(QStringLiteral("UPDATE \"顧客マスタ\" SET \"顧客区分\" = 'K' || (rowid % 5)"));
-        data().exec(QStringLiteral("UPDATE \"商品マスタ\" SET \"商品区分\" = 'P' || (rowid % 7)"));
+        RIVO_BENCH_REQUIRE(data().exec(
+            QStringLiteral("UPDATE \"顧客マスタ\" SET \"顧客区分\" = 'K' || (rowid % 5)")));
+        RIVO_BENCH_REQUIRE(data().exec(
+            QStringLiteral("UPDATE \"商品マスタ\" SET \"商品区分\" = 'P' || (rowid % 7)")));
     });
     const auto spoil = [] {
         inStep([] {
-            data().exec(
-                QStringLiteral("UPDATE \"顧客元帳\" SET \"顧客区分\" = NULL, \"商品区分\" = NULL"));
-            data().exec(QStringLiteral("UPDATE \"顧客元帳ヘッダ\" SET \"顧客区分\" = NULL"));
+            RIVO_BENCH_REQUIRE(data().exec(QStringLiteral(
+                "UPDATE \"顧客元帳\" SET \"顧客区分\" = NULL, \"商品区分\" = NULL")));
+            RIVO_BENCH_REQUIRE(
+                data().exec(QStringLiteral("UPDATE \"顧客元帳ヘッダ\" SET \"顧客区分\" = NULL")));
         });
     };
     compare(
-        state, spoil, [] { maintenance::ExecAdd区分(*world().ctx); },
+        state, spoil, [] { RIVO_BENCH_REQUIRE(maintenance::ExecAdd区分(*world().ctx)); },
         [] {
             inStep([] {
-                data().exec(QStringLiteral(
+                RIVO_BENCH_REQUIRE(data().exec(QStringLiteral(
                     "UPDATE \"顧客元帳ヘッダ\" SET \"顧客区分\" = c.\"顧客区分\" FROM "
                     "\"顧客マスタ\" AS c WHERE \"顧客元帳ヘッダ\".\"名称\" = c.\"名称\" AND "
-                    "c.\"顧客区分\" IS NOT NULL"));
-                data().exec(QStringLiteral(
+                    "c.\"顧客区分\" IS NOT NULL")));
+                RIVO_BENCH_REQUIRE(data().exec(QStringLiteral(
                     "UPDATE \"顧客元帳\" SET \"顧客区分\" = c.\"顧客区分\" FROM \"顧客マスタ\" "
                     "AS c WHERE \"顧客元帳\".\"請求先名\" = c.\"名称\" AND "
                     "\"顧客元帳\".\"請求先グループ名\" = IFNULL(c.\"グループ名\", '') AND "
-                    "c.\"顧客区分\" IS NOT NULL"));
-                data().exec(QStringLiteral(
+                    "c.\"顧客区分\" IS NOT NULL")));
+                RIVO_BENCH_REQUIRE(data().exec(QStringLiteral(
                     "UPDATE \"顧客元帳\" SET \"商品区分\" = p.\"商品区分\" FROM \"商品マスタ\" "
                     "AS p WHERE \"顧客元帳\".\"商品名\" = p.\"名称\" AND p.\"商品区分\" IS NOT "
-                    "NULL"));
+                    "NULL")));
             });
         });
 }

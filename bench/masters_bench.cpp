@@ -16,6 +16,7 @@
 #include "masters/masterworktables.h"
 #include "masters/productlist.h"
 #include "platform/db/transaction.h"
+#include "require.h"
 #include "stepfigures.h"
 
 using namespace rivo;
@@ -36,12 +37,14 @@ World& world() {
                                                      w->dir.path());
         w->ctx->openDatabases();
         // Ten classes of 200 products each, so one class lists a tenth of the master.
-        w->ctx->DataDb.exec(QStringLiteral(
+        RIVO_BENCH_REQUIRE(w->ctx->DataDb.exec(QStringLiteral(
             "UPDATE \"商品マスタ\" SET \"商品区分\" = '区分' || (rowid % 10), \"非課税\" = 0, "
-            "\"クイック\" = 0"));
-        masters::EnsureMasterWorkTables(w->ctx->WorkDb);
-        w->ctx->WorkDb.attach(QStringLiteral("floordata"), w->ctx->DataDb.path());
-        w->ctx->DataDb.attach(QStringLiteral("floorwork"), w->ctx->WorkDb.path());
+            "\"クイック\" = 0")));
+        RIVO_BENCH_REQUIRE(masters::EnsureMasterWorkTables(w->ctx->WorkDb));
+        RIVO_BENCH_REQUIRE(
+            w->ctx->WorkDb.attach(QStringLiteral("floordata"), w->ctx->DataDb.path()));
+        RIVO_BENCH_REQUIRE(
+            w->ctx->DataDb.attach(QStringLiteral("floorwork"), w->ctx->WorkDb.path()));
         return w;
     }();
     return *w;
@@ -50,16 +53,16 @@ World& world() {
 // The least SQL of a reading: the work table emptied and refilled by one INSERT … SELECT.
 void floorRead(core::Context& ctx, const QString& productClass, const QString& order) {
     db::Transaction t(ctx.WorkDb);
-    ctx.WorkDb.exec(QStringLiteral("DELETE FROM \"w商品マスタ\""));
-    ctx.WorkDb.exec(
+    RIVO_BENCH_REQUIRE(ctx.WorkDb.exec(QStringLiteral("DELETE FROM \"w商品マスタ\"")));
+    RIVO_BENCH_REQUIRE(ctx.WorkDb.exec(
         QStringLiteral("INSERT INTO \"w商品マスタ\" (\"チェック\", \"名称\", \"商品区分\", "
                        "\"単位\", \"単価\", \"ふりがな\", \"非課税\", \"クイック\") SELECT 0, "
                        "\"名称\", \"商品区分\", \"単位\", \"単価\", \"ふりがな\", \"非課税\", "
                        "\"クイック\" FROM floordata.\"商品マスタ\"") +
             (productClass.isEmpty() ? QString() : QStringLiteral(" WHERE \"商品区分\" = ?")) +
             masters::ProductOrderClause(order),
-        productClass.isEmpty() ? QVariantList{} : QVariantList{productClass});
-    t.commit();
+        productClass.isEmpty() ? QVariantList{} : QVariantList{productClass}));
+    RIVO_BENCH_REQUIRE(t.commit());
 }
 
 // The least SQL of a registration: one pass over the list, each row updated by name or added.
@@ -121,14 +124,15 @@ void BM_Read商品マスタ_class(benchmark::State& state) {
 // before each pair of runs (untimed).
 void entry(benchmark::State& state, int edited) {
     core::Context& ctx = *world().ctx;
-    masters::Read商品マスタ(ctx, QString(), QStringLiteral("品名"));
+    RIVO_BENCH_REQUIRE(masters::Read商品マスタ(ctx, QString(), QStringLiteral("品名")));
     int pass = 0;
     auto edit = [&] {
         if (edited == 0) return;
         ++pass;
-        ctx.WorkDb.exec(QStringLiteral("UPDATE \"w商品マスタ\" SET \"単価\" = \"単価\" + ? "
-                                       "WHERE rowid % 10 = 0"),
-                        {pass % 2 ? 1 : -1});
+        RIVO_BENCH_REQUIRE(
+            ctx.WorkDb.exec(QStringLiteral("UPDATE \"w商品マスタ\" SET \"単価\" = \"単価\" + ? "
+                                           "WHERE rowid % 10 = 0"),
+                            {pass % 2 ? 1 : -1}));
     };
     interleaved(
         state,
@@ -153,14 +157,14 @@ void BM_Read顧客一覧(benchmark::State& state) {
         state, [&] { return masters::Read顧客一覧(ctx, QString(), order) > 0; },
         [&] {
             db::Transaction t(ctx.WorkDb);
-            ctx.WorkDb.exec(QStringLiteral("DELETE FROM \"w顧客一覧\""));
-            ctx.WorkDb.exec(
+            RIVO_BENCH_REQUIRE(ctx.WorkDb.exec(QStringLiteral("DELETE FROM \"w顧客一覧\"")));
+            RIVO_BENCH_REQUIRE(ctx.WorkDb.exec(
                 QStringLiteral("INSERT INTO \"w顧客一覧\" (\"グループ名\", \"名称\", \"ふりがな\", "
                                "\"郵便番号\", \"住所1\", \"住所2\", \"電話番号\", \"敬称\") SELECT "
                                "\"グループ名\", \"名称\", \"ふりがな\", \"郵便番号\", \"住所1\", "
                                "\"住所2\", \"電話番号\", \"敬称\" FROM floordata.\"顧客マスタ\" "
-                               "ORDER BY \"名称\", rowid"));
-            t.commit();
+                               "ORDER BY \"名称\", rowid")));
+            RIVO_BENCH_REQUIRE(t.commit());
         });
 }
 
@@ -180,14 +184,15 @@ void BM_Delete顧客削除_100(benchmark::State& state) {
     auto prepare = [&] {
         db::Transaction t(ctx.DataDb);
         for (int i = 0; i < 50; ++i)
-            ctx.DataDb.exec(QStringLiteral("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\") "
-                                           "VALUES (?, '')"),
-                            {QStringLiteral("新規%1").arg(i)});
-        t.commit();
+            RIVO_BENCH_REQUIRE(ctx.DataDb.exec(
+                QStringLiteral("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\") "
+                               "VALUES (?, '')"),
+                {QStringLiteral("新規%1").arg(i)}));
+        RIVO_BENCH_REQUIRE(t.commit());
         masters::Read顧客一覧(ctx, QString(), QStringLiteral("顧客名 昇順"));
-        ctx.WorkDb.exec(QStringLiteral(
+        RIVO_BENCH_REQUIRE(ctx.WorkDb.exec(QStringLiteral(
             "UPDATE \"w顧客一覧\" SET \"チェック\" = 1 WHERE \"名称\" LIKE '新規%' OR rowid "
-            "IN (SELECT rowid FROM \"w顧客一覧\" WHERE \"名称\" NOT LIKE '新規%' LIMIT 50)"));
+            "IN (SELECT rowid FROM \"w顧客一覧\" WHERE \"名称\" NOT LIKE '新規%' LIMIT 50)")));
     };
     bench::StepFigures f;
     for (auto _ : state) {
@@ -198,11 +203,11 @@ void BM_Delete顧客削除_100(benchmark::State& state) {
         });
         prepare();
         f.timeFloor([&] {
-            ctx.DataDb.exec(QStringLiteral(
+            RIVO_BENCH_REQUIRE(ctx.DataDb.exec(QStringLiteral(
                 "DELETE FROM \"顧客マスタ\" WHERE rowid IN (SELECT m.rowid FROM \"顧客マスタ\" m "
                 "JOIN floorwork.\"w顧客一覧\" l ON m.\"名称\" = l.\"名称\" AND m.\"グループ名\" "
                 "IS l.\"グループ名\" WHERE l.\"チェック\" <> 0 AND NOT EXISTS (SELECT 1 FROM "
-                "\"顧客元帳\" c WHERE c.\"請求先名\" = l.\"名称\"))"));
+                "\"顧客元帳\" c WHERE c.\"請求先名\" = l.\"名称\"))")));
         });
     }
     ctx.messages = before;

@@ -21,6 +21,7 @@
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "platform/types/dbdatetime.h"
+#include "require.h"
 #include "sqlitefloor.h"
 #include "stepfigures.h"
 
@@ -54,7 +55,7 @@ World& world() {
         w->ctx = LedgerDataset::openedOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR), w->dir.path());
         w->ctx->settings.AutoEntryPaymentKindSetting = false;
         w->ctx->messages = &w->yes;
-        payments::EnsurePaymentWorkTables(w->ctx->WorkDb);
+        RIVO_BENCH_REQUIRE(payments::EnsurePaymentWorkTables(w->ctx->WorkDb));
         for (int i = 0; i < LedgerDataset::kDailyCustomers; ++i) {
             payments::PaymentLine l;
             l.名称 = l.請求先名 = LedgerDataset::customerName(i);
@@ -129,7 +130,7 @@ void floorDelete(bench::SqliteFloor& f, const QList<payments::PaymentLine>& line
 }
 
 void post(benchmark::State& state, World& w) {
-    payments::WritePaymentLines(w.ctx->WorkDb, w.lines);
+    RIVO_BENCH_REQUIRE(payments::WritePaymentLines(w.ctx->WorkDb, w.lines));
     if (payments::Entry入金伝票(*w.ctx, kPayDay, QStringLiteral("-")) !=
         payments::PostOutcome::Posted)
         state.SkipWithError("post");
@@ -142,7 +143,7 @@ void BM_Entry入金伝票_new(benchmark::State& state) {
     bench::StepFigures f;
     for (auto _ : state) {
         removeDay(w);
-        payments::WritePaymentLines(w.ctx->WorkDb, w.lines);
+        RIVO_BENCH_REQUIRE(payments::WritePaymentLines(w.ctx->WorkDb, w.lines));
         f.timeStep(state, [&] {
             if (payments::Entry入金伝票(*w.ctx, kPayDay, QStringLiteral("-")) !=
                 payments::PostOutcome::Posted)
@@ -161,7 +162,7 @@ void BM_Entry入金伝票_unchanged(benchmark::State& state) {
     post(state, w);
     bench::StepFigures f;
     for (auto _ : state) {
-        payments::Read入金伝票(*w.ctx, kPayDay);
+        RIVO_BENCH_REQUIRE(payments::Read入金伝票(*w.ctx, kPayDay));
         f.timeStep(state, [&] {
             if (payments::Entry入金伝票(*w.ctx, kPayDay, QStringLiteral("-")) !=
                 payments::PostOutcome::Posted)
@@ -169,7 +170,7 @@ void BM_Entry入金伝票_unchanged(benchmark::State& state) {
         });
         f.timeFloor([&] { floorPost(*w.floor, w.lines, true); });
         // The floor moved the balances once more: the walk puts them right again.
-        payments::Read入金伝票(*w.ctx, kPayDay);
+        RIVO_BENCH_REQUIRE(payments::Read入金伝票(*w.ctx, kPayDay));
         payments::Entry入金伝票(*w.ctx, kPayDay, QStringLiteral("-"));
     }
     f.report(state);
@@ -180,7 +181,7 @@ void BM_Delete入金伝票(benchmark::State& state) {
     bench::StepFigures f;
     for (auto _ : state) {
         post(state, w);
-        payments::Read入金伝票(*w.ctx, kPayDay);
+        RIVO_BENCH_REQUIRE(payments::Read入金伝票(*w.ctx, kPayDay));
         f.timeStep(state, [&] {
             if (payments::Delete入金伝票(*w.ctx, kPayDay, QStringLiteral("-")) !=
                 payments::PostOutcome::Posted)
@@ -194,7 +195,7 @@ void BM_Delete入金伝票(benchmark::State& state) {
 
 void BM_Read入金伝票(benchmark::State& state) {
     World& w = world();
-    w.ctx->WorkDb.attach(QStringLiteral("benchdata"), w.ctx->DataDb.path());
+    RIVO_BENCH_REQUIRE(w.ctx->WorkDb.attach(QStringLiteral("benchdata"), w.ctx->DataDb.path()));
     const QString floorSql = QStringLiteral(
         "INSERT INTO \"w入金伝票\" (\"行番号\", \"請求先名\", \"請求先グループ名\", \"名称\", "
         "\"グループ名\", \"値引き\", \"金種\", \"入金額\") SELECT \"行番号\", \"請求先名\", "
@@ -205,10 +206,10 @@ void BM_Read入金伝票(benchmark::State& state) {
     bench::StepFigures f;
     int lines = 0;
     for (auto _ : state) {
-        f.timeStep(state, [&] { payments::Read入金伝票(*w.ctx, kTenth); });
+        f.timeStep(state, [&] { RIVO_BENCH_REQUIRE(payments::Read入金伝票(*w.ctx, kTenth)); });
         lines = payments::Calc入金伝票(*w.ctx).count;
-        payments::ClearPaymentLines(w.ctx->WorkDb);
-        f.timeFloor([&] { w.ctx->WorkDb.exec(floorSql, {at}); });
+        RIVO_BENCH_REQUIRE(payments::ClearPaymentLines(w.ctx->WorkDb));
+        f.timeFloor([&] { RIVO_BENCH_REQUIRE(w.ctx->WorkDb.exec(floorSql, {at})); });
     }
     f.report(state);
     state.counters["lines"] = lines;

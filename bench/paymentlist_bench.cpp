@@ -15,6 +15,7 @@
 #include "core/schemaupgrade.h"
 #include "ledgerdataset.h"
 #include "payments/paymentlist.h"
+#include "require.h"
 #include "sqlitefloor.h"
 #include "stepfigures.h"
 
@@ -45,8 +46,8 @@ World& world() {
         auto* w = new World;
         w->ctx = LedgerDataset::openedOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR), w->dir.path());
         w->ctx->messages = &w->quiet;
-        payments::EnsurePaymentListTable(w->ctx->WorkDb);
-        w->ctx->WorkDb.attach(QStringLiteral("paydata"), w->ctx->DataDb.path());
+        RIVO_BENCH_REQUIRE(payments::EnsurePaymentListTable(w->ctx->WorkDb));
+        RIVO_BENCH_REQUIRE(w->ctx->WorkDb.attach(QStringLiteral("paydata"), w->ctx->DataDb.path()));
         w->floor = std::make_unique<bench::SqliteFloor>(
             w->ctx->paths.WorkDbPath, "NORMAL",
             QStringList{w->ctx->DataDb.path(), QStringLiteral("paydata")});

@@ -17,6 +17,7 @@
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
 #include "platform/legacy/legacyopen.h"
+#include "require.h"
 #include "stepfigures.h"
 
 using namespace rivo;
@@ -39,8 +40,8 @@ QString oldFile() {
     if (source.isEmpty()) std::abort();
     db::Database old;
     if (!old.open(path + QStringLiteral(".part"))) std::abort();
-    old.attach(QStringLiteral("g"), source);
-    old.exec(QStringLiteral(
+    RIVO_BENCH_REQUIRE(old.attach(QStringLiteral("g"), source));
+    RIVO_BENCH_REQUIRE(old.exec(QStringLiteral(
         "CREATE TABLE \"顧客元帳\" (\"請求先名\" VARCHAR(50), \"請求先グループ名\" VARCHAR(50), "
         "\"日付\" DATETIME TEXT, \"伝票番号\" LONG INTEGER, \"伝票区分\" SHORT INTEGER, "
         "\"行番号\" SHORT INTEGER, \"担当者\" VARCHAR(50), \"商品名\" VARCHAR(50), "
@@ -48,9 +49,10 @@ QString oldFile() {
         "\"金額\" CURRENCY NUMERIC, \"入金額\" CURRENCY NUMERIC, \"残高\" CURRENCY NUMERIC, "
         "\"非課税\" YESNO INTEGER, \"税区分\" VARCHAR(10), \"税処理\" VARCHAR(10), "
         "\"商品区分\" VARCHAR(50), \"顧客区分\" VARCHAR(50), \"顧客名\" VARCHAR(50), "
-        "\"入力伝票\" VARCHAR(1), \"グループ名\" VARCHAR(50))"));
-    old.exec(u"INSERT INTO \"顧客元帳\" SELECT " + kFields + u" FROM g.\"顧客元帳\"");
-    old.detach(QStringLiteral("g"));
+        "\"入力伝票\" VARCHAR(1), \"グループ名\" VARCHAR(50))")));
+    RIVO_BENCH_REQUIRE(
+        old.exec(u"INSERT INTO \"顧客元帳\" SELECT " + kFields + u" FROM g.\"顧客元帳\""));
+    RIVO_BENCH_REQUIRE(old.detach(QStringLiteral("g")));
     old.close();
     QFile::rename(path + QStringLiteral(".part"), path);
     return path;
@@ -69,8 +71,8 @@ QString threefoldFile() {
     QStringList fields = kFields.split(QStringLiteral(", "));
     for (const char* mark : {"'二'", "'三'"}) {
         fields[0] = u"\"請求先名\" || " + QString::fromUtf8(mark);
-        old.exec(u"INSERT INTO \"顧客元帳\" SELECT " + fields.join(u", ") +
-                 u" FROM \"顧客元帳\" WHERE rowid <= 1000000");
+        RIVO_BENCH_REQUIRE(old.exec(u"INSERT INTO \"顧客元帳\" SELECT " + fields.join(u", ") +
+                                    u" FROM \"顧客元帳\" WHERE rowid <= 1000000"));
     }
     old.close();
     QFile::rename(path + QStringLiteral(".part"), path);
@@ -90,8 +92,10 @@ World& world() {
         auto* w = new World;
         w->oldPath = oldFile();
         const QString folder = w->dir.path() + QStringLiteral("/販売 Rivo");
-        QDir().mkpath(folder + QStringLiteral("/data"));
-        w->ctx = std::make_unique<core::Context>(folder);
+        const QString data = w->dir.path() + QStringLiteral("/店 データ");
+        QDir().mkpath(folder);
+        QDir().mkpath(data);
+        w->ctx = std::make_unique<core::Context>(folder, data);
         w->ctx->openDatabases();
         w->old = legacy::open(w->oldPath);
         if (!w->old) std::abort();
@@ -115,12 +119,13 @@ void floorInsert() {
     fields[0] = QStringLiteral("IFNULL(\"請求先名\", '')");
     fields[1] = QStringLiteral("IFNULL(\"請求先グループ名\", '')");
     db::Transaction run(data());
-    data().exec(u"INSERT INTO \"顧客元帳\" (" + kFields + u", \"内税額\") SELECT " +
-                fields.join(QStringLiteral(", ")) +
-                u", NULL FROM old.\"顧客元帳\" ORDER BY "
-                u"\"請求先名\", \"請求先グループ名\", \"日付\", \"伝票番号\", \"伝票区分\", "
-                u"\"行番号\"");
-    run.commit();
+    RIVO_BENCH_REQUIRE(
+        data().exec(u"INSERT INTO \"顧客元帳\" (" + kFields + u", \"内税額\") SELECT " +
+                    fields.join(QStringLiteral(", ")) +
+                    u", NULL FROM old.\"顧客元帳\" ORDER BY "
+                    u"\"請求先名\", \"請求先グループ名\", \"日付\", \"伝票番号\", \"伝票区分\", "
+                    u"\"行番号\""));
+    RIVO_BENCH_REQUIRE(run.commit());
 }
 
 void floorUpdate() {
@@ -128,22 +133,23 @@ void floorUpdate() {
     for (const QString& f : kFields.split(QStringLiteral(", ")).mid(6))
         set.append(f + u" = o." + f);
     db::Transaction run(data());
-    data().exec(
+    RIVO_BENCH_REQUIRE(data().exec(
         u"UPDATE \"顧客元帳\" SET " + set.join(u", ") +
         u", \"内税額\" = NULL FROM old.\"顧客元帳\" AS o WHERE \"顧客元帳\".\"請求先名\" = "
         u"o.\"請求先名\" AND \"顧客元帳\".\"請求先グループ名\" = o.\"請求先グループ名\" AND "
         u"\"顧客元帳\".\"日付\" IS o.\"日付\" AND \"顧客元帳\".\"伝票番号\" IS o.\"伝票番号\" "
         u"AND \"顧客元帳\".\"伝票区分\" IS o.\"伝票区分\" AND \"顧客元帳\".\"行番号\" IS "
-        u"o.\"行番号\"");
-    run.commit();
+        u"o.\"行番号\""));
+    RIVO_BENCH_REQUIRE(run.commit());
 }
 
-void emptyLedger() { data().exec(QStringLiteral("DELETE FROM \"顧客元帳\"")); }
+void emptyLedger() { RIVO_BENCH_REQUIRE(data().exec(QStringLiteral("DELETE FROM \"顧客元帳\""))); }
 
 // The ledger as the step left it, kept aside (untimed) to be compared with the least SQL's.
 void keepStepRows() {
-    data().exec(QStringLiteral("DROP TABLE IF EXISTS temp.\"step_rows\""));
-    data().exec(QStringLiteral("CREATE TEMP TABLE \"step_rows\" AS SELECT * FROM \"顧客元帳\""));
+    RIVO_BENCH_REQUIRE(data().exec(QStringLiteral("DROP TABLE IF EXISTS temp.\"step_rows\"")));
+    RIVO_BENCH_REQUIRE(data().exec(
+        QStringLiteral("CREATE TEMP TABLE \"step_rows\" AS SELECT * FROM \"顧客元帳\"")));
 }
 
 // The rows in the step's ledger and not in the least SQL's, and the other way round.
@@ -156,11 +162,11 @@ void reportUnlikeRows(benchmark::State& state) {
                            u")) + (SELECT count(*) FROM (" + b + u" EXCEPT " + a + u"))")
                    .value_or(-1)
                    .toLongLong());
-    data().exec(QStringLiteral("DROP TABLE temp.\"step_rows\""));
+    RIVO_BENCH_REQUIRE(data().exec(QStringLiteral("DROP TABLE temp.\"step_rows\"")));
 }
 
 void BM_CnvUden_into_empty(benchmark::State& state) {
-    data().attach(QStringLiteral("old"), world().oldPath);
+    RIVO_BENCH_REQUIRE(data().attach(QStringLiteral("old"), world().oldPath));
     bench::StepFigures figures;
     for (auto _ : state) {
         emptyLedger();
@@ -171,11 +177,11 @@ void BM_CnvUden_into_empty(benchmark::State& state) {
     }
     figures.report(state);
     reportUnlikeRows(state);
-    data().detach(QStringLiteral("old"));
+    RIVO_BENCH_REQUIRE(data().detach(QStringLiteral("old")));
 }
 
 void BM_CnvUden_every_row_matched(benchmark::State& state) {
-    data().attach(QStringLiteral("old"), world().oldPath);
+    RIVO_BENCH_REQUIRE(data().attach(QStringLiteral("old"), world().oldPath));
     emptyLedger();
     step();
     bench::StepFigures figures;
@@ -186,14 +192,14 @@ void BM_CnvUden_every_row_matched(benchmark::State& state) {
     }
     figures.report(state);
     reportUnlikeRows(state);
-    data().detach(QStringLiteral("old"));
+    RIVO_BENCH_REQUIRE(data().detach(QStringLiteral("old")));
 }
 
 void BM_CnvUden_three_million_into_empty(benchmark::State& state) {
     const QString path = threefoldFile();
     const auto old = legacy::open(path);
     if (!old) std::abort();
-    data().attach(QStringLiteral("old"), path);
+    RIVO_BENCH_REQUIRE(data().attach(QStringLiteral("old"), path));
     bench::StepFigures figures;
     for (auto _ : state) {
         emptyLedger();
@@ -203,7 +209,7 @@ void BM_CnvUden_three_million_into_empty(benchmark::State& state) {
     }
     figures.report(state);
     emptyLedger();
-    data().detach(QStringLiteral("old"));
+    RIVO_BENCH_REQUIRE(data().detach(QStringLiteral("old")));
 }
 
 }  // namespace

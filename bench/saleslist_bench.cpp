@@ -23,6 +23,7 @@
 #include "ledgerlist/saleslistquery.h"
 #include "platform/report/pdfwriter.h"
 #include "platform/types/dbdatetime.h"
+#include "require.h"
 #include "sqlitefloor.h"
 #include "stepfigures.h"
 
@@ -46,8 +47,9 @@ World& world() {
     static World* w = [] {
         auto* w = new World;
         w->ctx = LedgerDataset::openedOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR), w->dir.path());
-        layouts::EnsureSalesListTables(w->ctx->WorkDb);
-        w->ctx->WorkDb.attach(QStringLiteral("benchdata"), w->ctx->DataDb.path());
+        RIVO_BENCH_REQUIRE(layouts::EnsureSalesListTables(w->ctx->WorkDb));
+        RIVO_BENCH_REQUIRE(
+            w->ctx->WorkDb.attach(QStringLiteral("benchdata"), w->ctx->DataDb.path()));
         w->floor = std::make_unique<bench::SqliteFloor>(
             w->ctx->paths.WorkDbPath, "NORMAL",
             QStringList{w->ctx->DataDb.path(), QStringLiteral("benchdata")});
@@ -133,7 +135,7 @@ void BM_Prn売上一覧_pdf(benchmark::State& state) {
         const report::Document& doc = layout.layOut();
         layOut.push_back(msSince(t0));
         const auto t1 = Clock::now();
-        report::writePdf(doc, pdf);
+        RIVO_BENCH_REQUIRE(report::writePdf(doc, pdf));
         write.push_back(msSince(t1));
         pages = doc.pageCount();
         state.SetIterationTime(msSince(t0) / 1000);

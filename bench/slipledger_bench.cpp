@@ -23,6 +23,7 @@
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 #include "platform/types/dbdatetime.h"
+#include "require.h"
 #include "slip/salesslip.h"
 #include "slip/slipdeletion.h"
 #include "slip/slipreadback.h"
@@ -103,8 +104,10 @@ void floorRegister(core::Context& ctx, const slip::SalesSlip& s, Money total) {
     auto& db = ctx.DataDb;
     db::Transaction t(db);
     const QString at = toDbDateTime(kSlipMoment);
-    db.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" = ?"), {kSlipNumber});
-    db.exec(QStringLiteral("DELETE FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ?"), {kSlipNumber});
+    RIVO_BENCH_REQUIRE(
+        db.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" = ?"), {kSlipNumber}));
+    RIVO_BENCH_REQUIRE(db.exec(
+        QStringLiteral("DELETE FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ?"), {kSlipNumber}));
     const Money before =
         core::GetLedgerBalance(ctx, kSlipCustomer, QStringLiteral(""), kSlipMoment);
     db::Statement insert(
@@ -116,34 +119,39 @@ void floorRegister(core::Context& ctx, const slip::SalesSlip& s, Money total) {
     for (int i = 0; i < 20; ++i) {
         const slip::SlipLine& line = s.lines[i];
         running += *line.金額;
-        insert.exec({kSlipCustomer, at, kSlipNumber, 1, i, line.商品名, line.数量->toVariant(),
-                     line.単価->toVariant(), line.金額->toVariant(), running.toVariant()});
+        RIVO_BENCH_REQUIRE(
+            insert.exec({kSlipCustomer, at, kSlipNumber, 1, i, line.商品名, line.数量->toVariant(),
+                         line.単価->toVariant(), line.金額->toVariant(), running.toVariant()}));
     }
     const Money tax = *Money::parse(s.txt税計);
     running += tax;
-    insert.exec({kSlipCustomer, at, kSlipNumber, 5, 1, QStringLiteral("　消費税"), QVariant(),
-                 QVariant(), tax.toVariant(), running.toVariant()});
-    db.exec(QStringLiteral(
-                "INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", \"日付\", \"名称\", \"入力伝票\") "
-                "VALUES (?, ?, ?, 'U')"),
-            {kSlipNumber, toDbDate(kSlipMoment.date()), kSlipCustomer});
-    db.exec(
+    RIVO_BENCH_REQUIRE(
+        insert.exec({kSlipCustomer, at, kSlipNumber, 5, 1, QStringLiteral("　消費税"), QVariant(),
+                     QVariant(), tax.toVariant(), running.toVariant()}));
+    RIVO_BENCH_REQUIRE(db.exec(
+        QStringLiteral(
+            "INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", \"日付\", \"名称\", \"入力伝票\") "
+            "VALUES (?, ?, ?, 'U')"),
+        {kSlipNumber, toDbDate(kSlipMoment.date()), kSlipCustomer}));
+    RIVO_BENCH_REQUIRE(db.exec(
         QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" + ? WHERE \"請求先名\" = ? AND "
                        "\"請求先グループ名\" = '' AND \"日付\" > ?"),
-        {total.toVariant(), kSlipCustomer, at});
-    t.commit();
+        {total.toVariant(), kSlipCustomer, at}));
+    RIVO_BENCH_REQUIRE(t.commit());
 }
 
 void floorDelete(core::Context& ctx, Money total) {
     auto& db = ctx.DataDb;
     db::Transaction t(db);
-    db.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" = ?"), {kSlipNumber});
-    db.exec(QStringLiteral("DELETE FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ?"), {kSlipNumber});
-    db.exec(
+    RIVO_BENCH_REQUIRE(
+        db.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" = ?"), {kSlipNumber}));
+    RIVO_BENCH_REQUIRE(db.exec(
+        QStringLiteral("DELETE FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ?"), {kSlipNumber}));
+    RIVO_BENCH_REQUIRE(db.exec(
         QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" - ? WHERE \"請求先名\" = ? AND "
                        "\"請求先グループ名\" = '' AND \"日付\" > ?"),
-        {total.toVariant(), kSlipCustomer, toDbDateTime(kSlipMoment)});
-    t.commit();
+        {total.toVariant(), kSlipCustomer, toDbDateTime(kSlipMoment)}));
+    RIVO_BENCH_REQUIRE(t.commit());
 }
 
 void floorRead(core::Context& ctx) {
@@ -171,10 +179,11 @@ void floorInvoiceTax(core::Context& ctx, const QDate& start, const QDate& end) {
         {kInvoiceCustomer, toDbDateTime(start, QTime(0, 0)), toDbDateTime(end, QTime(23, 59, 59))});
     qint64 sum = 0;
     while (q.next()) sum += q.value(1).toLongLong();
-    db.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"金額\" = ? WHERE \"請求先名\" = ? AND "
-                           "\"請求先グループ名\" = '' AND \"伝票区分\" = 15 AND \"日付\" = ?"),
-            {sum / 10, kInvoiceCustomer, toDbDateTime(end, core::InvoiceTaxRowTime)});
-    t.commit();
+    RIVO_BENCH_REQUIRE(
+        db.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"金額\" = ? WHERE \"請求先名\" = ? AND "
+                               "\"請求先グループ名\" = '' AND \"伝票区分\" = 15 AND \"日付\" = ?"),
+                {sum / 10, kInvoiceCustomer, toDbDateTime(end, core::InvoiceTaxRowTime)}));
+    RIVO_BENCH_REQUIRE(t.commit());
 }
 
 void report(benchmark::State& state, const bench::StepFigures& f) {
@@ -246,9 +255,10 @@ void BM_Calc消費税(benchmark::State& state) {
     for (auto _ : state) {
         f.timeStep(state, [&] {
             db::Transaction t(w.ctx->DataDb);
-            ledger::Calc消費税(*w.ctx, kInvoiceCustomer, QString(), QDateTime(day, QTime(9, 0)),
-                               closing, core::RoundingMode::Down);
-            t.commit();
+            RIVO_BENCH_REQUIRE(ledger::Calc消費税(*w.ctx, kInvoiceCustomer, QString(),
+                                                  QDateTime(day, QTime(9, 0)), closing,
+                                                  core::RoundingMode::Down));
+            RIVO_BENCH_REQUIRE(t.commit());
         });
         f.timeFloor([&] { floorInvoiceTax(*w.ctx, start, end); });
     }

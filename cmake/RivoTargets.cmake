@@ -4,7 +4,8 @@ set(RIVO_SANITIZE "" CACHE STRING
     "Sanitizers to build with, comma-separated (address, undefined) or empty")
 
 function(rivo_target_defaults target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    # An ignored result of a step marked [[nodiscard]] is a dropped failure: the build stops.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror=unused-result)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
     if(RIVO_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=${RIVO_SANITIZE} -fno-omit-frame-pointer)
@@ -40,8 +41,10 @@ function(rivo_add_test name)
     rivo_target_defaults(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} rivo_test_support GTest::gtest GTest::gmock)
+    # Cases are named by their own names, not by the printed bytes of their values, so the list
+    # of tests is the same from build to build.
     gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
@@ -54,7 +57,7 @@ function(rivo_add_window_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} rivo_xwindow_main rivo_xwindow_support
                           GTest::gtest GTest::gmock Qt6::Test)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
 endfunction()
 
 # rivo_add_bench(name SOURCES ... [DEPS ...]): a Google Benchmark program; never part of the tests.

@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   mdbtools-dev liblhasa-dev lhasa
-  poppler-utils sqlite3 xvfb xauth openbox libxtst-dev
+  poppler-utils sqlite3 xvfb xauth openbox libxtst-dev desktop-file-utils
 )
 
 missing=()

@@ -29,9 +29,11 @@ ReadOutcome CustomerRanking::Read売上順位表(core::Context& ctx, const Reque
         request.order == orders()[1] ? RankingRows::Order::Name : RankingRows::Order::Amount;
     ReadOutcome out = RankingRows::write(ctx.DataDb, ctx.WorkDb, kTables, rows, order,
                                          RankingChoices::limitOf(request.limit));
+    // The screen tells of the failed read (AnalysisFrame::showRead); a refused clear leaves
+    // nothing more to undo.
     if (!out.ok) {
-        RankingRows::clear(ctx.WorkDb, kTables.ranking);
-        RankingRows::clear(ctx.WorkDb, kTables.sort);
+        (void)RankingRows::clear(ctx.WorkDb, kTables.ranking);
+        (void)RankingRows::clear(ctx.WorkDb, kTables.sort);
     }
     return out;
 }

@@ -31,7 +31,7 @@ public:
     // both dates. A failed query leaves both tables empty.
     static ReadOutcome Read売上順位表(core::Context& ctx, const Request& request);
     // Empties the ranking; the sort table keeps the last read.
-    static bool Clear売上順位表(core::Context& ctx);
+    [[nodiscard]] static bool Clear売上順位表(core::Context& ctx);
     // The customer classes of the code list, free slots left out.
     static QStringList SetComb(core::Context& ctx);
 };

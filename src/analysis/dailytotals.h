@@ -22,7 +22,7 @@ public:
     static QList<QDate> periodDays(const QDate& start);
     // Rebuilds w日別集計 for the period that begins on `start`.
     static ReadOutcome Read日別集計(core::Context& ctx, const QDate& start);
-    static bool Clear日別集計(core::Context& ctx);
+    [[nodiscard]] static bool Clear日別集計(core::Context& ctx);
 };
 
 }  // namespace rivo::analysis

@@ -24,7 +24,7 @@ public:
     static QDate defaultEnd(const QDate& today);
     // Rebuilds w月別集計 (emptied also when no month is in the period).
     static ReadOutcome Read月別集計(core::Context& ctx, const QDate& start, const QDate& end);
-    static bool Clear月別集計(core::Context& ctx);
+    [[nodiscard]] static bool Clear月別集計(core::Context& ctx);
 };
 
 }  // namespace rivo::analysis

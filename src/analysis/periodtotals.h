@@ -32,7 +32,7 @@ public:
     static ReadOutcome write(db::Database& work, const QString& table, const QString& keyField,
                              const QList<QDate>& dates, int prefix,
                              const std::optional<SalesSums::Sums>& sums);
-    static bool clear(db::Database& work, const QString& table);
+    [[nodiscard]] static bool clear(db::Database& work, const QString& table);
 };
 
 }  // namespace rivo::analysis

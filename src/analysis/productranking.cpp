@@ -50,9 +50,11 @@ ReadOutcome ProductRanking::Read商品売上順位(core::Context& ctx, const Req
     ReadOutcome out = RankingRows::write(ctx.DataDb, ctx.WorkDb, kTables,
                                          known ? std::optional(filter) : std::nullopt, order,
                                          RankingChoices::limitOf(request.limit));
+    // The screen tells of the failed read (AnalysisFrame::showRead); a refused clear leaves
+    // nothing more to undo.
     if (!out.ok) {
-        RankingRows::clear(ctx.WorkDb, kTables.ranking);
-        RankingRows::clear(ctx.WorkDb, kTables.sort);
+        (void)RankingRows::clear(ctx.WorkDb, kTables.ranking);
+        (void)RankingRows::clear(ctx.WorkDb, kTables.sort);
     }
     return out;
 }

@@ -34,7 +34,7 @@ public:
     // gives an empty ranking and leaves the current customer as it was.
     static ReadOutcome Read商品売上順位(core::Context& ctx, const Request& request);
     // Empties the ranking; the sort table keeps the last read.
-    static bool Clear商品別売上順位(core::Context& ctx);
+    [[nodiscard]] static bool Clear商品別売上順位(core::Context& ctx);
     // Every named customer in the master's stored order.
     static QStringList AddCmd顧客名(core::Context& ctx);
     // The product categories of the code list, free slots left out.

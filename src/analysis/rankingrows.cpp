@@ -13,8 +13,8 @@ namespace {
 
 const QString kDataSchema = QStringLiteral("analysisdata");
 // The groups of one read in the ranking's order, with their exact sums (ten-thousandths of a
-// yen, hundredths of a unit): both tables are copied from them, and the shares need the sums,
-// not the stored values. Emptied before each read, so their rowids are the ranks from 1.
+// yen and of a unit): both tables are copied from them, and the shares need the sums, not the
+// stored values. Emptied before each read, so their rowids are the ranks from 1.
 const QString kGroups = QStringLiteral("temp.\"rankinggroups\"");
 
 // SQLite sorts Null below every value, so a descending order puts empty sums last.
@@ -37,6 +37,13 @@ QString storedMoney() {
         .arg(Money::kScale);
 }
 
+// A quantity sum as the ranking shows it: rounded once to two places, halves away from zero
+// (SQLite's integer division cuts towards zero).
+QString storedQuantity() {
+    return QStringLiteral(
+        "(\"quantity\" + CASE WHEN \"quantity\" < 0 THEN -50 ELSE 50 END) / 100 / 100.0");
+}
+
 // 100 × part ÷ the part's total over every group (bound twice), as SalesSums::share computes
 // it; Null without a part or a total.
 QString share(const QString& part) {
@@ -53,7 +60,7 @@ bool fillGroups(db::Database& work, const RankingRows::Tables& tables, const Sal
         amount + QStringLiteral(" AS \"amount\", ") +
         (tables.quantities
              ? QStringLiteral("SUM(CASE WHEN \"伝票区分\" = 1 THEN CAST(ROUND(\"数量\" "
-                              "* 100) AS INTEGER) END)")
+                              "* 10000) AS INTEGER) END)")
              : QStringLiteral("NULL")) +
         QStringLiteral(" AS \"quantity\"");
     const QString sql =
@@ -89,7 +96,7 @@ ReadOutcome RankingRows::write(db::Database& data, db::Database& work, const Tab
     QStringList sortValues{QStringLiteral("\"name\""), storedMoney()};
     if (tables.quantities) {
         sortFields << QStringLiteral("数量");
-        sortValues << QStringLiteral("\"quantity\" / 100.0");
+        sortValues << storedQuantity();
     }
     if (!work.exec(QStringLiteral("INSERT INTO \"%1\" (\"%2\") SELECT %3 FROM %4 ORDER BY rowid")
                        .arg(tables.sort, sortFields.join(QStringLiteral("\", \"")),

@@ -41,7 +41,7 @@ public:
     // when any statement fails.
     static ReadOutcome write(db::Database& data, db::Database& work, const Tables& tables,
                              const std::optional<SalesSums>& rows, Order order, int limit);
-    static bool clear(db::Database& work, const QString& table);
+    [[nodiscard]] static bool clear(db::Database& work, const QString& table);
 };
 
 }  // namespace rivo::analysis

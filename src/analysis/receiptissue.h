@@ -23,7 +23,8 @@ public:
     // The marks of the last use; empty texts for Null fields or without a settings row.
     static std::pair<QString, QString> storedMarks(core::Context& ctx);
     // Stores both marks into the first settings row; nothing without a row.
-    static bool storeMarks(core::Context& ctx, const QString& before, const QString& after);
+    [[nodiscard]] static bool storeMarks(core::Context& ctx, const QString& before,
+                                         const QString& after);
     // Every customer name, Null names passed over, in the order the table gives them.
     static QStringList customerNames(core::Context& ctx);
     // The provisos of the code list in slot order, free slots passed over.

@@ -2,9 +2,11 @@
 // them on.
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QFileInfo>
 
 #include "app/programscreens.h"
 #include "core/context.h"
+#include "core/datafolder.h"
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
 #include "core/ui/qtmessagesink.h"
@@ -20,10 +22,16 @@
 
 namespace {
 
-// One program per user and install folder: two installs are two programs.
-QString instanceKey(const QString& programFolder) {
+// One program per user and data folder: two programs never write one shop, whichever
+// install they were started from.
+QString instanceKey(const QString& dataFolder) {
+    // A folder reached through a link is the same folder.
+    const QString real = QFileInfo(dataFolder).canonicalFilePath();
     const QByteArray folder =
-        QCryptographicHash::hash(programFolder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+        QCryptographicHash::hash((real.isEmpty() ? dataFolder : real).toUtf8(),
+                                 QCryptographicHash::Sha1)
+            .toHex()
+            .left(16);
     return QStringLiteral("PrjRivo-") + qEnvironmentVariable("USER") + QLatin1Char('-') +
            QString::fromLatin1(folder);
 }
@@ -31,17 +39,20 @@ QString instanceKey(const QString& programFolder) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The user's data folder is named after the program: ~/.local/share/Rivo.
+    QCoreApplication::setApplicationName(QStringLiteral("Rivo"));
     const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString dataFolder = rivo::core::ChooseDataFolder(QCoreApplication::arguments());
 
     // A second start only brings the running program forward; it opens nothing.
-    rivo::shell::SingleInstance instance(instanceKey(programFolder));
+    rivo::shell::SingleInstance instance(instanceKey(dataFolder));
     if (instance.activateRunning()) return 0;
     // Two starts at the same moment: the one that did not get the socket ends as well.
     if (!instance.listen() && instance.anotherServes()) return 0;
 
     rivo::widgets::registerFontSubstitutions();
     rivo::widgets::installQtTranslations();
-    rivo::core::Context ctx(programFolder);
+    rivo::core::Context ctx(programFolder, dataFolder);
     rivo::core::QtMessageSink messages;
     ctx.messages = &messages;
     rivo::shell::QtDialogs dialogs;

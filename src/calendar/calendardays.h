@@ -26,7 +26,7 @@ public:
     explicit CalendarDays(const core::BillingPeriod& period);
 
     const core::BillingPeriod& period() const { return m_period; }
-    bool shown(int k) const { return m_dates[k].isValid(); }
+    [[nodiscard]] bool shown(int k) const { return m_dates[k].isValid(); }
     // Invalid for a hidden column.
     QDate date(int k) const { return m_dates[k]; }
     // "yyyy/mm/dd", or empty for a hidden column: the posting dates each row by it.

@@ -48,7 +48,7 @@ using CalendarRow = QVariantList;
 
 CalendarRow EmptyCalendarRow(int lineNo);
 // A row is posted (and counted in the totals) when it names a product.
-bool IsNamedRow(const CalendarRow& row);
+[[nodiscard]] bool IsNamedRow(const CalendarRow& row);
 std::optional<Money> RowPrice(const CalendarRow& row);
 // The quantity of day column k as stored, decimals kept (a table written directly may hold
 // 1.5); nullopt when the day is empty.
@@ -60,27 +60,27 @@ Money DayAmount(const CalendarRow& row, int k);
 // either is zero or missing).
 void RecalcRow(CalendarRow& row);
 
-bool EnsureCalendarWorkTables(db::Database& work);
+[[nodiscard]] bool EnsureCalendarWorkTables(db::Database& work);
 
 // The five rows in 行番号 order.
 QList<CalendarRow> ReadCalendarRows(db::Database& work);
 // Replaces the whole table in one transaction; false (table unchanged) when a statement fails.
-bool WriteCalendarRows(db::Database& work, const QList<CalendarRow>& rows);
+[[nodiscard]] bool WriteCalendarRows(db::Database& work, const QList<CalendarRow>& rows);
 
 // Five rows numbered 1..5 with nothing in them.
-bool Clearカレンダ明細(db::Database& work);
+[[nodiscard]] bool Clearカレンダ明細(db::Database& work);
 
 // An empty row at row `lineNo`, the rows from there on move down one. Refused with a message
 // while row 5 holds a product, since the fixed five rows leave it nowhere to go.
-bool InsertLine(core::Context& ctx, int lineNo);
+[[nodiscard]] bool InsertLine(core::Context& ctx, int lineNo);
 // Row `lineNo` goes, the rows below move up and row 5 is empty.
-bool DeleteLine(db::Database& work, int lineNo);
+[[nodiscard]] bool DeleteLine(db::Database& work, int lineNo);
 // Empties the day fields of row `lineNo`; 数量計 and 金額 become 0.
-bool ClearRowQuantities(db::Database& work, int lineNo);
+[[nodiscard]] bool ClearRowQuantities(db::Database& work, int lineNo);
 // Recomputes 数量計 and 金額 of row `lineNo` from what the table holds.
-bool RecalcStoredRow(db::Database& work, int lineNo);
+[[nodiscard]] bool RecalcStoredRow(db::Database& work, int lineNo);
 // Empties day column k of every row for each hidden column (dayShown[k] false) and recomputes
 // the rows that lost a quantity, so a day that is not shown is never posted.
-bool DropHiddenDays(db::Database& work, const QList<bool>& dayShown);
+[[nodiscard]] bool DropHiddenDays(db::Database& work, const QList<bool>& dayShown);
 
 }  // namespace rivo::calendar

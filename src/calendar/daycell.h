@@ -24,7 +24,7 @@ int DayCellEdited(CalendarRow& row, int k);
 
 // A double-click on column `col` of `row`: a day cell of a row with a product toggles between
 // empty and 1 (true: recalculate the row); any other cell is emptied (false).
-bool DoubleClickCell(CalendarRow& row, int col);
+[[nodiscard]] bool DoubleClickCell(CalendarRow& row, int col);
 
 // The drop-down's unit price in whole yen, halves to the even neighbour.
 qint64 WholeListPrice(const Money& price);

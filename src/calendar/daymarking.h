@@ -28,7 +28,8 @@ QString TickedLetters(const std::array<bool, 7>& ticked);
 // of `row` by `mode`, each marked day with `quantity` (1 when none), and brings 数量計 and 金額
 // up to date; an empty 単価 counts as 0. "指定曜日" without letters shows its message and
 // leaves the row as it was (false). `captions` are the 31 day column captions ("21日").
-bool SetMark売上(core::Context& ctx, CalendarRow& row, const QStringList& captions,
-                 const QString& mode, const QString& weekdays, std::optional<qint64> quantity);
+[[nodiscard]] bool SetMark売上(core::Context& ctx, CalendarRow& row, const QStringList& captions,
+                               const QString& mode, const QString& weekdays,
+                               std::optional<qint64> quantity);
 
 }  // namespace rivo::calendar

@@ -131,11 +131,13 @@ void Entry配達パターン(core::Context& ctx) {
         const db::FieldValues key = keyOf(*slot.顧客名, group, *slot.商品名);
         const QVariant quantity =
             slot.標準数量 ? QVariant(*slot.標準数量) : QVariant(QMetaType(QMetaType::LongLong));
-        db::upsertRow(
+        const bool written = db::upsertRow(
             ctx.DataDb, QStringLiteral("注文パターン"), key,
             key + db::FieldValues{{QStringLiteral("配達パターン"), variantOf(slot.配達パターン)},
                                   {QStringLiteral("曜日指定"), slot.曜日指定.value_or(QString())},
                                   {QStringLiteral("標準数量"), quantity}});
+        // The answer was yes: a pattern left unwritten is told, not taken for registered.
+        if (!written) core::ShowRegisterFailed(ctx);
     }
     for (int n = 1; n <= 5; ++n) ctx.RowPattern[n] = {};
 }

@@ -39,13 +39,14 @@ void Read配達パターン(core::Context& ctx, const PatternCustomer& customer,
 
 // "マーク実行": marks the row by the panel's option (the message for no option leaves the row
 // as it was) and records the panel as the row's pending pattern. False when nothing was marked.
-bool MarkRow(core::Context& ctx, const PatternCustomer& customer, CalendarRow& row,
-             const QStringList& captions, const MarkPanelState& panel);
+[[nodiscard]] bool MarkRow(core::Context& ctx, const PatternCustomer& customer, CalendarRow& row,
+                           const QStringList& captions, const MarkPanelState& panel);
 
 // ApplyRowPattern: reads the row's stored pattern and, when the row names a product and the
 // pattern has a kind, marks the row with it. False when the row was left as it was.
-bool ApplyRowPattern(core::Context& ctx, const PatternCustomer& customer, CalendarRow& row,
-                     const QStringList& captions, MarkPanelState& panel);
+[[nodiscard]] bool ApplyRowPattern(core::Context& ctx, const PatternCustomer& customer,
+                                   CalendarRow& row, const QStringList& captions,
+                                   MarkPanelState& panel);
 
 // Entry配達パターン: offers to save each of slots 1..5 that differs from the stored pattern or
 // has none, one question per slot in slot order; empties the slots whatever the answers.

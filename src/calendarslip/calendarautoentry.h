@@ -17,11 +17,11 @@ struct CalendarSlip;
 
 // The customer block under (cmb顧客名, cmbグループ名) when AutoEntryCustomer is on; the print
 // name only when typed, the standard quantity (num指定数量) only where none is stored.
-bool AutoEntry顧客マスタ(core::Context& ctx, const CalendarSlip& slip);
+[[nodiscard]] bool AutoEntry顧客マスタ(core::Context& ctx, const CalendarSlip& slip);
 
 // Every row's product by its trimmed name when AutoEntryProduct is on: 単位, 商品区分 and 単価
 // where the row gives them, in row order (a later row of the same product wins). Rows with
 // neither a price nor a quantity total, and rows without a name, are passed over.
-bool AutoEntry商品(core::Context& ctx, const QList<calendar::CalendarRow>& rows);
+[[nodiscard]] bool AutoEntry商品(core::Context& ctx, const QList<calendar::CalendarRow>& rows);
 
 }  // namespace rivo::calendarslip

@@ -40,10 +40,9 @@ CalendarDeleteOutcome DeleteCalDen(core::Context& ctx, CalendarSlipView& view) {
         return CalendarDeleteOutcome::Cancelled;
 
     ledger::LedgerRecompute recompute;
-    const core::RoundingMode rounding = core::roundingModeFromText(stored.rounding);
     for (const ledger::StoredSlip::Target& t : stored.targets)
         for (const QDateTime& moment : t.moments)
-            recompute.addLeft(t.billTo, moment, stored.closingDay, rounding);
+            recompute.add(t.billTo, moment, stored.closingDay, stored.rounding);
     bool ok = false;
     {
         db::Transaction transaction(ctx.DataDb);

@@ -199,6 +199,7 @@ CalendarReadOutcome Read売伝カレンダ(core::Context& ctx, CalendarSlipView&
     for (auto it = rebuilt.fontSizes.cbegin(); it != rebuilt.fontSizes.cend(); ++it)
         view.setDayFontSize(it.key(), it.value());
     view.recomputeTotals();
+    view.setReadBackNumber(*number);
     view.hideBusy();
     if (rebuilt.unplaced > 0)
         core::MsgOther(ctx, QStringLiteral("メッセージ"),

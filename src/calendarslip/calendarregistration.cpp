@@ -20,16 +20,17 @@ namespace rivo::calendarslip {
 namespace {
 
 // Code lists a registration fills; a code that cannot be registered leaves its list as it
-// was, unless the failure cost the step its transaction.
-void registerCodes(core::Context& ctx, const CalendarSlip& slip) {
+// was, unless the failure cost the step its transaction. False when the remark's count (a
+// registration step, as on the sales slip) is not written.
+bool registerCodes(core::Context& ctx, const CalendarSlip& slip) {
     const auto& set = ctx.settings;
     if (set.AutoEntryHonorific && !slip.cmb敬称.isEmpty())
         core::AutoEntryCode(ctx, QStringLiteral("敬称"), slip.cmb敬称);
     if (set.AutoEntryStaff && !slip.cmb担当.isEmpty())
         core::AutoEntryCode(ctx, QStringLiteral("担当"), slip.cmb担当);
-    if (set.AutoEntryRemark && !slip.txt備考.isEmpty()) core::CountUpRemark(ctx, slip.txt備考);
     if (set.AutoEntryGroup && !slip.cmbグループ名.isEmpty())
         core::AutoEntryCode(ctx, QStringLiteral("グループ名"), slip.cmbグループ名);
+    return !set.AutoEntryRemark || slip.txt備考.isEmpty() || core::CountUpRemark(ctx, slip.txt備考);
 }
 
 bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
@@ -37,8 +38,7 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
                            const ledger::StoredSlip& old) {
     const QList<calendar::CalendarRow> rows = calendar::ReadCalendarRows(ctx.WorkDb);
     if (!AutoEntry顧客マスタ(ctx, slip)) return false;
-    registerCodes(ctx, slip);
-    if (!step.intact() || !AutoEntry商品(ctx, rows)) return false;
+    if (!registerCodes(ctx, slip) || !step.intact() || !AutoEntry商品(ctx, rows)) return false;
     if (!ledger::DelSlipRows(ctx, number) || !ledger::Del顧客元帳ヘッダ(ctx, number)) return false;
 
     const QList<calendar::CalendarRow> posted = CalendarSlipWriter::postedRows(slip, rows);
@@ -48,23 +48,33 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
         return false;
 
     // Every day the old slip leaves and the new one takes, so that each period any of them lies
-    // in is recomputed; the old ones first, so where the new slip shares a period its rate,
-    // rounding and closing day decide that period's row.
+    // in is recomputed; the old ones first, so where the new slip shares a period its rounding
+    // decides that period's row.
     ledger::LedgerRecompute recompute;
-    const core::RoundingMode oldRounding = core::roundingModeFromText(old.rounding);
     for (const ledger::StoredSlip::Target& t : old.targets)
         for (const QDateTime& moment : t.moments)
-            recompute.addLeft(t.billTo, moment, old.closingDay, oldRounding);
-    const core::RoundingMode rounding = core::roundingModeFromText(slip.cmb税端数);
+            recompute.add(t.billTo, moment, old.closingDay, old.rounding);
     const int closing = slip.closingDay().value_or(0);
     for (const QDateTime& moment : writer.moments())
-        recompute.add(slip.billTo(), moment, closing, rounding);
+        recompute.add(slip.billTo(), moment, closing, slip.cmb税端数);
     if (!recompute.run(ctx)) return false;
 
     // The counter reports no failure of its own; the step's guard learns of one.
     core::SlipNoCounter(ctx, QStringLiteral("売伝番号"), QStringLiteral("Set"),
                         QString::number(number));
     return step.intact();
+}
+
+// What a registration under `number` may not do, as the text that refuses it: take a number
+// reserved for other rows or held by a sales slip, or replace a stored slip the screen did not
+// read back. Empty when the number may be registered.
+QString numberRefusal(const CalendarSlipView& view, std::optional<qint64> number,
+                      const ledger::StoredSlip& stored) {
+    if (!number || ledger::isReservedSlipNumber(*number) || stored.salesSlip)
+        return QString::fromUtf16(kNumberRefusalText);
+    const bool held = stored.hasHeader || !stored.targets.isEmpty();
+    if (held && view.readBackNumber() != number) return QString::fromUtf16(kUnreadSlipRefusalText);
+    return {};
 }
 
 }  // namespace
@@ -79,6 +89,19 @@ bool EntryCheck(core::Context& ctx, CalendarSlipView& view) {
     else if (slip.cmb顧客名.isEmpty())
         missing = QStringLiteral("cmb顧客名");
     if (missing.isEmpty()) {
+        // A number registration would refuse is refused before the slip is printed under it;
+        // a failed read is the registration's to report.
+        const auto number = slip.slipNumber();
+        const bool reserved = !number || ledger::isReservedSlipNumber(*number);
+        const ledger::StoredSlip stored =
+            reserved ? ledger::StoredSlip{} : ledger::StoredSlip::read(ctx, *number);
+        const QString refusal =
+            reserved || stored.ok ? numberRefusal(view, number, stored) : QString();
+        if (!refusal.isEmpty()) {
+            core::MsgOther(ctx, QStringLiteral("メッセージ"), refusal);
+            view.focus(QStringLiteral("txt伝票番号"));
+            return false;
+        }
         // A slip without a posted day or a payment would store a header alone.
         if (CalendarSlipWriter::writesAnyRow(slip, calendar::ReadCalendarRows(ctx.WorkDb)))
             return true;
@@ -92,10 +115,9 @@ bool EntryCheck(core::Context& ctx, CalendarSlipView& view) {
 
 CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlipView& view) {
     CalendarSlip slip = view.slip();
-    const QString refusal = QString::fromUtf16(kNumberRefusalText);
     const auto number = slip.slipNumber();
     if (!number || ledger::isReservedSlipNumber(*number)) {
-        core::MsgOther(ctx, QStringLiteral("メッセージ"), refusal);
+        core::MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kNumberRefusalText));
         return CalendarRegisterOutcome::Refused;
     }
     const ledger::StoredSlip old = ledger::StoredSlip::read(ctx, *number);
@@ -104,8 +126,8 @@ CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlip
         return CalendarRegisterOutcome::Failed;
     }
     // The stored data decides, not the colour of the number: a sales slip may have taken the
-    // number after the screen read it.
-    if (old.salesSlip) {
+    // number after the screen read it, or a restore put another slip under it.
+    if (const QString refusal = numberRefusal(view, number, old); !refusal.isEmpty()) {
         core::MsgOther(ctx, QStringLiteral("メッセージ"), refusal);
         return CalendarRegisterOutcome::Refused;
     }
@@ -144,6 +166,8 @@ CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlip
         core::ShowRegisterFailed(ctx);
         return CalendarRegisterOutcome::Failed;
     }
+    // What the screen shows is now the stored slip of that number.
+    view.setReadBackNumber(*number);
     core::MsgEntry(ctx, QStringLiteral("完了"), slip.cmb顧客名 + QStringLiteral(" "));
     return CalendarRegisterOutcome::Registered;
 }

@@ -12,23 +12,32 @@ class CalendarSlipView;
 inline constexpr char16_t kNumberRefusalText[] =
     u"この伝票番号使用できません。他の番号に変えてください";
 
+// The refusal of a number under which a calendar slip is stored that the screen did not read
+// back (proposed before a restore, or typed over it): the words the sales slip uses for a
+// calendar slip's number.
+inline constexpr char16_t kUnreadSlipRefusalText[] =
+    u"この伝票番号は売上カレンダーで使用されているため登録できません。他の番号に変えてください";
+
 enum class CalendarRegisterOutcome {
     Registered,
-    Refused,  // 0, 9999999, no number, or a sales slip's number: nothing written
+    Refused,  // 0, 9999999, no number, a sales slip's number, a slip not read back: no write
     Failed,   // rolled back: ledger, header, masters and counter are as they were
 };
 
 // The required boxes: slip number, issue date, customer name. Reports the first one missing
-// ("入力必須項目が空白です。") and puts the focus on it. A slip that would write no ledger row
-// (no quantity on a shown day and no payment) is refused with "登録商品データがありません。".
-bool EntryCheck(core::Context& ctx, CalendarSlipView& view);
+// ("入力必須項目が空白です。") and puts the focus on it. A number that registration would refuse
+// is refused here, before anything is printed, with the focus on the number box. A slip that
+// would write no ledger row (no quantity on a shown day and no payment) is refused with
+// "登録商品データがありません。".
+[[nodiscard]] bool EntryCheck(core::Context& ctx, CalendarSlipView& view);
 
 // Registers the calendar slip the view shows in one transaction: masters, the old slip of the
-// number removed, a sales row per product and posted day, the per-day tax rows, the payment
-// row, the header, then the invoice-period tax rows and balances of every billing target the
-// old and the new rows touch (the old ones first), and the slip-number counter. Stops at the
-// first statement that fails. Shows the refusal, failure or completion message; clearing the
-// screen afterwards is the screen's. Precondition: EntryCheck found nothing missing.
+// number removed (only one the view read back), a sales row per product and posted day, the
+// per-day tax rows, the payment row, the header, then the invoice-period tax rows and balances of
+// every billing target the old and the new rows touch (the old ones first), and the slip-number
+// counter. Stops at the first statement that fails. Shows the refusal, failure or completion
+// message; clearing the screen afterwards is the screen's. Precondition: EntryCheck found nothing
+// missing.
 CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlipView& view);
 
 }  // namespace rivo::calendarslip

@@ -13,8 +13,9 @@ namespace rivo::calendarslip {
 inline constexpr int kDayColumns = 31;
 
 // The calendar screen's boxes as posting, read-back and printing see them. Texts are the
-// boxes' texts ("" when empty); number boxes hold their shown text ("1,234"); an invalid date is
-// an empty date box. The product rows stay in the work table "w売伝カレンダ明細".
+// boxes' texts ("" when empty); number boxes hold their exact value as plain text ("10140.75"),
+// never the shown, rounded one; an invalid date is an empty date box. The product rows stay in
+// the work table "w売伝カレンダ明細".
 struct CalendarSlip : core::CustomerBlock {
     QString txt伝票番号;
     QDate txt日付;

@@ -2,11 +2,13 @@
 
 #include "calendar/calendarworktable.h"
 #include "core/context.h"
+#include "core/messages/showmsg.h"
 #include "core/postal/postalcode.h"
 #include "core/printform/loadprintform.h"
 #include "layouts/calendar/rptカレンダ伝票.h"
 #include "layouts/frame/printcontext.h"
-#include "platform/db/query.h"
+#include "platform/db/database.h"
+#include "platform/db/transaction.h"
 #include "platform/text/datetext.h"
 #include "platform/types/money.h"
 
@@ -61,18 +63,22 @@ void fillHeader(layouts::SlipPrintHeader& h, const CalendarSlip& s, const QStrin
         s.num領収書番号MAX.isEmpty() ? QVariant(s.txt伝票番号) : numberValue(s.num領収書番号MAX);
 }
 
-// The grid's rows in row order, then empty rows up to five. Each statement runs on its own:
-// the print goes on with whatever the table holds.
-void fillPrintTable(db::Database& work) {
-    calendar::EnsureCalendarWorkTables(work);
+// The grid's rows in row order, then empty rows up to five, in one step. False, with the
+// table as it was, when a statement fails: an earlier print's rows must not print.
+bool fillPrintTable(db::Database& work) {
+    if (!calendar::EnsureCalendarWorkTables(work)) return false;
     const QString print = QLatin1Char('"') + calendar::kCalendarPrintTable + QLatin1Char('"');
-    work.exec(QStringLiteral("DELETE FROM ") + print);
-    work.exec(QStringLiteral("INSERT INTO ") + print + QStringLiteral(" SELECT * FROM \"") +
-              calendar::kCalendarTable + QStringLiteral("\" ORDER BY \"行番号\", rowid"));
-    db::Query count = work.query(QStringLiteral("SELECT COUNT(*) FROM ") + print);
-    const int rows = count.next() ? count.value(0).toInt() : 0;
-    for (int i = rows; i < kPrintedRows; ++i)
-        work.exec(QStringLiteral("INSERT INTO ") + print + QStringLiteral(" DEFAULT VALUES"));
+    db::Transaction step(work);
+    if (!work.exec(QStringLiteral("DELETE FROM ") + print) ||
+        !work.exec(QStringLiteral("INSERT INTO ") + print + QStringLiteral(" SELECT * FROM \"") +
+                   calendar::kCalendarTable + QStringLiteral("\" ORDER BY \"行番号\", rowid")))
+        return false;
+    const auto rows = work.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + print);
+    if (!rows) return false;
+    for (int i = rows->toInt(); i < kPrintedRows; ++i)
+        if (!work.exec(QStringLiteral("INSERT INTO ") + print + QStringLiteral(" DEFAULT VALUES")))
+            return false;
+    return step.commit();
 }
 
 }  // namespace
@@ -82,7 +88,10 @@ bool Execカレンダ伝票印刷(core::Context& ctx, layouts::PrintContext& pri
                           CalendarPrintMode mode) {
     fillHeader(print.slip, slip, ctx.settings.EraDisplaySetting,
                mode != CalendarPrintMode::PrintWithoutDate);
-    fillPrintTable(ctx.WorkDb);
+    if (!fillPrintTable(ctx.WorkDb)) {
+        core::ShowPrintDataFailed(ctx);
+        return true;
+    }
     print.PrintFormSlot = core::LoadPrintForm(ctx, QStringLiteral("B710"));
     layouts::rptカレンダ伝票 layout(ctx, print);
     if (mode == CalendarPrintMode::Preview) {

@@ -22,9 +22,10 @@ enum class CalendarPrintMode { Print, PrintWithoutDate, Preview };
 // padded to five, the day headings as the screen last laid its columns out (print.calendar).
 // One run, one page. The printer dialog shows while ctx.handover.ShowPrintDialog is true.
 // False only when that dialog was cancelled, so a batch of slips ends there; a preview, a
-// print, or a step that failed on the way answers true.
-bool Execカレンダ伝票印刷(core::Context& ctx, layouts::PrintContext& print,
-                          report::PrintTarget& target, const CalendarSlip& slip,
-                          CalendarPrintMode mode);
+// print, or a step that failed on the way answers true. When the print table cannot be
+// refilled nothing prints and the operator is told.
+[[nodiscard]] bool Execカレンダ伝票印刷(core::Context& ctx, layouts::PrintContext& print,
+                                        report::PrintTarget& target, const CalendarSlip& slip,
+                                        CalendarPrintMode mode);
 
 }  // namespace rivo::calendarslip

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "calendarslip/calendarslip.h"
 #include "core/billingperiod.h"
 
@@ -29,6 +31,12 @@ public:
     virtual void hideBusy() = 0;
     // Puts the focus on the box of that name ("txt伝票番号", "txt日付", "cmb顧客名").
     virtual void focus(const QString& control) = 0;
+    // The number of the stored slip the screen shows (read back, or just registered); none for
+    // a new slip. Emptying the screen forgets it, and so does a change of the stored slips
+    // under it (a restore, a bulk deletion). A registration replaces a stored slip only under
+    // this number.
+    virtual std::optional<qint64> readBackNumber() const = 0;
+    virtual void setReadBackNumber(std::optional<qint64> number) = 0;
 };
 
 }  // namespace rivo::calendarslip

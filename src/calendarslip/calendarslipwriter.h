@@ -29,12 +29,13 @@ public:
 
     // Whether registering would write any ledger row: a quantity on a posted day (0 included)
     // or a payment.
-    static bool writesAnyRow(const CalendarSlip& slip, const QList<calendar::CalendarRow>& rows);
+    [[nodiscard]] static bool writesAnyRow(const CalendarSlip& slip,
+                                           const QList<calendar::CalendarRow>& rows);
 
-    bool writeSalesRows(const QList<calendar::CalendarRow>& posted);
-    bool writeTaxRows(const QList<calendar::CalendarRow>& posted);
-    bool writePaymentRow();
-    bool writeHeader();
+    [[nodiscard]] bool writeSalesRows(const QList<calendar::CalendarRow>& posted);
+    [[nodiscard]] bool writeTaxRows(const QList<calendar::CalendarRow>& posted);
+    [[nodiscard]] bool writePaymentRow();
+    [[nodiscard]] bool writeHeader();
 
     // Every moment a row was written at, ascending, for the recompute: the days of one month
     // and the payment may lie in different billing periods.

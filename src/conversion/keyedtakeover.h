@@ -37,9 +37,9 @@ public:
     // False only when the run must stop: a statement failed with anything but a refused row,
     // or the old table could not be read (LegacyFile::unreadable) or its read was stopped
     // (LegacyFile::stopped), and the caller's transaction is to be rolled back.
-    bool run(db::Database& target, legacy::LegacyFile& source, const db::Transaction& step,
-             const RowProgress& progress = {}, const RowWritten& written = {},
-             TakeOverReport* report = nullptr);
+    [[nodiscard]] bool run(db::Database& target, legacy::LegacyFile& source,
+                           const db::Transaction& step, const RowProgress& progress = {},
+                           const RowWritten& written = {}, TakeOverReport* report = nullptr);
 
 private:
     TakeOverPlan m_plan;

@@ -18,13 +18,13 @@ namespace rivo::conversion {
 class MergedBillTargets {
 public:
     // Notes the targets that hold ledger rows now; false when the read failed.
-    bool readExisting(core::Context& ctx);
+    [[nodiscard]] bool readExisting(core::Context& ctx);
     // Whether any target held rows.
-    bool any() const { return !m_earliest.isEmpty(); }
+    [[nodiscard]] bool any() const { return !m_earliest.isEmpty(); }
     // A ledger row was written: its key (請求先名, 請求先グループ名, 日付, …) as looked up.
     void written(const QVariantList& key);
     // Walks each merged target from its earliest taken-over row; false on a failed walk.
-    bool walk(core::Context& ctx) const;
+    [[nodiscard]] bool walk(core::Context& ctx) const;
 
 private:
     using Target = QPair<QString, QString>;

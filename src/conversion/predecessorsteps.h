@@ -11,9 +11,10 @@ namespace rivo::conversion {
 
 // The steps of the predecessor take-overs, each one table through KeyedTakeOver. Each takes
 // the data file and the old file; false only when the run must stop and be rolled back.
-#define RIVO_CONVERSION_STEP(name)                                                           \
-    bool name(db::Database& target, legacy::LegacyFile& source, const db::Transaction& step, \
-              const RowProgress& progress = {}, TakeOverReport* report = nullptr)
+#define RIVO_CONVERSION_STEP(name)                                                         \
+    [[nodiscard]] bool name(db::Database& target, legacy::LegacyFile& source,              \
+                            const db::Transaction& step, const RowProgress& progress = {}, \
+                            TakeOverReport* report = nullptr)
 RIVO_CONVERSION_STEP(CnvOrmJisyaInfo);
 RIVO_CONVERSION_STEP(CnvOrmaJisyaInfo);
 RIVO_CONVERSION_STEP(CnvOrmSyohin);

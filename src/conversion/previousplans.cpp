@@ -21,6 +21,17 @@ void quickFlag(const legacy::LegacyTable& t, int row, DerivedValues& out) {
                qlonglong(t.value(row, QStringLiteral("クイック")).toString() == u"する"));
 }
 
+// The old program taxed a sales line whose 非課税 was empty (its period rows show it), and a
+// Null flag is taxed nowhere here: such a line comes over as taxable. Other rows keep theirs.
+void exemptFlag(const legacy::LegacyTable& t, int row, DerivedValues& out) {
+    const QString field = QStringLiteral("非課税");
+    if (!t.hasField(field)) return;
+    const QVariant flag = t.value(row, field);
+    const bool salesLine = t.value(row, QStringLiteral("伝票区分")).toInt() == 1;
+    const bool empty = !flag.isValid() || flag.isNull() || flag.toString().trimmed().isEmpty();
+    out.insert(QStringLiteral("@非課税"), salesLine && empty ? QVariant(qlonglong(0)) : flag);
+}
+
 const FieldMap kQuick = {QStringLiteral("クイック"), QStringLiteral("@クイック")};
 
 // Every keyed step of this take-over: a Null key text is written as "", as it is looked up.
@@ -118,18 +129,16 @@ TakeOverPlan previousLedgerPlan() {
     plan.order = {QStringLiteral("請求先名"), QStringLiteral("請求先グループ名"),
                   QStringLiteral("日付"),     QStringLiteral("伝票番号"),
                   QStringLiteral("伝票区分"), QStringLiteral("行番号")};
-    plan.fields = same({u"請求先名", u"請求先グループ名",
-                        u"日付",     u"伝票番号",
-                        u"伝票区分", u"行番号",
-                        u"担当者",   u"商品名",
-                        u"単位",     u"数量",
-                        u"単価",     u"金額",
-                        u"入金額",   u"残高",
-                        u"非課税",   u"税区分",
-                        u"税処理",   u"商品区分",
-                        u"顧客区分", u"顧客名",
-                        u"入力伝票", u"グループ名"});
+    plan.fields =
+        same({u"請求先名", u"請求先グループ名", u"日付", u"伝票番号", u"伝票区分", u"行番号",
+              u"担当者", u"商品名", u"単位", u"数量", u"単価", u"金額", u"入金額", u"残高"});
+    plan.fields.append({s(u"非課税"), s(u"@非課税")});
+    plan.fields += same(
+        {u"税区分", u"税処理", u"商品区分", u"顧客区分", u"顧客名", u"入力伝票", u"グループ名"});
     plan.fixed = {{s(u"内税額"), {}}, {s(u"締日"), {}}};
+    plan.derive = [](const legacy::LegacyTable& t, int row, DerivedValues& out) {
+        exemptFlag(t, row, out);
+    };
     plan.label = QStringLiteral("請求先名");
     plan.labelSuffix = QStringLiteral("　のデータコンバート中･･･");
     plan.labelNullAsEmpty = true;

@@ -15,8 +15,9 @@ namespace rivo::conversion {
 // the run must stop and be rolled back. The customer, slip-header and ledger steps empty the
 // progress line when they start and end and show each row's name between.
 #define RIVO_PREVIOUS_STEP(name)                                                           \
-    bool name(core::Context& ctx, legacy::LegacyFile& source, const db::Transaction& step, \
-              const RowProgress& progress = {}, TakeOverReport* report = nullptr)
+    [[nodiscard]] bool name(core::Context& ctx, legacy::LegacyFile& source,                \
+                            const db::Transaction& step, const RowProgress& progress = {}, \
+                            TakeOverReport* report = nullptr)
 RIVO_PREVIOUS_STEP(CnvJisyaInfo);
 RIVO_PREVIOUS_STEP(CnvKokyaku);
 RIVO_PREVIOUS_STEP(CnvSyohin);

@@ -20,8 +20,8 @@ namespace rivo::conversion {
 // The fields of a take-over's target table by lower-case name: kind and declared type.
 struct TargetFields {
     TargetFields(db::Database& target, const QString& table);
-    bool isEmpty() const { return kinds.isEmpty(); }
-    bool has(const QString& f) const { return kinds.contains(f.toLower()); }
+    [[nodiscard]] bool isEmpty() const { return kinds.isEmpty(); }
+    [[nodiscard]] bool has(const QString& f) const { return kinds.contains(f.toLower()); }
     std::optional<db::FieldType> kind(const QString& f) const { return kinds.value(f.toLower()); }
     QString declaredType(const QString& f) const { return declared.value(f.toLower()); }
 

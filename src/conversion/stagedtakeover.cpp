@@ -403,10 +403,13 @@ bool StagedTakeOver::tellShown(db::Database& db, const RowProgress& progress) {
 
 void StagedTakeOver::dropStaging(db::Database& db, const db::Transaction& step) {
     // After a failed statement the caller's rollback takes the tables away with the rest.
+    // A drop that fails costs the step its guard (the caller's commit then fails); the cache
+    // sizes only tune speed.
     if (!step.intact()) return;
-    for (const QString& table : {kRepeated, kRows}) db.exec(u"DROP TABLE IF EXISTS temp." + table);
+    for (const QString& table : {kRepeated, kRows})
+        (void)db.exec(u"DROP TABLE IF EXISTS temp." + table);
     for (const auto& [schema, size] : std::as_const(m_cacheSizes))
-        db.exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema).arg(size));
+        (void)db.exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema).arg(size));
     m_cacheSizes.clear();
 }
 
@@ -427,7 +430,7 @@ StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, legacy::LegacyFile
                                        std::pair{QStringLiteral("main"), kMainCache}}) {
         if (const auto now = db.scalar(u"PRAGMA " + schema + u".cache_size"))
             m_cacheSizes.append({schema, now->toLongLong()});
-        db.exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema).arg(size));
+        (void)db.exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema).arg(size));  // speed
     }
     const Outcome staged = stage(db, source, step, labels, tally);
     if (staged != Outcome::Written) return finish(staged);

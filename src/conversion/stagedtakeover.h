@@ -30,7 +30,7 @@ public:
     // Whether the plan's rules hold for all rows at once: none of them may depend on what the
     // same run wrote before (a unique or required field, the row a match order picks, a
     // counter kept larger, the first row only).
-    static bool suits(const TakeOverPlan& plan);
+    [[nodiscard]] static bool suits(const TakeOverPlan& plan);
 
     StagedTakeOver(const TakeOverPlan& plan, const TargetFields& target);
 
@@ -42,12 +42,12 @@ public:
 private:
     Outcome stage(db::Database& db, legacy::LegacyFile& source, const db::Transaction& step,
                   bool labels, TakeOverTally& tally);
-    bool createStaging(db::Database& db);
-    bool fold(db::Database& db);
-    bool update(db::Database& db);
-    bool insert(db::Database& db, bool checkKeys);
-    bool tellWritten(db::Database& db, const RowWritten& written);
-    bool tellShown(db::Database& db, const RowProgress& progress);
+    [[nodiscard]] bool createStaging(db::Database& db);
+    [[nodiscard]] bool fold(db::Database& db);
+    [[nodiscard]] bool update(db::Database& db);
+    [[nodiscard]] bool insert(db::Database& db, bool checkKeys);
+    [[nodiscard]] bool tellWritten(db::Database& db, const RowWritten& written);
+    [[nodiscard]] bool tellShown(db::Database& db, const RowProgress& progress);
     void dropStaging(db::Database& db, const db::Transaction& step);
     QString keyColumn(int key) const;
     QString keyColumns() const;

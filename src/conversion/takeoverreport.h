@@ -17,7 +17,9 @@ struct TakeOverTally {
 
     TakeOverTally& operator+=(const TakeOverTally& other);
     int rowsLeftOut() const { return keyUnreadable + required + duplicate + refused; }
-    bool isEmpty() const { return rowsLeftOut() == 0 && valuesLeftOut == 0 && textsCut == 0; }
+    [[nodiscard]] bool isEmpty() const {
+        return rowsLeftOut() == 0 && valuesLeftOut == 0 && textsCut == 0;
+    }
 };
 
 // The tallies of a whole take-over run by table, and the lines that tell the operator about

@@ -1,5 +1,6 @@
 #include "conversion/takeoverrun.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -37,7 +38,13 @@ ConversionOutcome RunTakeOver(core::Context& ctx, const QString& path,
                               const QList<TakeOverStep>& steps, const QString& noFileText,
                               const ConversionView& view) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        tell(ctx, noFileText);
+        // Named as this machine looked for it: the typed path may differ in separators, case
+        // and the home folder that stands for "c:".
+        tell(ctx,
+             path.isEmpty()
+                 ? noFileText
+                 : noFileText +
+                       QStringLiteral("\n探したファイル: %1").arg(QDir::toNativeSeparators(path)));
         return ConversionOutcome::NoFile;
     }
     const QString unreadable = QStringLiteral("指定されたファイルはデータとして読み込めません。");

@@ -48,8 +48,9 @@ enum class ConversionOutcome {
 
 // The run every take-over shares: opens the old file at `path` (a path of this machine) for
 // reading, runs the steps in order in one transaction and reports. A missing file is told with
-// `noFileText`; a file without any of the steps' tables, or one the reader gave up on, with
-// "指定されたファイルはデータとして読み込めません。"; a failed step rolls the whole run back.
+// `noFileText` and the file looked for; a file without any of the steps' tables, or one the
+// reader gave up on, with "指定されたファイルはデータとして読み込めません。"; a failed step
+// rolls the whole run back.
 // The closing message lists the steps' tables the file lacks and, by table, the rows left out
 // and why, the values left empty and the texts cut (TakeOverReport). A run stopped through the
 // view's `alive` rolls back too and says so. What the reader of .mdb files prints goes to

@@ -27,13 +27,13 @@ public:
     explicit TakeOverWatch(TakeOverAlive alive);
 
     // From the old file (legacy::ReadWatch): the table read and its rows so far.
-    bool reading(const QString& table, qint64 rows);
+    [[nodiscard]] bool reading(const QString& table, qint64 rows);
     // From a statement on the data file (db::ProgressCheck).
-    bool working();
-    bool stopped() const { return m_stopped; }
+    [[nodiscard]] bool working();
+    [[nodiscard]] bool stopped() const { return m_stopped; }
 
 private:
-    bool tell();
+    [[nodiscard]] bool tell();
 
     using Clock = std::chrono::steady_clock;
     TakeOverAlive m_alive;

@@ -4,14 +4,24 @@
 
 namespace rivo::core {
 
-AppPaths AppPaths::forProgramFolder(const QString& programFolder) {
-    AppPaths p;
-    QString folder = QDir::cleanPath(programFolder);
+namespace {
+
+QString withoutTrailingSeparator(const QString& path) {
+    QString folder = QDir::cleanPath(path);
     while (folder.size() > 1 && folder.endsWith(u'/')) folder.chop(1);
-    p.ProgramFolder = folder;
-    p.DataFolder = folder + QStringLiteral("/data/");
+    return folder;
+}
+
+}  // namespace
+
+AppPaths AppPaths::forFolders(const QString& programFolder, const QString& dataFolder) {
+    AppPaths p;
+    p.ProgramFolder = withoutTrailingSeparator(programFolder);
+    p.TemplateFolder = p.ProgramFolder + QStringLiteral("/templates/");
+    p.PaperFolder = p.ProgramFolder + u'/';
+    const QString data = withoutTrailingSeparator(dataFolder);
+    p.DataFolder = data == u'/' ? data : data + u'/';
     p.PostalFolder = p.DataFolder;
-    p.PaperFolder = folder + u'/';
     p.PostalDbPath = p.DataFolder + QString::fromUtf16(kPostalDbName);
     p.DataDbPath = p.DataFolder + QString::fromUtf16(kDataDbName);
     p.WorkDbPath = p.DataFolder + QString::fromUtf16(kWorkDbName);

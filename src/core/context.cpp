@@ -4,12 +4,15 @@
 
 namespace rivo::core {
 
-Context::Context(const QString& programFolder) : paths(AppPaths::forProgramFolder(programFolder)) {}
+Context::Context(const QString& programFolder, const QString& dataFolder)
+    : paths(AppPaths::forFolders(programFolder, dataFolder)) {}
 
 void Context::openDatabases() {
-    createMissingDatabases(paths);
-    WorkDb.open(paths.WorkDbPath);
-    DataDb.open(paths.DataDbPath);
+    // What cannot be made or opened stays closed, and each connection says so (isOpen): the
+    // start-up check and every step find it there.
+    (void)createMissingDatabases(paths);
+    (void)WorkDb.open(paths.WorkDbPath);
+    (void)DataDb.open(paths.DataDbPath);
 }
 
 void Context::closeDatabases() {

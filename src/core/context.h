@@ -25,12 +25,14 @@ namespace rivo::core {
 // on a temporary folder. "Now" comes from `clock`, so tests can fix the date.
 class Context {
 public:
-    explicit Context(const QString& programFolder);
+    // The program folder holds what the program ships; the data folder is the shop's.
+    Context(const QString& programFolder, const QString& dataFolder);
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
-    // Creates a missing data or work file, then opens WorkDb and DataDb in that order. A file
-    // that cannot be opened leaves its connection closed; the run goes on without it.
+    // Puts a missing data, work or postal file in place (createMissingDatabases), then opens
+    // WorkDb and DataDb in that order. A file that cannot be opened leaves its connection
+    // closed; the run goes on without it.
     void openDatabases();
     // Closes DataDb, then WorkDb.
     void closeDatabases();

@@ -32,10 +32,13 @@ QString runCounter(Context& ctx, const QString& field, const QString& op, const 
         if (!ok) return QStringLiteral("");
         // An empty counter takes the number actually used, so the next proposal follows it.
         const bool raise = storedEmpty || stored.toLongLong() < used;
+        // "Set" has no result of its own (its number is the caller's): a registration's guard
+        // learns of a failed write through the connection's fault count.
         if (raise)
-            ctx.DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET ") + db::quoteIdent(field) +
-                                QStringLiteral(" = ? WHERE rowid = ?"),
-                            {used, rowId});
+            (void)ctx.DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET ") +
+                                      db::quoteIdent(field) +
+                                      QStringLiteral(" = ? WHERE rowid = ?"),
+                                  {used, rowId});
     }
     return QStringLiteral("");
 }

@@ -10,6 +10,6 @@ namespace rivo::core {
 // work file that nothing else writes) back in place, in one step: a table of an older shape
 // is first made anew as shipped, then every row is replaced by the shipped ones. False, with
 // the file as it was, when a statement fails.
-bool RefreshFormCatalogue(db::Database& work);
+[[nodiscard]] bool RefreshFormCatalogue(db::Database& work);
 
 }  // namespace rivo::core

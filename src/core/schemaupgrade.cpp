@@ -17,14 +17,15 @@ namespace {
 const QString kSettingsTable = QStringLiteral("自社情報");
 
 // The catalogue's own scratch columns are rewritten at every start; one transaction keeps
-// that to a single write of the work file.
+// that to a single write of the work file. A step that fails is passed over, as the start goes
+// on without a word; the scratch rows stop at the first failed write.
 void addMissingFields(Context& ctx) {
     db::Database& work = ctx.WorkDb;
     db::Transaction scratch(work);
-    work.exec(QStringLiteral("DELETE FROM \"更新テーブル名\""));
-    work.exec(
-        QStringLiteral("INSERT INTO \"更新テーブル名\" (\"テーブル名\") "
-                       "SELECT DISTINCT \"テーブル名\" FROM \"テーブル更新情報\""));
+    if (!work.exec(QStringLiteral("DELETE FROM \"更新テーブル名\"")) ||
+        !work.exec(QStringLiteral("INSERT INTO \"更新テーブル名\" (\"テーブル名\") "
+                                  "SELECT DISTINCT \"テーブル名\" FROM \"テーブル更新情報\"")))
+        return;
     QStringList tables;
     {
         db::Query list =
@@ -34,12 +35,13 @@ void addMissingFields(Context& ctx) {
 
     for (const QString& table : tables) {
         if (!ctx.DataDb.hasTable(table)) continue;
-        work.exec(QStringLiteral("UPDATE \"テーブル更新情報\" SET \"存在\" = 0"));
+        if (!work.exec(QStringLiteral("UPDATE \"テーブル更新情報\" SET \"存在\" = 0"))) return;
         for (const db::ColumnInfo& col : ctx.DataDb.columns(table)) {
-            work.exec(
-                QStringLiteral("UPDATE \"テーブル更新情報\" SET \"存在\" = 1 "
-                               "WHERE \"テーブル名\" = ? AND \"フィールド名\" = ? COLLATE NOCASE"),
-                {table, col.name});
+            if (!work.exec(QStringLiteral("UPDATE \"テーブル更新情報\" SET \"存在\" = 1 "
+                                          "WHERE \"テーブル名\" = ? AND \"フィールド名\" = ? "
+                                          "COLLATE NOCASE"),
+                           {table, col.name}))
+                return;
         }
         db::Query missing = work.query(
             QStringLiteral("SELECT \"フィールド名\", \"型\", \"長さ\" FROM \"テーブル更新情報\" "
@@ -47,10 +49,11 @@ void addMissingFields(Context& ctx) {
             {table});
         // A field that cannot be added is passed over; the version is still written below.
         while (missing.next())
-            ctx.DataDb.addField(table, missing.value(0).toString(), missing.value(1).toInt(),
-                                missing.value(2).toInt());
+            (void)ctx.DataDb.addField(table, missing.value(0).toString(), missing.value(1).toInt(),
+                                      missing.value(2).toInt());
     }
-    scratch.commit();
+    // A refused commit leaves the scratch rows as they were; the start goes on.
+    (void)scratch.commit();
 }
 
 // An older work file first: its catalogue may lack fields shipped since.
@@ -62,14 +65,16 @@ void upgradeWorkFile(Context& ctx) {
     {
         // Help rows shipped since the file was laid out; rows it holds are left as they are.
         db::Transaction help(ctx.WorkDb);
-        if (ctx.WorkDb.execScript(schemaText(QStringLiteral("formhelp")))) help.commit();
+        if (ctx.WorkDb.execScript(schemaText(QStringLiteral("formhelp")))) (void)help.commit();
     }
     {
         db::Transaction step(ctx.WorkDb);
-        if (ShippedSchema(QStringLiteral("data")).completeCatalogue(ctx.WorkDb)) step.commit();
+        if (ShippedSchema(QStringLiteral("data")).completeCatalogue(ctx.WorkDb))
+            (void)step.commit();
     }
-    // The schema gains only tables and fields; the catalogue's rows are this build's.
-    RefreshFormCatalogue(ctx.WorkDb);
+    // The schema gains only tables and fields; the catalogue's rows are this build's. A refused
+    // refresh keeps the rows the file holds.
+    (void)RefreshFormCatalogue(ctx.WorkDb);
 }
 
 // The hint rows shipped with this build that a file lacks, by form and button; rows it holds,
@@ -88,8 +93,9 @@ void addMissingHints(db::Database& db, const QString& shipped) {
             "s.\"Contents\" FROM temp.\"OrmHint\" s WHERE NOT EXISTS (SELECT 1 FROM "
             "main.\"OrmHint\" m WHERE m.\"FormName\" = s.\"FormName\" AND m.\"CtlName\" = "
             "s.\"CtlName\")"));
-    db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.\"OrmHint\""));
-    if (ok) step.commit();
+    // The temporary table goes with the connection if it cannot be dropped now.
+    (void)db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.\"OrmHint\""));
+    if (ok) (void)step.commit();
 }
 
 }  // namespace
@@ -117,7 +123,8 @@ void CreateNewTable(Context& ctx) {
         rs.edit();
     }
     rs.setValue(QStringLiteral("Version"), QString::fromUtf16(kSchemaVersion));
-    rs.update();
+    // Unwritten, the version is tried again at the next start.
+    (void)rs.update();
 }
 
 }  // namespace rivo::core

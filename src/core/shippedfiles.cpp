@@ -10,6 +10,7 @@
 #include "core/printform/printformdefaults.h"
 #include "core/schemaversion.h"
 #include "core/shippedschema.h"
+#include "core/templatecopy.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
@@ -30,8 +31,8 @@ bool buildFile(const QString& path, const std::function<bool(db::Database&)>& fi
             db::Transaction tx(db);
             ok = fill(db) && tx.commit();
             // Fold the journal back in so the file stands alone when renamed.
-            db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-            db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+            ok = ok && db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) &&
+                 db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
         }
     }
     QFile::remove(temp + QStringLiteral("-wal"));
@@ -93,17 +94,32 @@ bool createPostalDatabase(const QString& path, const QString& postalRows) {
 
 bool createMissingDatabases(const AppPaths& paths) {
     if (!QDir().mkpath(paths.DataFolder)) return false;
-    bool ok = true;
-    if (!QFileInfo::exists(paths.WorkDbPath)) ok = createWorkDatabase(paths.WorkDbPath) && ok;
-    if (!QFileInfo::exists(paths.DataDbPath)) ok = createDataDatabase(paths.DataDbPath) && ok;
-    return ok;
+    const auto provide = [&paths](const char16_t* name, bool (*make)(const QString&)) {
+        const QString path = paths.DataFolder + QString::fromUtf16(name);
+        if (QFileInfo::exists(path)) return true;
+        const QString shipped = paths.TemplateFolder + QString::fromUtf16(name);
+        if (QFileInfo::exists(shipped)) return CopyTemplate(shipped, path);
+        return make ? make(path) : true;
+    };
+    bool ok = provide(kWorkDbName, &createWorkDatabase);
+    ok = provide(kDataDbName, &createDataDatabase) && ok;
+    return provide(kPostalDbName, nullptr) && ok;
 }
 
-bool layOutMissingFiles(const AppPaths& paths, const QString& postalRows) {
-    bool ok = createMissingDatabases(paths);
-    if (!QFileInfo::exists(paths.PostalDbPath))
-        ok = createPostalDatabase(paths.PostalDbPath, postalRows) && ok;
-    return ok;
+bool layOutTemplates(const QString& folder, const QString& postalRows) {
+    if (!QDir().mkpath(folder)) return false;
+    const QString base = QDir(folder).absolutePath() + u'/';
+    const QStringList files = {base + QString::fromUtf16(kDataDbName),
+                               base + QString::fromUtf16(kWorkDbName),
+                               base + QString::fromUtf16(kPostalDbName)};
+    if (!createDataDatabase(files[0]) || !createWorkDatabase(files[1]) ||
+        !createPostalDatabase(files[2], postalRows))
+        return false;
+    // A template is copied, never opened: read-only, so nothing writes to it by mistake.
+    for (const QString& file : files)
+        if (!QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther))
+            return false;
+    return true;
 }
 
 }  // namespace rivo::core

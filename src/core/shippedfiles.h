@@ -11,22 +11,24 @@ struct AppPaths;
 // left where the program would open it. A new data file also holds what a new shop starts
 // with (tax rates, registration switches, code lists with free slots, the usual honorifics
 // and units); an existing file is never given these.
-bool createDataDatabase(const QString& path);
-bool createWorkDatabase(const QString& path);
+[[nodiscard]] bool createDataDatabase(const QString& path);
+[[nodiscard]] bool createWorkDatabase(const QString& path);
 // The postal dictionary, filled from the shipped postal-code list when `postalRows` names it
 // (the build's lay-out does); without it the table is made empty, so a test or a start-up
 // that only needs the file stays quick.
-bool createPostalDatabase(const QString& path, const QString& postalRows = {});
+[[nodiscard]] bool createPostalDatabase(const QString& path, const QString& postalRows = {});
 
-// The data and work files a start needs to work and save: the data folder and whichever of
-// the two is missing. The postal dictionary is left alone: it is only read, and a missing
-// one is reported by the postal look-up rather than replaced by an empty one.
-bool createMissingDatabases(const AppPaths& paths);
+// The files a start needs, each only where it is missing: the data folder, and the data,
+// work and postal files copied from the program's templates (CopyTemplate). Without a
+// template the data and work files are made from the schema (a program or test run outside
+// its install); the postal dictionary is only read and is never made up empty: a missing one
+// is reported by the postal look-up. Existing files are never touched.
+[[nodiscard]] bool createMissingDatabases(const AppPaths& paths);
 
-// The installer's lay-out: the data folder and every shipped file that is missing, the
-// postal dictionary included; existing files are never touched. False when a missing file
-// could not be made.
-bool layOutMissingFiles(const AppPaths& paths, const QString& postalRows = {});
+// What the build lays out beside the program: every shipped file in `folder` (the template
+// folder, which must not hold them yet), made read-only. The program copies them into a
+// shop's data folder; the build never writes one. False when a file could not be made.
+[[nodiscard]] bool layOutTemplates(const QString& folder, const QString& postalRows = {});
 
 // The shipped schema text of "data", "work" or "postal".
 QString schemaText(const QString& name);

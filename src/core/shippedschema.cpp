@@ -39,7 +39,7 @@ ShippedSchema::ShippedSchema(const QString& name) {
 void ShippedSchema::addMissingTables(db::Database& target) {
     if (!m_loaded) return;
     for (const SchemaObject& table : objectsOf(m_shipped, QStringLiteral("table")))
-        if (!target.hasTable(table.name)) target.exec(table.sql);
+        if (!target.hasTable(table.name)) (void)target.exec(table.sql);  // tried again next start
 }
 
 void ShippedSchema::addMissingFields(db::Database& target) {
@@ -49,7 +49,8 @@ void ShippedSchema::addMissingFields(db::Database& target) {
         for (const db::ColumnInfo& col : m_shipped.columns(table)) {
             const auto type = db::fieldTypeOf(col.declaredType);
             if (type && !target.hasColumn(table, col.name))
-                target.addField(table, col.name, int(*type), db::fieldLengthOf(col.declaredType));
+                (void)target.addField(table, col.name, int(*type),
+                                      db::fieldLengthOf(col.declaredType));  // as a table
         }
     }
 }
@@ -57,7 +58,7 @@ void ShippedSchema::addMissingFields(db::Database& target) {
 void ShippedSchema::addMissingIndexes(db::Database& target) {
     if (!m_loaded) return;
     for (const SchemaObject& index : objectsOf(m_shipped, QStringLiteral("index")))
-        if (!hasIndex(target, index.name)) target.exec(index.sql);
+        if (!hasIndex(target, index.name)) (void)target.exec(index.sql);  // as a table
 }
 
 bool ShippedSchema::tableMatches(db::Database& target, const QString& table) {

@@ -14,7 +14,7 @@ class ShippedSchema {
 public:
     // `name`: "data" or "work", as schemaText() knows them.
     explicit ShippedSchema(const QString& name);
-    bool isLoaded() const { return m_loaded; }
+    [[nodiscard]] bool isLoaded() const { return m_loaded; }
 
     // Tables of the schema the file lacks, made empty, as shipped.
     void addMissingTables(db::Database& target);
@@ -23,13 +23,13 @@ public:
     // Indexes of the schema the file lacks, by name.
     void addMissingIndexes(db::Database& target);
     // True when the file's table has the schema's fields, in the schema's order and kinds.
-    bool tableMatches(db::Database& target, const QString& table);
+    [[nodiscard]] bool tableMatches(db::Database& target, const QString& table);
     // Drops the file's table and makes it anew, empty, as shipped: only for a shipped
     // reference table whose rows the program puts back itself.
-    bool recreateTable(db::Database& target, const QString& table);
+    [[nodiscard]] bool recreateTable(db::Database& target, const QString& table);
     // A row of the upgrade catalogue (テーブル更新情報 of the work file) for every field of
     // the schema it does not list yet. False when a row could not be written.
-    bool completeCatalogue(db::Database& work);
+    [[nodiscard]] bool completeCatalogue(db::Database& work);
 
 private:
     db::Database m_shipped;

@@ -19,7 +19,7 @@ namespace rivo::invoicing {
 class CalendarSlipScreen {
 public:
     virtual ~CalendarSlipScreen() = default;
-    virtual bool isOpen() const = 0;
+    [[nodiscard]] virtual bool isOpen() const = 0;
     virtual void openAndClose() = 0;
 };
 

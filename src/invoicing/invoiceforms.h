@@ -40,8 +40,8 @@ void RunInvoiceLayout(core::Context& ctx, layouts::PrintContext& print, report::
 
 // The same for a run of several invoices: prints at once, through the printer dialog only when
 // `prompt`. False when the operator cancelled the dialog.
-bool PrintInvoiceLayout(core::Context& ctx, layouts::PrintContext& print,
-                        report::PrintTarget& target, InvoicePaper paper, bool prompt);
+[[nodiscard]] bool PrintInvoiceLayout(core::Context& ctx, layouts::PrintContext& print,
+                                      report::PrintTarget& target, InvoicePaper paper, bool prompt);
 
 // Shows a laid-out layout in the preview, or prints it after the printer dialog.
 void RunLayout(report::Report& layout, report::PrintTarget& target, bool preview);

@@ -34,6 +34,6 @@ InvoiceListBox Chk請求条件(core::Context& ctx, InvoiceListPeriod& period);
 
 // The month buttons' step of a shown period, as the sales list steps (`direction` -1 or +1);
 // nothing changes while either box is empty. True when the period moved.
-bool StepInvoiceListPeriod(InvoiceListPeriod& period, int direction);
+[[nodiscard]] bool StepInvoiceListPeriod(InvoiceListPeriod& period, int direction);
 
 }  // namespace rivo::invoicing

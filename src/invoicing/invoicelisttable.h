@@ -24,10 +24,10 @@ struct BillTarget {
 // `closingDay` when given), by kana reading, whose ledger balance at the end of `end` is not
 // zero, unticked. An invalid end lists nothing. False when the step failed; the table then
 // keeps the previous list.
-bool Calc請求書(core::Context& ctx, const QDate& end, std::optional<int> closingDay);
+[[nodiscard]] bool Calc請求書(core::Context& ctx, const QDate& end, std::optional<int> closingDay);
 
 // Ticks or unticks every row.
-bool OnOff請求一覧(core::Context& ctx, bool prn);
+[[nodiscard]] bool OnOff請求一覧(core::Context& ctx, bool prn);
 
 // The ticked rows' billing targets, in list order.
 QList<BillTarget> TickedTargets(core::Context& ctx);

@@ -16,9 +16,11 @@ namespace rivo::invoicing {
 // and (when `dateText` is not empty) the slip date on the first line written only, quantity
 // and unit price split in the form's way. False when any statement failed: the table then
 // holds none of these lines, nor an earlier invoice's.
-bool FillPrePrintedInvoiceLines(db::Database& workDb, const QList<slipprint::NamedLine>& lines,
-                                const QString& slipNo, const QString& dateText,
-                                layouts::InvoiceDecimalForm form, const QString& decimalUseSetting);
+[[nodiscard]] bool FillPrePrintedInvoiceLines(db::Database& workDb,
+                                              const QList<slipprint::NamedLine>& lines,
+                                              const QString& slipNo, const QString& dateText,
+                                              layouts::InvoiceDecimalForm form,
+                                              const QString& decimalUseSetting);
 
 // Empties w請求明細 and writes the blank-A4 invoice's lines in one step: every line carries the
 // slip number and `dateText`; a line whose product name is empty is left out. The number of

@@ -36,9 +36,11 @@ struct TotalInvoiceRow {
 
 // Empties w合計請求書印刷 and writes `copies` identical rows (none for a negative count), in one
 // step; false when any statement failed, and the table then holds none of them.
-bool WriteTotalInvoiceRows(db::Database& workDb, const TotalInvoiceRow& row, qint64 copies);
+[[nodiscard]] bool WriteTotalInvoiceRows(db::Database& workDb, const TotalInvoiceRow& row,
+                                         qint64 copies);
 // The same for several slips: `copies` of each, one after the other, in the list's order.
-bool WriteTotalInvoiceRows(db::Database& workDb, const QList<TotalInvoiceRow>& rows, qint64 copies);
+[[nodiscard]] bool WriteTotalInvoiceRows(db::Database& workDb, const QList<TotalInvoiceRow>& rows,
+                                         qint64 copies);
 
 // The sales list's total invoice B810: the customer box's name with CurrentCustomer's
 // honorific and blocks, the company, the panel's issue date and copies (1 when empty or 0),

@@ -1,9 +1,11 @@
 #include "ledger/invoicetax.h"
 
-#include "core/billingperiod.h"
+#include <map>
+
 #include "core/context.h"
 #include "core/ledgerdefs.h"
 #include "core/taxrate.h"
+#include "ledger/carryover.h"
 #include "platform/db/query.h"
 #include "platform/types/dbdatetime.h"
 
@@ -11,41 +13,53 @@ namespace rivo::ledger {
 
 namespace {
 
-// What one pass over the period's "請求書" and kind-15 rows tells (the partial index on
-// exactly those rows keeps the pass short for targets taxed per slip): the two taxable bases
-// (summed over exact ten-thousandths, so a base never passes a double), the earliest kind-15 row
-// that is not the period's own, and how many rows stand at the period's own moment.
-struct PeriodScan {
+// The target's invoice-taxed and kind-15 rows: the condition of the partial index on exactly
+// those rows keeps every read short for targets taxed per slip.
+const QString kTargetRows = QStringLiteral(
+    " FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND "
+    "(\"税処理\" = '請求書' OR \"伝票区分\" = 15) AND ");
+
+struct Bases {
     Money outer;
     Money inner;
-    std::optional<QDateTime> firstStray;
-    int ownRows = 0;
+};
+
+struct PeriodTax {
+    Money outer;
+    Money inner;
     bool ok = false;
 };
 
-PeriodScan scanPeriod(db::Database& db, const QVariantList& target, const QString& from,
-                      const QString& to, const QString& rowAt) {
-    static const QString sql = QStringLiteral(
-        "SELECT SUM(CASE WHEN \"伝票区分\" = 1 AND \"税区分\" = '外税' THEN \"raw\" END), "
-        "SUM(CASE WHEN \"伝票区分\" = 1 AND \"税区分\" = '内税' THEN \"raw\" END), "
-        "MIN(CASE WHEN \"伝票区分\" = 15 AND \"日付\" <> ? THEN \"日付\" END), "
-        "SUM(\"伝票区分\" = 15 AND \"日付\" = ?) FROM (SELECT \"伝票区分\", \"税区分\", \"日付\", "
-        "CASE WHEN \"伝票区分\" = 1 AND \"非課税\" = 0 AND \"税処理\" = '請求書' "
-        "THEN CAST(ROUND(\"金額\" * 10000) AS INTEGER) END AS \"raw\" FROM \"顧客元帳\" "
-        "WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND \"日付\" >= ? AND \"日付\" <= ? "
-        "AND (\"税処理\" = '請求書' OR \"伝票区分\" = 15) AND \"伝票区分\" IN (1, 15))");
-    PeriodScan scan;
-    db::Query q = db.query(sql, QVariantList{rowAt, rowAt} + target + QVariantList{from, to});
-    scan.ok = q.ok() && q.next();
-    if (!scan.ok) return scan;
-    scan.outer = Money::fromRaw(q.value(0).toLongLong());
-    scan.inner = Money::fromRaw(q.value(1).toLongLong());
-    scan.firstStray = fromDbDateTime(q.value(2));
-    scan.ownRows = q.value(3).toInt();
-    return scan;
+// The period's taxable lines summed per day (over exact ten-thousandths, so a base never passes
+// a double), then per rate in force on each day; each rate's sums taxed and rounded once.
+PeriodTax taxOf(core::Context& ctx, const QVariantList& target, const QString& from,
+                const QString& to, core::RoundingMode rounding) {
+    db::Query q = ctx.DataDb.query(
+        QStringLiteral("SELECT substr(\"日付\", 1, 10), \"税区分\", "
+                       "SUM(CAST(ROUND(\"金額\" * 10000) AS INTEGER))") +
+            kTargetRows +
+            QStringLiteral("\"伝票区分\" = 1 AND \"税処理\" = '請求書' AND \"非課税\" = 0 AND "
+                           "\"税区分\" IN ('外税', '内税') AND \"日付\" >= ? AND \"日付\" <= ? "
+                           "GROUP BY 1, 2"),
+        target + QVariantList{from, to});
+    std::map<std::int64_t, Bases> perRate;
+    while (q.next()) {
+        const QDate day = fromDbDate(q.value(0)).value_or(QDate());
+        Bases& bases = perRate[core::GetTaxRate(ctx, day).hundredthsOfPercent()];
+        const Money sum = Money::fromRaw(q.value(2).toLongLong());
+        (q.value(1).toString() == QStringLiteral("外税") ? bases.outer : bases.inner) += sum;
+    }
+    PeriodTax tax;
+    tax.ok = q.ok();
+    for (const auto& [hundredths, bases] : perRate) {
+        const core::TaxRate rate = core::TaxRate::fromHundredthsOfPercent(hundredths);
+        tax.outer += rate.taxOn(bases.outer, rounding);
+        tax.inner += rate.taxIncludedIn(bases.inner, rounding);
+    }
+    return tax;
 }
 
-QVariant moneyOrNull(Money m, bool carried) { return carried ? m.toVariant() : QVariant(); }
+QVariant moneyOrNull(Money m) { return m.isZero() ? QVariant() : m.toVariant(); }
 
 bool sameValues(const db::Query& row, const QVariantList& values) {
     for (int i = 0; i < values.size(); ++i) {
@@ -56,79 +70,134 @@ bool sameValues(const db::Query& row, const QVariantList& values) {
     return true;
 }
 
-}  // namespace
+// Whether the period's own row stood before and stands after it is written.
+struct RowChange {
+    bool stood = false;
+    bool stands = false;
+};
 
-bool Calc消費税(core::Context& ctx, const QString& billName, const QString& billGroup,
-                const QDateTime& slipMoment, int closingDay, core::RoundingMode rounding,
-                QDateTime* earliestChange) {
-    if (!slipMoment.isValid()) return true;
-    const core::BillingPeriod period = core::CalcBillingPeriod(slipMoment.date(), closingDay);
-    const QVariantList target{billName, billGroup.isNull() ? QStringLiteral("") : billGroup};
-    const QString from = toDbDateTime(period.start, QTime(0, 0, 0));
-    const QString to = toDbDateTime(period.end, QTime(23, 59, 59));
+std::optional<RowChange> writePeriodRow(core::Context& ctx, const QVariantList& target,
+                                        const InvoicePeriod& period, core::RoundingMode rounding,
+                                        QDateTime& earliest) {
+    auto& db = ctx.DataDb;
+    const QString from =
+        period.start.isValid() ? PeriodStartBound(period.start) : QStringLiteral("");
+    const QString to = PeriodEndBound(period.end);
     const QDateTime ownMoment(period.end, core::InvoiceTaxRowTime);
     const QString rowAt = toDbDateTime(ownMoment);
-    auto& db = ctx.DataDb;
+    if (!earliest.isValid() || ownMoment < earliest) earliest = ownMoment;
 
-    const PeriodScan scan = scanPeriod(db, target, from, to, rowAt);
-    if (!scan.ok) return false;
-    QDateTime earliest = ownMoment;
+    db::Query rows = db.query(
+        QStringLiteral("SELECT MIN(CASE WHEN \"日付\" <> ? THEN \"日付\" END), "
+                       "SUM(\"日付\" = ?)") +
+            kTargetRows + QStringLiteral("\"伝票区分\" = 15 AND \"日付\" >= ? AND \"日付\" <= ?"),
+        QVariantList{rowAt, rowAt} + target + QVariantList{from, to});
+    if (!rows.next() || !rows.ok()) return std::nullopt;
+    const std::optional<QDateTime> firstStray = fromDbDateTime(rows.value(0));
+    const int ownRows = rows.value(1).toInt();
+    const PeriodTax tax = taxOf(ctx, target, from, to, rounding);
+    if (!tax.ok) return std::nullopt;
+
     const QString ownRow = QStringLiteral(
         " FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND "
         "\"伝票区分\" = 15 AND \"日付\" = ?");
     const QVariantList ownKey = target + QVariantList{rowAt};
-
-    // Rows left inside the period by earlier computations (another closing day, a duplicate):
+    // Rows left inside the period by earlier computations (a duplicate, another time of day):
     // only the first row at the period's own moment stays.
-    if (scan.firstStray || scan.ownRows > 1) {
-        if (scan.firstStray) earliest = std::min(earliest, *scan.firstStray);
+    if (firstStray || ownRows > 1) {
+        if (firstStray && *firstStray < earliest) earliest = *firstStray;
         if (!db.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND "
                                     "\"請求先グループ名\" = ? AND \"伝票区分\" = 15 AND "
                                     "\"日付\" >= ? AND \"日付\" <= ? AND rowid NOT IN "
                                     "(SELECT rowid") +
                          ownRow + QStringLiteral(" ORDER BY rowid LIMIT 1)"),
                      target + QVariantList{from, to} + ownKey))
-            return false;
+            return std::nullopt;
     }
-    if (earliestChange) *earliestChange = earliest;
 
-    const core::TaxRate rate = core::GetTaxRate(ctx, slipMoment.date());
-    const Money outerTax = rate.taxOn(scan.outer, rounding);
-    const Money innerTax = rate.taxIncludedIn(scan.inner, rounding);
-    if (outerTax.isZero() && innerTax.isZero())
-        return scan.ownRows == 0 || db.exec(QStringLiteral("DELETE") + ownRow, ownKey);
+    const RowChange change{ownRows > 0, !tax.outer.isZero() || !tax.inner.isZero()};
+    if (!change.stands) {
+        if (change.stood && !db.exec(QStringLiteral("DELETE") + ownRow, ownKey))
+            return std::nullopt;
+        return change;
+    }
 
-    const bool hasOuter = !outerTax.isZero();
-    const bool hasInner = !innerTax.isZero();
+    const bool hasOuter = !tax.outer.isZero();
+    const bool hasInner = !tax.inner.isZero();
     const QString mode = hasOuter && hasInner ? QStringLiteral("混在")
                          : hasOuter           ? QStringLiteral("外税")
                                               : QStringLiteral("内税");
     const QString name = hasInner && ctx.settings.ShowTaxEquivalent ? QStringLiteral("消費税相当額")
                                                                     : QStringLiteral("　消費税");
-    const QVariantList values{1,
-                              name,
-                              mode,
-                              moneyOrNull(outerTax, hasOuter),
-                              moneyOrNull(innerTax, hasInner),
-                              QStringLiteral("請求書")};
-    if (scan.ownRows == 0)
-        return db.exec(
-            QStringLiteral("INSERT INTO \"顧客元帳\" (\"行番号\", \"商品名\", \"税区分\", "
-                           "\"金額\", \"内税額\", \"税処理\", \"請求先名\", "
-                           "\"請求先グループ名\", \"日付\", \"伝票区分\") "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 15)"),
-            values + ownKey);
+    const QVariantList values{
+        1, name, mode, moneyOrNull(tax.outer), moneyOrNull(tax.inner), QStringLiteral("請求書")};
+    if (!change.stood) {
+        if (!db.exec(QStringLiteral("INSERT INTO \"顧客元帳\" (\"行番号\", \"商品名\", \"税区分\", "
+                                    "\"金額\", \"内税額\", \"税処理\", \"請求先名\", "
+                                    "\"請求先グループ名\", \"日付\", \"伝票区分\") "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 15)"),
+                     values + ownKey))
+            return std::nullopt;
+        return change;
+    }
     db::Query own =
         db.query(QStringLiteral("SELECT rowid, \"行番号\", \"商品名\", \"税区分\", \"金額\", "
                                 "\"内税額\", \"税処理\"") +
                      ownRow + QStringLiteral(" ORDER BY rowid LIMIT 1"),
                  ownKey);
-    if (!own.next()) return false;
-    if (sameValues(own, values)) return true;
-    return db.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"行番号\" = ?, \"商品名\" = ?, "
-                                  "\"税区分\" = ?, \"金額\" = ?, \"内税額\" = ?, \"税処理\" = ? "
-                                  "WHERE rowid = ?"),
-                   values + QVariantList{own.value(0)});
+    if (!own.next()) return std::nullopt;
+    if (sameValues(own, values)) return change;
+    if (!db.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"行番号\" = ?, \"商品名\" = ?, "
+                                "\"税区分\" = ?, \"金額\" = ?, \"内税額\" = ?, \"税処理\" = ? "
+                                "WHERE rowid = ?"),
+                 values + QVariantList{own.value(0)}))
+        return std::nullopt;
+    return change;
+}
+
+// The date of the target's first kind-15 row after `end`; an empty optional inside when there
+// is none, nullopt when the read fails.
+std::optional<std::optional<QDate>> nextRowAfter(core::Context& ctx, const QVariantList& target,
+                                                 const QDate& end) {
+    db::Query q = ctx.DataDb.query(QStringLiteral("SELECT MIN(\"日付\")") + kTargetRows +
+                                       QStringLiteral("\"伝票区分\" = 15 AND \"日付\" > ?"),
+                                   target + QVariantList{PeriodEndBound(end)});
+    if (!q.next() || !q.ok()) return std::nullopt;
+    const auto at = fromDbDateTime(q.value(0));
+    return at ? std::optional<QDate>(at->date()) : std::optional<QDate>();
+}
+
+}  // namespace
+
+bool TaxInvoicePeriod(core::Context& ctx, const BillTo& billTo, InvoicePeriod period,
+                      core::RoundingMode rounding, QDateTime* earliestChange) {
+    const QVariantList target{billTo.name,
+                              billTo.group.isNull() ? QStringLiteral("") : billTo.group};
+    QDateTime earliest;
+    for (;;) {
+        const std::optional<RowChange> change =
+            writePeriodRow(ctx, target, period, rounding, earliest);
+        if (!change) return false;
+        if (change->stood && change->stands) break;
+        const auto next = nextRowAfter(ctx, target, period.end);
+        if (!next) return false;
+        if (!*next) break;
+        // A new row ends the next row's period; without a row here, the next row's period
+        // reaches back over this one.
+        if (change->stands) period.start = period.end.addDays(1);
+        period.end = **next;
+    }
+    if (earliestChange) *earliestChange = earliest;
+    return true;
+}
+
+bool Calc消費税(core::Context& ctx, const QString& billName, const QString& billGroup,
+                const QDateTime& slipMoment, int closingDay, core::RoundingMode rounding,
+                QDateTime* earliestChange) {
+    if (!slipMoment.isValid()) return true;
+    const BillTo billTo{billName, billGroup};
+    const auto period = FindInvoicePeriod(ctx, billTo, slipMoment.date(), closingDay);
+    return period && TaxInvoicePeriod(ctx, billTo, *period, rounding, earliestChange);
 }
 
 }  // namespace rivo::ledger

@@ -4,6 +4,8 @@
 #include <QString>
 
 #include "core/roundamount.h"
+#include "ledger/billto.h"
+#include "ledger/invoiceperiod.h"
 
 namespace rivo::core {
 class Context;
@@ -11,20 +13,30 @@ class Context;
 
 namespace rivo::ledger {
 
-// The invoice-period tax row (kind 15) of one billing target: the consumption tax of the
-// billing period's "請求書" lines, held in one row at the closing date and InvoiceTaxRowTime.
+// The invoice-period tax row (kind 15) of one billing target: the consumption tax of one
+// invoice period's (invoiceperiod.h) "請求書" lines, held in one row at the period's last day
+// and InvoiceTaxRowTime.
 //
-// The period is the billing period of core::CalcBillingPeriod that holds the slip's day,
-// from its first day at 00:00:00 to its closing day at 23:59:59, so every line lies in
-// exactly one period. Only lines whose 非課税 is stored as no are taxable (a Null flag is
-// taxed nowhere). Outer-tax and inner-tax lines are summed apart and taxed at the rate
-// of the slip's day; other kind-15 rows inside the period (left under another closing day)
-// are removed, and the row is deleted when both taxes round to 0. Called by every writer of
-// the ledger before the balance walk, which must start no later than `earliestChange` (the
-// earliest moment of a kind-15 row written or removed) when asked for. Stops at the first
-// statement that fails and returns false, so the caller's step rolls back.
-bool Calc消費税(core::Context& ctx, const QString& billName, const QString& billGroup,
-                const QDateTime& slipMoment, int closingDay, core::RoundingMode rounding,
-                QDateTime* earliestChange = nullptr);
+// Only lines whose 非課税 is stored as no are taxable (a Null flag is taxed nowhere). Each line
+// is taxed at the rate in force on its own date: outer-tax and inner-tax lines are summed per
+// rate, each sum taxed and rounded once, and the row holds the totals, so the tax of a period
+// never depends on which of its slips was touched last. Other kind-15 rows inside the period
+// (a duplicate, a row at another time of day) are removed, and the row is deleted when both
+// taxes round to 0. Where the row came or went, the period of the target's next row changes
+// (it now starts after the new row, or reaches back over the untaxed days), so that row is
+// recomputed too, with the same rounding, and so on.
+//
+// Called by every writer of the ledger before the balance walk, which must start no later than
+// `earliestChange` (the earliest moment of a kind-15 row written or removed) when asked for.
+// Stops at the first statement that fails and returns false, so the caller's step rolls back.
+[[nodiscard]] bool TaxInvoicePeriod(core::Context& ctx, const BillTo& billTo, InvoicePeriod period,
+                                    core::RoundingMode rounding,
+                                    QDateTime* earliestChange = nullptr);
+
+// Both steps for the period that holds the slip's day under `closingDay` (the billing target's
+// own, see BillingTerms).
+[[nodiscard]] bool Calc消費税(core::Context& ctx, const QString& billName, const QString& billGroup,
+                              const QDateTime& slipMoment, int closingDay,
+                              core::RoundingMode rounding, QDateTime* earliestChange = nullptr);
 
 }  // namespace rivo::ledger

@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QString>
 
-#include "core/roundamount.h"
 #include "ledger/billto.h"
 
 namespace rivo::core {
@@ -12,33 +12,34 @@ class Context;
 
 namespace rivo::ledger {
 
-// Collects the billing targets and moments a ledger change touched, then brings each up to
-// date in the fixed order: first every invoice-period tax row of a touched target whose period
-// holds a touched moment, under the closing day that row's date shows (so a row that another
-// closing day made never keeps taxing rows that left it); then the period of each moment written,
-// under its own closing day. Touches of one period are computed once, with the latest moment
-// added (its rate, rounding and closing day decide the row). Last, one balance walk per target
-// from its earliest touched moment.
+// Collects the billing targets and moments a ledger change touched (rows written or removed),
+// then brings each target up to date: every invoice period (invoiceperiod.h) that holds a
+// touched day is recomputed once, earliest first, so that a row a period gains ends the next
+// one; then one balance walk per target from its earliest touched moment.
+//
+// The periods follow one closing day per target: the target's own where it is a customer of the
+// master (a branch's slips are cut by its head office's), else the closing day of the last touch
+// added (the new slip's box). A period's rounding is that of the last touch added in it (the new
+// slip's, where it shares the period with the slip it replaces), an empty text meaning the
+// target's own (BillingTerms).
 class LedgerRecompute {
 public:
-    // Rows of the target were written at `moment`.
+    // Rows of the target at `moment` were written or removed by a slip with this closing day and
+    // stored rounding text. Add the moments a replaced slip leaves before the new slip's.
     void add(const BillTo& billTo, const QDateTime& moment, int closingDay,
-             core::RoundingMode rounding);
-    // Rows of the target at `moment` were removed (a slip deleted, or replaced and moved); where
-    // no tax row's period holds the moment, the period of `closingDay` is computed.
-    void addLeft(const BillTo& billTo, const QDateTime& moment, int closingDay,
-                 core::RoundingMode rounding);
+             const QString& rounding);
     // False at the first statement that fails; nothing after it runs.
-    bool run(core::Context& ctx) const;
+    [[nodiscard]] bool run(core::Context& ctx) const;
 
 private:
     struct Touch {
         BillTo billTo;
         QDateTime moment;
         int closingDay;
-        core::RoundingMode rounding;
-        bool left = false;
+        QString rounding;
     };
+    bool runTarget(core::Context& ctx, const QList<Touch>& touches) const;
+
     QList<Touch> m_touches;
 };
 

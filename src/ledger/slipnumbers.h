@@ -10,11 +10,11 @@ namespace rivo::ledger {
 
 // Slip numbers that other rows own: 0 carries opening balances, 9999999 payment slips; no
 // sales or calendar slip is registered or deleted under them.
-bool isReservedSlipNumber(qint64 number);
+[[nodiscard]] bool isReservedSlipNumber(qint64 number);
 
 // Every ledger row of a slip number, whatever its kind or origin. False when it failed.
-bool DelSlipRows(core::Context& ctx, qint64 slipNumber);
+[[nodiscard]] bool DelSlipRows(core::Context& ctx, qint64 slipNumber);
 // The header row of a slip number; its ledger rows stay. False when it failed.
-bool Del顧客元帳ヘッダ(core::Context& ctx, qint64 slipNumber);
+[[nodiscard]] bool Del顧客元帳ヘッダ(core::Context& ctx, qint64 slipNumber);
 
 }  // namespace rivo::ledger

@@ -21,7 +21,7 @@ QStringList StartLineChoices(const QString& paper);
 
 // Refills "w売上一覧印刷": start line − 1 blank rows (numbered in `行番号` when `numberBlanks`),
 // then every row of "w売上一覧" in its order, copied column by column. One transaction.
-bool FillLedgerCardTable(db::Database& workDb, int startLine, bool numberBlanks);
+[[nodiscard]] bool FillLedgerCardTable(db::Database& workDb, int startLine, bool numberBlanks);
 
 // The LC610 card: every card in one job, through the printer dialog.
 void PrnLC610(PrintRun run, const SalesListPrint& input, bool preview);

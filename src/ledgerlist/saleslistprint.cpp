@@ -5,6 +5,8 @@
 #include "layouts/frame/layoutsetup.h"
 #include "layouts/frame/printcontext.h"
 #include "layouts/lists/rpt売上一覧.h"
+#include "platform/text/numberformat.h"
+#include "platform/types/money.h"
 
 namespace rivo::ledgerlist {
 
@@ -12,6 +14,14 @@ namespace {
 
 QString dateText(const std::optional<QDate>& date) {
     return date ? core::toDateText(*date) : QString();
+}
+
+// In the boxes' own pattern; the payments as shown when there is no discount.
+QString paymentsWithDiscount(const QString& payments, const QString& discount) {
+    const std::optional<Money> off = Money::parse(discount);
+    if (!off || off->isZero()) return payments;
+    return text::formatNumber(Money::parse(payments).value_or(Money()) + *off,
+                              QStringLiteral("#,##0"));
 }
 
 }  // namespace
@@ -24,7 +34,7 @@ void FillListPrintHeader(PrintRun& run, const SalesListPrint& input) {
     h.CarryOver = input.carryOver;
     h.SalesTotal = input.salesTotal;
     h.TaxTotal = input.taxTotal;
-    h.PaymentTotal = input.paymentTotal;
+    h.PaymentTotal = paymentsWithDiscount(input.paymentTotal, input.paymentDiscount);
     h.Balance = input.balance;
     h.SlipCount = input.slipCount;
 }

@@ -211,8 +211,9 @@ SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
         read = read && work.exec(listed.sql, listed.params) && step.commit();
         if (read) result.counted = counted;
     }
-    // An unreadable ledger leaves the list empty.
-    if (!read) layouts::ClearSalesList(work);
+    // An unreadable ledger leaves the list empty; the screen tells of the failed read, and a
+    // list that cannot even be emptied is not used (see core::RowsRead).
+    if (!read) (void)layouts::ClearSalesList(work);
     result.ok = read;
     return result;
 }

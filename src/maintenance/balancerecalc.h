@@ -20,7 +20,7 @@ using RecalcProgress = std::function<void(const QString& billName)>;
 // target in one pass over the ledger, in one transaction. Nothing goes through the work file,
 // so the opening-balance page's lines are left alone. False, rolled back, at the first
 // statement that fails.
-bool Recalc残高(core::Context& ctx, const RecalcProgress& progress = {});
+[[nodiscard]] bool Recalc残高(core::Context& ctx, const RecalcProgress& progress = {});
 
 // The button: asks, recalculates and reports ("残高の再計算を終わりました", or the shared
 // failure message). `started` runs once the operator has said Yes.

@@ -77,6 +77,11 @@ bool DelAllCodeMaster(core::Context& ctx) {
                    {u"UPDATE \"コードマスタ\" SET \"sname\" = NULL", u"DELETE FROM \"売伝備考\""});
 }
 
+bool ClearsSlips(BulkDeletion which) {
+    return which == BulkDeletion::AllSlips || which == BulkDeletion::CustomersAndSlips ||
+           which == BulkDeletion::Everything;
+}
+
 StepOutcome RunBulkDeletion(core::Context& ctx, BulkDeletion which,
                             const std::function<void()>& started) {
     const Deletion d = deletionOf(which);

@@ -15,11 +15,11 @@ namespace rivo::maintenance {
 // the first that fails (false); the caller holds the transaction.
 
 // Every ledger row and slip header; the slip-number counter starts again from 1.
-bool DelAllUriageList(core::Context& ctx);
-bool DelAllKokyaku(core::Context& ctx);
-bool DelAllSyohin(core::Context& ctx);
+[[nodiscard]] bool DelAllUriageList(core::Context& ctx);
+[[nodiscard]] bool DelAllKokyaku(core::Context& ctx);
+[[nodiscard]] bool DelAllSyohin(core::Context& ctx);
 // Empties every code-list slot (the slots stay) and the remark history.
-bool DelAllCodeMaster(core::Context& ctx);
+[[nodiscard]] bool DelAllCodeMaster(core::Context& ctx);
 
 // The buttons of the deletions page that ask, delete a fixed set of portions in one
 // transaction and report.
@@ -30,6 +30,9 @@ enum class BulkDeletion {
     CustomersAndSlips,  // cmd一括削除6
     Everything,         // cmd一括削除7, with the settings reset
 };
+// True for the deletions that clear every slip, so that the slip-number counter starts again.
+bool ClearsSlips(BulkDeletion which);
+
 // `started` is called once the operator has confirmed, as the deleting begins.
 StepOutcome RunBulkDeletion(core::Context& ctx, BulkDeletion which,
                             const std::function<void()>& started = {});

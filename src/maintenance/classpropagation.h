@@ -20,7 +20,7 @@ using ClassProgress = std::function<void(const QString& name)>;
 // headers of its name (any group) and into the ledger rows billed to its name and group; a
 // product's class into the ledger rows of its name. A Null class changes nothing. One
 // transaction; false, rolled back, at the first statement that fails.
-bool ExecAdd区分(core::Context& ctx, const ClassProgress& progress = {});
+[[nodiscard]] bool ExecAdd区分(core::Context& ctx, const ClassProgress& progress = {});
 
 // The button: asks, propagates and reports ("変更が終了しました", or the shared failure
 // message). `started` runs once the operator has said Yes.

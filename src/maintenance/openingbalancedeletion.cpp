@@ -55,7 +55,7 @@ StepOutcome LineDelete(core::Context& ctx) {
         return StepOutcome::Failed;
     }
     // The ledger is settled; lines left on the page by a failing work file only show again.
-    DeleteMarkedLines(ctx.WorkDb);
+    (void)DeleteMarkedLines(ctx.WorkDb);
     return StepOutcome::Done;
 }
 

@@ -26,14 +26,14 @@ struct OpeningLine {
 
 // The lines of the opening-balance page in the work database, in the order they were added.
 
-bool Clear売上期首Lines(db::Database& workDb);
+[[nodiscard]] bool Clear売上期首Lines(db::Database& workDb);
 QList<OpeningLine> ReadOpeningLines(db::Database& workDb, bool markedOnly = false);
 // Fills the page from the registered opening balances (the ledger's kind-0 rows); the date
 // of the first row read, nullopt when there is none (the page is then empty).
 std::optional<QDate> Read売上期首(core::Context& ctx);
 // The page total; nullopt when there is no line or no balance.
 std::optional<Money> Calc売上期首(db::Database& workDb);
-bool AddNewRec売上期首(db::Database& workDb);
-bool DeleteMarkedLines(db::Database& workDb);
+[[nodiscard]] bool AddNewRec売上期首(db::Database& workDb);
+[[nodiscard]] bool DeleteMarkedLines(db::Database& workDb);
 
 }  // namespace rivo::maintenance

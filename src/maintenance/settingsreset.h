@@ -11,6 +11,6 @@ namespace rivo::maintenance {
 // but the stored tax rates, tax switch date and both number counters are kept, so a reset
 // never changes the tax of later slips or lets new slips replace stored ones. Stops at the
 // first statement that fails; the caller holds the transaction.
-bool Delete自社情報(core::Context& ctx);
+[[nodiscard]] bool Delete自社情報(core::Context& ctx);
 
 }  // namespace rivo::maintenance

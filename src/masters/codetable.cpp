@@ -30,9 +30,10 @@ const QStringList& CodeTable::kinds() {
     return list;
 }
 
-bool CodeTable::Clearコード明細(const QString& kind) {
-    m_heldKind = kind;
-    db::Database& work = m_ctx.WorkDb;
+namespace {
+
+// The 99 blank slots, in one step: a failure leaves the list as it was.
+bool writeBlankSlots(db::Database& work) {
     db::Transaction step(work);
     if (!step.active() || !work.exec(QStringLiteral("DELETE FROM \"wコードマスタ\""))) return false;
     db::Statement add(work, QStringLiteral("INSERT INTO \"wコードマスタ\" (\"code\", \"チェック\") "
@@ -42,9 +43,16 @@ bool CodeTable::Clearコード明細(const QString& kind) {
     return step.commit();
 }
 
-bool CodeTable::Readコードマスタ(const QString& kind) {
-    Clearコード明細(kind);
-    if (kind.isEmpty()) return false;
+}  // namespace
+
+core::Told CodeTable::Clearコード明細(const QString& kind) {
+    m_heldKind = kind;
+    return m_rows.note(m_ctx, writeBlankSlots(m_ctx.WorkDb));
+}
+
+CodeTable::ReadOutcome CodeTable::Readコードマスタ(const QString& kind) {
+    if (!Clearコード明細(kind)) return ReadOutcome::Failed;
+    if (kind.isEmpty()) return ReadOutcome::NoneStored;
     db::Query stored = m_ctx.DataDb.query(QStringLiteral("SELECT \"code\", \"sname\" FROM "
                                                          "\"コードマスタ\" WHERE \"kcode\" = ? "
                                                          "ORDER BY \"code\", rowid"),
@@ -54,12 +62,14 @@ bool CodeTable::Readコードマスタ(const QString& kind) {
     db::Statement fill(work, QStringLiteral("UPDATE \"wコードマスタ\" SET \"sname\" = ? "
                                             "WHERE \"code\" = ?"));
     bool any = false;
-    while (stored.next()) {
+    bool ok = stored.ok() && fill.ok();
+    while (ok && stored.next()) {
         any = true;
-        fill.exec({stored.value(1), stored.value(0).toString()});
+        ok = fill.exec({stored.value(1), stored.value(0).toString()});
     }
-    step.commit();
-    return any;
+    // A read cut short leaves part of the kind's values: the list is not stored from.
+    if (!m_rows.note(m_ctx, ok && stored.ok() && step.commit())) return ReadOutcome::Failed;
+    return any ? ReadOutcome::Stored : ReadOutcome::NoneStored;
 }
 
 std::optional<CodeTable::Outcome> CodeTable::refuseKind(const QString& kind,
@@ -78,6 +88,7 @@ std::optional<CodeTable::Outcome> CodeTable::refuseKind(const QString& kind,
 }
 
 CodeTable::Outcome CodeTable::Entryコードマスタ(const QString& kind, bool ask) {
+    if (!m_rows.mayUse(m_ctx)) return Outcome::NotRead;
     if (ask) {
         if (const auto refused =
                 refuseKind(kind, QStringLiteral("表示中の一覧は「%1」です。「%2」を登録するには、"
@@ -93,11 +104,13 @@ CodeTable::Outcome CodeTable::Entryコードマスタ(const QString& kind, bool 
         core::ShowRegisterFailed(m_ctx);
         return Outcome::Failed;
     }
+    // Stored either way; a list that cannot be blanked afterwards is told and not stored again.
     Clearコード明細(kind);
     return Outcome::Stored;
 }
 
 CodeTable::Outcome CodeTable::Deleteコードマスタ(const QString& kind) {
+    if (!m_rows.mayUse(m_ctx)) return Outcome::NotRead;
     if (const auto refused =
             refuseKind(kind, QStringLiteral("表示中の一覧は「%1」です。「%2」から削除するには、"
                                             "先に読込で「%2」の一覧を表示してください。")))
@@ -112,7 +125,7 @@ CodeTable::Outcome CodeTable::Deleteコードマスタ(const QString& kind) {
         core::ShowDeleteFailed(m_ctx);
         return Outcome::Failed;
     }
-    Clearコード明細(kind);
+    Clearコード明細(kind);  // as after storing
     return Outcome::Stored;
 }
 

@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/messages/rowsread.h"
+#include "core/messages/told.h"
+
 namespace rivo::core {
 class Context;
 }
@@ -12,7 +15,9 @@ namespace rivo::masters {
 
 // The code list of one kind as the code tab edits it: its 99 slots "01".."99" in the work
 // table "wコードマスタ", the kind they were read or cleared under, and the steps that store
-// them back as the kind's slots. Storing asks, checks and reports through the catalogue.
+// them back as the kind's slots. Storing asks, checks and reports through the catalogue. A
+// clear or read that failed is told, and the list is then stored or deleted from only after a
+// read succeeds: it may hold another kind's values, or a part of this kind's.
 class CodeTable {
 public:
     enum class Outcome {
@@ -22,6 +27,12 @@ public:
         Nothing,    // no value to store, or no row marked
         Declined,   // the operator answered No
         Failed,     // rolled back; the stored list and the work table are as they were
+        NotRead,    // the last clear or read failed (message shown); nothing asked or changed
+    };
+    enum class ReadOutcome {
+        Stored,      // the kind's stored values fill the list
+        NoneStored,  // the kind has no stored row (or none is chosen): the list is blank
+        Failed,      // the list could not be cleared or filled (message shown)
     };
 
     explicit CodeTable(core::Context& ctx);
@@ -29,11 +40,11 @@ public:
     // The kinds the screen offers, in the order of its kind combo.
     static const QStringList& kinds();
 
-    // The blank list: 99 free slots, which now belong to `kind`.
-    bool Clearコード明細(const QString& kind);
+    // The blank list: 99 free slots, which now belong to `kind`. A failure is told.
+    core::Told Clearコード明細(const QString& kind);
     // The blank list filled with the stored values of `kind` by slot number; a stored slot
-    // outside "01".."99" is passed over. True when the kind had a stored row.
-    bool Readコードマスタ(const QString& kind);
+    // outside "01".."99" is passed over.
+    [[nodiscard]] ReadOutcome Readコードマスタ(const QString& kind);
     // Stores the list as the slots of `kind`. With `ask` the kind and the list are checked
     // and the operator asked first; without it the list is written at once.
     Outcome Entryコードマスタ(const QString& kind, bool ask);
@@ -46,10 +57,11 @@ public:
 private:
     // Shows why the list cannot be stored under `kind`; nullopt when it can.
     std::optional<Outcome> refuseKind(const QString& kind, const QString& wrongKindText);
-    bool write(const QString& kind, bool freeMarked);
+    [[nodiscard]] bool write(const QString& kind, bool freeMarked);
 
     core::Context& m_ctx;
     QString m_heldKind;
+    core::RowsRead m_rows;
 };
 
 }  // namespace rivo::masters

@@ -18,7 +18,7 @@ const QStringList& CustomerOrders();
 QString CustomerOrderClause(const QString& order);
 
 // Empties the list.
-bool Clear顧客一覧(core::Context& ctx);
+[[nodiscard]] bool Clear顧客一覧(core::Context& ctx);
 // Refills the list from the master: the customers of `customerClass` (every customer when it
 // is empty) in `order`, unticked. Returns how many rows it listed; a failure lists none.
 int Read顧客一覧(core::Context& ctx, const QString& customerClass, const QString& order);
@@ -28,7 +28,7 @@ int CountCustomers(core::Context& ctx);
 QString CustomerCountText(int listed, int total);
 
 // Ticks or unticks every row.
-bool OnOff顧客リスト(core::Context& ctx, bool flag);
+[[nodiscard]] bool OnOff顧客リスト(core::Context& ctx, bool flag);
 // The position of the first ticked row in the list's order; -1 when none is ticked.
 int FirstTickedRow(core::Context& ctx);
 

@@ -12,12 +12,12 @@ namespace rivo::masters {
 // list in the list's order. Each refill is one step: a failure leaves the table as it was.
 
 // "w顧客一覧印刷": the ticked list rows as the list shows them.
-bool FillCustomerListPrint(core::Context& ctx);
+[[nodiscard]] bool FillCustomerListPrint(core::Context& ctx);
 // "w顧客マスタ": every master field of the ticked customers (a list row without group is
 // the customer of the empty group), of `customerClass` only when one is set.
-bool FillCustomerDetailPrint(core::Context& ctx, const QString& customerClass);
+[[nodiscard]] bool FillCustomerDetailPrint(core::Context& ctx, const QString& customerClass);
 // "wタックシール印刷": `startPos` blank labels, then one label per ticked customer.
-bool FillLabelPrint(core::Context& ctx, int startPos);
+[[nodiscard]] bool FillLabelPrint(core::Context& ctx, int startPos);
 
 // The name line of a label: the name, a full-width space and the honorific without its
 // surrounding blanks.

@@ -55,7 +55,7 @@ QString ClosingDayText(const QString& typed);
 // Reads the customer whose name and group stand in `panel` over it: every stored field that
 // is not Null replaces the panel's, a Null class empties the class. False, and the panel
 // untouched, when there is no such customer or the read failed.
-bool Read顧客詳細(core::Context& ctx, CustomerRecord& panel);
+[[nodiscard]] bool Read顧客詳細(core::Context& ctx, CustomerRecord& panel);
 
 enum class CustomerSaveOutcome { Stored, Nothing, Declined, Failed };
 
@@ -70,6 +70,6 @@ CustomerSaveOutcome Entry顧客詳細(core::Context& ctx, const CustomerRecord& 
 
 // Registers a new honorific in its code list when the company's switch allows it. True when
 // the list changed (the combos are to be refilled).
-bool AutoEntryHonorific(core::Context& ctx, const QString& honorific);
+[[nodiscard]] bool AutoEntryHonorific(core::Context& ctx, const QString& honorific);
 
 }  // namespace rivo::masters

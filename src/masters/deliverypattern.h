@@ -45,7 +45,8 @@ QStringList PatternProducts(core::Context& ctx, const QString& customer, const Q
 // The stored pattern of the key; nullopt when there is none. A Null quantity reads 0.
 std::optional<DeliveryPattern> Read配達パターン(core::Context& ctx, const PatternKey& key);
 // Changes the pattern of the key or adds it. False when the write failed.
-bool Entry配達パターン(core::Context& ctx, const PatternKey& key, const DeliveryPattern& pattern);
-bool Delete配達パターン(core::Context& ctx, const PatternKey& key);
+[[nodiscard]] bool Entry配達パターン(core::Context& ctx, const PatternKey& key,
+                                     const DeliveryPattern& pattern);
+[[nodiscard]] bool Delete配達パターン(core::Context& ctx, const PatternKey& key);
 
 }  // namespace rivo::masters

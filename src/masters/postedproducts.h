@@ -36,7 +36,7 @@ enum class EmptyCells {
 // of that name (by rowid) rewritten; a line without a name adds nothing. One read of the stored
 // products, and a product whose row already holds the values is not written again. Stops at
 // the first statement that fails and returns false, so the registration rolls back.
-bool StorePostedProducts(core::Context& ctx, const QList<PostedProduct>& lines,
-                         EmptyCells emptyCells);
+[[nodiscard]] bool StorePostedProducts(core::Context& ctx, const QList<PostedProduct>& lines,
+                                       EmptyCells emptyCells);
 
 }  // namespace rivo::masters

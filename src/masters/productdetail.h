@@ -27,7 +27,7 @@ struct ProductDetail {
 // Writes the panel into the product master, updating the product of that exact name or
 // adding it; an empty price registers 0 and both flags are stored as yes or no, never Null.
 // Nothing without a name (true). False when the write failed.
-bool Entry商品詳細(core::Context& ctx, const ProductDetail& detail);
+[[nodiscard]] bool Entry商品詳細(core::Context& ctx, const ProductDetail& detail);
 
 // The product of that exact name as the master holds it (a Null price is no price, a Null
 // flag is no); nullopt when there is none.

@@ -140,7 +140,9 @@ ProductStepOutcome LineDelete商品マスタ(core::Context& ctx) {
         core::ShowDeleteFailed(ctx);
         return ProductStepOutcome::Failed;
     }
-    ctx.WorkDb.exec(QStringLiteral("DELETE FROM \"w商品マスタ\" WHERE \"チェック\" <> 0"));
+    // Deleted either way; a list that still shows them is told, so it is read again.
+    if (!ctx.WorkDb.exec(QStringLiteral("DELETE FROM \"w商品マスタ\" WHERE \"チェック\" <> 0")))
+        core::ShowReadFailed(ctx);
     return ProductStepOutcome::Done;
 }
 

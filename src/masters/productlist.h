@@ -18,15 +18,16 @@ const QStringList& ProductOrders();
 QString ProductOrderClause(const QString& order);
 
 // Empties the list.
-bool Clear商品マスタ一覧(core::Context& ctx);
+[[nodiscard]] bool Clear商品マスタ一覧(core::Context& ctx);
 // Refills the list from the master: the products of `productClass` (every product when it is
 // empty) in `order`. A failure leaves the list as it was.
-bool Read商品マスタ(core::Context& ctx, const QString& productClass, const QString& order);
+[[nodiscard]] bool Read商品マスタ(core::Context& ctx, const QString& productClass,
+                                  const QString& order);
 // The count box's text: the named rows of the list, and with a class chosen " / " and the
 // named products of the master ("12 / 80").
 QString ProductCountText(core::Context& ctx, const QString& productClass);
 // Appends an empty row, neither marked nor flagged.
-bool AddNewRec商品情報(core::Context& ctx);
+[[nodiscard]] bool AddNewRec商品情報(core::Context& ctx);
 
 enum class ProductStepOutcome { Done, Nothing, Declined, Failed };
 

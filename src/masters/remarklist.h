@@ -9,11 +9,11 @@ namespace rivo::masters {
 // The slip remark history "売伝備考" as the remark tab edits it in the work table "w売伝備考".
 
 // Empties the list.
-bool Clearコード売伝備考明細(core::Context& ctx);
+[[nodiscard]] bool Clearコード売伝備考明細(core::Context& ctx);
 // The whole history, the most used first.
-bool Read売伝備考(core::Context& ctx);
+[[nodiscard]] bool Read売伝備考(core::Context& ctx);
 // Appends an empty line.
-bool AddNewRec売伝備考(core::Context& ctx);
+[[nodiscard]] bool AddNewRec売伝備考(core::Context& ctx);
 
 enum class RemarkEntryOutcome {
     Stored,    // the history is now the list's lines, reported after the commit

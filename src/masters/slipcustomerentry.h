@@ -57,6 +57,6 @@ SlipCustomerEntry CustomerEntryOf(const core::CustomerBlock& block, const QStrin
 // Adds the customer when AutoEntryCustomer is on, or rewrites the first row of its key when
 // the slip changes it; fields the slip does not carry are kept. False at the first statement
 // that fails, so the registration rolls back.
-bool StoreSlipCustomer(core::Context& ctx, const SlipCustomerEntry& entry);
+[[nodiscard]] bool StoreSlipCustomer(core::Context& ctx, const SlipCustomerEntry& entry);
 
 }  // namespace rivo::masters

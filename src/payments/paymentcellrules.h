@@ -18,7 +18,7 @@ using core::typedAmount;
 // The discount mark after one flip (empty counts as unticked), and the payment kind that
 // follows a mark the operator set: "入金値引き" when ticked, empty when unticked, unchanged
 // when the mark is empty.
-bool flippedDiscount(const std::optional<bool>& mark);
+[[nodiscard]] bool flippedDiscount(const std::optional<bool>& mark);
 std::optional<QString> kindForDiscount(const std::optional<bool>& mark);
 
 inline const QString kDiscountKind = QStringLiteral("入金値引き");

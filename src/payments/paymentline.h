@@ -23,9 +23,9 @@ struct PaymentLine {
     QString 請求先名;
     QString 請求先グループ名;
 
-    bool hasAmount() const { return 入金額.has_value(); }
-    bool ticked() const { return チェック.value_or(false); }
-    bool discount() const { return 値引き.value_or(false); }
+    [[nodiscard]] bool hasAmount() const { return 入金額.has_value(); }
+    [[nodiscard]] bool ticked() const { return チェック.value_or(false); }
+    [[nodiscard]] bool discount() const { return 値引き.value_or(false); }
 };
 
 // The date and time every payment row of one slip date carries: after everything else of

@@ -14,12 +14,12 @@ namespace rivo::payments {
 // shows them (the table's insertion order).
 
 // Creates the slip's work tables when missing: the lines and the three drop-down lists.
-bool EnsurePaymentWorkTables(db::Database& workDb);
+[[nodiscard]] bool EnsurePaymentWorkTables(db::Database& workDb);
 QList<PaymentLine> ReadPaymentLines(db::Database& workDb);
 // Replaces every line; one step, so a failure leaves the lines as they were.
-bool WritePaymentLines(db::Database& workDb, const QList<PaymentLine>& lines);
-bool ClearPaymentLines(db::Database& workDb);
+[[nodiscard]] bool WritePaymentLines(db::Database& workDb, const QList<PaymentLine>& lines);
+[[nodiscard]] bool ClearPaymentLines(db::Database& workDb);
 // Appends an empty line (AddNewRec入金伝票).
-bool AddNewRec入金伝票(db::Database& workDb);
+[[nodiscard]] bool AddNewRec入金伝票(db::Database& workDb);
 
 }  // namespace rivo::payments

@@ -186,7 +186,9 @@ PaymentListResult Read入金一覧(core::Context& ctx, PaymentListRequest reques
     // A failed read leaves the list empty rather than half filled or stale.
     if (!read) {
         result.capped = false;
-        ClearPaymentList(work);
+        // Told either way; a list that cannot even be emptied is not taken for the period's.
+        (void)ClearPaymentList(work);
+        core::ShowReadFailed(ctx);
     }
     result.rows = rowCount(work);
     result.total = sumAmounts(work);

@@ -43,8 +43,8 @@ struct PaymentListResult {
 };
 
 // Creates the list's work table when missing.
-bool EnsurePaymentListTable(db::Database& workDb);
-bool ClearPaymentList(db::Database& workDb);
+[[nodiscard]] bool EnsurePaymentListTable(db::Database& workDb);
+[[nodiscard]] bool ClearPaymentList(db::Database& workDb);
 
 // Both ends empty: the current month. Only the end empty: the end of the start's month. Only
 // the start empty: it stays open.
@@ -52,7 +52,7 @@ void CompleteListPeriod(core::Context& ctx, std::optional<QDate>& start, std::op
 
 // Completes the period, refills the list and totals it. More matching rows than the cap
 // keeps the first ones and tells the operator that only they are listed and totalled. A
-// ledger that cannot be read leaves the list empty.
+// ledger that cannot be read leaves the list empty, and the operator is told.
 PaymentListResult Read入金一覧(core::Context& ctx, PaymentListRequest request);
 
 }  // namespace rivo::payments

@@ -15,8 +15,7 @@ const QString kDataSchema = QStringLiteral("paydata");
 
 bool Read入金伝票(core::Context& ctx, const QDate& date) {
     db::Database& work = ctx.WorkDb;
-    ClearPaymentLines(work);
-    if (!work.attach(kDataSchema, ctx.DataDb.path())) return false;
+    if (!ClearPaymentLines(work) || !work.attach(kDataSchema, ctx.DataDb.path())) return false;
     // Copied in one statement: a busy day holds thousands of rows. Rows of equal line number
     // (written by separate registrations) keep the order they were written in.
     const QString sql =

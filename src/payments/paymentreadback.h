@@ -13,8 +13,9 @@ namespace rivo::payments {
 
 // Loads the payment slip of `date` into "w入金伝票": one line per payment or discount row
 // of that date (the payments taken on sales and calendar slips are not among them), in line
-// number order. False when the ledger could not be read; the lines are then empty.
-bool Read入金伝票(core::Context& ctx, const QDate& date);
+// number order. False when the ledger could not be read or the lines not written; the lines
+// then hold nothing to register (empty, or an earlier day's when even emptying failed).
+[[nodiscard]] bool Read入金伝票(core::Context& ctx, const QDate& date);
 
 // The totals the screen shows: the lines that hold an amount, and their sum (nullopt when
 // no line has one).

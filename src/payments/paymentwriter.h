@@ -22,11 +22,11 @@ public:
     PaymentWriter(core::Context& ctx, const QDate& date);
 
     // Removes the date's payment rows of one billing target.
-    bool removeTarget(const ledger::BillTo& target);
+    [[nodiscard]] bool removeTarget(const ledger::BillTo& target);
     // Removes the date's payment rows of every billing target.
-    bool removeAll();
+    [[nodiscard]] bool removeAll();
     // Writes the row of one line under `target` with line number `lineNo`.
-    bool insert(const PaymentLine& line, const ledger::BillTo& target, int lineNo);
+    [[nodiscard]] bool insert(const PaymentLine& line, const ledger::BillTo& target, int lineNo);
     // The billing targets that hold payment rows of the date; nullopt when unreadable.
     std::optional<QList<ledger::BillTo>> targets();
     // The line number after the date's highest (0 when the date has none); nullopt when

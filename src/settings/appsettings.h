@@ -32,10 +32,10 @@ struct AppSettings {
     static const QStringList& switchFields();
 
     // Overlays the first row's values as the read step does; false when there is no row.
-    bool read(db::Database& db);
+    [[nodiscard]] bool read(db::Database& db);
     // Writes the save step's fields into the first row (adding one to an empty table), in one
     // transaction; false with nothing changed when it fails.
-    bool save(db::Database& db) const;
+    [[nodiscard]] bool save(db::Database& db) const;
 };
 
 }  // namespace rivo::settings

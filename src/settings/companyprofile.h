@@ -20,10 +20,10 @@ struct CompanyProfile {
     // Each field of the first row; Null fields (and all, without a row) stay empty.
     std::array<std::optional<QString>, 9> values;
 
-    bool read(db::Database& db);
+    [[nodiscard]] bool read(db::Database& db);
     // Writes the nine texts as given (an empty text stays an empty text) into the first row,
     // adding one to an empty table, in one transaction; false with nothing changed on failure.
-    static bool save(db::Database& db, const QStringList& texts);
+    [[nodiscard]] static bool save(db::Database& db, const QStringList& texts);
 };
 
 }  // namespace rivo::settings

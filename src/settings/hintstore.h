@@ -17,9 +17,9 @@ std::optional<QString> ReadHint(core::Context& ctx, const QString& formName,
                                 const QString& ctlName);
 // Replaces the pair's row with one holding `contents` and the screen's caption. The delete
 // and the insert go together, so a failed insert keeps the old text.
-bool EntryHint(core::Context& ctx, const QString& formName, const QString& ctlName,
-               const QString& formTitle, const QString& contents);
+[[nodiscard]] bool EntryHint(core::Context& ctx, const QString& formName, const QString& ctlName,
+                             const QString& formTitle, const QString& contents);
 // Deletes every row of the pair.
-bool DeleteHint(core::Context& ctx, const QString& formName, const QString& ctlName);
+[[nodiscard]] bool DeleteHint(core::Context& ctx, const QString& formName, const QString& ctlName);
 
 }  // namespace rivo::settings

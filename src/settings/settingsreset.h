@@ -14,6 +14,6 @@ enum class ResetKind { Defaults, EmptyProfile };
 // rates, tax switch date and number counters (a reset never changes the tax of later slips
 // nor lets new slips replace stored ones) and the supplier page. False, with the stored row
 // unchanged, when any statement fails.
-bool ResetSettingsRow(db::Database& db, ResetKind kind);
+[[nodiscard]] bool ResetSettingsRow(db::Database& db, ResetKind kind);
 
 }  // namespace rivo::settings

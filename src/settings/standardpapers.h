@@ -21,10 +21,10 @@ struct StandardPapers {
     static QStringList listChoices();
 
     // Overlays the stored papers; a Null field keeps the value already held.
-    bool read(core::Context& ctx);
+    [[nodiscard]] bool read(core::Context& ctx);
     // Writes the three papers into the first row (adding one to an empty table), in one
     // transaction; false with nothing changed on failure.
-    bool save(core::Context& ctx) const;
+    [[nodiscard]] bool save(core::Context& ctx) const;
     // Copies the stored papers into the company settings (Null gives the default); without a
     // row the settings keep their values.
     static void copyIntoSettings(core::Context& ctx);

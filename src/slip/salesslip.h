@@ -28,7 +28,7 @@ struct SlipLine {
     bool クイック = false;
 
     // A line is posted when it names a product; blank lines between named ones are skipped.
-    bool isPosted() const { return !商品名.trimmed().isEmpty(); }
+    [[nodiscard]] bool isPosted() const { return !商品名.trimmed().isEmpty(); }
 };
 
 // The billing target (請求先名, 請求先グループ名); no group is the empty text.

@@ -39,11 +39,14 @@ bool CountUp売伝備考(core::Context& ctx, const SalesSlip& slip) {
         {slip.txt備考});
 }
 
-bool Entry売伝備考(core::Context& ctx, const SalesSlip& slip) {
+core::Told Entry売伝備考(core::Context& ctx, const SalesSlip& slip) {
     if (slip.txt備考.isEmpty()) return false;
     if (!core::MsgEntry(ctx, QStringLiteral("確認"), QStringLiteral(" 売上伝票の備考")))
         return false;
-    core::CountUpRemark(ctx, slip.txt備考);
+    if (!core::CountUpRemark(ctx, slip.txt備考)) {
+        core::ShowRegisterFailed(ctx);
+        return false;
+    }
     core::MsgEntry(ctx, QStringLiteral("完了"), QStringLiteral("売上伝票の備考 "));
     return true;
 }

@@ -34,7 +34,7 @@ enum class LineColumn {
 };
 
 // Whether a column takes numbers only (数量, 単価, 金額).
-bool isNumberColumn(int column);
+[[nodiscard]] bool isNumberColumn(int column);
 // The number a cell value holds (thousands separators and decimals allowed); nullopt for
 // anything else, the empty value included, which a number cell refuses.
 std::optional<Money> cellNumber(const QVariant& value);
@@ -48,7 +48,7 @@ std::optional<Money> lineAmount(const core::CompanySettings& settings, const Sli
 // look-up that fills the line. True when the cell was refused for its limit (it has been
 // emptied) and the cursor goes back to it. A product in the amount beyond the limit empties
 // the amount and keeps the cursor on the quantity or price that caused it.
-bool ApplyCellRules(core::Context& ctx, SlipLine& line, LineColumn column);
+[[nodiscard]] bool ApplyCellRules(core::Context& ctx, SlipLine& line, LineColumn column);
 
 // The line of a typed or picked product name: class, unit, price (empty for 0), exempt flag,
 // reading and quick flag from the look-up. The name, quantity and amount stay.

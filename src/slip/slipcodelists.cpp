@@ -2,6 +2,7 @@
 
 #include "core/codelists/readcodelist.h"
 #include "core/context.h"
+#include "core/messages/showmsg.h"
 
 namespace rivo::slip {
 
@@ -39,7 +40,9 @@ QString dropDownTableOf(SlipCodeList list) {
 QStringList ReadSlipCodeList(core::Context& ctx, SlipCodeList list) {
     const QStringList values = core::ReadCodeList(ctx.DataDb, codeKindOf(list));
     const QString table = dropDownTableOf(list);
-    if (!table.isEmpty()) core::FillCodeWorkTable(ctx.WorkDb, table, values);
+    // The grid's drop-down would offer an earlier list: the operator is told.
+    if (!table.isEmpty() && !core::FillCodeWorkTable(ctx.WorkDb, table, values))
+        core::ShowReadFailed(ctx);
     return values;
 }
 

@@ -15,6 +15,6 @@ QList<SlipLine> ReadSlipLines(db::Database& workDb);
 
 // Replaces the work table's rows with `lines`, in one step: a failure leaves the table as
 // it was.
-bool WriteSlipLines(db::Database& workDb, const QList<SlipLine>& lines);
+[[nodiscard]] bool WriteSlipLines(db::Database& workDb, const QList<SlipLine>& lines);
 
 }  // namespace rivo::slip

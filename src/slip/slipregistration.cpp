@@ -177,14 +177,13 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step, Sale
         !writer.writeHeader())
         return false;
 
-    // The periods the old slip leaves first: where it shares one with the new slip, the new
-    // slip's rate, rounding and closing day decide that period's row.
+    // The moments the old slip leaves first: where it shares a period with the new slip, the
+    // new slip's rounding decides that period's row.
     ledger::LedgerRecompute recompute;
     for (const ledger::StoredSlip::Target& t : old.targets)
         for (const QDateTime& moment : t.moments)
-            recompute.addLeft(t.billTo, moment, old.closingDay,
-                              core::roundingModeFromText(old.rounding));
-    recompute.add(billTo, at, slip.closingDay(), core::roundingModeFromText(slip.cmb税端数));
+            recompute.add(t.billTo, moment, old.closingDay, old.rounding);
+    recompute.add(billTo, at, slip.closingDay(), slip.cmb税端数);
     if (!recompute.run(ctx)) return false;
 
     // The counter reports no failure of its own; the step's guard learns of one.

@@ -28,7 +28,7 @@ enum class RegisterOutcome {
 RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip);
 
 // Every ledger row, and the header row, of a slip number. False when the statement failed.
-bool Del売上伝票(core::Context& ctx, qint64 slipNumber);
-bool Del顧客元帳ヘッダ(core::Context& ctx, qint64 slipNumber);
+[[nodiscard]] bool Del売上伝票(core::Context& ctx, qint64 slipNumber);
+[[nodiscard]] bool Del顧客元帳ヘッダ(core::Context& ctx, qint64 slipNumber);
 
 }  // namespace rivo::slip

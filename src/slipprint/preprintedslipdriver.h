@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/messages/showmsg.h"
+
 namespace rivo::slipprint {
 
 struct SlipOnScreen;
@@ -17,7 +19,6 @@ void ExecPrintD640(SlipPrinting& printing, const SlipOnScreen& screen, bool With
 void ExecPrintD650(SlipPrinting& printing, const SlipOnScreen& screen, bool WithDate, bool Preview);
 
 // Shown when a page's lines could not be written for printing.
-inline constexpr char16_t kPageRefillFailedText[] =
-    u"印刷用のデータを作成できなかったため、印刷を中止しました。";
+inline constexpr const auto& kPageRefillFailedText = core::kPrintDataFailedText;
 
 }  // namespace rivo::slipprint

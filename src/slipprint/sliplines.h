@@ -30,7 +30,7 @@ std::optional<QList<NamedLine>> ReadNamedLines(db::Database& workDb);
 // Empties w売伝明細印刷 and writes the page's lines into it in one step, the quantity and
 // unit price split into whole part and decimal text by the decimal setting. False when any
 // statement failed: the table then holds none of the page's rows, nor an earlier page's.
-bool FillPrintPage(db::Database& workDb, const QList<NamedLine>& page,
-                   const QString& decimalUseSetting);
+[[nodiscard]] bool FillPrintPage(db::Database& workDb, const QList<NamedLine>& page,
+                                 const QString& decimalUseSetting);
 
 }  // namespace rivo::slipprint

@@ -159,16 +159,17 @@ TEST_F(Lists, every_text_of_the_four_lists_fits_its_box_in_both_eras) {
     print.list.SalesTotal = u("1,130");
     print.list.CustomerName = u("a1");
     for (const char* setting : {"西暦", "和暦"}) {
+        SCOPED_TRACE(setting);
         era(setting);
         const bool western = QString::fromUtf8(setting) == u("西暦");
         print.list.PeriodFrom = western ? u("05/03/01") : u("平成 17年03月01日");
         print.list.PeriodTo = western ? u("05/03/31") : u("平成 17年03月31日");
-        EXPECT_EQ(overflowing(laidOut<rpt売上順位>()), "") << setting;
-        EXPECT_EQ(overflowing(laidOut<rpt売上商品順位>()), "") << setting;
+        EXPECT_EQ(overflowing(laidOut<rpt売上順位>()), "");
+        EXPECT_EQ(overflowing(laidOut<rpt売上商品順位>()), "");
         print.list.PeriodFrom = western ? u("2005/03/01") : u("平成 17年03月01日");
-        EXPECT_EQ(overflowing(laidOut<rpt売上日計>()), "") << setting;
+        EXPECT_EQ(overflowing(laidOut<rpt売上日計>()), "");
         print.list.PeriodFrom = western ? u("05/03") : u("平成 17年03月");
-        EXPECT_EQ(overflowing(laidOut<rpt月別集計>()), "") << setting;
+        EXPECT_EQ(overflowing(laidOut<rpt月別集計>()), "");
     }
 }
 

@@ -65,9 +65,10 @@ TEST(AnalysisPeriods, month_steps_go_by_the_start_and_days_run_one_month) {
         {{2005, 3, 31}, {2005, 3, 31}, -1, {2005, 2, 1}, {2005, 2, 28}},
     };
     for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << qPrintable(s.start.toString()) << " " << s.direction);
         const core::BillingPeriod p = core::StepPeriod(s.start, s.end, 0, s.direction);
-        EXPECT_EQ(p.start, s.from) << qPrintable(s.start.toString());
-        EXPECT_EQ(p.end, s.to) << qPrintable(s.start.toString());
+        EXPECT_EQ(p.start, s.from);
+        EXPECT_EQ(p.end, s.to);
     }
     struct Days {
         QDate start;
@@ -79,8 +80,9 @@ TEST(AnalysisPeriods, month_steps_go_by_the_start_and_days_run_one_month) {
                 {{2005, 1, 31}, 28, {2005, 2, 27}},
                 {{2005, 10, 31}, 30, {2005, 11, 29}}};
     for (const Days& d : days) {
+        SCOPED_TRACE(qPrintable(d.start.toString()));
         const QList<QDate> list = DailyTotals::periodDays(d.start);
-        EXPECT_EQ(list.size(), d.count) << qPrintable(d.start.toString());
+        EXPECT_EQ(list.size(), d.count);
         EXPECT_EQ(list.value(0), d.start);
         EXPECT_EQ(list.value(list.size() - 1), d.last);
     }
@@ -198,6 +200,24 @@ TEST_F(AnalysisReads, fractional_sums_keep_their_kind_and_share_exactly) {
     EXPECT_EQ(kinds, (QStringList{u("integer real"), u("real real")}));
 }
 
+// A product's quantity is the exact sum of its lines, rounded once to the two places the
+// ranking shows: lines rounded one by one would lose or gain hundredths.
+TEST_F(AnalysisReads, product_quantities_are_summed_exactly_and_rounded_once) {
+    for (int i = 0; i < 25; ++i) row(u("A"), "", "2005-08-01 10:00:00", 1, u("X"), {}, 0.005, 10);
+    for (int i = 0; i < 4; ++i) {
+        row(u("A"), "", "2005-08-02 10:00:00", 1, u("Y"), {}, 1.005, 100);
+        row(u("A"), "", "2005-08-03 10:00:00", 1, u("Y"), {}, -0.005, -1);
+    }
+    ASSERT_TRUE(
+        ProductRanking::Read商品売上順位(
+            ctx(), {{QDate(2005, 8, 1), QDate(2005, 8, 31)}, {}, {}, u("すべて"), u("数量")})
+            .ok);
+    EXPECT_EQ(rowsOf(ctx(), u("w商品別売上順位")),
+              (QStringList{u("1|Y|396|4|61.30|96.97"), u("2|X|250|0.13|38.70|3.03")}));
+    EXPECT_EQ(rowsOf(ctx(), u("w商品別売上順位ソート")),
+              (QStringList{u("Y|396|4"), u("X|250|0.13")}));
+}
+
 TEST_F(AnalysisReads, daily_and_monthly_totals_agree_with_the_rankings_and_write_no_data) {
     const qint64 before = QFileInfo(ctx().DataDb.path()).lastModified().toMSecsSinceEpoch();
     ReadOutcome days = DailyTotals::Read日別集計(ctx(), kMarch1);
@@ -246,8 +266,8 @@ TEST_F(AnalysisReads, totals_of_zero_or_below_share_as_the_lists_say) {
 }
 
 TEST_F(AnalysisReads, a_missing_work_table_fails_quietly) {
-    ctx().WorkDb.exec(u("DROP TABLE \"w日別集計\""));
-    ctx().WorkDb.exec(u("DROP TABLE \"w商品別売上順位\""));
+    ASSERT_TRUE(ctx().WorkDb.exec(u("DROP TABLE \"w日別集計\"")));
+    ASSERT_TRUE(ctx().WorkDb.exec(u("DROP TABLE \"w商品別売上順位\"")));
     EXPECT_FALSE(DailyTotals::Read日別集計(ctx(), kMarch1).ok);
     EXPECT_FALSE(ProductRanking::Read商品売上順位(ctx(), products()).ok);
     EXPECT_TRUE(CustomerRanking::Read売上順位表(ctx(), customers()).ok);

@@ -215,7 +215,7 @@ TEST(AnalysisScreens, keys_print_panel_and_bad_input_leave_the_screen_usable) {
     EXPECT_EQ(s.target.previews[0].page(0).textOf(u("txt顧客名")), u("b1"));
     EXPECT_EQ(s.print.list.PeriodFrom, u("05/03/01"));
 
-    s.t->WorkDb.exec(u("DROP TABLE \"w商品別売上順位\""));
+    ASSERT_TRUE(s.t->WorkDb.exec(u("DROP TABLE \"w商品別売上順位\"")));
     p->cmb商品区分->setText(u("'%"));
     p->cmd読込->click();
     EXPECT_EQ(p->txt合計->value(), Money()) << "a failed read shows a total of 0";

@@ -44,11 +44,12 @@ struct Fixture {
         shell.printTarget = &target;
         shell.printContext = &print;
         const db::FieldValues key{{QStringLiteral("型番"), QStringLiteral("Q610")}};
-        db::replaceRow(tc->DataDb, QStringLiteral("印刷フォーム"), key,
-                       key + db::FieldValues{{QStringLiteral("領収書番号印刷"), numbers ? 1 : 0}});
-        tc->DataDb.exec(
-            QStringLiteral("UPDATE \"自社情報\" SET \"領収証番号max\" = 41, "
-                           "\"領収証記号前\" = '￥', \"領収証記号後\" = '※'"));
+        EXPECT_TRUE(db::replaceRow(
+            tc->DataDb, QStringLiteral("印刷フォーム"), key,
+            key + db::FieldValues{{QStringLiteral("領収書番号印刷"), numbers ? 1 : 0}}));
+        EXPECT_TRUE(
+            tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"領収証番号max\" = 41, "
+                                           "\"領収証記号前\" = '￥', \"領収証記号後\" = '※'")));
         tc->settings.CompanyPostalCode = QStringLiteral("1000001");
         tc->settings.CompanyAddress = QStringLiteral("A");
         tc->settings.CompanyPhone = QStringLiteral("B");
@@ -135,8 +136,8 @@ TEST(FrmReceipt, marks_are_stored_by_the_close_button_only_and_ignore_typing) {
 
 TEST(FrmReceipt, lookup_fills_the_customer_and_nothing_chosen_changes_nothing) {
     Fixture f;
-    f.tc->DataDb.exec(
-        QStringLiteral("INSERT INTO \"顧客マスタ\" (\"名称\") VALUES ('山田'), (NULL)"));
+    ASSERT_TRUE(f.tc->DataDb.exec(
+        QStringLiteral("INSERT INTO \"顧客マスタ\" (\"名称\") VALUES ('山田'), (NULL)")));
     FrmReceipt* screen = f.open();
     EXPECT_EQ(screen->cmb顧客名->count(), 1);
     QApplication::setActiveWindow(screen);

@@ -1,5 +1,7 @@
 #include "salesfixture.h"
 
+#include <gtest/gtest.h>
+
 namespace rivo::test {
 
 namespace {
@@ -27,19 +29,21 @@ SalesFixture::SalesFixture() {
     row("A", "g1", "2005-02-28 23:59:59", 1, u("P1"), u("乳"), 1, 8000);
     row("B", "", "2005-04-01 00:00:00", 1, u("P1"), u("乳"), 1, 4000);
     for (const auto& [name, billTo] : {std::pair{"a1", "A"}, {"b1", "B"}})
-        t->DataDb.exec(u("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"請求先名\", "
-                         "\"請求先グループ名\") VALUES (?, '', ?, '')"),
-                       {u(name), u(billTo)});
+        EXPECT_TRUE(
+            t->DataDb.exec(u("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"請求先名\", "
+                             "\"請求先グループ名\") VALUES (?, '', ?, '')"),
+                           {u(name), u(billTo)}));
 }
 
 void SalesFixture::row(const QString& billTo, const QString& group, const QString& at, int kind,
                        const QVariant& product, const QVariant& category, const QVariant& quantity,
                        const QVariant& amount, const QString& customerClass) {
-    t->DataDb.exec(u("INSERT INTO \"顧客元帳\" (\"請求先名\", \"請求先グループ名\", \"日付\", "
-                     "\"伝票番号\", \"伝票区分\", \"行番号\", \"商品名\", \"商品区分\", \"数量\", "
-                     "\"金額\", \"顧客区分\") VALUES (?, ?, ?, 1, ?, 1, ?, ?, ?, ?, ?)"),
-                   {billTo, group, at, kind, product, category, quantity, amount,
-                    customerClass.isEmpty() ? QVariant() : QVariant(customerClass)});
+    ASSERT_TRUE(t->DataDb.exec(
+        u("INSERT INTO \"顧客元帳\" (\"請求先名\", \"請求先グループ名\", \"日付\", "
+          "\"伝票番号\", \"伝票区分\", \"行番号\", \"商品名\", \"商品区分\", \"数量\", "
+          "\"金額\", \"顧客区分\") VALUES (?, ?, ?, 1, ?, 1, ?, ?, ?, ?, ?)"),
+        {billTo, group, at, kind, product, category, quantity, amount,
+         customerClass.isEmpty() ? QVariant() : QVariant(customerClass)}));
 }
 
 }  // namespace rivo::test

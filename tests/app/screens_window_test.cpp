@@ -2,7 +2,9 @@
 // manager.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include "payments/ui/ndencolumns.h"
 #include "platform/grid/datagrid.h"
 #include "platform/report/recordingprinttarget.h"
+#include "settings/ui/hintwindow.h"
 #include "slip/slipcellrules.h"
 #include "support/activewindow.h"
 #include "support/fixedfontfaces.h"
@@ -39,7 +42,7 @@ protected:
         app::AddProgramScreens(shell, lookups, fonts);
         menu = new core::MainMenu(shell);
         shell.windows.add(QString::fromUtf16(core::kMainMenuName), menu);
-        menu->load();
+        ASSERT_TRUE(menu->load());
         test::bringForward(menu);
     }
     void TearDown() override {
@@ -99,6 +102,30 @@ TEST_F(ProgramScreensTest, every_screen_opens_whole_on_the_menus_screen) {
     }
 }
 
+// Each hint button of each screen opens the hint window on a text written for that screen.
+TEST_F(ProgramScreensTest, every_hint_button_opens_on_its_screens_own_text) {
+    int buttons = 0;
+    for (const QString& name : shell.screenNames()) {
+        QWidget* window = open(name);
+        if (!window) continue;
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (!button->objectName().startsWith(QStringLiteral("cmdHint"))) continue;
+            SCOPED_TRACE(QString(name + u' ' + button->objectName()).toStdString());
+            ++buttons;
+            button->click();
+            auto* hint = static_cast<settings::HintWindow*>(
+                shell.windows.find(QString::fromUtf16(core::kHintName)));
+            ASSERT_NE(hint, nullptr);
+            EXPECT_NE(hint->contents()->toPlainText(), QStringLiteral("Contents"));
+            hint->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_GE(buttons, 18);
+}
+
 // The postal and remark pickers, each closed with the title bar twice: each time it opens
 // again, and a closed picker hands back no choice.
 TEST_F(ProgramScreensTest, pickers_closed_with_the_title_bar_open_again) {
@@ -133,6 +160,7 @@ TEST_F(ProgramScreensTest, a_screen_opens_centred_then_where_it_was_last_and_alw
     const QPoint inside = area.topLeft() + QPoint(30, 20);
     const QPoint overEdge(area.right() - 200, area.bottom() - 100);
     for (const QPoint& left : {inside, overEdge}) {
+        SCOPED_TRACE(left == inside ? "inside" : "over the edge");
         window->move(left);
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->pos() == left; }));
         closeFromTitleBar(window);

@@ -5,17 +5,21 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "calendar/calendarworktable.h"
 #include "calendar/ui/calinputregisterpanel.h"
 #include "calendar/ui/daymarkpanel.h"
+#include "calendarslip/calendarregistration.h"
 #include "core/counters.h"
 #include "core/ui/appshell.h"
 #include "core/ui/receiptblock.h"
 #include "core/ui/registerchoicepanel.h"
 #include "layouts/frame/printcontext.h"
 #include "lookup/common/lookups.h"
+#include "maintenance/backup/datafilecopy.h"
+#include "maintenance/bulkdeletion.h"
 #include "platform/db/query.h"
 #include "platform/grid/datagrid.h"
 #include "platform/report/recordingprinttarget.h"
@@ -325,6 +329,169 @@ TEST_F(CalInputTest, totals_read_back_as_posted_for_every_tax_choice) {
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
+// Quantities with fractions, as a take-over writes them, keep them through registration,
+// read-back and registering again unchanged: in the header's totals and on the B710 form.
+TEST_F(CalInputTest, fractional_quantities_keep_their_fractions_through_read_back) {
+    report::RecordingPrintTarget printer;
+    layouts::PrintContext context;
+    shell.printTarget = &printer;
+    shell.printContext = &context;
+    t->settings.TaxRateSetting = 8;
+    t->settings.TaxRate2Setting = 10;
+    t->settings.TaxStartDateSetting = QDate(2019, 10, 1);
+    open();
+    screen->registerPanel().slipPrinter = nullptr;
+    screen->cmb顧客名->setText(QStringLiteral("山田"));
+    // Milk 161 × (0.25 + 1.5 + 2) and a stamp of 717, both exempt: 1,320.75; bread 980 on nine
+    // days, taxed 98 a day: 8,820 and 882.
+    QList<CalendarRow> rows = ReadCalendarRows(t->WorkDb);
+    const auto put = [&](int line, const char* name, int price, bool exempt,
+                         QList<std::pair<int, QVariant>> days) {
+        CalendarRow& row = rows[line];
+        row[kPos商品名] = QString::fromUtf8(name);
+        row[kPos単価] = price;
+        row[kPos非課税] = exempt ? 1 : 0;
+        for (const auto& [k, quantity] : days) row[kFirstDayPos + k] = quantity;
+        RecalcRow(row);
+    };
+    put(0, "牛乳", 161, true, {{0, 0.25}, {1, 1.5}, {2, 2}});
+    put(1, "切手", 717, true, {{0, 1}});
+    put(2, "パン", 980, false,
+        {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}});
+    ASSERT_TRUE(WriteCalendarRows(t->WorkDb, rows));
+    screen->recomputeTotals();
+    const QString number = screen->txt伝票番号->text();
+    const auto header = [&] {
+        db::Query h = t->DataDb.query(
+            QStringLiteral("SELECT \"税抜計\", \"消費税\", \"金額\" FROM \"顧客元帳ヘッダ\" "
+                           "WHERE \"伝票番号\" = ?"),
+            {number.toLongLong()});
+        EXPECT_TRUE(h.next());
+        return QList<std::optional<Money>>{Money::fromVariant(h.value(0)),
+                                           Money::fromVariant(h.value(1)),
+                                           Money::fromVariant(h.value(2))};
+    };
+    const QList<std::optional<Money>> expected{Money::parse(QStringLiteral("10140.75")),
+                                               Money::fromYen(882),
+                                               Money::parse(QStringLiteral("11022.75"))};
+    for (const char* pass : {"entered", "read back"}) {
+        SCOPED_TRACE(pass);
+        screen->cmd登録->click();
+        choose(Choice::Register);
+        ASSERT_TRUE(screen->cmb顧客名->text().isEmpty()) << "registered and cleared";
+        EXPECT_EQ(header(), expected);
+        screen->txt伝票番号->setFocus();
+        screen->txt伝票番号->setText(number);
+        screen->txt日付->setFocus();
+        ASSERT_EQ(screen->cmb顧客名->text(), QStringLiteral("山田"));
+        EXPECT_EQ(grid()->value(0, kPos数量計), Money::parse(QStringLiteral("3.75"))->toVariant());
+    }
+    screen->registerPanel().printSlip(true, true);
+    ASSERT_EQ(printer.previews.size(), 1);
+    const QList<report::DrawItem> quantities =
+        printer.previews[0].page(0).itemsOf(QStringLiteral("txt数量計"));
+    ASSERT_GE(quantities.size(), 3);
+    EXPECT_EQ(quantities[0].text, QStringLiteral("3.75"));
+    EXPECT_EQ(quantities[2].text, QStringLiteral("9"));
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
+// A restore or a bulk deletion under the open calendar: a proposed number is proposed again
+// from the counter, and no registration replaces a stored slip the screen did not read back.
+TEST_F(CalInputTest, a_stale_number_never_replaces_a_restored_slip) {
+    shell.windows.add(QString::fromUtf16(kCalInputName), screen.get());
+    const auto registerSlip = [&](const QString& customer) {
+        fillSlip();
+        screen->cmb顧客名->setText(customer);
+        screen->cmd登録->click();
+        choose(Choice::Register);
+    };
+    const auto slipRows = [&](int number) {
+        return test::countRows(t.ctx(), QStringLiteral("顧客元帳"),
+                               QStringLiteral("\"伝票番号\" = ?"), {number});
+    };
+    const auto typeNumber = [&](const QString& number) {
+        screen->txt伝票番号->setFocus();
+        screen->txt伝票番号->selectAll();
+        QTest::keyClicks(screen->txt伝票番号, number);
+        screen->txt日付->setFocus();
+    };
+    const QString yamada = QStringLiteral("山田花子"), sato = QStringLiteral("佐藤食堂");
+    // Slips 1 to 5, the first with a payment of 5,000, saved as a backup.
+    fillSlip();
+    screen->txt入金->setValue(Money::fromYen(5000));
+    screen->cmb顧客名->setText(yamada);
+    screen->cmd登録->click();
+    choose(Choice::Register);
+    for (int i = 2; i <= 5; ++i) registerSlip(QStringLiteral("客%1").arg(i));
+    ASSERT_EQ(screen->txt伝票番号->text(), QStringLiteral("6"));
+    const int slip1Rows = slipRows(1);
+    const QTemporaryDir disks;
+    const QString backup = disks.filePath(QStringLiteral("backup.mdb"));
+    t.dialogs().files.enqueue(backup);
+    maintenance::SaveDataFileToHdd(t.ctx());
+    const auto restore = [&] {
+        t.dialogs().files.enqueue(backup);
+        t.dialogs().replaces.enqueue(true);
+        ASSERT_TRUE(maintenance::ReadDataFileFromHdd(t.ctx()));
+        shell.storedSlipsChanged();
+    };
+
+    // All slips deleted: the calendar proposes 1; the backup restored: 6, and 佐藤食堂's slip
+    // goes there, leaving 山田花子's slip 1 as it was.
+    t.messages().answer(true);
+    ASSERT_EQ(maintenance::RunBulkDeletion(t.ctx(), maintenance::BulkDeletion::AllSlips),
+              maintenance::StepOutcome::Done);
+    shell.storedSlipsChanged();
+    EXPECT_EQ(screen->txt伝票番号->text(), QStringLiteral("1"));
+    restore();
+    EXPECT_EQ(screen->txt伝票番号->text(), QStringLiteral("6"));
+    registerSlip(sato);
+    EXPECT_EQ(slipRows(1), slip1Rows);
+    EXPECT_EQ(t->DataDb
+                  .scalar(QStringLiteral("SELECT \"名称\" FROM \"顧客元帳ヘッダ\" WHERE "
+                                         "\"伝票番号\" = 6"))
+                  ->toString(),
+              sato);
+
+    // A number typed while no slip held it, and a slip read back, both before a restore put
+    // other slips under them: refused before anything is printed, and nothing is replaced.
+    const QString refusal = QString::fromUtf16(calendarslip::kUnreadSlipRefusalText);
+    t.messages().answer(true);
+    ASSERT_EQ(maintenance::RunBulkDeletion(t.ctx(), maintenance::BulkDeletion::AllSlips),
+              maintenance::StepOutcome::Done);
+    shell.storedSlipsChanged();
+    typeNumber(QStringLiteral("3"));
+    fillSlip();
+    screen->cmb顧客名->setText(sato);
+    restore();
+    EXPECT_EQ(screen->txt伝票番号->text(), QStringLiteral("3"));
+    for (const int choice : {int(Choice::RegisterAndPrint), int(Choice::Register)}) {
+        prints.clear();
+        screen->cmd登録->click();
+        choose(choice);
+        EXPECT_EQ(texts().last(), refusal);
+        EXPECT_TRUE(prints.isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), screen->txt伝票番号);
+    }
+    EXPECT_TRUE(test::ledgerRows(t.ctx(), sato).isEmpty());
+
+    typeNumber(QStringLiteral("1"));
+    ASSERT_EQ(screen->cmb顧客名->text(), yamada);
+    restore();
+    screen->cmd登録->click();
+    choose(Choice::Register);
+    EXPECT_EQ(texts().last(), refusal);
+    // Read again, the restored slip is the screen's to register.
+    typeNumber(QStringLiteral("2"));
+    typeNumber(QStringLiteral("1"));
+    screen->cmd登録->click();
+    choose(Choice::Register);
+    EXPECT_TRUE(texts().last().contains(QStringLiteral("登録しました")));
+    EXPECT_EQ(slipRows(1), slip1Rows);
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
 TEST_F(CalInputTest, previous_and_next_stop_at_one_and_an_empty_box) {
     screen->txt伝票番号->setText(QStringLiteral("1"));
     screen->cmd前番号->click();
@@ -394,14 +561,14 @@ TEST_F(CalInputTest, typed_day_cells_are_checked_totalled_and_sized) {
     grid()->refresh();
     const int beeps = widgets::beepCount();
     for (const char* refused : {"a", "1.5", "9999999"}) {
+        SCOPED_TRACE(refused);
         widgets::hideInputNotice(grid()->viewport());
         typeCell(0, kFirstDayPos + 1, QString::fromUtf8(refused));
         EXPECT_FALSE(grid()->value(0, kFirstDayPos + 1).isValid() &&
                      !grid()->value(0, kFirstDayPos + 1).toString().isEmpty());
-        EXPECT_EQ(
-            widgets::inputNotice(grid()->viewport()),
-            QStringLiteral("日の欄には -32768 から 32767 までの整数が入ります。前の値のままです。"))
-            << refused;
+        EXPECT_EQ(widgets::inputNotice(grid()->viewport()),
+                  QStringLiteral(
+                      "日の欄には -32768 から 32767 までの整数が入ります。前の値のままです。"));
     }
     EXPECT_EQ(widgets::beepCount(), beeps + 3);
     typeCell(0, kFirstDayPos + 1, QStringLiteral("12"));

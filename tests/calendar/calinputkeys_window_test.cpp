@@ -119,14 +119,14 @@ TEST_F(CalInputKeysWindowTest, a_day_cell_refuses_what_is_no_quantity_and_says_s
     clickCell(0, kPos商品名);
     test::typeAhead(Keys() << "牛乳" << Qt::Key_Return);
     for (const char* typed : {"9999999", "abc"}) {
+        SCOPED_TRACE(typed);
         widgets::hideInputNotice(grid()->viewport());
         clickCell(0, kFirstDayPos);
         test::typeAhead(Keys() << typed << Qt::Key_Return);
-        EXPECT_TRUE(grid()->value(0, kFirstDayPos).toString().isEmpty()) << typed;
-        EXPECT_EQ(
-            widgets::inputNotice(grid()->viewport()),
-            QStringLiteral("日の欄には -32768 から 32767 までの整数が入ります。前の値のままです。"))
-            << typed;
+        EXPECT_TRUE(grid()->value(0, kFirstDayPos).toString().isEmpty());
+        EXPECT_EQ(widgets::inputNotice(grid()->viewport()),
+                  QStringLiteral(
+                      "日の欄には -32768 から 32767 までの整数が入ります。前の値のままです。"));
     }
 }
 

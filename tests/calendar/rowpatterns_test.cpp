@@ -122,9 +122,9 @@ TEST(RowPatterns, registration_offers_each_changed_slot_in_row_order_then_emptie
     MarkPanelState panel;
     Read配達パターン(t.ctx(), kYamada, eggs, panel);
     CalendarRow milk = productRow(1, QStringLiteral("牛乳"));
-    MarkRow(t.ctx(), kYamada, milk, captions, {1, {}, 2});
+    ASSERT_TRUE(MarkRow(t.ctx(), kYamada, milk, captions, {1, {}, 2}));
     CalendarRow bread = productRow(3, QStringLiteral("パン"));
-    MarkRow(t.ctx(), kYamada, bread, captions, {3, {false, true, false, true}, 1});
+    ASSERT_TRUE(MarkRow(t.ctx(), kYamada, bread, captions, {3, {false, true, false, true}, 1}));
 
     t.messages().answer(false);  // milk: keep the stored one
     t.messages().answer(true);   // bread: add it
@@ -153,7 +153,7 @@ TEST(RowPatterns, an_untouched_pattern_with_missing_values_asks_nothing) {
 TEST(RowPatterns, a_pending_change_survives_until_registration_saves_it) {
     test::TestContext t;
     CalendarRow milk = productRow(5, QStringLiteral("牛乳"));
-    MarkRow(t.ctx(), kYamada, milk, aprilCaptions(), {0, {}, 3});
+    ASSERT_TRUE(MarkRow(t.ctx(), kYamada, milk, aprilCaptions(), {0, {}, 3}));
     t->RowPattern[0] = t->RowPattern[5];  // slot 0 is never saved
     t.messages().answer(true);
     Entry配達パターン(t.ctx());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/calendarworktable.h"
+#include "calendarslip/calendarreadback.h"
 #include "core/counters.h"
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
@@ -39,6 +40,46 @@ QList<LedgerRow> rowsOfKind(core::Context& ctx, int kind) {
     for (const LedgerRow& r : ledgerRows(ctx))
         if (r.kind == kind) out << r;
     return out;
+}
+
+// Sales slip 12 of 1,000 on 2024-10-10, taxed "外税" per invoice, showing closing day 25.
+slip::SalesSlip salesSlip12(const QString& customer, const QString& billTo) {
+    slip::SalesSlip s;
+    s.txt伝票番号 = QStringLiteral("12");
+    s.txt日付 = QDate(2024, 10, 10);
+    s.txtTime = QStringLiteral("09:00:00");
+    s.cmb顧客名 = customer;
+    s.txt請求先 = billTo;
+    s.txt締日 = QStringLiteral("25");
+    s.cmb税区分 = QStringLiteral("外税");
+    s.cmb税処理 = QStringLiteral("請求書");
+    s.cmb税端数 = QStringLiteral("切り捨て");
+    s.lines[0].商品名 = QStringLiteral("米");
+    s.lines[0].金額 = yen(1000);
+    return s;
+}
+
+struct PeriodRow {
+    QDate day;
+    qint64 tax;
+};
+
+// Registers the slip the view shows, then once more over it: each leaves these invoice-period
+// tax rows and the last balance.
+void registerTwiceExpecting(TestContext& t, ScriptedCalendarView& view,
+                            const QList<PeriodRow>& expected, qint64 balance) {
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+        const auto periodRows = rowsOfKind(t.ctx(), 15);
+        ASSERT_EQ(periodRows.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(periodRows[i].at, QDateTime(expected[i].day, core::InvoiceTaxRowTime));
+            EXPECT_EQ(periodRows[i].amount, yen(expected[i].tax));
+        }
+        EXPECT_EQ(ledgerRows(t.ctx()).last().balance, yen(balance));
+        EXPECT_TRUE(ledgerConsistent(t.ctx()));
+    }
 }
 
 }  // namespace
@@ -178,8 +219,8 @@ TEST(CalendarRegistration, days_exemption_target_and_payment) {
     EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }
 
-// A payment in a later period does not decide the rate of the period holding the sales days:
-// 100 on Jan 1 (5 %) and Jan 31 (8 % from Jan 20) is taxed at 8 %.
+// Each day is taxed at its own rate, whatever the payment's date: 100 on Jan 1 (5 %) and 100
+// on Jan 31 (8 % from Jan 20) give 5 + 8.
 TEST(CalendarRegistration, every_period_a_day_or_the_payment_lies_in_is_recomputed) {
     TestContext t;
     t->settings.TaxRateSetting = 5;
@@ -194,16 +235,7 @@ TEST(CalendarRegistration, every_period_a_day_or_the_payment_lies_in_is_recomput
     s.txt入金 = QStringLiteral("1,000");
     s.txt入金日付 = QDate(2024, 2, 5);
     view.putRow(1, QStringLiteral("牛乳"), 100, {{0, 1}, {30, 1}});
-    for (int pass = 0; pass < 2; ++pass) {  // the first registration and one over it
-        SCOPED_TRACE(pass);
-        ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
-        const auto periodRows = rowsOfKind(t.ctx(), 15);
-        ASSERT_EQ(periodRows.size(), 1);
-        EXPECT_EQ(periodRows[0].at, QDateTime(QDate(2024, 1, 31), core::InvoiceTaxRowTime));
-        EXPECT_EQ(periodRows[0].amount, yen(16));
-        EXPECT_EQ(ledgerRows(t.ctx()).last().balance, yen(216 - 1000));
-        EXPECT_TRUE(ledgerConsistent(t.ctx()));
-    }
+    registerTwiceExpecting(t, view, {{QDate(2024, 1, 31), 13}}, 213 - 1000);
 }
 
 // A branch billed to its head office: sales slip 12 (closing day 25, per invoice) and a month
@@ -212,22 +244,7 @@ TEST(CalendarRegistration, every_period_a_day_or_the_payment_lies_in_is_recomput
 TEST(CalendarRegistration, a_slip_moved_away_leaves_no_row_of_another_closing_day) {
     TestContext t;
     t->settings.AutoEntryCustomer = false;
-    const auto salesSlip = [&](const QString& customer, const QString& billTo) {
-        slip::SalesSlip s;
-        s.txt伝票番号 = QStringLiteral("12");
-        s.txt日付 = QDate(2024, 10, 10);
-        s.txtTime = QStringLiteral("09:00:00");
-        s.cmb顧客名 = customer;
-        s.txt請求先 = billTo;
-        s.txt締日 = QStringLiteral("25");
-        s.cmb税区分 = QStringLiteral("外税");
-        s.cmb税処理 = QStringLiteral("請求書");
-        s.cmb税端数 = QStringLiteral("切り捨て");
-        s.lines[0].商品名 = QStringLiteral("米");
-        s.lines[0].金額 = yen(1000);
-        return s;
-    };
-    slip::SalesSlip first = salesSlip(QStringLiteral("支店"), QStringLiteral("本店"));
+    slip::SalesSlip first = salesSlip12(QStringLiteral("支店"), QStringLiteral("本店"));
     ASSERT_EQ(slip::Entry売上伝票(t.ctx(), first), slip::RegisterOutcome::Registered);
 
     ScriptedCalendarView view(t.ctx());
@@ -241,7 +258,7 @@ TEST(CalendarRegistration, a_slip_moved_away_leaves_no_row_of_another_closing_da
     ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
     ASSERT_TRUE(ledgerConsistent(t.ctx()));
 
-    slip::SalesSlip moved = salesSlip(QStringLiteral("佐藤"), QString());
+    slip::SalesSlip moved = salesSlip12(QStringLiteral("佐藤"), QString());
     ASSERT_EQ(slip::Entry売上伝票(t.ctx(), moved), slip::RegisterOutcome::Registered);
     QList<LedgerRow> periodRows;
     for (const LedgerRow& r : ledgerRows(t.ctx(), QStringLiteral("本店")))
@@ -250,6 +267,33 @@ TEST(CalendarRegistration, a_slip_moved_away_leaves_no_row_of_another_closing_da
     EXPECT_EQ(periodRows[0].amount, yen(100));
     EXPECT_EQ(ledgerRows(t.ctx(), QStringLiteral("本店")).last().balance, yen(2100));
     EXPECT_TRUE(ledgerConsistent(t.ctx()));
+}
+
+// The head office closes on the 25th, its branch (empty 締日) is billed to it: the branch's
+// calendar days are cut by the head office's closing day, with the head office's own slip.
+TEST(CalendarRegistration, a_branch_calendar_follows_its_head_office_closing_day) {
+    TestContext t;
+    t->settings.TaxRateSetting = 10;
+    t->settings.TaxStartDateSetting = QDate(2000, 1, 1);
+    t->settings.TaxRate2Setting = 10;
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
+        "INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"締日\", \"請求先名\", "
+        "\"請求先グループ名\") VALUES ('本店', '', 25, '本店', ''), ('支店', '', NULL, '本店', "
+        "'')")));
+    slip::SalesSlip head = salesSlip12(QStringLiteral("本店"), QString());
+    ASSERT_EQ(slip::Entry売上伝票(t.ctx(), head), slip::RegisterOutcome::Registered);
+
+    ScriptedCalendarView view(t.ctx());
+    startSlip(t, view, QStringLiteral("13"));
+    view.setDays({QDate(2024, 10, 1), QDate(2024, 10, 31)});
+    auto& s = view.boxes();
+    s.txt日付 = QDate(2024, 10, 31);
+    s.cmb顧客名 = QStringLiteral("支店");
+    s.txt請求先 = QStringLiteral("本店");
+    s.cmb税処理 = QStringLiteral("請求書");
+    s.cmb税端数 = QStringLiteral("切り捨て");
+    view.putRow(1, QStringLiteral("牛乳"), 1000, {{0, 1}, {27, 1}});
+    registerTwiceExpecting(t, view, {{QDate(2024, 10, 25), 200}, {QDate(2024, 11, 25), 100}}, 3300);
 }
 
 // Registering again under the number, for another target and month, leaves one slip and
@@ -273,6 +317,7 @@ TEST(CalendarRegistration, re_registration_replaces_and_recomputes_what_it_left)
     ASSERT_TRUE(ledgerConsistent(t.ctx()));
 
     startSlip(t, view, QStringLiteral("14"));
+    view.setReadBackNumber(14);  // read back, then given to another customer and month
     view.boxes().cmb顧客名 = QStringLiteral("佐藤");
     view.setDays({QDate(2024, 7, 1), QDate(2024, 7, 31)});
     view.putRow(1, QStringLiteral("パン"), 80, {{2, 2}});
@@ -308,6 +353,42 @@ TEST(CalendarRegistration, reserved_and_sales_slip_numbers_are_refused) {
         EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客元帳")), 1);
         EXPECT_TRUE(ledgerConsistent(t.ctx()));
     }
+}
+
+// A stored calendar slip is replaced only from a screen that read it back: a number proposed
+// or typed while another slip came to stand under it is refused, before printing and at
+// registration, and the stored slip keeps every row.
+TEST(CalendarRegistration, a_stored_slip_the_screen_did_not_read_back_is_never_replaced) {
+    TestContext t;
+    ScriptedCalendarView view(t.ctx());
+    startSlip(t, view, QStringLiteral("1"));
+    view.boxes().cmb顧客名 = QStringLiteral("山田花子");
+    view.boxes().txt入金 = QStringLiteral("5000");
+    view.putRow(1, QStringLiteral("牛乳"), 150, {{0, 2}, {9, 3}});
+    ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+    const int stored = countRows(t.ctx(), QStringLiteral("顧客元帳"));
+
+    startSlip(t, view, QStringLiteral("1"));
+    view.boxes().cmb顧客名 = QStringLiteral("佐藤食堂");
+    view.putRow(1, QStringLiteral("パン"), 80, {{2, 1}});
+    const QString refusal = QString::fromUtf16(calendarslip::kUnreadSlipRefusalText);
+    EXPECT_FALSE(calendarslip::EntryCheck(t.ctx(), view));
+    EXPECT_EQ(view.focused, QStringLiteral("txt伝票番号"));
+    EXPECT_EQ(t.messages().shown.last().text, refusal);
+    EXPECT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Refused);
+    EXPECT_EQ(t.messages().shown.last().text, refusal);
+    EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客元帳")), stored);
+    EXPECT_TRUE(ledgerRows(t.ctx(), QStringLiteral("佐藤食堂")).isEmpty());
+
+    view.clearCalendar(false);
+    ASSERT_EQ(calendarslip::Read売伝カレンダ(t.ctx(), view),
+              calendarslip::CalendarReadOutcome::Read);
+    view.boxes().txt入金 = QStringLiteral("4000");
+    EXPECT_TRUE(calendarslip::EntryCheck(t.ctx(), view));
+    EXPECT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+    // 750 and its tax of 37, less the 4,000 now paid.
+    EXPECT_EQ(ledgerRows(t.ctx(), QStringLiteral("山田花子")).last().balance, yen(-3213));
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }
 
 // A statement failing at the end leaves ledger, header, masters and counter as they were.

@@ -88,8 +88,8 @@ protected:
 
     report::Document document() {
         report::RecordingPrintTarget target;
-        calendarslip::Execカレンダ伝票印刷(t.ctx(), print, target, view.slip(),
-                                           CalendarPrintMode::Preview);
+        EXPECT_TRUE(calendarslip::Execカレンダ伝票印刷(t.ctx(), print, target, view.slip(),
+                                                       CalendarPrintMode::Preview));
         return target.previews.value(0);
     }
 
@@ -286,7 +286,8 @@ TEST_F(CalendarSlipPrint, top_offset_past_the_sheet_prints_one_page) {
 TEST_F(CalendarSlipPrint, print_table_is_the_grid_padded_to_five_rows) {
     for (const int gridRows : {5, 3}) {
         SCOPED_TRACE(gridRows);
-        t->WorkDb.exec(u("DELETE FROM \"w売伝カレンダ明細\" WHERE \"行番号\" > ?"), {gridRows});
+        ASSERT_TRUE(t->WorkDb.exec(u("DELETE FROM \"w売伝カレンダ明細\" WHERE \"行番号\" > ?"),
+                                   {gridRows}));
         preview();
         db::Query q =
             t->WorkDb.query(u("SELECT \"商品名\", \"日数1\", \"日数29\" FROM "

@@ -1,5 +1,7 @@
 #include "scriptedcalendarview.h"
 
+#include <gtest/gtest.h>
+
 #include "calendar/calendarperiod.h"
 #include "calendar/calendartotals.h"
 #include "calendar/calendarworktable.h"
@@ -11,7 +13,7 @@ namespace rivo::test {
 using namespace calendar;
 
 ScriptedCalendarView::ScriptedCalendarView(core::Context& ctx) : m_ctx(ctx) {
-    EnsureCalendarWorkTables(ctx.WorkDb);
+    EXPECT_TRUE(EnsureCalendarWorkTables(ctx.WorkDb));
     clearCalendar(false);
 }
 
@@ -31,9 +33,10 @@ void ScriptedCalendarView::clearCalendar(bool propose) {
     m_slip.cmb税処理 = QStringLiteral("伝票");
     m_slip.cmb税端数 = QStringLiteral("切り捨て");
     m_slip.txt日付 = m_ctx.today();
-    Clearカレンダ明細(m_ctx.WorkDb);
+    ASSERT_TRUE(Clearカレンダ明細(m_ctx.WorkDb));
     setDays(CalendarMonthOf(m_ctx.today()));
     numberRed = false;
+    readBack.reset();
 }
 
 void ScriptedCalendarView::setDays(const core::BillingPeriod& period) {
@@ -65,7 +68,7 @@ void ScriptedCalendarView::putRow(int line, const QString& product, qint64 price
     row[kPos非課税] = exempt ? 1 : 0;
     for (const auto& [k, q] : days) row[kFirstDayPos + k] = q;
     RecalcRow(row);
-    WriteCalendarRows(m_ctx.WorkDb, rows);
+    ASSERT_TRUE(WriteCalendarRows(m_ctx.WorkDb, rows));
     recomputeTotals();
 }
 

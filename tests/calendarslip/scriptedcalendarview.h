@@ -28,6 +28,8 @@ public:
     void showBusy(const QString& text) override { busy << text; }
     void hideBusy() override { busy << QStringLiteral("-"); }
     void focus(const QString& control) override { focused = control; }
+    std::optional<qint64> readBackNumber() const override { return readBack; }
+    void setReadBackNumber(std::optional<qint64> number) override { readBack = number; }
 
     // Test access to the boxes.
     calendarslip::CalendarSlip& boxes() { return m_slip; }
@@ -39,6 +41,7 @@ public:
     QMap<int, int> fontSizes;
     QStringList busy;
     QString focused;
+    std::optional<qint64> readBack;
 
 private:
     core::Context& m_ctx;

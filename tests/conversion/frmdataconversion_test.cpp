@@ -103,7 +103,9 @@ TEST_F(FrmDataConversionTest, browsing_fills_or_empties_the_box_and_a_missing_fi
     w->cmdCnv参照->click();  // cancelled
     EXPECT_TRUE(w->txtDataPath->text().isEmpty());
     w->cmd実行->click();
-    EXPECT_EQ(told(), QStringList{QStringLiteral("Access97のデータは見つかりませんでした。")});
+    // An empty box looks in the root folder, and says so.
+    EXPECT_EQ(told(), QStringList{QStringLiteral("Access97のデータは見つかりませんでした。\n"
+                                                 "探したファイル: /RivoData.mdb")});
     EXPECT_TRUE(w->Lbl説明->text().isEmpty());
 }
 

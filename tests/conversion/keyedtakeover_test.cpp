@@ -15,8 +15,8 @@ const QStringList kLedgerFields = {qs(u"顧客コード"), qs(u"日付"),   qs(u
                                    qs(u"金額"),       qs(u"残高")};
 
 TEST_F(ConversionTest, settings_are_mapped_and_the_slip_counter_only_rises) {
-    t->DataDb.exec(
-        QStringLiteral("UPDATE \"自社情報\" SET \"売上伝票番号MAX\" = 500, \"税率\" = 8"));
+    ASSERT_TRUE(t->DataDb.exec(
+        QStringLiteral("UPDATE \"自社情報\" SET \"売上伝票番号MAX\" = 500, \"税率\" = 8")));
     old().row(qs(u"自社情報"),
               {qs(u"顧客名"), qs(u"名称2"), qs(u"住所1"), qs(u"税率"), qs(u"税実施"),
                qs(u"売上伝票番号MAX"), qs(u"顧客区分"), qs(u"入金値引")},
@@ -31,7 +31,7 @@ TEST_F(ConversionTest, settings_are_mapped_and_the_slip_counter_only_rises) {
     EXPECT_EQ(settings[0], (QVariantList{qs(u"ｵﾙﾑ商店"), qs(u"二行目"), qs(u"東京都"), null(),
                                          qs(u"1997-04-01"), 500, null(), 1}));
     // A higher counter is taken over.
-    t->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"売上伝票番号MAX\" = 50"));
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"売上伝票番号MAX\" = 50")));
     run();
     EXPECT_EQ(scalar(qs(u"SELECT \"売上伝票番号MAX\" FROM \"自社情報\"")), 120);
 }
@@ -41,7 +41,7 @@ TEST_F(ConversionTest, settings_without_a_target_row_add_one_and_an_empty_source
     const auto before = rows(qs(u"自社情報"));
     run();
     EXPECT_EQ(rows(qs(u"自社情報")), before);
-    t->DataDb.exec(QStringLiteral("DELETE FROM \"自社情報\""));
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral("DELETE FROM \"自社情報\"")));
     old().row(qs(u"自社情報"), {qs(u"顧客名")}, {qs(u"新")});
     run();
     EXPECT_EQ(rows(qs(u"自社情報"), qs(u"\"自社名\", \"Version\"")),
@@ -49,9 +49,9 @@ TEST_F(ConversionTest, settings_without_a_target_row_add_one_and_an_empty_source
 }
 
 TEST_F(ConversionTest, customers_match_by_name_the_later_code_wins_and_quotes_are_plain_text) {
-    t->DataDb.exec(
+    ASSERT_TRUE(t->DataDb.exec(
         QStringLiteral("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"住所1\") VALUES "
-                       "('O''Hara \"商店\"', '東', 'group'), ('O''Hara \"商店\"', '', 'plain')"));
+                       "('O''Hara \"商店\"', '東', 'group'), ('O''Hara \"商店\"', '', 'plain')")));
     const QStringList f = {qs(u"code"), qs(u"名称"), qs(u"住所1")};
     old().row(qs(u"顧客マスタ"), f, {2, qs(u"O'Hara \"商店\""), qs(u"later")});
     old().row(qs(u"顧客マスタ"), f, {1, qs(u"O'Hara \"商店\""), qs(u"earlier")});
@@ -70,9 +70,10 @@ TEST_F(ConversionTest, customers_match_by_name_the_later_code_wins_and_quotes_ar
 }
 
 TEST_F(ConversionTest, products_and_code_lists_follow_their_keys) {
-    t->DataDb.exec(
-        QStringLiteral("INSERT INTO \"商品マスタ\" (\"名称\", \"単価\") VALUES ('手入力', 10);"));
-    t->DataDb.exec(QStringLiteral("INSERT INTO \"コードマスタ\" VALUES ('単位', '01', '本')"));
+    ASSERT_TRUE(t->DataDb.exec(
+        QStringLiteral("INSERT INTO \"商品マスタ\" (\"名称\", \"単価\") VALUES ('手入力', 10);")));
+    ASSERT_TRUE(
+        t->DataDb.exec(QStringLiteral("INSERT INTO \"コードマスタ\" VALUES ('単位', '01', '本')")));
     const QStringList f = {qs(u"code"), qs(u"名称"), qs(u"単価")};
     old().row(qs(u"商品マスタ"), f, {7, qs(u"牛乳"), qs(u"120.5")});
     old().row(qs(u"商品マスタ"), f, {8, qs(u"手入力"), 99});  // a name another product holds
@@ -89,9 +90,9 @@ TEST_F(ConversionTest, products_and_code_lists_follow_their_keys) {
 }
 
 TEST_F(ConversionTest, headers_overwrite_by_slip_number_and_keep_what_they_do_not_map) {
-    t->DataDb.exec(
+    ASSERT_TRUE(t->DataDb.exec(
         QStringLiteral("INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", \"入力伝票\", \"名称\") "
-                       "VALUES (5, 'U', '旧')"));
+                       "VALUES (5, 'U', '旧')")));
     const QStringList f = {qs(u"伝票番号"), qs(u"日付"), qs(u"名称"), qs(u"金額"), qs(u"見積番号")};
     old().row(qs(u"顧客元帳ヘッダ"), f, {5, qs(u"2004/05/06 00:00:00"), qs(u"山田"), 1000, 3});
     old().row(qs(u"顧客元帳ヘッダ"), f, {6, qs(u"2004-05-07"), null(), qs(u"abc"), 4});
@@ -146,11 +147,11 @@ TEST_F(ConversionTest, ledger_rows_resolve_customer_codes_and_a_second_run_chang
 }
 
 TEST_F(ConversionTest, rows_of_one_key_write_one_row_and_only_the_first_stored_row_is_edited) {
-    t->DataDb.exec(
+    ASSERT_TRUE(t->DataDb.exec(
         QStringLiteral("INSERT INTO \"顧客元帳\" (\"請求先名\", \"請求先グループ名\", \"日付\", "
                        "\"伝票番号\", \"伝票区分\", \"行番号\", \"商品名\", \"金額\") VALUES "
                        "('山田', '', '2004-05-07 00:00:00', 11, 1, 1, '旧', 1), "
-                       "('山田', '', '2004-05-07 00:00:00', 11, 1, 1, '旧', 2)"));
+                       "('山田', '', '2004-05-07 00:00:00', 11, 1, 1, '旧', 2)")));
     old().row(qs(u"顧客マスタ"), {qs(u"code"), qs(u"名称")}, {1, qs(u"山田")});
     old().row(qs(u"顧客マスタ"), {qs(u"code"), qs(u"名称")}, {2, qs(u"山田")});
     const auto line = [&](int code, const char16_t* date, int slip, QVariant name, QVariant amount,
@@ -193,17 +194,18 @@ TEST_F(ConversionTest, a_refused_row_is_left_out_and_a_lost_transaction_undoes_t
                   {1, qs(u"2004-05-06 00:00:00"), slip, 1, 1, qs(u"牛乳"), slip, 0});
     old().row(qs(u"顧客元帳ヘッダ"), {qs(u"伝票番号"), qs(u"名称")}, {10, qs(u"山田")});
     const auto refuse = [&](const char* how) {
-        t->DataDb.exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.\"refuse\""));
-        t->DataDb.exec(QStringLiteral("CREATE TEMP TRIGGER \"refuse\" BEFORE INSERT ON "
-                                      "\"顧客元帳\" WHEN NEW.\"伝票番号\" = 11 BEGIN SELECT "
-                                      "RAISE(%1, 'refused'); END")
-                           .arg(QLatin1String(how)));
+        ASSERT_TRUE(t->DataDb.exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.\"refuse\"")));
+        ASSERT_TRUE(
+            t->DataDb.exec(QStringLiteral("CREATE TEMP TRIGGER \"refuse\" BEFORE INSERT ON "
+                                          "\"顧客元帳\" WHEN NEW.\"伝票番号\" = 11 BEGIN SELECT "
+                                          "RAISE(%1, 'refused'); END")
+                               .arg(QLatin1String(how))));
     };
     refuse("ABORT");
     EXPECT_EQ(run(Predecessor::Orma), ConversionOutcome::Finished);
     EXPECT_EQ(rows(qs(u"顧客元帳"), qs(u"\"伝票番号\"")), (QList<QVariantList>{{10}, {12}}));
-    t->DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\""));
-    t->DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳ヘッダ\""));
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\"")));
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳ヘッダ\"")));
     refuse("ROLLBACK");
     EXPECT_EQ(run(Predecessor::Orma), ConversionOutcome::Failed);
     EXPECT_TRUE(rows(qs(u"顧客元帳")).isEmpty());
@@ -225,8 +227,8 @@ TEST_F(ConversionTest, sales_record_counts_are_overwritten_not_summed) {
 
 TEST_F(ConversionTest, missing_and_empty_tables_leave_the_other_steps_running) {
     old().table(qs(u"顧客元帳"));
-    old().db().exec(
-        QStringLiteral("CREATE TABLE \"商品マスタ\" (\"名称\" VARCHAR(50))"));  // no code
+    ASSERT_TRUE(old().db().exec(
+        QStringLiteral("CREATE TABLE \"商品マスタ\" (\"名称\" VARCHAR(50))")));  // no code
     old().row(qs(u"コードマスタ"), {qs(u"kcode"), qs(u"code"), qs(u"sname")},
               {qs(u"担当"), qs(u"01"), qs(u"佐藤")});
     QStringList names;

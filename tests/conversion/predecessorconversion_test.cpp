@@ -23,6 +23,7 @@ QStringList told(ScriptedMessageSink& sink) {
 TEST_F(ConversionTest, runs_six_steps_for_orm_and_seven_for_orma_then_reports) {
     old().row(qs(u"顧客マスタ"), {qs(u"code"), qs(u"名称")}, {1, qs(u"山田")});
     for (const auto& [p, steps] : {std::pair{Predecessor::Orm, 6}, {Predecessor::Orma, 7}}) {
+        SCOPED_TRACE(p == Predecessor::Orm ? "Orm" : "Orma");
         t.messages().shown.clear();
         QStringList texts;
         bool opened = false;
@@ -55,7 +56,8 @@ TEST_F(ConversionTest, a_missing_file_or_one_that_is_no_database_is_told_and_cha
     text.close();
     EXPECT_EQ(conversion::ConvertOrma(t.ctx(), oldPath()), ConversionOutcome::NotOpened);
     EXPECT_EQ(told(t.messages()),
-              (QStringList{qs(u"指定された場所にデータはありません。"),
+              (QStringList{qs(u"指定された場所にデータはありません。\n探したファイル: ") +
+                               m_dir.filePath(QStringLiteral("none.mdb")),
                            qs(u"指定されたファイルはデータとして読み込めません。")}));
 }
 

@@ -86,7 +86,9 @@ TEST_F(PreviousVersionTest, a_missing_file_or_one_that_is_no_database_is_told_an
     m_view.stepText = [&](const QString& s) { label.append(s); };
     const auto before = everything();
     EXPECT_EQ(runPrev(qs(u"/none")), ConversionOutcome::NoFile);
-    EXPECT_EQ(told(), QStringList{qs(u"Access97のデータは見つかりませんでした。")});
+    EXPECT_EQ(told(),
+              QStringList{qs(u"Access97のデータは見つかりませんでした。\n探したファイル: ") +
+                          m_dir.path() + qs(u"/none/RivoData.mdb")});
     EXPECT_EQ(conversion::ExecChg97to2000(t.ctx(), qs(u"")), ConversionOutcome::NoFile);
 
     QFile text(m_dir.filePath(QStringLiteral("RivoData.mdb")));
@@ -129,9 +131,9 @@ TEST_F(PreviousVersionTest, a_real_jet3_file_without_the_tables_is_refused_and_s
 }
 
 TEST_F(PreviousVersionTest, settings_take_35_fields_and_the_fixed_values_and_keep_the_rest) {
-    t->DataDb.exec(
+    ASSERT_TRUE(t->DataDb.exec(
         qs(u"UPDATE \"自社情報\" SET \"売上伝票番号MAX\" = 50, \"領収証番号max\" = 77, "
-           u"\"但書登録\" = 0, \"小数使用\" = '数量', \"Version\" = '2.28'"));
+           u"\"但書登録\" = 0, \"小数使用\" = '数量', \"Version\" = '2.28'")));
     const QStringList from = {qs(u"顧客名"),        qs(u"名称2"),
                               qs(u"郵便番号"),      qs(u"住所1"),
                               qs(u"電話番号"),      qs(u"fax"),
@@ -208,24 +210,24 @@ TEST_F(PreviousVersionTest, settings_take_35_fields_and_the_fixed_values_and_kee
     EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), qs(u"Get")), qs(u"1"));
 
     // A higher counter here stays; with no settings row, one is added.
-    t->DataDb.exec(qs(u"UPDATE \"自社情報\" SET \"売上伝票番号MAX\" = 900"));
+    ASSERT_TRUE(t->DataDb.exec(qs(u"UPDATE \"自社情報\" SET \"売上伝票番号MAX\" = 900")));
     runPrev();
     EXPECT_EQ(scalar(qs(u"SELECT \"売上伝票番号MAX\" FROM \"自社情報\"")), 900);
-    t->DataDb.exec(qs(u"DELETE FROM \"自社情報\""));
+    ASSERT_TRUE(t->DataDb.exec(qs(u"DELETE FROM \"自社情報\"")));
     runPrev();
     EXPECT_EQ(rows(qs(u"自社情報"), qs(u"\"自社名\", \"但書登録\", \"領収証番号max\"")),
               (QList<QVariantList>{{qs(u"リボ商店"), 1, 0}}));
 }
 
 TEST_F(PreviousVersionTest, customers_convert_the_quick_flag_reset_patterns_and_keep_orders) {
-    t->DataDb.exec(
-        qs(u"INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"住所1\", "
-           u"\"標準数量\", \"配達パターン\", \"曜日指定\", \"クイック\") VALUES "
-           u"('O''Neill', '東', 'old', 3, '毎日', '月水', 1), ('残る', '', 'x', 2, "
-           u"'毎日', NULL, 1)"));
-    t->DataDb.exec(
-        qs(u"INSERT INTO \"注文パターン\" (\"顧客名\", \"グループ名\", \"商品名\", "
-           u"\"標準数量\") VALUES ('O''Neill', '東', '牛乳', 2)"));
+    ASSERT_TRUE(
+        t->DataDb.exec(qs(u"INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"住所1\", "
+                          u"\"標準数量\", \"配達パターン\", \"曜日指定\", \"クイック\") VALUES "
+                          u"('O''Neill', '東', 'old', 3, '毎日', '月水', 1), ('残る', '', 'x', 2, "
+                          u"'毎日', NULL, 1)")));
+    ASSERT_TRUE(
+        t->DataDb.exec(qs(u"INSERT INTO \"注文パターン\" (\"顧客名\", \"グループ名\", \"商品名\", "
+                          u"\"標準数量\") VALUES ('O''Neill', '東', '牛乳', 2)")));
     const QStringList f = {qs(u"名称"), qs(u"グループ名"), qs(u"ふりがな"), qs(u"住所1"),
                            qs(u"クイック")};
     prev().row(qs(u"顧客マスタ"), f,
@@ -250,13 +252,13 @@ TEST_F(PreviousVersionTest, customers_convert_the_quick_flag_reset_patterns_and_
 }
 
 TEST_F(PreviousVersionTest, products_codes_and_remarks_follow_their_keys) {
-    t->DataDb.exec(
-        qs(u"INSERT INTO \"商品マスタ\" (\"名称\", \"単価\", \"クイック\") VALUES "
-           u"('牛乳', 10, 0), ('手入力', 5, 1)"));
-    t->DataDb.exec(
-        qs(u"INSERT INTO \"コードマスタ\" VALUES ('単位', '01', '本'), "
-           u"('単位', '02', '個'), ('担当', '01', '佐藤')"));
-    t->DataDb.exec(qs(u"INSERT INTO \"売伝備考\" VALUES ('朝', 40), ('夕', 3)"));
+    ASSERT_TRUE(
+        t->DataDb.exec(qs(u"INSERT INTO \"商品マスタ\" (\"名称\", \"単価\", \"クイック\") VALUES "
+                          u"('牛乳', 10, 0), ('手入力', 5, 1)")));
+    ASSERT_TRUE(
+        t->DataDb.exec(qs(u"INSERT INTO \"コードマスタ\" VALUES ('単位', '01', '本'), "
+                          u"('単位', '02', '個'), ('担当', '01', '佐藤')")));
+    ASSERT_TRUE(t->DataDb.exec(qs(u"INSERT INTO \"売伝備考\" VALUES ('朝', 40), ('夕', 3)")));
     prev().row(qs(u"商品マスタ"), {qs(u"名称"), qs(u"単価"), qs(u"単位"), qs(u"クイック")},
                {qs(u"牛乳"), qs(u"120.5"), qs(u"本"), 1});
     const QStringList c = {qs(u"kcode"), qs(u"code"), qs(u"sname")};
@@ -280,11 +282,11 @@ TEST_F(PreviousVersionTest, products_codes_and_remarks_follow_their_keys) {
 }
 
 TEST_F(PreviousVersionTest, headers_are_rewritten_keeping_receipt_fields_and_target_only_ones) {
-    t->DataDb.exec(
+    ASSERT_TRUE(t->DataDb.exec(
         qs(u"INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", \"名称\", \"備考\", "
            u"\"但書\", \"領収証番号\", \"領収証日付\", \"領収証金額\", \"入力伝票\") "
            u"VALUES (7, '旧', '消える', '品代', 12, '2004-01-02', 500, 'U'), "
-           u"(8, '残る', 'x', NULL, NULL, NULL, NULL, 'U')"));
+           u"(8, '残る', 'x', NULL, NULL, NULL, NULL, 'U')")));
     const QStringList f = {qs(u"伝票番号"), qs(u"日付"),     qs(u"名称"), qs(u"備考"),
                            qs(u"入力伝票"), qs(u"クイック"), qs(u"金額")};
     prev().row(qs(u"顧客元帳ヘッダ"), f,
@@ -430,6 +432,33 @@ TEST_F(PreviousVersionTest, a_target_with_rows_here_is_walked_from_its_earliest_
     runPrev();
     EXPECT_EQ(rows(qs(u"顧客元帳"), qs(u"\"残高\""), qs(u"\"日付\"")),
               (QList<QVariantList>{{1000}, {600}, {900}}));
+}
+
+// The old program taxed a sales line whose 非課税 was empty (its period row shows it): the line
+// comes over as taxable, so the period row still matches its lines; other rows keep their flag.
+TEST_F(PreviousVersionTest, a_sales_line_with_an_empty_exempt_flag_comes_over_taxable) {
+    const QStringList f = kLedgerKey + QStringList{qs(u"金額"),   qs(u"残高"),   qs(u"非課税"),
+                                                   qs(u"税区分"), qs(u"税処理"), qs(u"商品名")};
+    const QString outer = qs(u"外税"), perInvoice = qs(u"請求書"), rice = qs(u"米");
+    prev().row(qs(u"顧客元帳"), f,
+               {qs(u"山田"), qs(u""), qs(u"2003-04-10 09:00:00"), 3, 1, 1, 2000, 2000, null(),
+                outer, perInvoice, rice});
+    prev().row(qs(u"顧客元帳"), f,
+               {qs(u"山田"), qs(u""), qs(u"2003-04-12 09:00:00"), 4, 1, 1, 2000, 4000, false, outer,
+                perInvoice, rice});
+    prev().row(qs(u"顧客元帳"), f,
+               {qs(u"山田"), qs(u""), qs(u"2003-04-14 09:00:00"), 5, 1, 1, 500, 4500, true, outer,
+                perInvoice, rice});
+    prev().row(qs(u"顧客元帳"), f,
+               {qs(u"山田"), qs(u""), qs(u"2003-04-30 23:59:50"), null(), 15, 1, 200, 4700, null(),
+                outer, perInvoice, qs(u"　消費税")});
+    for (int slip : {3, 4, 5})
+        prev().row(qs(u"顧客元帳ヘッダ"), {qs(u"伝票番号"), qs(u"名称"), qs(u"入力伝票")},
+                   {slip, qs(u"山田"), qs(u"U")});
+    runPrev();
+    EXPECT_EQ(rows(qs(u"顧客元帳"), qs(u"\"伝票区分\", \"非課税\""), qs(u"\"日付\"")),
+              (QList<QVariantList>{{1, 0}, {1, 0}, {1, 1}, {15, null()}}));
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }
 
 // The ledger is read a few thousand rows at a time: rows the file holds out of order come over

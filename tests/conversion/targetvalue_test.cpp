@@ -34,11 +34,13 @@ TEST(TargetValue, dates_and_whole_numbers_are_checked_before_they_are_taken) {
         {1.5, FieldType::Long, false, std::nullopt},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value.toString().toStdString() << " as " << int(c.type)
+                                        << (c.dateOnly ? " date only" : ""));
         const auto v = toTargetKind(c.value, c.type, c.dateOnly);
-        EXPECT_EQ(v.has_value(), c.expected.has_value()) << c.value.toString().toStdString();
+        EXPECT_EQ(v.has_value(), c.expected.has_value());
         if (v && c.expected) {
-            EXPECT_EQ(*v, *c.expected) << c.value.toString().toStdString();
-            EXPECT_EQ(v->typeId(), c.expected->typeId()) << c.value.toString().toStdString();
+            EXPECT_EQ(*v, *c.expected);
+            EXPECT_EQ(v->typeId(), c.expected->typeId());
         }
     }
 }

@@ -23,7 +23,7 @@ void makeSlots(Context& ctx, const QString& kind, const QVariantList& used = {})
                 "INSERT INTO \"コードマスタ\" (\"kcode\", \"code\", \"sname\") VALUES (?, ?, ?)"),
             {kind, QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')), name}));
     }
-    step.commit();
+    ASSERT_TRUE(step.commit());
 }
 
 QVariant slot(Context& ctx, const QString& kind, const QString& code) {
@@ -58,15 +58,16 @@ TEST(AutoEntryCode, each_kind_follows_its_own_switch) {
         {"備考", &CompanySettings::AutoEntryRemark},
     };
     for (const auto& [kind, setting] : kinds) {
+        SCOPED_TRACE(kind);
         test::TestContext tc;
         makeSlots(tc.ctx(), u(kind));
         setAllSwitches(tc->settings, true);
         tc->settings.*setting = false;
-        EXPECT_FALSE(AutoEntryCode(tc.ctx(), u(kind), u("新値"))) << kind;
-        EXPECT_EQ(filled(tc.ctx(), u(kind)), 0) << kind;
+        EXPECT_FALSE(AutoEntryCode(tc.ctx(), u(kind), u("新値")));
+        EXPECT_EQ(filled(tc.ctx(), u(kind)), 0);
         tc->settings.*setting = true;
-        EXPECT_TRUE(AutoEntryCode(tc.ctx(), u(kind), u("新値"))) << kind;
-        EXPECT_EQ(slot(tc.ctx(), u(kind), u("01")).toString(), u("新値")) << kind;
+        EXPECT_TRUE(AutoEntryCode(tc.ctx(), u(kind), u("新値")));
+        EXPECT_EQ(slot(tc.ctx(), u(kind), u("01")).toString(), u("新値"));
     }
 }
 
@@ -74,8 +75,9 @@ TEST(AutoEntryCode, kinds_without_a_switch_always_register) {
     test::TestContext tc;
     setAllSwitches(tc->settings, false);
     for (const char* kind : {"但書", "入金金種"}) {
+        SCOPED_TRACE(kind);
         makeSlots(tc.ctx(), u(kind));
-        EXPECT_TRUE(AutoEntryCode(tc.ctx(), u(kind), u("お品代として"))) << kind;
+        EXPECT_TRUE(AutoEntryCode(tc.ctx(), u(kind), u("お品代として")));
     }
 }
 
@@ -132,11 +134,12 @@ TEST(AutoEntryCodeInDb, keeps_only_the_switches_of_staff_unit_honorific_and_prod
     } cases[] = {{"担当", false},    {"単位", false},      {"敬称", false}, {"商品区分", false},
                  {"顧客区分", true}, {"グループ名", true}, {"備考", true},  {"入金金種", true}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
         test::TestContext tc;
         setAllSwitches(tc->settings, false);
         makeSlots(tc.ctx(), u(c.kind));
         AutoEntryCodeInDb(tc.ctx(), tc->DataDb, u(c.kind), u("値"));
-        EXPECT_EQ(filled(tc.ctx(), u(c.kind)), c.registered ? 1 : 0) << c.kind;
+        EXPECT_EQ(filled(tc.ctx(), u(c.kind)), c.registered ? 1 : 0);
     }
     test::TestContext tc;
     tc->settings.AutoEntryProductClass = true;
@@ -163,14 +166,14 @@ TEST(CountUpRemark, adds_new_remarks_and_counts_known_ones) {
         return tc->DataDb.scalar(
             QStringLiteral("SELECT \"Cnt\" FROM \"売伝備考\" WHERE \"sname\" = ?"), {remark});
     };
-    CountUpRemark(tc.ctx(), u("午前着"));
+    EXPECT_TRUE(CountUpRemark(tc.ctx(), u("午前着")));
     EXPECT_EQ(count(u("午前着"))->toInt(), 1);
 
-    tc->DataDb.exec(QStringLiteral("INSERT INTO \"売伝備考\" VALUES (?, 4), (?, NULL)"),
-                    {u("代引"), u("要連絡")});
-    CountUpRemark(tc.ctx(), u("代引"));
-    CountUpRemark(tc.ctx(), u("要連絡"));
-    CountUpRemark(tc.ctx(), u("午前着"));
+    ASSERT_TRUE(tc->DataDb.exec(QStringLiteral("INSERT INTO \"売伝備考\" VALUES (?, 4), (?, NULL)"),
+                                {u("代引"), u("要連絡")}));
+    EXPECT_TRUE(CountUpRemark(tc.ctx(), u("代引")));
+    EXPECT_TRUE(CountUpRemark(tc.ctx(), u("要連絡")));
+    EXPECT_TRUE(CountUpRemark(tc.ctx(), u("午前着")));
     EXPECT_EQ(count(u("代引"))->toInt(), 5);
     EXPECT_FALSE(count(u("要連絡"))->isValid());
     EXPECT_EQ(count(u("午前着"))->toInt(), 2);
@@ -180,8 +183,8 @@ TEST(CountUpRemark, adds_new_remarks_and_counts_known_ones) {
 TEST(ReadCodeList, lists_values_in_slot_order_without_free_slots) {
     test::TestContext tc;
     makeSlots(tc.ctx(), u("敬称"), {u("様"), QVariant(), u("御中"), u(""), u("様")});
-    tc->DataDb.exec(
-        QStringLiteral("UPDATE \"コードマスタ\" SET \"code\" = '09' WHERE \"code\" = '01'"));
+    ASSERT_TRUE(tc->DataDb.exec(
+        QStringLiteral("UPDATE \"コードマスタ\" SET \"code\" = '09' WHERE \"code\" = '01'")));
     EXPECT_EQ(ReadCodeList(tc->DataDb, u("敬称")),
               (QStringList{u("御中"), u(""), u("様"), u("様")}));
     EXPECT_TRUE(ReadCodeList(tc->DataDb, u("担当")).isEmpty());

@@ -20,12 +20,13 @@ QString comp(const QString& path) {
 
 // Fills and empties a table so the data file holds free pages worth compacting.
 void leaveFreePages(core::Context& ctx) {
-    ctx.DataDb.exec(QStringLiteral("CREATE TABLE scratch (t TEXT)"));
+    ASSERT_TRUE(ctx.DataDb.exec(QStringLiteral("CREATE TABLE scratch (t TEXT)")));
     for (int i = 0; i < 200; ++i)
-        ctx.DataDb.exec(QStringLiteral("INSERT INTO scratch VALUES (?)"), {QString(500, u'x')});
-    ctx.DataDb.exec(QStringLiteral("DELETE FROM scratch"));
-    ctx.DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = ?"),
-                    {QStringLiteral("残る名前")});
+        ASSERT_TRUE(ctx.DataDb.exec(QStringLiteral("INSERT INTO scratch VALUES (?)"),
+                                    {QString(500, u'x')}));
+    ASSERT_TRUE(ctx.DataDb.exec(QStringLiteral("DELETE FROM scratch")));
+    ASSERT_TRUE(ctx.DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = ?"),
+                                {QStringLiteral("残る名前")}));
 }
 
 qint64 fileSize(const QString& path) {
@@ -83,7 +84,7 @@ TEST(Compaction, without_a_work_file_only_the_data_file_is_compacted) {
     test::TestContext tc;
     tc->closeDatabases();
     QFile::remove(tc->paths.WorkDbPath);
-    tc->DataDb.open(tc->paths.DataDbPath);
+    ASSERT_TRUE(tc->DataDb.open(tc->paths.DataDbPath));
     EXPECT_TRUE(core::Exec最適化(tc.ctx()));
     EXPECT_FALSE(QFileInfo::exists(comp(tc->paths.WorkDbPath)));
     EXPECT_EQ(texts(tc).last(), QString::fromUtf16(kDone));

@@ -31,10 +31,10 @@ TEST(CompanySettings, row_with_only_version_gives_the_null_defaults) {
 TEST(CompanySettings, stored_values_load_and_null_returns_to_default) {
     TestContext t;
     auto& db = t->DataDb;
-    db.exec(
+    ASSERT_TRUE(db.exec(
         QStringLiteral("UPDATE \"自社情報\" SET \"税区分\" = '内税', \"自社名\" = 'リボ商店', "
                        "\"税率\" = 5, \"税率2\" = 10, \"税実施\" = '2019-10-01', \"顧客登録\" = 1, "
-                       "\"商品参照リスト\" = '品名順', \"顧客クイック\" = 0"));
+                       "\"商品参照リスト\" = '品名順', \"顧客クイック\" = 0")));
     rivo::core::LoadJisyaInfo(t.ctx());
     auto& s = t->settings;
     EXPECT_EQ(s.TaxModeSetting, QStringLiteral("内税"));
@@ -46,8 +46,8 @@ TEST(CompanySettings, stored_values_load_and_null_returns_to_default) {
     EXPECT_EQ(s.ProductListSetting, QStringLiteral("すべて"));
     EXPECT_FALSE(s.CustomerQuick);
 
-    db.exec(QStringLiteral(
-        "UPDATE \"自社情報\" SET \"税区分\" = NULL, \"自社名\" = NULL, \"税率\" = NULL"));
+    ASSERT_TRUE(db.exec(QStringLiteral(
+        "UPDATE \"自社情報\" SET \"税区分\" = NULL, \"自社名\" = NULL, \"税率\" = NULL")));
     rivo::core::LoadJisyaInfo(t.ctx());
     EXPECT_EQ(s.TaxModeSetting, QStringLiteral("外税"));
     EXPECT_EQ(s.CompanyName, QStringLiteral("リボ商店"));  // company texts keep their value
@@ -57,15 +57,15 @@ TEST(CompanySettings, stored_values_load_and_null_returns_to_default) {
 TEST(CompanySettings, unreadable_fields_and_rows) {
     TestContext t;
     auto& db = t->DataDb;
-    db.exec(QStringLiteral("ALTER TABLE \"自社情報\" DROP COLUMN \"顧客登録\""));
-    db.exec(QStringLiteral("ALTER TABLE \"自社情報\" DROP COLUMN \"商品参照リスト\""));
+    ASSERT_TRUE(db.exec(QStringLiteral("ALTER TABLE \"自社情報\" DROP COLUMN \"顧客登録\"")));
+    ASSERT_TRUE(db.exec(QStringLiteral("ALTER TABLE \"自社情報\" DROP COLUMN \"商品参照リスト\"")));
     rivo::core::LoadJisyaInfo(t.ctx());
     EXPECT_TRUE(t->settings.AutoEntryCustomer);
     EXPECT_FALSE(t->settings.AutoEntryProduct);
     EXPECT_EQ(t->settings.ProductListSetting, QStringLiteral("すべて"));
 
     // No table at all: every switch on, the rest kept.
-    db.exec(QStringLiteral("DROP TABLE \"自社情報\""));
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP TABLE \"自社情報\"")));
     rivo::core::LoadJisyaInfo(t.ctx());
     EXPECT_TRUE(t->settings.AutoEntryProduct);
     EXPECT_TRUE(t->settings.ShowTaxEquivalent);
@@ -74,7 +74,7 @@ TEST(CompanySettings, unreadable_fields_and_rows) {
 
 TEST(CompanySettings, empty_table_changes_nothing) {
     TestContext t;
-    t->DataDb.exec(QStringLiteral("DELETE FROM \"自社情報\""));
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral("DELETE FROM \"自社情報\"")));
     t->settings.TaxModeSetting = QStringLiteral("内税");
     rivo::core::LoadJisyaInfo(t.ctx());
     EXPECT_EQ(t->settings.TaxModeSetting, QStringLiteral("内税"));

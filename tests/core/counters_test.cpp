@@ -56,7 +56,7 @@ TEST(Counters, wrong_kind_or_op_gives_empty_and_writes_nothing) {
 TEST(Counters, without_a_settings_row) {
     TestContext t;
     auto& ctx = t.ctx();
-    ctx.DataDb.exec(QStringLiteral("DELETE FROM \"自社情報\""));
+    ASSERT_TRUE(ctx.DataDb.exec(QStringLiteral("DELETE FROM \"自社情報\"")));
     EXPECT_EQ(SlipNoCounter(ctx, kSlip, QStringLiteral("Get")), QStringLiteral("1"));
     EXPECT_EQ(SlipNoCounter(ctx, QStringLiteral("x"), QStringLiteral("Set"), QStringLiteral("5")),
               QStringLiteral("1"));

@@ -112,7 +112,7 @@ TEST(DataFileStart, a_file_of_a_later_version_is_refused_and_keeps_its_mark) {
     {
         db::Database raw;
         ASSERT_TRUE(raw.open(shop.data()));
-        raw.exec(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = '99.00'"));
+        ASSERT_TRUE(raw.exec(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = '99.00'")));
     }
     EXPECT_FALSE(shop.start());
     EXPECT_TRUE(shop.told().contains(QStringLiteral("99.00")));
@@ -151,6 +151,7 @@ TEST(DataFileStart, a_set_aside_file_without_a_data_file_is_put_back_not_replace
 
 TEST(DataFileStart, a_restore_file_without_a_data_file_is_told_and_no_empty_shop_is_made) {
     for (const char16_t* name : {core::kRestoreScratchName, core::kIncomingScratchName}) {
+        SCOPED_TRACE(QString::fromUtf16(name).toStdString());
         Shop shop;
         const QString scratch = shop.t->paths.DataFolder + QString::fromUtf16(name);
         ASSERT_TRUE(QFile::rename(shop.data(), scratch));
@@ -177,9 +178,10 @@ TEST(DataFileStart, the_upgrade_adds_missing_hint_rows_and_keeps_edited_ones) {
     const QString count = QStringLiteral("SELECT count(*) FROM \"OrmHint\"");
     const auto shipped = data.scalar(count)->toInt();
     ASSERT_GT(shipped, 2);
-    data.exec(QStringLiteral("DELETE FROM \"OrmHint\" WHERE \"FormName\" <> 'MainMenu'"));
-    data.exec(QStringLiteral("UPDATE \"OrmHint\" SET \"Contents\" = '店のメモ'"));
-    t->WorkDb.exec(QStringLiteral("DELETE FROM \"OrmHint\""));
+    ASSERT_TRUE(
+        data.exec(QStringLiteral("DELETE FROM \"OrmHint\" WHERE \"FormName\" <> 'MainMenu'")));
+    ASSERT_TRUE(data.exec(QStringLiteral("UPDATE \"OrmHint\" SET \"Contents\" = '店のメモ'")));
+    ASSERT_TRUE(t->WorkDb.exec(QStringLiteral("DELETE FROM \"OrmHint\"")));
     core::CreateNewTable(t.ctx());
     core::CreateNewTable(t.ctx());
     EXPECT_EQ(data.scalar(count)->toInt(), shipped);

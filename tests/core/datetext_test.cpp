@@ -20,10 +20,11 @@ TEST(DateText, add_date_steps_days_months_and_years) {
         {"2004/02/29", "yyyy", 1, "2005/02/28"}, {"", "d", 1, ""},
         {"not a date", "m", 1, "not a date"},    {"2005/03/05", "q", 1, "2005/03/05"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.date << " " << c.interval << c.count);
         EXPECT_EQ(AddDate(QString::fromLatin1(c.date), QString::fromLatin1(c.interval), c.count),
-                  QString::fromLatin1(c.expected))
-            << c.date << " " << c.interval << c.count;
+                  QString::fromLatin1(c.expected));
+    }
     EXPECT_TRUE(AddDate(QString(), QStringLiteral("d"), 1).isNull());
 }
 
@@ -50,9 +51,10 @@ TEST(DateText, days_in_month_with_leap_rule_and_odd_input) {
         {"nonsense", 0, "nonsense"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         QString text = QString::fromLatin1(c.text);
-        EXPECT_EQ(DaysInMonth(text), c.days) << c.text;
-        EXPECT_EQ(text, QString::fromLatin1(c.rewritten)) << c.text;
+        EXPECT_EQ(DaysInMonth(text), c.days);
+        EXPECT_EQ(text, QString::fromLatin1(c.rewritten));
     }
 }
 

@@ -20,9 +20,9 @@ namespace {
 
 QString q(const char16_t* s) { return QString::fromUtf16(s); }
 
-// Puts the dictionary the build laid out (the national list) in place of the test's empty one.
+// Puts the template the build laid out (the national list) in place of the test's empty one.
 void useShippedDictionary(TestContext& t) {
-    const QString shipped = programBuildFolder() + QStringLiteral("/data/yubin2000.mdb");
+    const QString shipped = programBuildFolder() + QStringLiteral("/templates/yubin2000.mdb");
     ASSERT_TRUE(QFile::exists(shipped)) << shipped.toStdString();
     QFile::remove(t->paths.PostalDbPath);
     ASSERT_TRUE(QFile::copy(shipped, t->paths.PostalDbPath));
@@ -65,8 +65,10 @@ TEST(PostalCode, real_codes_find_their_address_in_the_shipped_dictionary) {
         {u"0000000", u""},
         {u"", u""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(LookupAddress(t.ctx(), q(c.code)), q(c.address)) << q(c.code).toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(q(c.code).toStdString());
+        EXPECT_EQ(LookupAddress(t.ctx(), q(c.code)), q(c.address));
+    }
     EXPECT_TRUE(t.messages().shown.isEmpty());
 }
 
@@ -81,7 +83,9 @@ TEST(PostalCode, missing_dictionary_is_told_on_every_lookup) {
     const auto& shown = t.messages().shown.first();
     EXPECT_EQ(shown.category, q(u"その他"));
     EXPECT_EQ(shown.kind, q(u"ファイルなし"));
-    EXPECT_EQ(shown.text, q(u"郵便番号辞書がありません。確認してください。"));
+    // The message names the file looked for.
+    EXPECT_EQ(shown.text, q(u"郵便番号辞書（%1）がありません。確認してください。")
+                              .arg(QDir::toNativeSeparators(t->paths.PostalDbPath)));
     EXPECT_FALSE(QFile::exists(t->paths.PostalDbPath));  // the lookup never makes the file
 }
 

@@ -30,9 +30,9 @@ TEST(LoadPrintForm, codes_take_their_own_slot_and_refresh_it_on_every_load) {
     EXPECT_EQ(LoadPrintForm(tc.ctx(), u("B610")), 2);
     EXPECT_EQ(tc->printForms.at(1)->タイトル1, u("納品書"));
 
-    tc->DataDb.exec(
+    ASSERT_TRUE(tc->DataDb.exec(
         QStringLiteral("UPDATE \"印刷フォーム\" SET \"タイトル1\" = ? WHERE \"型番\" = ?"),
-        {u("控え"), u("D610")});
+        {u("控え"), u("D610")}));
     EXPECT_EQ(LoadPrintForm(tc.ctx(), u("D610")), 1);
     EXPECT_EQ(tc->printForms.at(1)->タイトル1, u("控え"));
     EXPECT_EQ(tc->printForms.at(2)->型番, u("B610"));
@@ -113,7 +113,7 @@ TEST(LoadPrintForm, a_code_without_a_row_prints_as_its_default_row_and_keeps_its
     // A row deleted since the last load no longer lends its values to the next print.
     addRow(tc.ctx(), u("B710"), u("請求書"));
     const int slot = LoadPrintForm(tc.ctx(), u("B710"));
-    tc->DataDb.exec(QStringLiteral("DELETE FROM \"印刷フォーム\""));
+    ASSERT_TRUE(tc->DataDb.exec(QStringLiteral("DELETE FROM \"印刷フォーム\"")));
     EXPECT_EQ(LoadPrintForm(tc.ctx(), u("B710")), slot);
     EXPECT_EQ(*tc->printForms.at(slot), withoutRow(u("B710")));
     EXPECT_EQ(tc->printForms.at(slot)->タイトル1, u("納品書"));

@@ -40,6 +40,7 @@ TEST(QtMessageSink, shows_the_buttons_icon_and_default_button_of_each_style) {
         {MessageStyle::Plain, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, false, ok},
     };
     for (const BoxCase& c : cases) {
+        SCOPED_TRACE(int(c.style));
         QMessageBox* seen = nullptr;
         QString title;
         QString text;

@@ -82,6 +82,7 @@ TEST(RoundAmount, slip_inner_tax_takes_the_net_to_four_decimals_first) {
 TEST(RoundAmount, huge_products_are_over_the_limit) {
     const Money max = Money::max();
     for (RoundingMode mode : {RoundingMode::Down, RoundingMode::HalfUp, RoundingMode::Up}) {
+        SCOPED_TRACE(int(mode));
         EXPECT_EQ(RoundAmount(max, mode), Money());
         EXPECT_EQ(RoundAmount(max, INT64_MAX, 1, mode), Money());
         EXPECT_EQ(RoundAmount(-max, INT64_MAX, 1, mode), Money());

@@ -28,12 +28,12 @@ bool hasIndex(rivo::db::Database& db, const QString& name) {
 TEST(SchemaUpgrade, adds_exactly_the_missing_fields_and_keeps_existing_values) {
     TestContext t;
     auto& db = t->DataDb;
-    db.exec(QStringLiteral(
-        "INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"締日\") VALUES ('甲', '', 20)"));
+    ASSERT_TRUE(db.exec(QStringLiteral(
+        "INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"締日\") VALUES ('甲', '', 20)")));
     dropFields(db, QStringLiteral("顧客マスタ"),
                {QStringLiteral("曜日指定"), QStringLiteral("Email"), QStringLiteral("標準数量")});
     const int before = db.columns(QStringLiteral("顧客マスタ")).size();
-    db.exec(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = '2.10'"));
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = '2.10'")));
 
     rivo::core::CreateNewTable(t.ctx());
 
@@ -56,9 +56,9 @@ TEST(SchemaUpgrade, adds_exactly_the_missing_fields_and_keeps_existing_values) {
 TEST(SchemaUpgrade, a_file_at_this_version_gains_missing_fields_and_indexes) {
     TestContext t;
     auto& db = t->DataDb;
-    db.exec(
-        QStringLiteral("INSERT INTO \"商品マスタ\" (\"名称\", \"単価\", \"クイック\") "
-                       "VALUES ('牛乳', 180, 1)"));
+    ASSERT_TRUE(
+        db.exec(QStringLiteral("INSERT INTO \"商品マスタ\" (\"名称\", \"単価\", \"クイック\") "
+                               "VALUES ('牛乳', 180, 1)")));
     ASSERT_TRUE(db.exec(QStringLiteral("DROP INDEX \"ix_product_kana\"")));
     dropFields(db, QStringLiteral("商品マスタ"), {QStringLiteral("ふりがな")});
     ASSERT_TRUE(db.exec(QStringLiteral("DROP INDEX \"ix_ledger_billto_order\"")));
@@ -114,7 +114,7 @@ TEST(SchemaUpgrade, an_older_work_file_is_completed_before_the_data_file_is_comp
 TEST(SchemaUpgrade, settings_table_without_version_or_row_ends_with_one_row) {
     TestContext t;
     auto& db = t->DataDb;
-    db.exec(QStringLiteral("DELETE FROM \"自社情報\""));
+    ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM \"自社情報\"")));
     dropFields(db, QStringLiteral("自社情報"), {QStringLiteral("Version")});
     rivo::core::CreateNewTable(t.ctx());
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM \"自社情報\""))->toInt(), 1);
@@ -126,8 +126,9 @@ TEST(SchemaUpgrade, settings_table_without_version_or_row_ends_with_one_row) {
 TEST(SchemaUpgrade, field_differing_only_in_case_counts_as_present) {
     TestContext t;
     auto& db = t->DataDb;
-    db.exec(QStringLiteral("ALTER TABLE \"顧客マスタ\" RENAME COLUMN \"Email\" TO \"EMAIL\""));
-    db.exec(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = NULL"));
+    ASSERT_TRUE(
+        db.exec(QStringLiteral("ALTER TABLE \"顧客マスタ\" RENAME COLUMN \"Email\" TO \"EMAIL\"")));
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = NULL")));
     const int before = db.columns(QStringLiteral("顧客マスタ")).size();
     rivo::core::CreateNewTable(t.ctx());
     EXPECT_EQ(db.columns(QStringLiteral("顧客マスタ")).size(), before);

@@ -66,7 +66,8 @@ TEST(ShippedFiles, data_file_has_every_table_and_the_catalogue_lists_every_field
 
 TEST(ShippedFiles, existing_files_are_never_replaced) {
     TestContext t;
-    t->DataDb.exec(QStringLiteral("INSERT INTO \"商品マスタ\" (\"名称\") VALUES ('残す')"));
+    ASSERT_TRUE(
+        t->DataDb.exec(QStringLiteral("INSERT INTO \"商品マスタ\" (\"名称\") VALUES ('残す')")));
     t->closeDatabases();
     t->openDatabases();
     EXPECT_EQ(t->DataDb.scalar(QStringLiteral("SELECT count(*) FROM \"商品マスタ\""))->toInt(), 1);
@@ -112,7 +113,7 @@ TEST(ShippedFiles, a_new_data_file_holds_the_settings_and_code_lists_a_shop_star
 // The starting content belongs to a new file only: an existing file's rows stay as they are.
 TEST(ShippedFiles, an_existing_file_never_takes_the_starting_content) {
     TestContext t;  // a blank shop: its settings row holds only the version
-    t->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"税率\" = 5"));
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"税率\" = 5")));
     t->closeDatabases();
     t->openDatabases();
     rivo::core::CreateNewTable(t.ctx());

@@ -10,6 +10,7 @@ namespace {
 using S = MessageStyle;
 
 struct Row {
+    const char* name;
     const char* category;
     const char* kind;
     const char* message;  // as composed from the subject "X"
@@ -21,30 +22,43 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 // Every row of the catalogue, composed from the subject "X" (spaces are half-width).
 const Row kRows[] = {
-    {"登録", "確認", "X を登録します。よろしいですか", "登録の確認", S::AskYesFirst},
-    {"登録", "メッセージ確認", "Xよろしいですか", "登録の確認", S::AskYesFirst},
-    {"登録", "完了", "データ  X を登録しました。", "登録完了", S::Notice},
-    {"登録", "チェック", "入力必須項目が空白です。", "入力項目のチェック", S::Notice},
-    {"登録", "商品未登録", "登録商品データがありません。", "入力項目のチェック", S::Notice},
-    {"削除", "確認", "すべてのデータを削除します。よろしいですか", "削除の確認", S::AskNoFirst},
-    {"削除", "伝票確認", "伝票 X を削除します。よろしいですか", "削除の確認", S::AskNoFirst},
-    {"削除", "伝票確認2", "X を削除します。よろしいですか", "削除の確認", S::AskNoFirst},
-    {"削除", "メッセージ確認", "Xよろしいですか", "削除の確認", S::AskNoFirst},
-    {"削除", "完了", "データ X を削除しました。", "削除の完了", S::Notice},
-    {"削除", "伝票完了2", "X を削除しました。", "削除の完了", S::Notice},
-    {"削除", "削除不可能", "X削除できません。", "削除の拒否", S::Notice},
-    {"入力", "必須入力なし", "X指定されていません。確認してください", "入力注意", S::Warning},
-    {"入力", "重複", "Xが重複しています。確認してください", "入力注意", S::Warning},
-    {"入力", "範囲外", "Xが指定範囲外です。確認してください", "入力注意", S::Warning},
-    {"入力", "区分なし", "区分が指定されていません。区分を指定してください", "入力注意",
+    {"entry_confirm", "登録", "確認", "X を登録します。よろしいですか", "登録の確認",
+     S::AskYesFirst},
+    {"entry_message_confirm", "登録", "メッセージ確認", "Xよろしいですか", "登録の確認",
+     S::AskYesFirst},
+    {"entry_done", "登録", "完了", "データ  X を登録しました。", "登録完了", S::Notice},
+    {"entry_check", "登録", "チェック", "入力必須項目が空白です。", "入力項目のチェック",
+     S::Notice},
+    {"entry_no_product", "登録", "商品未登録", "登録商品データがありません。", "入力項目のチェック",
+     S::Notice},
+    {"delete_confirm", "削除", "確認", "すべてのデータを削除します。よろしいですか", "削除の確認",
+     S::AskNoFirst},
+    {"delete_slip_confirm", "削除", "伝票確認", "伝票 X を削除します。よろしいですか", "削除の確認",
+     S::AskNoFirst},
+    {"delete_slip_confirm2", "削除", "伝票確認2", "X を削除します。よろしいですか", "削除の確認",
+     S::AskNoFirst},
+    {"delete_message_confirm", "削除", "メッセージ確認", "Xよろしいですか", "削除の確認",
+     S::AskNoFirst},
+    {"delete_done", "削除", "完了", "データ X を削除しました。", "削除の完了", S::Notice},
+    {"delete_slip_done2", "削除", "伝票完了2", "X を削除しました。", "削除の完了", S::Notice},
+    {"delete_refused", "削除", "削除不可能", "X削除できません。", "削除の拒否", S::Notice},
+    {"input_missing", "入力", "必須入力なし", "X指定されていません。確認してください", "入力注意",
      S::Warning},
-    {"行指定", "指定なし", "行が指定されていません。行指定してください。", "入力注意", S::Warning},
-    {"印刷", "確認", "Xを印刷します。よろしいですか", "印刷の確認", S::AskNoFirst},
-    {"その他", "メッセージ", "X", "メッセージ", S::Notice},
-    {"その他", "確認", "X、よろしいですか", "確認", S::AskYesFirst},
-    {"その他", "ファイルなし", "Xがありません。確認してください。", "キーチェック", S::Notice},
-    {"その他", "コピー完了", "Xコピーしました。", "コピー完了", S::Notice},
-    {"その他", "読込み完了", "X読込みしました。", "読込完了", S::Notice},
+    {"input_duplicate", "入力", "重複", "Xが重複しています。確認してください", "入力注意",
+     S::Warning},
+    {"input_out_of_range", "入力", "範囲外", "Xが指定範囲外です。確認してください", "入力注意",
+     S::Warning},
+    {"input_no_class", "入力", "区分なし", "区分が指定されていません。区分を指定してください",
+     "入力注意", S::Warning},
+    {"line_not_selected", "行指定", "指定なし", "行が指定されていません。行指定してください。",
+     "入力注意", S::Warning},
+    {"print_confirm", "印刷", "確認", "Xを印刷します。よろしいですか", "印刷の確認", S::AskNoFirst},
+    {"other_message", "その他", "メッセージ", "X", "メッセージ", S::Notice},
+    {"other_confirm", "その他", "確認", "X、よろしいですか", "確認", S::AskYesFirst},
+    {"other_no_file", "その他", "ファイルなし", "Xがありません。確認してください。", "キーチェック",
+     S::Notice},
+    {"other_copied", "その他", "コピー完了", "Xコピーしました。", "コピー完了", S::Notice},
+    {"other_read", "その他", "読込み完了", "X読込みしました。", "読込完了", S::Notice},
 };
 
 class ShowMsgRow : public ::testing::TestWithParam<Row> {};
@@ -70,7 +84,8 @@ TEST_P(ShowMsgRow, composes_the_row_and_answers_yes_only_to_questions) {
     EXPECT_EQ(shown.style, row.style);
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, ShowMsgRow, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(Catalogue, ShowMsgRow, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShowMsg, category_operations_show_the_same_rows_as_routing) {
     test::TestContext tc(false);
@@ -82,9 +97,10 @@ TEST(ShowMsg, category_operations_show_the_same_rows_as_routing) {
     for (const auto& [category, op] : ops) {
         for (const Row& row : kRows) {
             if (u(row.category) != u(category)) continue;
+            SCOPED_TRACE(row.name);
             tc.messages().shown.clear();
             op(tc.ctx(), u(row.kind), u("X"));
-            ASSERT_EQ(tc.messages().shown.size(), 1) << row.category << row.kind;
+            ASSERT_EQ(tc.messages().shown.size(), 1);
             EXPECT_EQ(tc.messages().shown.first().text, u(row.message));
         }
     }
@@ -126,7 +142,7 @@ TEST(ShowMsg, failed_steps_are_reported_as_one_off_notices) {
 }
 
 TEST(ShowMsg, a_context_without_a_screen_answers_the_default_button) {
-    Context ctx(QStringLiteral("/nonexistent"));
+    Context ctx(QStringLiteral("/nonexistent"), QStringLiteral("/nonexistent/data"));
     EXPECT_TRUE(ShowMsg(ctx, u("登録"), u("確認"), u("X")));
     EXPECT_FALSE(ShowMsg(ctx, u("削除"), u("伝票確認"), u("X")));
     ctx.messages = nullptr;

@@ -37,10 +37,10 @@ TEST(SmallHelpers, file_size_is_minus_one_for_a_missing_file) {
 TEST(SmallHelpers, help_text_only_for_print_settings_and_known_codes) {
     test::TestContext tc;
     // The shipped row of D610 gives way to this one.
-    tc->WorkDb.exec(QStringLiteral("DELETE FROM \"専用伝票HELP\""));
-    tc->WorkDb.exec(
+    ASSERT_TRUE(tc->WorkDb.exec(QStringLiteral("DELETE FROM \"専用伝票HELP\"")));
+    ASSERT_TRUE(tc->WorkDb.exec(
         QStringLiteral("INSERT INTO \"専用伝票HELP\" (\"型番\", \"内容\") VALUES (?, ?)"),
-        {QStringLiteral("D610"), QStringLiteral("三枚複写の納品書です。")});
+        {QStringLiteral("D610"), QStringLiteral("三枚複写の納品書です。")}));
     EXPECT_EQ(core::GetHelpText(tc.ctx(), QStringLiteral("印刷設定"), QStringLiteral("D610")),
               QStringLiteral("三枚複写の納品書です。"));
     EXPECT_EQ(core::GetHelpText(tc.ctx(), QStringLiteral("印刷設定"), QStringLiteral("X1")),
@@ -51,15 +51,15 @@ TEST(SmallHelpers, help_text_only_for_print_settings_and_known_codes) {
 
 TEST(SmallHelpers, find_checked_stands_on_the_first_checked_row) {
     test::TestContext tc;
-    tc->WorkDb.exec(QStringLiteral("CREATE TABLE w (名称 TEXT, チェック INTEGER)"));
+    ASSERT_TRUE(tc->WorkDb.exec(QStringLiteral("CREATE TABLE w (名称 TEXT, チェック INTEGER)")));
     for (int i = 0; i < 4; ++i)
-        tc->WorkDb.exec(QStringLiteral("INSERT INTO w VALUES (?, ?)"),
-                        {QString::number(i), i == 2 ? 1 : 0});
+        ASSERT_TRUE(tc->WorkDb.exec(QStringLiteral("INSERT INTO w VALUES (?, ?)"),
+                                    {QString::number(i), i == 2 ? 1 : 0}));
     auto rows =
         db::RecordSet::open(tc->WorkDb, QStringLiteral("w"), {}, {}, QStringLiteral("rowid"));
     EXPECT_EQ(core::FindChecked(rows, QStringLiteral("チェック")), 1);
     EXPECT_EQ(rows.value(QStringLiteral("名称")).toString(), QStringLiteral("2"));
-    tc->WorkDb.exec(QStringLiteral("UPDATE w SET チェック = 0"));
+    ASSERT_TRUE(tc->WorkDb.exec(QStringLiteral("UPDATE w SET チェック = 0")));
     auto none = db::RecordSet::open(tc->WorkDb, QStringLiteral("w"));
     EXPECT_EQ(core::FindChecked(none, QStringLiteral("チェック")), 0);
 }

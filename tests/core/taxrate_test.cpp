@@ -31,10 +31,11 @@ TEST(TaxRate, one_rule_first_rate_before_switch_second_from_it_five_percent_fall
     };
     rivo::test::TestContext t(false);
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.rate << "/" << c.rate2 << " on " << c.date.toString().toStdString());
         t->settings.TaxRateSetting = c.rate;
         t->settings.TaxStartDateSetting = c.start;
         t->settings.TaxRate2Setting = c.rate2;
-        EXPECT_EQ(GetTaxRate(t.ctx(), c.date).hundredthsOfPercent(), c.expectedHundredths)
-            << c.rate << "/" << c.rate2 << " on " << c.date.toString().toStdString();
+        EXPECT_EQ(GetTaxRate(t.ctx(), c.date).hundredthsOfPercent(), c.expectedHundredths);
     }
 }

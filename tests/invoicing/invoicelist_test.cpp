@@ -61,12 +61,16 @@ TEST_F(InvoiceList, check_completes_the_period_from_the_closing_day) {
         {"a", {}, {}, nov15, InvoiceListBox::ClosingDay, {}, {}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "closing " << c.closingDay << " from "
+                     << (c.start ? qPrintable(c.start->toString(Qt::ISODate)) : "-") << " to "
+                     << (c.end ? qPrintable(c.end->toString(Qt::ISODate)) : "-"));
         t.setNow(QDateTime(c.today, QTime(9, 0)));
         t.messages().shown.clear();
         invoicing::InvoiceListPeriod p{c.start, c.end, QString::fromUtf8(c.closingDay)};
-        EXPECT_EQ(invoicing::Chk請求条件(t.ctx(), p), c.box) << c.closingDay;
-        EXPECT_EQ(p.start, c.wantStart) << c.closingDay;
-        EXPECT_EQ(p.end, c.wantEnd) << c.closingDay;
+        EXPECT_EQ(invoicing::Chk請求条件(t.ctx(), p), c.box);
+        EXPECT_EQ(p.start, c.wantStart);
+        EXPECT_EQ(p.end, c.wantEnd);
         if (c.box == InvoiceListBox::ClosingDay) {
             EXPECT_TRUE(p.closingDay.isEmpty());
             ASSERT_EQ(t.messages().shown.size(), 1);
@@ -75,7 +79,7 @@ TEST_F(InvoiceList, check_completes_the_period_from_the_closing_day) {
             ASSERT_EQ(t.messages().shown.size(), 1);
             EXPECT_EQ(t.messages().shown[0].text, "開始日付指定されていません。確認してください");
         } else {
-            EXPECT_TRUE(t.messages().shown.isEmpty()) << c.closingDay;
+            EXPECT_TRUE(t.messages().shown.isEmpty());
         }
     }
 }
@@ -97,10 +101,13 @@ TEST_F(InvoiceList, month_step_follows_the_closing_day) {
         {"a", {2005, 10, 5}, {2005, 10, 17}, 1, {2005, 11, 1}, {2005, 11, 30}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "closing " << c.closingDay << " from "
+                     << qPrintable(c.start.toString(Qt::ISODate)) << " by " << c.direction);
         invoicing::InvoiceListPeriod p{c.start, c.end, QString::fromUtf8(c.closingDay)};
-        ASSERT_TRUE(invoicing::StepInvoiceListPeriod(p, c.direction));
-        EXPECT_EQ(p.start, c.wantStart) << c.closingDay;
-        EXPECT_EQ(p.end, c.wantEnd) << c.closingDay;
+        EXPECT_TRUE(invoicing::StepInvoiceListPeriod(p, c.direction));
+        EXPECT_EQ(p.start, c.wantStart);
+        EXPECT_EQ(p.end, c.wantEnd);
     }
     invoicing::InvoiceListPeriod open{d(2005, 10, 1), std::nullopt, QString()};
     EXPECT_FALSE(invoicing::StepInvoiceListPeriod(open, 1));
@@ -255,13 +262,14 @@ TEST_F(InvoiceList, amounts_due_are_the_ledger_balance) {
     ASSERT_TRUE(
         t->WorkDb.exec("UPDATE \"w請求一覧\" SET \"prn\" = 0 WHERE \"請求先グループ名\" = '二'"));
     for (const char* paper : {"B-610", "A4白紙"}) {
+        SCOPED_TRACE(paper);
         panel.cmb請求明細用紙 = paper;
         invoicing::Prn一括請求書(run, panel, invoicing::TickedTargets(t.ctx()));
         const layouts::InvoicePrintHeader& h = context.invoice;
-        EXPECT_EQ(h.PreviousBilling, yen(10700)) << paper;
-        EXPECT_EQ(h.TaxTotal, yen(1640)) << paper << ": 混在 counts on blank A4 too";
-        EXPECT_EQ(h.PaymentTotal, yen(15000)) << paper;
-        EXPECT_EQ(h.BalanceTotal, ledger) << paper;
+        EXPECT_EQ(h.PreviousBilling, yen(10700));
+        EXPECT_EQ(h.TaxTotal, yen(1640)) << "混在 counts on blank A4 too";
+        EXPECT_EQ(h.PaymentTotal, yen(15000));
+        EXPECT_EQ(h.BalanceTotal, ledger);
     }
     EXPECT_EQ(context.invoice.IssueDateText, "") << "no issue date box";
 }

@@ -40,10 +40,11 @@ protected:
         test::FillLongCompany(t->settings);
         t->settings.DecimalUseSetting = "数量+単価";
         const QString clinic = "医療法人社団北浜中央クリニック附属北浜第二診療所";
-        t->DataDb.exec(
-            "UPDATE 顧客マスタ SET 名称 = ?, 郵便番号 = '5410041', 住所1 = ?, "
-            "住所2 = ?, 電話番号 = '06-6222-1111', 敬称 = '御中'",
-            {clinic, "大阪府大阪市中央区北浜三丁目5番29号", "北浜中央ビルディング12階 総務部受付"});
+        EXPECT_TRUE(
+            t->DataDb.exec("UPDATE 顧客マスタ SET 名称 = ?, 郵便番号 = '5410041', 住所1 = ?, "
+                           "住所2 = ?, 電話番号 = '06-6222-1111', 敬称 = '御中'",
+                           {clinic, "大阪府大阪市中央区北浜三丁目5番29号",
+                            "北浜中央ビルディング12階 総務部受付"}));
         screen.cmb顧客名 = clinic;
         screen.txt繰越 = Money::fromYen(123456789);
         screen.txt売上計 = Money::fromYen(123456789);

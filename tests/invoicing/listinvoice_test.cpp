@@ -160,7 +160,7 @@ TEST_F(ListInvoice, the_line_before_is_the_printed_row_before) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         list(c.rows);
-        t->WorkDb.exec("DELETE FROM \"w売上一覧\" WHERE rowid = ?", {c.removedRowid});
+        ASSERT_TRUE(t->WorkDb.exec("DELETE FROM \"w売上一覧\" WHERE rowid = ?", {c.removedRowid}));
         EXPECT_EQ(invoicing::FillInvoicePrintLines(t->WorkDb, "w売上一覧", c.namedOnly,
                                                    layouts::InvoiceDecimalForm::TwoDigit, "しない"),
                   c.lines.size());
@@ -248,9 +248,9 @@ TEST_F(ListInvoice, a4_copies_every_column_row_for_row) {
     list({{"2026/11/21", 10, "みかん", 2.5, 120, 300, 5300},
           {"", 10, QVariant(), 1, 0, 0, 5300},
           {"2026/11/22", QVariant(), "入金", QVariant(), QVariant(), -1000, 4300}});
-    t->WorkDb.exec(
-        "UPDATE \"w売上一覧\" SET \"担当者\" = '佐藤', \"入金額\" = 1000 "
-        "WHERE \"行番号\" = 3");
+    ASSERT_TRUE(
+        t->WorkDb.exec("UPDATE \"w売上一覧\" SET \"担当者\" = '佐藤', \"入金額\" = 1000 "
+                       "WHERE \"行番号\" = 3"));
     press("A4白紙");
     const QStringList all{"日付",   "表示伝票番号", "伝票番号", "伝票区分", "行番号",
                           "担当者", "商品名",       "単位",     "数量",     "単価",
@@ -264,8 +264,8 @@ TEST_F(ListInvoice, a4_copies_every_column_row_for_row) {
 TEST_F(ListInvoice, b650_stub_prints_the_number_and_date_only_when_numbered) {
     list(1);
     for (const char* slot : {"01", "02"})
-        t->DataDb.exec("INSERT INTO コードマスタ (kcode, code, sname) VALUES ('但書', ?, NULL)",
-                       {slot});
+        ASSERT_TRUE(t->DataDb.exec(
+            "INSERT INTO コードマスタ (kcode, code, sname) VALUES ('但書', ?, NULL)", {slot}));
     screen.receipt = {"お品代として", Money::fromYen(42), QDate(2026, 12, 20)};
     setForm("B650", {{"領収書番号印刷", false}});
     press("B-650");

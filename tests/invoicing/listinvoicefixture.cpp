@@ -1,5 +1,7 @@
 #include "listinvoicefixture.h"
 
+#include <gtest/gtest.h>
+
 #include "invoicing/saleslistinvoicepanel.h"
 #include "layouts/lists/saleslisttable.h"
 #include "platform/db/query.h"
@@ -7,13 +9,13 @@
 namespace rivo::test {
 
 ListInvoiceFixture::ListInvoiceFixture() {
-    layouts::EnsureSalesListTables(t->WorkDb);
+    EXPECT_TRUE(layouts::EnsureSalesListTables(t->WorkDb));
     t.setNow(QDateTime(QDate(2026, 12, 24), QTime(9, 0)));
-    t->DataDb.exec(
+    EXPECT_TRUE(t->DataDb.exec(
         QStringLiteral("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"郵便番号\", "
                        "\"住所1\", \"住所2\", \"電話番号\", \"敬称\", \"印刷名称\", \"締日\") "
                        "VALUES ('山田商店', '', '1500001', '渋谷区神宮前1-2-3', 'リボビル5F', "
-                       "'03-5555-6666', '様', '', 20)"));
+                       "'03-5555-6666', '様', '', 20)")));
     screen.cmb顧客名 = QStringLiteral("山田商店");
     screen.cmbグループ名 = QStringLiteral("");
     screen.txt開始 = QDate(2026, 11, 21);
@@ -30,15 +32,15 @@ ListInvoiceFixture::ListInvoiceFixture() {
 }
 
 void ListInvoiceFixture::list(const QList<ListRow>& rows) {
-    t->WorkDb.exec(QStringLiteral("DELETE FROM \"w売上一覧\""));
+    ASSERT_TRUE(t->WorkDb.exec(QStringLiteral("DELETE FROM \"w売上一覧\"")));
     int line = 0;
     for (const ListRow& r : rows)
-        t->WorkDb.exec(
+        ASSERT_TRUE(t->WorkDb.exec(
             QStringLiteral("INSERT INTO \"w売上一覧\" (\"日付\", \"表示伝票番号\", "
                            "\"伝票番号\", \"行番号\", \"商品名\", \"単位\", \"数量\", "
                            "\"単価\", \"金額\", \"残高\", \"伝票名\", \"入力伝票\") "
                            "VALUES (?, ?, ?, ?, ?, '個', ?, ?, ?, ?, '売上伝票', 'U')"),
-            {r.date, r.slip, r.slip, ++line, r.product, r.qty, r.price, r.amount, r.balance});
+            {r.date, r.slip, r.slip, ++line, r.product, r.qty, r.price, r.amount, r.balance}));
 }
 
 void ListInvoiceFixture::list(int n) {

@@ -33,13 +33,13 @@ TEST_F(SlipInvoice, first_line_written_carries_the_number_and_date) {
     for (const QString& paper : kPrePrinted) {
         for (const Case& c : cases) {
             SCOPED_TRACE(paper.toStdString() + " " + QString::number(c.rows[0]).toStdString());
-            slip::ClearSlipLines(t->WorkDb);
+            ASSERT_TRUE(slip::ClearSlipLines(t->WorkDb));
             name(c.rows);
             print(paper, c.withDate);
             EXPECT_EQ(printedLines(), c.lines);
         }
     }
-    slip::ClearSlipLines(t->WorkDb);
+    ASSERT_TRUE(slip::ClearSlipLines(t->WorkDb));
     name({1, 3});
     print("A4白紙");
     EXPECT_EQ(printedLines(true),
@@ -74,9 +74,10 @@ TEST_F(SlipInvoice, issue_date_today_or_the_slip_date_and_none_undated) {
     // "印刷" with an empty slip date: no issue date on the slip-dated forms, no line date.
     screen.slipDate.reset();
     for (const char* paper : {"B-640", "B-650", "A4白紙"}) {
+        SCOPED_TRACE(paper);
         print(paper, true);
-        EXPECT_FALSE(context.invoice.IssueDate.isValid()) << paper;
-        EXPECT_FALSE(context.invoice.IssueDateA4.isValid()) << paper;
+        EXPECT_FALSE(context.invoice.IssueDate.isValid());
+        EXPECT_FALSE(context.invoice.IssueDateA4.isValid());
     }
     EXPECT_EQ(printedLines(true).value(0).value(1), "");
 }
@@ -111,7 +112,7 @@ TEST_F(SlipInvoice, page_count_and_one_copy_on_the_half_sheet_and_stub_forms) {
         {"B-640", 10, 1}, {"B-640", 11, 2}, {"B-650", 14, 1}, {"B-650", 15, 2}, {"B-650", 0, 1}};
     for (const auto& [paper, lines, pages] : cases) {
         SCOPED_TRACE(std::string(paper) + " " + std::to_string(lines));
-        slip::ClearSlipLines(t->WorkDb);
+        ASSERT_TRUE(slip::ClearSlipLines(t->WorkDb));
         QList<int> rows;
         for (int i = 1; i <= lines; ++i) rows << i;
         name(rows);
@@ -156,12 +157,13 @@ TEST_F(SlipInvoice, empty_total_boxes_count_as_zero) {
     screen.total.reset();
     screen.payment.reset();
     for (const char* paper : {"B-610", "B-650", "A4白紙"}) {
+        SCOPED_TRACE(paper);
         context.invoice.SalesTotal = context.invoice.BalanceTotal = Money::fromYen(7);
         print(paper);
-        EXPECT_TRUE(context.invoice.SalesTotal.isZero()) << paper;
-        EXPECT_TRUE(context.invoice.TaxTotal.isZero()) << paper;
-        EXPECT_TRUE(context.invoice.BalanceTotal.isZero()) << paper;
-        EXPECT_TRUE(context.invoice.PaymentTotal.isZero()) << paper;
+        EXPECT_TRUE(context.invoice.SalesTotal.isZero());
+        EXPECT_TRUE(context.invoice.TaxTotal.isZero());
+        EXPECT_TRUE(context.invoice.BalanceTotal.isZero());
+        EXPECT_TRUE(context.invoice.PaymentTotal.isZero());
     }
 }
 
@@ -231,8 +233,8 @@ TEST_F(SlipInvoice, b650_registers_a_new_proviso_in_the_first_free_slot) {
     name({1});
     for (const auto& [code, value] :
          {std::pair<const char*, QVariant>{"01", "お品代"}, {"02", QVariant()}, {"03", QVariant()}})
-        t->DataDb.exec("INSERT INTO コードマスタ (kcode, code, sname) VALUES ('但書', ?, ?)",
-                       {code, value});
+        ASSERT_TRUE(t->DataDb.exec(
+            "INSERT INTO コードマスタ (kcode, code, sname) VALUES ('但書', ?, ?)", {code, value}));
     const auto slot = [&](const char* code) {
         return t->DataDb
             .scalar("SELECT sname FROM コードマスタ WHERE kcode = '但書' AND code = ?", {code})

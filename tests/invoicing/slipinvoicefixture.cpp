@@ -1,5 +1,7 @@
 #include "slipinvoicefixture.h"
 
+#include <gtest/gtest.h>
+
 #include "invoicing/slipinvoicedispatch.h"
 #include "platform/db/query.h"
 #include "slip/slipworktables.h"
@@ -7,8 +9,8 @@
 namespace rivo::test {
 
 SlipInvoiceFixture::SlipInvoiceFixture() {
-    slip::EnsureSlipWorkTables(t->WorkDb);
-    slip::ClearSlipLines(t->WorkDb);
+    EXPECT_TRUE(slip::EnsureSlipWorkTables(t->WorkDb));
+    EXPECT_TRUE(slip::ClearSlipLines(t->WorkDb));
     t.setNow(QDateTime(QDate(2026, 12, 24), QTime(9, 0)));
     screen.txt伝票番号 = QStringLiteral("1234");
     screen.slipDate = QDate(2026, 12, 17);
@@ -26,10 +28,11 @@ SlipInvoiceFixture::SlipInvoiceFixture() {
 
 void SlipInvoiceFixture::name(const QList<int>& rows, const QVariant& qty, const QVariant& price) {
     for (int row : rows)
-        t->WorkDb.exec(QStringLiteral("UPDATE \"w売伝明細\" SET \"商品名\" = ?, \"数量\" = ?, "
-                                      "\"単位\" = '個', \"単価\" = ?, \"金額\" = 100 "
-                                      "WHERE \"行番号\" = ?"),
-                       {QStringLiteral("商品%1").arg(row), qty, price, row});
+        ASSERT_TRUE(
+            t->WorkDb.exec(QStringLiteral("UPDATE \"w売伝明細\" SET \"商品名\" = ?, \"数量\" = ?, "
+                                          "\"単位\" = '個', \"単価\" = ?, \"金額\" = 100 "
+                                          "WHERE \"行番号\" = ?"),
+                           {QStringLiteral("商品%1").arg(row), qty, price, row}));
 }
 
 void SlipInvoiceFixture::print(const QString& paper, bool withDate, bool preview) {

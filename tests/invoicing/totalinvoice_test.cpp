@@ -22,10 +22,11 @@ TEST_F(ListTotalInvoice, copies_write_identical_slips_and_the_preview_never_asks
     const std::pair<std::optional<qint64>, int> cases[] = {
         {std::nullopt, 1}, {0, 1}, {3, 3}, {-1, 0}};
     for (const auto& [copies, expected] : cases) {
+        SCOPED_TRACE(copies ? std::to_string(*copies) : "none");
         screen.nm印刷部数 = copies;
         pressTotal(1);
         const QList<QStringList> written = slips();
-        ASSERT_EQ(written.size(), expected);
+        EXPECT_EQ(written.size(), expected);
         for (const QStringList& slip : written) EXPECT_EQ(slip, written.first());
     }
     EXPECT_EQ(target.previews.size(), 4);

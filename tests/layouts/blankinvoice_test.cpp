@@ -21,13 +21,13 @@ protected:
     // Rows of w請求明細; every third without a product name, as the sales list's rows of a
     // payment are.
     void setRows(int n) {
-        t->WorkDb.exec("DELETE FROM \"w請求明細\"");
+        ASSERT_TRUE(t->WorkDb.exec("DELETE FROM \"w請求明細\""));
         for (int i = 1; i <= n; ++i)
-            t->WorkDb.exec(
+            ASSERT_TRUE(t->WorkDb.exec(
                 "INSERT INTO \"w請求明細\" (\"日付\", \"伝票番号\", \"商品名\", \"数量\", "
                 "\"単位\", \"単価\", \"金額\") VALUES (?, ?, ?, ?, ?, ?, ?)",
                 {"2026/12/01", i, i % 3 == 0 ? QVariant() : QVariant(QString("品%1").arg(i)), 1.5,
-                 "ケース", 100.25, 150});
+                 "ケース", 100.25, 150}));
         context.invoice.LineCount = n - n / 3;
     }
     Document print() { return InvoiceFixture::print<layouts::rpt請求書>("BA4"); }
@@ -123,13 +123,13 @@ class TotalInvoice : public ::testing::Test, public test::InvoiceFixture {
 protected:
     void addRow(const QString& name, const QVariant& previous, const QVariant& payment,
                 const QVariant& printDate = "2026/12/20", const QVariant& name2 = "配送センター") {
-        t->WorkDb.exec(
+        ASSERT_TRUE(t->WorkDb.exec(
             "INSERT INTO \"w合計請求書印刷\" (\"顧客名\", \"顧客情報\", \"自社名\", \"自社名2\", "
             "\"自社情報\", \"請求期間\", \"印刷日\", \"前回請求額\", \"入金額\", \"繰越額\", "
             "\"税抜額\", \"税額\", \"合計金額\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {name, "〒150-0001\r\n渋谷区", "株式会社リボ商会", name2, "東京都\r\nTEL 03-1",
              "請求期間  令和08年11月21日 ～ 令和08年12月20日", printDate, previous, payment, 1234,
-             12000, 1200, 20200});
+             12000, 1200, 20200}));
     }
     Document print() { return InvoiceFixture::print<layouts::rpt合計請求書B810>("B810"); }
 };
@@ -139,11 +139,14 @@ protected:
 TEST_F(TotalInvoice, three_slips_a_sheet_with_their_own_offsets) {
     for (const char* n : {"甲", "乙", "丙", "丁"}) addRow(n, 10000, 3000);
     struct Case {
+        const char* name;
         db::FieldValues form;
         double middle, bottom;  // below the top slip
     };
-    for (const Case& c : {Case{{}, 5610, 11220}, Case{{{"TM2", 100}}, 5710, 11220},
-                          Case{{{"TM", 100}}, 5610, 11220}, Case{{{"TM", 600}}, 5610, 11220}}) {
+    for (const Case& c :
+         {Case{"no offsets", {}, 5610, 11220}, Case{"TM2 100", {{"TM2", 100}}, 5710, 11220},
+          Case{"TM 100", {{"TM", 100}}, 5610, 11220}, Case{"TM 600", {{"TM", 600}}, 5610, 11220}}) {
+        SCOPED_TRACE(c.name);
         setForm("B810", c.form);
         const Document doc = print();
         ASSERT_EQ(doc.pageCount(), 2);

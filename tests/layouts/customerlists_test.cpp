@@ -104,11 +104,12 @@ TEST_F(CustomerPrints, labels_fill_the_cells_across_then_down_from_the_start_cel
         int pages;
     };
     for (const Case c : {Case{0, 3, 1}, Case{11, 2, 2}, Case{0, 13, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.blanks << "+" << c.customers);
         ASSERT_TRUE(t->WorkDb.exec(u("DELETE FROM \"wタックシール印刷\"")));
         for (int i = 0; i < c.blanks; ++i) label({}, {});
         for (int i = 0; i < c.customers; ++i) label(u("123-4567"), u("顧客%1　様").arg(i));
         const report::Document doc = laidOut<layouts::rptTack2601>();
-        ASSERT_EQ(doc.pageCount(), c.pages) << c.blanks << "+" << c.customers;
+        ASSERT_EQ(doc.pageCount(), c.pages);
         for (int i = 0; i < c.customers; ++i) {
             const int cell = (c.blanks + i) % 12;
             const report::Page& page = doc.page((c.blanks + i) / 12);

@@ -263,6 +263,7 @@ TEST_F(D610, customer_block) {
 
 TEST_F(D610, block_fonts_follow_the_settings_row_with_this_forms_defaults) {
     struct Case {
+        const char* name;
         db::FieldValues row;
         report::FontStyle customer, customerInfo, company, company2, companyInfo;
     };
@@ -274,15 +275,17 @@ TEST_F(D610, block_fonts_follow_the_settings_row_with_this_forms_defaults) {
     const QString p = "ＭＳ Ｐ明朝";
     const Case cases[] = {
         // Null columns: the loader's sizes (12, 11, 12, 11).
-        {{}, {p, 12}, {p, 11}, {p, 12}, {p, 11}, {p, 11}},
+        {"null columns", {}, {p, 12}, {p, 11}, {p, 12}, {p, 11}, {p, 11}},
         // Stored zeros take this form's defaults; name 2 keeps its design size.
-        {{{"顧客名サイズ", 0}, {"顧客情報サイズ", 0}, {"自社名サイズ", 0}, {"自社情報サイズ", 0}},
+        {"stored zeros",
+         {{"顧客名サイズ", 0}, {"顧客情報サイズ", 0}, {"自社名サイズ", 0}, {"自社情報サイズ", 0}},
          {p, 15},
          {p, 10},
          {p, 15},
          {p, 12},
          {p, 15}},
-        {{{"顧客名フォント", "ＭＳ ゴシック"},
+        {"stored faces and sizes",
+         {{"顧客名フォント", "ＭＳ ゴシック"},
           {"顧客名サイズ", 9},
           {"顧客名太字", 1},
           {"自社名フォント", "ＭＳ 明朝"},
@@ -296,6 +299,7 @@ TEST_F(D610, block_fonts_follow_the_settings_row_with_this_forms_defaults) {
          {"ＭＳ ゴシック", 8}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         setForm(c.row);
         const Page page = printPage(lines(1));
         EXPECT_EQ(inCopy(page, "txt顧客名", 1).value(0).font, c.customer);
@@ -318,9 +322,10 @@ TEST_F(D610, slip_date_by_the_era_setting) {
         {"西暦", "", ""},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(QString(c.setting + " " + c.date).toStdString());
         t->settings.EraDisplaySetting = c.setting;
         print.slip.SlipDate = c.date;
-        EXPECT_EQ(textIn(printPage(lines(1)), "txt日付", 1), c.printed) << c.date.toStdString();
+        EXPECT_EQ(textIn(printPage(lines(1)), "txt日付", 1), c.printed);
     }
 }
 
@@ -356,7 +361,8 @@ TEST_F(D610, laid_out_pages_match_the_golden_dumps) {
 
 TEST_F(D610, preview_and_print_go_through_the_target) {
     print.PrintFormSlot = core::LoadPrintForm(t.ctx(), "D610");
-    t->WorkDb.exec("INSERT INTO w売伝明細印刷 (商品名, 数量, 金額) VALUES ('品', 1, 100)");
+    ASSERT_TRUE(
+        t->WorkDb.exec("INSERT INTO w売伝明細印刷 (商品名, 数量, 金額) VALUES ('品', 1, 100)"));
     print.PageLineCount = 1;
     print.slip.CurrentPage = print.slip.TotalPages = 1;
     report::RecordingPrintTarget target;

@@ -64,15 +64,15 @@ QList<report::Document> D610Fixture::printSlipOn(const QString& code, int perPag
     print.PrintFormSlot = core::LoadPrintForm(t.ctx(), code);
     const std::unique_ptr<report::Report> layout = makeLayout(t.ctx(), print);
     for (int page = 0; page * perPage < lines.size(); ++page) {
-        t->WorkDb.exec(QStringLiteral("DELETE FROM \"w売伝明細印刷\""));
+        EXPECT_TRUE(t->WorkDb.exec(QStringLiteral("DELETE FROM \"w売伝明細印刷\"")));
         const QList<SlipLine> onPage = lines.mid(page * perPage, perPage);
         int row = page * perPage;
         for (const SlipLine& l : onPage)
-            t->WorkDb.exec(
+            EXPECT_TRUE(t->WorkDb.exec(
                 QStringLiteral("INSERT INTO \"w売伝明細印刷\" (\"行番号\", \"商品名\", "
                                "\"数量\", \"数量小数部\", \"単位\", \"単価\", "
                                "\"単価小数部\", \"金額\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                {++row, l.name, l.qty, l.qtyDecimals, l.unit, l.price, l.priceDecimals, l.amount});
+                {++row, l.name, l.qty, l.qtyDecimals, l.unit, l.price, l.priceDecimals, l.amount}));
         print.slip.CurrentPage = page + 1;
         print.PageLineCount = int(onPage.size());
         print.CopyIndex = 0;

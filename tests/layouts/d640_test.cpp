@@ -41,7 +41,8 @@ TEST_F(D640, a_slip_of_44_lines_prints_43_and_1_with_totals_at_the_foot_of_both_
     EXPECT_EQ(first.itemsOf("txt商品名").size(), 43);
     EXPECT_EQ(first.itemsOf("txt商品名")[42].box.top(), 380 + 2950 + 42 * 285);
     for (const char* total : {"txt入金計", "txt税抜計", "txt税計", "txt合計"}) {
-        EXPECT_EQ(first.textOf(total), "******") << total;
+        SCOPED_TRACE(total);
+        EXPECT_EQ(first.textOf(total), "******");
         EXPECT_NEAR(first.itemsOf(total)[0].box.top(), kTotalsTop, 0.1);
     }
     EXPECT_NEAR(last.itemsOf("txt合計")[0].box.top(), kTotalsTop, 0.1);

@@ -14,25 +14,25 @@ namespace {
 class DA4 : public ::testing::Test, public test::D610Fixture {
 protected:
     DA4() {
-        t->WorkDb.exec(
+        EXPECT_TRUE(t->WorkDb.exec(
             "CREATE TABLE IF NOT EXISTS w売伝明細 (行番号 INTEGER, 商品名 TEXT, 商品区分 TEXT, "
             "単位 TEXT, 数量 NUMERIC, 単価 NUMERIC, 金額 NUMERIC, 非課税 INTEGER, ふりがな TEXT, "
-            "クイック INTEGER)");
+            "クイック INTEGER)"));
         print.slip.CompanyName = "株式会社リボ商会";
         print.slip.CompanyName2 = "配送センター";
         print.slip.PostalCode = "1500001";
     }
 
     void fillGrid(const QList<int>& named) {
-        t->WorkDb.exec("DELETE FROM w売伝明細");
+        ASSERT_TRUE(t->WorkDb.exec("DELETE FROM w売伝明細"));
         for (int row = 1; row <= 100; ++row) {
             if (named.contains(row))
-                t->WorkDb.exec(
-                    "INSERT INTO w売伝明細 (行番号, 商品名, 数量, 単位, 単価, 金額) "
-                    "VALUES (?, ?, ?, '個', ?, ?)",
-                    {row, QString("商品%1").arg(row), 1.5, 200, 300 * row});
+                ASSERT_TRUE(
+                    t->WorkDb.exec("INSERT INTO w売伝明細 (行番号, 商品名, 数量, 単位, 単価, 金額) "
+                                   "VALUES (?, ?, ?, '個', ?, ?)",
+                                   {row, QString("商品%1").arg(row), 1.5, 200, 300 * row}));
             else
-                t->WorkDb.exec("INSERT INTO w売伝明細 (行番号) VALUES (?)", {row});
+                ASSERT_TRUE(t->WorkDb.exec("INSERT INTO w売伝明細 (行番号) VALUES (?)", {row}));
         }
         print.slip.LineCount = int(named.size());
     }
@@ -102,8 +102,8 @@ TEST_F(DA4, header_blocks_names_and_formats) {
     print.slip.CompanyName2.clear();
     print.slip.Fax = "03-5555-7777";
     fillGrid({1});
-    t->WorkDb.exec("UPDATE w売伝明細 SET 商品名 = ? WHERE 行番号 = 1",
-                   {"北海道産特選ジャガイモメークインＬサイズ業務用箱"});
+    ASSERT_TRUE(t->WorkDb.exec("UPDATE w売伝明細 SET 商品名 = ? WHERE 行番号 = 1",
+                               {"北海道産特選ジャガイモメークインＬサイズ業務用箱"}));
     print.PrintFormSlot = core::LoadPrintForm(t.ctx(), "DA4");
     layouts::rpt納品書A401 layout(t.ctx(), print);
     const Page page = layout.layOut().page(0);

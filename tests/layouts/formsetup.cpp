@@ -1,5 +1,7 @@
 #include "formsetup.h"
 
+#include <gtest/gtest.h>
+
 #include "core/companysettings.h"
 #include "core/context.h"
 
@@ -33,7 +35,7 @@ void FillLongCompany(core::CompanySettings& c) {
 
 void StoreForm(core::Context& ctx, const QString& code, const db::FieldValues& values) {
     const db::FieldValues key{{QStringLiteral("型番"), code}};
-    db::replaceRow(ctx.DataDb, QStringLiteral("印刷フォーム"), key, key + values);
+    ASSERT_TRUE(db::replaceRow(ctx.DataDb, QStringLiteral("印刷フォーム"), key, key + values));
 }
 
 }  // namespace rivo::test

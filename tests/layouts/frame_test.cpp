@@ -33,6 +33,7 @@ TEST(CompanyBlock, lines_appear_only_for_values_and_phone_and_fax_share_one) {
         {"nothing", "", "", "", "", "", "", ""},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         core::CompanySettings s;
         s.CompanyPostalCode = c.postal;
         s.CompanyAddress = c.address;
@@ -40,7 +41,7 @@ TEST(CompanyBlock, lines_appear_only_for_values_and_phone_and_fax_share_one) {
         s.CompanyFax = c.fax;
         s.CompanyBank1 = c.bank1;
         s.CompanyBank2 = c.bank2;
-        EXPECT_EQ(CompanyInfoText(s), c.expected) << c.name;
+        EXPECT_EQ(CompanyInfoText(s), c.expected);
     }
     core::CompanySettings s;
     s.CompanyPhone = "06-1";
@@ -64,13 +65,14 @@ TEST(CustomerBlock, slip_form_lines_and_the_phone_switch) {
         {"fax without phone", "", "渋谷区", "", "", "03-2", true, "渋谷区\r\n  FAX 03-2"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         SlipPrintHeader h;
         h.PostalCode = c.postal;
         h.Address1 = c.address1;
         h.Address2 = c.address2;
         h.Phone = c.phone;
         h.Fax = c.fax;
-        EXPECT_EQ(SlipCustomerInfoText(h, c.phoneSwitch), c.expected) << c.name;
+        EXPECT_EQ(SlipCustomerInfoText(h, c.phoneSwitch), c.expected);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "invoicefixture.h"
 
+#include <gtest/gtest.h>
+
 #include "core/printform/loadprintform.h"
 #include "formsetup.h"
 
@@ -33,14 +35,14 @@ void InvoiceFixture::setForm(const QString& code, const db::FieldValues& values)
 }
 
 void InvoiceFixture::setLines(const QList<InvoiceLine>& lines) {
-    t->WorkDb.exec(QStringLiteral("DELETE FROM \"w請求明細印刷\""));
+    ASSERT_TRUE(t->WorkDb.exec(QStringLiteral("DELETE FROM \"w請求明細印刷\"")));
     int row = 0;
     for (const InvoiceLine& l : lines)
-        t->WorkDb.exec(
+        ASSERT_TRUE(t->WorkDb.exec(
             QStringLiteral("INSERT INTO \"w請求明細印刷\" (\"行番号\", \"日付\", "
                            "\"伝票番号\", \"商品名\", \"数量\", \"単位\", \"単価\", "
                            "\"金額\", \"残高\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {++row, l.date, l.slipNo, l.name, l.qty, l.unit, l.price, l.amount, l.balance});
+            {++row, l.date, l.slipNo, l.name, l.qty, l.unit, l.price, l.amount, l.balance}));
 }
 
 void InvoiceFixture::setLines(int n) {

@@ -162,9 +162,10 @@ TEST_F(Invoice, customer_blocks_and_names_per_form) {
         {"B640", "〒150-0001\n渋谷区神宮前1-2-3\nリボビル5F", "山田商店 様"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
         const Page page = print(c.code).page(0);
-        EXPECT_EQ(page.textOf("txt顧客情報"), c.info) << c.code.toStdString();
-        EXPECT_EQ(page.textOf("txt顧客名"), c.name) << c.code.toStdString();
+        EXPECT_EQ(page.textOf("txt顧客情報"), c.info);
+        EXPECT_EQ(page.textOf("txt顧客名"), c.name);
     }
     context.invoice.PostalCode.clear();
     context.invoice.Address2.clear();
@@ -253,9 +254,10 @@ TEST_F(Invoice, half_a4_paper_and_copies) {
         int expected;
     };
     for (const Case& c : {Case{2, 2}, Case{QVariant(), 1}, Case{0, 1}, Case{-3, 1}, Case{"", 1}}) {
+        SCOPED_TRACE(c.copies.toString().toStdString());
         context.invoice.Copies = c.copies;
         const Document doc = print("B640");
-        EXPECT_EQ(doc.setup.copies, c.expected) << c.copies.toString().toStdString();
+        EXPECT_EQ(doc.setup.copies, c.expected);
         EXPECT_NEAR(doc.setup.paperSize().width(), 11905.5, 0.01);
         EXPECT_NEAR(doc.setup.paperSize().height(), 8418.9, 0.01);
     }
@@ -293,7 +295,7 @@ TEST_F(Invoice, bad_input_prints_without_failing) {
         const DrawItem name = page.itemsOf("txt商品名").value(0);
         EXPECT_EQ(name.text.size(), 300) << "clipped to its box when drawn, never cut";
     }
-    t->WorkDb.exec("DROP TABLE \"w請求明細印刷\"");
+    ASSERT_TRUE(t->WorkDb.exec("DROP TABLE \"w請求明細印刷\""));
     const Document doc = print("B610");
     ASSERT_EQ(doc.pageCount(), 1) << "the form without lines";
     EXPECT_EQ(doc.page(0).textOf("txt合計金額"), "9,999,999,999");

@@ -80,6 +80,7 @@ TEST_F(ProductListPrint, print_date_and_class_follow_the_settings) {
     };
     for (const Case c :
          {Case{"西暦", "", "2026/12/17"}, Case{"和暦", "パン", "令和 08年12月17日"}}) {
+        SCOPED_TRACE(c.era);
         t->settings.EraDisplaySetting = u(c.era);
         print.list.ListCaption = u(c.caption);
         const report::Page page = laidOut().page(0);

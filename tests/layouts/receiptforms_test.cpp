@@ -38,7 +38,7 @@ protected:
         context.invoice.Proviso = "お品代として";
     }
     void storeReceiptNo(const QVariant& n) {
-        t->DataDb.exec("UPDATE \"自社情報\" SET \"領収証番号max\" = ?", {n});
+        ASSERT_TRUE(t->DataDb.exec("UPDATE \"自社情報\" SET \"領収証番号max\" = ?", {n}));
     }
     QString proposal() { return core::ReceiptNoCounter(t.ctx(), "Get"); }
     std::unique_ptr<report::Report> layout(const QString& code) {

@@ -78,26 +78,28 @@ TEST(InvoiceTax, mixed_then_outer_only_then_none) {
     EXPECT_TRUE(invoiceTaxRowsMatchPeriods(ctx));
 }
 
-// The period runs from its first day at 00:00:00 to its closing day at 23:59:59.
-TEST(InvoiceTax, period_holds_its_first_moment_and_its_whole_closing_day) {
+// A period runs from the day after the target's previous row, at 00:00:00, to its closing day
+// at 23:59:59; without a previous row it reaches back to the first line.
+TEST(InvoiceTax, period_runs_from_the_day_after_the_previous_row_to_its_whole_closing_day) {
     TestContext t;
     auto& ctx = t.ctx();
-    insertRow(ctx, sale(at(2005, 5, 20, 23, 59, 59), 20000));  // previous period
+    insertRow(ctx, sale(at(2005, 4, 2), 10000));               // before any row
+    insertRow(ctx, sale(at(2005, 5, 20, 23, 59, 59), 20000));  // previous period's last moment
     insertRow(ctx, sale(at(2005, 5, 21, 0, 0, 0), 40000));     // first moment
     insertRow(ctx, sale(at(2005, 6, 20, 23, 59, 55), 80000));  // end of the closing day
     insertRow(ctx, sale(at(2005, 6, 21, 0, 0, 0), 160000));    // next period
-    ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 1), 20, RoundingMode::Down));
+    ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 5, 20), 20, RoundingMode::Down));
     auto rows = invoiceTaxRows(ctx);
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0].at, QDateTime(QDate(2005, 6, 20), core::InvoiceTaxRowTime));
-    EXPECT_EQ(rows[0].amount, yen(6000));
+    EXPECT_EQ(rows[0].at, QDateTime(QDate(2005, 5, 20), core::InvoiceTaxRowTime));
+    EXPECT_EQ(rows[0].amount, yen(1500));
 
-    // The periods on either side take the other lines, each line exactly once.
-    ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 5, 20), 20, RoundingMode::Down));
+    ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 1), 20, RoundingMode::Down));
     ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 7, 1), 20, RoundingMode::Down));
     rows = invoiceTaxRows(ctx);
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0].amount, yen(1000));
+    EXPECT_EQ(rows[1].at, QDateTime(QDate(2005, 6, 20), core::InvoiceTaxRowTime));
+    EXPECT_EQ(rows[1].amount, yen(6000));
     EXPECT_EQ(rows[2].amount, yen(8000));
     EXPECT_TRUE(invoiceTaxRowsMatchPeriods(ctx));
 }
@@ -115,14 +117,15 @@ TEST(InvoiceTax, row_lands_on_the_closing_date_of_the_slip_day) {
         {QDate(2005, 3, 31), 30, QDate(2005, 4, 30)},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.slipDay.toString().toStdString() << " closing " << c.closing);
         TestContext t;
         insertRow(t.ctx(), sale(QDateTime(c.slipDay, QTime(9, 0)), 1000));
         ASSERT_TRUE(Calc消費税(t.ctx(), kTarget, QString(), QDateTime(c.slipDay, QTime(9, 0)),
                                c.closing, RoundingMode::Down));
         const auto rows = invoiceTaxRows(t.ctx());
         ASSERT_EQ(rows.size(), 1);
-        EXPECT_EQ(rows[0].at.date(), c.rowDay)
-            << c.slipDay.toString().toStdString() << " " << c.closing;
+        EXPECT_EQ(rows[0].at.date(), c.rowDay);
         EXPECT_EQ(slip::Get次回締日(c.slipDay, c.closing),
                   c.rowDay.toString(QStringLiteral("yy/MM/dd")));
         EXPECT_TRUE(invoiceTaxRowsMatchPeriods(t.ctx()));
@@ -142,9 +145,9 @@ TEST(InvoiceTax, only_taxable_per_invoice_lines_count_and_a_zero_tax_removes_the
     unset.exemptNull = true;
     insertRow(ctx, unset);
     insertRow(ctx, sale(at(2005, 6, 4), 50000, u"非課税"));
-    // A row left by an earlier closing day inside the period goes.
+    // A row left at another time of the period's closing day goes.
     insertRow(ctx, {.billName = kTarget,
-                    .at = QDateTime(QDate(2005, 6, 10), core::InvoiceTaxRowTime),
+                    .at = QDateTime(QDate(2005, 6, 30), QTime(12, 0)),
                     .kind = 15,
                     .line = 1,
                     .amount = yen(999),
@@ -175,19 +178,20 @@ TEST(InvoiceTax, balances_are_walked_from_a_removed_row_dated_before_the_slip) {
     first.balance = yen(1000);
     insertRow(ctx, first);
     insertRow(ctx, {.billName = kTarget,
-                    .at = QDateTime(QDate(2005, 6, 10), core::InvoiceTaxRowTime),
+                    .at = at(2005, 6, 30, 8),
                     .kind = 15,
                     .line = 1,
                     .amount = yen(999),
                     .taxMode = QStringLiteral("外税"),
                     .timing = kPerInvoice,
                     .balance = yen(1999)});
-    LedgerRow later = sale(at(2005, 6, 15), 500, u"外税", slipTiming);
+    LedgerRow later = sale(at(2005, 6, 30, 15), 500, u"外税", slipTiming);
     later.balance = yen(2499);
     insertRow(ctx, later);
 
     ledger::LedgerRecompute recompute;
-    recompute.add({kTarget, QStringLiteral("")}, at(2005, 6, 20), 0, RoundingMode::Down);
+    recompute.add({kTarget, QStringLiteral("")}, at(2005, 6, 30, 15), 0,
+                  QStringLiteral("切り捨て"));
     ASSERT_TRUE(recompute.run(ctx));
     const auto rows = ledgerRows(ctx, kTarget);
     ASSERT_EQ(rows.size(), 2);
@@ -209,11 +213,12 @@ TEST(InvoiceTax, a_failed_statement_stops_the_tax_step_and_the_walk) {
          0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.fails);
         TestContext t;
         auto& ctx = t.ctx();
         insertRow(ctx, sale(at(2005, 6, 10), 10000));
         insertRow(ctx, {.billName = kTarget,
-                        .at = QDateTime(QDate(2005, 6, 10), core::InvoiceTaxRowTime),
+                        .at = at(2005, 6, 30, 8),
                         .kind = 15,
                         .line = 1,
                         .amount = yen(999),
@@ -223,10 +228,11 @@ TEST(InvoiceTax, a_failed_statement_stops_the_tax_step_and_the_walk) {
                                     QString::fromUtf16(c.trigger) +
                                     QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused'); END")));
         ledger::LedgerRecompute recompute;
-        recompute.add({kTarget, QStringLiteral("")}, at(2005, 6, 10), 0, RoundingMode::Down);
-        EXPECT_FALSE(recompute.run(ctx)) << c.fails;
-        EXPECT_EQ(invoiceTaxRows(ctx).size(), c.taxRowsLeft) << c.fails;
+        recompute.add({kTarget, QStringLiteral("")}, at(2005, 6, 10), 0,
+                      QStringLiteral("切り捨て"));
+        EXPECT_FALSE(recompute.run(ctx));
+        EXPECT_EQ(invoiceTaxRows(ctx).size(), c.taxRowsLeft);
         for (const LedgerRow& r : ledgerRows(ctx, kTarget))
-            EXPECT_FALSE(r.balance.has_value()) << c.fails << ": the walk ran";
+            EXPECT_FALSE(r.balance.has_value()) << "the walk ran";
     }
 }

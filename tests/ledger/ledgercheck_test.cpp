@@ -83,6 +83,16 @@ TEST(LedgerCheck, passes_a_consistent_ledger_and_names_each_fault) {
          invoiceTaxRowsMatchPeriods},
         {"missing tax row", u"DELETE FROM \"顧客元帳\" WHERE \"伝票区分\" = 15",
          invoiceTaxRowsMatchPeriods},
+        {"two rows on one date",
+         u"INSERT INTO \"顧客元帳\" (\"請求先名\", \"請求先グループ名\", \"日付\", \"伝票区分\", "
+         u"\"行番号\", \"金額\", \"税区分\", \"税処理\", \"商品名\") VALUES ('山田商店', '', "
+         u"'2024-01-31 23:59:50', 15, 1, 500, '外税', '請求書', '　消費税')",
+         invoiceTaxRowsMatchPeriods},
+        {"a line after the last row with tax due",
+         u"INSERT INTO \"顧客元帳\" (\"請求先名\", \"請求先グループ名\", \"日付\", \"伝票番号\", "
+         u"\"伝票区分\", \"行番号\", \"金額\", \"非課税\", \"税区分\", \"税処理\") VALUES "
+         u"('山田商店', '', '2024-02-10 09:00:00', 1, 1, 1, 2000, 0, '外税', '請求書')",
+         invoiceTaxRowsMatchPeriods},
         {"header without rows", u"INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\") VALUES (3)",
          headersMatchRows},
         {"rows without header", u"DELETE FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = 2",
@@ -91,10 +101,41 @@ TEST(LedgerCheck, passes_a_consistent_ledger_and_names_each_fault) {
          headersMatchRows},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
         TestContext t;
         insertConsistentLedger(t.ctx());
-        ASSERT_TRUE(t->DataDb.exec(QString::fromUtf16(c.sql))) << c.fault;
-        EXPECT_FALSE(c.part(t.ctx())) << c.fault;
-        EXPECT_FALSE(ledgerConsistent(t.ctx())) << c.fault;
+        ASSERT_TRUE(t->DataDb.exec(QString::fromUtf16(c.sql)));
+        EXPECT_FALSE(c.part(t.ctx()));
+        EXPECT_FALSE(ledgerConsistent(t.ctx()));
+    }
+}
+
+// A period across a rate switch: each line at its own date's rate, each rate's sum rounded once.
+TEST(LedgerCheck, a_period_row_taxes_each_line_at_the_rate_of_its_date) {
+    struct Case {
+        qint64 tax;
+        bool consistent;
+    };
+    for (const Case& c : {Case{130, true}, Case{160, false}, Case{100, false}}) {
+        SCOPED_TRACE(c.tax);
+        TestContext t;
+        t->settings.TaxRateSetting = 5;
+        t->settings.TaxStartDateSetting = QDate(2024, 1, 20);
+        t->settings.TaxRate2Setting = 8;
+        for (const QDate& day : {QDate(2024, 1, 10), QDate(2024, 1, 25)})
+            insertRow(t.ctx(), {.billName = kTarget,
+                                .at = QDateTime(day, QTime(9, 0)),
+                                .amount = yen(1000),
+                                .taxMode = QStringLiteral("外税"),
+                                .timing = QStringLiteral("請求書")});
+        insertRow(t.ctx(), {.billName = kTarget,
+                            .at = QDateTime(QDate(2024, 1, 31), core::InvoiceTaxRowTime),
+                            .kind = 15,
+                            .line = 1,
+                            .amount = yen(c.tax),
+                            .taxMode = QStringLiteral("外税"),
+                            .timing = QStringLiteral("請求書"),
+                            .product = QStringLiteral("　消費税")});
+        EXPECT_EQ(bool(invoiceTaxRowsMatchPeriods(t.ctx())), c.consistent);
     }
 }

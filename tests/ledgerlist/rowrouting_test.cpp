@@ -27,9 +27,12 @@ TEST_F(SalesLedgerTest, a_row_opens_the_screen_of_its_slip) {
         {{"", "", "", ""}, SlipScreen::None, "keep", {2000, 1, 1}},  // heading row
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.row.伝票名.toStdString() << " " << c.row.伝票番号.toStdString() << " "
+                     << c.row.入力伝票.toStdString() << " " << c.row.日付.toStdString());
         t->handover.HandoverSlipNo = QStringLiteral("keep");
         t->handover.HandoverPayDate = QDate(2000, 1, 1);
-        EXPECT_EQ(RouteListRow(t.ctx(), c.row), c.screen) << c.row.伝票番号.toStdString();
+        EXPECT_EQ(RouteListRow(t.ctx(), c.row), c.screen);
         EXPECT_EQ(t->handover.HandoverSlipNo, c.slipNo);
         if (c.screen == SlipScreen::SalesSlip || c.screen == SlipScreen::CalendarSlip)
             EXPECT_EQ(t->handover.HandoverPayDate, QDate(2000, 1, 1));

@@ -329,11 +329,12 @@ TEST_F(SalesListQuery, the_period_check_fills_empty_boxes_then_insists) {
                  {20, {2024, 4, 21}, {2024, 5, 20}},
                  {10, {2024, 5, 11}, {2024, 6, 10}}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.closingDay);
         SalesListView v;
         v.closingDay = c.closingDay;
         EXPECT_TRUE(chk売上一覧(t.ctx(), v).ok);
-        EXPECT_EQ(v.start, c.start) << c.closingDay;
-        EXPECT_EQ(v.end, c.end) << c.closingDay;
+        EXPECT_EQ(v.start, c.start);
+        EXPECT_EQ(v.end, c.end);
     }
     SalesListView kept = view(s(u"本店"), kOrderDateAscending);
     kept.start = QDate(2024, 7, 1);  // after the end: not refused

@@ -118,6 +118,34 @@ TEST_F(SalesPrint, lc610_leaves_the_used_lines_and_heads_only_fresh_cards) {
     EXPECT_EQ(names[0].box.top(), 380 + 1800 + 29 * 455);
 }
 
+// 7,854 + 657,850 + 64,845 − 20,300 = 710,249: the payment figure includes the 300 payment
+// discount, as on the invoices, so the printed header adds up.
+TEST_F(SalesPrint, the_list_header_prints_payments_with_their_discount) {
+    readList();
+    struct Case {
+        const char* payments;
+        const char* discount;
+        const char* printed;
+    } cases[] = {{"20,000", "300", "20,300"}, {"20,000", "", "20,000"},
+                 {"", "300", "300"},          {"", "", ""},
+                 {"20,000", "0", "20,000"},   {"1,000", "-1,200", "-200"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.discount);
+        SalesListPrint in = input();
+        in.carryOver = QStringLiteral("7,854");
+        in.salesTotal = QStringLiteral("657,850");
+        in.taxTotal = QStringLiteral("64,845");
+        in.paymentTotal = QString::fromLatin1(c.payments);
+        in.paymentDiscount = QString::fromLatin1(c.discount);
+        in.balance = QStringLiteral("710,249");
+        target.previews.clear();
+        Prn売上一覧(run(), in, true);
+        ASSERT_EQ(target.previews.size(), 1);
+        EXPECT_EQ(target.previews[0].page(0).textOf(QStringLiteral("txt入金計")),
+                  QString::fromLatin1(c.printed));
+    }
+}
+
 // A long customer's month in the Japanese era: 25 sales lines with long names, fractions and
 // large amounts, a payment and a payment discount. The list and both ledger cards print fit to
 // hand out.

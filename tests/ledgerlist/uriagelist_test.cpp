@@ -70,7 +70,7 @@ protected:
     UriageList& openFromMenu() {
         menu = new core::MainMenu(shell);
         shell.windows.add(QStringLiteral("MainMenu"), menu);
-        menu->load();
+        EXPECT_TRUE(menu->load());
         widgets::PictureButton* button = menu->button(QStringLiteral("cmd売上一覧"));
         EXPECT_TRUE(button->isEnabled());
         button->click();
@@ -185,16 +185,43 @@ TEST_F(UriageListTest, the_read_button_checks_the_period_and_clear_empties_every
     EXPECT_EQ(w.SelEnt->cmb売上一覧用紙->text(), s(u"A4白紙"));
 }
 
+// The printed totals add up to the printed balance: the payments printed hold the period's
+// payment discount, which has no figure of its own on the list.
+TEST_F(UriageListTest, the_printed_payments_hold_the_discount_so_the_header_adds_up) {
+    add({.customer = s(u"本店"),
+         .at = at(5, 3, 23, 59, 59),
+         .slip = 9999999,
+         .kind = 23,
+         .line = 2,
+         .product = s(u"値引"),
+         .paid = 30});
+    walkAll();
+    UriageList& w = openFromMenu();
+    w.cmb顧客名->setText(s(u"本店"));
+    w.cmd読込->click();
+    ASSERT_EQ(w.txt入金値引->value(), Money::fromYen(30));
+    w.cmd印刷->click();
+    w.SelEnt->cmd売上一覧印刷[1]->click();
+    ASSERT_EQ(target.previews.size(), 1);
+    const report::Page& page = target.previews[0].page(0);
+    const auto printed = [&](const char* name) {
+        return Money::parse(page.textOf(QString::fromUtf8(name))).value_or(Money::max());
+    };
+    EXPECT_EQ(printed("txt入金計"), Money::fromYen(230));
+    EXPECT_EQ(printed("txt繰越") + printed("txt売上計") + printed("txt税計") - printed("txt入金計"),
+              printed("txt残高計"));
+}
+
 // F6 opens the invoice panel with its defaults; for B-650 the receipt frame proposes the
 // counter's next number, each opening again, without raising it.
 TEST_F(UriageListTest, f6_opens_the_invoice_panel_and_the_receipt_frame_of_b650) {
-    t->DataDb.exec(s(u"UPDATE \"自社情報\" SET \"請求書用紙\" = 'B-650'"));
-    db::replaceRow(t->DataDb, s(u"印刷フォーム"), {{s(u"型番"), s(u"B650")}},
-                   {{s(u"型番"), s(u"B650")}, {s(u"領収書番号印刷"), true}});
+    ASSERT_TRUE(t->DataDb.exec(s(u"UPDATE \"自社情報\" SET \"請求書用紙\" = 'B-650'")));
+    ASSERT_TRUE(db::replaceRow(t->DataDb, s(u"印刷フォーム"), {{s(u"型番"), s(u"B650")}},
+                               {{s(u"型番"), s(u"B650")}, {s(u"領収書番号印刷"), true}}));
     core::ReceiptNoCounter(t.ctx(), s(u"Set"), s(u"41"));
-    t->DataDb.exec(
-        s(u"INSERT INTO コードマスタ (kcode, code, sname) VALUES ('但書', '01', "
-          "'お品代として')"));
+    ASSERT_TRUE(
+        t->DataDb.exec(s(u"INSERT INTO コードマスタ (kcode, code, sname) VALUES ('但書', '01', "
+                         "'お品代として')")));
     t->handover.HandoverCustomer = s(u"本店");
     t->handover.HandoverPeriodStart = QDate(2024, 5, 1);
     t->handover.HandoverPeriodEnd = QDate(2024, 5, 31);
@@ -225,8 +252,8 @@ TEST_F(UriageListTest, f6_opens_the_invoice_panel_and_the_receipt_frame_of_b650)
     EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), s(u"Get")), s(u"42"));
 
     // Without numbers the frame is shorter and the number row hidden; another paper hides it.
-    db::replaceRow(t->DataDb, s(u"印刷フォーム"), {{s(u"型番"), s(u"B650")}},
-                   {{s(u"型番"), s(u"B650")}});
+    ASSERT_TRUE(db::replaceRow(t->DataDb, s(u"印刷フォーム"), {{s(u"型番"), s(u"B650")}},
+                               {{s(u"型番"), s(u"B650")}}));
     w.cmd請求書->click();
     EXPECT_EQ(p.Cn但書->height(), widgets::px(1875));
     EXPECT_EQ(p.Cn但書1->height(), widgets::px(1755));

@@ -25,9 +25,9 @@ protected:
             {"100%商事", "", "ひゃくぱー", "福岡市", "092-000-0000", "小売"},
         };
         for (const QVariantList& r : rows)
-            data().exec(
+            ASSERT_TRUE(data().exec(
                 R"(INSERT INTO "顧客マスタ" ("名称", "グループ名", "ふりがな", "住所1", "電話番号", "顧客区分") VALUES (?, ?, ?, ?, ?, ?))",
-                r);
+                r));
     }
 
     com::ComObject<IClsKokyakuTirel> newLookup() {
@@ -67,6 +67,7 @@ TEST_F(CustomerLookupTest, kana_button_lists_every_written_form_and_select_hands
 
     // An empty or Null group comes back as Null.
     for (int row : {0, 3}) {
+        SCOPED_TRACE(row);
         auto again = newLookup();
         run(again, [row](QDialog& d) {
             kanaButton(d, "か")->click();
@@ -74,7 +75,7 @@ TEST_F(CustomerLookupTest, kana_button_lists_every_written_form_and_select_hands
             click(d, "cmd選択");
         });
         EXPECT_FALSE(again->get_pc顧客名().isBlank());
-        EXPECT_TRUE(again->get_pcグループ名().isNull()) << row;
+        EXPECT_TRUE(again->get_pcグループ名().isNull());
     }
 }
 
@@ -136,9 +137,10 @@ TEST_F(CustomerLookupTest, filled_boxes_narrow_the_search_together) {
 TEST_F(CustomerLookupTest, a_search_text_longer_than_its_field_is_cut_to_it) {
     const QString fullName = QString(49, u'ア') + QString::fromUtf16(u"𠀋");  // 50 characters
     const QString fullAddress = QString(60, u'町');
-    data().exec(R"(INSERT INTO "顧客マスタ" ("名称", "グループ名", "ふりがな", "住所1") )"
-                R"(VALUES (?, '', 'あ', ?))",
-                {fullName, fullAddress});
+    ASSERT_TRUE(
+        data().exec(R"(INSERT INTO "顧客マスタ" ("名称", "グループ名", "ふりがな", "住所1") )"
+                    R"(VALUES (?, '', 'あ', ?))",
+                    {fullName, fullAddress}));
     struct Case {
         const char* box;
         QString text;
@@ -179,7 +181,7 @@ TEST_F(CustomerLookupTest, odd_kana_buttons_and_empty_selection) {
 }
 
 TEST_F(CustomerLookupTest, the_work_table_keeps_the_last_list_after_closing) {
-    work().exec(R"(DROP TABLE IF EXISTS "w顧客参照")");
+    ASSERT_TRUE(work().exec(R"(DROP TABLE IF EXISTS "w顧客参照")"));
     auto obj = newLookup();
     run(obj, [](QDialog& d) {
         kanaButton(d, "か")->click();

@@ -6,6 +6,7 @@ using namespace rivo::lookup;
 
 TEST(KanaIndex, captions_run_through_the_syllabary_with_the_dialogs_last_buttons) {
     for (auto kind : {KanaIndexKind::Product, KanaIndexKind::Customer}) {
+        SCOPED_TRACE(int(kind));
         const QStringList c = kanaCaptions(kind);
         ASSERT_EQ(c.size(), 50);
         EXPECT_EQ(c[0], "あ");
@@ -31,8 +32,9 @@ TEST(KanaIndex, GetKanaStr_maps_captions_through_its_tables_alike_in_both_librar
     };
     for (auto kind : {KanaIndexKind::Product, KanaIndexKind::Customer})
         for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << int(kind) << " " << c.caption);
             const KanaForms f = GetKanaStr(QString::fromUtf8(c.caption), kind);
-            EXPECT_EQ(f.katakana, QString::fromUtf8(c.katakana)) << c.caption;
-            EXPECT_EQ(f.halfWidth, QString::fromUtf8(c.halfWidth)) << c.caption;
+            EXPECT_EQ(f.katakana, QString::fromUtf8(c.katakana));
+            EXPECT_EQ(f.halfWidth, QString::fromUtf8(c.halfWidth));
         }
 }

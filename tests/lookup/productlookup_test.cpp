@@ -31,13 +31,14 @@ protected:
             {"500円", "特価", "個", 500, "ごひゃくえん", 0, 0},
         };
         for (const QVariantList& r : rows)
-            data().exec(
+            ASSERT_TRUE(data().exec(
                 R"(INSERT INTO "商品マスタ" ("名称", "商品区分", "単位", "単価", "ふりがな", "非課税", "クイック") VALUES (?, ?, ?, ?, ?, ?, ?))",
-                r);
+                r));
         int code = 1;
         for (const char* c : {"果物", "野菜", "飲料", "特価"})
-            data().exec(R"(INSERT INTO "コードマスタ" VALUES ('商品区分', ?, ?))",
-                        {QString::number(code++).rightJustified(2, u'0'), QString::fromUtf8(c)});
+            ASSERT_TRUE(data().exec(
+                R"(INSERT INTO "コードマスタ" VALUES ('商品区分', ?, ?))",
+                {QString::number(code++).rightJustified(2, u'0'), QString::fromUtf8(c)}));
     }
 
     // A new object as every caller makes it: single choice, whole-number prices.
@@ -155,7 +156,7 @@ TEST_F(ProductLookupTest, name_search_takes_typed_wildcards_literally) {
 // search; uncut, the pattern passes SQLite's 50,000 bytes and the list stays empty.
 TEST_F(ProductLookupTest, a_name_longer_than_the_field_is_cut_to_it) {
     const QString fullName = QString(49, u'ア') + QString::fromUtf16(u"𠀋");
-    data().exec(R"(INSERT INTO "商品マスタ" ("名称") VALUES (?))", {fullName});
+    ASSERT_TRUE(data().exec(R"(INSERT INTO "商品マスタ" ("名称") VALUES (?))", {fullName}));
     auto obj = newLookup();
     run(obj, [&](QDialog& d) {
         type(d, "txt商品名", fullName + QString::fromUtf16(u"𠀋").repeated(30000));
@@ -169,10 +170,11 @@ TEST_F(ProductLookupTest, lists_stop_at_two_thousand_products) {
     {
         db::Transaction step(data());
         for (int i = 0; i < 2500; ++i)
-            data().exec(R"(INSERT INTO "商品マスタ" ("名称", "ふりがな") VALUES (?, ?))",
-                        {QStringLiteral("品%1").arg(i, 4, 10, QChar(u'0')),
-                         QStringLiteral("かか%1").arg(i, 4, 10, QChar(u'0'))});
-        step.commit();
+            ASSERT_TRUE(
+                data().exec(R"(INSERT INTO "商品マスタ" ("名称", "ふりがな") VALUES (?, ?))",
+                            {QStringLiteral("品%1").arg(i, 4, 10, QChar(u'0')),
+                             QStringLiteral("かか%1").arg(i, 4, 10, QChar(u'0'))}));
+        ASSERT_TRUE(step.commit());
     }
     auto obj = newLookup();
     run(obj, [](QDialog& d) {
@@ -231,8 +233,8 @@ TEST_F(ProductLookupTest, a_data_file_that_is_not_there_lists_nothing_and_is_not
 TEST_F(ProductLookupTest, no_object_when_unregistered_or_served_by_another_library) {
     const QString id = QString::fromUtf16(lookup::kClsSyohinVokalClassId);
     // The other lookup library loads fine but does not serve this class.
-    registry().registerClass(
-        id, "X", registry().libraryOf(QString::fromUtf16(lookup::kClsKokyakuTirelClassId)));
+    ASSERT_TRUE(registry().registerClass(
+        id, "X", registry().libraryOf(QString::fromUtf16(lookup::kClsKokyakuTirelClassId))));
     EXPECT_FALSE((com::ComObject<IClsSyohinVokal>(registry(), id)));
     unregisterLibrary("PrjSyohinVokal.so");
     EXPECT_EQ(registry().libraryOf(id), "");

@@ -25,6 +25,7 @@ TEST_F(QtLookupsTest, customer_lookup_hands_back_name_and_group_of_the_library_d
                                   "\"ふりがな\") VALUES (?, ?, 'かとう')"),
                                 {u("加藤商店"), group}));
     for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
         CustomerChoice chosen;
         withDialog(
             [row](QDialog& d) {

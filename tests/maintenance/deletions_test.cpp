@@ -70,6 +70,7 @@ TEST_F(Deletions, one_customer_takes_every_group_and_every_row_billed_to_it) {
 }
 
 struct ButtonCase {
+    const char* name;
     BulkDeletion which;
     const char16_t* subject;
     int ledger, customers, products, filledSlots, remarks;
@@ -103,12 +104,14 @@ TEST_P(DeletionButton, clears_its_portions_and_keeps_the_rest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, DeletionButton,
-    ::testing::Values(ButtonCase{BulkDeletion::AllSlips, u"すべての売上伝票", 0, 3, 1, 1, 1},
-                      ButtonCase{BulkDeletion::AllProducts, u"すべての商品情報", 3, 3, 0, 1, 1},
-                      ButtonCase{BulkDeletion::CodeLists, u"すべてのコード表", 3, 3, 1, 0, 0},
-                      ButtonCase{BulkDeletion::CustomersAndSlips, u"すべての顧客情報、売上伝票", 0,
-                                 0, 1, 1, 1},
-                      ButtonCase{BulkDeletion::Everything, u"すべてのデータ", 0, 0, 0, 0, 0}));
+    ::testing::Values(
+        ButtonCase{"all_slips", BulkDeletion::AllSlips, u"すべての売上伝票", 0, 3, 1, 1, 1},
+        ButtonCase{"all_products", BulkDeletion::AllProducts, u"すべての商品情報", 3, 3, 0, 1, 1},
+        ButtonCase{"code_lists", BulkDeletion::CodeLists, u"すべてのコード表", 3, 3, 1, 0, 0},
+        ButtonCase{"customers_and_slips", BulkDeletion::CustomersAndSlips,
+                   u"すべての顧客情報、売上伝票", 0, 0, 1, 1, 1},
+        ButtonCase{"everything", BulkDeletion::Everything, u"すべてのデータ", 0, 0, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Deletions, everything_resets_the_settings_row_but_keeps_tax_rates_and_counters) {
     answer(true);

@@ -13,6 +13,7 @@
 #include "core/context.h"
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
+#include "core/ui/screenwindow.h"
 #include "lookup/common/lookups.h"
 #include "maintenance/openingbalancetable.h"
 #include "maintenance/ui/hosyucolumns.h"
@@ -64,7 +65,7 @@ protected:
                         [](core::AppShell& s) { return new settings::HintWindow(s); });
         menu = new core::MainMenu(shell);
         shell.windows.add(QStringLiteral("MainMenu"), menu);
-        menu->load();
+        EXPECT_TRUE(menu->load());
         widgets::PictureButton* button = menu->button(QStringLiteral("cmd保守"));
         EXPECT_TRUE(button->isEnabled());
         button->click();
@@ -187,6 +188,7 @@ TEST_F(HosyuTest, page_keys_act_on_the_first_page_only_and_the_lookup_fills_the_
 
 TEST_F(HosyuTest, date_box_fits_the_era_setting) {
     for (const char16_t* era : {u"和暦", u"西暦"}) {
+        SCOPED_TRACE(QString::fromUtf16(era).toStdString());
         t->settings.EraDisplaySetting = QString::fromUtf16(era);
         Hosyu w(shell, lookups);
         const bool western = QString::fromUtf16(era) == QStringLiteral("西暦");
@@ -237,6 +239,7 @@ TEST_F(HosyuTest, take_over_group_presets_its_paths_and_browses_for_a_folder) {
     } cases[] = {{u"販売管理Orma", u"c:\\HanbaiOrm\\data\\OrmaData.mdb", u"F\\OrmaData2K.mdb"},
                  {u"販売管理Orm", u"c:\\HanbaiOrm\\data\\OrmData.mdb", u"F\\OrmData2K.mdb"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.product).toStdString());
         w.cmbアプリ名->setText(QString::fromUtf16(c.product));
         w.cmbアプリ名_Click();
         EXPECT_EQ(w.txtSrcPath->text(), QString::fromUtf16(c.preset));
@@ -258,7 +261,9 @@ TEST_F(HosyuTest, take_over_runs_then_asks_for_the_recalculation) {
     t.messages().answer(false);
     w.cmdCnv読込->click();
     ASSERT_EQ(t.messages().shown.size(), 2);
-    EXPECT_EQ(t.messages().shown[0].text, QStringLiteral("指定された場所にデータはありません。"));
+    EXPECT_EQ(t.messages().shown[0].text,
+              QStringLiteral("指定された場所にデータはありません。\n探したファイル: ") +
+                  dir.filePath(QStringLiteral("none.mdb")));
     EXPECT_EQ(t.messages().shown[1].text, QStringLiteral("残高再計算をします、よろしいですか"));
 
     const QString path = dir.filePath(QStringLiteral("OrmaData2K.mdb"));
@@ -291,6 +296,55 @@ TEST_F(HosyuTest, take_over_runs_then_asks_for_the_recalculation) {
     EXPECT_EQ(w.Lblコンバート->text(), QStringLiteral("売上実績をコンバートしています････"));
     EXPECT_EQ(w.lblコンバート2->text(), QStringLiteral("青木"));
     EXPECT_EQ(test::countRows(t.ctx(), QStringLiteral("顧客元帳")), 1);
+}
+
+// An open screen that counts what it is told of the stored slips.
+class SlipWatcher : public core::ScreenWindow {
+public:
+    explicit SlipWatcher(core::AppShell& shell)
+        : core::ScreenWindow(shell, QStringLiteral("Watcher"), QString(), 1500, 1500) {}
+    int told = 0;
+
+protected:
+    void storedSlipsChanged() override { ++told; }
+};
+
+// The other open screens learn when the slips changed under them: after a loaded data file and
+// after a deletion that clears the slips; not after one that keeps them, nor after a load that
+// replaced nothing.
+TEST_F(HosyuTest, open_screens_learn_of_a_restore_and_of_a_deletion_of_the_slips) {
+    Hosyu& h = open();
+    auto* watcher = new SlipWatcher(shell);
+    shell.windows.add(QStringLiteral("Watcher"), watcher);
+    QTemporaryDir disk;
+    const QString backup = disk.filePath(QStringLiteral("backup.mdb"));
+    t.dialogs().files.enqueue(backup);
+    h.cmdHD書込->click();
+
+    const struct {
+        int button;  // cmd一括削除[button]
+        bool told;
+    } deletions[] = {{1, true}, {3, false}, {4, false}, {5, true}, {6, true}};
+    for (const auto& d : deletions) {
+        SCOPED_TRACE(d.button);
+        const int before = watcher->told;
+        t.messages().answer(false);
+        h.cmd一括削除[d.button]->click();
+        EXPECT_EQ(watcher->told, before);
+        t.messages().answer(true);
+        h.cmd一括削除[d.button]->click();
+        EXPECT_EQ(watcher->told, before + (d.told ? 1 : 0));
+    }
+
+    const int before = watcher->told;
+    t.dialogs().files.enqueue(backup);
+    t.dialogs().replaces.enqueue(false);
+    h.cmdHD読込->click();
+    EXPECT_EQ(watcher->told, before);
+    t.dialogs().files.enqueue(backup);
+    t.dialogs().replaces.enqueue(true);
+    h.cmdHD読込->click();
+    EXPECT_EQ(watcher->told, before + 1);
 }
 
 }  // namespace

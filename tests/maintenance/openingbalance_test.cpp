@@ -66,6 +66,8 @@ TEST_F(OpeningBalances, a_missing_date_or_a_repeated_name_registers_nothing) {
     };
     row(A, QStringLiteral(""), QDateTime(kOpening, QTime(0, 0, 1)), 0, 700, 700);
     for (const Case& c : cases) {
+        SCOPED_TRACE("second group " + QString::fromUtf16(c.secondGroup).toStdString() +
+                     (c.date ? "" : ", no date"));
         t.messages().shown.clear();
         ASSERT_TRUE(maintenance::Clear売上期首Lines(t->WorkDb));
         line(B, QString(), 100);

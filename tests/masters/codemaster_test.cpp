@@ -35,7 +35,7 @@ protected:
                         [](core::AppShell& s) { return new CodeMaster(s); });
         menu = new core::MainMenu(shell);
         shell.windows.add(QStringLiteral("MainMenu"), menu);
-        menu->load();
+        ASSERT_TRUE(menu->load());
         menu->button(u("cmdコード表"))->click();
         screen = qobject_cast<CodeMaster*>(shell.windows.find(QString::fromUtf16(kCodeMasterName)));
         ASSERT_NE(screen, nullptr);

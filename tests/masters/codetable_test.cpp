@@ -13,6 +13,7 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 using Outcome = CodeTable::Outcome;
+using ReadOutcome = CodeTable::ReadOutcome;
 
 class CodeTableTest : public ::testing::Test {
 protected:
@@ -63,7 +64,7 @@ protected:
 };
 
 TEST_F(CodeTableTest, registering_keeps_each_value_in_its_slot_and_frees_the_gaps) {
-    table.Readコードマスタ(u("単位"));
+    ASSERT_NE(table.Readコードマスタ(u("単位")), ReadOutcome::Failed);
     type("01", u("個"));
     type("02", u("箱"));
     type("05", u("本"));
@@ -84,14 +85,14 @@ TEST_F(CodeTableTest, registering_keeps_each_value_in_its_slot_and_frees_the_gap
     t->settings.AutoEntryUnit = true;
     ASSERT_TRUE(core::AutoEntryCode(t.ctx(), u("単位"), u("袋")));
     EXPECT_TRUE(stored(u("単位")).contains(u("03=袋")));
-    EXPECT_TRUE(table.Readコードマスタ(u("単位")));
+    EXPECT_EQ(table.Readコードマスタ(u("単位")), ReadOutcome::Stored);
     EXPECT_EQ(listed(), (QStringList{u("01=個"), u("02=箱"), u("03=袋"), u("05=本")}));
 }
 
 TEST_F(CodeTableTest, deleting_frees_only_the_marked_slots) {
     store(u("担当"), {u("佐藤"), u("鈴木"), u("高橋"), u("田中"), u("伊藤"), u("渡辺"), u("山本")});
     store(u("単位"), {u("個")});
-    EXPECT_TRUE(table.Readコードマスタ(u("担当")));
+    EXPECT_EQ(table.Readコードマスタ(u("担当")), ReadOutcome::Stored);
 
     EXPECT_EQ(table.Deleteコードマスタ(u("担当")), Outcome::Nothing) << "no row marked";
     EXPECT_TRUE(t.messages().shown.isEmpty());
@@ -131,7 +132,7 @@ TEST_F(CodeTableTest, refusals_store_nothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         t.messages().shown.clear();
-        table.Readコードマスタ(u(c.readKind));
+        ASSERT_NE(table.Readコードマスタ(u(c.readKind)), ReadOutcome::Failed);
         mark("01");
         const Outcome got = c.remove ? table.Deleteコードマスタ(u(c.chosenKind))
                                      : table.Entryコードマスタ(u(c.chosenKind), true);
@@ -151,13 +152,14 @@ TEST_F(CodeTableTest, a_list_without_values_is_not_registered_and_nothing_is_ask
 }
 
 TEST_F(CodeTableTest, reading_shows_slots_01_to_99_only_and_registering_drops_the_rest) {
-    EXPECT_FALSE(table.Readコードマスタ(u("但書"))) << "a kind with no stored row";
+    EXPECT_EQ(table.Readコードマスタ(u("但書")), ReadOutcome::NoneStored)
+        << "a kind with no stored row";
     EXPECT_EQ(t->WorkDb.scalar(u("SELECT COUNT(*) FROM \"wコードマスタ\""))->toInt(), 99);
 
     ASSERT_TRUE(
         t->DataDb.exec(u("INSERT INTO \"コードマスタ\" VALUES ('但書', '100', '外'), "
                          "('但書', '1', '外2'), ('但書', '04', 'お品代')")));
-    EXPECT_TRUE(table.Readコードマスタ(u("但書")));
+    EXPECT_EQ(table.Readコードマスタ(u("但書")), ReadOutcome::Stored);
     EXPECT_EQ(listed(), QStringList{u("04=お品代")});
     t.messages().answer(true);
     EXPECT_EQ(table.Entryコードマスタ(u("但書"), true), Outcome::Stored);
@@ -167,7 +169,7 @@ TEST_F(CodeTableTest, reading_shows_slots_01_to_99_only_and_registering_drops_th
 
 TEST_F(CodeTableTest, a_statement_failing_midway_leaves_the_stored_list_and_the_grid) {
     store(u("単位"), {u("個"), u("箱")});
-    table.Readコードマスタ(u("単位"));
+    ASSERT_NE(table.Readコードマスタ(u("単位")), ReadOutcome::Failed);
     type("05", u("本"));
     mark("02");
     ASSERT_TRUE(

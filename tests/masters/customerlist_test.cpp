@@ -68,8 +68,9 @@ TEST_F(CustomerListTest, the_eight_orders_and_any_other_text_sort_by_name) {
     };
     EXPECT_EQ(CustomerOrders().size(), 8);
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
         EXPECT_EQ(Read顧客一覧(t.ctx(), {}, u(c.order)), 4);
-        EXPECT_EQ(listed(), c.rows) << c.order;
+        EXPECT_EQ(listed(), c.rows);
     }
 }
 

@@ -83,13 +83,14 @@ TEST_F(CustomerRecordTest, billing_boxes_are_completed_separately) {
         {"東", "田中", "西", "田中", "西"}, {"東", "", "西", "山田", "西"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.group << "/" << c.billName << "/" << c.billGroup);
         CustomerRecord p = ClearedCustomer(t.ctx(), u("山田"), u(c.group));
         p.請求先名 = u(c.billName);
         p.請求先グループ名 = u(c.billGroup);
         ASSERT_EQ(save(p), CustomerSaveOutcome::Stored);
         const auto r = row("山田", c.group);
-        EXPECT_EQ(r[u("請求先名")], u(c.storedName)) << c.group << c.billName << c.billGroup;
-        EXPECT_EQ(r[u("請求先グループ名")], u(c.storedGroup)) << c.group << c.billName;
+        EXPECT_EQ(r[u("請求先名")], u(c.storedName));
+        EXPECT_EQ(r[u("請求先グループ名")], u(c.storedGroup));
     }
 }
 
@@ -112,12 +113,14 @@ TEST_F(CustomerRecordTest, the_pattern_tab_writes_the_customers_default_pattern)
         {-1, {}, std::nullopt, "<null>", "<null>", "0"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "option " << c.option << " " << c.pattern << " " << c.letters);
         const DeliveryPattern tab{c.option, c.days, c.quantity};
         ASSERT_EQ(save(ClearedCustomer(t.ctx(), u("山田")), tab), CustomerSaveOutcome::Stored);
         const auto r = row("山田");
-        EXPECT_EQ(r[u("配達パターン")], u(c.pattern)) << c.option;
-        EXPECT_EQ(r[u("曜日指定")], u(c.letters)) << c.option;
-        EXPECT_EQ(r[u("標準数量")], u(c.stored)) << c.option;
+        EXPECT_EQ(r[u("配達パターン")], u(c.pattern));
+        EXPECT_EQ(r[u("曜日指定")], u(c.letters));
+        EXPECT_EQ(r[u("標準数量")], u(c.stored));
     }
     EXPECT_EQ(count(), 1) << "each save replaced the row of the key";
 }
@@ -167,10 +170,11 @@ TEST_F(CustomerRecordTest, the_closing_day_holds_only_days_of_a_month) {
         {"", "<null>"}, {"0", "<null>"},          {"1", "1"}, {"31", "31"}, {"32", "<null>"},
         {"0015", "15"}, {"99999999999", "<null>"}};
     for (const auto& [typed, stored] : cases) {
+        SCOPED_TRACE(typed);
         CustomerRecord p = ClearedCustomer(t.ctx(), u("山田"));
         p.締日 = u(typed);
         ASSERT_EQ(save(p), CustomerSaveOutcome::Stored);
-        EXPECT_EQ(row("山田")[u("締日")], u(stored)) << typed;
+        EXPECT_EQ(row("山田")[u("締日")], u(stored));
     }
 }
 

@@ -76,7 +76,7 @@ protected:
         });
         menu = new core::MainMenu(shell);
         shell.windows.add(QStringLiteral("MainMenu"), menu);
-        menu->load();
+        ASSERT_TRUE(menu->load());
         widgets::PictureButton* open = menu->button(u("cmd顧客情報"));
         EXPECT_TRUE(open->isEnabled());
         open->click();
@@ -261,7 +261,8 @@ TEST_F(KokyakuTest, lookups_and_the_postal_picker_fill_the_panel) {
 
     QFile::remove(t->paths.PostalDbPath);
     panel()->cmd郵便番号->click();
-    EXPECT_EQ(shownTexts().last(), u("郵便番号辞書がありません。確認してください。"));
+    EXPECT_EQ(shownTexts().last(),
+              u("郵便番号辞書（%1）がありません。確認してください。").arg(t->paths.PostalDbPath));
     EXPECT_FALSE(panel()->txt郵便番号->accepts(u("12a")));
     EXPECT_FALSE(panel()->txt顧客名->accepts(QString(41, QChar(0x5c71))));
 }

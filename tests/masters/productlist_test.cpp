@@ -98,6 +98,7 @@ TEST_F(ProductList, counts_the_named_rows_and_with_a_class_the_whole_master) {
         const char* text;
     };
     for (const Case c : {Case{"", "5"}, Case{"パン", "2 / 5"}, Case{"菓子", "0 / 5"}}) {
+        SCOPED_TRACE(c.cls);
         ASSERT_TRUE(Read商品マスタ(t.ctx(), u(c.cls), u("")));
         EXPECT_EQ(ProductCountText(t.ctx(), u(c.cls)), u(c.text));
     }

@@ -71,7 +71,7 @@ protected:
         });
         menu = new core::MainMenu(shell);
         shell.windows.add(QStringLiteral("MainMenu"), menu);
-        menu->load();
+        ASSERT_TRUE(menu->load());
         widgets::PictureButton* open = menu->button(u("cmd商品情報"));
         EXPECT_TRUE(open->isEnabled());
         open->click();

@@ -26,10 +26,10 @@ TEST(PaymentCellRules, amounts_are_numbers_within_the_limits_and_zero_follows_th
         {0, true, 0, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.amount << (c.showZero ? " zero shown" : ""));
         const AmountRule r = settleAmount(Money::fromYen(c.amount), c.showZero);
-        EXPECT_EQ(r.amount, c.kept ? std::optional(Money::fromYen(*c.kept)) : std::nullopt)
-            << c.amount;
-        EXPECT_EQ(r.refused, c.refused) << c.amount;
+        EXPECT_EQ(r.amount, c.kept ? std::optional(Money::fromYen(*c.kept)) : std::nullopt);
+        EXPECT_EQ(r.refused, c.refused);
     }
 }
 

@@ -186,15 +186,14 @@ TEST_F(NdenTest, amount_cells_keep_numbers_within_the_limits) {
                           {u"0", false, {}, false},
                           {u"0", true, 0, false}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString() + (c.showZero ? " zero shown" : ""));
         t->settings.ShowZeroQtyPrice = c.showZero;
         typeCell(0, 5, QString::fromUtf16(c.typed));
         settle();
         const std::optional<Money> stored = Money::fromVariant(cell(0, 5));
-        EXPECT_EQ(stored, c.kept ? std::optional(yen(*c.kept)) : std::nullopt)
-            << QString::fromUtf16(c.typed).toStdString();
-        EXPECT_EQ(grid()->col() == 5, c.cursorBack) << QString::fromUtf16(c.typed).toStdString();
-        EXPECT_EQ(widgets::inputNotice(grid()->viewport()), c.cursorBack ? notice : QString())
-            << QString::fromUtf16(c.typed).toStdString();
+        EXPECT_EQ(stored, c.kept ? std::optional(yen(*c.kept)) : std::nullopt);
+        EXPECT_EQ(grid()->col() == 5, c.cursorBack);
+        EXPECT_EQ(widgets::inputNotice(grid()->viewport()), c.cursorBack ? notice : QString());
         widgets::hideInputNotice(grid()->viewport());
     }
 }

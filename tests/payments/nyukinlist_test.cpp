@@ -97,6 +97,7 @@ protected:
 
 TEST_F(NyukinListTest, the_period_boxes_and_date_columns_follow_the_era_setting) {
     for (const char* setting : {"西暦", "和暦"}) {
+        SCOPED_TRACE(setting);
         t->settings.EraDisplaySetting = u(setting);
         NyukinList w(shell, lookups);
         const bool western = QString(u(setting)) == u("西暦");
@@ -109,7 +110,7 @@ TEST_F(NyukinListTest, the_period_boxes_and_date_columns_follow_the_era_setting)
         w.txt終了->setValue(kDay);
         w.cmd読込->click();
         ASSERT_EQ(w.Grid明細->rowCount(), 2);
-        EXPECT_EQ(w.Grid明細->text(0, 2), western ? u("05/11/05") : u("H17/11/05")) << setting;
+        EXPECT_EQ(w.Grid明細->text(0, 2), western ? u("05/11/05") : u("H17/11/05"));
         EXPECT_EQ(w.txt合計->value(), yen(8000));
     }
 }

@@ -84,6 +84,9 @@ TEST_F(PaymentListTest, the_period_is_completed_before_the_read) {
         {std::nullopt, d(2005, 3, 1), std::nullopt, d(2005, 3, 1), 300},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "from " << (c.start ? qPrintable(c.start->toString(Qt::ISODate)) : "-")
+                     << " to " << (c.end ? qPrintable(c.end->toString(Qt::ISODate)) : "-"));
         const PaymentListResult r = read(c.start, c.end);
         EXPECT_EQ(r.start, c.wantStart);
         EXPECT_EQ(r.end, c.wantEnd);
@@ -154,6 +157,7 @@ TEST_F(PaymentListTest, an_earlier_work_table_gains_the_discount_mark) {
 TEST_F(PaymentListTest, a_zero_amount_is_null_or_zero_by_the_switch_and_so_is_the_total) {
     pay(u("田中"), QDateTime(d(2005, 11, 5), QTime(23, 59, 59)), 21, 0);
     for (const bool blank : {true, false}) {
+        SCOPED_TRACE(blank ? "zero blank" : "zero shown");
         t->settings.ShowZeroQtyPrice = blank;
         const PaymentListResult r = read(d(2005, 11, 1), d(2005, 11, 30));
         ASSERT_EQ(listed().size(), 1);
@@ -178,8 +182,9 @@ TEST_F(PaymentListTest, a_customer_is_one_billing_target_of_its_group) {
         {QString(), u("西"), 700, 3},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.customer.toStdString() + "/" + c.group.toStdString());
         const PaymentListResult r = read(d(2005, 11, 1), d(2005, 11, 30), c.customer, c.group);
-        EXPECT_EQ(r.rows, c.rows) << c.customer.toStdString() << "/" << c.group.toStdString();
+        EXPECT_EQ(r.rows, c.rows);
         EXPECT_EQ(r.total, c.rows ? std::optional(yen(c.total)) : std::nullopt);
     }
 }
@@ -213,6 +218,7 @@ TEST_F(PaymentListTest, customer_order_goes_by_the_targets_reading_then_ledger_o
 
 TEST_F(PaymentListTest, past_the_cap_the_first_rows_are_listed_and_totalled_and_the_operator_told) {
     for (const int count : {1000, 1001}) {
+        SCOPED_TRACE(count);
         ASSERT_TRUE(t->DataDb.exec(u("DELETE FROM \"顧客元帳\"")));
         t.messages().shown.clear();
         // The 1,001st row is the last in list order: the month's last day.
@@ -222,7 +228,7 @@ TEST_F(PaymentListTest, past_the_cap_the_first_rows_are_listed_and_totalled_and_
         const PaymentListResult r = read(d(2005, 11, 1), d(2005, 11, 30));
         EXPECT_EQ(r.rows, 1000);
         EXPECT_EQ(r.capped, count > 1000);
-        EXPECT_EQ(r.total, yen(qint64(1000) * 1001 / 2)) << "count " << count;
+        EXPECT_EQ(r.total, yen(qint64(1000) * 1001 / 2));
         ASSERT_EQ(t.messages().shown.size(), count > 1000 ? 1 : 0);
         if (count > 1000) {
             EXPECT_EQ(t.messages().shown[0].category, u("その他"));

@@ -68,12 +68,13 @@ TEST_F(PaymentListPrint, the_header_and_lines_stand_where_the_form_puts_them) {
 TEST_F(PaymentListPrint, era_dates_everywhere_unless_the_setting_is_western) {
     rows(1);
     for (const char* setting : {"和暦", "元号"}) {
+        SCOPED_TRACE(setting);
         t->settings.EraDisplaySetting = u(setting);
         const report::Page page = laidOut().page(0);
-        EXPECT_EQ(page.textOf(u("txt開始日付")), u("H17/11/01")) << setting;
+        EXPECT_EQ(page.textOf(u("txt開始日付")), u("H17/11/01"));
         EXPECT_EQ(page.textOf(u("txt終了日付")), u("H17/11/30"));
         EXPECT_EQ(page.textOf(u("txt印刷日")), u("H17/12/02"));
-        EXPECT_EQ(page.textOf(u("txt日付")), u("H17/11/05")) << setting;
+        EXPECT_EQ(page.textOf(u("txt日付")), u("H17/11/05"));
     }
 }
 

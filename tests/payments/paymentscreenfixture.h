@@ -22,7 +22,7 @@ protected:
     Screen* openFromMenu(const QString& buttonName, const QString& windowName) {
         menu = new core::MainMenu(shell);
         shell.windows.add(QStringLiteral("MainMenu"), menu);
-        menu->load();
+        EXPECT_TRUE(menu->load());
         widgets::PictureButton* button = menu->button(buttonName);
         EXPECT_TRUE(button->isEnabled());
         button->click();

@@ -67,6 +67,7 @@ TEST_F(Posting, a_payment_and_its_discount_of_one_customer_both_count) {
     };
     const Expected expected[] = {{21, 0, u"現金", 10000, 10000}, {23, 1, u"入金値引き", 500, 9500}};
     for (const Expected& e : expected) {
+        SCOPED_TRACE(testing::Message() << "kind " << e.kind << " line " << e.line);
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toLongLong(), 9999999);
         EXPECT_EQ(q.value(1).toString(), QStringLiteral("2004-05-06 23:59:59"));

@@ -53,7 +53,8 @@ double pointSize(const report::Document& doc, const QString& item) {
 
 TEST(InvoiceDialog, setdenpyo_enables_all_17_and_opens_each_invoice_form_once) {
     DialogFixture f;
-    f.tc->WorkDb.exec(QStringLiteral("DELETE FROM \"専用伝票HELP\" WHERE \"型番\" = 'BA4'"));
+    ASSERT_TRUE(
+        f.tc->WorkDb.exec(QStringLiteral("DELETE FROM \"専用伝票HELP\" WHERE \"型番\" = 'BA4'")));
     // The sample pictures the build draws beside the program.
     f.tc->paths.PaperFolder = test::programBuildFolder() + u'/';
     auto* setDenpyo = static_cast<settings::SetDenpyo*>(f.shell.showScreen("SetDenpyo"));
@@ -165,7 +166,8 @@ TEST(InvoiceDialog, typed_and_deleted_faces_reach_the_row) {
     b610->cmd登録->click();
     EXPECT_EQ(stored(f, "B610", "自社名フォント"), "My Face");
 
-    printsettings::WritePrintFormRow(f.tc.ctx(), "BA4", {{"顧客名フォント", "IPAMincho"}});
+    ASSERT_TRUE(
+        printsettings::WritePrintFormRow(f.tc.ctx(), "BA4", {{"顧客名フォント", "IPAMincho"}}));
     PrintFormDialog* ba4 = f.open("SetPrnBA4");
     face = f.control<widgets::ComboBox>(ba4, "cmb顧客名フォント");
     EXPECT_EQ(face->text(), "IPAMincho");
@@ -204,7 +206,7 @@ TEST(InvoiceDialog, bad_input_in_sizes_and_offsets_is_refused) {
 // The colour and the unseen title shift of the blank-A4 invoice, as on the delivery note.
 TEST(InvoiceDialog, ba4_colour_and_hidden_shift) {
     DialogFixture f;
-    printsettings::WritePrintFormRow(f.tc.ctx(), "BA4", {{"T1", 240}});
+    ASSERT_TRUE(printsettings::WritePrintFormRow(f.tc.ctx(), "BA4", {{"T1", 240}}));
     PrintFormDialog* d = f.open("SetPrnBA4");
     auto* number = f.control<widgets::NumberBox>(d, "num白紙罫線色");
     EXPECT_EQ(number->wholeValue(), 0) << "a Null colour leaves the box black";
@@ -221,7 +223,8 @@ TEST(InvoiceDialog, ba4_colour_and_hidden_shift) {
     d->cmd登録->click();
     EXPECT_EQ(stored(f, "BA4", "白紙罫線色").toInt(), 255);
     EXPECT_EQ(stored(f, "BA4", "T1").toInt(), 0) << "cleared, then registered";
-    printsettings::WritePrintFormRow(f.tc.ctx(), "BA4", {{"T1", 240}, {"白紙罫線色", 65280}});
+    ASSERT_TRUE(
+        printsettings::WritePrintFormRow(f.tc.ctx(), "BA4", {{"T1", 240}, {"白紙罫線色", 65280}}));
     d->cmd読込->click();
     EXPECT_EQ(number->wholeValue(), 65280);
     f.tc.messages().answer(true);
@@ -275,7 +278,8 @@ TEST(InvoiceDialog, panel_labels_column_heads_and_picture_grounds) {
 TEST(InvoiceDialog, ba4_without_fonts_keeps_a_stored_face) {
     DialogFixture f;
     f.fonts.faces.clear();
-    printsettings::WritePrintFormRow(f.tc.ctx(), "BA4", {{"自社名フォント", "IPAGothic"}});
+    ASSERT_TRUE(
+        printsettings::WritePrintFormRow(f.tc.ctx(), "BA4", {{"自社名フォント", "IPAGothic"}}));
     PrintFormDialog* d = f.open("SetPrnBA4");
     auto* face = f.control<widgets::ComboBox>(d, "cmb顧客名フォント");
     EXPECT_EQ(face->count(), 0);

@@ -109,6 +109,7 @@ TEST(InvoiceEntry, titled_forms_never_touch_each_others_rows) {
     for (const PrintFormProfile& p : titled)
         ASSERT_TRUE(WritePrintFormRow(t.ctx(), p.code, {{QStringLiteral("タイトル1"), p.code}}));
     for (const PrintFormProfile& p : titled) {
+        SCOPED_TRACE(p.code.toStdString());
         ShownValues shown = cleared(p);
         shown[QStringLiteral("タイトル1")].text = QStringLiteral("新");
         t.messages().answer(true);
@@ -116,6 +117,6 @@ TEST(InvoiceEntry, titled_forms_never_touch_each_others_rows) {
         for (const PrintFormProfile& other : titled)
             EXPECT_EQ(stored(t.ctx(), other.code, "タイトル1"),
                       other.code <= p.code ? QStringLiteral("新") : other.code)
-                << p.code.toStdString() << " " << other.code.toStdString();
+                << other.code.toStdString();
     }
 }

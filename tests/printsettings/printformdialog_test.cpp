@@ -38,9 +38,9 @@ using Fixture = test::DialogFixture;
 
 TEST(PrintFormDialog, setdenpyo_opens_each_dialog_once_and_a_second_press_keeps_its_edits) {
     Fixture f;
-    f.tc->WorkDb.exec(QStringLiteral("DELETE FROM \"専用伝票HELP\""));
-    f.tc->WorkDb.exec(QStringLiteral(
-        "INSERT INTO \"専用伝票HELP\" (\"型番\", \"内容\") VALUES ('D610', 'ヒント')"));
+    ASSERT_TRUE(f.tc->WorkDb.exec(QStringLiteral("DELETE FROM \"専用伝票HELP\"")));
+    ASSERT_TRUE(f.tc->WorkDb.exec(QStringLiteral(
+        "INSERT INTO \"専用伝票HELP\" (\"型番\", \"内容\") VALUES ('D610', 'ヒント')")));
     auto* setDenpyo = static_cast<settings::SetDenpyo*>(f.shell.showScreen("SetDenpyo"));
     for (const char* b : {"CmdD610", "CmdD620", "CmdD630", "CmdD640", "CmdD650", "cmdDA4",
                           "CSCmdBtn8", "CSCmdBtn9", "CSCmdBtn10"})
@@ -54,7 +54,7 @@ TEST(PrintFormDialog, setdenpyo_opens_each_dialog_once_and_a_second_press_keeps_
     f.screenshot(d, "SetPrnD610.png");
     f.control<widgets::TextBox>(d, "txtタイトル1")->setText("納品書");
     // A row stored meanwhile is not read again by the second press.
-    printsettings::WritePrintFormRow(f.tc.ctx(), "D610", {{"タイトル1", "他"}});
+    ASSERT_TRUE(printsettings::WritePrintFormRow(f.tc.ctx(), "D610", {{"タイトル1", "他"}}));
     setDenpyo->launchers.value("CmdD610")->click();
     EXPECT_EQ(f.shell.windows.find("SetPrnD610"), d);
     EXPECT_EQ(f.control<widgets::TextBox>(d, "txtタイトル1")->text(), "納品書");
@@ -103,8 +103,8 @@ TEST(PrintFormDialog, da4_colour_picks_red_and_white_cancel_and_clear_keep_it) {
 
 TEST(PrintFormDialog, q610_clear_leaves_the_receipt_number_switch) {
     Fixture f;
-    printsettings::WritePrintFormRow(f.tc.ctx(), "Q610",
-                                     {{"領収書番号印刷", 1}, {"自社情報印刷", 0}});
+    ASSERT_TRUE(printsettings::WritePrintFormRow(f.tc.ctx(), "Q610",
+                                                 {{"領収書番号印刷", 1}, {"自社情報印刷", 0}}));
     PrintFormDialog* d = f.open("SetPrnQ610");
     auto* number = f.control<QCheckBox>(d, "Chk領収書番号印刷");
     auto* company = f.control<QCheckBox>(d, "Chk自社情報印刷");
@@ -268,10 +268,10 @@ report::Page printD610(test::TestContext& tc) {
     layouts::PrintContext print;
     print.slip.CustomerName = QStringLiteral("山田商店");
     print.slip.TotalPages = print.slip.CurrentPage = print.PageLineCount = 1;
-    tc->WorkDb.exec(QStringLiteral("DELETE FROM \"w売伝明細印刷\""));
-    tc->WorkDb.exec(
+    EXPECT_TRUE(tc->WorkDb.exec(QStringLiteral("DELETE FROM \"w売伝明細印刷\"")));
+    EXPECT_TRUE(tc->WorkDb.exec(
         QStringLiteral("INSERT INTO \"w売伝明細印刷\" (\"行番号\", \"商品名\", "
-                       "\"数量\", \"単価\", \"金額\") VALUES (1, '商品', 1, 100, 100)"));
+                       "\"数量\", \"単価\", \"金額\") VALUES (1, '商品', 1, 100, 100)")));
     print.PrintFormSlot = tc->printForms.findSlot(QStringLiteral("D610"));
     layouts::rpt売上伝票 layout(tc.ctx(), print);
     return printOnce(layout);

@@ -61,8 +61,9 @@ TEST(PrintFormEntry, no_writes_nothing_and_still_reloads_the_slot_from_the_table
     const PrintFormProfile p = slips::SetPrnD610();
     core::LoadPrintForm(t.ctx(), QStringLiteral("D610"));
     // A row changed behind the dialog shows in the slot after a declined registration.
-    db::upsertRow(t->DataDb, QStringLiteral("印刷フォーム"), {{QStringLiteral("型番"), "D610"}},
-                  {{QStringLiteral("タイトル1"), QStringLiteral("納品書")}});
+    ASSERT_TRUE(db::upsertRow(t->DataDb, QStringLiteral("印刷フォーム"),
+                              {{QStringLiteral("型番"), "D610"}},
+                              {{QStringLiteral("タイトル1"), QStringLiteral("納品書")}}));
     t.messages().answer(false);
     EXPECT_FALSE(RegisterPrintForm(t.ctx(), p, cleared(p)));
     EXPECT_EQ(t.messages().shown.size(), 1);
@@ -73,8 +74,9 @@ TEST(PrintFormEntry, no_writes_nothing_and_still_reloads_the_slot_from_the_table
 TEST(PrintFormEntry, a_failed_write_says_so_keeps_the_row_and_still_reloads) {
     test::TestContext t;
     const PrintFormProfile p = slips::SetPrnD640();
-    db::upsertRow(t->DataDb, QStringLiteral("印刷フォーム"), {{QStringLiteral("型番"), "D640"}},
-                  {{QStringLiteral("タイトル1"), QStringLiteral("納品書")}});
+    ASSERT_TRUE(db::upsertRow(t->DataDb, QStringLiteral("印刷フォーム"),
+                              {{QStringLiteral("型番"), "D640"}},
+                              {{QStringLiteral("タイトル1"), QStringLiteral("納品書")}}));
     // Writes refused, as a read-only file refuses them.
     ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
         "CREATE TRIGGER no_write BEFORE UPDATE ON \"印刷フォーム\" BEGIN SELECT RAISE(ABORT, "
@@ -90,8 +92,9 @@ TEST(PrintFormEntry, a_failed_write_says_so_keeps_the_row_and_still_reloads) {
 TEST(PrintFormEntry, a_size_that_is_no_number_never_reaches_its_column) {
     test::TestContext t;
     const PrintFormProfile p = slips::SetPrnQ610();
-    db::upsertRow(t->DataDb, QStringLiteral("印刷フォーム"), {{QStringLiteral("型番"), "Q610"}},
-                  {{QStringLiteral("領収書金額サイズ"), 24}});
+    ASSERT_TRUE(db::upsertRow(t->DataDb, QStringLiteral("印刷フォーム"),
+                              {{QStringLiteral("型番"), "Q610"}},
+                              {{QStringLiteral("領収書金額サイズ"), 24}}));
     ShownValues shown = cleared(p);
     shown[QStringLiteral("領収書金額サイズ")].text = QStringLiteral("abc");
     shown[QStringLiteral("領収書顧客名サイズ")].text = QStringLiteral("13");

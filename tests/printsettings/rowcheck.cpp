@@ -25,7 +25,7 @@ QString rowText(const QVariant& v) {
 }
 
 void storeOnlyRow(core::Context& ctx, const QString& code, const db::FieldValues& values) {
-    ctx.DataDb.exec(QStringLiteral("DELETE FROM \"印刷フォーム\""));
+    ASSERT_TRUE(ctx.DataDb.exec(QStringLiteral("DELETE FROM \"印刷フォーム\"")));
     db::FieldValues row{{QStringLiteral("型番"), code}};
     row += values;
     ASSERT_TRUE(db::upsertRow(ctx.DataDb, QStringLiteral("印刷フォーム"),

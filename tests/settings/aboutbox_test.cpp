@@ -41,6 +41,10 @@ TEST(AboutBox, shows_once_and_is_brought_forward_again) {
     EXPECT_TRUE(box->makerLabel()->isVisible());
     EXPECT_TRUE(
         box->versionLabel()->text().startsWith(QStringLiteral("RIVO Sellora Vanto Ver 2.28")));
+    // Where the shop's data lives, whole in the tip even when the label shortens it.
+    EXPECT_EQ(box->dataFolderLabel()->toolTip(), QDir::cleanPath(tc->paths.DataFolder));
+    EXPECT_TRUE(box->dataFolderLabel()->text().startsWith(QStringLiteral("データフォルダ: ")));
+    EXPECT_TRUE(box->dataFolderLabel()->isVisible());
     if (const QString dir = qEnvironmentVariable("RIVO_SCREENSHOT_DIR"); !dir.isEmpty())
         box->grab().save(QDir(dir).filePath(QStringLiteral("about.png")));
     shell.windows.closeAllExcept(nullptr);

@@ -26,7 +26,7 @@ int rows(test::TestContext& tc) {
 
 TEST(AppSettings, empty_table_reads_nothing_and_saving_adds_one_row_of_the_cleared_values) {
     test::TestContext tc;
-    tc->DataDb.exec(QStringLiteral("DELETE FROM \"自社情報\""));
+    ASSERT_TRUE(tc->DataDb.exec(QStringLiteral("DELETE FROM \"自社情報\"")));
     AppSettings v = AppSettings::cleared();
     EXPECT_FALSE(v.read(tc->DataDb));
     ASSERT_TRUE(v.save(tc->DataDb));
@@ -42,9 +42,9 @@ TEST(AppSettings, empty_table_reads_nothing_and_saving_adds_one_row_of_the_clear
 
 TEST(AppSettings, empty_boxes_keep_the_stored_rates_date_and_slip_maximum) {
     test::TestContext tc;
-    tc->DataDb.exec(
-        QStringLiteral("UPDATE \"自社情報\" SET \"税率\" = 5, \"税率2\" = 8, "
-                       "\"税実施\" = '1997/04/01', \"売上伝票番号MAX\" = 123"));
+    ASSERT_TRUE(
+        tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"税率\" = 5, \"税率2\" = 8, "
+                                       "\"税実施\" = '1997/04/01', \"売上伝票番号MAX\" = 123")));
     AppSettings v = AppSettings::cleared();
     ASSERT_TRUE(v.read(tc->DataDb));
     EXPECT_EQ(v.税率, 5);
@@ -62,9 +62,10 @@ TEST(AppSettings, empty_boxes_keep_the_stored_rates_date_and_slip_maximum) {
 
 TEST(AppSettings, slip_maximum_may_be_lowered_and_the_date_is_stored_as_slashed_text) {
     test::TestContext tc;
-    tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"売上伝票番号MAX\" = 50"));
+    ASSERT_TRUE(
+        tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"売上伝票番号MAX\" = 50")));
     AppSettings v = AppSettings::cleared();
-    v.read(tc->DataDb);
+    ASSERT_TRUE(v.read(tc->DataDb));
     v.売上伝票番号MAX = 10;
     v.税実施 = QDate(2019, 10, 1);
     ASSERT_TRUE(v.save(tc->DataDb));
@@ -75,10 +76,10 @@ TEST(AppSettings, slip_maximum_may_be_lowered_and_the_date_is_stored_as_slashed_
 
 TEST(AppSettings, texts_outside_the_entries_round_trip_and_nulls_read_as_the_table_says) {
     test::TestContext tc;
-    tc->DataDb.exec(QStringLiteral(
+    ASSERT_TRUE(tc->DataDb.exec(QStringLiteral(
         "UPDATE \"自社情報\" SET \"商品参照リスト\" = '独自順', \"売上一覧読込順\" = '日付逆順', "
         "\"税区分\" = '内税', \"年号\" = NULL, \"小数使用\" = NULL, \"売伝行金額端数\" = NULL, "
-        "\"顧客登録\" = NULL, \"顧客クイック\" = 1"));
+        "\"顧客登録\" = NULL, \"顧客クイック\" = 1")));
     AppSettings v = AppSettings::cleared();
     v.年号 = QStringLiteral("和暦");
     ASSERT_TRUE(v.read(tc->DataDb));
@@ -98,7 +99,7 @@ TEST(AppSettings, texts_outside_the_entries_round_trip_and_nulls_read_as_the_tab
 
 TEST(AppSettings, a_failed_save_reports_false_and_keeps_the_row) {
     test::TestContext tc;
-    tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"税区分\" = '内税'"));
+    ASSERT_TRUE(tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"税区分\" = '内税'")));
     const QString path = tc->paths.DataDbPath;
     tc->DataDb.close();
     ASSERT_TRUE(tc->DataDb.openReadOnly(path));
@@ -110,11 +111,12 @@ TEST(AppSettings, a_failed_save_reports_false_and_keeps_the_row) {
 
 TEST(SettingsReset, writes_the_default_row_and_keeps_rates_date_and_counters) {
     test::TestContext tc;
-    tc->DataDb.exec(QStringLiteral(
+    ASSERT_TRUE(tc->DataDb.exec(QStringLiteral(
         "UPDATE \"自社情報\" SET \"自社名\" = '山田商店', \"税率\" = 5, \"税率2\" = 8, "
         "\"税実施\" = '1997/04/01', \"売上伝票番号MAX\" = 77, \"領収証番号max\" = 41, "
-        "\"備考登録\" = 1, \"売上一覧用紙\" = 'LC-610', \"小数使用\" = '数量'"));
-    tc->DataDb.exec(QStringLiteral("INSERT INTO \"自社情報\" (\"自社名\") VALUES ('二行目')"));
+        "\"備考登録\" = 1, \"売上一覧用紙\" = 'LC-610', \"小数使用\" = '数量'")));
+    ASSERT_TRUE(
+        tc->DataDb.exec(QStringLiteral("INSERT INTO \"自社情報\" (\"自社名\") VALUES ('二行目')")));
     core::LoadJisyaInfo(tc.ctx());
     const QString nameBefore = tc->settings.CompanyName;
     ASSERT_TRUE(settings::ResetSettingsRow(tc->DataDb, settings::ResetKind::Defaults));
@@ -154,9 +156,9 @@ TEST(SettingsReset, writes_the_default_row_and_keeps_rates_date_and_counters) {
 
 TEST(SettingsReset, profile_delete_leaves_an_empty_name_and_the_counters) {
     test::TestContext tc;
-    tc->DataDb.exec(QStringLiteral(
+    ASSERT_TRUE(tc->DataDb.exec(QStringLiteral(
         "UPDATE \"自社情報\" SET \"自社名\" = '山田商店', \"住所\" = '東京', \"税区分\" = '内税', "
-        "\"売上伝票番号MAX\" = 77, \"領収証番号max\" = 41"));
+        "\"売上伝票番号MAX\" = 77, \"領収証番号max\" = 41")));
     ASSERT_TRUE(settings::ResetSettingsRow(tc->DataDb, settings::ResetKind::EmptyProfile));
     EXPECT_EQ(rows(tc), 1);
     EXPECT_EQ(stored(tc, QStringLiteral("自社名")), QVariant(QStringLiteral("")));

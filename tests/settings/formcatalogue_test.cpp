@@ -105,12 +105,13 @@ TEST(SenyoDenpyoList, a_double_click_shows_the_label_and_the_pictures_of_a_known
     f.screenshot(pictures, QStringLiteral("denpyoimg.png"));
 
     for (const int row : {0, 2}) {
+        SCOPED_TRACE(row);
         f.doubleClick(list, row);
-        EXPECT_EQ(f.pictures(), pictures) << row;
+        EXPECT_EQ(f.pictures(), pictures);
         EXPECT_TRUE(pictures->description().startsWith(
             list->TDBGrid->text(row, 1) + QStringLiteral("  ") + list->TDBGrid->text(row, 2)));
-        EXPECT_EQ(pictures->Picture1->picture(), large) << row;
-        EXPECT_EQ(pictures->Picture2->picture(), small) << row;
+        EXPECT_EQ(pictures->Picture1->picture(), large);
+        EXPECT_EQ(pictures->Picture2->picture(), small);
         EXPECT_EQ(pictures->Picture1->size(), fixedBox);
     }
     f.screenshot(list, QStringLiteral("senyodenpyolist.png"));

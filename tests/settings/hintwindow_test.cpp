@@ -35,8 +35,8 @@ struct Hints {
         shell.windows.add(QStringLiteral("KokyakuJuni"), screen);
         screen->setWindowTitle(QStringLiteral("顧客別売上順位"));
         // The screen's shipped hint is not what these cases are about.
-        tc->DataDb.exec(
-            QStringLiteral("DELETE FROM \"OrmHint\" WHERE \"FormName\" = 'KokyakuJuni'"));
+        EXPECT_TRUE(tc->DataDb.exec(
+            QStringLiteral("DELETE FROM \"OrmHint\" WHERE \"FormName\" = 'KokyakuJuni'")));
     }
     ~Hints() {
         shell.windows.closeAllExcept(nullptr);
@@ -94,8 +94,8 @@ TEST(HintWindow, opens_on_the_pressed_screen_and_button_showing_contents_when_no
 
 TEST(HintWindow, clear_then_close_keeps_the_text_clear_then_store_keeps_an_empty_row) {
     Hints h;
-    settings::EntryHint(h.tc.ctx(), QStringLiteral("KokyakuJuni"), QStringLiteral("cmdHint"), {},
-                        QStringLiteral("順位の見方"));
+    ASSERT_TRUE(settings::EntryHint(h.tc.ctx(), QStringLiteral("KokyakuJuni"),
+                                    QStringLiteral("cmdHint"), {}, QStringLiteral("順位の見方")));
     HintWindow* w = h.open();
     EXPECT_EQ(w->contents()->toPlainText(), QStringLiteral("順位の見方"));
     w->clearText();
@@ -115,8 +115,8 @@ TEST(HintWindow, clear_then_close_keeps_the_text_clear_then_store_keeps_an_empty
 
 TEST(HintWindow, delete_removes_the_row_and_the_next_opening_shows_contents) {
     Hints h;
-    settings::EntryHint(h.tc.ctx(), QStringLiteral("KokyakuJuni"), QStringLiteral("cmdHint"), {},
-                        QStringLiteral("x"));
+    ASSERT_TRUE(settings::EntryHint(h.tc.ctx(), QStringLiteral("KokyakuJuni"),
+                                    QStringLiteral("cmdHint"), {}, QStringLiteral("x")));
     HintWindow* w = h.open();
     h.tc.messages().answer(false);
     w->remove();
@@ -133,7 +133,7 @@ TEST(HintWindow, delete_removes_the_row_and_the_next_opening_shows_contents) {
 TEST(HintWindow, a_store_the_database_refuses_is_not_reported_as_done) {
     Hints h;
     HintWindow* w = h.open();
-    h.tc->DataDb.exec(QStringLiteral("DROP TABLE \"OrmHint\""));
+    ASSERT_TRUE(h.tc->DataDb.exec(QStringLiteral("DROP TABLE \"OrmHint\"")));
     h.tc.messages().answer(true);
     w->store();
     EXPECT_EQ(h.tc.messages().shown.last().text,
@@ -185,4 +185,31 @@ TEST(HintWindow, main_menu_hint_is_shipped_and_the_memo_is_a_pair_of_its_own) {
     w->store();
     EXPECT_EQ(h.stored(QStringLiteral("Contents"), QStringLiteral("メモ")).toString(),
               QStringLiteral("牛乳 10本 追加"));
+}
+
+// Every hint button of the program opens on a text of its own, never the bare "Contents".
+TEST(HintWindow, every_screens_hint_button_opens_on_its_shipped_text) {
+    Hints h;
+    const std::pair<const char16_t*, const char16_t*> pairs[] = {
+        {u"MainMenu", u"cmdHint"},   {u"CalInput", u"cmdHint"},   {u"syohin", u"cmdHint"},
+        {u"Kokyaku", u"cmdHint"},    {u"CodeMaster", u"cmdHint"}, {u"UriageList", u"cmdHint"},
+        {u"Uden", u"cmdHint"},       {u"Nden", u"cmdHint"},       {u"NyukinList", u"cmdHint"},
+        {u"SeikyuList", u"cmdHint"}, {u"SyohinJuni", u"cmdHint"}, {u"DaysList", u"cmdHint"},
+        {u"MonthList", u"cmdHint"},  {u"SettingInfo", u"SSTab1"}, {u"SetDenpyo", u"cmdHint"},
+        {u"SetDenpyo", u"cmdHint1"}, {u"Hosyu", u"cmdHint1"},     {u"Hosyu", u"cmdHint2"},
+        {u"Hosyu", u"cmdHint3"},     {u"Hosyu", u"cmdHint4"},
+    };
+    for (const auto& [form, button] : pairs) {
+        SCOPED_TRACE(QString::fromUtf16(form).toStdString() + ' ' +
+                     QString::fromUtf16(button).toStdString());
+        h.shell.hint = {QString::fromUtf16(form), QString::fromUtf16(button), QString()};
+        h.shell.showScreen(QStringLiteral("Hint"), false);
+        auto* w = static_cast<HintWindow*>(h.shell.windows.find(QStringLiteral("Hint")));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->formNameLabel()->text(), QString::fromUtf16(form));
+        const QString text = w->contents()->toPlainText();
+        EXPECT_NE(text, QStringLiteral("Contents"));
+        EXPECT_GT(text.size(), 40);
+        h.close(w);
+    }
 }

@@ -50,8 +50,8 @@ struct Fixture {
 
 TEST(JisyaInfo, null_fields_are_shown_one_by_one_and_empty_boxes_store_empty_texts) {
     Fixture f;
-    f.tc->DataDb.exec(QStringLiteral(
-        "UPDATE \"自社情報\" SET \"自社名\" = NULL, \"自社名2\" = '本店', \"税区分\" = '内税'"));
+    ASSERT_TRUE(f.tc->DataDb.exec(QStringLiteral(
+        "UPDATE \"自社情報\" SET \"自社名\" = NULL, \"自社名2\" = '本店', \"税区分\" = '内税'")));
     auto* screen = f.open<JisyaInfo>(QStringLiteral("JisyaInfo"));
     EXPECT_EQ(screen->boxes[0]->text(), QString());
     EXPECT_EQ(screen->boxes[1]->text(), QStringLiteral("本店"));
@@ -67,14 +67,15 @@ TEST(JisyaInfo, null_fields_are_shown_one_by_one_and_empty_boxes_store_empty_tex
 
 TEST(JisyaInfo, postal_code_fills_only_an_empty_address_and_a_missing_dictionary_is_reported) {
     Fixture f;
-    f.tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"郵便番号\" = NULL"));
+    ASSERT_TRUE(f.tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"郵便番号\" = NULL")));
     auto* screen = f.open<JisyaInfo>(QStringLiteral("JisyaInfo"));
     QFile::remove(f.tc->paths.PostalDbPath);
     screen->txt郵便番号()->setText(QStringLiteral("1000001"));
     Q_EMIT screen->txt郵便番号()->left();
     ASSERT_EQ(f.tc.messages().shown.size(), 1);
     EXPECT_EQ(f.tc.messages().shown[0].text,
-              QStringLiteral("郵便番号辞書がありません。確認してください。"));
+              QStringLiteral("郵便番号辞書（%1）がありません。確認してください。")
+                  .arg(f.tc->paths.PostalDbPath));
     screen->txt住所()->setText(QStringLiteral("手書きの住所"));
     Q_EMIT screen->txt郵便番号()->left();
     EXPECT_EQ(f.tc.messages().shown.size(), 1);
@@ -83,9 +84,9 @@ TEST(JisyaInfo, postal_code_fills_only_an_empty_address_and_a_missing_dictionary
 
 TEST(JisyaInfo, delete_keeps_one_row_with_an_empty_name_and_function_keys_press_buttons) {
     Fixture f;
-    f.tc->DataDb.exec(
-        QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = '山田商店', "
-                       "\"領収証番号max\" = 41"));
+    ASSERT_TRUE(
+        f.tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = '山田商店', "
+                                         "\"領収証番号max\" = 41")));
     auto* screen = f.open<JisyaInfo>(QStringLiteral("JisyaInfo"));
     QApplication::setActiveWindow(screen);
     screen->boxes[0]->setFocus();
@@ -104,9 +105,9 @@ TEST(JisyaInfo, delete_keeps_one_row_with_an_empty_name_and_function_keys_press_
 
 TEST(SetDenpyo, null_papers_show_the_initial_choices_and_registration_sets_the_settings) {
     Fixture f;
-    f.tc->DataDb.exec(
-        QStringLiteral("UPDATE \"自社情報\" SET \"売上伝票用紙\" = NULL, "
-                       "\"請求書用紙\" = NULL, \"売上一覧用紙\" = 'LC-999'"));
+    ASSERT_TRUE(
+        f.tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"売上伝票用紙\" = NULL, "
+                                         "\"請求書用紙\" = NULL, \"売上一覧用紙\" = 'LC-999'")));
     f.shell.addScreen(QStringLiteral("SetDenpyo"),
                       [](core::AppShell& s) { return new SetDenpyo(s); });
     auto* screen = f.open<SetDenpyo>(QStringLiteral("SetDenpyo"));

@@ -10,7 +10,9 @@
 
 #include "core/context.h"
 #include "core/ui/appshell.h"
+#include "platform/text/datetext.h"
 #include "platform/widgets/combobox.h"
+#include "platform/widgets/datebox.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/tabcontrol.h"
@@ -42,7 +44,7 @@ struct Fixture {
 
 TEST(SettingInfo, answering_no_writes_nothing_but_reloads_the_settings) {
     Fixture f;
-    f.tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"税区分\" = '内税'"));
+    ASSERT_TRUE(f.tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"税区分\" = '内税'")));
     SettingInfo* screen = f.open();
     test::expectPagesShowControlsWhole(*screen->SSTab1);
     EXPECT_EQ(screen->cmb税区分->text(), QStringLiteral("内税"));
@@ -76,6 +78,37 @@ TEST(SettingInfo, saving_shows_completion_after_the_write_and_a_failure_otherwis
     EXPECT_EQ(f.tc.messages().shown.last().text,
               QStringLiteral("削除できませんでした。データは変更されていません。"));
     EXPECT_EQ(screen->cmb税区分->text(), QStringLiteral("非課税"));
+}
+
+// A two-digit year in the switch date is of this century under Western dates and of the
+// current era under era dates; the box shows the whole date it read while registration asks.
+TEST(SettingInfo, a_two_digit_switch_year_is_read_by_the_date_style_and_shown_whole) {
+    const struct {
+        const char16_t* era;
+        const char16_t* typed;
+        QDate stored;
+    } cases[] = {{u"西暦", u"26/11/16", {2026, 11, 16}}, {u"西暦", u"2026/11/16", {2026, 11, 16}},
+                 {u"西暦", u"99/04/01", {2099, 4, 1}},   {u"和暦", u"8/11/16", {2026, 11, 16}},
+                 {u"和暦", u"26/11/16", {2044, 11, 16}}, {u"和暦", u"H31/4/1", {2019, 4, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
+        Fixture f;
+        f.tc.setNow(QDateTime(QDate(2026, 5, 20), QTime(10, 0)));
+        f.tc->settings.EraDisplaySetting = QString::fromUtf16(c.era);
+        SettingInfo* screen = f.open();
+        QApplication::setActiveWindow(screen);
+        screen->txt税実施->setFocus();
+        QTest::keyClicks(screen->txt税実施, QString::fromUtf16(c.typed));
+        f.tc.messages().answer(true);
+        QTest::mouseClick(screen->cmd登録, Qt::LeftButton);
+        ASSERT_FALSE(f.tc.messages().shown.isEmpty());
+        EXPECT_EQ(
+            f.tc->DataDb.scalar(QStringLiteral("SELECT \"税実施\" FROM \"自社情報\""))->toString(),
+            c.stored.toString(QStringLiteral("yyyy/MM/dd")));
+        const QString shown = screen->txt税実施->text();
+        EXPECT_EQ(shown, text::formatDate(c.stored, screen->txt税実施->displayPattern()));
+        EXPECT_GE(screen->txt税実施->width(), screen->txt税実施->widthToShow(shown));
+    }
 }
 
 TEST(SettingInfo, pick_only_combos_move_on_enter_and_ignore_typing) {

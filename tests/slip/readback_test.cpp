@@ -93,6 +93,7 @@ TEST(ReadBack, missing_and_calendar_numbers_fill_nothing_and_defaults_fill_empty
 
     ctx.handover.HandoverSlipNo = QStringLiteral("99");
     for (const char* number : {"99", "5"}) {
+        SCOPED_TRACE(number);
         SalesSlip s = numbered(QString::fromLatin1(number));
         s.txt備考 = QStringLiteral("前の備考");
         const auto outcome = slip::Read売上伝票(ctx, s);

@@ -152,6 +152,8 @@ TEST_F(Registration, box_values_decide_the_optional_rows_and_header_fields) {
         {u"外税", false, "", "300", 0, nullptr, 300},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.taxMode).toStdString() + " tax " + c.tax + " paid " +
+                     c.paid + (c.equivalent ? " equivalent shown" : ""));
         TestContext local;
         local->settings.ShowTaxEquivalent = c.equivalent;
         auto s = makeSlip(QStringLiteral("3"), kDay, QStringLiteral("08:00:00"), kYamada,
@@ -171,9 +173,9 @@ TEST_F(Registration, box_values_decide_the_optional_rows_and_header_fields) {
             }
             if (r.kind == 7) paidRow = r.paid->wholeYen();
         }
-        EXPECT_EQ(taxKind, c.taxKind) << c.tax << c.paid;
-        EXPECT_EQ(paidRow, c.paidRow) << c.tax << c.paid;
-        EXPECT_TRUE(ledgerConsistent(local.ctx())) << c.tax << c.paid;
+        EXPECT_EQ(taxKind, c.taxKind);
+        EXPECT_EQ(paidRow, c.paidRow);
+        EXPECT_TRUE(ledgerConsistent(local.ctx()));
     }
 }
 
@@ -239,7 +241,8 @@ TEST_F(Registration, registering_a_number_again_replaces_it_and_recomputes_the_o
 }
 
 // A slip registered again under a new date, rounding or closing day: the period it leaves is
-// recomputed first, so the new slip's rate, rounding and closing day decide its own period.
+// recomputed first, so the new slip's rounding decides its own period; its lines are taxed at
+// the rate of their date, and a period that already has its row keeps it.
 TEST_F(Registration, the_slip_registered_again_decides_its_invoice_period_tax) {
     struct Case {
         const char* what;
@@ -256,9 +259,12 @@ TEST_F(Registration, the_slip_registered_again_decides_its_invoice_period_tax) {
         {"rounded up instead of down", QDate(2024, 1, 10), QDate(2024, 1, 10), u"切り捨て",
          u"切り上げ", "", "", 1010, QDate(2024, 1, 31), 51},
         {"closing day 20 given up", QDate(2024, 3, 10), QDate(2024, 3, 10), u"切り捨て",
-         u"切り捨て", "20", "", 10000, QDate(2024, 3, 31), 800},
+         u"切り捨て", "20", "", 10000, QDate(2024, 3, 20), 800},
+        {"closing day 20 given up, moved to the next period", QDate(2024, 3, 10),
+         QDate(2024, 3, 25), u"切り捨て", u"切り捨て", "20", "", 10000, QDate(2024, 3, 31), 800},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         TestContext local;
         local->settings.TaxRateSetting = 5;
         local->settings.TaxStartDateSetting = QDate(2024, 2, 15);
@@ -268,20 +274,20 @@ TEST_F(Registration, the_slip_registered_again_decides_its_invoice_period_tax) {
         s.cmb税処理 = QStringLiteral("請求書");
         s.cmb税端数 = QString::fromUtf16(c.firstRounding);
         s.txt締日 = QString::fromLatin1(c.firstClosing);
-        ASSERT_EQ(Entry売上伝票(local.ctx(), s), RegisterOutcome::Registered) << c.what;
+        ASSERT_EQ(Entry売上伝票(local.ctx(), s), RegisterOutcome::Registered);
         s.txt日付 = c.againDay;
         s.cmb税端数 = QString::fromUtf16(c.againRounding);
         s.txt締日 = QString::fromLatin1(c.againClosing);
-        ASSERT_EQ(Entry売上伝票(local.ctx(), s), RegisterOutcome::Registered) << c.what;
+        ASSERT_EQ(Entry売上伝票(local.ctx(), s), RegisterOutcome::Registered);
 
         QList<LedgerRow> taxRows;
         for (const LedgerRow& r : ledgerRows(local.ctx()))
             if (r.kind == 15) taxRows << r;
-        ASSERT_EQ(taxRows.size(), 1) << c.what;
-        EXPECT_EQ(taxRows[0].at, QDateTime(c.rowDay, core::InvoiceTaxRowTime)) << c.what;
-        EXPECT_EQ(taxRows[0].amount, yen(c.tax)) << c.what;
-        EXPECT_EQ(taxRows[0].balance, yen(c.amount + c.tax)) << c.what;
-        EXPECT_TRUE(ledgerConsistent(local.ctx())) << c.what;
+        ASSERT_EQ(taxRows.size(), 1);
+        EXPECT_EQ(taxRows[0].at, QDateTime(c.rowDay, core::InvoiceTaxRowTime));
+        EXPECT_EQ(taxRows[0].amount, yen(c.tax));
+        EXPECT_EQ(taxRows[0].balance, yen(c.amount + c.tax));
+        EXPECT_TRUE(ledgerConsistent(local.ctx()));
     }
 }
 
@@ -313,10 +319,11 @@ TEST_F(Registration, reserved_and_calendar_numbers_are_refused_and_nothing_chang
                           {"500", RegisterOutcome::CalendarSlip},
                           {"501", RegisterOutcome::CalendarSlip}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
         sink.shown.clear();
         auto s = makeSlip(QString::fromLatin1(c.number), kDay, QStringLiteral("09:00"), kYamada,
                           {{u"A", 1}});
-        EXPECT_EQ(Entry売上伝票(ctx(), s), c.outcome) << c.number;
+        EXPECT_EQ(Entry売上伝票(ctx(), s), c.outcome);
         ASSERT_EQ(sink.shown.size(), 1);
         EXPECT_EQ(sink.shown[0].category, QStringLiteral("その他"));
     }

@@ -42,15 +42,19 @@ TEST(EntryCheck, names_the_first_gap_and_refuses_a_first_line_the_posting_skips)
                           {{u"A", 100}, {u"B", 200}});
         s.lines[0].商品名 = c.firstLine ? QString::fromUtf16(c.firstLine) : QString();
         const QString label = QString::fromUtf16(c.firstLine ? c.firstLine : u"<null>");
+        SCOPED_TRACE(QStringLiteral("[%1] [%2] [%3]%4")
+                         .arg(QString::fromUtf16(c.number), QString::fromUtf16(c.customer), label,
+                              c.dated ? "" : " no date")
+                         .toStdString());
         // As the register panel runs them: the check first, the registration only after it.
         const MissingField missing = slip::EntryCheck(t.ctx(), s);
-        EXPECT_EQ(missing, c.missing) << label.toStdString();
+        EXPECT_EQ(missing, c.missing);
         if (missing == MissingField::None) {
             EXPECT_TRUE(t.messages().shown.isEmpty());
             continue;
         }
         ASSERT_EQ(t.messages().shown.size(), 1);
-        EXPECT_EQ(t.messages().shown[0].text, QString::fromUtf16(c.text)) << label.toStdString();
+        EXPECT_EQ(t.messages().shown[0].text, QString::fromUtf16(c.text));
         EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客元帳")), 0);
         EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客元帳ヘッダ")), 0);
     }

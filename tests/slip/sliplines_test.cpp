@@ -155,7 +155,7 @@ TEST_F(SlipLines, typed_name_fills_the_line_and_keeps_quantity_and_amount) {
     line.商品名 = u(" 牛乳 ");
     line.数量 = Money::fromYen(2);
     line.金額 = Money::fromYen(999);
-    ApplyCellRules(ctx(), line, LineColumn::商品名);
+    ASSERT_FALSE(ApplyCellRules(ctx(), line, LineColumn::商品名));  // not refused
     EXPECT_EQ(line.商品名, u(" 牛乳 "));
     EXPECT_EQ(line.商品区分, u("乳製品"));
     EXPECT_EQ(line.単価, Money::fromYen(180));
@@ -164,11 +164,11 @@ TEST_F(SlipLines, typed_name_fills_the_line_and_keeps_quantity_and_amount) {
     EXPECT_EQ(line.金額, Money::fromYen(999));
 
     line.商品名 = u("試供品");
-    ApplyCellRules(ctx(), line, LineColumn::商品名);
+    ASSERT_FALSE(ApplyCellRules(ctx(), line, LineColumn::商品名));  // not refused
     EXPECT_FALSE(line.単価.has_value());  // a master price of 0 leaves the cell empty
 
     line.商品名 = u("知らない品");
-    ApplyCellRules(ctx(), line, LineColumn::商品名);
+    ASSERT_FALSE(ApplyCellRules(ctx(), line, LineColumn::商品名));  // not refused
     EXPECT_TRUE(line.単位.isEmpty() && line.ふりがな.isEmpty());
     EXPECT_FALSE(line.単価 || line.非課税 || line.クイック);
     EXPECT_EQ(line.数量, Money::fromYen(2));

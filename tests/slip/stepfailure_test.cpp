@@ -164,6 +164,7 @@ TEST(StepFailure, a_passed_over_write_that_ends_the_transaction_stops_the_regist
     const QStringList before = dump(ctx);
 
     for (const char16_t* group : {u"東地区", u""}) {
+        SCOPED_TRACE(QString::fromUtf16(group).toStdString());
         auto again = bigSlip(QStringLiteral("40"));
         again.cmbグループ名 = QString::fromUtf16(group);  // empty: only the product classes
         EXPECT_EQ(slip::Entry売上伝票(ctx, again), RegisterOutcome::Failed);

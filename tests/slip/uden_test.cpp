@@ -349,6 +349,23 @@ TEST_F(UdenTest, slip_number_enter_proposes_or_reads_and_dates_fill_in) {
     EXPECT_EQ(w.Dt領収証日付->value(), QDate(2024, 5, 1)) << "a receipt date set is kept";
 }
 
+// When the stored slips change under the open screen (a restore, a bulk deletion), a proposed
+// number is proposed again from the counter; a typed one stays.
+TEST_F(UdenTest, a_proposed_number_follows_the_counter_after_the_slips_changed) {
+    Uden& w = open();
+    shell.windows.add(QString::fromUtf16(kUdenName), &w);
+    ASSERT_EQ(w.txt伝票番号->text(), u("1"));
+    core::SlipNoCounter(t.ctx(), u("売伝番号"), u("Set"), u("5"));
+    shell.storedSlipsChanged();
+    EXPECT_EQ(w.txt伝票番号->text(), u("6"));
+    w.txt伝票番号->setFocus();
+    w.txt伝票番号->selectAll();
+    QTest::keyClicks(w.txt伝票番号, u("6"));
+    core::SlipNoCounter(t.ctx(), u("売伝番号"), u("Set"), u("8"));
+    shell.storedSlipsChanged();
+    EXPECT_EQ(w.txt伝票番号->text(), u("6"));
+}
+
 TEST_F(UdenTest, function_keys_and_escape) {
     Uden& w = open();
     w.txt伝票番号->setFocus();

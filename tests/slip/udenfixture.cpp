@@ -63,7 +63,7 @@ MenuAndUden openUdenFromMenu(core::AppShell& shell, lookup::Lookups& lookups) {
                     [&lookups](core::AppShell& s) { return new Uden(s, lookups); });
     auto* menu = new core::MainMenu(shell);
     shell.windows.add(QStringLiteral("MainMenu"), menu);
-    menu->load();
+    EXPECT_TRUE(menu->load());
     widgets::PictureButton* open = menu->button(QStringLiteral("cmd売上伝票"));
     EXPECT_TRUE(open->isEnabled());
     open->click();

@@ -54,7 +54,7 @@ protected:
     }
     void setForm(const db::FieldValues& values) {
         const db::FieldValues key{{"型番", "B650"}};
-        db::replaceRow(t->DataDb, "印刷フォーム", key, key + values);
+        ASSERT_TRUE(db::replaceRow(t->DataDb, "印刷フォーム", key, key + values));
     }
     void choose(Choice choice) {
         static_cast<widgets::PictureButton*>(screen->invoicePanel->choiceButton(choice))->click();
@@ -167,8 +167,8 @@ TEST_F(UdenInvoiceTest, receipt_date_and_proviso_from_the_slip_and_the_list) {
 
     for (const auto& [code, value] :
          {std::pair<const char*, QVariant>{"01", "お品代"}, {"02", QVariant()}})
-        t->DataDb.exec("INSERT INTO コードマスタ (kcode, code, sname) VALUES ('但書', ?, ?)",
-                       {code, value});
+        ASSERT_TRUE(t->DataDb.exec(
+            "INSERT INTO コードマスタ (kcode, code, sname) VALUES ('但書', ?, ?)", {code, value}));
     w.Read但書();
     w.txt入金日付->setValue(QDate(2024, 5, 18));
     pressF8();
@@ -189,8 +189,9 @@ TEST_F(UdenInvoiceTest, receipt_rows_stand_where_the_frame_puts_them) {
     const std::pair<QWidget*, int> rows[] = {
         {w.cmb但書, 480}, {w.Dt領収証日付, 930}, {w.num領収証金額, 1340}, {w.num領収証番号, 1800}};
     for (const auto& [box, top] : rows) {
-        EXPECT_EQ(box->parentWidget(), w.Cn但書1) << box->objectName().toStdString();
-        EXPECT_EQ(box->y(), widgets::px(top)) << box->objectName().toStdString();
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_EQ(box->parentWidget(), w.Cn但書1);
+        EXPECT_EQ(box->y(), widgets::px(top));
     }
     EXPECT_EQ(w.num領収証金額->height(), widgets::px(345));
 

@@ -32,7 +32,7 @@ protected:
         shell.printContext = &print;
         screen = std::make_unique<Uden>(shell, lookups);
         bringForward(screen.get());
-        screen->showSlip(slip);
+        EXPECT_TRUE(screen->showSlip(slip));
         screen->Calc明細();
     }
 

@@ -22,8 +22,8 @@ namespace {
 class Drivers : public ::testing::Test {
 protected:
     Drivers() {
-        slip::EnsureSlipWorkTables(t->WorkDb);
-        slip::ClearSlipLines(t->WorkDb);
+        EXPECT_TRUE(slip::EnsureSlipWorkTables(t->WorkDb));
+        EXPECT_TRUE(slip::ClearSlipLines(t->WorkDb));
         screen.txt伝票番号 = "1234567";
         screen.slipDate = QDate(2026, 12, 17);
         screen.txt郵便番号 = "1500001";
@@ -38,10 +38,10 @@ protected:
 
     void name(const QList<int>& rows) {
         for (int row : rows)
-            t->WorkDb.exec(
-                "UPDATE w売伝明細 SET 商品名 = ?, 数量 = 1, 単価 = 100, 金額 = 100 "
-                "WHERE 行番号 = ?",
-                {QString("商品%1").arg(row), row});
+            ASSERT_TRUE(
+                t->WorkDb.exec("UPDATE w売伝明細 SET 商品名 = ?, 数量 = 1, 単価 = 100, 金額 = 100 "
+                               "WHERE 行番号 = ?",
+                               {QString("商品%1").arg(row), row}));
     }
     static QList<int> range(int from, int to) {
         QList<int> rows;
@@ -103,14 +103,14 @@ TEST_F(Drivers, named_lines_split_into_pages_of_the_forms_size) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paper);
-        slip::ClearSlipLines(t->WorkDb);
+        ASSERT_TRUE(slip::ClearSlipLines(t->WorkDb));
         name(c.named);
         target.previews.clear();
         print(c.paper, true, true);
         EXPECT_EQ(namesPerPage(target.previews), c.pages);
     }
     // The blank row keeps the grid's numbering on the page.
-    slip::ClearSlipLines(t->WorkDb);
+    ASSERT_TRUE(slip::ClearSlipLines(t->WorkDb));
     name({1, 2, 3, 5, 6, 7, 8, 9});
     print("D-620", true, true);
     EXPECT_EQ(printTable().value(0).value(0), 8);
@@ -134,10 +134,10 @@ TEST_F(Drivers, quantity_and_price_split_by_the_decimal_setting) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.setting) + " " + c.qty.toString().toStdString());
         t->settings.DecimalUseSetting = c.setting;
-        t->WorkDb.exec(
-            "UPDATE w売伝明細 SET 商品名 = '品', 数量 = ?, 単価 = ?, 金額 = 1 "
-            "WHERE 行番号 = 1",
-            {c.qty, c.price});
+        ASSERT_TRUE(
+            t->WorkDb.exec("UPDATE w売伝明細 SET 商品名 = '品', 数量 = ?, 単価 = ?, 金額 = 1 "
+                           "WHERE 行番号 = 1",
+                           {c.qty, c.price}));
         print("D-610", true, true);
         const QVariantList row = printTable().value(0).mid(1);
         ASSERT_EQ(row.size(), 4);
@@ -167,9 +167,9 @@ TEST_F(Drivers, a_page_that_cannot_be_written_prints_nothing_and_says_so) {
     name(range(1, 8));
     print("D-620", true, true);
     ASSERT_EQ(target.previews.size(), 2);
-    t->WorkDb.exec(
-        "CREATE TRIGGER refuse BEFORE INSERT ON w売伝明細印刷 "
-        "BEGIN SELECT RAISE(ABORT, 'full'); END");
+    ASSERT_TRUE(
+        t->WorkDb.exec("CREATE TRIGGER refuse BEFORE INSERT ON w売伝明細印刷 "
+                       "BEGIN SELECT RAISE(ABORT, 'full'); END"));
     target.previews.clear();
     print("D-620");
     print("D-640", true, true);

@@ -1,5 +1,7 @@
 #include "longslip.h"
 
+#include <gtest/gtest.h>
+
 #include "../layouts/formsetup.h"
 #include "platform/db/query.h"
 
@@ -32,13 +34,13 @@ void FillLongSlip(core::Context& ctx, slipprint::SlipOnScreen& screen) {
     screen.receiptDate = QDate(2026, 12, 17);
     screen.cmb但書 = QStringLiteral("お品代として");
     for (int row = 1; row <= 25; ++row)
-        ctx.WorkDb.exec(
+        ASSERT_TRUE(ctx.WorkDb.exec(
             QStringLiteral("UPDATE \"w売伝明細\" SET \"商品名\" = ?, \"数量\" = ?, \"単位\" = ?, "
                            "\"単価\" = ?, \"金額\" = ? WHERE \"行番号\" = ?"),
             {QStringLiteral("特選北海道産低温殺菌牛乳 1000ml 業務用%1").arg(row),
              row % 5 == 0 ? -1234.5 : 9.25 * row,
              row % 2 ? QStringLiteral("100g") : QStringLiteral("ケース"), 12345.75,
-             row % 5 == 0 ? -15240432 : 114197 * row, row});
+             row % 5 == 0 ? -15240432 : 114197 * row, row}));
 }
 
 }  // namespace rivo::test

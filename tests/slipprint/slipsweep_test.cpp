@@ -19,8 +19,8 @@ namespace {
 class SlipSweep : public ::testing::Test {
 protected:
     SlipSweep() {
-        slip::EnsureSlipWorkTables(t->WorkDb);
-        slip::ClearSlipLines(t->WorkDb);
+        EXPECT_TRUE(slip::EnsureSlipWorkTables(t->WorkDb));
+        EXPECT_TRUE(slip::ClearSlipLines(t->WorkDb));
         test::FillLongSlip(t.ctx(), screen);
     }
 

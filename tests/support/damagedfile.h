@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QString>
 
@@ -9,10 +11,11 @@ namespace rivo::test {
 
 // Fills `path`, a closed database file of many pages, with a ledger spread over them.
 inline void fillLedgerPages(db::Database& db, int rows = 3000) {
-    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                           "WHERE i < ?) INSERT INTO \"顧客元帳\" (\"請求先名\", \"商品名\", "
-                           "\"金額\") SELECT '山田', hex(randomblob(40)), i FROM n"),
-            {rows});
+    ASSERT_TRUE(
+        db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                               "WHERE i < ?) INSERT INTO \"顧客元帳\" (\"請求先名\", \"商品名\", "
+                               "\"金額\") SELECT '山田', hex(randomblob(40)), i FROM n"),
+                {rows}));
 }
 
 // Overwrites two pages in the middle of a closed database file: it still opens and its

@@ -6,7 +6,6 @@
 #include <array>
 #include <optional>
 
-#include "core/billingperiod.h"
 #include "core/ledgerdefs.h"
 #include "core/roundamount.h"
 #include "core/taxrate.h"
@@ -103,11 +102,26 @@ bool isInvoiceLine(const LedgerRow& r) {
            r.amount && (r.taxMode == QStringLiteral("外税") || r.taxMode == QStringLiteral("内税"));
 }
 
-// Closing day 0 and 31 give the same month-end periods.
-constexpr int kClosingDays = 31;
 constexpr std::array kModes{core::RoundingMode::Down, core::RoundingMode::HalfUp,
                             core::RoundingMode::Up};
 
+// Days from `start` (invalid: from the first line) to `end` (invalid: to the last line).
+struct Days {
+    QDate start;
+    QDate end;
+    bool holds(const QDate& d) const {
+        return (!start.isValid() || d >= start) && (!end.isValid() || d <= end);
+    }
+    QString text() const {
+        return QStringLiteral("%1..%2").arg(start.toString(Qt::ISODate), end.toString(Qt::ISODate));
+    }
+};
+
+// The invoice-period tax from the stored rows alone. A kind-15 row covers the days from the day
+// after its target's previous kind-15 row to its own date, so each taxable line lies in exactly
+// one period (the lines after the last row in none), and two periods overlap only where two
+// rows stand on one date. A row holds the tax of its period's lines, each line at the rate in
+// force on its own date: the bases summed per rate, each taxed and rounded once by one mode.
 class InvoiceTaxCheck {
 public:
     InvoiceTaxCheck(core::Context& ctx, const QList<LedgerRow>& rows) : m_ctx(ctx) {
@@ -118,35 +132,35 @@ public:
     }
 
     void run(Findings& findings) {
-        QList<QList<core::BillingPeriod>> matched;
+        QDate previous;
         for (const LedgerRow& row : m_taxRows) {
             checkShape(row, findings);
-            matched << matchingPeriods(row);
-            if (matched.last().isEmpty())
+            const QDate day = row.at.date();
+            if (previous.isValid() && day == previous) {
                 findings.add(describe(row) +
-                             QStringLiteral(" 金額 %1 内税額 %2: no closing day, rate and rounding "
-                                            "give it from its period's lines")
-                                 .arg(text(row.amount), text(row.innerTax)));
-        }
-        for (int i = 1; i < m_taxRows.size(); ++i) {
-            if (m_taxRows[i].at == m_taxRows[i - 1].at) {
-                findings.add(describe(m_taxRows[i]) + QStringLiteral(" stands twice"));
+                             QStringLiteral(" covers the period of the row before it as well"));
                 continue;
             }
-            const QDate previous = m_taxRows[i - 1].at.date();
-            const bool apart = matched[i].isEmpty() ||
-                               std::any_of(matched[i].begin(), matched[i].end(),
-                                           [&](const auto& p) { return p.start > previous; });
-            if (!apart)
-                findings.add(describe(m_taxRows[i]) +
-                             QStringLiteral(" taxes a period that holds the row of %1 as well")
-                                 .arg(previous.toString(Qt::ISODate)));
+            const Days period{previous.isValid() ? previous.addDays(1) : QDate(), day};
+            const QList<PeriodTax> taxes = taxesOf(period);
+            if (std::none_of(taxes.begin(), taxes.end(),
+                             [&](const PeriodTax& t) { return holds(row, t); }))
+                findings.add(describe(row) +
+                             QStringLiteral(" 金額 %1 内税額 %2: the lines of %3 give %4 / %5 "
+                                            "rounded down")
+                                 .arg(text(row.amount), text(row.innerTax), period.text(),
+                                      taxes[0].outer.toPlainString(),
+                                      taxes[0].inner.toPlainString()));
+            previous = day;
         }
-        for (const LedgerRow& line : m_lines) {
-            if (covered(line, matched)) continue;
-            if (!untaxedPeriodHolds(line))
-                findings.add(describe(line) + QStringLiteral(" is taxed by no kind-15 row"));
-        }
+        // The lines after the last row await theirs: fine only while no tax is due on them.
+        const Days open{previous.isValid() ? previous.addDays(1) : QDate(), QDate()};
+        const QList<PeriodTax> taxes = taxesOf(open);
+        if (std::any_of(taxes.begin(), taxes.end(), [](const PeriodTax& t) { return t.isZero(); }))
+            return;
+        for (const LedgerRow& line : m_lines)
+            if (open.holds(line.at.date()))
+                findings.add(describe(line) + QStringLiteral(" lies in no kind-15 period"));
     }
 
 private:
@@ -165,25 +179,23 @@ private:
                                              .arg(row.taxMode, row.timing, row.product));
     }
 
-    PeriodTax basesOf(const core::BillingPeriod& p) const {
-        PeriodTax bases;
+    // The tax of the lines of some days by each mode, Down first.
+    QList<PeriodTax> taxesOf(const Days& days) const {
+        QMap<std::int64_t, PeriodTax> bases;  // per rate in hundredths of a per cent
         for (const LedgerRow& l : m_lines) {
-            if (l.at.date() < p.start || l.at.date() > p.end) continue;
-            (l.taxMode == QStringLiteral("外税") ? bases.outer : bases.inner) += *l.amount;
+            if (!days.holds(l.at.date())) continue;
+            PeriodTax& b = bases[core::GetTaxRate(m_ctx, l.at.date()).hundredthsOfPercent()];
+            (l.taxMode == QStringLiteral("外税") ? b.outer : b.inner) += *l.amount;
         }
-        return bases;
-    }
-
-    // Every tax the period's lines may give: at either rate in force in it, by each mode.
-    QList<PeriodTax> taxesOf(const core::BillingPeriod& p) const {
-        const PeriodTax bases = basesOf(p);
-        QList<PeriodTax> taxes;
         constexpr std::int64_t kWhole = core::TaxRate::kOneHundredPercent;
-        for (const QDate& day : {p.start, p.end}) {
-            const std::int64_t bp = core::GetTaxRate(m_ctx, day).hundredthsOfPercent();
-            for (core::RoundingMode mode : kModes)
-                taxes.append({core::RoundAmount(bases.outer, bp, kWhole, mode),
-                              core::RoundAmount(bases.inner, bp, kWhole + bp, mode)});
+        QList<PeriodTax> taxes;
+        for (core::RoundingMode mode : kModes) {
+            PeriodTax tax;
+            for (auto it = bases.cbegin(); it != bases.cend(); ++it) {
+                tax.outer += core::RoundAmount(it->outer, it.key(), kWhole, mode);
+                tax.inner += core::RoundAmount(it->inner, it.key(), kWhole + it.key(), mode);
+            }
+            taxes << tax;
         }
         return taxes;
     }
@@ -191,42 +203,6 @@ private:
     static bool holds(const LedgerRow& row, const PeriodTax& tax) {
         const auto field = [](Money m) { return m.isZero() ? std::nullopt : std::optional(m); };
         return !tax.isZero() && row.amount == field(tax.outer) && row.innerTax == field(tax.inner);
-    }
-
-    QList<core::BillingPeriod> matchingPeriods(const LedgerRow& row) const {
-        QList<core::BillingPeriod> periods;
-        for (int closing = 0; closing < kClosingDays; ++closing) {
-            const core::BillingPeriod p = core::CalcBillingPeriod(row.at.date(), closing);
-            if (p.end != row.at.date()) continue;
-            const QList<PeriodTax> taxes = taxesOf(p);
-            if (std::any_of(taxes.begin(), taxes.end(),
-                            [&](const PeriodTax& t) { return holds(row, t); }))
-                periods << p;
-        }
-        return periods;
-    }
-
-    static bool covered(const LedgerRow& line, const QList<QList<core::BillingPeriod>>& matched) {
-        for (const auto& periods : matched)
-            for (const core::BillingPeriod& p : periods)
-                if (line.at.date() >= p.start && line.at.date() <= p.end) return true;
-        return false;
-    }
-
-    // A line without a row is fine in a period that has no row and whose tax may be 0.
-    bool untaxedPeriodHolds(const LedgerRow& line) const {
-        for (int closing = 0; closing < kClosingDays; ++closing) {
-            const core::BillingPeriod p = core::CalcBillingPeriod(line.at.date(), closing);
-            const bool rowInside = std::any_of(
-                m_taxRows.begin(), m_taxRows.end(),
-                [&](const auto& r) { return r.at.date() >= p.start && r.at.date() <= p.end; });
-            if (rowInside) continue;
-            const QList<PeriodTax> taxes = taxesOf(p);
-            if (std::any_of(taxes.begin(), taxes.end(),
-                            [](const PeriodTax& t) { return t.isZero(); }))
-                return true;
-        }
-        return false;
     }
 
     core::Context& m_ctx;

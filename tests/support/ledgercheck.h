@@ -13,10 +13,11 @@ namespace rivo::test {
 // EXPECT_TRUE(ledgerConsistent(ctx)); the result lists each row that is out of line.
 //
 // - Balances: each `残高` equals a walk from the target's first row in LedgerOrder, from 0.
-// - Invoice-period tax: each kind-15 row holds the tax of its billing period's "請求書" lines
-//   for a closing day whose period ends on the row's date, at a rate in force in that period
-//   and a rounding mode; no two rows tax one period, and no line with a non-zero tax is left
-//   without its row.
+// - Invoice-period tax: a kind-15 row's period runs from the day after its target's previous
+//   kind-15 row to its own date. Every taxable "請求書" line lies in exactly one period (the
+//   lines after a target's last row only while no tax is due on them), no two periods of a
+//   target overlap (no two rows on one date), and each row holds the tax of its period's lines
+//   at the rate of each line's date (summed per rate, each sum rounded once by one mode).
 // - Headers: every header has ledger rows, and every slip number (other than opening balances
 //   and payment slips) exactly one header.
 ::testing::AssertionResult ledgerConsistent(core::Context& ctx);

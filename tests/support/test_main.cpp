@@ -5,9 +5,11 @@
 #include <QApplication>
 
 #include "support/asanoptions.h"
+#include "support/privatedatahome.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    rivo::test::PrivateDataHome dataHome;
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -10,10 +10,11 @@
 
 namespace rivo::test {
 
-// A program folder in a temporary directory (its name holds a blank and kanji, as real
-// installs do) with a fixed clock. Opened, it holds freshly laid-out databases of a blank
-// shop: a settings row with only the version and no code lists. Not opened, the files are
-// laid out as shipped when the test opens them.
+// A program folder and, beside it, a data folder in a temporary directory (their names hold
+// a blank and kanji, as real installs do) with a fixed clock. The program folder holds no
+// templates, so missing files are made from the schema. Opened, the data folder holds freshly
+// laid-out databases of a blank shop: a settings row with only the version and no code lists.
+// Not opened, the files are laid out as shipped when the test opens them.
 class TestContext {
 public:
     explicit TestContext(bool open = true);

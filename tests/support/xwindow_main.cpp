@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "support/asanoptions.h"
+#include "support/privatedatahome.h"
 #include "support/xdisplay.h"
 #include "support/xinput.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     const bool started = !listing && display.start(1024, 768);
     if (started) rivo::test::prepareKeyboard();
     qputenv("QT_QPA_PLATFORM", started ? "xcb" : "offscreen");
+    rivo::test::PrivateDataHome dataHome;
     if (!listing) ::testing::AddGlobalTestEnvironment(new DisplayCheck(display, started));
     // The session folder a desktop would give the program, private to this run.
     QTemporaryDir runtime;

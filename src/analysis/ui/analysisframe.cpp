@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/datetext.h"
+#include "core/messages/showmsg.h"
 #include "core/stepperiod.h"
 #include "core/ui/appshell.h"
 #include "core/ui/navigation.h"
@@ -264,6 +265,7 @@ void AnalysisFrame::cmd印刷サブ_Click(int index) {
 void AnalysisFrame::showRead(const ReadOutcome& outcome) {
     txt合計->setValue(outcome.total);
     Grid明細->refresh();
+    if (!outcome.ok) core::ShowReadFailed(shell().ctx);
     if (outcome.rows > 0)
         Grid明細->setFocus();
     else if (m_design.focusStartWhenEmpty)

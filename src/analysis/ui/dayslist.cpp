@@ -3,6 +3,7 @@
 #include "analysis/analysisprint.h"
 #include "analysis/dailytotals.h"
 #include "core/context.h"
+#include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "core/ui/navigation.h"
 #include "platform/grid/datagrid.h"
@@ -28,7 +29,7 @@ void DaysList::formInitExtra() {
 
 void DaysList::Clear日別集計() {
     Forminit();
-    DailyTotals::Clear日別集計(shell().ctx);
+    if (!DailyTotals::Clear日別集計(shell().ctx)) core::ShowReadFailed(shell().ctx);
     clearFrame();
 }
 

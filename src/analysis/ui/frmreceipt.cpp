@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/counters.h"
 #include "core/ui/appshell.h"
+#include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
 #include "layouts/frame/printheaders.h"
 #include "lookup/common/lookups.h"
@@ -112,24 +113,15 @@ void FrmReceipt::buildLayout() {
     txt自社情報 =
         at(new QPlainTextEdit, panel, QStringLiteral("txt自社情報"), 1200, 4140, 4500, 780);
 
-    struct Button {
-        widgets::PictureButton** slot;
-        const char16_t *name, *caption;
-        QStyle::StandardPixmap icon;
-    };
-    const Button list[] = {
-        {&cmd閉じる, u"cmd閉じる", u"閉じる", QStyle::SP_DialogCloseButton},
-        {&cmd印刷0, u"cmd印刷", u"印刷", QStyle::SP_FileIcon},
-        {&cmd印刷1, u"cmd印刷", u"ﾌﾟﾚﾋﾞｭｰ", QStyle::SP_FileDialogContentsView},
-        {&cmd顧客参照, u"cmd顧客参照", u"顧客", QStyle::SP_DirHomeIcon},
-        {&cmdクリア, u"cmdクリア", u"クリア", QStyle::SP_DialogResetButton},
-    };
-    int top = 120;
-    for (const Button& b : list) {
-        *b.slot = core::menuButton(s(b.name), s(b.caption), b.icon, panel);
-        widgets::placeTwips(*b.slot, 6960, top, 1140, 840);
-        top += 960;
-    }
+    core::buttonBlock(panel,
+                      {
+                          {&cmd閉じる, u"cmd閉じる", u"閉じる", QStyle::SP_DialogCloseButton},
+                          {&cmd印刷0, u"cmd印刷", u"印刷", QStyle::SP_FileIcon},
+                          {&cmd印刷1, u"cmd印刷", u"ﾌﾟﾚﾋﾞｭｰ", QStyle::SP_FileDialogContentsView},
+                          {&cmd顧客参照, u"cmd顧客参照", u"顧客", QStyle::SP_DirHomeIcon},
+                          {&cmdクリア, u"cmdクリア", u"クリア", QStyle::SP_DialogResetButton},
+                      },
+                      QRect(6960, 120, 1140, 840), QPoint(0, 960), 1);
 }
 
 void FrmReceipt::Forminit() {
@@ -208,7 +200,8 @@ void FrmReceipt::cmd顧客参照_Click() {
 }
 
 void FrmReceipt::cmd閉じる_Click() {
-    ReceiptIssue::storeMarks(m_shell.ctx, cmb領収証記号前->text(), cmb領収証記号後->text());
+    // The marks only propose the next use's: the window closes even when they stay unwritten.
+    (void)ReceiptIssue::storeMarks(m_shell.ctx, cmb領収証記号前->text(), cmb領収証記号後->text());
     close();
 }
 

@@ -5,6 +5,7 @@
 #include "analysis/analysisprint.h"
 #include "analysis/customerranking.h"
 #include "core/context.h"
+#include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/combobox.h"
@@ -33,7 +34,7 @@ KokyakuJuni::KokyakuJuni(core::AppShell& shell) : AnalysisFrame(shell, KokyakuJu
 
 void KokyakuJuni::Clear売上順位表() {
     Forminit();
-    CustomerRanking::Clear売上順位表(shell().ctx);
+    if (!CustomerRanking::Clear売上順位表(shell().ctx)) core::ShowReadFailed(shell().ctx);
     clearFrame();
     cmb表示順位->setItems(RankingChoices::limits());
     cmb表示順位->setCurrentIndex(0);

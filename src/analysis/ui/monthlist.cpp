@@ -4,6 +4,7 @@
 #include "analysis/monthlytotals.h"
 #include "analysis/ui/dayslist.h"
 #include "core/context.h"
+#include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "platform/grid/datagrid.h"
 #include "platform/types/dbdatetime.h"
@@ -20,7 +21,7 @@ void MonthList::formInitExtra() {
 
 void MonthList::Clear月別集計() {
     Forminit();
-    MonthlyTotals::Clear月別集計(shell().ctx);
+    if (!MonthlyTotals::Clear月別集計(shell().ctx)) core::ShowReadFailed(shell().ctx);
     clearFrame();
 }
 

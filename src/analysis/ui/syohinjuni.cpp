@@ -3,6 +3,7 @@
 #include "analysis/analysisprint.h"
 #include "analysis/productranking.h"
 #include "core/context.h"
+#include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/combobox.h"
@@ -36,7 +37,7 @@ void SyohinJuni::formInitExtra() {
 
 void SyohinJuni::Clear商品別売上順位() {
     Forminit();
-    ProductRanking::Clear商品別売上順位(shell().ctx);
+    if (!ProductRanking::Clear商品別売上順位(shell().ctx)) core::ShowReadFailed(shell().ctx);
     clearFrame();
     cmb表示順位->setItems(RankingChoices::limits());
     cmb表示順位->setCurrentIndex(0);

@@ -9,8 +9,10 @@
 #include "calendar/ui/daymarkpanel.h"
 #include "core/context.h"
 #include "core/counters.h"
+#include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "core/ui/registerchoicepanel.h"
+#include "core/ui/slipnumberproposal.h"
 #include "layouts/frame/printcontext.h"
 #include "masters/productnames.h"
 #include "masters/ui/productdetailpanel.h"
@@ -39,12 +41,13 @@ CalInput::CalInput(core::AppShell& shell, lookup::Lookups& lookups)
                          12300, 8460),
       m_ctx(shell.ctx),
       m_lookups(lookups) {
-    EnsureCalendarWorkTables(m_ctx.WorkDb);
+    m_rowsRead.note(m_ctx, EnsureCalendarWorkTables(m_ctx.WorkDb));
     buildHeader();
     buildTabs();
     buildButtons();
     buildGrid();
     buildPanels();
+    m_proposal = std::make_unique<core::SlipNumberProposal>(m_ctx, *txt伝票番号);
     for (widgets::DateBox* box : {txt日付, txt入金日付, Dt領収証日付, txt開始, txt終了})
         box->setTodaySource([this] { return m_ctx.today(); });
     wireEvents();
@@ -75,6 +78,19 @@ void CalInput::activated() {
     const QString handed = std::exchange(m_ctx.handover.HandoverSlipNo, QString());
     if (handed.isEmpty()) return;
     m_register->loadHandedSlip(handed);
+}
+
+void CalInput::proposeNumber() { m_proposal->propose(); }
+
+void CalInput::setReadBackNumber(std::optional<qint64> number) {
+    m_readBack = number;
+    if (number) m_proposal->forget();
+}
+
+void CalInput::storedSlipsChanged() {
+    m_readBack.reset();
+    // Leaving the box with the new proposal reads nothing, as with the old one.
+    if (m_proposal->renew()) m_shownNumber = txt伝票番号->text();
 }
 
 void CalInput::recordShownNumber() {
@@ -140,7 +156,7 @@ void CalInput::ClearCalendar(bool propose) {
     CnEntryMsg->run(
         [&] {
             Clear個人情報_売上伝票();
-            Clearカレンダ明細(m_ctx.WorkDb);
+            m_rowsRead.note(m_ctx, Clearカレンダ明細(m_ctx.WorkDb));
             Grid明細->refresh();
             SetDays(closingDay(), m_ctx.today());
             txt伝票番号->setForeColor(palette().color(QPalette::WindowText));
@@ -151,9 +167,9 @@ void CalInput::ClearCalendar(bool propose) {
             txtTime->clear();
             for (widgets::NumberBox* box : {txt税抜計, txt税計, txt合計, num数量計})
                 box->clearValue();
+            m_readBack.reset();
             if (propose) {
-                txt伝票番号->setText(
-                    core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), QStringLiteral("Get")));
+                proposeNumber();
                 txt伝票番号->setFocus();
             }
             Read商品名();
@@ -163,7 +179,7 @@ void CalInput::ClearCalendar(bool propose) {
 }
 
 void CalInput::Read商品名() {
-    masters::Read商品名(m_ctx, m_ctx.settings.ProductListSetting);
+    if (!masters::Read商品名(m_ctx, m_ctx.settings.ProductListSetting)) core::ShowReadFailed(m_ctx);
     DD商品名->refresh();
 }
 
@@ -193,16 +209,17 @@ void CalInput::showPeriod(const core::BillingPeriod& period) {
     }
     Grid明細->resize(widgets::px(m_days.gridWidthTwips()), Grid明細->height());
     if (shell().printContext) m_days.fillHeadings(shell().printContext->calendar);
-    // A day that is no longer shown must not keep a quantity that would never be posted.
-    Grid明細->commitEdit();
-    if (DropHiddenDays(m_ctx.WorkDb, shown)) {
+    // A day that is no longer shown must not keep a quantity that would never be posted. An
+    // edit the grid cannot write stays pending in its cell, out of the table.
+    (void)Grid明細->commitEdit();
+    if (m_rowsRead.noteWrite(m_ctx, DropHiddenDays(m_ctx.WorkDb, shown))) {
         Grid明細->refresh();
         Calcカレンダ明細();
     }
 }
 
 void CalInput::stepPeriod(int direction) {
-    Clearカレンダ明細(m_ctx.WorkDb);
+    m_rowsRead.note(m_ctx, Clearカレンダ明細(m_ctx.WorkDb));
     Grid明細->refresh();
     Calcカレンダ明細();
     if (txt開始->isEmpty()) return;
@@ -212,7 +229,7 @@ void CalInput::stepPeriod(int direction) {
 
 void CalInput::startLeft() {
     if (txt開始->value() == std::optional<QDate>(m_days.period().start)) return;
-    Clearカレンダ明細(m_ctx.WorkDb);
+    m_rowsRead.note(m_ctx, Clearカレンダ明細(m_ctx.WorkDb));
     Grid明細->refresh();
     Calcカレンダ明細();
     if (txt開始->isEmpty()) return;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QVariant>
+#include <memory>
 
 #include "calendar/calendardays.h"
 #include "calendar/calendarworktable.h"
 #include "calendar/rowpatterns.h"
 #include "calendarslip/calendarslipview.h"
+#include "core/messages/rowsread.h"
 #include "core/ui/customertabs.h"
 #include "core/ui/screenwindow.h"
 
@@ -18,6 +20,7 @@ class AppShell;
 class Context;
 class ReceiptBlock;
 class RegisterChoicePanel;
+class SlipNumberProposal;
 }  // namespace rivo::core
 namespace rivo::grid {
 class DataGrid;
@@ -111,14 +114,23 @@ public:
     void showBusy(const QString& text) override;
     void hideBusy() override;
     void focus(const QString& control) override;
+    std::optional<qint64> readBackNumber() const override { return m_readBack; }
+    void setReadBackNumber(std::optional<qint64> number) override;
 
-    bool numberIsRed() const;
+    [[nodiscard]] bool numberIsRed() const;
     // The number the screen last proposed or read; leaving the box with it reads nothing.
     QString shownNumber() const { return m_shownNumber; }
     void recordShownNumber();
+    // Whether the day rows came from clears and reads that succeeded (registration needs it).
+    core::RowsRead& rowsRead() { return m_rowsRead; }
+    // The number box takes the counter's next number, as a proposal.
+    void proposeNumber();
 
 protected:
     void activated() override;
+    // A restore or a bulk deletion: the slip read back may no longer be the stored one, and a
+    // proposed number is proposed again from the counter; what was typed stays.
+    void storedSlipsChanged() override;
 
 private:
     void buildHeader();
@@ -159,6 +171,9 @@ private:
     CalendarDays m_days;
     std::optional<QString> m_listedGroup;  // ListedGroup: nullopt is Null
     QString m_shownNumber;
+    core::RowsRead m_rowsRead;
+    std::optional<qint64> m_readBack;
+    std::unique_ptr<core::SlipNumberProposal> m_proposal;
     CalInputRegisterPanel* m_register = nullptr;
 
 public:

@@ -12,7 +12,6 @@
 #include "core/messages/showmsg.h"
 #include "lookup/common/lookups.h"
 #include "masters/productdetail.h"
-#include "masters/productnames.h"
 #include "masters/ui/productdetailpanel.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
@@ -20,12 +19,6 @@
 #include "platform/widgets/textbox.h"
 
 namespace rivo::calendar {
-
-namespace {
-
-QVariant textOrNull(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
-
-}  // namespace
 
 int CalInput::currentLine() const {
     if (Grid明細->row() < 0) return 0;
@@ -63,25 +56,21 @@ void CalInput::cmd数量クリア_Click() {
     changeRows([&] { return ClearRowQuantities(m_ctx.WorkDb, line); }, true);
 }
 
+// Leaving the cell has already filled the row from the master (cellEdited); the pick adds only
+// the list's price over one the row held, and the row's pattern.
 void CalInput::productPicked(int col) {
     if (col != kPos商品名 || Grid明細->row() < 0) return;
     const QString name = Grid明細->currentValue(kPos商品名).toString();
-    QVariantList values(kCalendarFieldCount);
-    values[kPos商品名] = name;
-    m_ctx.handover.SeekProduct.名称 = name.trimmed();
-    masters::Seek商品with商品名(m_ctx);
-    values[kPos商品区分] = textOrNull(m_ctx.handover.SeekProduct.商品区分);
+    QVariant price;
     for (int row = 0; row < DD商品名->rowCount(); ++row) {
         if (DD商品名->value(row, 0).toString() != name) continue;
-        values[kPos単位] = DD商品名->value(row, 1);
         // The list's price is taken in whole yen, halves to the even neighbour.
-        if (const auto price = Money::fromVariant(DD商品名->value(row, 2)))
-            values[kPos単価] = WholeListPrice(*price);
-        values[kPosふりがな] = DD商品名->value(row, 3);
-        values[kPos非課税] = DD商品名->value(row, 4);
+        if (const auto listed = Money::fromVariant(DD商品名->value(row, 2)))
+            price = WholeListPrice(*listed);
         break;
     }
-    putProduct(values);
+    Grid明細->setCurrentValue(kPos単価, price);
+    cellEdited(kPos単価);
     applyRowPattern();
 }
 
@@ -167,7 +156,11 @@ void CalInput::cmd詳細登録_Click() {
     const masters::ProductDetail d = Cn商品詳細->detail();
     if (d.名称.isEmpty()) return;
     if (!core::ShowMsg(m_ctx, QStringLiteral("登録"), QStringLiteral("確認"), d.名称)) return;
-    masters::Entry商品詳細(m_ctx, d);
+    // A product left unwritten is told; the panel keeps it for another try.
+    if (!masters::Entry商品詳細(m_ctx, d)) {
+        core::ShowRegisterFailed(m_ctx);
+        return;
+    }
     if (!d.単位.isEmpty()) core::AutoEntryCode(m_ctx, QStringLiteral("単位"), d.単位);
     if (!d.商品区分.isEmpty()) core::AutoEntryCode(m_ctx, QStringLiteral("商品区分"), d.商品区分);
     if (Grid明細->row() >= 0) {

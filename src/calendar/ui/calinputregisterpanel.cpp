@@ -85,15 +85,16 @@ void CalInputRegisterPanel::cmd登録_Click() {
     }
 }
 
-void CalInputRegisterPanel::commitOpenCell() {
+bool CalInputRegisterPanel::commitOpenCell() {
     // What an open cell holds belongs to the slip, and the totals printed or stored are those
     // of the days being posted.
-    m_screen.Grid明細->commitEdit();
+    const bool committed = m_screen.Grid明細->commitEdit();
     m_screen.recomputeTotals();
+    return committed;
 }
 
 bool CalInputRegisterPanel::check() {
-    if (calendarslip::EntryCheck(m_ctx, m_screen)) return true;
+    if (m_screen.rowsRead().mayUse(m_ctx) && calendarslip::EntryCheck(m_ctx, m_screen)) return true;
     // Hiding the panel must not take the focus from the box the check named.
     QWidget* named = QApplication::focusWidget();
     m_screen.SelEnt->hide();
@@ -131,18 +132,19 @@ void CalInputRegisterPanel::cmd登録サブ_Click(int index) {
     const auto confirmed = [&] {
         return core::MsgEntry(m_ctx, QStringLiteral("確認"), s.cmb顧客名->text() + u' ');
     };
-    commitOpenCell();
+    // A cell the grid cannot write keeps its edit; nothing is registered or printed without it.
+    const bool committed = commitOpenCell();
     switch (index) {
         case Choice::RegisterAndPrint:
         case Choice::UndatedPrint:
-            if (!check() || !confirmed()) return;
+            if (!committed || !check() || !confirmed()) return;
             s.SelEnt->hide();
             // What was confirmed is posted whatever the printer dialog answered.
             printSlip(index == Choice::RegisterAndPrint, false);
             registerSlip();
             break;
         case Choice::Register:
-            if (!check()) return;
+            if (!committed || !check()) return;
             s.SelEnt->hide();
             if (!confirmed()) return;
             registerSlip();
@@ -150,7 +152,7 @@ void CalInputRegisterPanel::cmd登録サブ_Click(int index) {
         case Choice::Print:
         case Choice::Preview:
             s.SelEnt->hide();
-            printSlip(true, index == Choice::Preview);
+            if (committed) printSlip(true, index == Choice::Preview);
             break;
         case Choice::Close:
             s.SelEnt->hide();
@@ -183,7 +185,11 @@ void CalInputRegisterPanel::DeleteCalDen() {
 }
 
 void CalInputRegisterPanel::readSlip() {
-    calendarslip::Read売伝カレンダ(m_ctx, m_screen);
+    // Only a slip read back rewrites the day rows; a failed read leaves them unusable.
+    const auto read = calendarslip::Read売伝カレンダ(m_ctx, m_screen);
+    if (read == calendarslip::CalendarReadOutcome::Read ||
+        read == calendarslip::CalendarReadOutcome::Failed)
+        m_screen.rowsRead().note(m_ctx, read == calendarslip::CalendarReadOutcome::Read);
     m_screen.recordShownNumber();
 }
 
@@ -201,8 +207,7 @@ void CalInputRegisterPanel::stepNumber(int direction) {
 void CalInputRegisterPanel::numberLeft() {
     CalInput& s = m_screen;
     if (s.txt伝票番号->text().isEmpty()) {
-        s.txt伝票番号->setText(
-            core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), QStringLiteral("Get")));
+        s.proposeNumber();
     } else if (s.txt伝票番号->text() != s.shownNumber()) {
         // Only a changed number is read: reading the same one again would put the stored slip
         // over the operator's unsaved edits.

@@ -49,12 +49,12 @@ public:
     std::function<bool(bool, bool)> slipPrinter;
 
 private:
-    bool printOnB710(bool withDate, bool preview);
-    bool check();
+    [[nodiscard]] bool printOnB710(bool withDate, bool preview);
+    [[nodiscard]] bool check();
     void registerSlip();
     void stepNumber(int direction);
     void readSlip();
-    void commitOpenCell();
+    [[nodiscard]] bool commitOpenCell();
 
     CalInput& m_screen;
     core::Context& m_ctx;

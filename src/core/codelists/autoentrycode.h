@@ -17,7 +17,9 @@ class Context;
 
 // On DataDb, gated by the kind's switch of the company settings. True only when the value
 // was written; false when the switch is off, the value is already listed (exact match), the
-// kind has no slots, no slot is free, or the write failed.
+// kind has no slots, no slot is free, or the write failed. Callers go on either way: a code
+// that cannot be registered leaves its list as it was, and inside a step the step's guard
+// learns of a failed write.
 bool AutoEntryCode(Context& ctx, const QString& kind, const QString& value);
 
 // The same on `db`, with the shorter set of switches the slip registration uses for a

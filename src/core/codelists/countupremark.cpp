@@ -5,11 +5,11 @@
 
 namespace rivo::core {
 
-void CountUpRemark(Context& ctx, const QString& remark) {
+bool CountUpRemark(Context& ctx, const QString& remark) {
     const QString name = QStringLiteral("sname");
     const QString count = QStringLiteral("Cnt");
     db::RecordSet rs = db::RecordSet::open(ctx.DataDb, QStringLiteral("売伝備考"));
-    if (!rs.ok()) return;
+    if (!rs.ok()) return false;
     const bool known = rs.findFirst([&](const db::RecordSet& r) {
         const QVariant v = r.value(name);
         return v.isValid() && v.toString() == remark;
@@ -23,7 +23,7 @@ void CountUpRemark(Context& ctx, const QString& remark) {
         rs.setValue(name, remark);
         rs.setValue(count, 1);
     }
-    rs.update();
+    return rs.update();
 }
 
 }  // namespace rivo::core

@@ -17,6 +17,7 @@ QStringList ReadCodeList(db::Database& dataDb, const QString& kind);
 // Replaces the rows of a drop-down work table (one text field `sname`) with `values`, in
 // order, in one step: a failure leaves the table as it was. `table` is one of our own
 // work tables, never operator input.
-bool FillCodeWorkTable(db::Database& workDb, const QString& table, const QStringList& values);
+[[nodiscard]] bool FillCodeWorkTable(db::Database& workDb, const QString& table,
+                                     const QStringList& values);
 
 }  // namespace rivo::core

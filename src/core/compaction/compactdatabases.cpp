@@ -26,9 +26,10 @@ QString compactedPath(const QString& path) {
            info.suffix();
 }
 
-void removeWithJournal(const QString& path) {
+// A copy whose journal stays would have it replayed onto the next copy of that name.
+bool removeWithJournal(const QString& path) {
     QFile::remove(path);
-    db::RemoveJournal(path);
+    return db::RemoveJournal(path) && !QFileInfo::exists(path);
 }
 
 // Writes the compacted copy and checks that it opens and passes SQLite's integrity check.
@@ -42,30 +43,29 @@ bool writeCheckedCopy(const QString& source, const QString& copy) {
     const auto verdict = check.scalar(QStringLiteral("PRAGMA integrity_check"));
     const bool ok = verdict && verdict->toString() == QStringLiteral("ok");
     // Fold the copy's own journal back in, so the file stands alone when it is moved.
-    check.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    return ok;
+    return ok && check.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
 // Puts the checked copy in place of the database in one rename. The old journal goes with
 // the old file: everything in it is already in the copy, and replaying it onto the new file
 // would corrupt it.
 bool replaceWith(const QString& copy, const QString& target) {
-    db::RemoveJournal(copy);
-    if (!db::SyncFile(copy) || !db::RenameOver(copy, target)) return false;
-    db::RemoveJournal(target);
-    return true;
+    if (!db::RemoveJournal(copy) || !db::SyncFile(copy) || !db::RenameOver(copy, target))
+        return false;
+    return db::RemoveJournal(target);
 }
 
 bool compactFile(const QString& path) {
     const QString copy = compactedPath(path);
     const bool ok = writeCheckedCopy(path, copy) && replaceWith(copy, path);
-    if (!ok) removeWithJournal(copy);
+    // A copy that cannot be removed is refused by the next run (see Exec最適化).
+    if (!ok) (void)removeWithJournal(copy);
     return ok;
 }
 
 }  // namespace
 
-bool Exec最適化(Context& ctx, const std::function<void()>& redraw) {
+Told Exec最適化(Context& ctx, const std::function<void()>& redraw) {
     const QString other = QStringLiteral("その他");
     if (!QFileInfo::exists(ctx.paths.DataDbPath)) {
         ShowMsg(ctx, other, QStringLiteral("メッセージ"), QString::fromUtf16(kNoData));
@@ -86,12 +86,12 @@ bool Exec最適化(Context& ctx, const std::function<void()>& redraw) {
     ctx.closeDatabases();
     if (redraw) redraw();
 
-    // A copy left by an interrupted run is never taken for this run's.
-    removeWithJournal(compactedPath(ctx.paths.DataDbPath));
-    removeWithJournal(compactedPath(ctx.paths.WorkDbPath));
-
-    bool ok = compactFile(ctx.paths.DataDbPath);
-    if (workExists) ok = compactFile(ctx.paths.WorkDbPath) && ok;
+    // A copy left by an interrupted run is never taken for this run's; one that cannot be
+    // removed stops the run before anything is written.
+    const bool cleared = removeWithJournal(compactedPath(ctx.paths.DataDbPath)) &&
+                         removeWithJournal(compactedPath(ctx.paths.WorkDbPath));
+    bool ok = cleared && compactFile(ctx.paths.DataDbPath);
+    if (workExists && cleared) ok = compactFile(ctx.paths.WorkDbPath) && ok;
 
     ShowMsg(ctx, other, QStringLiteral("メッセージ"), QString::fromUtf16(ok ? kDone : kFailed));
     ctx.openDatabases();

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "core/messages/told.h"
+
 namespace rivo::core {
 
 class Context;
@@ -13,6 +15,6 @@ class Context;
 // only by a copy this run wrote and checked; when any file could not be compacted the
 // operator is told so instead of being told it is done. `redraw` lets the window repaint
 // while the databases are closed. True when every file present was compacted.
-bool Exec最適化(Context& ctx, const std::function<void()>& redraw = {});
+Told Exec最適化(Context& ctx, const std::function<void()>& redraw = {});
 
 }  // namespace rivo::core

@@ -20,7 +20,7 @@ enum class DataFileState {
 struct DataFileVerdict {
     DataFileState state = DataFileState::Damaged;
     QString version;  // the settings row's mark, when it read
-    bool usable() const { return state == DataFileState::Usable; }
+    [[nodiscard]] bool usable() const { return state == DataFileState::Usable; }
 };
 
 // Checks an open connection. The quick check reads the schema, the settings row and the
@@ -34,7 +34,7 @@ DataFileVerdict CheckDataFileAt(const QString& path, bool full);
 
 // True when `mark` names a version after this program's ("99.00" against "2.28"). An empty
 // or unreadable mark is not newer.
-bool IsNewerVersion(const QString& mark);
+[[nodiscard]] bool IsNewerVersion(const QString& mark);
 
 // The message naming `path` and what the operator can do, for a file that is not usable.
 QString DataFileRefusal(const DataFileVerdict& verdict, const QString& path);

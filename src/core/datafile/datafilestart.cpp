@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/datafile/datafilecheck.h"
+#include "core/datafile/oldlayout.h"
 #include "core/messages/showmsg.h"
 #include "platform/db/fileplace.h"
 
@@ -20,7 +21,8 @@ void tell(Context& ctx, const QString& text) {
 // belongs to it.
 bool putBack(const QString& setAside, const QString& dataDbPath) {
     for (const QString& suffix : db::JournalSuffixes()) {
-        db::RemoveFile(dataDbPath + suffix);
+        // A journal left under the name would be replayed onto the file put back.
+        if (!db::RemoveFile(dataDbPath + suffix)) return false;
         if (QFileInfo::exists(setAside + suffix) &&
             !db::RenameOver(setAside + suffix, dataDbPath + suffix))
             return false;
@@ -79,6 +81,7 @@ QStringList IncomingScratchNames() {
 }
 
 bool OpenDataFilesAtStart(Context& ctx) {
+    if (!TakeOverOldLayout(ctx)) return false;
     if (!recoverMissingDataFile(ctx)) return false;
     QDir().mkpath(ctx.paths.DataFolder);
     DataFileVerdict verdict;

@@ -17,6 +17,7 @@ inline constexpr char16_t kIncomingScratchName[] = u"rivodata2K.incoming";
 QStringList IncomingScratchNames();
 
 // Opens the data and work files at the start of a run, and only a file that can be trusted:
+// 0. A shop still in the old data folder beside the program moves over (TakeOverOldLayout).
 // 1. No data file but a set-aside one (a replace that an older build cut short): it is put
 //    back, and the operator is told.
 // 2. No data file but an unpacked or copied restore file: nothing is made; the operator is
@@ -26,6 +27,6 @@ QStringList IncomingScratchNames();
 //    operator is told which file and what to do and the run stops.
 // True when both connections are open on a usable data file. On false both are closed and
 // no screen may open.
-bool OpenDataFilesAtStart(Context& ctx);
+[[nodiscard]] bool OpenDataFilesAtStart(Context& ctx);
 
 }  // namespace rivo::core

@@ -9,7 +9,7 @@ namespace rivo::core {
 // retry for ever), OK otherwise.
 class DefaultAnswerSink : public MessageSink {
 public:
-    bool show(const Message& message) override;
+    [[nodiscard]] bool show(const Message& message) override;
 };
 
 // The sink a context uses until the program or a test sets its own.

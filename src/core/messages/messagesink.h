@@ -16,7 +16,7 @@ enum class MessageStyle {
     Plain,  // OK; no icon (the archiver's result boxes)
 };
 
-bool isQuestion(MessageStyle style);
+[[nodiscard]] bool isQuestion(MessageStyle style);
 
 // One composed message, ready to show. Category and kind travel along so a scripted
 // answerer can tell which catalogue row asked.
@@ -34,7 +34,7 @@ class MessageSink {
 public:
     virtual ~MessageSink() = default;
     // Shows the message and waits; true when the operator answered Yes (OK in an OkCancel box).
-    virtual bool show(const Message& message) = 0;
+    [[nodiscard]] virtual bool show(const Message& message) = 0;
 };
 
 }  // namespace rivo::core

@@ -16,7 +16,7 @@ inline constexpr char16_t kFloppyCheckTitle[] = u"フロッピーディスクの
 inline constexpr char16_t kApplicationTitle[] = u"RIVO販売Sellora";
 
 // A warning with OK and Cancel, OK the default; true for OK.
-bool AskDisk(Context& ctx, const QString& title, const QString& text);
+[[nodiscard]] bool AskDisk(Context& ctx, const QString& title, const QString& text);
 // An information box with OK.
 void ShowDiskNotice(Context& ctx, const QString& title, const QString& text);
 // A box without icon under the program's title, with OK.

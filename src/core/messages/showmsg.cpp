@@ -132,4 +132,16 @@ void ShowDeleteFailed(Context& ctx) {
     MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kDeleteFailedText));
 }
 
+void ShowReadFailed(Context& ctx) {
+    MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kReadFailedText));
+}
+
+void ShowPrintDataFailed(Context& ctx) {
+    MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kPrintDataFailedText));
+}
+
+void ShowNotReadRefusal(Context& ctx) {
+    MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kNotReadText));
+}
+
 }  // namespace rivo::core

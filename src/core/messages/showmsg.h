@@ -29,4 +29,19 @@ inline constexpr char16_t kDeleteFailedText[] =
 void ShowRegisterFailed(Context& ctx);
 void ShowDeleteFailed(Context& ctx);
 
+// A read or fill of a screen's rows that failed: the screen is left holding nothing it could
+// register or print, and says so; registering, printing or deleting from those rows is then
+// refused until a read succeeds.
+inline constexpr char16_t kReadFailedText[] =
+    u"データを読み込めませんでした。もう一度読み込んでください。";
+inline constexpr char16_t kNotReadText[] =
+    u"データを読み込めなかったため、表示中の内容は使えません。もう一度読み込んでください。";
+void ShowReadFailed(Context& ctx);
+// A print whose rows could not be written to its print table is not run: an earlier print's
+// rows would print in their place.
+inline constexpr char16_t kPrintDataFailedText[] =
+    u"印刷用のデータを作成できなかったため、印刷を中止しました。";
+void ShowPrintDataFailed(Context& ctx);
+void ShowNotReadRefusal(Context& ctx);
+
 }  // namespace rivo::core

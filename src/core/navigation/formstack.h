@@ -16,7 +16,7 @@ public:
     // Takes the top name off and returns it; the empty text when the stack was empty.
     QString pop();
     const QString& at(int position) const { return m_entries[position]; }
-    bool isEmpty() const { return m_entries[0].isEmpty(); }
+    [[nodiscard]] bool isEmpty() const { return m_entries[0].isEmpty(); }
 
 private:
     std::array<QString, kDepth> m_entries;

@@ -1,5 +1,6 @@
 #include "core/postal/postalcode.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/context.h"
@@ -14,12 +15,16 @@ QString FormatPostalCode(const QString& code) {
     return code.left(3) + u'-' + code.right(4);
 }
 
+bool PostalDictionaryFound(Context& ctx) {
+    if (QFileInfo::exists(ctx.paths.PostalDbPath)) return true;
+    ShowMsg(
+        ctx, QStringLiteral("その他"), QStringLiteral("ファイルなし"),
+        QStringLiteral("郵便番号辞書（%1）").arg(QDir::toNativeSeparators(ctx.paths.PostalDbPath)));
+    return false;
+}
+
 QString LookupAddress(Context& ctx, const QString& code) {
-    if (!QFileInfo::exists(ctx.paths.PostalDbPath)) {
-        ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("ファイルなし"),
-                QStringLiteral("郵便番号辞書"));
-        return {};
-    }
+    if (!PostalDictionaryFound(ctx)) return {};
     db::Database dictionary;
     if (!dictionary.openReadOnly(ctx.paths.PostalDbPath)) return {};
     db::Query row = dictionary.query(

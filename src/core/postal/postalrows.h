@@ -12,6 +12,6 @@ namespace rivo::core {
 // lines "code<TAB>prefecture<TAB>city<TAB>town" in UTF-8 (an empty town is stored as Null).
 // Runs inside the caller's transaction. False when the file cannot be read, a line is
 // malformed or a row cannot be stored.
-bool loadPostalRows(db::Database& dictionary, const QString& gzipFile);
+[[nodiscard]] bool loadPostalRows(db::Database& dictionary, const QString& gzipFile);
 
 }  // namespace rivo::core

@@ -1,5 +1,7 @@
 #include "core/ui/appshell.h"
 
+#include "core/ui/screenwindow.h"
+
 namespace rivo::core {
 
 AppShell::AppShell(Context& context, widgets::InputMethod& inputMethod)
@@ -17,5 +19,11 @@ QWidget* AppShell::showScreen(const QString& name, bool normal) {
 }
 
 void AppShell::showMainMenu() { windows.raise(QString::fromUtf16(kMainMenuName), false); }
+
+void AppShell::storedSlipsChanged() {
+    for (const QString& name : windows.loadedNames())
+        if (auto* screen = qobject_cast<ScreenWindow*>(windows.find(name)))
+            screen->storedSlipsChanged();
+}
 
 }  // namespace rivo::core

@@ -39,13 +39,17 @@ public:
 
     // Makes a screen openable by its name ("Uden", "Hint" …).
     void addScreen(const QString& name, ScreenFactory load);
-    bool hasScreen(const QString& name) const { return m_factories.contains(name); }
+    [[nodiscard]] bool hasScreen(const QString& name) const { return m_factories.contains(name); }
     QStringList screenNames() const { return m_factories.keys(); }
     // Loads the screen the first time, brings it forward afterwards; nullptr for a screen
     // the program does not have.
     QWidget* showScreen(const QString& name, bool normal = true);
     // Brings the main menu forward.
     void showMainMenu();
+    // Tells every loaded screen that the stored slips and the number counters changed under
+    // it (the data file was restored, or the slips were deleted in bulk): a number it proposed
+    // or a slip it read back may now stand for another slip.
+    void storedSlipsChanged();
 
     Context& ctx;
     widgets::InputMethod& ime;

@@ -21,7 +21,7 @@ public:
     BusyMessages(const BusyMessages&) = delete;
     BusyMessages& operator=(const BusyMessages&) = delete;
 
-    bool show(const Message& message) override;
+    [[nodiscard]] bool show(const Message& message) override;
 
 private:
     Context& m_ctx;

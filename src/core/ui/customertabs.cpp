@@ -69,6 +69,54 @@ void buildCustomerTabs(CustomerTabs& t, QWidget* panel) {
                               3360, 480, 600, 810);
 }
 
+namespace {
+
+widgets::TextBox* placedText(CustomerTabs& t, const PagePlace& at, const QString& name,
+                             int maxLength) {
+    QWidget* p = t.pages[at.page];
+    panelCaption(p, QString::fromUtf16(at.caption), at.captionLeft, at.top, at.captionWidth);
+    auto* box = placed(new widgets::TextBox, p, name, at.left, at.top, at.width);
+    box->setMaxLength(maxLength);
+    return box;
+}
+
+}  // namespace
+
+void buildCustomerPages(CustomerTabs& t, const CustomerPagePlaces& places) {
+    using R = CustomerTabs;
+    QWidget* p = t.pages[1];
+    panelCaption(p, QStringLiteral("電話番号"), 120, R::r2, 1080);
+    t.txt電話番号 =
+        placed(new widgets::TextBox, p, QStringLiteral("txt電話番号"), 1260, R::r2, 2160);
+    t.txt電話番号->setMaxLength(20);
+    panelCaption(p, QStringLiteral("ＦＡＸ番号"), 3600, R::r2, 1200);
+    t.txtFAX = placed(new widgets::TextBox, p, QStringLiteral("txtFAX"), 4860, R::r2, 2160);
+    t.txtFAX->setMaxLength(20);
+    t.Chk顧客クイック = placed(new QCheckBox(QStringLiteral("クイック読込")), p,
+                               QStringLiteral("Chk顧客クイック"), 7260, R::r2, 1800);
+    t.Chk顧客クイック->setFont(widgets::layoutFont(widgets::kPGothic, 11.25));
+    panelCaption(p, QStringLiteral("顧客区分"), 120, R::r3, 1080);
+    t.cmb顧客区分 =
+        placed(new widgets::ComboBox, p, QStringLiteral("cmb顧客区分"), 1260, R::r3, 2160);
+    // A closing day is a day of the month, or 0 for its last day.
+    panelCaption(p, QStringLiteral("締日"), 3600, R::r3, 600);
+    t.txt締日 =
+        placed(numberBox(QStringLiteral("##")), p, QStringLiteral("txt締日"), 4260, R::r3, 600);
+    t.txt締日->setRange(Money::fromYen(0), Money::fromYen(31));
+    panelCaption(p, QStringLiteral("税処理"), 120, R::r4, 1080);
+    t.cmb税区分 =
+        pickOnly(placed(new widgets::ComboBox, p, QStringLiteral("cmb税区分"), 1260, R::r4, 1080));
+    t.cmb税端数 =
+        pickOnly(placed(new widgets::ComboBox, p, QStringLiteral("cmb税端数"), 2400, R::r4, 1320));
+    t.cmb税処理 =
+        pickOnly(placed(new widgets::ComboBox, p, QStringLiteral("cmb税処理"), 3780, R::r4, 1080));
+
+    t.txt請求先 = placedText(t, places.請求先, QStringLiteral("txt請求先"), 50);
+    t.txt請求先グループ名 =
+        placedText(t, places.請求先グループ名, QStringLiteral("txt請求先グループ名"), 50);
+    t.txtMail = placedText(t, places.Mail, QStringLiteral("txtMail"), 60);
+}
+
 void showCustomer(const CustomerTabs& t, const CustomerInfo& c, GroupBox group) {
     t.txtふりがな->setText(c.ふりがな);
     if (group == GroupBox::FollowsCustomer) t.cmbグループ名->setText(c.グループ名);

@@ -71,6 +71,26 @@ enum class GroupBox {
 // Builds the tab control and the first page's boxes into `tabs`.
 void buildCustomerTabs(CustomerTabs& tabs, QWidget* panel);
 
+// Where a screen puts a box that the two screens place apart: its page (1 or 2), its caption
+// with the caption's left and width, and the box's left, row and width, in page twips.
+struct PagePlace {
+    int page;
+    const char16_t* caption;
+    int captionLeft, captionWidth, left, top, width;
+};
+
+// The boxes of the second and third pages that stand in different places on the two screens.
+struct CustomerPagePlaces {
+    PagePlace 請求先;
+    PagePlace 請求先グループ名;
+    PagePlace Mail;
+};
+
+// Builds the boxes of the second and third pages into `tabs` (after buildCustomerTabs), with
+// the one set of limits and fonts both screens share; `places` says where the boxes go that
+// each screen places its own way.
+void buildCustomerPages(CustomerTabs& tabs, const CustomerPagePlaces& places);
+
 // Fills the block from a customer found; a closing day of 0 shows as an empty box.
 void showCustomer(const CustomerTabs& tabs, const CustomerInfo& customer, GroupBox group);
 

@@ -24,6 +24,6 @@ int PickColor(Context& ctx, int initialColor);
 
 // Length guard of a text or combo box: every character counts two bytes. Over the limit
 // it beeps, cuts the text to limit / 2 characters, puts the focus back and returns false.
-bool CheckTextLength(QWidget* control, int limit);
+[[nodiscard]] bool CheckTextLength(QWidget* control, int limit);
 
 }  // namespace rivo::core

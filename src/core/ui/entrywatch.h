@@ -15,7 +15,7 @@ public:
     // Watches every entry control below `controls` that exists now.
     explicit EntryWatch(QWidget* controls);
 
-    bool changed() const { return m_changed; }
+    [[nodiscard]] bool changed() const { return m_changed; }
     void reset() { m_changed = false; }
 
 private:

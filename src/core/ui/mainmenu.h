@@ -25,7 +25,7 @@ public:
     // loads the settings and sets the title. False, with nothing shown but the message that
     // says why, when the data file cannot be trusted (see OpenDataFilesAtStart): the run
     // ends there.
-    bool load();
+    [[nodiscard]] bool load();
     // Compacts both databases on the operator's request.
     void Exec最適化();
 

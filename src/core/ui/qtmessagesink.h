@@ -7,7 +7,7 @@ namespace rivo::core {
 // Shows catalogue messages as modal message boxes over the active window.
 class QtMessageSink : public MessageSink {
 public:
-    bool show(const Message& message) override;
+    [[nodiscard]] bool show(const Message& message) override;
 };
 
 }  // namespace rivo::core

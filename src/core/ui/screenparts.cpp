@@ -44,8 +44,8 @@ QLabel* panelCaption(QWidget* parent, const QString& caption, int left, int top,
     return l;
 }
 
-widgets::NumberBox* numberBox(const QString& pattern) {
-    auto* n = new widgets::NumberBox;
+widgets::NumberBox* numberBox(const QString& pattern, QWidget* parent) {
+    auto* n = new widgets::NumberBox(parent);
     n->setDisplayPattern(pattern);
     n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return n;
@@ -102,6 +102,20 @@ QWidget* keyedButtonRow(QWidget* row, const QList<KeyedButton>& buttons, int but
         placeTwips(label, i * buttonWidth, 0, buttonWidth, legendHeight);
     }
     return legend;
+}
+
+QList<widgets::PictureButton*> buttonBlock(QWidget* parent, const QList<PlainButton>& buttons,
+                                           const QRect& first, QPoint step, int columns) {
+    QList<widgets::PictureButton*> made;
+    for (int i = 0; i < buttons.size(); ++i) {
+        const PlainButton& b = buttons[i];
+        *b.member = menuButton(QString::fromUtf16(b.name), QString::fromUtf16(b.caption), b.picture,
+                               parent);
+        placeTwips(*b.member, first.x() + (i % columns) * step.x(),
+                   first.y() + (i / columns) * step.y(), first.width(), first.height());
+        made.append(*b.member);
+    }
+    return made;
 }
 
 }  // namespace rivo::core

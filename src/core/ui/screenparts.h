@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStyle>
 
@@ -52,7 +54,7 @@ W* placed(W* w, QWidget* parent, const QString& name, int left, int top, int wid
 }
 
 // A new number box that shows its value right-aligned in `pattern`, to be placed.
-widgets::NumberBox* numberBox(const QString& pattern);
+widgets::NumberBox* numberBox(const QString& pattern, QWidget* parent = nullptr);
 // `combo` made to take its text from its list only.
 widgets::ComboBox* pickOnly(widgets::ComboBox* combo);
 
@@ -88,5 +90,18 @@ enum class ButtonRowLook { List, Master };
 // and the buttons of equal width below it. Returns the legend.
 QWidget* keyedButtonRow(QWidget* row, const QList<KeyedButton>& buttons, int buttonWidth,
                         ButtonRowLook look = ButtonRowLook::List);
+
+// One button of a block without key names or tooltips.
+struct PlainButton {
+    widgets::PictureButton** member;
+    const char16_t* name;
+    const char16_t* caption;
+    QStyle::StandardPixmap picture;
+};
+
+// Menu buttons on `parent`, `columns` to a row: the first in `first` (twips), each next one
+// `step` twips across, and each next row `step` twips down. Returns them in order.
+QList<widgets::PictureButton*> buttonBlock(QWidget* parent, const QList<PlainButton>& buttons,
+                                           const QRect& first, QPoint step, int columns);
 
 }  // namespace rivo::core

@@ -41,16 +41,20 @@ public:
     void watchEntries(QWidget* controls);
     // The entries were registered, read, cleared or deleted.
     void entriesSettled();
-    bool hasUnregisteredEntries() const;
+    [[nodiscard]] bool hasUnregisteredEntries() const;
     // True when the screen may close: it holds no unregistered entry, or the operator chose
     // to drop them (No is the default answer).
-    bool confirmClose();
+    [[nodiscard]] bool confirmClose();
 
 protected:
     // Runs each time the screen becomes the active window (shown, brought forward or
     // clicked into); the load steps run once, in the constructor.
     virtual void activated() {}
-    bool event(QEvent* event) override;
+    // Runs when the stored slips and number counters changed under the open screen (a
+    // restore, a bulk deletion); see AppShell::storedSlipsChanged.
+    virtual void storedSlipsChanged() {}
+    friend class AppShell;
+    [[nodiscard]] bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

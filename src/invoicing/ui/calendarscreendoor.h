@@ -13,7 +13,7 @@ namespace rivo::invoicing {
 class CalendarScreenDoor : public CalendarSlipScreen {
 public:
     explicit CalendarScreenDoor(core::AppShell& shell) : m_shell(shell) {}
-    bool isOpen() const override;
+    [[nodiscard]] bool isOpen() const override;
     void openAndClose() override;
 
 private:

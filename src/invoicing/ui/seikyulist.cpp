@@ -153,7 +153,7 @@ void SeikyuList::Forminit() {
 void SeikyuList::Clear請求一覧() {
     Forminit();
     // An end that is no date lists nothing: the table is emptied.
-    Calc請求書(m_ctx, QDate(), std::nullopt);
+    m_rowsRead.note(m_ctx, Calc請求書(m_ctx, QDate(), std::nullopt));
     Grid請求一覧->refresh();
     txt開始->clearValue();
     txt終了->clearValue();
@@ -202,7 +202,7 @@ void SeikyuList::read() {
             break;
     }
     lblMsg->run([&] {
-        Calc請求書(m_ctx, *p.end, ClosingDayOf(p.closingDay));
+        m_rowsRead.note(m_ctx, Calc請求書(m_ctx, *p.end, ClosingDayOf(p.closingDay)));
         Grid請求一覧->refresh();
     });
 }
@@ -215,7 +215,7 @@ void SeikyuList::stepMonth(int direction) {
     lblMsg->run([&] {
         txt開始->setValue(p.start);
         txt終了->setValue(p.end);
-        Calc請求書(m_ctx, *p.end, ClosingDayOf(p.closingDay));
+        m_rowsRead.note(m_ctx, Calc請求書(m_ctx, *p.end, ClosingDayOf(p.closingDay)));
         Grid請求一覧->refresh();
     });
 }
@@ -231,7 +231,8 @@ void SeikyuList::periodBoxLeft(widgets::DateBox* box, bool start) {
 }
 
 void SeikyuList::tickAll(bool prn) {
-    OnOff請求一覧(m_ctx, prn);
+    // Ticks the table keeps show as they are after the refresh below.
+    (void)OnOff請求一覧(m_ctx, prn);
     Grid請求一覧->refresh();
     if (Grid請求一覧->rowCount() > 0)
         Grid請求一覧->setFocus();
@@ -261,6 +262,8 @@ void SeikyuList::cmdクリア_Click() {
 }
 
 void SeikyuList::cmd印刷_Click() {
+    // A list a failed read left may be another period's: its invoices are not printed.
+    if (!m_rowsRead.mayUse(m_ctx)) return;
     Grid請求一覧->commitEdit();
     Sel印刷->show();
     Sel印刷->raise();

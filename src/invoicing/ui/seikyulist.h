@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/messages/rowsread.h"
 #include "core/ui/screenwindow.h"
 #include "invoicing/invoicelistpanel.h"
 #include "invoicing/invoicelistperiod.h"
@@ -55,7 +56,7 @@ public:
     InvoiceListPanel shownPanel() const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildHeader();
@@ -74,6 +75,7 @@ private:
     void runChosen();
 
     core::Context& m_ctx;
+    core::RowsRead m_rowsRead;
 
 public:
     widgets::PictureButton* cmdMonBef = nullptr;

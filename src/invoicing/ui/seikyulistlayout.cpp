@@ -6,7 +6,6 @@
 
 #include "core/context.h"
 #include "core/ui/screenparts.h"
-#include "core/ui/screenstyle.h"
 #include "invoicing/ui/seikyulist.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/busypanel.h"
@@ -20,27 +19,15 @@
 namespace rivo::invoicing {
 
 using core::inputBox;
+using core::numberBox;
 using core::panelCaption;
+using core::panelFrame;
 using core::pictureButton;
 using widgets::placeTwips;
 
 namespace {
 
 QString s(const char16_t* text) { return QString::fromUtf16(text); }
-
-widgets::Frame3D* frame(QWidget* parent, const QString& name, widgets::Frame3D::Bevel bevel) {
-    auto* f = new widgets::Frame3D(parent, bevel);
-    f->setObjectName(name);
-    core::paintPanel(f);
-    return f;
-}
-
-widgets::NumberBox* numberBox(QWidget* parent, const QString& pattern) {
-    auto* n = new widgets::NumberBox(parent);
-    n->setDisplayPattern(pattern);
-    n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return n;
-}
 
 }  // namespace
 
@@ -49,8 +36,7 @@ void SeikyuList::buildHeader() {
                               QStyle::SP_ArrowLeft, 120, 120, 315, 480);
     cmdMonNext = pictureButton(panel(), s(u"cmdMonNext"), {}, s(u"次の月を表示します。"),
                                QStyle::SP_ArrowRight, 480, 120, 315, 480);
-    ImFrame期間 = frame(panel(), s(u"ImFrame期間"), widgets::Frame3D::Bevel::Sunken);
-    ImFrame期間->setTwipsGeometry(885, 105, 4230, 510);
+    ImFrame期間 = panelFrame(panel(), s(u"ImFrame期間"), 885, 105, 4230, 510);
     panelCaption(ImFrame期間, s(u"Label4"), s(u"期 間"), 90, 90, 600);
     txt開始 = inputBox(new widgets::DateBox(ImFrame期間), s(u"txt開始"), 690, 75, 1335);
     Label期間から = panelCaption(ImFrame期間, s(u"Label5"), s(u"～"), 2460, 90, 270);
@@ -96,8 +82,7 @@ void SeikyuList::buildGrid() {
 }
 
 void SeikyuList::buildButtons() {
-    auto* row = frame(panel(), s(u"buttonRow"), widgets::Frame3D::Bevel::Sunken);
-    row->setTwipsGeometry(120, 6060, 11640, 1290);
+    auto* row = panelFrame(panel(), s(u"buttonRow"), 120, 6060, 11640, 1290);
     Label37 = core::keyedButtonRow(
         row,
         {
@@ -124,8 +109,7 @@ void SeikyuList::buildButtons() {
 }
 
 void SeikyuList::buildPrintChoice() {
-    Sel印刷 = frame(panel(), s(u"Sel印刷"), widgets::Frame3D::Bevel::Raised);
-    Sel印刷->setTwipsGeometry(6120, 1200, 4560, 4200);
+    Sel印刷 = panelFrame(panel(), s(u"Sel印刷"), 6120, 1200, 4560, 4200, true);
     panelCaption(Sel印刷, s(u"Label印刷選択"), s(u"印刷選択"), 120, 90, 2000);
     const char16_t* options[] = {u"請求書一括印刷", u"合計請求書一括印刷", u"請求リスト",
                                  u"請求リストプレビュー"};
@@ -136,7 +120,7 @@ void SeikyuList::buildPrintChoice() {
     }
     panelCaption(Sel印刷, s(u"Label印刷部数"), s(u"印刷部数"), 240, 2160, 1320);
     nm印刷部数 =
-        inputBox(numberBox(Sel印刷, QStringLiteral("##0")), s(u"nm印刷部数"), 1680, 2160, 900);
+        inputBox(numberBox(QStringLiteral("##0"), Sel印刷), s(u"nm印刷部数"), 1680, 2160, 900);
     panelCaption(Sel印刷, s(u"Label印刷日付"), s(u"印刷日付"), 240, 2580, 1320);
     dt請求書印刷日 =
         inputBox(new widgets::DateBox(Sel印刷), s(u"dt請求書印刷日"), 1680, 2580, 2370);
@@ -153,10 +137,8 @@ void SeikyuList::buildPrintChoice() {
 }
 
 void SeikyuList::buildReceiptPanel() {
-    Cn但書 = frame(panel(), s(u"Cn但書"), widgets::Frame3D::Bevel::Raised);
-    Cn但書->setTwipsGeometry(840, 3000, 5175, 1995);
-    Cn但書1 = frame(Cn但書, s(u"Cn但書1"), widgets::Frame3D::Bevel::Sunken);
-    Cn但書1->setTwipsGeometry(60, 60, 5055, 1875);
+    Cn但書 = panelFrame(panel(), s(u"Cn但書"), 840, 3000, 5175, 1995, true);
+    Cn但書1 = panelFrame(Cn但書, s(u"Cn但書1"), 60, 60, 5055, 1875);
     panelCaption(Cn但書1, s(u"Label但書見出し"), s(u"請求書 B-650 但し書き"), 120, 60, 3000);
     panelCaption(Cn但書1, s(u"Label但書"), s(u"但書"), 120, 480, 1320);
     cmb但書 = inputBox(new widgets::ComboBox(Cn但書1), s(u"cmb但書"), 1440, 480, 3480);
@@ -167,7 +149,7 @@ void SeikyuList::buildReceiptPanel() {
     Dt領収証日付->setTodaySource([this] { return m_ctx.today(); });
     Lbl領収証番号印刷 =
         panelCaption(Cn但書1, s(u"Lbl領収証番号印刷"), s(u"領収証番号"), 120, 1380, 1320);
-    num領収証番号 = inputBox(numberBox(Cn但書1, QStringLiteral("####0")), s(u"num領収証番号"), 1440,
+    num領収証番号 = inputBox(numberBox(QStringLiteral("####0"), Cn但書1), s(u"num領収証番号"), 1440,
                              1380, 1500);
     Cn但書->hide();
 }

@@ -47,9 +47,11 @@ const std::vector<FieldDesign> kHeader{
     {u"txt請求期間", 142, 1913, 3897, 284, 11.5},
 };
 
+// A row's quantity keeps the fractions a take-over may have written (3.75); whole ones print
+// as before.
 const std::vector<FieldDesign> kLine{
     {u"txt商品名", 170, 0, 1770, 285, 12, Align::Left, u"商品名"},
-    {u"txt数量計", 1920, 0, 638, 283, 11.5, Align::Right, u"数量計", u"#,##0"},
+    {u"txt数量計", 1920, 0, 638, 283, 11.5, Align::Right, u"数量計", u"#,##0.####"},
     {u"txt単価", 2650, 0, 921, 283, 11.5, Align::Right, u"単価", u"#,##0"},
 };
 

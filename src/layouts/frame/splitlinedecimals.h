@@ -27,8 +27,8 @@ struct SplitValue {
 
 // Which of quantity and unit price carry decimals under DecimalUseSetting ("数量+単価",
 // "数量", "単価"; "しない" and any other text: neither).
-bool QuantityHasDecimals(const QString& decimalUseSetting);
-bool PriceHasDecimals(const QString& decimalUseSetting);
+[[nodiscard]] bool QuantityHasDecimals(const QString& decimalUseSetting);
+[[nodiscard]] bool PriceHasDecimals(const QString& decimalUseSetting);
 
 // The split of one value. Values come as fixed-point amounts, so 2.05 gives "05" exactly.
 SplitValue SplitLineDecimals(const std::optional<Money>& value, bool withDecimals);

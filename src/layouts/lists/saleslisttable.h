@@ -19,8 +19,8 @@ inline const QString kSalesListPrintTable = QStringLiteral("w売上一覧印刷"
 const QStringList& SalesListColumns();
 
 // Creates whichever of the two tables is missing; false when it cannot.
-bool EnsureSalesListTables(db::Database& workDb);
+[[nodiscard]] bool EnsureSalesListTables(db::Database& workDb);
 // Deletes every row of `w売上一覧`.
-bool ClearSalesList(db::Database& workDb);
+[[nodiscard]] bool ClearSalesList(db::Database& workDb);
 
 }  // namespace rivo::layouts

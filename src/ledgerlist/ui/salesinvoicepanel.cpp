@@ -6,6 +6,7 @@
 #include "core/codelists/readcodelist.h"
 #include "core/context.h"
 #include "core/ui/appshell.h"
+#include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
 #include "invoicing/saleslistinvoicepanel.h"
 #include "invoicing/saleslistonscreen.h"
@@ -48,20 +49,6 @@ W* box(W* w, const QString& name, int left, int top, int width) {
     return w;
 }
 
-widgets::Frame3D* frame(QWidget* parent, const QString& name, widgets::Frame3D::Bevel bevel) {
-    auto* f = new widgets::Frame3D(parent, bevel);
-    f->setObjectName(name);
-    core::paintPanel(f);
-    return f;
-}
-
-widgets::NumberBox* numberBox(QWidget* parent, const QString& pattern) {
-    auto* n = new widgets::NumberBox(parent);
-    n->setDisplayPattern(pattern);
-    n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return n;
-}
-
 }  // namespace
 
 SalesInvoicePanel::SalesInvoicePanel(UriageList& screen, core::Context& ctx)
@@ -72,8 +59,8 @@ SalesInvoicePanel::SalesInvoicePanel(UriageList& screen, core::Context& ctx)
 }
 
 void SalesInvoicePanel::build() {
-    Cn請求書印刷 = frame(m_screen.panel(), s(u"Cn請求書印刷"), widgets::Frame3D::Bevel::Raised);
-    Cn請求書印刷->setTwipsGeometry(6600, 2220, 4455, 3525);
+    Cn請求書印刷 =
+        core::panelFrame(m_screen.panel(), s(u"Cn請求書印刷"), 6600, 2220, 4455, 3525, true);
     const struct {
         widgets::PictureButton** buttons;
         const char16_t* name;
@@ -103,8 +90,8 @@ void SalesInvoicePanel::build() {
         }
     }
     label(Cn請求書印刷, s(u"印刷部数"), 120, 1500, 1320);
-    nm印刷部数 =
-        box(numberBox(Cn請求書印刷, QStringLiteral("##0")), s(u"nm印刷部数"), 1500, 1500, 900);
+    nm印刷部数 = box(core::numberBox(QStringLiteral("##0"), Cn請求書印刷), s(u"nm印刷部数"), 1500,
+                     1500, 900);
     label(Cn請求書印刷, s(u"印刷日付"), 120, 1950, 1320);
     dt請求書印刷日 =
         box(new widgets::DateBox(Cn請求書印刷), s(u"dt請求書印刷日"), 1500, 1950, 2370);
@@ -122,10 +109,8 @@ void SalesInvoicePanel::build() {
 }
 
 void SalesInvoicePanel::buildReceiptFrame() {
-    Cn但書 = frame(m_screen.panel(), s(u"Cn但書"), widgets::Frame3D::Bevel::Raised);
-    Cn但書->setTwipsGeometry(1380, 3180, 5175, 2355);
-    Cn但書1 = frame(Cn但書, s(u"Cn但書1"), widgets::Frame3D::Bevel::Sunken);
-    Cn但書1->setTwipsGeometry(60, 60, 5055, 2235);
+    Cn但書 = core::panelFrame(m_screen.panel(), s(u"Cn但書"), 1380, 3180, 5175, 2355, true);
+    Cn但書1 = core::panelFrame(Cn但書, s(u"Cn但書1"), 60, 60, 5055, 2235);
     label(Cn但書1, s(u"領収証設定"), 120, 90, 2000)
         ->setFont(widgets::layoutFont(widgets::kGothic, 9.75, true));
     label(Cn但書1, s(u"但書"), 120, 480, 1320);
@@ -136,12 +121,12 @@ void SalesInvoicePanel::buildReceiptFrame() {
     Dt領収証日付 = box(new widgets::DateBox(Cn但書1), s(u"Dt領収証日付"), 1440, 930, 1800);
     Dt領収証日付->setTodaySource([this] { return m_ctx.today(); });
     label(Cn但書1, s(u"領収証金額"), 120, 1380, 1320);
-    num領収証金額 = box(numberBox(Cn但書1, QStringLiteral("##,###,##0")), s(u"num領収証金額"), 1440,
-                        1380, 1500);
+    num領収証金額 = box(core::numberBox(QStringLiteral("##,###,##0"), Cn但書1), s(u"num領収証金額"),
+                        1440, 1380, 1500);
     Lbl領収証番号印刷 = label(Cn但書1, s(u"領収証番号"), 120, 1830, 1320);
     Lbl領収証番号印刷->setObjectName(s(u"Lbl領収証番号印刷"));
-    num領収証番号 =
-        box(numberBox(Cn但書1, QStringLiteral("####0")), s(u"num領収証番号"), 1440, 1830, 1500);
+    num領収証番号 = box(core::numberBox(QStringLiteral("####0"), Cn但書1), s(u"num領収証番号"),
+                        1440, 1830, 1500);
 }
 
 void SalesInvoicePanel::resetPapers(const QString& standardPaper) {

@@ -58,7 +58,7 @@ UriageList::UriageList(core::AppShell& shell, lookup::Lookups& lookups)
                          12210, 8310),
       m_ctx(shell.ctx),
       m_lookups(lookups) {
-    layouts::EnsureSalesListTables(m_ctx.WorkDb);
+    m_rowsRead.note(m_ctx, layouts::EnsureSalesListTables(m_ctx.WorkDb));
     buildHeader();
     buildTotals();
     buildGrid();
@@ -153,7 +153,7 @@ void UriageList::Forminit() {
 
 void UriageList::Clear売上一覧() {
     Forminit();
-    layouts::ClearSalesList(m_ctx.WorkDb);
+    m_rowsRead.note(m_ctx, layouts::ClearSalesList(m_ctx.WorkDb));
     txt開始->clearValue();
     txt終了->clearValue();
     txt締日->setValue(std::int64_t(0));
@@ -170,7 +170,7 @@ void UriageList::Clear売上一覧() {
 
 void UriageList::Clear売上一覧日付顧客なし() {
     Forminit();
-    layouts::ClearSalesList(m_ctx.WorkDb);
+    m_rowsRead.note(m_ctx, layouts::ClearSalesList(m_ctx.WorkDb));
     clearTotals();
     Grid売上一覧->refresh();
 }
@@ -239,6 +239,7 @@ void UriageList::readList() {
         // than the previous customer's figure.
         clearTotals();
         const SalesListRead read = Read売上一覧(m_ctx, view());
+        m_rowsRead.note(m_ctx, read.ok);
         Grid売上一覧->refresh();
         if (read.counted > 0)
             Grid売上一覧->setFocus();
@@ -380,9 +381,13 @@ void UriageList::cmd品名_Click() {
     if (!choice.商品名.isEmpty()) txt商品名->setText(choice.商品名);
 }
 
-void UriageList::cmd請求書_Click() { invoicePanel->cmd請求書_Click(); }
+// A list a failed read left may be another customer's or period's: nothing prints from it.
+void UriageList::cmd請求書_Click() {
+    if (m_rowsRead.mayUse(m_ctx)) invoicePanel->cmd請求書_Click();
+}
 
 void UriageList::cmd印刷_Click() {
+    if (!m_rowsRead.mayUse(m_ctx)) return;
     SelEnt->open(m_ctx.settings.EraDisplaySetting, m_ctx.settings.ListPaperSetting);
 }
 
@@ -396,6 +401,7 @@ void UriageList::printChosen(const QString& paper, bool preview) {
     input.salesTotal = txt売上計->text();
     input.taxTotal = txt税計->text();
     input.paymentTotal = txt入金額->text();
+    input.paymentDiscount = txt入金値引->text();
     input.balance = txt残高->text();
     input.slipCount = txt伝票枚数->text();
     input.printDate = SelEnt->printDate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/messages/rowsread.h"
 #include "core/ui/screenwindow.h"
 #include "ledgerlist/salesheader.h"
 #include "ledgerlist/saleslistview.h"
@@ -73,7 +74,7 @@ public:
 protected:
     void activated() override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildHeader();
@@ -92,6 +93,7 @@ private:
     void printChosen(const QString& paper, bool preview);
 
     core::Context& m_ctx;
+    core::RowsRead m_rowsRead;
     lookup::Lookups& m_lookups;
     bool m_reading = false;
 

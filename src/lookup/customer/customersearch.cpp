@@ -40,18 +40,19 @@ QString fillCustomersByKana(db::Database& work, const QString& dataFile, const Q
                        R"(SELECT "名称", "グループ名", "住所1" FROM %2."顧客マスタ" )"
                        R"(WHERE %3 OR %3 OR %3 ORDER BY "ふりがな")")
             .arg(kTable, kDataSchema, reading);
-    clearCustomerLookupTable(work);
     // ATTACH would create a missing file; the data file is the program's, never ours to make.
-    if (QFileInfo(dataFile).isFile() && work.attach(kDataSchema, dataFile))
-        work.exec(sql, {db::likeStartsWith(caption, kReadingLength),
-                        db::likeStartsWith(forms.katakana, kReadingLength),
-                        db::likeStartsWith(forms.halfWidth, kReadingLength)});
+    // The fill is one statement: a failed one leaves the list empty.
+    if (clearCustomerLookupTable(work) && QFileInfo(dataFile).isFile() &&
+        work.attach(kDataSchema, dataFile))
+        (void)work.exec(sql, {db::likeStartsWith(caption, kReadingLength),
+                              db::likeStartsWith(forms.katakana, kReadingLength),
+                              db::likeStartsWith(forms.halfWidth, kReadingLength)});
     return sql;
 }
 
 QString fillCustomersBySearch(db::Database& work, db::Database& data,
                               const CustomerFilter& filter) {
-    clearCustomerLookupTable(work);
+    const bool cleared = clearCustomerLookupTable(work);
     QStringList conditions;
     QVariantList params;
     const struct {
@@ -71,14 +72,17 @@ QString fillCustomersBySearch(db::Database& work, db::Database& data,
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(R"( ORDER BY "ふりがな")");
+    if (!cleared) return sql;
     db::Query q = data.query(sql, params);
     db::Transaction step(work);
-    while (q.next())
-        work.exec(
+    bool ok = true;
+    while (ok && q.next())
+        ok = work.exec(
             QStringLiteral(R"(INSERT INTO %1 ("名称", "住所1", "グループ名") VALUES (?, ?, ?))")
                 .arg(kTable),
             {q.value(0), q.value(1), q.value(2)});
-    step.commit();
+    // A search cut short is rolled back: the list stays empty rather than half filled.
+    if (ok && q.ok()) (void)step.commit();
     return sql;
 }
 

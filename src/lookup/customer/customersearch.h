@@ -14,8 +14,8 @@ namespace rivo::lookup {
 inline constexpr char16_t kCustomerLookupTable[] = u"w顧客参照";
 
 // Creates the work table when the work file lacks it.
-bool ensureCustomerLookupTable(db::Database& work);
-bool clearCustomerLookupTable(db::Database& work);
+[[nodiscard]] bool ensureCustomerLookupTable(db::Database& work);
+[[nodiscard]] bool clearCustomerLookupTable(db::Database& work);
 
 // Customers whose reading begins with the caption or its katakana or half-width form, read by
 // the work connection from the data file at `dataFile`. Returns the statement run.

@@ -40,8 +40,9 @@ FrmKokyakuTirel::FrmKokyakuTirel(QWidget* parent) : QDialog(parent) {
     build();
     // Window load.
     CustomerLookupState& state = customerLookupState();
-    state.LookupDataDb.openExisting(state.DataFile.toString());
-    state.LookupWorkDb.openExisting(state.WorkFile.toString());
+    // A file that does not open lists nothing: every search on it fails and finds no one.
+    (void)state.LookupDataDb.openExisting(state.DataFile.toString());
+    (void)state.LookupWorkDb.openExisting(state.WorkFile.toString());
     FormInit();
     Clear顧客参照();
 }
@@ -130,13 +131,14 @@ void FrmKokyakuTirel::build() {
 
 void FrmKokyakuTirel::FormInit() {
     CustomerLookupState& state = customerLookupState();
-    ensureCustomerLookupTable(state.LookupWorkDb);
+    (void)ensureCustomerLookupTable(state.LookupWorkDb);  // as a file that does not open
     Grid参照->bindTable(state.LookupWorkDb, QString::fromUtf16(kCustomerLookupTable));
 }
 
 void FrmKokyakuTirel::Clear顧客参照() {
     CustomerLookupState& state = customerLookupState();
-    clearCustomerLookupTable(state.LookupWorkDb);
+    // A list that cannot be emptied shows customers still, each one a real choice.
+    (void)clearCustomerLookupTable(state.LookupWorkDb);
     Grid参照->refresh();
     txtかな->clear();
     txt顧客名->clear();

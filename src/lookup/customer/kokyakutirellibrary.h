@@ -13,7 +13,7 @@ class KokyakuTirelLibrary : public QObject, public com::ClassFactory {
     Q_INTERFACES(rivo::com::ClassFactory)
 public:
     QObject* createInstance(const QString& classId) override;
-    bool canUnloadNow() const override;
+    [[nodiscard]] bool canUnloadNow() const override;
 };
 
 }  // namespace rivo::lookup

@@ -28,7 +28,7 @@ public:
     void set_pc単位(const com::Variant& value) override { m_pc単位 = value; }
     Money get_pc単価() const override { return m_pc単価; }
     void let_pc単価(Money value) override { m_pc単価 = value; }
-    bool get_pc非課税() const override { return m_pc非課税; }
+    [[nodiscard]] bool get_pc非課税() const override { return m_pc非課税; }
     void let_pc非課税(bool value) override { m_pc非課税 = value; }
     com::Variant get_pcふりがな() const override { return m_pcふりがな; }
     void let_pcふりがな(const com::Variant& value) override { m_pcふりがな = value; }

@@ -36,7 +36,8 @@ FrmSyohinVokal::FrmSyohinVokal(QWidget* parent) : QDialog(parent) {
     // Window load.
     ProductLookupState& state = productLookupState();
     FormInit();
-    state.LookupDataDb.openExisting(state.DataFileName.toString());
+    // A file that does not open lists nothing: every search on it fails and finds nothing.
+    (void)state.LookupDataDb.openExisting(state.DataFileName.toString());
     Clear商品検索();
     InitGrid();
     Read商品区分();

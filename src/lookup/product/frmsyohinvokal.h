@@ -39,7 +39,7 @@ public:
 private:
     void build();
     void fillList(const QList<QVariantList>& rows, const QString& sql);
-    bool singleMode() const;
+    [[nodiscard]] bool singleMode() const;
     void takeCurrentRow();
     void select();
     void onGridDoubleClick();

@@ -30,7 +30,7 @@ public:
     virtual void set_pc単位(const com::Variant& value) = 0;
     virtual Money get_pc単価() const = 0;
     virtual void let_pc単価(Money value) = 0;
-    virtual bool get_pc非課税() const = 0;
+    [[nodiscard]] virtual bool get_pc非課税() const = 0;
     virtual void let_pc非課税(bool value) = 0;
     virtual com::Variant get_pcふりがな() const = 0;
     virtual void let_pcふりがな(const com::Variant& value) = 0;

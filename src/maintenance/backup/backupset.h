@@ -26,7 +26,7 @@ QByteArray ControlText(int disks);
 // The disk count of a control file's first bytes; nullopt when it holds no count above 0.
 std::optional<int> ParseControlText(const QByteArray& text);
 // True for the names a set is made of: the control file, the archive and the pieces.
-bool IsSetFileName(const QString& name);
+[[nodiscard]] bool IsSetFileName(const QString& name);
 // The file in `folder` called `name` in any letter case; empty when there is none.
 QString FindInFolder(const QString& folder, const QString& name);
 

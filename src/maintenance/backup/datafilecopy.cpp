@@ -70,18 +70,22 @@ void SaveDataFileToHdd(core::Context& ctx) {
         tell(ctx, kNotCopied);
 }
 
-void ReadDataFileFromHdd(core::Context& ctx) {
+bool ReadDataFileFromHdd(core::Context& ctx) {
     auto info = dialogInfo(QStringLiteral("ファイルの読込..."));
-    if (!ctx.dialogs || !ctx.dialogs->openFile(info)) return;
+    if (!ctx.dialogs || !ctx.dialogs->openFile(info)) return false;
     const QString chosen = info.FilePath;
-    if (isDataFile(ctx, chosen)) return tell(ctx, kOntoItself);
+    if (isDataFile(ctx, chosen)) {
+        tell(ctx, kOntoItself);
+        return false;
+    }
     // The data file is always there, so the replace question always comes.
-    if (!ctx.dialogs->confirmReplace(ctx.paths.DataDbPath)) return;
+    if (!ctx.dialogs->confirmReplace(ctx.paths.DataDbPath)) return false;
 
     const QString incoming = ctx.paths.DataFolder + QString::fromUtf16(core::kIncomingScratchName);
     QFile::remove(incoming);
     const auto copied = shell::CopyFileWithProgress(ctx.dialogs, chosen, incoming);
-    if (copied == shell::CopyResult::Copied && ReplaceDataFile(ctx, incoming)) {
+    const bool replaced = copied == shell::CopyResult::Copied && ReplaceDataFile(ctx, incoming);
+    if (replaced) {
         core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("読込み完了"),
                       ctx.paths.DataDbPath + QStringLiteral(" に"));
     } else if (copied != shell::CopyResult::Stopped) {
@@ -89,6 +93,7 @@ void ReadDataFileFromHdd(core::Context& ctx) {
     }
     for (const auto& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(incoming + suffix);
+    return replaced;
 }
 
 }  // namespace rivo::maintenance

@@ -10,8 +10,9 @@ namespace rivo::maintenance {
 // file to a file the operator chooses; saving onto the data file itself is refused. The load
 // asks before it replaces the data file, copies the chosen file in, and puts it in place only
 // when it is a usable data file, which is then brought up to date and its settings loaded;
-// anything else leaves the data as it was and says so.
+// anything else leaves the data as it was and says so. The load is true when it replaced the
+// data file.
 void SaveDataFileToHdd(core::Context& ctx);
-void ReadDataFileFromHdd(core::Context& ctx);
+bool ReadDataFileFromHdd(core::Context& ctx);
 
 }  // namespace rivo::maintenance

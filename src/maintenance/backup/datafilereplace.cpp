@@ -14,9 +14,9 @@ namespace rivo::maintenance {
 
 namespace {
 
-void removeWithJournal(const QString& path) {
-    db::RemoveFile(path);
-    db::RemoveJournal(path);
+// False when the file or its journal stays: a new file of that name would take the journal.
+bool removeWithJournal(const QString& path) {
+    return db::RemoveFile(path) && db::RemoveJournal(path);
 }
 
 // A journal left beside the closed data file would be replayed onto the file put in its
@@ -35,7 +35,7 @@ bool reopenedUsable(core::Context& ctx) {
 }  // namespace
 
 Snapshot TakeDataSnapshot(const QString& dataDbPath, const QString& target) {
-    removeWithJournal(target);
+    if (!removeWithJournal(target)) return Snapshot::Failed;
     db::Database source;
     if (!source.openExisting(dataDbPath)) return Snapshot::Damaged;
     if (core::CheckDataFile(source, true).state == core::DataFileState::Damaged)
@@ -48,12 +48,11 @@ Snapshot TakeDataSnapshot(const QString& dataDbPath, const QString& target) {
 bool ReplaceDataFile(core::Context& ctx, const QString& newFile) {
     if (!core::CheckDataFileAt(newFile, true).usable()) return false;
     // The check's connection is closed: the file stands alone without a journal of its own.
-    db::RemoveJournal(newFile);
-    if (!db::SyncFile(newFile)) return false;
+    if (!db::RemoveJournal(newFile) || !db::SyncFile(newFile)) return false;
 
     const QString current = ctx.paths.DataDbPath;
     const QString setAside = core::SetAsidePath(current);
-    removeWithJournal(setAside);
+    if (!removeWithJournal(setAside)) return false;
     ctx.closeDatabases();
     // The old file keeps its name until the new one takes it in a single rename; the second
     // name only serves to go back should the new file not open here.
@@ -62,20 +61,22 @@ bool ReplaceDataFile(core::Context& ctx, const QString& newFile) {
         return false;
     }
     if (!db::RenameOver(newFile, current)) {
-        db::RemoveFile(setAside);
+        // A second name left behind is removed by the next replace, before it takes one.
+        (void)db::RemoveFile(setAside);
         ctx.openDatabases();
         return false;
     }
     if (!reopenedUsable(ctx)) {
         ctx.closeDatabases();
-        db::RemoveJournal(current);
-        db::RenameOver(setAside, current);
+        // Where the old file cannot be put back, it stays beside under its second name.
+        if (db::RemoveJournal(current)) (void)db::RenameOver(setAside, current);
         ctx.openDatabases();
         return false;
     }
     core::CreateNewTable(ctx);
     core::LoadJisyaInfo(ctx);
-    db::RemoveFile(setAside);
+    // The new file is in place; a second name left behind goes at the next replace.
+    (void)db::RemoveFile(setAside);
     return true;
 }
 

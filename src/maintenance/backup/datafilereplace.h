@@ -22,6 +22,6 @@ Snapshot TakeDataSnapshot(const QString& dataDbPath, const QString& target);
 // settings reloaded; only then is the second name removed. False, with the data file and
 // connections as they were, when the file fails the check or cannot be put in place;
 // `newFile` is then left for the caller to remove.
-bool ReplaceDataFile(core::Context& ctx, const QString& newFile);
+[[nodiscard]] bool ReplaceDataFile(core::Context& ctx, const QString& newFile);
 
 }  // namespace rivo::maintenance

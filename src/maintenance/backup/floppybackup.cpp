@@ -8,6 +8,7 @@
 #include "core/messages/showmsg.h"
 #include "maintenance/backup/diskfiles.h"
 #include "maintenance/backup/lzhfiles.h"
+#include "maintenance/backup/nodisk.h"
 #include "platform/archive/removablemedia.h"
 
 namespace rivo::maintenance {
@@ -78,10 +79,7 @@ BackupRun::Disk BackupRun::writeDisk(int k) {
              QStringLiteral("%1/ %2枚目のフロッピーディスクをセットしてください。").arg(k).arg(n)))
         return Disk::Cancelled;
     if (!m_media.goodDrive(m_drive))
-        return ask(kCheck,
-                   QStringLiteral("フロッピーディスクがセットされていません。確認してください。"))
-                   ? Disk::Again
-                   : Disk::Cancelled;
+        return ask(kCheck, NoDiskText(m_media, m_drive)) ? Disk::Again : Disk::Cancelled;
     if (!m_media.writeTest(m_drive))
         return ask(kCheck,
                    QStringLiteral(
@@ -119,8 +117,8 @@ bool BackupRun::copyTo(const QString& folder, const QString& from, const QString
 
 }  // namespace
 
-bool FDDBuckUp(core::Context& ctx, archive::RemovableMedia& media, const QString& drive,
-               const FddMessage& message) {
+core::Told FDDBuckUp(core::Context& ctx, archive::RemovableMedia& media, const QString& drive,
+                     const FddMessage& message) {
     return BackupRun(ctx, media, drive, message).run();
 }
 

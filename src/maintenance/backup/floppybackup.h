@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/messages/told.h"
 #include "maintenance/backup/backupset.h"
 
 namespace rivo::core {
@@ -20,7 +21,7 @@ namespace rivo::maintenance {
 // checked on its disk, and a disk that could not be written is asked for again. `message`
 // shows which disk is being written. True when every piece is on its disk, which is the only
 // time "保存が終了しました。" is shown.
-bool FDDBuckUp(core::Context& ctx, archive::RemovableMedia& media, const QString& drive,
-               const FddMessage& message);
+core::Told FDDBuckUp(core::Context& ctx, archive::RemovableMedia& media, const QString& drive,
+                     const FddMessage& message);
 
 }  // namespace rivo::maintenance

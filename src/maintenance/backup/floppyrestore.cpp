@@ -7,6 +7,7 @@
 #include "core/messages/ownboxes.h"
 #include "maintenance/backup/diskfiles.h"
 #include "maintenance/backup/lzhfiles.h"
+#include "maintenance/backup/nodisk.h"
 #include "platform/archive/removablemedia.h"
 
 namespace rivo::maintenance {
@@ -15,8 +16,6 @@ namespace {
 
 const QString kRead = QString::fromUtf16(core::kFloppyReadTitle);
 const QString kCheck = QString::fromUtf16(core::kFloppyCheckTitle);
-const QString kNoDisk =
-    QStringLiteral("フロッピーディスクがセットされていません。確認してください。");
 
 class RestoreRun {
 public:
@@ -49,7 +48,7 @@ private:
 // Waits for the first disk of a set and takes its disk count.
 bool RestoreRun::readCount() {
     while (!m_media.goodDrive(m_drive))
-        if (!ask(kCheck, kNoDisk)) return false;
+        if (!ask(kCheck, NoDiskText(m_media, m_drive))) return false;
     for (;;) {
         QFile control(FindInFolder(m_media.folder(m_drive), QString::fromUtf16(kSetControlName)));
         // A count that is missing or not above 0 makes it the wrong disk as well.
@@ -104,7 +103,8 @@ RestoreRun::Disk RestoreRun::readDisk(int k, QFile& joined) {
     if (!ask(kRead,
              QStringLiteral("%1/ %2枚目のフロッピーディスクをセットしてください。").arg(k).arg(n)))
         return Disk::Cancelled;
-    if (!m_media.goodDrive(m_drive)) return ask(kCheck, kNoDisk) ? Disk::Again : Disk::Cancelled;
+    if (!m_media.goodDrive(m_drive))
+        return ask(kCheck, NoDiskText(m_media, m_drive)) ? Disk::Again : Disk::Cancelled;
     const QString name = m_disks == 1 ? QString::fromUtf16(kSetArchiveName) : PieceName(k);
     const QString piece = FindInFolder(m_media.folder(m_drive), name);
     if (piece.isEmpty())
@@ -128,13 +128,13 @@ RestoreRun::Disk RestoreRun::readDisk(int k, QFile& joined) {
 
 }  // namespace
 
-bool RestoreOrm(core::Context& ctx, archive::RemovableMedia& media, const QString& drive,
-                const FddMessage& message) {
+core::Told RestoreOrm(core::Context& ctx, archive::RemovableMedia& media, const QString& drive,
+                      const FddMessage& message) {
     return RestoreRun(ctx, media, drive, message).run();
 }
 
-bool RunFloppyRestore(core::Context& ctx, archive::RemovableMedia& media, const QString& drive,
-                      const FddMessage& message) {
+core::Told RunFloppyRestore(core::Context& ctx, archive::RemovableMedia& media,
+                            const QString& drive, const FddMessage& message) {
     const bool replaced = RestoreOrm(ctx, media, drive, message);
     core::LoadJisyaInfo(ctx);
     return replaced;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/messages/told.h"
 #include "maintenance/backup/backupset.h"
 
 namespace rivo::core {
@@ -19,11 +20,11 @@ namespace rivo::maintenance {
 // cannot be read whole, or has the wrong length, is asked for again. The data stays as it
 // was on Cancel and on every failure; "読込が終了しました。" only follows a replaced data
 // file. `message` shows which disk is being read. True when the data file was replaced.
-bool RestoreOrm(core::Context& ctx, archive::RemovableMedia& media, const QString& drive,
-                const FddMessage& message);
+core::Told RestoreOrm(core::Context& ctx, archive::RemovableMedia& media, const QString& drive,
+                      const FddMessage& message);
 
 // The restore button: RestoreOrm, then the company settings reloaded whatever its outcome.
-bool RunFloppyRestore(core::Context& ctx, archive::RemovableMedia& media, const QString& drive,
-                      const FddMessage& message);
+core::Told RunFloppyRestore(core::Context& ctx, archive::RemovableMedia& media,
+                            const QString& drive, const FddMessage& message);
 
 }  // namespace rivo::maintenance

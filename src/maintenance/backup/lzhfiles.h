@@ -11,14 +11,14 @@ namespace rivo::maintenance {
 // Makes the archive folder + archiveName holding a consistent copy of the data file found
 // in `folder` as dataFileName (any letter case), under that name. Shows the archiver's result
 // box; true when the archive was made.
-bool CreateLzhFile(core::Context& ctx, const QString& folder, const QString& dataFileName,
-                   const QString& archiveName);
+[[nodiscard]] bool CreateLzhFile(core::Context& ctx, const QString& folder,
+                                 const QString& dataFileName, const QString& archiveName);
 
 // Takes the member dataFileName, alone, out of folder + archiveName into a scratch file and
 // puts it in place of the data file when it is a usable data file. Shows the archiver's
 // result box, and says so when the unpacked file cannot be used; the data stays as it was
 // on every failure. True when the data file was replaced.
-bool DefrostOrm(core::Context& ctx, const QString& folder, const QString& dataFileName,
-                const QString& archiveName);
+[[nodiscard]] bool DefrostOrm(core::Context& ctx, const QString& folder,
+                              const QString& dataFileName, const QString& archiveName);
 
 }  // namespace rivo::maintenance

@@ -139,7 +139,7 @@ void Hosyu::Forminit() {
 
 void Hosyu::Clear売上期首() {
     Forminit();
-    Clear売上期首Lines(m_ctx.WorkDb);
+    m_rowsRead.note(m_ctx, Clear売上期首Lines(m_ctx.WorkDb));
     Grid明細->refresh();
     txt日付->setToday();
     txt合計->clearValue();
@@ -170,7 +170,9 @@ void Hosyu::dateLeft() {
 void Hosyu::cmd顧客参照_Click() { lines->lookupCustomer(m_lookups); }
 
 void Hosyu::cmd登録_Click() {
-    Grid明細->commitEdit();
+    // A cell the grid cannot write keeps its edit; nothing is registered without it, nor from
+    // lines a failed clear left.
+    if (!Grid明細->commitEdit() || !m_rowsRead.mayUse(m_ctx)) return;
     m_loading = true;
     StepOutcome outcome;
     OpeningCheck check;
@@ -243,8 +245,10 @@ void Hosyu::cmd一括削除_Click(int index) {
             cmb顧客->setFocus();
     } else if (index == 2) {
         RestoreHints(m_ctx);
-    } else {
-        RunBulkDeletion(m_ctx, buttons[index], started);
+    } else if (RunBulkDeletion(m_ctx, buttons[index], started) == StepOutcome::Done &&
+               ClearsSlips(buttons[index])) {
+        // The counter starts again from 1: the other open screens' proposals are stale.
+        shell().storedSlipsChanged();
     }
 }
 

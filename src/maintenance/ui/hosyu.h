@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/messages/rowsread.h"
 #include "core/ui/screenwindow.h"
 
 class QGroupBox;
@@ -84,10 +85,12 @@ private:
     void mapPageKey(int key, widgets::PictureButton* button);
     // Shows a floppy step's progress text in its panel; an empty text hides the panel.
     void showFddMessage(const QString& text);
-    // After the data file was replaced: the first page and the customer list show the new file.
-    void reloadAfterDataFileChange();
+    // After a load: the first page and the customer list show the data file, and when it was
+    // replaced the other open screens learn that their slips changed.
+    void reloadAfterDataFileChange(bool replaced);
 
     core::Context& m_ctx;
+    core::RowsRead m_rowsRead;
     lookup::Lookups& m_lookups;
     bool m_loading = false;
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/context.h"
+#include "core/ui/appshell.h"
 #include "maintenance/backup/datafilecopy.h"
 #include "maintenance/backup/floppybackup.h"
 #include "maintenance/backup/floppyrestore.h"
@@ -30,18 +31,17 @@ void Hosyu::showFddMessage(const QString& text) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void Hosyu::reloadAfterDataFileChange() {
+void Hosyu::reloadAfterDataFileChange(bool replaced) {
     Clear売上期首();
     Read売上期首();
     cmb顧客->setItems(AddCmd顧客名(m_ctx));
+    // The other open screens' proposed numbers and read slips belong to the old file.
+    if (replaced) shell().storedSlipsChanged();
 }
 
 void Hosyu::cmdHD書込_Click() { SaveDataFileToHdd(m_ctx); }
 
-void Hosyu::cmdHD読込_Click() {
-    ReadDataFileFromHdd(m_ctx);
-    reloadAfterDataFileChange();
-}
+void Hosyu::cmdHD読込_Click() { reloadAfterDataFileChange(ReadDataFileFromHdd(m_ctx)); }
 
 void Hosyu::cmdFD書込_Click() {
     FDDBuckUp(m_ctx, mediaOf(m_media), cmbFDD->currentText(),
@@ -50,10 +50,10 @@ void Hosyu::cmdFD書込_Click() {
 }
 
 void Hosyu::cmdFD読込_Click() {
-    RunFloppyRestore(m_ctx, mediaOf(m_media), cmbFDD->currentText(),
-                     [this](const QString& text) { showFddMessage(text); });
+    const bool replaced = RunFloppyRestore(m_ctx, mediaOf(m_media), cmbFDD->currentText(),
+                                           [this](const QString& text) { showFddMessage(text); });
     showFddMessage({});
-    reloadAfterDataFileChange();
+    reloadAfterDataFileChange(replaced);
 }
 
 }  // namespace rivo::maintenance

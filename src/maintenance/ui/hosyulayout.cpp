@@ -225,6 +225,9 @@ void Hosyu::buildCopyPage(QWidget* page) {
     cmbFDD->setItems({QStringLiteral("A:"), QStringLiteral("B:"), QStringLiteral("C:"),
                       QStringLiteral("D:"), QStringLiteral("E:"), QStringLiteral("F:"),
                       QStringLiteral("G:")});
+    cmbFDD->setToolTip(
+        QStringLiteral("A:～G: は差し込んだメディア（USB メモリなど）の順です。"
+                       "保存先・読込元のフォルダを入力することもできます。"));
     CnFddMsg = new widgets::Frame3D(page, widgets::Frame3D::Bevel::Raised);
     CnFddMsg->setObjectName(QStringLiteral("CnFddMsg"));
     core::paintPanel(CnFddMsg);

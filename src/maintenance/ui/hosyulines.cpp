@@ -87,7 +87,8 @@ void HosyuLines::keyDown(int& key) {
     if (r + 1 < g->rowCount()) {
         g->setRow(r + 1);
     } else {
-        AddNewRec売上期首(m_ctx.WorkDb);
+        // Without the new line the cursor stays on the last one, as the refresh shows.
+        (void)AddNewRec売上期首(m_ctx.WorkDb);
         g->refresh();
         g->setRow(g->rowCount() - 1);
     }

@@ -49,7 +49,8 @@ CodeMaster::CodeMaster(core::AppShell& shell)
       m_ctx(shell.ctx),
       m_codes(std::make_unique<CodeTable>(shell.ctx)) {
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    EnsureMasterWorkTables(m_ctx.WorkDb);
+    // Without its tables the clears and reads below fail, and say so.
+    (void)EnsureMasterWorkTables(m_ctx.WorkDb);
     buildLayout();
     wireEvents();
     Forminit();
@@ -228,7 +229,7 @@ void CodeMaster::Clearコード明細() {
 
 void CodeMaster::Readコードマスタ() {
     const QString kind = cmb区分->text();
-    const bool stored = m_codes->Readコードマスタ(kind);
+    const bool stored = m_codes->Readコードマスタ(kind) == CodeTable::ReadOutcome::Stored;
     Gridコードマスタ->refresh();
     if (kind.isEmpty()) {
         cmb区分->setFocus();
@@ -240,7 +241,8 @@ void CodeMaster::Readコードマスタ() {
 }
 
 void CodeMaster::Entryコードマスタ(bool ask) {
-    Gridコードマスタ->commitEdit();
+    // A cell the grid cannot write keeps its edit; the list is not stored without it.
+    if (!Gridコードマスタ->commitEdit()) return;
     const CodeTable::Outcome outcome = m_codes->Entryコードマスタ(cmb区分->text(), ask);
     Gridコードマスタ->refresh();
     if (outcome != CodeTable::Outcome::Nothing && outcome != CodeTable::Outcome::Declined)
@@ -248,19 +250,19 @@ void CodeMaster::Entryコードマスタ(bool ask) {
 }
 
 void CodeMaster::Deleteコードマスタ() {
-    Gridコードマスタ->commitEdit();
+    if (!Gridコードマスタ->commitEdit()) return;
     m_codes->Deleteコードマスタ(cmb区分->text());
     Gridコードマスタ->refresh();
     cmb区分->setFocus();
 }
 
 void CodeMaster::Read売伝備考() {
-    masters::Read売伝備考(m_ctx);
+    m_remarkRows.note(m_ctx, masters::Read売伝備考(m_ctx));
     Grid売伝備考->refresh();
 }
 
 void CodeMaster::Entry売伝備考() {
-    Grid売伝備考->commitEdit();
+    if (!Grid売伝備考->commitEdit() || !m_remarkRows.mayUse(m_ctx)) return;
     masters::Entry売伝備考(m_ctx);
 }
 
@@ -268,19 +270,21 @@ void CodeMaster::DelLine売伝備考() {
     grid::DataGrid* g = Grid売伝備考;
     if (g->row() < 0) return;
     g->setAllowDelete(true);
-    g->deleteCurrentRow();
+    // A line the table keeps shows again after the refresh below, as it is held.
+    (void)g->deleteCurrentRow();
     g->setAllowDelete(false);
     g->refresh();
     g->setFocus();
 }
 
 void CodeMaster::Clearコード売伝備考明細() {
-    masters::Clearコード売伝備考明細(m_ctx);
+    m_remarkRows.note(m_ctx, masters::Clearコード売伝備考明細(m_ctx));
     Grid売伝備考->refresh();
 }
 
 void CodeMaster::AddNewRec売伝備考() {
-    masters::AddNewRec売伝備考(m_ctx);
+    // Without the new line the list stays as the refresh shows it.
+    (void)masters::AddNewRec売伝備考(m_ctx);
     Grid売伝備考->refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/messages/rowsread.h"
 #include "core/ui/screenwindow.h"
 
 namespace rivo::core {
@@ -70,10 +71,12 @@ private:
     void wireEvents();
     void wireCodeGrid();
     void wireRemarkGrid();
-    bool codeTabInFront() const;
+    [[nodiscard]] bool codeTabInFront() const;
 
     core::Context& m_ctx;
     std::unique_ptr<CodeTable> m_codes;
+    // The remark tab's lines, as CodeTable keeps the code tab's.
+    core::RowsRead m_remarkRows;
 };
 
 }  // namespace rivo::masters

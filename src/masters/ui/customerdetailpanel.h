@@ -60,7 +60,7 @@ public:
     widgets::PictureButton* cmd詳細閉じる = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildFirstTab(QWidget* page);

@@ -6,6 +6,7 @@
 
 #include "core/codelists/readcodelist.h"
 #include "core/context.h"
+#include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "core/ui/navigation.h"
 #include "masters/cellrules.h"
@@ -32,7 +33,7 @@ Kokyaku::Kokyaku(core::AppShell& shell, lookup::Lookups& lookups, report::PrintT
       m_lookups(lookups),
       m_printer(printer),
       m_print(print) {
-    EnsureMasterWorkTables(m_ctx.WorkDb);
+    if (!EnsureMasterWorkTables(m_ctx.WorkDb)) core::ShowReadFailed(m_ctx);
     buildLayout();
     wireEvents();
     wireDetail();
@@ -136,7 +137,7 @@ void Kokyaku::setListButtons(bool enabled) {
 }
 
 void Kokyaku::Clear顧客一覧() {
-    masters::Clear顧客一覧(m_ctx);
+    if (!masters::Clear顧客一覧(m_ctx)) core::ShowReadFailed(m_ctx);
     Grid顧客一覧->refresh();
     Cn顧客詳細->hide();
     lbl顧客数->clear();
@@ -167,7 +168,8 @@ void Kokyaku::showCount(int listed) {
 
 void Kokyaku::OnOff顧客リスト(bool flag) {
     Grid顧客一覧->commitEdit();
-    masters::OnOff顧客リスト(m_ctx, flag);
+    // Marks the table keeps show as they are after the refresh below.
+    (void)masters::OnOff顧客リスト(m_ctx, flag);
     Grid顧客一覧->refresh();
     Grid顧客一覧->moveFirst();
     Grid顧客一覧->setFocus();

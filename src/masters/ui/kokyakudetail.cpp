@@ -1,7 +1,6 @@
 // The customer detail panel, its pattern tab and the product detail panel of the customer
 // screen: what their buttons and boxes do.
 #include <QCheckBox>
-#include <QFileInfo>
 
 #include "core/context.h"
 #include "core/customerinfo.h"
@@ -184,10 +183,7 @@ void Kokyaku::cmd請求先_Click() {
 
 void Kokyaku::cmd郵便番号_Click() {
     CustomerDetailPanel* p = Cn顧客詳細;
-    if (!QFileInfo::exists(m_ctx.paths.PostalDbPath)) {
-        core::ShowMsg(m_ctx, s(u"その他"), s(u"ファイルなし"), s(u"郵便番号辞書"));
-        return;
-    }
+    if (!core::PostalDictionaryFound(m_ctx)) return;
     const lookup::PostalEntry chosen = m_lookups.pickPostalAddress(m_ctx);
     if (chosen.code.isEmpty()) {
         p->txt郵便番号->setFocus();

@@ -22,9 +22,14 @@ namespace rivo::masters {
 
 namespace {
 
+// A print table that could not be filled would print an earlier print's rows: nothing prints.
 template <class Layout>
-void run(core::Context& ctx, layouts::PrintContext& print, report::PrintTarget& printer,
-         bool preview) {
+void run(bool filled, core::Context& ctx, layouts::PrintContext& print,
+         report::PrintTarget& printer, bool preview) {
+    if (!filled) {
+        core::ShowPrintDataFailed(ctx);
+        return;
+    }
     Layout layout(ctx, print);
     layout.restart();
     layouts::PrintOrPreview(layout, printer, preview);
@@ -90,20 +95,20 @@ void Kokyaku::cmd印刷開始_Click() {
 }
 
 void Kokyaku::Prn顧客一覧(bool preview) {
-    FillCustomerListPrint(m_ctx);
+    const bool filled = FillCustomerListPrint(m_ctx);
     m_print.list.ListCaption = cmb顧客区分選択->text();
-    run<layouts::rpt顧客一覧>(m_ctx, m_print, m_printer, preview);
+    run<layouts::rpt顧客一覧>(filled, m_ctx, m_print, m_printer, preview);
 }
 
 void Kokyaku::Prn顧客詳細(bool preview) {
-    FillCustomerDetailPrint(m_ctx, cmb顧客区分選択->text());
+    const bool filled = FillCustomerDetailPrint(m_ctx, cmb顧客区分選択->text());
     m_print.list.ListCaption = cmb顧客区分選択->text();
-    run<layouts::rpt顧客詳細>(m_ctx, m_print, m_printer, preview);
+    run<layouts::rpt顧客詳細>(filled, m_ctx, m_print, m_printer, preview);
 }
 
 void Kokyaku::ExecTackPrn(bool preview) {
-    FillLabelPrint(m_ctx, m_ctx.handover.TackStartPos);
-    run<layouts::rptTack2601>(m_ctx, m_print, m_printer, preview);
+    const bool filled = FillLabelPrint(m_ctx, m_ctx.handover.TackStartPos);
+    run<layouts::rptTack2601>(filled, m_ctx, m_print, m_printer, preview);
 }
 
 }  // namespace rivo::masters

@@ -28,7 +28,7 @@ public:
     void resetControls();
     // True once the operator changed an option, a weekday or the quantity since the last
     // reset or shown pattern.
-    bool touched() const { return m_touched; }
+    [[nodiscard]] bool touched() const { return m_touched; }
 
     widgets::ComboBox* cmb品名 = nullptr;
     widgets::OptionArray* Opt日付マーク = nullptr;

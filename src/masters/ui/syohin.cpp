@@ -38,7 +38,7 @@ Syohin::Syohin(core::AppShell& shell, lookup::Lookups& lookups, report::PrintTar
       m_lookups(lookups),
       m_printer(printer),
       m_print(print) {
-    EnsureMasterWorkTables(m_ctx.WorkDb);
+    m_rowsRead.note(m_ctx, EnsureMasterWorkTables(m_ctx.WorkDb));
     buildLayout();
     buildPanels();
     m_grid = new SyohinGrid(*this);
@@ -98,7 +98,7 @@ void Syohin::Forminit() {
 }
 
 void Syohin::Clear商品マスタ() {
-    Clear商品マスタ一覧(m_ctx);
+    m_rowsRead.note(m_ctx, Clear商品マスタ一覧(m_ctx));
     Grid商品マスタ->refresh();
     Read商品マスタ単位();
     Read商品区分();
@@ -108,14 +108,16 @@ void Syohin::Clear商品マスタ() {
 
 void Syohin::Read商品マスタ単位() {
     const QStringList units = core::ReadCodeList(m_ctx.DataDb, QStringLiteral("単位"));
-    core::FillCodeWorkTable(m_ctx.WorkDb, QStringLiteral("w商品マスタ単位"), units);
+    if (!core::FillCodeWorkTable(m_ctx.WorkDb, QStringLiteral("w商品マスタ単位"), units))
+        core::ShowReadFailed(m_ctx);
     Cn商品詳細->cmb単位->setItems(units);
     DD単位->refresh();
 }
 
 void Syohin::Read商品区分() {
     const QStringList classes = core::ReadCodeList(m_ctx.DataDb, QStringLiteral("商品区分"));
-    core::FillCodeWorkTable(m_ctx.WorkDb, QStringLiteral("w商品マスタ区分"), classes);
+    if (!core::FillCodeWorkTable(m_ctx.WorkDb, QStringLiteral("w商品マスタ区分"), classes))
+        core::ShowReadFailed(m_ctx);
     cmb商品区分選択->setItems(classes);
     Cn商品詳細->cmb商品区分->setItems(classes);
     DD商品マスタ区分->refresh();
@@ -124,7 +126,8 @@ void Syohin::Read商品区分() {
 void Syohin::Read商品マスタ() {
     CnEntryMsg->run(
         [this] {
-            masters::Read商品マスタ(m_ctx, cmb商品区分選択->text(), cmb表示順->text());
+            m_rowsRead.note(
+                m_ctx, masters::Read商品マスタ(m_ctx, cmb商品区分選択->text(), cmb表示順->text()));
             showCount();
             Grid商品マスタ->refresh();
             Grid商品マスタ->setCol(SyohinColumn::商品区分);
@@ -136,13 +139,16 @@ void Syohin::Read商品マスタ() {
 void Syohin::showCount() { txt商品数->setText(ProductCountText(m_ctx, cmb商品区分選択->text())); }
 
 void Syohin::AddNewRec商品情報() {
-    masters::AddNewRec商品情報(m_ctx);
+    // Without the new line the list stays as the refresh shows it.
+    (void)masters::AddNewRec商品情報(m_ctx);
     Grid商品マスタ->refresh();
 }
 
 void Syohin::cmd登録_Click() {
     grid::DataGrid* g = Grid商品マスタ;
-    g->commitEdit();
+    // A cell the grid cannot write keeps its edit; nothing is registered without it, nor from
+    // a list a failed read left.
+    if (!g->commitEdit() || !m_rowsRead.mayUse(m_ctx)) return;
     const bool nameless = !g->currentValue(SyohinColumn::名称).isValid() ||
                           g->currentValue(SyohinColumn::名称).toString().isEmpty();
     if (g->row() < 0 || (nameless && g->row() == g->rowAt(0))) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/messages/rowsread.h"
 #include "core/ui/screenwindow.h"
 
 namespace rivo::core {
@@ -98,6 +99,7 @@ private:
     void showCount();
 
     core::Context& m_ctx;
+    core::RowsRead m_rowsRead;
     lookup::Lookups& m_lookups;
     report::PrintTarget& m_printer;
     layouts::PrintContext& m_print;

@@ -29,7 +29,7 @@ public:
     widgets::PictureButton* cmd閉じる = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void paintCells(int chosen);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/context.h"
+#include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "core/ui/navigation.h"
 #include "lookup/common/lookups.h"
@@ -37,7 +38,7 @@ Nden::Nden(core::AppShell& shell, lookup::Lookups& lookups)
                          6840),
       m_ctx(shell.ctx),
       m_lookups(lookups) {
-    EnsurePaymentWorkTables(m_ctx.WorkDb);
+    m_rowsRead.note(m_ctx, EnsurePaymentWorkTables(m_ctx.WorkDb));
     buildHeader();
     buildGrid();
     buildButtons();
@@ -114,11 +115,12 @@ void Nden::Forminit() {
 
 void Nden::Clear入金伝票() {
     Forminit();
-    ClearPaymentLines(m_ctx.WorkDb);
+    m_rowsRead.note(m_ctx, ClearPaymentLines(m_ctx.WorkDb));
     Grid入金->refresh();
     txt日付->setToday();
     lines->startReadBack({});
-    AddCmdin入金伝票(m_ctx);
+    // A list whose refill fails keeps what it held: nothing is posted from it.
+    if (!AddCmdin入金伝票(m_ctx)) core::ShowReadFailed(m_ctx);
     for (grid::GridDropDown* list : {DD入金名称, DDグループ名, DD金種}) list->refresh();
     txt合計->clearValue();
     num入金件数->clearValue();
@@ -128,7 +130,9 @@ void Nden::Clear入金伝票() {
 
 void Nden::Read入金伝票() {
     if (txt日付->isEmpty()) return;
-    payments::Read入金伝票(m_ctx, *txt日付->value());
+    // A day that could not be read shows no payments, yet may hold some: nothing is registered
+    // until it is read.
+    m_rowsRead.note(m_ctx, payments::Read入金伝票(m_ctx, *txt日付->value()));
     lines->startReadBack(*txt日付->value());
     Grid入金->refresh();
     Calc入金伝票();
@@ -191,7 +195,8 @@ void Nden::cmdMonBef_Click() { stepDay(-1); }
 void Nden::cmdMonNext_Click() { stepDay(1); }
 
 void Nden::cmd登録_Click() {
-    Grid入金->commitEdit();
+    // A cell the grid cannot write keeps its edit; nothing is registered without it.
+    if (!Grid入金->commitEdit() || !m_rowsRead.mayUse(m_ctx)) return;
     if (Entry入金伝票(m_ctx, txt日付->value(), txt日付->text(),
                       lines->removedReadBack(txt日付->value())) != PostOutcome::Posted)
         return;
@@ -214,7 +219,7 @@ void Nden::cmd残高_Click() {
 }
 
 void Nden::cmdマーク登録_Click() {
-    Grid入金->commitEdit();
+    if (!Grid入金->commitEdit() || !m_rowsRead.mayUse(m_ctx)) return;
     if (Entryマーク伝票(m_ctx, txt日付->value(), txt日付->text()) != PostOutcome::Posted) return;
     Clear入金伝票();
     txt日付->setFocus();

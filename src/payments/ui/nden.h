@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/messages/rowsread.h"
 #include "core/ui/screenwindow.h"
 
 namespace rivo::core {
@@ -76,6 +77,7 @@ private:
     void openList(const QString& screen);
 
     core::Context& m_ctx;
+    core::RowsRead m_rowsRead;
     lookup::Lookups& m_lookups;
     bool m_loading = false;
 

@@ -129,10 +129,7 @@ void Nden::buildGrid() {
 }
 
 void Nden::buildButtons() {
-    auto* row = new widgets::Frame3D(panel(), widgets::Frame3D::Bevel::Sunken);
-    row->setObjectName(QStringLiteral("buttonRow"));
-    core::paintPanel(row);
-    row->setTwipsGeometry(120, 5430, 10440, 1290);
+    auto* row = core::panelFrame(panel(), QStringLiteral("buttonRow"), 120, 5430, 10440, 1290);
     Label37 = keyedButtonRow(
         row,
         {

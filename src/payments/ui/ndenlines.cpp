@@ -138,7 +138,8 @@ void NdenLines::keyDown(int& key) {
     if (r + 1 < g->rowCount()) {
         g->setRow(r + 1);
     } else {
-        AddNewRec入金伝票(m_ctx.WorkDb);
+        // Without the new line the cursor stays on the last one, as the refresh shows.
+        (void)AddNewRec入金伝票(m_ctx.WorkDb);
         g->refresh();
         g->setRow(g->rowCount() - 1);
     }
@@ -174,12 +175,12 @@ void NdenLines::DeleteLine() {
     // the ledger; its target must be one the read-back showed.
     const ledger::BillTo target{g->currentValue(請求先名).toString(),
                                 g->currentValue(請求先グループ名).toString()};
-    if (!g->currentValue(行番号).isNull() && m_readBackTargets.contains(target) &&
-        !m_removed.contains(target))
-        m_removed.append(target);
+    const bool readBack = !g->currentValue(行番号).isNull() && m_readBackTargets.contains(target);
     g->setAllowDelete(true);
-    g->deleteCurrentRow();
+    // A line the table keeps shows again after the refresh below and still speaks for its row.
+    const bool deleted = g->deleteCurrentRow();
     g->setAllowDelete(false);
+    if (deleted && readBack && !m_removed.contains(target)) m_removed.append(target);
     g->refresh();
     g->setFocus();
     m_screen.Calc入金伝票();

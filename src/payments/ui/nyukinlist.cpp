@@ -5,6 +5,7 @@
 #include "core/codelists/readcodelist.h"
 #include "core/context.h"
 #include "core/datetext.h"
+#include "core/messages/showmsg.h"
 #include "core/stepperiod.h"
 #include "core/ui/appshell.h"
 #include "core/ui/navigation.h"
@@ -43,7 +44,7 @@ NyukinList::NyukinList(core::AppShell& shell, lookup::Lookups& lookups)
                          10680, 6840),
       m_ctx(shell.ctx),
       m_lookups(lookups) {
-    EnsurePaymentListTable(m_ctx.WorkDb);
+    if (!EnsurePaymentListTable(m_ctx.WorkDb)) core::ShowReadFailed(m_ctx);
     buildHeader();
     buildGrid();
     buildButtons();
@@ -129,7 +130,7 @@ void NyukinList::Forminit() {
 
 void NyukinList::Clear入金一覧() {
     Forminit();
-    ClearPaymentList(m_ctx.WorkDb);
+    if (!ClearPaymentList(m_ctx.WorkDb)) core::ShowReadFailed(m_ctx);
     Grid明細->refresh();
     txt開始->clearValue();
     txt終了->clearValue();

@@ -21,12 +21,13 @@ public:
     // Reads `in` to its end, feeding every byte to `crc` and literals and matches to
     // `encoder`; `drain` runs after each buffer of input and may stop the run by returning
     // false. False when reading failed or drain stopped it.
-    bool run(QIODevice& in, Crc16& crc, Lh5Encoder& encoder, const std::function<bool()>& drain);
+    [[nodiscard]] bool run(QIODevice& in, Crc16& crc, Lh5Encoder& encoder,
+                           const std::function<bool()>& drain);
 
 private:
     void insert(uint32_t position);
     int longestMatch(uint32_t position, int limit, int* distance) const;
-    bool refill(QIODevice& in, Crc16& crc);
+    [[nodiscard]] bool refill(QIODevice& in, Crc16& crc);
 
     std::vector<uint8_t> m_buffer;
     std::vector<uint32_t> m_head;  // newest position + 1 per hash, 0 for none

@@ -16,8 +16,8 @@ public:
     explicit MountedMedia(QStringList mountRoots);
 
     QString folder(const QString& drive) const override;
-    bool goodDrive(const QString& drive) override;
-    bool writeTest(const QString& drive) override;
+    [[nodiscard]] bool goodDrive(const QString& drive) override;
+    [[nodiscard]] bool writeTest(const QString& drive) override;
 
 private:
     QStringList mountPoints() const;

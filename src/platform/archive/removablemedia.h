@@ -13,9 +13,9 @@ public:
     // The folder the drive text stands for; empty when it stands for none.
     virtual QString folder(const QString& drive) const = 0;
     // True when a disk is there and its root can be read.
-    virtual bool goodDrive(const QString& drive) = 0;
+    [[nodiscard]] virtual bool goodDrive(const QString& drive) = 0;
     // True when the disk can be written.
-    virtual bool writeTest(const QString& drive) = 0;
+    [[nodiscard]] virtual bool writeTest(const QString& drive) = 0;
 };
 
 }  // namespace rivo::archive

@@ -13,7 +13,7 @@ public:
     // A new object of the class, owned by the caller; nullptr for a class id it does not serve.
     virtual QObject* createInstance(const QString& classId) = 0;
     // True when no object of the library is alive.
-    virtual bool canUnloadNow() const = 0;
+    [[nodiscard]] virtual bool canUnloadNow() const = 0;
 };
 
 }  // namespace rivo::com

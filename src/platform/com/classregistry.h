@@ -13,8 +13,9 @@ public:
     static QString fileIn(const QString& programFolder);
 
     QString file() const { return m_file; }
-    bool registerClass(const QString& classId, const QString& progId, const QString& libraryPath);
-    bool unregisterClass(const QString& classId);
+    [[nodiscard]] bool registerClass(const QString& classId, const QString& progId,
+                                     const QString& libraryPath);
+    [[nodiscard]] bool unregisterClass(const QString& classId);
     // The library path of a class; the empty text when it is not registered.
     QString libraryOf(const QString& classId) const;
 

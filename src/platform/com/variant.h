@@ -23,12 +23,14 @@ public:
     static Variant fromStored(const QVariant& value);
 
     Kind kind() const { return m_kind; }
-    bool isEmpty() const { return m_kind == Kind::Empty; }
-    bool isNull() const { return m_kind == Kind::Null; }
+    [[nodiscard]] bool isEmpty() const { return m_kind == Kind::Empty; }
+    [[nodiscard]] bool isNull() const { return m_kind == Kind::Null; }
     // Empty, Null or the empty text: what the callers read as "nothing chosen".
-    bool isBlank() const { return m_kind != Kind::Value || m_value.toString().isEmpty(); }
+    [[nodiscard]] bool isBlank() const {
+        return m_kind != Kind::Value || m_value.toString().isEmpty();
+    }
     // Equal to True: the boolean true or the number -1 it stands for.
-    bool isTrue() const;
+    [[nodiscard]] bool isTrue() const;
     // The held value; an invalid QVariant for Empty and Null.
     QVariant value() const { return m_value; }
     // Empty and Null read as the empty text.

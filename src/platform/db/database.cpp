@@ -61,13 +61,13 @@ bool Database::open(const QString& path) {
     // Fail at once on a file that is not a database, rather than at the first statement.
     if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
         !exec(QStringLiteral("PRAGMA synchronous=FULL")) ||
-        !scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        !scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")) ||
+        !exec(QStringLiteral("PRAGMA busy_timeout=5000"))) {
         const QString error = m_lastError;
         close();
         setError(error);
         return false;
     }
-    exec(QStringLiteral("PRAGMA busy_timeout=5000"));
     return true;
 }
 
@@ -320,16 +320,16 @@ bool Database::releaseSavepoint(const QString& name) {
     return true;
 }
 
-bool Database::rollbackSavepoint(const QString& name) {
+void Database::rollbackSavepoint(const QString& name) {
     // ROLLBACK TO leaves the savepoint open; release it so the outer state is clean. Both are
     // refused when SQLite has already rolled the transaction back: nothing is left to undo.
     const bool ok = execUncached(QStringLiteral("ROLLBACK TO SAVEPOINT ") + quoteIdent(name)) &&
                     execUncached(QStringLiteral("RELEASE SAVEPOINT ") + quoteIdent(name));
     // Nothing of the step may stay: when its savepoint cannot be undone, the whole transaction
     // goes, and an enclosing step then finds it lost.
-    if (!ok && inTransaction()) execUncached(QStringLiteral("ROLLBACK"));
+    // A refused ROLLBACK leaves nothing more to try; the step reports its own failure.
+    if (!ok && inTransaction()) (void)execUncached(QStringLiteral("ROLLBACK"));
     if (m_savepoints > 0) --m_savepoints;
-    return ok;
 }
 
 }  // namespace rivo::db

@@ -53,58 +53,62 @@ public:
 
     // Opens (creating when missing) the file; WAL journal and full sync, so a power cut
     // never leaves half a step on disk.
-    bool open(const QString& path);
+    [[nodiscard]] bool open(const QString& path);
     // As open(), but a path that names no file is an error, not a new empty database (for
     // connections to a file that another part of the program owns).
-    bool openExisting(const QString& path);
+    [[nodiscard]] bool openExisting(const QString& path);
     // Opens an existing file for reading only (the postal dictionary): nothing is written to
     // it, not even the journal mode; false when it is missing or no database.
-    bool openReadOnly(const QString& path);
+    [[nodiscard]] bool openReadOnly(const QString& path);
     void close();
-    bool isOpen() const;
+    [[nodiscard]] bool isOpen() const;
     QString path() const { return m_path; }
 
-    bool exec(const QString& sql, const QVariantList& params = {});
+    [[nodiscard]] bool exec(const QString& sql, const QVariantList& params = {});
     // Runs a script of ";"-separated statements (schema files); stops at the first failure.
-    bool execScript(const QString& script);
-    Query query(const QString& sql, const QVariantList& params = {});
+    [[nodiscard]] bool execScript(const QString& script);
+    [[nodiscard]] Query query(const QString& sql, const QVariantList& params = {});
     // First column of the first row; nullopt when there is no row or the statement fails.
-    std::optional<QVariant> scalar(const QString& sql, const QVariantList& params = {});
+    [[nodiscard]] std::optional<QVariant> scalar(const QString& sql,
+                                                 const QVariantList& params = {});
     // Rows changed by the last successful exec().
     int rowsAffected() const { return m_rowsAffected; }
     QString lastError() const { return m_lastError; }
 
     // Makes another file reachable as `schema`.table on this connection, once: the stand-in
     // for naming a file in an IN clause. The path is bound, so blanks, quotes and kanji are safe.
-    bool attach(const QString& schema, const QString& path);
-    bool detach(const QString& schema);
+    [[nodiscard]] bool attach(const QString& schema, const QString& path);
+    [[nodiscard]] bool detach(const QString& schema);
 
     // Makes a C++ rule callable from this connection's SQL as `name`, once per connection, so a
     // step can shape its rows in one set-based statement instead of row by row through the
     // driver (see SqlFunction). False when it cannot be registered.
-    bool defineFunction(const QString& name, int argCount, SqlFunction function);
+    [[nodiscard]] bool defineFunction(const QString& name, int argCount, SqlFunction function);
 
     QStringList tables();
-    bool hasTable(const QString& table);
+    [[nodiscard]] bool hasTable(const QString& table);
     QList<ColumnInfo> columns(const QString& table);
     // Field names compare without regard to letter case, as the file format always did.
-    bool hasColumn(const QString& table, const QString& column);
+    [[nodiscard]] bool hasColumn(const QString& table, const QString& column);
     // Adds a field by its legacy type code; existing rows keep their values and the new
     // field is Null in them. False for an unknown code or a field already there.
-    bool addField(const QString& table, const QString& field, int typeCode, int length);
+    [[nodiscard]] bool addField(const QString& table, const QString& field, int typeCode,
+                                int length);
 
     // Writes a compacted copy of the whole file to `target` (which must not exist).
-    bool vacuumInto(const QString& target);
+    [[nodiscard]] bool vacuumInto(const QString& target);
 
     // Savepoint-based, so scopes may nest; used through Transaction. While one is open, a
     // statement finds the connection outside any transaction only when SQLite has rolled the
     // step back by itself (a full disk, an I/O error): it is refused rather than run on its
     // own, and so is a new savepoint.
-    bool beginSavepoint(const QString& name);
-    bool releaseSavepoint(const QString& name);
-    bool rollbackSavepoint(const QString& name);
+    [[nodiscard]] bool beginSavepoint(const QString& name);
+    [[nodiscard]] bool releaseSavepoint(const QString& name);
+    // Undoes the savepoint's rows; where they cannot be undone alone, the whole transaction
+    // goes, so nothing of the step stays either way.
+    void rollbackSavepoint(const QString& name);
     // True while the connection holds an open transaction.
-    bool inTransaction() const;
+    [[nodiscard]] bool inTransaction() const;
     // How many statements failed with anything but a refused row of their own (a constraint
     // or type error): a full disk, I/O, busy, a lost transaction, SQL that does not prepare.
     // A step that passes over failed rows compares it before and after.
@@ -138,9 +142,9 @@ private:
     bool fail(const QSqlError& error);
     // False, with a fault counted, when a statement must not run: a savepoint is open but
     // SQLite has ended its transaction.
-    bool mayRun();
-    bool execUncached(const QString& sql);
-    bool run(QSqlQuery& q, const QVariantList& params);
+    [[nodiscard]] bool mayRun();
+    [[nodiscard]] bool execUncached(const QString& sql);
+    [[nodiscard]] bool run(QSqlQuery& q, const QVariantList& params);
 
     QString m_connection;
     QString m_path;

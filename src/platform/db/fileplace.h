@@ -11,22 +11,22 @@ namespace rivo::db {
 // the new one, never neither and never half of one.
 
 // Writes the file's data to the disk (fsync); false when it cannot be opened or synced.
-bool SyncFile(const QString& path);
+[[nodiscard]] bool SyncFile(const QString& path);
 // Moves `from` onto `to` in one step, replacing whatever `to` was, then syncs the folder so
 // the new name survives a power cut. False, with both names as they were, on failure.
-bool RenameOver(const QString& from, const QString& to);
+[[nodiscard]] bool RenameOver(const QString& from, const QString& to);
 // Makes `link` a second name of `path` (a hard link, or a synced copy where the file system
 // has none), then syncs the folder. Replaces nothing: false when `link` exists.
-bool KeepSecondName(const QString& path, const QString& link);
+[[nodiscard]] bool KeepSecondName(const QString& path, const QString& link);
 // Removes the file and the folder entry durably; true when it is gone (also when it was not
 // there).
-bool RemoveFile(const QString& path);
+[[nodiscard]] bool RemoveFile(const QString& path);
 
 // The journal files SQLite keeps beside a database in WAL mode ("-wal", "-shm").
 const QStringList& JournalSuffixes();
 // Removes the journal files of the database at `path` as RemoveFile does; true when both are
 // gone. A journal left beside a file that another takes the place of would be replayed onto it.
-bool RemoveJournal(const QString& path);
+[[nodiscard]] bool RemoveJournal(const QString& path);
 
 // Tests stop a step at each of the operations above in turn, as a power cut would: the hook
 // runs before each one with its name and the path it acts on. Process-wide; empty in the

@@ -20,13 +20,13 @@ public:
     explicit Query(std::shared_ptr<QSqlQuery> query, bool ok, Database* db = nullptr);
 
     // False when the statement failed, or a row could not be read (not merely at the end).
-    bool ok() const { return m_ok; }
+    [[nodiscard]] bool ok() const { return m_ok; }
     // Moves to the next row; false at the end (or when the statement failed).
     bool next();
     QVariant value(const QString& field) const;
     QVariant value(int index) const;
-    bool isNull(const QString& field) const { return !value(field).isValid(); }
-    bool hasField(const QString& field) const;
+    [[nodiscard]] bool isNull(const QString& field) const { return !value(field).isValid(); }
+    [[nodiscard]] bool hasField(const QString& field) const;
     QStringList fieldNames() const;
     int fieldCount() const;
 

@@ -25,9 +25,9 @@ public:
     static RecordSet open(Database& db, const QString& table, const QString& where = {},
                           const QVariantList& params = {}, const QString& orderBy = {});
 
-    bool ok() const { return m_ok; }
-    bool isEmpty() const { return m_rows.isEmpty(); }
-    bool eof() const { return m_pos >= m_rows.size(); }
+    [[nodiscard]] bool ok() const { return m_ok; }
+    [[nodiscard]] bool isEmpty() const { return m_rows.isEmpty(); }
+    [[nodiscard]] bool eof() const { return m_pos >= m_rows.size(); }
     int count() const { return int(m_rows.size()); }
     void moveFirst() { m_pos = 0; }
     void moveNext() {
@@ -35,22 +35,22 @@ public:
     }
     // Moves to the first row from the start for which `match` holds; false when none does.
     template <typename Pred>
-    bool findFirst(Pred match) {
+    [[nodiscard]] bool findFirst(Pred match) {
         for (m_pos = 0; m_pos < m_rows.size(); ++m_pos)
             if (match(*this)) return true;
         return false;
     }
 
     QStringList fieldNames() const { return m_fields; }
-    bool hasField(const QString& field) const { return indexOf(field) >= 0; }
+    [[nodiscard]] bool hasField(const QString& field) const { return indexOf(field) >= 0; }
     QVariant value(const QString& field) const;
 
     void edit();
     void addNew();
     void setValue(const QString& field, const QVariant& value);
     void setValues(const FieldValues& values);
-    bool update();
-    bool deleteCurrent();
+    [[nodiscard]] bool update();
+    [[nodiscard]] bool deleteCurrent();
 
 private:
     enum class Mode { None, Edit, Add };
@@ -68,12 +68,13 @@ private:
 };
 
 // Replace pattern: delete the rows with `key`, then insert `row` (key fields included).
-bool replaceRow(Database& db, const QString& table, const FieldValues& key, const FieldValues& row);
+[[nodiscard]] bool replaceRow(Database& db, const QString& table, const FieldValues& key,
+                              const FieldValues& row);
 // Upsert pattern: edit the first row with `key`, or add it (with the key fields) when missing.
-bool upsertRow(Database& db, const QString& table, const FieldValues& key,
-               const FieldValues& values);
+[[nodiscard]] bool upsertRow(Database& db, const QString& table, const FieldValues& key,
+                             const FieldValues& values);
 // Deletes the rows with `key`.
-bool deleteRows(Database& db, const QString& table, const FieldValues& key);
+[[nodiscard]] bool deleteRows(Database& db, const QString& table, const FieldValues& key);
 // "a" = ? AND "b" = ? for the key; Null key values match Null.
 QString whereOf(const FieldValues& key, QVariantList& params);
 

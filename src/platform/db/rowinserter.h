@@ -21,13 +21,13 @@ public:
     RowInserter& operator=(const RowInserter&) = delete;
 
     // False when the statement did not prepare.
-    bool ok() const { return m_stmt != nullptr; }
+    [[nodiscard]] bool ok() const { return m_stmt != nullptr; }
     // Runs once with `values` bound in order; false when it failed.
-    bool insert(const QVariantList& values);
+    [[nodiscard]] bool insert(const QVariantList& values);
     // The same in steps, for values the caller holds in several places: each value bound by
     // its place (from 0), then one run.
-    bool bind(int index, const QVariant& value);
-    bool run();
+    [[nodiscard]] bool bind(int index, const QVariant& value);
+    [[nodiscard]] bool run();
 
 private:
     bool failed(int code);

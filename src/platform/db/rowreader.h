@@ -25,14 +25,14 @@ public:
     RowReader& operator=(const RowReader&) = delete;
 
     // False when the statement did not prepare or a row could not be read.
-    bool ok() const { return m_ok; }
+    [[nodiscard]] bool ok() const { return m_ok; }
     // The next row; false at the end or on a failed read.
     bool next();
     int fieldCount() const { return m_fields; }
     QVariant value(int index) const;
     // The field without a QVariant, for a read whose every row counts: Null, the field as a
     // whole number (SQLite's conversion), and its UTF-8 text (valid until the next row).
-    bool isNull(int index) const;
+    [[nodiscard]] bool isNull(int index) const;
     qint64 int64(int index) const;
     QByteArrayView utf8(int index) const;
 

@@ -14,7 +14,9 @@ ScratchWrites::ScratchWrites(Database& db) : m_db(db) {
 }
 
 ScratchWrites::~ScratchWrites() {
-    if (m_lowered) m_db.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    // Outside a transaction this is refused only by a connection that has already failed the
+    // step's own statements, which report it.
+    if (m_lowered) (void)m_db.exec(QStringLiteral("PRAGMA synchronous=FULL"));
 }
 
 }  // namespace rivo::db

@@ -21,7 +21,7 @@ QVariant sqlValueOf(sqlite3_value* value);
 // Registers `function` as `name` with `argCount` arguments on the connection; false when SQLite
 // refuses it. Registering a name again expires every statement the connection keeps prepared,
 // so Database::defineFunction registers each name once.
-bool registerSqlFunction(sqlite3* connection, const QString& name, int argCount,
-                         SqlFunction function);
+[[nodiscard]] bool registerSqlFunction(sqlite3* connection, const QString& name, int argCount,
+                                       SqlFunction function);
 
 }  // namespace rivo::db

@@ -18,9 +18,9 @@ public:
     Statement(Database& db, const QString& sql);
 
     // False when it did not prepare, or a row of the last SELECT could not be read.
-    bool ok() const { return m_ok; }
+    [[nodiscard]] bool ok() const { return m_ok; }
     // Runs with `params` bound in order; false when not prepared or when it fails.
-    bool exec(const QVariantList& params);
+    [[nodiscard]] bool exec(const QVariantList& params);
     int rowsAffected() const { return m_rowsAffected; }
     // The next row of the last SELECT run; false at its end, or when the row cannot be read.
     bool next();

@@ -19,12 +19,12 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    bool active() const { return m_active; }
+    [[nodiscard]] bool active() const { return m_active; }
     // True while the step may go on: its transaction is still open and no statement since it
     // began failed with anything but a refused row (Database::faultCount).
-    bool intact() const;
+    [[nodiscard]] bool intact() const;
     // False, with everything rolled back, when the step is no longer intact or the commit fails.
-    bool commit();
+    [[nodiscard]] bool commit();
     void rollback();
 
 private:

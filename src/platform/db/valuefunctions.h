@@ -14,6 +14,6 @@ class Database;
 //   rivo_date_text(moment, format) the date of a stored date or moment as text::formatDate
 //                                  writes it; Null when it is no date
 // False when one cannot be defined.
-bool DefineValueFunctions(Database& db);
+[[nodiscard]] bool DefineValueFunctions(Database& db);
 
 }  // namespace rivo::db

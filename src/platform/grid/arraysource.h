@@ -21,10 +21,10 @@ public:
         if (row < 0 || row >= m_rows.size()) return {};
         return m_rows[row].value(field);
     }
-    bool update(int row, const QMap<int, QVariant>& values) override;
-    bool append(const QMap<int, QVariant>& values) override;
-    bool remove(int row) override;
-    bool refresh() override { return true; }
+    [[nodiscard]] bool update(int row, const QMap<int, QVariant>& values) override;
+    [[nodiscard]] bool append(const QMap<int, QVariant>& values) override;
+    [[nodiscard]] bool remove(int row) override;
+    [[nodiscard]] bool refresh() override { return true; }
 
 private:
     QStringList m_fields;

@@ -151,7 +151,8 @@ void DataGrid::refresh() {
     endCellEdit(false);
     const int lastCol = qMax(0, col());
     m_moving = true;
-    m_model->refresh();
+    // A table that cannot be read shows no rows; the step that filled it tells its own failure.
+    (void)m_model->refresh();
     // As the list controls always did: after a refresh the first row is current.
     if (rowCount() > 0) setCurrentIndex(m_model->index(0, lastCol));
     m_moving = false;

@@ -93,9 +93,9 @@ public:
     void setRowHeightTwips(int twips);
 
     void setAllowAddNew(bool on);
-    bool allowAddNew() const;
+    [[nodiscard]] bool allowAddNew() const;
     void setAllowDelete(bool on) { m_allowDelete = on; }
-    bool allowDelete() const { return m_allowDelete; }
+    [[nodiscard]] bool allowDelete() const { return m_allowDelete; }
 
     // Rows of data, without the add-new row.
     int rowCount() const;
@@ -104,11 +104,11 @@ public:
     void setRow(int row);
     int col() const;
     void setCol(int col);
-    bool isAddNewRow() const;
+    [[nodiscard]] bool isAddNewRow() const;
     // A walk of the rows: moveFirst(), then moveNext() until atEnd().
     void moveFirst() { setRow(rowCount() > 0 ? 0 : -1); }
     void moveNext() { setRow(row() + 1 < rowCount() ? row() + 1 : -1); }
-    bool atEnd() const { return row() < 0 || row() >= rowCount(); }
+    [[nodiscard]] bool atEnd() const { return row() < 0 || row() >= rowCount(); }
     // Moves to the add-new row (adding must be on).
     void addNewRow();
 
@@ -117,9 +117,11 @@ public:
     QVariant currentValue(int col) const { return value(row(), col); }
     // Sets a cell of the current row as a pending edit (no column events).
     void setCurrentValue(int col, const QVariant& value);
-    bool hasPendingRow() const;
+    [[nodiscard]] bool hasPendingRow() const;
 
-    // Ends an open cell edit and writes the pending row; false when a handler cancelled.
+    // Ends an open cell edit and writes the pending row; false when a handler cancelled or the
+    // table refused the row. The edits then stay pending in the row, so an event handler may
+    // go on; a step that reads the table next (registration, print, totals) stops on false.
     bool commitEdit();
     // Drops the pending edits of the current row.
     void cancelEdit();
@@ -136,7 +138,7 @@ public:
     void settleAfterInput(int cursorCol = -1);
     // Deletes the current row (adding the add-new row only drops its pending edits); false
     // when deleting is off or there is no current data row.
-    bool deleteCurrentRow();
+    [[nodiscard]] bool deleteCurrentRow();
 
 Q_SIGNALS:
     void beforeColUpdate(int col, const QVariant& oldValue, QVariant& value, bool& cancel);
@@ -159,23 +161,23 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool applyEdit(int row, int col, const QVariant& value);
-    bool updateRow();
+    [[nodiscard]] bool applyEdit(int row, int col, const QVariant& value);
+    [[nodiscard]] bool updateRow();
     // Closes the open cell editor, if any; `commit` first takes what was typed.
     void endCellEdit(bool commit);
     // Runs the grid's own key handling; true when the key was used up.
-    bool handleKey(QKeyEvent* event, bool inEditor);
+    [[nodiscard]] bool handleKey(QKeyEvent* event, bool inEditor);
     void moveRight();
     void applyColumnLook(int col);
     void fitColumnsToText();
-    bool isInside(QWidget* w) const;
+    [[nodiscard]] bool isInside(QWidget* w) const;
     // Runs the steps left by runAfterInput(); true when there were any.
     bool runSteps();
     // True for input on its way into the grid's window while steps wait.
-    bool isInputOfWindow(QObject* watched, QEvent* event) const;
+    [[nodiscard]] bool isInputOfWindow(QObject* watched, QEvent* event) const;
     void settle();
 
     GridModel* m_model;

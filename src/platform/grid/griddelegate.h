@@ -26,7 +26,7 @@ public:
                       const QModelIndex& index) const override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
 
 Q_SIGNALS:
     // A row of a drop-down list was picked (the cell has been committed).

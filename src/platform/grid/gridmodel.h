@@ -31,29 +31,29 @@ public:
 
     void setSource(std::unique_ptr<GridSource> source);
     GridSource* source() const { return m_source.get(); }
-    bool refresh();
+    [[nodiscard]] bool refresh();
 
     void setEditHandler(EditHandler handler) { m_editHandler = std::move(handler); }
     void setAddNewRow(bool on);
-    bool hasAddNewRow() const { return m_addNew; }
+    [[nodiscard]] bool hasAddNewRow() const { return m_addNew; }
     // Rows of data, without the add-new row.
     int dataRowCount() const { return m_source ? m_source->rowCount() : 0; }
-    bool isAddNewRow(int row) const { return m_addNew && row == dataRowCount(); }
+    [[nodiscard]] bool isAddNewRow(int row) const { return m_addNew && row == dataRowCount(); }
 
     QVariant value(int row, int column) const;
     void setPending(int row, int column, const QVariant& value);
-    bool hasPending() const { return m_pendingRow >= 0; }
+    [[nodiscard]] bool hasPending() const { return m_pendingRow >= 0; }
     int pendingRow() const { return m_pendingRow; }
     // Writes the pending row to the source; false when the source refused it (the edits
     // stay pending).
-    bool flushPending();
+    [[nodiscard]] bool flushPending();
     void discardPending();
-    bool removeDataRow(int row);
+    [[nodiscard]] bool removeDataRow(int row);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    [[nodiscard]] bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 

@@ -15,12 +15,12 @@ public:
     virtual int rowCount() const = 0;
     virtual QVariant value(int row, int field) const = 0;
     // Writes the given fields of one row; false when the store refused it.
-    virtual bool update(int row, const QMap<int, QVariant>& values) = 0;
+    [[nodiscard]] virtual bool update(int row, const QMap<int, QVariant>& values) = 0;
     // Adds a row at the end with the given fields (the others Null).
-    virtual bool append(const QMap<int, QVariant>& values) = 0;
-    virtual bool remove(int row) = 0;
+    [[nodiscard]] virtual bool append(const QMap<int, QVariant>& values) = 0;
+    [[nodiscard]] virtual bool remove(int row) = 0;
     // Reads the rows again from the store.
-    virtual bool refresh() = 0;
+    [[nodiscard]] virtual bool refresh() = 0;
 
     // Field names compare without regard to letter case; -1 when missing.
     int fieldIndex(const QString& name) const {

@@ -10,7 +10,7 @@ namespace rivo::grid {
 TableSource::TableSource(db::Database& db, const QString& table, const QString& where,
                          const QVariantList& params, const QString& orderBy)
     : m_db(db), m_table(table), m_where(where), m_params(params), m_orderBy(orderBy) {
-    refresh();
+    (void)refresh();  // as DataGrid::refresh
 }
 
 QVariant TableSource::value(int row, int field) const {

@@ -23,10 +23,10 @@ public:
     QStringList fields() const override { return m_fields; }
     int rowCount() const override { return int(m_rows.size()); }
     QVariant value(int row, int field) const override;
-    bool update(int row, const QMap<int, QVariant>& values) override;
-    bool append(const QMap<int, QVariant>& values) override;
-    bool remove(int row) override;
-    bool refresh() override;
+    [[nodiscard]] bool update(int row, const QMap<int, QVariant>& values) override;
+    [[nodiscard]] bool append(const QMap<int, QVariant>& values) override;
+    [[nodiscard]] bool remove(int row) override;
+    [[nodiscard]] bool refresh() override;
 
     QString table() const { return m_table; }
 

@@ -17,9 +17,11 @@ struct TableRead {
     Status status = Status::Failed;
     QString missing;  // the table or field that was not there
     LegacyTable table;
-    bool ok() const { return status == Status::Ok; }
+    [[nodiscard]] bool ok() const { return status == Status::Ok; }
     // Whether a take-over must end here rather than pass the table over.
-    bool endsRun() const { return status == Status::Unreadable || status == Status::Stopped; }
+    [[nodiscard]] bool endsRun() const {
+        return status == Status::Unreadable || status == Status::Stopped;
+    }
 };
 
 // Takes one batch of a table's rows; false stops the read.
@@ -51,19 +53,19 @@ public:
     // The names of the file's tables.
     virtual QStringList tableNames() = 0;
     // True once a read was Unreadable.
-    bool unreadable() const { return m_unreadable; }
+    [[nodiscard]] bool unreadable() const { return m_unreadable; }
 
     // The watch told as each read starts, after each batch and, while a reader waits for its
     // outside library, at least every few tenths of a second.
     void setWatch(ReadWatch watch) { m_watch = std::move(watch); }
     // True once the watch asked to stop: every read is Stopped from then on.
-    bool stopped() const { return m_stopped; }
+    [[nodiscard]] bool stopped() const { return m_stopped; }
 
 protected:
     // As readInBatches, for one kind of file.
     virtual TableRead readBatches(const QString& table, int rows, const RowBatch& batch) = 0;
     // For a reader that waits: tells the watch how far the read in hand is; false to stop.
-    bool stillWanted();
+    [[nodiscard]] bool stillWanted();
 
 private:
     ReadWatch m_watch;

@@ -26,7 +26,7 @@ public:
     int rowCount() const { return int(m_rows.size()); }
     // Position of a field, letter case ignored; -1 when the table lacks it.
     int indexOf(const QString& field) const;
-    bool hasField(const QString& field) const { return indexOf(field) >= 0; }
+    [[nodiscard]] bool hasField(const QString& field) const { return indexOf(field) >= 0; }
     // Null (invalid) for a field the table lacks.
     QVariant value(int row, const QString& field) const;
     QVariant value(int row, int index) const { return m_rows[row][index]; }

@@ -15,16 +15,16 @@ public:
     QString databasePath;
     QString recordSource;
 
-    bool isBound() const { return !recordSource.trimmed().isEmpty(); }
+    [[nodiscard]] bool isBound() const { return !recordSource.trimmed().isEmpty(); }
 
     // Reads every row; false (and no rows) when the file or the source cannot be read.
-    bool open();
+    [[nodiscard]] bool open();
     int rowCount() const { return int(m_rows.size()); }
     const QVariantMap& row(int index) const { return m_rows.at(index); }
 
     // The cursor of the run. The set is read ahead, as the old data control did: while the
     // last row is formatted the cursor already stands past it, so eof() is true.
-    bool eof() const { return m_position >= m_rows.size(); }
+    [[nodiscard]] bool eof() const { return m_position >= m_rows.size(); }
     void setPosition(int position) { m_position = position; }
 
 private:

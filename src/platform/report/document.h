@@ -24,7 +24,7 @@ public:
     QString title;
 
     int pageCount() const { return int(m_pages.size()); }
-    bool isEmpty() const { return m_pages.isEmpty(); }
+    [[nodiscard]] bool isEmpty() const { return m_pages.isEmpty(); }
     const Page& page(int index) const { return m_pages.at(index); }
     Page& page(int index) { return m_pages[index]; }
     const QList<Page>& pages() const { return m_pages; }

@@ -38,7 +38,8 @@ void LayoutRun::runPaged(Document& document) {
     m_report.reportStart();
     document.setup = m_report.pageSetup;
     document.title = m_report.title;
-    m_report.dataControl.open();
+    // A source that cannot be read lays out without rows.
+    (void)m_report.dataControl.open();
 
     const PageSetup& setup = m_report.pageSetup;
     m_pageTop = setup.topMargin;
@@ -64,7 +65,7 @@ double LayoutRun::runEmbedded(QList<DrawItem>& items, QList<BandMark>* bands) {
     m_report.m_stopped = false;
     m_report.m_pageNumber = m_pageNumber;
     m_report.reportStart();
-    m_report.dataControl.open();
+    (void)m_report.dataControl.open();  // as in run()
     m_y = 0;
     m_pageTop = 0;
     m_pageBottom = 1e12;

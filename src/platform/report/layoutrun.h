@@ -51,7 +51,7 @@ private:
     };
 
     void showPageNumber(Section& section);
-    bool format(Section* section);
+    [[nodiscard]] bool format(Section* section);
     Measured measure(Section& section);
     static void clipToHeight(QList<DrawItem>& items, double height);
     void placeItems(Section& section, const Measured& m, QPointF origin, QList<DrawItem>& out);

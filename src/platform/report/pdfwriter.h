@@ -7,6 +7,6 @@
 namespace rivo::report {
 
 // Writes the pages to a PDF file of their paper size. False when the file cannot be written.
-bool writePdf(const Document& document, const QString& path);
+[[nodiscard]] bool writePdf(const Document& document, const QString& path);
 
 }  // namespace rivo::report

@@ -18,8 +18,8 @@ public:
     // yet); the printer chosen is kept for the following prints. `pagePrinted` is called
     // with each page's 0-based index as it is sent. False when the dialog was cancelled:
     // nothing is printed. A document without pages prints nothing and asks nothing.
-    virtual bool print(const Document& pages, bool prompt,
-                       const std::function<void(int)>& pagePrinted) = 0;
+    [[nodiscard]] virtual bool print(const Document& pages, bool prompt,
+                                     const std::function<void(int)>& pagePrinted) = 0;
 };
 
 }  // namespace rivo::report

@@ -20,8 +20,8 @@ QString JobOutputFile(const QString& chosen, int job);
 class QtPrintTarget : public PrintTarget {
 public:
     void preview(const Document& pages) override;
-    bool print(const Document& pages, bool prompt,
-               const std::function<void(int)>& pagePrinted) override;
+    [[nodiscard]] bool print(const Document& pages, bool prompt,
+                             const std::function<void(int)>& pagePrinted) override;
 
 private:
     std::unique_ptr<QPrinter> m_printer;

@@ -11,8 +11,8 @@ namespace rivo::report {
 class RecordingPrintTarget : public PrintTarget {
 public:
     void preview(const Document& pages) override;
-    bool print(const Document& pages, bool prompt,
-               const std::function<void(int)>& pagePrinted) override;
+    [[nodiscard]] bool print(const Document& pages, bool prompt,
+                             const std::function<void(int)>& pagePrinted) override;
 
     QList<Document> previews;
     QList<Document> printed;

@@ -65,18 +65,18 @@ public:
     // the printer dialog, to the printer kept from earlier prints; the target asks once when
     // none was chosen since the program started. An index outside the pages prints nothing.
     // False when that one dialog was cancelled.
-    bool printPage(PrintTarget& target, int index, const QString& jobName);
+    [[nodiscard]] bool printPage(PrintTarget& target, int index, const QString& jobName);
 
     // From a Format handler: end the run now; the band being formatted does not print.
     void stop() { m_stopped = true; }
-    bool stopped() const { return m_stopped; }
+    [[nodiscard]] bool stopped() const { return m_stopped; }
     // From a Detail Format handler: PrintAgain prints the band and formats it once more
     // without moving the line source on. Reset to NextRecord before every Format.
     LayoutAction layoutAction = LayoutAction::NextRecord;
     // The page being laid out, 1 for the first.
     int pageNumber() const { return m_pageNumber; }
     // True while a run lays this report out, on its own or in a frame.
-    bool running() const { return m_running; }
+    [[nodiscard]] bool running() const { return m_running; }
 
 protected:
     virtual void reportStart() {}

@@ -18,7 +18,7 @@ class TextFit {
 public:
     // A number as a field prints it: digits with thousands separators and decimals, a sign, a
     // yen mark, a closing "-", "円" or "%", blanks around it; one line.
-    static bool isNumber(const QString& text);
+    [[nodiscard]] static bool isNumber(const QString& text);
 
     // The font size a text item prints at. A number wider than its box less a point: the
     // largest size up to its own at which it fits that, so no digit is cut and it never runs
@@ -28,7 +28,7 @@ public:
     // its own at which it does, but not under 6 points; past that the page cuts it.
     double fittedSize(const DrawItem& item);
     // Whether the item prints whole at its own size.
-    bool fitsWhole(const DrawItem& item);
+    [[nodiscard]] bool fitsWhole(const DrawItem& item);
 
 private:
     struct Measure {
@@ -40,7 +40,8 @@ private:
     const Measure& measure(const FontStyle& style, int twips);
     double largestFitting(const FontStyle& style, const std::function<bool(const Measure&)>& fits,
                           int smallest);
-    static bool printsWhole(const QString& text, const DrawItem& item, const Measure& m);
+    [[nodiscard]] static bool printsWhole(const QString& text, const DrawItem& item,
+                                          const Measure& m);
 
     // A map, so a measure stays where it is while others are added.
     // Face, size in twips, bold, italic.

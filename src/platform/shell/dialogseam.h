@@ -16,23 +16,23 @@ public:
     virtual ~DialogSeam() = default;
     // True when a file was chosen; FilePath then holds it. On cancel FilePath is left as it
     // was (the save dialog's proposed name).
-    virtual bool saveFile(FileDialogInfo& info) = 0;
-    virtual bool openFile(FileDialogInfo& info) = 0;
+    [[nodiscard]] virtual bool saveFile(FileDialogInfo& info) = 0;
+    [[nodiscard]] virtual bool openFile(FileDialogInfo& info) = 0;
     // The chosen folder, nullopt on cancel.
     virtual std::optional<QString> browseFolder(const QString& prompt) = 0;
     // The chosen colour as red + green·256 + blue·65536; -1 on cancel.
     virtual int pickColor(int initial) = 0;
     // Lets the operator choose and set up the printer; false on cancel.
-    virtual bool setUpPrinter(QPrinter& printer) = 0;
+    [[nodiscard]] virtual bool setUpPrinter(QPrinter& printer) = 0;
     // The question before a file copy replaces the existing `path`; true to replace. A seam
     // that asks no one keeps the file.
-    virtual bool confirmReplace(const QString& path) {
+    [[nodiscard]] virtual bool confirmReplace(const QString& path) {
         (void)path;
         return false;
     }
     // How far a file copy has come (bytes); false when the operator stops it. Called with 0
     // first and with done == total last.
-    virtual bool copyProgress(qint64 done, qint64 total) {
+    [[nodiscard]] virtual bool copyProgress(qint64 done, qint64 total) {
         (void)done;
         (void)total;
         return true;

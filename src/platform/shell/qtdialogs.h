@@ -15,13 +15,13 @@ public:
     QtDialogs();
     ~QtDialogs() override;
 
-    bool saveFile(FileDialogInfo& info) override;
-    bool openFile(FileDialogInfo& info) override;
+    [[nodiscard]] bool saveFile(FileDialogInfo& info) override;
+    [[nodiscard]] bool openFile(FileDialogInfo& info) override;
     std::optional<QString> browseFolder(const QString& prompt) override;
     int pickColor(int initial) override;
-    bool setUpPrinter(QPrinter& printer) override;
-    bool confirmReplace(const QString& path) override;
-    bool copyProgress(qint64 done, qint64 total) override;
+    [[nodiscard]] bool setUpPrinter(QPrinter& printer) override;
+    [[nodiscard]] bool confirmReplace(const QString& path) override;
+    [[nodiscard]] bool copyProgress(qint64 done, qint64 total) override;
 
     // "desc|pat|desc|pat|" → "desc (pat);;desc (pat)", and the pair at the 1-based index.
     static QString qtFilter(const QString& filter, int index, QString* selected);

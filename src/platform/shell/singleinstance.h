@@ -15,12 +15,12 @@ public:
     explicit SingleInstance(const QString& key, QObject* parent = nullptr);
 
     // True when a running instance took the knock.
-    bool activateRunning();
+    [[nodiscard]] bool activateRunning();
     // Starts listening for later starts; false when the socket cannot be taken.
-    bool listen();
+    [[nodiscard]] bool listen();
     // After a failed listen(): another start that came at the same moment serves the socket
     // and has been asked to come forward, so this one ends.
-    bool anotherServes() const { return m_anotherServes; }
+    [[nodiscard]] bool anotherServes() const { return m_anotherServes; }
 
 Q_SIGNALS:
     void activationRequested();

@@ -170,7 +170,8 @@ QString formatDate(const QDate& date, const QString& format) {
     return out;
 }
 
-std::optional<QDate> parseDate(const QString& text, const QString& format, const QDate& reference) {
+std::optional<QDate> parseDate(const QString& text, const QString& format, const QDate& reference,
+                               ShortYear shortYear) {
     const std::vector<Token> tokens = tokenize(format);
     Reader in(narrowed(text));
     QString era;
@@ -197,7 +198,15 @@ std::optional<QDate> parseDate(const QString& text, const QString& format, const
                 // A four-digit year is taken as typed, also in a two-digit format.
                 year = in.number(fixed ? maxDigits : 4);
                 if (!year) return std::nullopt;
-                if (t.field == Field::Year2 && *year < 100) *year = widenTwoDigitYear(*year);
+                if (*year >= 100) break;
+                if (shortYear == ShortYear::Western) {
+                    *year += 2000;
+                } else if (shortYear == ShortYear::Era) {
+                    eraYear = year;
+                    year.reset();
+                } else if (t.field == Field::Year2) {
+                    *year = widenTwoDigitYear(*year);
+                }
                 break;
             }
             case Field::Month:
@@ -213,6 +222,8 @@ std::optional<QDate> parseDate(const QString& text, const QString& format, const
     in.skipBlanks();
     if (!in.atEnd() || !month) return std::nullopt;
     if (eraYear) {
+        // Under Western dates a bare number is a Western year, never an era year.
+        if (era.isEmpty() && shortYear == ShortYear::Western) return std::nullopt;
         // An era year without its era ("ee/mm/dd") belongs to the reference's era, else today's.
         if (era.isEmpty()) {
             const auto current = eraOf(reference.isValid() ? reference : kLastDate);
@@ -227,6 +238,8 @@ std::optional<QDate> parseDate(const QString& text, const QString& format, const
     if (!date.isValid() || date < kFirstDate || date > kLastDate) return std::nullopt;
     return date;
 }
+
+bool hasEraFields(const QString& format) { return needsEra(tokenize(format)); }
 
 bool isWesternEra(const QString& eraDisplaySetting) {
     return eraDisplaySetting == QStringLiteral("西暦");

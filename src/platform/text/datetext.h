@@ -16,14 +16,25 @@ namespace rivo::text {
 // outside the era range (kFirstDate..kLastDate).
 QString formatDate(const QDate& date, const QString& format);
 
+// How a year written with one or two digits is read.
+enum class ShortYear {
+    Window,   // in a two-digit Western year field: 1950..2049; in a four-digit one: as written
+    Western,  // in any Western year field: 20yy; an era year needs its era written out
+    Era,      // in any year field: a year of the era of `reference`
+};
+
 // Reads a text as the date box shows or the operator types it in that format: numbers of
 // one or two digits (four for yyyy), blanks around the separators, full-width digits, an
 // era by name or initial. A format without a day reads as the first of the month, one
 // without a year ("mm/dd") takes the year of `reference`, an era year without its era
-// ("ee/mm/dd") the era of `reference` (the latest era when there is none). Two-digit Western years
-// fall in 1950..2049. nullopt for anything else or outside kFirstDate..kLastDate.
+// ("ee/mm/dd") the era of `reference` (the latest era when there is none). Short years as
+// `shortYear` says. nullopt for anything else or outside kFirstDate..kLastDate.
 std::optional<QDate> parseDate(const QString& text, const QString& format,
-                               const QDate& reference = {});
+                               const QDate& reference = {},
+                               ShortYear shortYear = ShortYear::Window);
+
+// True when the format writes an era (name, initial or era year).
+bool hasEraFields(const QString& format);
 
 // The one two-digit-year window of the program: 0..49 → 2000s, 50..99 → 1900s.
 int widenTwoDigitYear(int year);
@@ -36,7 +47,7 @@ struct DateBoxFormats {
 };
 
 // True for "西暦"; every other setting is the Japanese-era style.
-bool isWesternEra(const QString& eraDisplaySetting);
+[[nodiscard]] bool isWesternEra(const QString& eraDisplaySetting);
 DateBoxFormats dateBoxFormats(const QString& eraDisplaySetting);
 
 }  // namespace rivo::text

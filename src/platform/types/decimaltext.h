@@ -28,8 +28,8 @@ public:
     std::optional<std::int64_t> toScaled(int places) const;
 
     // A zero never carries a sign.
-    bool isNegative() const { return m_negative; }
-    bool isZero() const { return m_whole.isEmpty() && m_fraction.isEmpty(); }
+    [[nodiscard]] bool isNegative() const { return m_negative; }
+    [[nodiscard]] bool isZero() const { return m_whole.isEmpty() && m_fraction.isEmpty(); }
     // Digits before the point without leading zeros ("" for none); digits after it without
     // trailing zeros.
     const QString& whole() const { return m_whole; }

@@ -38,8 +38,8 @@ public:
     static std::optional<Money> fromVariant(const QVariant& value);
 
     constexpr std::int64_t raw() const { return m_raw; }
-    bool isZero() const { return m_raw == 0; }
-    bool isWhole() const { return m_raw % kScale == 0; }
+    [[nodiscard]] bool isZero() const { return m_raw == 0; }
+    [[nodiscard]] bool isWhole() const { return m_raw % kScale == 0; }
     // Whole yen, truncated toward zero.
     std::int64_t wholeYen() const { return m_raw / kScale; }
     // The bound value for a NUMERIC column: an integer when whole, else the REAL the column

@@ -17,7 +17,7 @@ public:
     QCheckBox* add(QCheckBox* box);
     QCheckBox* at(int index) const { return m_boxes.value(index); }
     int count() const { return int(m_boxes.size()); }
-    bool isChecked(int index) const;
+    [[nodiscard]] bool isChecked(int index) const;
     void setChecked(int index, bool on);
 
 Q_SIGNALS:

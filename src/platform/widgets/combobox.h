@@ -21,9 +21,9 @@ public:
     void setSwallowDelete(bool on);
     // Only digits may be typed, pasted or committed; a program step may still show any text.
     void setDigitsOnly(bool on);
-    bool digitsOnly() const;
-    bool swallowsCharacters() const { return m_swallowChars; }
-    bool swallowsDelete() const { return m_swallowDelete; }
+    [[nodiscard]] bool digitsOnly() const;
+    [[nodiscard]] bool swallowsCharacters() const { return m_swallowChars; }
+    [[nodiscard]] bool swallowsDelete() const { return m_swallowDelete; }
 
     void setItems(const QStringList& items);
     QString text() const { return currentText(); }
@@ -40,7 +40,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool m_swallowChars = false;

@@ -120,9 +120,15 @@ std::optional<QDate> DateBox::readTyped(const QString& typed) const {
     } else {
         patterns << fullShapes << shortShapes;
     }
+    // A one- or two-digit year is of this century under Western dates and of the current era
+    // under era dates, whichever shape reads it.
+    const text::ShortYear shortYear =
+        text::hasEraFields(m_editPattern) || text::hasEraFields(m_displayPattern)
+            ? text::ShortYear::Era
+            : text::ShortYear::Western;
     const QDate today = m_today();
     for (const QString& pattern : patterns)
-        if (const auto date = text::parseDate(typed, pattern, today))
+        if (const auto date = text::parseDate(typed, pattern, today, shortYear))
             return holdsMonth() ? QDate(date->year(), date->month(), 1) : *date;
     return std::nullopt;
 }

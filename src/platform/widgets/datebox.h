@@ -22,7 +22,7 @@ public:
     explicit DateBox(QWidget* parent = nullptr);
 
     std::optional<QDate> value() const { return m_value; }
-    bool isEmpty() const { return !m_value.has_value(); }
+    [[nodiscard]] bool isEmpty() const { return !m_value.has_value(); }
     void setValue(std::optional<QDate> date);
     void clearValue() { setValue(std::nullopt); }
     void setToday() { setValue(m_today()); }
@@ -58,7 +58,7 @@ protected:
 
 private:
     void buildCalendar();
-    bool holdsMonth() const;
+    [[nodiscard]] bool holdsMonth() const;
     void commitTyped();
     std::optional<QDate> readTyped(const QString& typed) const;
     void showValue();

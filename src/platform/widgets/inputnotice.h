@@ -19,6 +19,6 @@ QString inputNotice(const QWidget* box);
 
 // True when a key's text is printable and `allowed` (a character class repeated) does not
 // take all of it: the box refuses the key and says so.
-bool refusesTyped(const QString& keyText, const QRegularExpression& allowed);
+[[nodiscard]] bool refusesTyped(const QString& keyText, const QRegularExpression& allowed);
 
 }  // namespace rivo::widgets

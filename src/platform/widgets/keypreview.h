@@ -29,16 +29,16 @@ public:
 
     void map(int key, std::function<void()> action);
     void unmap(int key);
-    bool isMapped(int key) const { return m_actions.contains(key); }
+    [[nodiscard]] bool isMapped(int key) const { return m_actions.contains(key); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // True for the first sight of a key of this window: at the window itself (keys from the
     // window system), or at the control with the focus (keys sent straight to a control).
-    bool isOwnKey(QObject* watched) const;
-    static bool isCellEditor(const QWidget* focus);
+    [[nodiscard]] bool isOwnKey(QObject* watched) const;
+    [[nodiscard]] static bool isCellEditor(const QWidget* focus);
     void deliver(QObject* receiver, QEvent* event, bool atWindow);
 
     QWidget* m_window;

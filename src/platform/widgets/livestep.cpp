@@ -48,7 +48,8 @@ LiveStep::LiveStep(BusyPanel& panel, const QString& text)
         m_cancelled = true;
         m_panel.cancelButton()->setEnabled(false);
     });
-    pulse(m_panel.text());
+    // Shown at once; a press made already is kept and read at the step's first pulse.
+    (void)pulse(m_panel.text());
 }
 
 LiveStep::~LiveStep() {

@@ -18,8 +18,8 @@ public:
 
     // Shows `text` on the panel and lets the window system run; false once the cancel button
     // was pressed.
-    bool pulse(const QString& text);
-    bool cancelled() const { return m_cancelled; }
+    [[nodiscard]] bool pulse(const QString& text);
+    [[nodiscard]] bool cancelled() const { return m_cancelled; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -23,8 +23,11 @@ public:
     QString displayPattern() const { return m_pattern; }
 
     std::optional<Money> value() const { return m_value; }
-    bool isEmpty() const { return !m_value.has_value(); }
+    [[nodiscard]] bool isEmpty() const { return !m_value.has_value(); }
     std::int64_t wholeValue() const { return m_value ? m_value->wholeYen() : 0; }
+    // The exact value as plain text ("10140.75"), the empty text when empty: what a step
+    // stores, where text() is what the pattern shows.
+    QString valueText() const { return m_value ? m_value->toPlainString() : QString(); }
     // A value outside the range is pulled to its nearer end.
     void setValue(std::optional<Money> value);
     void setValue(std::int64_t whole) { setValue(Money::fromYen(whole)); }

@@ -18,7 +18,7 @@ public:
 
     // False, with the shown picture kept, when the file could not be read as a picture.
     bool loadPicture(const QString& path);
-    bool hasPicture() const { return !m_picture.isNull(); }
+    [[nodiscard]] bool hasPicture() const { return !m_picture.isNull(); }
     const QImage& picture() const { return m_picture; }
     Sizing sizing() const { return m_sizing; }
 

@@ -19,7 +19,7 @@ public:
     LimitUnit limitUnit() const { return m_unit; }
     // Only the digits 0-9 may be typed (slip numbers, codes).
     void setDigitsOnly(bool on);
-    bool digitsOnly() const { return m_digitsOnly; }
+    [[nodiscard]] bool digitsOnly() const { return m_digitsOnly; }
 
     // Text colour; red marks a slip number that belongs to another screen.
     void setForeColor(const QColor& color);
@@ -27,7 +27,7 @@ public:
     void setBackColor(const QColor& color);
 
     // Whether `text` may stand in the box under its rules.
-    bool accepts(const QString& text) const;
+    [[nodiscard]] bool accepts(const QString& text) const;
 
 Q_SIGNALS:
     void left();

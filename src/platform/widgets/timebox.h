@@ -13,7 +13,7 @@ public:
     explicit TimeBox(QWidget* parent = nullptr);
 
     std::optional<QTime> value() const { return m_value; }
-    bool isEmpty() const { return !m_value.has_value(); }
+    [[nodiscard]] bool isEmpty() const { return !m_value.has_value(); }
     void setValue(std::optional<QTime> time);
     void setShowSeconds(bool on);
 

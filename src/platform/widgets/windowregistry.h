@@ -31,7 +31,7 @@ public:
     bool raise(const QString& name, bool normal = true);
 
     QWidget* find(const QString& name) const;
-    bool isLoaded(const QString& name) const { return find(name) != nullptr; }
+    [[nodiscard]] bool isLoaded(const QString& name) const { return find(name) != nullptr; }
     // Every loaded window, shown or hidden.
     int loadedCount() const;
     QStringList loadedNames() const;
@@ -43,7 +43,7 @@ Q_SIGNALS:
     void activated(const QString& name, QWidget* window);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Entry {

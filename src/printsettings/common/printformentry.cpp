@@ -7,7 +7,8 @@
 
 namespace rivo::printsettings {
 
-bool EntryPrintForm(core::Context& ctx, const PrintFormProfile& profile, const ShownValues& shown) {
+core::Told EntryPrintForm(core::Context& ctx, const PrintFormProfile& profile,
+                          const ShownValues& shown) {
     const QString entry = QStringLiteral("登録");
     if (!core::ShowMsg(ctx, entry, QStringLiteral("確認"), profile.confirmText)) return false;
     if (!WritePrintFormRow(ctx, profile.code, EntryFields(profile, shown))) {
@@ -18,8 +19,8 @@ bool EntryPrintForm(core::Context& ctx, const PrintFormProfile& profile, const S
     return true;
 }
 
-bool RegisterPrintForm(core::Context& ctx, const PrintFormProfile& profile,
-                       const ShownValues& shown) {
+core::Told RegisterPrintForm(core::Context& ctx, const PrintFormProfile& profile,
+                             const ShownValues& shown) {
     const bool stored = EntryPrintForm(ctx, profile, shown);
     core::LoadPrintForm(ctx, profile.code);
     return stored;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/messages/told.h"
 #include "printsettings/common/printformprofile.h"
 #include "printsettings/common/shownvalue.h"
 
@@ -12,11 +13,12 @@ namespace rivo::printsettings {
 // The register step: asks, writes the row from what the controls show and reports. The
 // completion notice follows only a row that was stored; a failed write says that nothing
 // changed. True when the row was written.
-bool EntryPrintForm(core::Context& ctx, const PrintFormProfile& profile, const ShownValues& shown);
+core::Told EntryPrintForm(core::Context& ctx, const PrintFormProfile& profile,
+                          const ShownValues& shown);
 
 // The register button: the register step, then the form's cache slot reloaded whatever the
 // answer, so the next print uses what is stored.
-bool RegisterPrintForm(core::Context& ctx, const PrintFormProfile& profile,
-                       const ShownValues& shown);
+core::Told RegisterPrintForm(core::Context& ctx, const PrintFormProfile& profile,
+                             const ShownValues& shown);
 
 }  // namespace rivo::printsettings

@@ -19,6 +19,7 @@ std::optional<QVariantHash> ReadPrintFormRow(core::Context& ctx, const QString& 
 // Edits the code's row, or adds it, with exactly these columns (a column the table lacks is
 // passed over); the other columns keep what they hold. False, with nothing changed, when the
 // row could not be written.
-bool WritePrintFormRow(core::Context& ctx, const QString& code, const db::FieldValues& values);
+[[nodiscard]] bool WritePrintFormRow(core::Context& ctx, const QString& code,
+                                     const db::FieldValues& values);
 
 }  // namespace rivo::printsettings

@@ -1,5 +1,6 @@
 #include "settings/ui/aboutbox.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -72,6 +73,12 @@ AboutBox::AboutBox(core::AppShell& shell) : QWidget(nullptr), m_shell(shell) {
     m_makerPanel->hide();
     m_banner = new Banner(m_shell, m_makerPanel);
     widgets::placeTwips(m_banner, 180, 600, 8295, 1005);
+    // Where this shop's data lives, for the owner who backs it up or moves it.
+    m_dataFolder = new QLabel(m_makerPanel);
+    m_dataFolder->setObjectName(QStringLiteral("lblDataFolder"));
+    m_dataFolder->setFont(widgets::layoutFont(widgets::kPGothic, 9));
+    m_dataFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    widgets::placeTwips(m_dataFolder, 180, 150, 8295, 390);
     m_maker = whiteLabel(m_makerPanel);
     m_maker->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     widgets::placeTwips(m_maker, 780, 1800, 7095, 2715);
@@ -123,6 +130,11 @@ QString AboutBox::makerText(const QString& webAddress) {
 void AboutBox::SetDinfo() {
     m_version->setText(shown(versionText()));
     m_maker->setText(shown(makerText(m_shell.ctx.settings.SupportPageAddress)));
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(m_shell.ctx.paths.DataFolder));
+    m_dataFolder->setToolTip(folder);
+    m_dataFolder->setText(QStringLiteral("データフォルダ: ") +
+                          m_dataFolder->fontMetrics().elidedText(folder, Qt::ElideMiddle,
+                                                                 m_dataFolder->width() * 4 / 5));
     m_makerPanel->show();
 }
 

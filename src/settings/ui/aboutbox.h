@@ -13,8 +13,8 @@ class Frame3D;
 
 namespace rivo::settings {
 
-// The about box: the program's version and the maker's panel with its notice, contacts
-// and web banner. Reads and writes no data.
+// The about box: the program's version, the maker's panel with its notice, contacts and web
+// banner, and the data folder in use. Reads and writes no data.
 class AboutBox : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +29,7 @@ public:
 
     QLabel* versionLabel() const { return m_version; }
     QLabel* makerLabel() const { return m_maker; }
+    QLabel* dataFolderLabel() const { return m_dataFolder; }
     QWidget* banner() const { return m_banner; }
 
 private:
@@ -36,6 +37,7 @@ private:
     widgets::Frame3D* m_makerPanel = nullptr;
     QLabel* m_banner = nullptr;
     QLabel* m_maker = nullptr;
+    QLabel* m_dataFolder = nullptr;
     QLabel* m_version = nullptr;
 };
 

@@ -24,8 +24,8 @@ public:
 
     void ReadHint();
     // Both report whether the database took the change.
-    bool EntryHint();
-    bool Deleteヒント();
+    [[nodiscard]] bool EntryHint();
+    [[nodiscard]] bool Deleteヒント();
 
     // The buttons' clicks.
     void store();

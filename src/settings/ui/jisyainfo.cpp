@@ -7,6 +7,7 @@
 #include "core/messages/showmsg.h"
 #include "core/postal/postalcode.h"
 #include "core/ui/appshell.h"
+#include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
 #include "platform/widgets/frame3d.h"
 #include "platform/widgets/keypreview.h"
@@ -88,29 +89,22 @@ void JisyaInfo::buildLayout() {
     auto* buttons =
         placed(new widgets::Frame3D, panel(), QStringLiteral("ImFrame3D10"), 6180, 120, 2745, 1380);
     core::paintPanel(buttons);
-    struct Button {
-        widgets::PictureButton** slot;
-        const char16_t *name, *caption;
-        QStyle::StandardPixmap icon;
-    };
-    const Button list[] = {
-        {&cmd戻る, u"cmd戻る", u"戻る", QStyle::SP_ArrowBack},
-        {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", QStyle::SP_DesktopIcon},
-        {&cmd登録, u"cmd登録", u"登録", QStyle::SP_DialogSaveButton},
-        {&cmd削除, u"cmd削除", u"削除", QStyle::SP_TrashIcon},
-        {&cmdクリア, u"cmdクリア", u"クリア", QStyle::SP_DialogResetButton},
-        {&cmd閉じる, u"cmd閉じる", u"閉じる", QStyle::SP_DialogCloseButton},
-    };
-    for (int i = 0; i < 6; ++i) {
-        *list[i].slot =
-            core::menuButton(s(list[i].name), s(list[i].caption), list[i].icon, buttons);
-        widgets::placeTwips(*list[i].slot, 60 + (i % 3) * 885, 60 + (i / 3) * 645, 855, 615);
-    }
+    const QList<widgets::PictureButton*> made =
+        core::buttonBlock(buttons,
+                          {
+                              {&cmd戻る, u"cmd戻る", u"戻る", QStyle::SP_ArrowBack},
+                              {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", QStyle::SP_DesktopIcon},
+                              {&cmd登録, u"cmd登録", u"登録", QStyle::SP_DialogSaveButton},
+                              {&cmd削除, u"cmd削除", u"削除", QStyle::SP_TrashIcon},
+                              {&cmdクリア, u"cmdクリア", u"クリア", QStyle::SP_DialogResetButton},
+                              {&cmd閉じる, u"cmd閉じる", u"閉じる", QStyle::SP_DialogCloseButton},
+                          },
+                          QRect(60, 60, 855, 615), QPoint(885, 645), 3);
     // The buttons follow the boxes in the tab order.
     QWidget* previous = boxes.last();
-    for (const Button& b : list) {
-        setTabOrder(previous, *b.slot);
-        previous = *b.slot;
+    for (widgets::PictureButton* b : made) {
+        setTabOrder(previous, b);
+        previous = b;
     }
 }
 

@@ -20,7 +20,7 @@ public:
     void chain(QWidget* from, QWidget* next, QWidget* previous);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QHash<QObject*, QHash<int, QPointer<QWidget>>> m_routes;

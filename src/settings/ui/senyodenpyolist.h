@@ -23,7 +23,7 @@ public:
     // Shows the pictures of a row of the grid; nothing for a place without a row.
     void openPictures(int row);
     // True when the catalogue's background picture was found and lies behind the list.
-    bool hasBackground() const { return m_hasBackground; }
+    [[nodiscard]] bool hasBackground() const { return m_hasBackground; }
 
     QLabel* Label1 = nullptr;
     widgets::PictureButton* cmd閉じる = nullptr;

@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
+#include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/fonts.h"
@@ -85,22 +86,15 @@ void SetDenpyo::buildLayout() {
     auto* frame =
         placed(new widgets::Frame3D, panel(), QStringLiteral("ImFrame3D1"), 4920, 360, 4560, 780);
     core::paintPanel(frame);
-    struct Button {
-        widgets::PictureButton** slot;
-        const char16_t *name, *caption;
-        QStyle::StandardPixmap icon;
-    };
-    const Button list[] = {
-        {&cmd戻る, u"cmd戻る", u"戻る", QStyle::SP_ArrowBack},
-        {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", QStyle::SP_DesktopIcon},
-        {&cmd登録, u"cmd登録", u"登録", QStyle::SP_DialogSaveButton},
-        {&cmdクリア, u"cmdクリア", u"クリア", QStyle::SP_DialogResetButton},
-        {&cmd閉じる, u"cmd閉じる", u"閉じる", QStyle::SP_DialogCloseButton},
-    };
-    for (int i = 0; i < 5; ++i) {
-        *list[i].slot = core::menuButton(s(list[i].name), s(list[i].caption), list[i].icon, frame);
-        widgets::placeTwips(*list[i].slot, 60 + i * 900, 60, 870, 660);
-    }
+    core::buttonBlock(frame,
+                      {
+                          {&cmd戻る, u"cmd戻る", u"戻る", QStyle::SP_ArrowBack},
+                          {&cmdメニュー, u"cmdメニュー", u"ﾒﾆｭｰ", QStyle::SP_DesktopIcon},
+                          {&cmd登録, u"cmd登録", u"登録", QStyle::SP_DialogSaveButton},
+                          {&cmdクリア, u"cmdクリア", u"クリア", QStyle::SP_DialogResetButton},
+                          {&cmd閉じる, u"cmd閉じる", u"閉じる", QStyle::SP_DialogCloseButton},
+                      },
+                      QRect(60, 60, 870, 660), QPoint(900, 0), 5);
     SSTab1->setCurrentIndex(1);
 }
 

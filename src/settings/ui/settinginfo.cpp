@@ -7,7 +7,9 @@
 #include "core/context.h"
 #include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
+#include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
+#include "platform/text/datetext.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
 #include "platform/widgets/fonts.h"
@@ -107,10 +109,14 @@ void SettingInfo::buildLayout() {
     txt税実施 =
         placed(new widgets::DateBox, page, QStringLiteral("txt税実施"), 3420, rowTop(4), 2115);
     txt税実施->setTodaySource([this] { return this->shell().ctx.today(); });
-    captionAt(page, QStringLiteral("<=   税率"), 5600, rowTop(4), 960);
+    QLabel* rate2Caption = captionAt(page, QStringLiteral("<=   税率"), 5600, rowTop(4), 960);
     txt税率2 = wholeBox(page, QStringLiteral("txt税率2"), 6600, 4, 600, 0, 99);
-    captionAt(page, QStringLiteral("%"), 7260, rowTop(4), 300);
+    QLabel* percent = captionAt(page, QStringLiteral("%"), 7260, rowTop(4), 300);
     addSwitch(u"chk担当", u"担当登録", u"担当の自動登録", 7800, 4, 3000);
+    m_afterSwitchDate = {{rate2Caption, 5600},
+                         {txt税率2, 6600},
+                         {percent, 7260},
+                         {switches.value(s(u"担当登録")), 7800}};
 
     addSwitch(u"chk商品登録", u"商品登録", u"商品の自動登録", 120, 5, 2700);
     addSwitch(u"chk敬称登録", u"敬称登録", u"敬称の自動登録", 2900, 5, 2700);
@@ -149,25 +155,16 @@ void SettingInfo::buildLayout() {
     for (widgets::ComboBox* c : {cmb税区分, cmb税端数, cmb税処理, cmb年号})
         widgets::setBackColor(c, kComboBack);
 
-    struct Button {
-        widgets::PictureButton** slot;
-        const char16_t *name, *caption;
-        QStyle::StandardPixmap icon;
-    };
-    const Button buttons[] = {
-        {&cmd戻る, u"cmd戻る", u"戻る", QStyle::SP_ArrowBack},
-        {&cmdメニュー, u"cmdメニュー", u"メニュー", QStyle::SP_DesktopIcon},
-        {&cmd登録, u"cmd登録", u"登録", QStyle::SP_DialogSaveButton},
-        {&cmd削除, u"cmd削除", u"削除", QStyle::SP_TrashIcon},
-        {&cmdクリア, u"cmdクリア", u"クリア", QStyle::SP_DialogResetButton},
-        {&cmd閉じる, u"cmd閉じる", u"閉じる", QStyle::SP_DialogCloseButton},
-    };
-    int left = 5100;
-    for (const Button& b : buttons) {
-        *b.slot = core::menuButton(s(b.name), s(b.caption), b.icon, page);
-        widgets::placeTwips(*b.slot, left, 60, 960, 900);
-        left += 990;
-    }
+    core::buttonBlock(page,
+                      {
+                          {&cmd戻る, u"cmd戻る", u"戻る", QStyle::SP_ArrowBack},
+                          {&cmdメニュー, u"cmdメニュー", u"メニュー", QStyle::SP_DesktopIcon},
+                          {&cmd登録, u"cmd登録", u"登録", QStyle::SP_DialogSaveButton},
+                          {&cmd削除, u"cmd削除", u"削除", QStyle::SP_TrashIcon},
+                          {&cmdクリア, u"cmdクリア", u"クリア", QStyle::SP_DialogResetButton},
+                          {&cmd閉じる, u"cmd閉じる", u"閉じる", QStyle::SP_DialogCloseButton},
+                      },
+                      QRect(5100, 60, 960, 900), QPoint(990, 0), 6);
 }
 
 void SettingInfo::wireKeys() {
@@ -252,8 +249,26 @@ void SettingInfo::Clear自社情報() {
                                          : QStringLiteral("ggg ee年mm月dd日"));
     txt税実施->setCalendarTitlePattern(western ? QStringLiteral("yyyy年 mm月")
                                                : QStringLiteral("ggg ee年 mm月"));
-    txt税実施->resize(widgets::px(western ? 1545 : 2115), txt税実施->height());
+    fitSwitchDateBox(western ? 1545 : 2115);
     showValues(AppSettings::cleared());
+}
+
+void SettingInfo::fitSwitchDateBox(int designWidth) {
+    // Never narrower than a date it shows (the IPA digits are wider than the design's), so the
+    // operator sees the whole date it read before registering it.
+    const QString widest = text::formatDate(QDate(2028, 12, 28), txt税実施->displayPattern());
+    txt税実施->resize(std::max(widgets::px(designWidth), txt税実施->widthToShow(widest)),
+                      txt税実施->height());
+    // The rest of the row: each control keeps its place until the one before it reaches it,
+    // and a caption is as wide as its text.
+    int right = txt税実施->geometry().right();
+    for (const auto& [control, left] : m_afterSwitchDate) {
+        if (auto* caption = qobject_cast<QLabel*>(control))
+            caption->resize(std::max(caption->width(), caption->sizeHint().width()),
+                            caption->height());
+        control->move(std::max(widgets::px(left), right + 3), control->y());
+        right = control->geometry().right();
+    }
 }
 
 void SettingInfo::Read自社情報() {

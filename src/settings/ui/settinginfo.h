@@ -53,6 +53,11 @@ private:
     AppSettings shownValues() const;
     void showValues(const AppSettings& values);
     void setSlipMaximum(std::optional<qint64> value);
+    // Widens the switch-date box to its dates, from the design width in twips.
+    void fitSwitchDateBox(int designWidth);
+
+    // What follows the switch-date box in its row, with its design left in twips.
+    QList<std::pair<QWidget*, int>> m_afterSwitchDate;
 };
 
 }  // namespace rivo::settings

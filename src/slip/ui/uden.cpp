@@ -7,10 +7,10 @@
 
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
-#include "core/counters.h"
 #include "core/customerblock.h"
 #include "core/ui/appshell.h"
 #include "core/ui/dialoghelpers.h"
+#include "core/ui/slipnumberproposal.h"
 #include "lookup/common/lookups.h"
 #include "lookup/common/ui/customerblocklookups.h"
 #include "masters/customernames.h"
@@ -74,12 +74,13 @@ Uden::Uden(core::AppShell& shell, lookup::Lookups& lookups)
       m_lookups(lookups) {
     panel()->setObjectName(QStringLiteral("ImFrame"));
 
-    EnsureSlipWorkTables(m_ctx.WorkDb);
+    m_rowsRead.note(m_ctx, EnsureSlipWorkTables(m_ctx.WorkDb));
     buildHeader();
     buildTabs();
     buildButtons();
     buildLines();
     buildPanels();
+    m_proposal = std::make_unique<core::SlipNumberProposal>(m_ctx, *txt伝票番号);
     for (widgets::DateBox* box : {txt日付, txt入金日付, Dt領収証日付})
         box->setTodaySource([this] { return m_ctx.today(); });
     wireEvents();
@@ -111,8 +112,7 @@ void Uden::load() {
     Forminit();
     if (m_ctx.handover.HandoverSlipNo.isEmpty()) {
         Clear売上伝票(true);
-        txt伝票番号->setText(
-            core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), QStringLiteral("Get")));
+        proposeNextNumber();
         txt伝票番号->setFocus();
     }
     m_loaded = true;
@@ -175,7 +175,7 @@ void Uden::Clear売上伝票(bool full) {
             txt日付->clearValue();
             txt日付->setToday();
             txt伝票番号->setForeColor(palette().color(QPalette::WindowText));
-            ClearSlipLines(m_ctx.WorkDb);
+            m_rowsRead.note(m_ctx, ClearSlipLines(m_ctx.WorkDb));
             Grid明細->refresh();
             lines->Clear商品参照();
             Clear個人情報_売上伝票();
@@ -273,10 +273,9 @@ void Uden::cmd請求先参照_Click() { lookup::LookUpBlockBillingTarget(m_ctx, 
 
 void Uden::cmd郵便_Click() { lookup::PickBlockPostalAddress(m_ctx, m_lookups, *this); }
 
-void Uden::proposeNextNumber() {
-    txt伝票番号->setText(
-        core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), QStringLiteral("Get")));
-}
+void Uden::proposeNextNumber() { m_proposal->propose(); }
+
+void Uden::storedSlipsChanged() { m_proposal->renew(); }
 
 void Uden::slipNumberEntered() {
     if (txt伝票番号->text().isEmpty())
@@ -308,8 +307,8 @@ void Uden::Read売上伝票() {
             SalesSlip slip = slipFromScreen();
             switch (slip::Read売上伝票(m_ctx, slip)) {
                 case ReadOutcome::Read:
-                    showSlip(slip);
-                    Calc明細();
+                    if (m_rowsRead.note(m_ctx, showSlip(slip))) Calc明細();
+                    m_proposal->forget();
                     break;
                 case ReadOutcome::CalendarSlip:
                     txt伝票番号->setForeColor(kCalendarSlipRed);
@@ -381,7 +380,7 @@ SalesSlip Uden::slipFromScreen() const {
     return s;
 }
 
-void Uden::showSlip(const SalesSlip& s) {
+bool Uden::showSlip(const SalesSlip& s) {
     txt伝票番号->setText(s.txt伝票番号);
     txt日付->setValue(dateOf(s.txt日付));
     txtTime->setText(s.txtTime);
@@ -395,8 +394,9 @@ void Uden::showSlip(const SalesSlip& s) {
     txt備考->setPlainText(s.txt備考);
     cmb但書->setText(s.cmb但書);
     setMoneyText(num領収証番号, s.num領収証番号);
-    WriteSlipLines(m_ctx.WorkDb, s.lines);
+    const bool written = WriteSlipLines(m_ctx.WorkDb, s.lines);
     Grid明細->refresh();
+    return written;
 }
 
 }  // namespace rivo::slip

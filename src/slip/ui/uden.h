@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
+#include "core/messages/rowsread.h"
 #include "core/ui/customertabs.h"
 #include "core/ui/receiptblock.h"
 #include "core/ui/registerchoicepanel.h"
@@ -17,6 +19,7 @@ class QPlainTextEdit;
 namespace rivo::core {
 class AppShell;
 class Context;
+class SlipNumberProposal;
 }  // namespace rivo::core
 
 namespace rivo::grid {
@@ -64,6 +67,8 @@ public:
     void Clear売上伝票(bool full);
     // Reads the slip under the number in txt伝票番号 back onto the screen.
     void Read売上伝票();
+    // The number box takes the counter's next number, as a proposal.
+    void proposeNextNumber();
     void DeleteUden();
     void Clear個人情報_売上伝票();
     void AddCmd顧客名();
@@ -76,7 +81,10 @@ public:
 
     // The slip as the boxes hold it now, and the reverse.
     SalesSlip slipFromScreen() const;
-    void showSlip(const SalesSlip& slip);
+    // Whether the lines came from clears and reads that succeeded (registration needs it).
+    core::RowsRead& rowsRead() { return m_rowsRead; }
+    // False when the lines could not be written: the rows are then unusable (rowsRead).
+    [[nodiscard]] bool showSlip(const SalesSlip& slip);
 
     // Button handlers, also run by the function keys.
     void cmdクリア_Click();
@@ -90,7 +98,9 @@ public:
 protected:
     // Each time the window becomes the active one: the first page, and a handed-over slip.
     void activated() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
+    // A restore or a bulk deletion: a proposed number is proposed again from the counter.
+    void storedSlipsChanged() override;
 
 private:
     void buildHeader();
@@ -109,14 +119,15 @@ private:
     void dateLeft();
     void paymentDateLeft();
     void postalCodeLeft();
-    void proposeNextNumber();
     // Shows the tab page that holds `target` (when it is on one) and focuses it.
     void focusTo(QWidget* target);
     void headerKey(QObject* watched, int key);
 
     core::Context& m_ctx;
+    core::RowsRead m_rowsRead;
     lookup::Lookups& m_lookups;
     bool m_loaded = false;
+    std::unique_ptr<core::SlipNumberProposal> m_proposal;
 
 public:
     // The controls, named as the layout names them (each is also the widget's objectName);

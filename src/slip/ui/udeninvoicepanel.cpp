@@ -73,8 +73,9 @@ void UdenInvoicePanel::cmdPrn請求書_Click(int index) {
 
 void UdenInvoicePanel::printInvoice(bool withDate, bool preview) {
     Uden& s = m_screen;
-    // What the grid still holds in an open cell belongs to the slip, and so do its totals.
-    s.Grid明細->commitEdit();
+    // What the grid still holds in an open cell belongs to the slip, and so do its totals; a
+    // cell the grid cannot write keeps its edit and nothing prints without it.
+    if (!s.Grid明細->commitEdit()) return;
     s.Calc明細();
     const slipprint::SlipOnScreen shown = ShownSlip(s);
     const QString paper = shown.cmb請求明細用紙.isEmpty() ? m_ctx.settings.InvoicePaperSetting

@@ -86,39 +86,11 @@ void Uden::buildTabs() {
     cmd請求先参照->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // A small picture leaves the low button room for its whole caption beside it.
     cmd請求先参照->setIconSize(QSize(16, 16));
-    panelCaption(p, QStringLiteral("電話番号"), 120, r2, 1080);
-    txt電話番号 = placed(new widgets::TextBox, p, QStringLiteral("txt電話番号"), 1260, r2, 2160);
-    txt電話番号->setMaxLength(20);
-    panelCaption(p, QStringLiteral("ＦＡＸ番号"), 3600, r2, 1200);
-    txtFAX = placed(new widgets::TextBox, p, QStringLiteral("txtFAX"), 4860, r2, 2160);
-    txtFAX->setMaxLength(20);
-    Chk顧客クイック = placed(new QCheckBox(QStringLiteral("クイック読込")), p,
-                             QStringLiteral("Chk顧客クイック"), 7260, r2, 1800);
-    Chk顧客クイック->setFont(widgets::layoutFont(widgets::kPGothic, 11.25));
-    panelCaption(p, QStringLiteral("顧客区分"), 120, r3, 1080);
-    cmb顧客区分 = placed(new widgets::ComboBox, p, QStringLiteral("cmb顧客区分"), 1260, r3, 2160);
-    panelCaption(p, QStringLiteral("締日"), 3600, r3, 600);
-    txt締日 = placed(numberBox(QStringLiteral("##")), p, QStringLiteral("txt締日"), 4260, r3, 600);
-    txt締日->setRange(Money::fromYen(0), Money::fromYen(99));
-    panelCaption(p, QStringLiteral("請求先グループ名"), 5100, r3, 1980);
-    txt請求先グループ名 =
-        placed(new widgets::TextBox, p, QStringLiteral("txt請求先グループ名"), 7140, r3, 3240);
-    txt請求先グループ名->setMaxLength(50);
-    panelCaption(p, QStringLiteral("税処理"), 120, r4, 1080);
-    cmb税区分 =
-        pickOnly(placed(new widgets::ComboBox, p, QStringLiteral("cmb税区分"), 1260, r4, 1080));
-    cmb税端数 =
-        pickOnly(placed(new widgets::ComboBox, p, QStringLiteral("cmb税端数"), 2400, r4, 1320));
-    cmb税処理 =
-        pickOnly(placed(new widgets::ComboBox, p, QStringLiteral("cmb税処理"), 3780, r4, 1080));
-    panelCaption(p, QStringLiteral("請求先"), 5100, r4, 1080);
-    txt請求先 = placed(new widgets::TextBox, p, QStringLiteral("txt請求先"), 7140, r4, 3240);
-    txt請求先->setMaxLength(50);
-
+    core::buildCustomerPages(
+        *this, {.請求先 = {1, u"請求先", 5100, 1080, 7140, r4, 3240},
+                .請求先グループ名 = {1, u"請求先グループ名", 5100, 1980, 7140, r3, 3240},
+                .Mail = {2, u"E-Mail", 120, 1080, 1260, r2, 5520}});
     p = pages[2];
-    panelCaption(p, QStringLiteral("E-Mail"), 120, r2, 1080);
-    txtMail = placed(new widgets::TextBox, p, QStringLiteral("txtMail"), 1260, r2, 5520);
-    txtMail->setMaxLength(60);
     txt備考 =
         placed(new QPlainTextEdit, p, QStringLiteral("txt備考"), 1260, r3, 8280, r4 + 330 - r3);
     cmd備考 = pictureButton(p, QStringLiteral("cmd備考"), QStringLiteral("備考"),

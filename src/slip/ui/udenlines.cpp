@@ -2,6 +2,7 @@
 
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
+#include "core/messages/showmsg.h"
 #include "core/ui/navigation.h"
 #include "lookup/common/lookups.h"
 #include "masters/productnames.h"
@@ -46,12 +47,12 @@ UdenLines::UdenLines(Uden& screen, core::Context& ctx, lookup::Lookups& lookups)
 }
 
 void UdenLines::Clear商品参照() {
-    ClearSlipProductList(m_ctx.WorkDb);
+    if (!ClearSlipProductList(m_ctx.WorkDb)) core::ShowReadFailed(m_ctx);
     m_screen.DD商品名->refresh();
 }
 
 void UdenLines::Read商品名(const QString& kind) {
-    masters::Read商品名(m_ctx, kind);
+    if (!masters::Read商品名(m_ctx, kind)) core::ShowReadFailed(m_ctx);
     m_screen.DD商品名->refresh();
 }
 
@@ -194,7 +195,8 @@ void UdenLines::DeleteLine() {
     grid::DataGrid* g = m_screen.Grid明細;
     if (g->row() < 0) return;
     g->setAllowDelete(true);
-    g->deleteCurrentRow();
+    // A line the table keeps shows again after the refresh below, as it is stored.
+    (void)g->deleteCurrentRow();
     g->setAllowDelete(false);
     g->refresh();
     g->setFocus();

@@ -55,7 +55,7 @@ void UdenProductPanel::Clear商品詳細() {
     m_screen.readCodeList(SlipCodeList::Unit);
 }
 
-void UdenProductPanel::Entry商品詳細() { masters::Entry商品詳細(m_ctx, detail()); }
+bool UdenProductPanel::Entry商品詳細() { return masters::Entry商品詳細(m_ctx, detail()); }
 
 void UdenProductPanel::cmd商品詳細_Click() {
     m_screen.Cn商品詳細->show();
@@ -70,7 +70,11 @@ void UdenProductPanel::cmd詳細登録_Click() {
     const masters::ProductDetail d = detail();
     if (d.名称.isEmpty()) return;
     if (!core::ShowMsg(m_ctx, QStringLiteral("登録"), QStringLiteral("確認"), d.名称)) return;
-    Entry商品詳細();
+    // A product left unwritten is told; the panel keeps it for another try.
+    if (!Entry商品詳細()) {
+        core::ShowRegisterFailed(m_ctx);
+        return;
+    }
     if (!d.単位.isEmpty()) core::AutoEntryCode(m_ctx, QStringLiteral("単位"), d.単位);
     if (!d.商品区分.isEmpty()) core::AutoEntryCode(m_ctx, QStringLiteral("商品区分"), d.商品区分);
     copyIntoLine();

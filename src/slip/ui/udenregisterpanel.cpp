@@ -1,7 +1,6 @@
 #include "slip/ui/udenregisterpanel.h"
 
 #include "core/context.h"
-#include "core/counters.h"
 #include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "core/ui/busymessages.h"
@@ -98,7 +97,8 @@ void UdenRegisterPanel::cmd登録サブ_Click(int index) {
         case Print:
         case Preview:
             s.SelEnt->hide();
-            s.Grid明細->commitEdit();
+            // A cell the grid cannot write keeps its edit; the slip is not printed without it.
+            if (!s.Grid明細->commitEdit()) break;
             s.Calc明細();
             printSlip(true, index == Preview);
             break;
@@ -121,9 +121,12 @@ void UdenRegisterPanel::printSlip(bool withDate, bool preview) {
 
 bool UdenRegisterPanel::EntryCheck() {
     Uden& s = m_screen;
+    // Lines left by a failed read or clear may be another slip's: nothing is registered until
+    // a read succeeds.
+    if (!s.rowsRead().mayUse(m_ctx)) return false;
     // What the grid still holds in an open cell belongs to the slip, and so do the totals
-    // of exactly the lines being registered.
-    s.Grid明細->commitEdit();
+    // of exactly the lines being registered; a cell the grid cannot write keeps its edit.
+    if (!s.Grid明細->commitEdit()) return false;
     s.Calc明細();
     QWidget* focus = nullptr;
     switch (slip::EntryCheck(m_ctx, s.slipFromScreen())) {
@@ -157,8 +160,7 @@ void UdenRegisterPanel::Entry売上伝票() {
     // Refused or rolled back: its message is shown and the slip stays for another try.
     if (outcome != RegisterOutcome::Registered) return;
     s.Clear売上伝票(true);
-    s.txt伝票番号->setText(
-        core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), QStringLiteral("Get")));
+    s.proposeNextNumber();
     s.SSTab1->setCurrentIndex(0);
     s.txt伝票番号->setFocus();
 }

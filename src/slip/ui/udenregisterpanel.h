@@ -34,7 +34,7 @@ public:
 
     // Checks the slip and registers it; on success the screen is cleared for the next one.
     // False when the check refused it (its message is shown and the field has the focus).
-    bool EntryCheck();
+    [[nodiscard]] bool EntryCheck();
     void Entry売上伝票();
 
     // The panel's choice buttons, by index.

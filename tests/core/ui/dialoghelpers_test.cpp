@@ -44,6 +44,7 @@ TEST(DialogHelpers, check_text_length_counts_two_bytes_a_character_and_cuts_with
          QString(19, u'a') + QStringLiteral("𠮷")},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
         QLineEdit box(c.text);
         const int beeps = widgets::beepCount();
         EXPECT_EQ(core::CheckTextLength(&box, 40), c.fits);

@@ -49,7 +49,7 @@ struct Menu {
                             [this](core::AppShell& s) { return new ProbeScreen(s.ctx, &log); });
         menu = new core::MainMenu(shell);
         shell.windows.add(QStringLiteral("MainMenu"), menu);
-        menu->load();
+        EXPECT_TRUE(menu->load());
     }
     ~Menu() {
         if (shell.windows.isLoaded(QStringLiteral("MainMenu"))) menu->close();
@@ -78,9 +78,10 @@ TEST(MainMenu, loads_with_its_title_databases_and_the_boxes_at_their_places) {
         {"ImFrame3D7", {247, 186, 158, 65}},
     };
     for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
         auto* box = m.menu->findChild<QWidget*>(QString::fromLatin1(b.box));
-        ASSERT_NE(box, nullptr) << b.box;
-        EXPECT_EQ(box->geometry(), b.place) << b.box;
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->geometry(), b.place);
     }
     // Upper row of the right box: slip forms, then end; lower row: info, hint, memo.
     const auto x = [&m](const char16_t* n) {
@@ -136,8 +137,8 @@ TEST(MainMenu, hint_and_memo_buttons_set_their_context) {
 
 TEST(MainMenu, slip_form_button_reloads_the_settings_as_the_screen_opens) {
     Menu m({QStringLiteral("SetDenpyo")});
-    m.tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = ?"),
-                      {QStringLiteral("新しい名前")});
+    ASSERT_TRUE(m.tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = ?"),
+                                  {QStringLiteral("新しい名前")}));
     m.click(u"cmd伝票設定");
     EXPECT_EQ(m.tc->settings.CompanyName, QStringLiteral("新しい名前"));
 }

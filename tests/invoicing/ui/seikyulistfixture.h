@@ -47,7 +47,7 @@ protected:
                         [](core::AppShell& s) { return new invoicing::SeikyuList(s); });
         menu = new core::MainMenu(shell);
         shell.windows.add(QStringLiteral("MainMenu"), menu);
-        menu->load();
+        EXPECT_TRUE(menu->load());
         widgets::PictureButton* button = menu->button("cmd請求一覧");
         EXPECT_TRUE(button->isEnabled());
         button->click();

@@ -59,6 +59,7 @@ TEST_F(SeikyuListKeys, f8_hands_the_current_row_to_the_sales_list) {
         const char* group;
     } cases[] = {{1, w.Grid請求一覧, "B", ""}, {0, w.txt締日, "A", "東"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.customer);
         test::bringForward(&w);
         w.Grid請求一覧->setRow(c.row);
         key(c.from, Qt::Key_F8);

@@ -26,14 +26,15 @@ BackupTest::BackupTest() {
     media.disk = m_disks.filePath(QStringLiteral("FD 1"));
     QDir().mkpath(media.disk);
     auto& db = ctx().DataDb;
-    db.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = ?"),
-            {QStringLiteral("ひまわり商店")});
+    EXPECT_TRUE(db.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = ?"),
+                        {QStringLiteral("ひまわり商店")}));
     for (int i = 1; i <= 30; ++i)
-        db.exec(QStringLiteral("INSERT INTO \"顧客元帳\" (\"請求先名\", \"請求先グループ名\", "
-                               "\"顧客名\", \"グループ名\", \"日付\", \"伝票番号\", \"伝票区分\", "
-                               "\"行番号\", \"商品名\", \"金額\") VALUES (?, '', ?, '', "
-                               "'2026-12-01 00:00:00', ?, 1, 1, '牛乳', ?)"),
-                {QStringLiteral("山田"), QStringLiteral("山田"), i, i * 100});
+        EXPECT_TRUE(db.exec(
+            QStringLiteral("INSERT INTO \"顧客元帳\" (\"請求先名\", \"請求先グループ名\", "
+                           "\"顧客名\", \"グループ名\", \"日付\", \"伝票番号\", \"伝票区分\", "
+                           "\"行番号\", \"商品名\", \"金額\") VALUES (?, '', ?, '', "
+                           "'2026-12-01 00:00:00', ?, 1, 1, '牛乳', ?)"),
+            {QStringLiteral("山田"), QStringLiteral("山田"), i, i * 100}));
 }
 
 void BackupTest::answer(std::initializer_list<bool> answers) {
@@ -54,8 +55,8 @@ QStringList BackupTest::diskFiles() const {
 }
 
 void BackupTest::makeTwoDisksLarge() {
-    ctx().DataDb.exec(QStringLiteral("CREATE TABLE pad (b BLOB)"));
-    ctx().DataDb.exec(QStringLiteral("INSERT INTO pad VALUES (randomblob(1600000))"));
+    ASSERT_TRUE(ctx().DataDb.exec(QStringLiteral("CREATE TABLE pad (b BLOB)")));
+    ASSERT_TRUE(ctx().DataDb.exec(QStringLiteral("INSERT INTO pad VALUES (randomblob(1600000))")));
 }
 
 }  // namespace rivo::test

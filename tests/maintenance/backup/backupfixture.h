@@ -63,6 +63,13 @@ protected:
     // The texts of the boxes shown, in order.
     QStringList shownTexts() const;
     QString diskPath(const QString& name) const { return QDir(media.disk).filePath(name); }
+    // The check shown when the scripted disk is not there: its folder is named.
+    QString noDiskText() const {
+        return QStringLiteral(
+                   "フロッピーディスクがセットされていません。確認してください。\n"
+                   "フォルダ %1 が見つからないか、開けません。")
+            .arg(QDir::toNativeSeparators(media.disk));
+    }
     QStringList diskFiles() const;
     QString dataPath(const QString& name) const { return ctx().paths.DataFolder + name; }
     // Adds an incompressible table so that the archive needs two disks.

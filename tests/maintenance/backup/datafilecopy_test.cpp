@@ -91,11 +91,13 @@ TEST_F(DataFileCopyTest, the_load_replaces_the_data_with_a_checked_file_and_load
     // Another shop's file, saved earlier.
     const QString other = m_disks.filePath(QStringLiteral("他の 店.mdb"));
     {
-        ctx().DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = 'さくら商店'"));
+        ASSERT_TRUE(
+            ctx().DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = 'さくら商店'")));
         m_test.dialogs().files.enqueue(other);
         SaveDataFileToHdd(ctx());
-        ctx().DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\""));
-        ctx().DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = 'ひまわり商店'"));
+        ASSERT_TRUE(ctx().DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\"")));
+        ASSERT_TRUE(ctx().DataDb.exec(
+            QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = 'ひまわり商店'")));
         messages().shown.clear();
     }
     auto& dialogs = m_test.dialogs();
@@ -138,7 +140,7 @@ TEST_F(DataFileCopyTest, a_text_or_damaged_file_leaves_the_data_as_it_was) {
     {
         db::Database s;
         ASSERT_TRUE(s.open(stranger));
-        s.exec(QStringLiteral("CREATE TABLE t (x)"));
+        ASSERT_TRUE(s.exec(QStringLiteral("CREATE TABLE t (x)")));
     }
     messages().shown.clear();
     const QStringList before = test::dumpTables(ctx().DataDb);
@@ -159,9 +161,11 @@ TEST_F(DataFileCopyTest, an_older_file_is_brought_up_to_date_when_loaded) {
     {
         db::Database o;
         ASSERT_TRUE(o.open(older));
-        o.exec(QStringLiteral("CREATE TABLE \"自社情報\" (\"自社名\" TEXT, \"Version\" TEXT)"));
-        o.exec(QStringLiteral("INSERT INTO \"自社情報\" VALUES ('古い店', '2.00')"));
-        o.exec(QStringLiteral("CREATE TABLE \"顧客元帳\" (\"請求先名\" TEXT, \"金額\" NUMERIC)"));
+        ASSERT_TRUE(o.exec(
+            QStringLiteral("CREATE TABLE \"自社情報\" (\"自社名\" TEXT, \"Version\" TEXT)")));
+        ASSERT_TRUE(o.exec(QStringLiteral("INSERT INTO \"自社情報\" VALUES ('古い店', '2.00')")));
+        ASSERT_TRUE(o.exec(
+            QStringLiteral("CREATE TABLE \"顧客元帳\" (\"請求先名\" TEXT, \"金額\" NUMERIC)")));
     }
     m_test.dialogs().files.enqueue(older);
     m_test.dialogs().replaces.enqueue(true);

@@ -16,8 +16,6 @@ namespace {
 const QString kSave = QString::fromUtf16(core::kFloppySaveTitle);
 const QString kCheck = QString::fromUtf16(core::kFloppyCheckTitle);
 const QString kApp = QString::fromUtf16(core::kApplicationTitle);
-const QString kNoDisk =
-    QStringLiteral("フロッピーディスクがセットされていません。確認してください。");
 const QString kReadOnly =
     QStringLiteral("フロッピーディスクが書き込み可能ではありません。確認してください。");
 
@@ -43,7 +41,7 @@ TEST_F(FloppyBackupTest, one_disk_prompts_in_order_and_retries_the_same_disk_aft
          MessageStyle::OkCancel},
         {QStringLiteral("1/ 1枚目のフロッピーディスクをセットしてください。"), kSave,
          MessageStyle::OkCancel},
-        {kNoDisk, kCheck, MessageStyle::OkCancel},
+        {noDiskText(), kCheck, MessageStyle::OkCancel},
         {QStringLiteral("1/ 1枚目のフロッピーディスクをセットしてください。"), kSave,
          MessageStyle::OkCancel},
         {kReadOnly, kCheck, MessageStyle::OkCancel},

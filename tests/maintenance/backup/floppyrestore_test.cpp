@@ -28,8 +28,10 @@ protected:
         hooked.okAll = false;
         messages().shown.clear();
         progress.clear();
-        ctx().DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" > 10"));
-        ctx().DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = '別の店'"));
+        ASSERT_TRUE(
+            ctx().DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" > 10")));
+        ASSERT_TRUE(
+            ctx().DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = '別の店'")));
         core::LoadJisyaInfo(ctx());
     }
     bool restore() { return RunFloppyRestore(ctx(), media, QStringLiteral("A:"), showProgress); }
@@ -90,11 +92,7 @@ TEST_F(FloppyRestoreTest, cancel_or_a_wrong_disk_leaves_the_data_and_reloads_the
         QString last;
     } cases[] = {
         {"first prompt", true, {}, 0, kFirstDisk},
-        {"no disk",
-         true,
-         {false},
-         1,
-         QStringLiteral("フロッピーディスクがセットされていません。確認してください。")},
+        {"no disk", true, {false}, 1, noDiskText()},
         {"wrong first disk", false, {}, 1, wrongDisk},
         {"the count",
          true,

@@ -23,8 +23,10 @@ protected:
         hooked.okAll = true;
         ASSERT_TRUE(FDDBuckUp(ctx(), media, QStringLiteral("A:"), showProgress));
         m_restored = test::dumpTables(ctx().DataDb);
-        ctx().DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" > 10"));
-        ctx().DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = '別の店'"));
+        ASSERT_TRUE(
+            ctx().DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" > 10")));
+        ASSERT_TRUE(
+            ctx().DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = '別の店'")));
         m_old = test::dumpTables(ctx().DataDb);
         ASSERT_FALSE(m_old == m_restored);
     }

@@ -56,8 +56,8 @@ TEST(ClassRegistry, unregistered_or_unloadable_classes_give_no_object) {
     ASSERT_TRUE(notALibrary.open(QIODevice::WriteOnly));
     notALibrary.write("not a library");
     notALibrary.close();
-    registry.registerClass("{MISSING}", "X.Missing", dir.filePath("missing.so"));
-    registry.registerClass("{BROKEN}", "X.Broken", notALibrary.fileName());
+    ASSERT_TRUE(registry.registerClass("{MISSING}", "X.Missing", dir.filePath("missing.so")));
+    ASSERT_TRUE(registry.registerClass("{BROKEN}", "X.Broken", notALibrary.fileName()));
     for (const char* id : {"{UNREGISTERED}", "{MISSING}", "{BROKEN}"})
         EXPECT_EQ(createObject(registry, id), nullptr) << id;
     ComObject<QObject> none(registry, "{MISSING}");

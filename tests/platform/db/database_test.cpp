@@ -61,16 +61,16 @@ TEST_F(DatabaseTest, attach_reaches_a_file_whose_path_has_blanks_quotes_and_kanj
 TEST_F(DatabaseTest, transaction_rolls_back_unless_committed_and_nests) {
     {
         Transaction tx(db);
-        db.exec(QStringLiteral("INSERT INTO \"顧客\" (\"名称\") VALUES ('a')"));
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO \"顧客\" (\"名称\") VALUES ('a')")));
         {
             Transaction inner(db);
-            db.exec(QStringLiteral("INSERT INTO \"顧客\" (\"名称\") VALUES ('b')"));
+            ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO \"顧客\" (\"名称\") VALUES ('b')")));
         }  // inner rolled back
         EXPECT_TRUE(tx.commit());
     }
     {
         Transaction tx(db);
-        db.exec(QStringLiteral("INSERT INTO \"顧客\" (\"名称\") VALUES ('c')"));
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO \"顧客\" (\"名称\") VALUES ('c')")));
     }
     Query q = db.query(QStringLiteral("SELECT \"名称\" FROM \"顧客\""));
     QStringList names;
@@ -79,7 +79,7 @@ TEST_F(DatabaseTest, transaction_rolls_back_unless_committed_and_nests) {
 }
 
 TEST_F(DatabaseTest, add_field_by_type_code_keeps_rows_and_ignores_case) {
-    db.exec(QStringLiteral("INSERT INTO \"顧客\" (\"名称\") VALUES ('x')"));
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO \"顧客\" (\"名称\") VALUES ('x')")));
     struct Case {
         int code;
         int length;
@@ -89,8 +89,9 @@ TEST_F(DatabaseTest, add_field_by_type_code_keeps_rows_and_ignores_case) {
                           {10, 40, true}, {12, 0, true}, {9, 0, false}, {10, 0, false}};
     int i = 0;
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.code << " length " << c.length);
         const QString name = QStringLiteral("f%1").arg(i++);
-        EXPECT_EQ(db.addField(QStringLiteral("顧客"), name, c.code, c.length), c.added) << c.code;
+        EXPECT_EQ(db.addField(QStringLiteral("顧客"), name, c.code, c.length), c.added);
         if (c.added) {
             EXPECT_EQ(int(*fieldTypeOf(db.columns(QStringLiteral("顧客")).last().declaredType)),
                       c.code);
@@ -143,7 +144,7 @@ TEST_F(DatabaseTest, failing_statement_reports_false_and_the_connection_stays_us
 }
 
 TEST_F(DatabaseTest, vacuum_into_writes_a_usable_copy) {
-    db.exec(QStringLiteral("INSERT INTO \"顧客\" (\"名称\") VALUES ('keep')"));
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO \"顧客\" (\"名称\") VALUES ('keep')")));
     const QString copy = folder + QStringLiteral("/copy.db");
     ASSERT_TRUE(db.vacuumInto(copy));
     EXPECT_FALSE(db.vacuumInto(copy));

@@ -31,11 +31,9 @@ TEST(Money, parses_exactly_or_refuses) {
         {u"-922337203685477.99995", std::nullopt},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
         const auto m = Money::parse(QString::fromUtf16(c.text));
-        ASSERT_EQ(m.has_value(), c.raw.has_value()) << QString::fromUtf16(c.text).toStdString();
-        if (m) {
-            EXPECT_EQ(m->raw(), *c.raw) << QString::fromUtf16(c.text).toStdString();
-        }
+        EXPECT_EQ(m ? std::optional(m->raw()) : std::nullopt, c.raw);
     }
 }
 
@@ -109,11 +107,9 @@ TEST(Money, limits_refuse_or_saturate_never_wrap) {
         {u"-2.00015", -20002},
     };
     for (const auto& c : parsed) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
         const auto m = Money::parse(QString::fromUtf16(c.text));
-        ASSERT_EQ(m.has_value(), c.raw.has_value()) << QString::fromUtf16(c.text).toStdString();
-        if (m) {
-            EXPECT_EQ(m->raw(), *c.raw) << QString::fromUtf16(c.text).toStdString();
-        }
+        EXPECT_EQ(m ? std::optional(m->raw()) : std::nullopt, c.raw);
     }
 
     EXPECT_FALSE(Money::fromVariant(QVariant(qlonglong(INT64_MAX))).has_value());
@@ -143,7 +139,8 @@ TEST(Money, stored_reals_round_once_and_refuse_beyond_the_limits) {
         {std::nan(""), std::nullopt},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
         const auto money = Money::fromVariant(QVariant(c.value));
-        EXPECT_EQ(money ? std::optional(money->raw()) : std::nullopt, c.raw) << c.value;
+        EXPECT_EQ(money ? std::optional(money->raw()) : std::nullopt, c.raw);
     }
 }

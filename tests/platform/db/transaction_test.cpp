@@ -76,17 +76,17 @@ TEST_F(TransactionTest, a_refused_row_may_be_passed_over_any_other_failure_rolls
         {"INSERT INTO nowhere VALUES (1)", "no such table"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
         {
             Transaction step(db);
             ASSERT_TRUE(db.exec(QStringLiteral("UPDATE t SET note = 'changed'")));
-            EXPECT_FALSE(db.exec(QString::fromLatin1(c.failing))) << c.why;
-            EXPECT_FALSE(step.intact()) << c.why;
-            EXPECT_FALSE(step.commit()) << c.why;
+            EXPECT_FALSE(db.exec(QString::fromLatin1(c.failing)));
+            EXPECT_FALSE(step.intact());
+            EXPECT_FALSE(step.commit());
         }
-        EXPECT_EQ(rows(), 2) << c.why;
+        EXPECT_EQ(rows(), 2);
         EXPECT_EQ(
-            db.scalar(QStringLiteral("SELECT count(*) FROM t WHERE note IS NOT NULL"))->toInt(), 0)
-            << c.why;
+            db.scalar(QStringLiteral("SELECT count(*) FROM t WHERE note IS NOT NULL"))->toInt(), 0);
     }
 }
 

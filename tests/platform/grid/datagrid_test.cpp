@@ -28,9 +28,11 @@ namespace {
 class DataGridTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        db().exec(R"(CREATE TABLE "w明細" ("名称" TEXT, "数量" INTEGER, "済" INTEGER))");
+        ASSERT_TRUE(
+            db().exec(R"(CREATE TABLE "w明細" ("名称" TEXT, "数量" INTEGER, "済" INTEGER))"));
         for (auto [name, qty] : {std::pair{"りんご", 3}, {"みかん", 0}, {"ぶどう", 12}})
-            db().exec(R"(INSERT INTO "w明細" VALUES (?, ?, 0))", {QString::fromUtf8(name), qty});
+            ASSERT_TRUE(db().exec(R"(INSERT INTO "w明細" VALUES (?, ?, 0))",
+                                  {QString::fromUtf8(name), qty}));
         GridColumn name = GridColumn::bound("名称", "品名", 1500);
         GridColumn qty = GridColumn::bound("数量", "数量");
         qty.format = "#,###";
@@ -254,8 +256,8 @@ TEST_F(DataGridTest, check_boxes_clicked_row_after_row_are_all_stored) {
 }
 
 TEST_F(DataGridTest, drop_down_takes_the_list_field_or_free_text) {
-    db().exec(R"(CREATE TABLE "w区分" ("コード" TEXT, "名称" TEXT))");
-    db().exec(R"(INSERT INTO "w区分" VALUES ('01', '果物'), ('02', '野菜'))");
+    ASSERT_TRUE(db().exec(R"(CREATE TABLE "w区分" ("コード" TEXT, "名称" TEXT))"));
+    ASSERT_TRUE(db().exec(R"(INSERT INTO "w区分" VALUES ('01', '果物'), ('02', '野菜'))"));
     grid::GridDropDown dd(db(), "w区分", {{"コード", 600}, {"名称", 1200}}, "名称");
     GridColumn name = grid.column(0);
     name.dropDown = &dd;
@@ -294,8 +296,8 @@ TEST_F(DataGridTest, editors_take_large_numbers_typed_names_and_keep_their_row) 
 
     // Enter on a typed name that the list holds is a key, not a pick from the list.
     grid::GridDropDown dd(db(), "w区分", {{"名称", 1200}}, "名称");
-    db().exec(R"(CREATE TABLE "w区分" ("名称" TEXT))");
-    db().exec(R"(INSERT INTO "w区分" VALUES ('野菜'))");
+    ASSERT_TRUE(db().exec(R"(CREATE TABLE "w区分" ("名称" TEXT))"));
+    ASSERT_TRUE(db().exec(R"(INSERT INTO "w区分" VALUES ('野菜'))"));
     dd.refresh();
     GridColumn name = grid.column(0);
     name.dropDown = &dd;
@@ -322,6 +324,7 @@ TEST_F(DataGridTest, cell_editors_follow_the_grids_input_method_switch) {
     grid.setColumns({name, grid.column(1), grid.column(2)});
     for (const bool open : {false, true}) {
         for (const int col : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << (open ? "open" : "closed") << " column " << col);
             grid.setCol(col);
             grid.setAttribute(Qt::WA_InputMethodEnabled, open);  // as on the cell-change event
             grid.setInputMethodHints(open ? Qt::ImhNone : Qt::ImhPreferNumbers);
@@ -329,8 +332,8 @@ TEST_F(DataGridTest, cell_editors_follow_the_grids_input_method_switch) {
             QWidget* typing = editor();
             ASSERT_NE(typing, nullptr);
             if (auto* combo = qobject_cast<QComboBox*>(typing)) typing = combo->lineEdit();
-            EXPECT_EQ(typing->testAttribute(Qt::WA_InputMethodEnabled), open) << col;
-            EXPECT_EQ(typing->inputMethodHints(), grid.inputMethodHints()) << col;
+            EXPECT_EQ(typing->testAttribute(Qt::WA_InputMethodEnabled), open);
+            EXPECT_EQ(typing->inputMethodHints(), grid.inputMethodHints());
             grid.cancelEdit();
         }
     }

@@ -23,9 +23,9 @@ namespace {
 class DataGridWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        db().exec(R"(CREATE TABLE "w明細" ("名称" TEXT, "数量" TEXT, "単位" TEXT))");
-        db().exec(R"(CREATE TABLE "w商品" ("名称" TEXT))");
-        db().exec(R"(INSERT INTO "w商品" VALUES ('牛乳'))");
+        ASSERT_TRUE(db().exec(R"(CREATE TABLE "w明細" ("名称" TEXT, "数量" TEXT, "単位" TEXT))"));
+        ASSERT_TRUE(db().exec(R"(CREATE TABLE "w商品" ("名称" TEXT))"));
+        ASSERT_TRUE(db().exec(R"(INSERT INTO "w商品" VALUES ('牛乳'))"));
         names = std::make_unique<grid::GridDropDown>(
             db(), "w商品", QList<grid::GridDropDown::Column>{{"名称", 1500}}, "名称");
         GridColumn name = GridColumn::bound("名称", "品名", 2000);

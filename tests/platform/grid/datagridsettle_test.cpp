@@ -31,9 +31,10 @@ void PrintTo(const SettleCase& c, std::ostream* os) { *os << c.name; }
 class DataGridSettleTest : public ::testing::TestWithParam<SettleCase> {
 protected:
     void SetUp() override {
-        db().exec(R"(CREATE TABLE "w行" ("品名" TEXT, "数量" INTEGER, "単位" TEXT))");
+        ASSERT_TRUE(db().exec(R"(CREATE TABLE "w行" ("品名" TEXT, "数量" INTEGER, "単位" TEXT))"));
         for (auto [name, qty] : {std::pair{"りんご", 3}, {"みかん", 0}, {"ぶどう", 12}})
-            db().exec(R"(INSERT INTO "w行" VALUES (?, ?, '個'))", {QString::fromUtf8(name), qty});
+            ASSERT_TRUE(db().exec(R"(INSERT INTO "w行" VALUES (?, ?, '個'))",
+                                  {QString::fromUtf8(name), qty}));
         grid.setColumns({GridColumn::bound("品名", "品名", 1500), GridColumn::bound("数量", "数量"),
                          GridColumn::bound("単位", "単位")});
         grid.bindTable(db(), "w行");

@@ -23,9 +23,9 @@ QString q(const char16_t* s) { return QString::fromUtf16(s); }
 TEST(GridDelegate, cell_editors_take_lone_surrogates_as_the_replacement_character) {
     test::TestContext tc;
     db::Database& db = tc->WorkDb;
-    db.exec(R"(CREATE TABLE "w明細" ("品名" TEXT, "単位" TEXT))");
-    db.exec(R"(INSERT INTO "w明細" VALUES ('', ''))");
-    db.exec(R"(CREATE TABLE "w単位" ("名称" TEXT))");
+    ASSERT_TRUE(db.exec(R"(CREATE TABLE "w明細" ("品名" TEXT, "単位" TEXT))"));
+    ASSERT_TRUE(db.exec(R"(INSERT INTO "w明細" VALUES ('', ''))"));
+    ASSERT_TRUE(db.exec(R"(CREATE TABLE "w単位" ("名称" TEXT))"));
     grid::GridDropDown units(db, "w単位", {{"名称", 1200}}, "名称");
     GridColumn unit = GridColumn::bound("単位", "単位");
     unit.dropDown = &units;

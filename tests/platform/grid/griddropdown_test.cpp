@@ -19,10 +19,12 @@ namespace {
 class GridDropDownTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        db().exec(R"(CREATE TABLE "w明細" ("品名" TEXT))");
-        db().exec(R"(INSERT INTO "w明細" VALUES (NULL))");
-        db().exec(R"(CREATE TABLE "w商品" ("名称" TEXT, "単位" TEXT, "単価" NUMERIC))");
-        db().exec(R"(INSERT INTO "w商品" VALUES ('りんご', '個', 1200), ('切手', '枚', 0))");
+        ASSERT_TRUE(db().exec(R"(CREATE TABLE "w明細" ("品名" TEXT))"));
+        ASSERT_TRUE(db().exec(R"(INSERT INTO "w明細" VALUES (NULL))"));
+        ASSERT_TRUE(
+            db().exec(R"(CREATE TABLE "w商品" ("名称" TEXT, "単位" TEXT, "単価" NUMERIC))"));
+        ASSERT_TRUE(
+            db().exec(R"(INSERT INTO "w商品" VALUES ('りんご', '個', 1200), ('切手', '枚', 0))"));
     }
     db::Database& db() { return tc->WorkDb; }
     // Opens the cell's editor with `dd` as its list and drops the list down.

@@ -42,6 +42,7 @@ std::pair<int, int> inkOf(const QString& text, double widthShare, bool wordWrap)
 
 TEST(PagePainter, a_text_a_little_too_wide_is_narrowed_to_its_box_and_a_far_longer_one_cut) {
     for (bool wordWrap : {false, true}) {
+        SCOPED_TRACE(wordWrap ? "word wrap" : "one line");
         const auto [glyph, whole] = inkOf(QStringLiteral("05/20"), 1.2, wordWrap);
         const auto [narrowGlyph, narrowWhole] = inkOf(QStringLiteral("05/20"), 0.9, wordWrap);
         EXPECT_NEAR(narrowGlyph, glyph * 0.9, 2) << "the first glyph is narrowed too";

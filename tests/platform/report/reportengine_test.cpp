@@ -300,7 +300,7 @@ TEST_F(ReportEngine, bands_that_never_fit_print_cut_and_the_run_ends) {
         report.section(SectionKind::Detail)->height = c.detail;
         const Document& doc = report.layOut();
         EXPECT_EQ(report.formats, 3);
-        ASSERT_EQ(doc.pageCount(), c.pages);
+        EXPECT_EQ(doc.pageCount(), c.pages);
         for (const Page& page : doc.pages()) {
             ASSERT_EQ(page.itemsOf("pageNo").size(), 1);
             EXPECT_EQ(page.itemsOf("pageNo")[0].box.top(), 1000) << "the header keeps its place";
@@ -732,10 +732,11 @@ TEST(ReportFonts, a_painter_kept_for_a_run_draws_each_page_as_a_fresh_one) {
     };
     PagePainter kept;
     for (const auto& [p, scale] : run) {
+        SCOPED_TRACE(testing::Message()
+                     << p.items[0].font.size << (p.items[0].font.bold ? " bold " : " ") << scale);
         const QImage fresh = draw([&](QPainter& painter) { paintPage(painter, p); }, scale);
         const QImage reused = draw([&](QPainter& painter) { kept.paint(painter, p); }, scale);
-        EXPECT_EQ(reused, fresh) << p.items[0].font.size << (p.items[0].font.bold ? " bold " : " ")
-                                 << scale;
+        EXPECT_EQ(reused, fresh);
     }
 }
 

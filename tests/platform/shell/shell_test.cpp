@@ -88,12 +88,13 @@ TEST(OpenUrl, only_web_pages_are_handed_to_the_browser) {
         {"http://", nullptr},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
         const auto url = webAddress(QString::fromUtf8(c.address));
         if (!c.opened) {
-            EXPECT_FALSE(url) << c.address;
+            EXPECT_FALSE(url);
             continue;
         }
-        ASSERT_TRUE(url) << c.address;
+        ASSERT_TRUE(url);
         EXPECT_EQ(url->toString(), QString::fromUtf8(c.opened));
     }
 }

@@ -45,8 +45,9 @@ TEST(DateText, formats_every_display_format_and_reads_it_back) {
     const QDate reference(2026, 1, 1);
     for (const Case& c : cases) {
         const QString format = q(c.format);
-        EXPECT_EQ(formatDate(c.date, format), q(c.text)) << format.toStdString();
-        EXPECT_EQ(parseDate(q(c.text), format, reference), c.date) << q(c.text).toStdString();
+        SCOPED_TRACE(format.toStdString() + " " + q(c.text).toStdString());
+        EXPECT_EQ(formatDate(c.date, format), q(c.text));
+        EXPECT_EQ(parseDate(q(c.text), format, reference), c.date);
     }
 }
 
@@ -107,6 +108,7 @@ TEST(DateText, era_setting_chooses_the_date_box_formats) {
     EXPECT_EQ(western.display, q(u"yy/mm/dd"));
     EXPECT_EQ(western.calendarTitle, q(u"yyyy年 mm月"));
     for (const char16_t* setting : {u"和暦", u""}) {
+        SCOPED_TRACE(q(setting).toStdString());
         const DateBoxFormats era = dateBoxFormats(q(setting));
         EXPECT_EQ(era.edit, q(u"ggg ee年mm月dd日"));
         EXPECT_EQ(era.display, q(u"ggg ee年mm月dd日"));

@@ -22,6 +22,7 @@ TEST(Kana, conversions_touch_only_their_own_characters) {
     };
     for (const Case& c : cases) {
         const QString in = QString::fromUtf16(c.in);
-        EXPECT_EQ(c.convert(in), QString::fromUtf16(c.out)) << in.toStdString();
+        SCOPED_TRACE(in.toStdString());
+        EXPECT_EQ(c.convert(in), QString::fromUtf16(c.out));
     }
 }

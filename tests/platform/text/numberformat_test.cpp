@@ -42,9 +42,9 @@ TEST(NumberFormat, patterns_of_boxes_grids_and_forms) {
         {u"100", u"", u"100"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(q(c.value).toStdString() + " " + q(c.pattern).toStdString());
         const Money value = *Money::parse(q(c.value));
-        EXPECT_EQ(formatNumber(value, q(c.pattern)), q(c.text))
-            << q(c.value).toStdString() << " " << q(c.pattern).toStdString();
+        EXPECT_EQ(formatNumber(value, q(c.pattern)), q(c.text));
     }
 }
 

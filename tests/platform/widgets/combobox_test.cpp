@@ -40,6 +40,7 @@ TEST(ComboBox, pick_only_swallows_characters_backspace_delete_paste_and_ime_comm
         {false, true, QStringLiteral("xA")},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "characters " << c.chars << " delete " << c.del);
         ComboBox combo;
         combo.setItems({QStringLiteral("AB")});
         combo.setText(QStringLiteral("AB"));
@@ -51,7 +52,7 @@ TEST(ComboBox, pick_only_swallows_characters_backspace_delete_paste_and_ime_comm
         combo.lineEdit()->setCursorPosition(0);
         QTest::keyClick(&combo, Qt::Key_Delete);
         QTest::keyClick(&combo, Qt::Key_X);
-        EXPECT_EQ(combo.text(), c.expected) << c.chars << c.del;
+        EXPECT_EQ(combo.text(), c.expected);
         EXPECT_EQ(keys.count(), 3);  // swallowed keys still raise the key event
     }
 

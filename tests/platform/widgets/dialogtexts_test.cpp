@@ -30,6 +30,7 @@ TEST(DialogTexts, standard_buttons_read_japanese) {
                  {QDialogButtonBox::No, u"いいえ"},
                  {QDialogButtonBox::Close, u"閉じる"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.caption).toStdString());
         QDialogButtonBox box(c.button);
         setJapaneseButtonTexts(box);
         EXPECT_EQ(box.button(c.button)->text(), QString::fromUtf16(c.caption));

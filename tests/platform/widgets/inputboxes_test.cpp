@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/text/datetext.h"
 #include "platform/widgets/beep.h"
 #include "platform/widgets/datebox.h"
 #include "platform/widgets/inputnotice.h"
@@ -56,10 +57,11 @@ TEST(TextBox, byte_limit_refuses_typing_past_it_and_counts_wide_characters_twice
         {3, QStringLiteral("a日b"), QStringLiteral("a日")},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.limit << " " << c.typed.toStdString());
         TextBox box;
         box.setMaxLength(c.limit);
         for (QChar ch : c.typed) box.insert(QString(ch));
-        EXPECT_EQ(box.text(), c.kept) << c.limit << " " << c.typed.toStdString();
+        EXPECT_EQ(box.text(), c.kept);
     }
 }
 
@@ -122,15 +124,16 @@ TEST(NumberBox, typed_value_outside_the_range_or_decimals_is_refused_with_a_beep
                  {"-", u"- は数値になりません。前の値のままです。", 20},
                  {"1x", u"数字のほかは入りません。", 1}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         box->setValue(20);
         const int beeps = beepCount();
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, QString::fromLatin1(c.typed));
         f.leave();
-        EXPECT_EQ(inputNotice(box), QString::fromUtf16(c.notice)) << c.typed;
-        EXPECT_EQ(box->value(), Money::fromYen(c.kept)) << c.typed;
-        EXPECT_EQ(beepCount(), beeps + 1) << c.typed;
+        EXPECT_EQ(inputNotice(box), QString::fromUtf16(c.notice));
+        EXPECT_EQ(box->value(), Money::fromYen(c.kept));
+        EXPECT_EQ(beepCount(), beeps + 1);
         hideInputNotice(box);
     }
     box->setValue(99);  // the program's values are pulled into the range
@@ -155,11 +158,12 @@ TEST(DateBox, shows_empty_reads_typed_dates_and_refuses_nonsense) {
         {u"１２/５", QDate(2026, 12, 5)},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
         box->setFocus();
         box->selectAll();
         box->insert(QString::fromUtf16(c.typed));
         f.leave();
-        EXPECT_EQ(box->value(), c.expected) << QString::fromUtf16(c.typed).toStdString();
+        EXPECT_EQ(box->value(), c.expected);
     }
     EXPECT_EQ(box->text(), QStringLiteral("令和 08年12月05日"));
     EXPECT_EQ(left.count(), 5);
@@ -176,6 +180,45 @@ TEST(DateBox, shows_empty_reads_typed_dates_and_refuses_nonsense) {
     box->insert(QString());
     f.leave();
     EXPECT_TRUE(box->isEmpty());
+}
+
+// A year of one or two digits is of this century in a box of Western dates and of the current
+// era in a box of era dates, in every shape the box reads; an era written out still counts.
+TEST(DateBox, a_short_year_follows_the_boxs_date_style) {
+    const struct {
+        const char16_t* pattern;
+        const char16_t* typed;
+        QDate expected;  // invalid: refused
+    } cases[] = {
+        {u"yyyy/mm/dd", u"26/11/16", {2026, 11, 16}},
+        {u"yyyy/mm/dd", u"26年11月16日", {2026, 11, 16}},
+        {u"yyyy/mm/dd", u"26/2/29", {}},  // no era year 26 (2044) stands in for it
+        {u"yy/mm/dd", u"60/01/01", {2060, 1, 1}},
+        {u"yy/mm/dd", u"H31/4/30", {2019, 4, 30}},
+        {u"yy/mm/dd", u"1998/04/01", {1998, 4, 1}},
+        {u"ggg ee年mm月dd日", u"8/11/16", {2026, 11, 16}},
+        {u"ggg ee年mm月dd日", u"26/11/16", {2044, 11, 16}},
+        {u"ggg ee年mm月dd日", u"8年11月16日", {2026, 11, 16}},
+        {u"ggg ee年mm月dd日", u"2026/11/16", {2026, 11, 16}},
+        {u"ggg ee年mm月dd日", u"S60/1/1", {1985, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(QString::fromUtf16(c.pattern).toStdString() + " " + typed.toStdString());
+        Form f;
+        auto* box = f.add(new DateBox);
+        box->setTodaySource([] { return QDate(2026, 5, 20); });
+        box->setEditPattern(QString::fromUtf16(c.pattern));
+        box->setDisplayPattern(QString::fromUtf16(c.pattern));
+        f.show();
+        box->setFocus();
+        box->insert(typed);
+        f.leave();
+        EXPECT_EQ(box->value(), c.expected.isValid() ? std::optional(c.expected) : std::nullopt);
+        if (c.expected.isValid()) {
+            EXPECT_EQ(box->text(), text::formatDate(c.expected, box->displayPattern()));
+        }
+    }
 }
 
 TEST(DateBox, entering_selects_the_whole_date_by_tab_program_or_click) {
@@ -268,18 +311,17 @@ TEST(DateBox, takes_only_what_a_date_holds_and_a_month_box_reads_a_full_date) {
                  {u"05/13", QDate()}};  // no month, though a day of this year
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
         hideInputNotice(month);
         const std::optional<QDate> before = month->value();
         month->setFocus();
         QTest::keyClicks(month, typed);
         f.leave();
-        EXPECT_EQ(month->value(), c.expected.isValid() ? c.expected : before)
-            << typed.toStdString();
+        EXPECT_EQ(month->value(), c.expected.isValid() ? c.expected : before);
         EXPECT_EQ(inputNotice(month),
                   c.expected.isValid()
                       ? QString()
-                      : typed + QStringLiteral(" は年月になりません。前の年月のままです。"))
-            << typed.toStdString();
+                      : typed + QStringLiteral(" は年月になりません。前の年月のままです。"));
     }
 }
 

@@ -1,9 +1,6 @@
 #include "lookup/common/ui/customerblocklookups.h"
 
-#include <QFileInfo>
-
 #include "core/context.h"
-#include "core/messages/showmsg.h"
 #include "core/postal/postalcode.h"
 #include "core/ui/customertabs.h"
 #include "lookup/common/lookups.h"
@@ -35,11 +32,7 @@ void LookUpBlockBillingTarget(core::Context& ctx, Lookups& lookups,
 }
 
 void PickBlockPostalAddress(core::Context& ctx, Lookups& lookups, const core::CustomerTabs& block) {
-    if (!QFileInfo::exists(ctx.paths.PostalDbPath)) {
-        core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("ファイルなし"),
-                      QStringLiteral("郵便番号辞書"));
-        return;
-    }
+    if (!core::PostalDictionaryFound(ctx)) return;
     const PostalEntry chosen = lookups.pickPostalAddress(ctx);
     if (chosen.code.isEmpty()) {
         block.txt郵便番号->setFocus();

@@ -29,7 +29,7 @@ public:
     void take();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int pickedRow() const;

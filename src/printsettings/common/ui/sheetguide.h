@@ -17,7 +17,7 @@ class SheetGuide : public QWidget {
 public:
     SheetGuide(const QString& picturePath, const QList<GuideItem>& items, QWidget* parent);
 
-    bool hasPicture() const { return !m_picture.isNull(); }
+    [[nodiscard]] bool hasPicture() const { return !m_picture.isNull(); }
     // The colour under the sheet's picture; the window colour until set. Frames and marks keep
     // the window colour.
     void setGround(const QColor& ground) { m_ground = ground; }

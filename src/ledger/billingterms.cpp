@@ -1,0 +1,34 @@
+#include "ledger/billingterms.h"
+
+#include "core/context.h"
+#include "platform/db/query.h"
+
+namespace rivo::ledger {
+
+core::RoundingMode BillingTerms::roundingOf(const QString& stated) const {
+    return core::roundingModeFromText(stated.isEmpty() ? rounding : stated);
+}
+
+BillingTerms BillingTerms::read(core::Context& ctx, const BillTo& billTo) {
+    BillingTerms terms;
+    // Customers stored without a group may hold Null or "" there; a target's group is "".
+    db::Query q = ctx.DataDb.query(
+        QStringLiteral("SELECT \"締日\", \"税端数\" FROM \"顧客マスタ\" WHERE \"名称\" = ? AND "
+                       "IFNULL(\"グループ名\", '') = ? ORDER BY rowid LIMIT 1"),
+        {billTo.name, billTo.group.isNull() ? QStringLiteral("") : billTo.group});
+    QString own;
+    if (q.next()) {
+        terms.closingDay = q.value(0).toInt();
+        own = q.value(1).toString();
+    }
+    if (!q.ok()) return terms;
+    for (const QString& text : {own, ctx.settings.TaxRoundingSetting, QStringLiteral("切り捨て")})
+        if (!text.isEmpty()) {
+            terms.rounding = text;
+            break;
+        }
+    terms.ok = true;
+    return terms;
+}
+
+}  // namespace rivo::ledger

@@ -1,0 +1,106 @@
+#include "invoiceshop.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "core/ledgerdefs.h"
+#include "slip/slipdeletion.h"
+#include "slip/slipregistration.h"
+#include "support/ledgerrows.h"
+
+namespace rivo::test {
+
+namespace {
+
+QVariant closingOrNull(std::optional<int> closingDay) {
+    return closingDay ? QVariant(*closingDay) : QVariant();
+}
+
+}  // namespace
+
+void InvoiceShop::rates(double first, const QDate& switchDate, double second) {
+    // Without a switch date every date would take 5 %.
+    auto& s = m_t->settings;
+    s.TaxRateSetting = first;
+    s.TaxStartDateSetting = switchDate.isValid() ? switchDate : QDate(2000, 1, 1);
+    s.TaxRate2Setting = switchDate.isValid() ? second : first;
+}
+
+void InvoiceShop::customer(const QString& name, std::optional<int> closingDay,
+                           const QString& rounding, const QString& billTo) {
+    const QString target = billTo.isEmpty() ? name : billTo;
+    m_customers.insert(name, {closingDay, rounding, target});
+    ASSERT_TRUE(m_t->DataDb.exec(
+        QStringLiteral("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"締日\", "
+                       "\"税区分\", \"税端数\", \"税処理\", \"請求先名\", \"請求先グループ名\") "
+                       "VALUES (?, '', ?, '外税', ?, '請求書', ?, '')"),
+        {name, closingOrNull(closingDay), rounding, target}));
+}
+
+void InvoiceShop::walkIn(const QString& name, std::optional<int> closingDay,
+                         const QString& rounding) {
+    m_customers.insert(name, {closingDay, rounding, name});
+}
+
+void InvoiceShop::setClosingDay(const QString& name, std::optional<int> closingDay) {
+    m_customers[name].closingDay = closingDay;
+    ASSERT_TRUE(m_t->DataDb.exec(
+        QStringLiteral("UPDATE \"顧客マスタ\" SET \"締日\" = ? WHERE \"名称\" = ?"),
+        {closingOrNull(closingDay), name}));
+}
+
+slip::SalesSlip InvoiceShop::slip(qint64 number, const QString& customer, const QDate& day,
+                                  qint64 amount, const QString& taxMode) const {
+    const Customer c = m_customers.value(customer);
+    slip::SalesSlip s;
+    s.txt伝票番号 = QString::number(number);
+    s.txt日付 = day;
+    s.txtTime = QStringLiteral("09:00:00");
+    s.cmb顧客名 = customer;
+    s.txt締日 = c.closingDay ? QString::number(*c.closingDay) : QString();
+    s.txt請求先 = c.billTo == customer ? QString() : c.billTo;
+    s.cmb税区分 = taxMode;
+    s.cmb税処理 = QStringLiteral("請求書");
+    s.cmb税端数 = c.rounding;
+    s.lines[0].商品名 = QStringLiteral("米");
+    s.lines[0].金額 = Money::fromYen(amount);
+    return s;
+}
+
+bool InvoiceShop::sell(const slip::SalesSlip& s) {
+    slip::SalesSlip shown = s;
+    return slip::Entry売上伝票(m_t.ctx(), shown) == slip::RegisterOutcome::Registered;
+}
+
+bool InvoiceShop::sell(qint64 number, const QString& customer, const QDate& day, qint64 amount,
+                       const QString& taxMode) {
+    return sell(slip(number, customer, day, amount, taxMode));
+}
+
+bool InvoiceShop::remove(qint64 number) {
+    slip::SalesSlip shown;
+    shown.txt伝票番号 = QString::number(number);
+    m_t.messages().answer(true);
+    return slip::DeleteSlip(m_t.ctx(), shown) == slip::DeleteOutcome::Deleted;
+}
+
+std::string InvoiceShop::taxRows(const QString& target) const {
+    QStringList rows;
+    for (const LedgerRow& r : ledgerRows(m_t.ctx(), target)) {
+        if (r.kind != 15) continue;
+        QString text = r.at.date().toString(Qt::ISODate);
+        if (r.amount) text += u' ' + r.amount->toPlainString();
+        if (r.innerTax) text += QStringLiteral(" 内 ") + r.innerTax->toPlainString();
+        rows << text;
+    }
+    return rows.join(QStringLiteral(", ")).toStdString();
+}
+
+std::optional<Money> InvoiceShop::taxRowBalance(const QString& target, const QDate& day) const {
+    for (const LedgerRow& r : ledgerRows(m_t.ctx(), target))
+        if (r.kind == 15 && r.at == QDateTime(day, core::InvoiceTaxRowTime)) return r.balance;
+    return std::nullopt;
+}
+
+}  // namespace rivo::test
