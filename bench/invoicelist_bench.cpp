@@ -88,9 +88,9 @@ class PdfTarget : public report::PrintTarget {
 public:
     explicit PdfTarget(QString path) : m_path(std::move(path)) {}
     void preview(const report::Document&) override {}
-    bool print(const report::Document& pages, bool,
-               const std::function<void(int)>& pagePrinted) override {
-        if (pages.isEmpty()) return true;
+    report::PrintOutcome print(const report::Document& pages, bool,
+                               const std::function<void(int)>& pagePrinted) override {
+        if (pages.isEmpty()) return report::PrintOutcome::Printed;
         auto start = Clock::now();
         if (!report::writePdf(pages, m_path)) failed = true;
         pdfMs += msSince(start);
@@ -102,7 +102,7 @@ public:
             ++this->pages;
             if (pagePrinted) pagePrinted(p);
         }
-        return true;
+        return report::PrintOutcome::Printed;
     }
     void clear() {
         jobs = pages = 0;

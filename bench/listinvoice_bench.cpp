@@ -45,8 +45,9 @@ using bench::msSince;
 class KeepingTarget : public report::PrintTarget {
 public:
     void preview(const report::Document& pages) override { last = pages; }
-    bool print(const report::Document&, bool, const std::function<void(int)>&) override {
-        return false;
+    report::PrintOutcome print(const report::Document&, bool,
+                               const std::function<void(int)>&) override {
+        return report::PrintOutcome::Cancelled;
     }
     report::Document last;
 };

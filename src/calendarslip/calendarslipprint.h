@@ -21,9 +21,9 @@ enum class CalendarPrintMode { Print, PrintWithoutDate, Preview };
 // header record from `slip`, the rows of "w売伝カレンダ明細" copied into the print table and
 // padded to five, the day headings as the screen last laid its columns out (print.calendar).
 // One run, one page. The printer dialog shows while ctx.handover.ShowPrintDialog is true.
-// False only when that dialog was cancelled, so a batch of slips ends there; a preview, a
-// print, or a step that failed on the way answers true. When the print table cannot be
-// refilled nothing prints and the operator is told.
+// False when that dialog was cancelled or the system refused the print (the operator is told),
+// so a batch of slips ends there; a preview or a print answers true. When the print table
+// cannot be refilled nothing prints, the operator is told and the answer is true.
 [[nodiscard]] bool Execカレンダ伝票印刷(core::Context& ctx, layouts::PrintContext& print,
                                         report::PrintTarget& target, const CalendarSlip& slip,
                                         CalendarPrintMode mode);

@@ -9,10 +9,11 @@ Context::Context(const QString& programFolder, const QString& dataFolder)
 
 void Context::openDatabases() {
     // What cannot be made or opened stays closed, and each connection says so (isOpen): the
-    // start-up check and every step find it there.
+    // start-up check and every step find it there. A file that could not be made is not
+    // replaced by an empty database of that name.
     (void)createMissingDatabases(paths);
-    (void)WorkDb.open(paths.WorkDbPath);
-    (void)DataDb.open(paths.DataDbPath);
+    (void)WorkDb.openExisting(paths.WorkDbPath);
+    (void)DataDb.openExisting(paths.DataDbPath);
 }
 
 void Context::closeDatabases() {

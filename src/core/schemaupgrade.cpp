@@ -1,7 +1,7 @@
 #include "core/schemaupgrade.h"
 
 #include "core/context.h"
-#include "core/datafile/datafilecheck.h"
+#include "core/datafile/versionmark.h"
 #include "core/formcatalogue.h"
 #include "core/schemaversion.h"
 #include "core/shippedfiles.h"
@@ -118,8 +118,11 @@ void CreateNewTable(Context& ctx) {
         rs.addNew();
     } else {
         rs.moveFirst();
-        // A later version's mark stays: the start refuses such a file, and nothing lowers it.
-        if (IsNewerVersion(rs.value(QStringLiteral("Version")).toString())) return;
+        // Only a mark of this version or an earlier one is replaced: the start refuses a file
+        // with any other, and nothing lowers it.
+        if (JudgeVersionMark(rs.value(QStringLiteral("Version")).toString()) !=
+            VersionMark::Accepted)
+            return;
         rs.edit();
     }
     rs.setValue(QStringLiteral("Version"), QString::fromUtf16(kSchemaVersion));

@@ -18,6 +18,14 @@ ledger::BillTo Seek顧客in入金伝票(core::Context& ctx, const QString& name,
     return {text(q.value(0)), text(q.value(1))};
 }
 
+bool CustomerInMaster(core::Context& ctx, const QString& name, const QString& group) {
+    const auto found = ctx.DataDb.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM \"顧客マスタ\" WHERE \"名称\" = ? AND "
+                       "\"グループ名\" = ?"),
+        {name, group.isNull() ? QStringLiteral("") : group});
+    return found && found->toInt() > 0;
+}
+
 void SetListHandover(core::Context& ctx, const QString& name, const QString& group,
                      const QDate& date) {
     core::CustomerInfo& c = ctx.CurrentCustomer;

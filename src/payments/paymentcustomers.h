@@ -17,6 +17,9 @@ namespace rivo::payments {
 // when no customer of that name has that group (or the master cannot be read).
 ledger::BillTo Seek顧客in入金伝票(core::Context& ctx, const QString& name, const QString& group);
 
+// Whether the customer master holds a customer of that name and group.
+[[nodiscard]] bool CustomerInMaster(core::Context& ctx, const QString& name, const QString& group);
+
 // What the payment slip hands to the sales list and the payment list for the customer of a
 // line: the customer, its group, the slip date (invalid for none) and that customer's closing
 // day (0, the calendar month, when the master has no such customer).

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/ledgerdefs.h"
+#include "ledger/billto.h"
 #include "platform/types/money.h"
 
 namespace rivo::payments {
@@ -26,6 +27,10 @@ struct PaymentLine {
     [[nodiscard]] bool hasAmount() const { return 入金額.has_value(); }
     [[nodiscard]] bool ticked() const { return チェック.value_or(false); }
     [[nodiscard]] bool discount() const { return 値引き.value_or(false); }
+    // The billing target the line holds, a Null group as the empty text the ledger keys on.
+    [[nodiscard]] ledger::BillTo billTo() const {
+        return {請求先名, 請求先グループ名.isNull() ? QStringLiteral("") : 請求先グループ名};
+    }
 };
 
 // The date and time every payment row of one slip date carries: after everything else of

@@ -25,22 +25,54 @@ void addOnce(QList<BillTo>& targets, const BillTo& t) {
     if (!targets.contains(t)) targets.append(t);
 }
 
-// The lines to post with their billing targets; nullopt when one with an amount names no
-// customer, after saying so.
-std::optional<QList<Posting>> postingsOf(core::Context& ctx, const QList<PaymentLine>& lines) {
-    QList<Posting> postings;
-    for (const PaymentLine& line : lines) {
-        if (!line.hasAmount()) continue;
+// A line's billing target: the one it was given, else its customer's in the master now;
+// ("", "") when the customer has none.
+BillTo targetOf(core::Context& ctx, const PaymentLine& line) {
+    if (!line.請求先名.isEmpty()) return line.billTo();
+    return Seek顧客in入金伝票(ctx, line.名称, line.グループ名);
+}
+
+// Says why line `number` (from 1, as the grid counts) cannot be posted without a billing target.
+void refuseUnbilled(core::Context& ctx, int number, const PaymentLine& line) {
+    const QString why =
+        CustomerInMaster(ctx, line.名称, line.グループ名)
+            ? QStringLiteral("には請求先が登録されていません。顧客情報で請求先を登録してください。")
+            : QStringLiteral("は顧客マスタにありません。顧客マスタにある顧客を選んでください。");
+    core::MsgOther(ctx, QStringLiteral("メッセージ"),
+                   QStringLiteral("%1 行目の顧客「%2」%3").arg(number).arg(line.名称, why));
+}
+
+// The lines to post (all with an amount, or only the ticked ones) with their billing targets.
+// A line that names no customer stops it, and so does one without a billing target, after
+// saying so: `refused` tells which. Marked posting asks instead: it posts the proposed open
+// balances, among them that of the blank target (sales to no customer), under the customer
+// that target last named.
+struct Postings {
+    QList<Posting> list;
+    std::optional<PostOutcome> refused;
+};
+
+Postings postingsOf(core::Context& ctx, const QList<PaymentLine>& lines, bool tickedOnly) {
+    Postings postings;
+    for (int i = 0; i < lines.size(); ++i) {
+        const PaymentLine& line = lines[i];
+        if (!line.hasAmount() || (tickedOnly && !line.ticked())) continue;
         if (line.名称.isEmpty()) {
             core::MsgInput(ctx, QStringLiteral("必須入力なし"), QStringLiteral("顧客名が"));
-            return std::nullopt;
+            return {{}, PostOutcome::NamelessLine};
         }
-        const BillTo target =
-            line.請求先名.isNull()
-                ? Seek顧客in入金伝票(ctx, line.名称, line.グループ名)
-                : BillTo{line.請求先名, line.請求先グループ名.isNull() ? QStringLiteral("")
-                                                                       : line.請求先グループ名};
-        postings.append({line, target});
+        const BillTo target = targetOf(ctx, line);
+        if (target.name.isEmpty() && !tickedOnly) {
+            refuseUnbilled(ctx, i + 1, line);
+            return {{}, PostOutcome::UnbilledLine};
+        }
+        if (target.name.isEmpty() &&
+            !core::MsgEntry(ctx, QStringLiteral("メッセージ確認"),
+                            QStringLiteral("%1 行目の「%2」の入金は請求先のない残高に入ります。")
+                                .arg(i + 1)
+                                .arg(line.名称)))
+            return {{}, PostOutcome::Cancelled};
+        postings.list.append({line, target});
     }
     return postings;
 }
@@ -91,10 +123,7 @@ bool deleteAll(core::Context& ctx, PaymentWriter& writer, const QList<PaymentLin
     std::optional<QList<BillTo>> targets = writer.targets();
     if (!targets) return false;
     for (const PaymentLine& line : lines)
-        if (line.hasAmount() && !line.請求先名.isNull())
-            addOnce(*targets,
-                    {line.請求先名,
-                     line.請求先グループ名.isNull() ? QStringLiteral("") : line.請求先グループ名});
+        if (line.hasAmount() && !line.請求先名.isNull()) addOnce(*targets, line.billTo());
     return writer.removeAll() && walk(ctx, *targets, writer.moment());
 }
 
@@ -110,13 +139,14 @@ PostOutcome Entry入金伝票(core::Context& ctx, const std::optional<QDate>& da
                           const QString& dateText, const QList<BillTo>& removed) {
     if (!date || !date->isValid()) return PostOutcome::NoDate;
     const QList<PaymentLine> lines = ReadPaymentLines(ctx.WorkDb);
-    const std::optional<QList<Posting>> postings = postingsOf(ctx, lines);
-    if (!postings) return PostOutcome::NamelessLine;
+    const Postings postings = postingsOf(ctx, lines, false);
+    if (postings.refused) return *postings.refused;
     if (!core::MsgEntry(ctx, QStringLiteral("確認"),
                         QStringLiteral(" ") + dateText + QStringLiteral(" の入金伝票")))
         return PostOutcome::Cancelled;
     PaymentWriter writer(ctx, *date);
-    if (!inTransaction(ctx, [&] { return registerAll(ctx, writer, lines, *postings, removed); })) {
+    if (!inTransaction(ctx,
+                       [&] { return registerAll(ctx, writer, lines, postings.list, removed); })) {
         core::ShowRegisterFailed(ctx);
         return PostOutcome::Failed;
     }
@@ -127,21 +157,22 @@ PostOutcome Entry入金伝票(core::Context& ctx, const std::optional<QDate>& da
 PostOutcome Entryマーク伝票(core::Context& ctx, const std::optional<QDate>& date,
                             const QString& dateText) {
     if (!date || !date->isValid()) return PostOutcome::NoDate;
+    const QList<PaymentLine> lines = ReadPaymentLines(ctx.WorkDb);
     QList<PaymentLine> ticked;
-    for (const PaymentLine& line : ReadPaymentLines(ctx.WorkDb))
+    for (const PaymentLine& line : lines)
         if (line.ticked()) ticked.append(line);
     if (ticked.isEmpty()) {
         core::MsgOther(ctx, QStringLiteral("メッセージ"),
                        QStringLiteral("マークされた顧客はありません。"));
         return PostOutcome::NoMarkedLine;
     }
-    const std::optional<QList<Posting>> postings = postingsOf(ctx, ticked);
-    if (!postings) return PostOutcome::NamelessLine;
+    const Postings postings = postingsOf(ctx, lines, true);
+    if (postings.refused) return *postings.refused;
     if (!core::MsgEntry(ctx, QStringLiteral("確認"),
                         QStringLiteral(" ") + dateText + QStringLiteral(" のマークされた入金伝票")))
         return PostOutcome::Cancelled;
     PaymentWriter writer(ctx, *date);
-    if (!inTransaction(ctx, [&] { return registerMarked(ctx, writer, ticked, *postings); })) {
+    if (!inTransaction(ctx, [&] { return registerMarked(ctx, writer, ticked, postings.list); })) {
         core::ShowRegisterFailed(ctx);
         return PostOutcome::Failed;
     }

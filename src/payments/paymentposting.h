@@ -18,6 +18,7 @@ enum class PostOutcome {
     NoDate,        // the date box is empty: nothing asked, nothing done
     NoMarkedLine,  // marked posting without a ticked line: reported, the grid stays
     NamelessLine,  // a line with an amount names no customer: reported, nothing written
+    UnbilledLine,  // a line with an amount has no billing target: reported, nothing written
     Cancelled,     // the operator answered No
     Failed,        // rolled back and reported; the ledger is as it was
 };
@@ -33,7 +34,10 @@ enum class PostOutcome {
 // date's rows of each billing target on the slip are stored afresh from its lines, so a
 // payment and its discount of one target both count and a loaded date registered again adds
 // nothing; billing targets not on the slip keep their rows. A line never looked up takes
-// the billing target of its own customer. `removed` names the billing targets of lines the
+// the billing target of its own customer, and so does one looked up while its customer was
+// not in the master. A line with an amount whose customer has no billing target then (not in
+// the master) stops the step before the question, with a message naming the line: its money
+// would be on no invoice. `removed` names the billing targets of lines the
 // slip read back from the date and the operator then deleted: their rows of the date go too
 // (and their balances are walked), unless a line still on the slip stores them afresh.
 // Shows the completion message.

@@ -1,5 +1,6 @@
 #include "slip/slipcellrules.h"
 
+#include "core/cellrules/amountcell.h"
 #include "core/context.h"
 #include "core/roundamount.h"
 #include "lookup/common/productchoice.h"
@@ -61,6 +62,24 @@ bool isNumberColumn(int column) {
 std::optional<Money> cellNumber(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return std::nullopt;
     return Money::parse(value.toString());
+}
+
+QString CellRefusedNotice(LineColumn column, bool overflow) {
+    if (overflow)
+        return QStringLiteral(
+            "数量と単価の積が金額の範囲 (-9,999,999,999 から 9,999,999,999) を"
+            "超えます。");
+    switch (column) {
+        case LineColumn::数量:
+            return core::NumberRefusedNotice(QStringLiteral("-999,999.99"),
+                                             QStringLiteral("999,999.99"));
+        case LineColumn::単価:
+            return core::NumberRefusedNotice(QStringLiteral("-99,999,999.99"),
+                                             QStringLiteral("99,999,999.99"));
+        default:
+            return core::NumberRefusedNotice(QStringLiteral("-9,999,999,999"),
+                                             QStringLiteral("9,999,999,999"));
+    }
 }
 
 std::optional<Money> lineAmount(const core::CompanySettings& settings, const SlipLine& line) {

@@ -39,6 +39,11 @@ enum class LineColumn {
 // anything else, the empty value included, which a number cell refuses.
 std::optional<Money> cellNumber(const QVariant& value);
 
+// What the screen says beside a number cell of `column` whose typed text it did not take, or
+// that refused it for its limit: the range the cell holds. `overflow`: the cell's own value
+// was within it, but its product with the other one is beyond the amount's.
+QString CellRefusedNotice(LineColumn column, bool overflow = false);
+
 // Quantity × unit price rounded to whole yen by the line-rounding setting. nullopt when
 // either is missing or when the exact product lies beyond the amount limit.
 std::optional<Money> lineAmount(const core::CompanySettings& settings, const SlipLine& line);

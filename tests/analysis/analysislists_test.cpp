@@ -128,7 +128,10 @@ std::string overflowing(const report::Document& doc) {
 // four lists print fit to hand out.
 TEST_F(Lists, long_names_and_large_amounts_print_fit_to_hand_out_on_the_four_lists) {
     for (int i = 0; i < 30; ++i)
-        row(u("医療法人社団北浜中央クリニック附属第二診療所%1").arg(i), u("北浜中央医療グループ"),
+        row(u(i % 2 ? "社会福祉法人北浜福祉会 特別養護老人ホーム%1"
+                    : "医療法人社団北浜中央クリニック附属第二診療所%1")
+                .arg(i),
+            u("北浜中央医療グループ"),
             QString("2005-03-%1 10:00:00").arg(1 + i % 28, 2, 10, QChar('0')), 1,
             u("特選北海道産低温殺菌牛乳 1000ml 業務用%1").arg(i), u("乳製品・チルド飲料"),
             1234567.25, 987654321 + i, u("医療法人"));

@@ -53,6 +53,11 @@ TEST_F(MonthListWindowTest, a_full_date_typed_into_a_month_box_is_its_month) {
     EXPECT_EQ(screen->txt開始->value(), QDate(2005, 3, 1));
     EXPECT_EQ(widgets::inputNotice(screen->txt開始),
               QStringLiteral("05/13 は年月になりません。前の年月のままです。"));
+    // A good month is taken, and the word over the buttons goes with the bad one.
+    screen->txt開始->setFocus();
+    test::typeAhead(Keys() << "05/04" << Qt::Key_Tab);
+    EXPECT_EQ(screen->txt開始->value(), QDate(2005, 4, 1));
+    EXPECT_EQ(widgets::inputNotice(screen->txt開始), QString());
 }
 
 }  // namespace

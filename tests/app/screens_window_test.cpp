@@ -58,6 +58,12 @@ protected:
         }
         return window;
     }
+    // The same, then made the active window, so keys typed go to it.
+    QWidget* openInFront(const QString& name) {
+        QWidget* window = open(name);
+        if (window) test::bringForward(window);
+        return window;
+    }
     void closeFromTitleBar(QWidget* window) {
         EXPECT_TRUE(test::closeFromTitleBar(window));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -177,9 +183,8 @@ TEST_F(ProgramScreensTest, a_screen_opens_centred_then_where_it_was_last_and_alw
 // Payment lines typed with no pause (name, Enter to the kind, Enter to the amount, amount,
 // Enter to the next line's name): each name and amount lands in its own line.
 TEST_F(ProgramScreensTest, payment_lines_typed_ahead_land_in_their_lines) {
-    QWidget* window = open(QStringLiteral("Nden"));
+    QWidget* window = openInFront(QStringLiteral("Nden"));
     ASSERT_NE(window, nullptr);
-    test::bringForward(window);
     auto* grid = window->findChild<grid::DataGrid*>();
     ASSERT_NE(grid, nullptr);
     grid->setFocus();
@@ -216,9 +221,8 @@ TEST_F(ProgramScreensTest, entry_screens_with_typed_lines_ask_before_closing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
         const QString name = QString::fromLatin1(c.screen);
-        QWidget* window = open(name);
+        QWidget* window = openInFront(name);
         ASSERT_NE(window, nullptr);
-        test::bringForward(window);
         auto* grid = window->findChild<grid::DataGrid*>();
         ASSERT_NE(grid, nullptr);
         // Leaving the box a screen opens in may move the focus on (the calendar's slip number
@@ -235,6 +239,51 @@ TEST_F(ProgramScreensTest, entry_screens_with_typed_lines_ask_before_closing) {
         ASSERT_TRUE(shell.windows.isLoaded(name));
         ASSERT_EQ(t.messages().shown.size(), shown + 1);
         EXPECT_EQ(t.messages().shown.last().kind, QStringLiteral("終了確認"));
+        t.messages().answer(true);
+        closeFromTitleBar(window);
+        EXPECT_FALSE(shell.windows.isLoaded(name));
+    }
+}
+
+// The customer, product and code screens ask as the entry screens do: a name typed and not
+// registered keeps the screen open through its title bar's × and through the main menu's,
+// whose default answer keeps everything; Yes closes the screen.
+TEST_F(ProgramScreensTest, master_screens_with_typed_entries_ask_before_closing) {
+    struct Case {
+        const char* screen;
+        const char* opener;  // button that brings up the entry box, if any
+        const char* box;     // where the name is typed
+    } cases[] = {{"Kokyaku", "cmd詳細", "txt顧客名"},
+                 {"syohin", "cmd新規", "txt品名"},
+                 {"CodeMaster", nullptr, "Gridコードマスタ"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const QString name = QString::fromLatin1(c.screen);
+        QWidget* window = openInFront(name);
+        ASSERT_NE(window, nullptr);
+        if (c.opener) {
+            auto* button = window->findChild<QAbstractButton*>(QString::fromUtf8(c.opener));
+            ASSERT_NE(button, nullptr);
+            button->click();
+        }
+        auto* box = window->findChild<QWidget*>(QString::fromUtf8(c.box));
+        ASSERT_NE(box, nullptr);
+        if (auto* grid = qobject_cast<grid::DataGrid*>(box)) {
+            grid->setRow(0);
+            grid->setCol(1);
+        }
+        box->setFocus();
+        test::typeAhead(test::Keys() << "中村商店" << Qt::Key_Tab);
+
+        const qsizetype shown = t.messages().shown.size();
+        closeFromTitleBar(window);
+        ASSERT_TRUE(shell.windows.isLoaded(name));
+        closeFromTitleBar(menu);
+        ASSERT_TRUE(shell.windows.isLoaded(name));
+        ASSERT_TRUE(menu->isVisible());
+        ASSERT_EQ(t.messages().shown.size(), shown + 2);
+        for (qsizetype i = shown; i < shown + 2; ++i)
+            EXPECT_EQ(t.messages().shown[i].kind, QStringLiteral("終了確認"));
         t.messages().answer(true);
         closeFromTitleBar(window);
         EXPECT_FALSE(shell.windows.isLoaded(name));

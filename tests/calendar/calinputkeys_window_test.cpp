@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 
 #include "calendar/calendarworktable.h"
 #include "calendar/ui/calinput.h"
@@ -100,19 +104,87 @@ protected:
     std::unique_ptr<CalInput> screen;
 };
 
-TEST_F(CalInputKeysWindowTest, the_issue_date_takes_only_a_date_and_says_why_it_kept_the_last) {
+TEST_F(CalInputKeysWindowTest,
+       the_issue_date_takes_only_a_date_and_says_why_while_it_keeps_the_last) {
     // A name typed straight away lands in the issue date, and stays out of it.
     ASSERT_EQ(QApplication::focusWidget(), screen->txt日付);
     test::typeAhead(Keys() << "中村商店" << Qt::Key_Tab);
     EXPECT_EQ(screen->txt日付->value(), kToday);
     EXPECT_EQ(widgets::inputNotice(screen->txt日付),
-              QStringLiteral("日付には数字と区切りのほかは入りません。"));
+              QStringLiteral("日付に入るのは数字、区切り (/ . - 年 月 日) と元号 "
+                             "(明治 大正 昭和 平成 令和、M T S H R) です。"));
 
     click(screen->txt日付);
     test::typeAhead(Keys() << "2026/02/30" << Qt::Key_Tab);
     EXPECT_EQ(screen->txt日付->value(), kToday);
     EXPECT_EQ(widgets::inputNotice(screen->txt日付),
               QStringLiteral("2026/02/30 は日付になりません。前の日付のままです。"));
+
+    // A good date, era letters too, is taken and the word about the last try goes with it.
+    screen->txt日付->setFocus();
+    test::typeAhead(Keys() << "R8/12/18" << Qt::Key_Tab);
+    EXPECT_EQ(screen->txt日付->value(), kToday.addDays(1));
+    EXPECT_EQ(widgets::inputNotice(screen->txt日付), QString());
+}
+
+// Tab out of the slip number goes on to the issue date; a click elsewhere goes where it
+// clicked, and the name typed there stays there.
+TEST_F(CalInputKeysWindowTest, leaving_the_slip_number_by_a_click_goes_where_it_clicked) {
+    screen->txt伝票番号->setFocus();
+    test::typeAhead(Keys() << Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), screen->txt日付);
+    screen->txt伝票番号->setFocus();
+    click(screen->cmb顧客名);
+    EXPECT_EQ(QApplication::focusWidget(), screen->cmb顧客名);
+    test::typeAhead(Keys() << "山田" << Qt::Key_Return);
+    EXPECT_EQ(screen->cmb顧客名->text(), QStringLiteral("山田"));
+    EXPECT_EQ(screen->txtふりがな->text(), QStringLiteral("やまだ"));
+    EXPECT_EQ(screen->txt日付->value(), kToday);
+}
+
+// The width the dark pixels of `image` span; 0 when there are none.
+int inkWidth(const QImage& image) {
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < 0 ? 0 : right - left + 1;
+}
+
+// A day cell shows every quantity it holds, several digits or a fraction, smaller where the
+// narrow column needs it, as the totals count them: the ink in the cell spans what the whole
+// text spans in the font the cell is drawn in (an ellipsis or nothing spans less).
+TEST_F(CalInputKeysWindowTest, day_cells_show_every_quantity_whole) {
+    clickCell(0, kPos商品名);
+    test::typeAhead(Keys() << "牛乳" << Qt::Key_Return);
+    const QVariant values[] = {qint64(3), qint64(12), qint64(234), 0.25, 1.5};
+    grid()->setRow(0);
+    for (int k = 0; k < int(std::size(values)); ++k)
+        grid()->setCurrentValue(kFirstDayPos + k, values[k]);
+    grid()->commitEdit();
+    grid()->setCol(kPos商品名);  // no day cell drawn as the current one
+    for (int k = 0; k < int(std::size(values)); ++k) {
+        const int col = kFirstDayPos + k;
+        const QString text = grid()->text(0, col);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(text, values[k].toString());
+        const QRect cell = grid()->visualRect(grid()->model()->index(0, col));
+        const QFont font = grid()->cellFont(0, col);
+        EXPECT_LT(QFontMetrics(font).horizontalAdvance(text), cell.width());
+        QImage whole(cell.size(), QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        {
+            QPainter painter(&whole);
+            painter.setFont(font);
+            painter.drawText(whole.rect(), Qt::AlignCenter, text);
+        }
+        const QImage shown = grid()->viewport()->grab(cell).toImage();
+        EXPECT_NEAR(inkWidth(shown), inkWidth(whole), 2);
+        EXPECT_GT(inkWidth(shown), 0);
+    }
 }
 
 TEST_F(CalInputKeysWindowTest, a_day_cell_refuses_what_is_no_quantity_and_says_so) {
@@ -144,6 +216,17 @@ TEST_F(CalInputKeysWindowTest, enter_or_right_in_the_customer_box_moves_to_the_r
     }
 }
 
+// A click on the cell that already is the current one, keys typed at once: they land in it.
+TEST_F(CalInputKeysWindowTest, keys_typed_right_after_a_click_on_the_current_cell_are_kept) {
+    grid()->setRow(0);
+    grid()->setCol(kPos商品名);
+    screen->cmb顧客名->setFocus();
+    clickCell(0, kPos商品名);
+    test::typeAhead(Keys() << "牛乳" << Qt::Key_Return);
+    EXPECT_EQ(grid()->value(0, kPos商品名).toString(), QStringLiteral("牛乳"));
+    EXPECT_EQ(Money::fromVariant(grid()->value(0, kPos単価)), Money::fromYen(150));
+}
+
 TEST_F(CalInputKeysWindowTest, the_input_method_opens_in_the_product_column_only) {
     clickCell(0, kPos商品名);
     EXPECT_EQ(gridIme(), true);
@@ -171,6 +254,24 @@ TEST_F(CalInputKeysWindowTest, the_product_drop_down_fills_the_row_from_its_list
     EXPECT_EQ(grid()->value(0, kPos商品名).toString(), QStringLiteral("牛乳"));
     EXPECT_EQ(grid()->value(0, kPos単位).toString(), QStringLiteral("本"));
     EXPECT_EQ(Money::fromVariant(grid()->value(0, kPos単価)), Money::fromYen(150));
+}
+
+// Esc in the product drop-down of an empty line closes its list, a further Esc the cell's
+// editor: the line stays empty, and no editor is handed to the grid after it let go of it
+// (the test run fails on that warning).
+TEST_F(CalInputKeysWindowTest, esc_in_the_product_drop_down_of_an_empty_line_leaves_it_empty) {
+    clickCell(0, kPos商品名);
+    test::typeAhead(Keys() << Qt::Key_F2);
+    QWidget* editor = grid()->indexWidget(grid()->currentIndex());
+    ASSERT_NE(editor, nullptr);
+    test::clickAt(editor, QPoint(editor->width() - 6, editor->height() / 2), Qt::LeftButton);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list is open";
+    test::typeAhead(Keys() << Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    test::typeAhead(Keys() << Qt::Key_Escape);
+    EXPECT_EQ(grid()->indexWidget(grid()->currentIndex()), nullptr);
+    EXPECT_FALSE(grid()->value(0, kPos商品名).isValid());
+    EXPECT_TRUE(screen->isVisible());
 }
 
 TEST_F(CalInputKeysWindowTest, f3_and_f4_take_product_and_customer_from_the_lookup_dialogs) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "../layouts/formsetup.h"
 #include "calendar/calendardays.h"
 #include "core/counters.h"
+#include "core/messages/showmsg.h"
 #include "layouts/frame/printcontext.h"
 #include "platform/db/query.h"
 #include "platform/report/pdfwriter.h"
@@ -129,8 +131,10 @@ TEST_F(CalendarSlipPrint, japanese_era_page_matches_its_golden_dump) {
 }
 
 // The day columns stand at their pre-printed places in both copies, headings and cells alike,
-// and the five-line copy (5,015 twips in a 5,000 frame) moves neither the lower copy nor the
-// stub.
+// all as wide, and the five-line copy (5,015 twips in a 5,000 frame) moves neither the lower
+// copy nor the stub. Where the groups meet, the step between two columns is short of the 230
+// pitch (182 between 10 and 11, 200 between 20 and 21): those two move apart by a third of the
+// shortfall each.
 TEST_F(CalendarSlipPrint, day_columns_frames_and_stub_stand_where_the_sheet_has_them) {
     const Page page = preview();
     const double lefts[] = {3618, 3848, 4078, 4308, 4538, 4768, 4998, 5228,  5458, 5688, 5870,
@@ -145,8 +149,11 @@ TEST_F(CalendarSlipPrint, day_columns_frames_and_stub_stand_where_the_sheet_has_
                 continue;
             }
             ASSERT_EQ(items.size(), 2);
-            for (const DrawItem& item : items)
-                EXPECT_EQ(item.box.center().x(), kLeft + lefts[k - 1] + 125);
+            const double apart = k == 10 ? -16 : k == 11 ? 16 : k == 20 ? -10 : k == 21 ? 10 : 0;
+            for (const DrawItem& item : items) {
+                EXPECT_EQ(item.box.center().x(), kLeft + lefts[k - 1] + 125 + apart);
+                EXPECT_EQ(item.box.width(), 200) << "the shortest step, 214, less the gap";
+            }
         }
     }
     EXPECT_EQ(page.itemsOf(u("txt日数1")).value(0).box.center().x(), kLeft + 3618 + 125);
@@ -209,7 +216,8 @@ TEST_F(CalendarSlipPrint, company_lines_close_up_and_a_lone_second_bank_is_inden
 
 // A daily customer's full month: two-digit days and quantities in all 31 columns, a long
 // customer and company, three bank lines and Japanese-era dates. Every number stands apart from
-// its neighbours and no text passes the sheet's edge.
+// its neighbours, each row of the day grid prints at one size, every copy shows the three banks
+// and no text comes within 4 mm of the sheet's edge.
 TEST_F(CalendarSlipPrint, a_full_month_with_long_names_prints_fit_to_hand_out) {
     test::FillLongCompany(t->settings);
     const core::BillingPeriod january{QDate(2024, 1, 1), QDate(2024, 1, 31)};
@@ -229,6 +237,15 @@ TEST_F(CalendarSlipPrint, a_full_month_with_long_names_prints_fit_to_hand_out) {
     calendar::CalendarDays(january).fillHeadings(print.calendar);
     const report::Document doc = document();
     test::expectFitToHandOut(doc, test::a4Portrait(), u("b710_full_month"));
+    test::expectEveryBankPrinted(doc, t->settings, u("b710_full_month"));
+    // The columns where the day groups meet (10 and 11, 20 and 21) print no smaller than the
+    // rest of their grid: the month's quantities all have two digits.
+    for (const char* row : {"txtカレンダ日付", "txtカレンダ曜日", "txt日数"}) {
+        QSet<double> sizes;
+        for (const report::DrawItem& item : doc.page(0).items)
+            if (item.source.startsWith(u(row))) sizes.insert(item.font.size);
+        EXPECT_EQ(sizes.size(), 1) << row;
+    }
 }
 
 // Forty bytes print whole, smaller where the box needs it; a longer name is cut to its first
@@ -305,6 +322,45 @@ TEST_F(CalendarSlipPrint, print_table_is_the_grid_padded_to_five_rows) {
     }
 }
 
+// The print table cannot be rewritten (a full disk; a trigger stands in for it): the earlier
+// print's rows would print under this slip, so nothing prints or previews and the operator
+// is told.
+TEST_F(CalendarSlipPrint, a_print_table_that_cannot_be_rewritten_prints_nothing) {
+    preview();
+    ASSERT_TRUE(t->WorkDb.exec(u("UPDATE \"w売伝カレンダ明細\" SET \"商品名\" = 'チーズ'")));
+    const struct {
+        const char* name;
+        const char* refused;
+    } statements[] = {{"emptying", "DELETE"}, {"filling", "INSERT"}};
+    for (const auto& s : statements) {
+        for (const CalendarPrintMode mode :
+             {CalendarPrintMode::Print, CalendarPrintMode::Preview}) {
+            SCOPED_TRACE(std::string(s.name) + (mode == CalendarPrintMode::Print ? " print" : ""));
+            t.messages().shown.clear();
+            ASSERT_TRUE(t->WorkDb.exec(u("CREATE TRIGGER \"full\" BEFORE %1 ON "
+                                         "\"wカレンダ伝票明細印刷\" BEGIN SELECT "
+                                         "RAISE(ABORT, 'disk full'); END")
+                                           .arg(u(s.refused))));
+            report::RecordingPrintTarget target;
+            EXPECT_TRUE(
+                calendarslip::Execカレンダ伝票印刷(t.ctx(), print, target, view.slip(), mode))
+                << "no cancel: a batch goes on";
+            ASSERT_TRUE(t->WorkDb.exec(u("DROP TRIGGER \"full\"")));
+            EXPECT_TRUE(target.printed.isEmpty());
+            EXPECT_TRUE(target.previews.isEmpty());
+            EXPECT_EQ(target.dialogsShown, 0);
+            ASSERT_EQ(t.messages().shown.size(), 1);
+            EXPECT_EQ(t.messages().shown[0].text, QString::fromUtf16(core::kPrintDataFailedText));
+            EXPECT_EQ(t->WorkDb
+                          .scalar(u("SELECT COUNT(*) FROM \"wカレンダ伝票明細印刷\" WHERE "
+                                    "\"商品名\" = '牛乳'"))
+                          ->toInt(),
+                      1)
+                << "the earlier print's rows stay as they were";
+        }
+    }
+}
+
 // What the driver takes from the screen: the undated print, and the empty boxes that fall
 // back to other values.
 TEST_F(CalendarSlipPrint, header_record_from_the_screen) {
@@ -354,6 +410,18 @@ TEST_F(CalendarSlipPrint, printer_dialog_and_cancel) {
     EXPECT_EQ(target.dialogsShown, 2);
     EXPECT_EQ(target.printed.size(), 2);
     EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), u("Get"), QString()), before);
+}
+
+// The queue refuses the job (a print target that fails): the print says so and answers false,
+// so a batch ends there.
+TEST_F(CalendarSlipPrint, a_print_the_system_refuses_is_told) {
+    report::RecordingPrintTarget target;
+    target.refusing = true;
+    EXPECT_FALSE(calendarslip::Execカレンダ伝票印刷(t.ctx(), print, target, view.slip(),
+                                                    CalendarPrintMode::Print));
+    EXPECT_EQ(target.refusedJobs, 1);
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(t.messages().shown[0].text, QString::fromUtf16(core::kPrintFailedText));
 }
 
 // The sheet as a PDF: both titles and the stub read back in place. RIVO_KEEP_PDF keeps it.

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "core/compaction/compactdatabases.h"
 #include "core/context.h"
 #include "support/damagedfile.h"
+#include "support/filebytes.h"
+#include "support/filesizelimit.h"
 #include "support/testcontext.h"
 
 using namespace rivo;
@@ -122,4 +125,30 @@ TEST(Compaction, a_damaged_data_file_is_refused_and_kept_as_it_is) {
         EXPECT_TRUE(
             texts(tc).last().contains(QStringLiteral("が壊れているため、最適化できません")));
     }
+}
+
+// Each copy is written beside its file: without the room for it the operator hears so, with
+// the folder and the size, before anything is closed, and nothing is called damaged.
+TEST(Compaction, a_data_folder_without_room_for_the_copy_is_told_before_anything_closes) {
+    test::TestContext tc;
+    leaveFreePages(tc.ctx());
+    // The open connections' shared index changes with every read; the files are what counts.
+    auto files = [&] {
+        auto bytes = test::folderBytes(tc->paths.DataFolder);
+        bytes.removeIf([](auto file) { return file.key().endsWith(QStringLiteral("-shm")); });
+        return bytes;
+    };
+    const auto before = files();
+    {
+        test::FileSizeLimit full(16 * 1024);
+        EXPECT_FALSE(core::Exec最適化(tc.ctx()));
+    }
+    EXPECT_TRUE(tc->DataDb.isOpen());
+    EXPECT_TRUE(tc->WorkDb.isOpen());
+    const QString told = texts(tc).last();
+    EXPECT_TRUE(told.contains(QStringLiteral("に空きが足りないため、最適化できません。")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(QDir::cleanPath(tc->paths.DataFolder))));
+    EXPECT_TRUE(told.contains(QStringLiteral(" ほどの空きを作ってから")));
+    EXPECT_TRUE(files() == before);
 }

@@ -6,14 +6,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "core/datafile/datafilecheck.h"
+#include "core/datafile/datafilejudge.h"
+#include "core/datafile/versionmark.h"
 #include "core/schemaupgrade.h"
 #include "platform/db/database.h"
 #include "support/damagedfile.h"
+#include "support/filebytes.h"
+#include "support/filesizelimit.h"
 #include "support/testcontext.h"
 
+using rivo::test::bytesOf;
+using rivo::test::folderBytes;
 using rivo::test::TestContext;
 namespace core = rivo::core;
 namespace db = rivo::db;
@@ -27,7 +35,9 @@ struct Shop {
         rivo::test::fillLedgerPages(t->DataDb);
         t->closeDatabases();
     }
-    QString data() const { return const_cast<TestContext&>(t)->paths.DataDbPath; }
+    QString data() const { return paths().DataDbPath; }
+    QString folder() const { return paths().DataFolder; }
+    const rivo::core::AppPaths& paths() const { return const_cast<TestContext&>(t)->paths; }
     bool start() {
         t.messages().shown.clear();
         return core::OpenDataFilesAtStart(t.ctx());
@@ -36,15 +46,29 @@ struct Shop {
         const auto& shown = const_cast<TestContext&>(t).messages().shown;
         return shown.isEmpty() ? QString() : shown.last().text;
     }
+    QStringList toldAll() const {
+        QStringList texts;
+        for (const auto& m : const_cast<TestContext&>(t).messages().shown) texts << m.text;
+        return texts;
+    }
     qlonglong ledgerRows() {
         return t->DataDb.scalar(QStringLiteral("SELECT count(*) FROM \"顧客元帳\""))->toLongLong();
     }
+    // Runs `sql` on the closed data file and closes it again.
+    void change(const QString& sql) {
+        db::Database raw;
+        ASSERT_TRUE(raw.open(data()));
+        ASSERT_TRUE(raw.exec(sql));
+    }
+    int rootPage(const QString& table) {
+        db::Database raw;
+        if (!raw.openImmutable(data())) return 0;
+        return raw
+            .scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), {table})
+            .value_or(0)
+            .toInt();
+    }
 };
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -52,48 +76,265 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+// Overwrites page `page` (from 1) of a database file with bytes of a fixed seed.
+void randomPage(const QString& path, int page) {
+    QByteArray bytes(4096, '\0');
+    QRandomGenerator random{quint32(page)};
+    for (char& b : bytes) b = char(random.bounded(256));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(qint64(page - 1) * 4096));
+    f.write(bytes);
+}
+
+// Leaves the database at `path` as a killed run leaves it: what `sql` wrote is only in its
+// journal.
+void crashAfter(const QString& path, const QString& sql) {
+    QTemporaryDir kept;
+    const QString copy = kept.filePath(QStringLiteral("copy"));
+    {
+        db::Database raw;
+        ASSERT_TRUE(raw.open(path));
+        ASSERT_TRUE(raw.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0")));
+        ASSERT_TRUE(raw.exec(sql));
+        // Nothing is checkpointed while the connection is open: the file and its journal
+        // together are the state a kill leaves.
+        ASSERT_TRUE(QFile::copy(path, copy));
+        ASSERT_TRUE(QFile::copy(path + QStringLiteral("-wal"), copy + QStringLiteral("-wal")));
+    }
+    for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+        QFile::remove(path + suffix);
+        ASSERT_TRUE(QFile::copy(copy + suffix, path + suffix));
+    }
+    ASSERT_GT(QFileInfo(path + QStringLiteral("-wal")).size(), 0);
+}
+
+const QString kMoreRows = QStringLiteral(
+    "INSERT INTO \"顧客元帳\" (\"請求先名\", \"金額\") VALUES ('田中', 1), ('田中', 2)");
+
+// Another database's journal, with frames of the same page size as the shop's.
+QByteArray foreignJournal() {
+    QTemporaryDir dir;
+    const QString other = dir.filePath(QStringLiteral("other.db"));
+    db::Database raw;
+    const bool made = raw.open(other) && raw.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0")) &&
+                      raw.exec(QStringLiteral("CREATE TABLE \"仕入\" (x)")) &&
+                      raw.exec(QStringLiteral("INSERT INTO \"仕入\" VALUES (1), (2), (3)"));
+    return made ? bytesOf(other + QStringLiteral("-wal")) : QByteArray();
+}
+
 }  // namespace
 
-TEST(DataFileStart, a_damaged_data_file_is_named_left_as_it_is_and_stops_the_run) {
+// Whatever the reason for a refusal, the start writes nothing: the data file, its journals and
+// the rest of the data folder stay byte for byte as they were, and no connection stays open.
+TEST(DataFileStart, a_refused_file_is_named_and_left_byte_for_byte_with_its_journals) {
+    const QString backup = QStringLiteral("バックアップ");
+    auto marked = [](const char* mark) {
+        return [mark](Shop& s) {
+            s.change(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = '%1'")
+                         .arg(QLatin1String(mark)));
+        };
+    };
     const struct {
         const char* what;
-        std::function<void(const QString&)> damage;
+        std::function<void(Shop&)> spoil;
+        QString told;  // a part of the message
     } cases[] = {
-        {"cut to half", [](const QString& p) { QFile(p).resize(QFile(p).size() / 2); }},
+        {"marked 99.00", marked("99.00"), QStringLiteral("99.00")},
+        {"marked 2.29", marked("2.29"), QStringLiteral("2.29")},
+        {"marked 10", marked("10"), QStringLiteral("（10）")},
+        {"marked 1e9", marked("1e9"), QStringLiteral("1e9")},
+        {"marked inf", marked("inf"), QStringLiteral("inf")},
+        {"marked 3.0.1", marked("3.0.1"), QStringLiteral("3.0.1")},
+        {"random bytes in page 2", [](Shop& s) { randomPage(s.data(), 2); }, backup},
+        {"random bytes in the settings table's page",
+         [](Shop& s) { randomPage(s.data(), s.rootPage(QStringLiteral("自社情報"))); }, backup},
+        {"random bytes in the ledger's root page",
+         [](Shop& s) { randomPage(s.data(), s.rootPage(QStringLiteral("顧客元帳"))); }, backup},
+        {"another SQLite file",
+         [](Shop& s) {
+             QFile::remove(s.data());
+             db::Database other;
+             ASSERT_TRUE(other.open(s.data()));
+             ASSERT_TRUE(other.exec(QStringLiteral("CREATE TABLE \"仕入\" (x)")));
+         },
+         backup},
+        {"the postal file",
+         [](Shop& s) {
+             QFile::remove(s.data());
+             QFile::copy(s.paths().PostalDbPath, s.data());
+         },
+         backup},
+        {"the ledger table dropped",
+         [](Shop& s) { s.change(QStringLiteral("DROP TABLE \"顧客元帳\"")); }, backup},
+        {"0 bytes", [](Shop& s) { QFile(s.data()).resize(0); }, backup},
+        {"cut to half", [](Shop& s) { QFile(s.data()).resize(QFile(s.data()).size() / 2); },
+         backup},
         {"header overwritten",
-         [](const QString& p) {
-             QByteArray b = bytesOf(p);
+         [](Shop& s) {
+             QByteArray b = bytesOf(s.data());
              b.replace(0, 100, QByteArray(100, 'x'));
-             writeBytes(p, b);
-         }},
-        {"a text file", [](const QString& p) { writeBytes(p, "伝票\n"); }},
+             writeBytes(s.data(), b);
+         },
+         backup},
+        {"a text file", [](Shop& s) { writeBytes(s.data(), "伝票\n"); }, backup},
         {"a folder of that name",
-         [](const QString& p) {
-             QFile::remove(p);
-             QDir().mkpath(p);
-         }},
+         [](Shop& s) {
+             QFile::remove(s.data());
+             QDir().mkpath(s.data());
+         },
+         backup},
+        {"another database's journal beside it",
+         [](Shop& s) {
+             const QByteArray journal = foreignJournal();
+             ASSERT_FALSE(journal.isEmpty());
+             writeBytes(s.data() + QStringLiteral("-wal"), journal);
+         },
+         QDir::toNativeSeparators(QStringLiteral("RivoData2K.mdb-wal"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Shop shop;
-        c.damage(shop.data());
-        const QByteArray damaged = bytesOf(shop.data());
+        c.spoil(shop);
+        const auto before = folderBytes(shop.folder());
         EXPECT_FALSE(shop.start());
         EXPECT_FALSE(shop.t->DataDb.isOpen());
         EXPECT_FALSE(shop.t->WorkDb.isOpen());
-        EXPECT_TRUE(shop.told().contains(QDir::toNativeSeparators(shop.data())));
-        EXPECT_TRUE(shop.told().contains(QStringLiteral("バックアップ")));
-        EXPECT_EQ(bytesOf(shop.data()), damaged) << "nothing is written to it";
+        EXPECT_TRUE(shop.told().contains(QDir::toNativeSeparators(shop.data())))
+            << shop.told().toStdString();
+        EXPECT_TRUE(shop.told().contains(c.told)) << shop.told().toStdString();
+        EXPECT_TRUE(folderBytes(shop.folder()) == before) << "nothing is written";
+    }
+}
+
+// Judging the journal with its file lets a sound one through: what a killed run committed is
+// kept.
+TEST(DataFileStart, the_journal_a_killed_run_left_is_replayed_into_its_own_file) {
+    Shop shop;
+    crashAfter(shop.data(), kMoreRows);
+    ASSERT_TRUE(shop.start()) << shop.told().toStdString();
+    EXPECT_EQ(shop.ledgerRows(), 3002);
+    EXPECT_TRUE(shop.told().isEmpty());
+}
+
+TEST(DataFileStart, a_journal_without_its_file_is_set_aside_and_told_never_replayed) {
+    const struct {
+        const char* what;
+        QString (*path)(const Shop&);
+        QString sql;
+    } cases[] = {
+        {"data file", [](const Shop& s) { return s.paths().DataDbPath; }, kMoreRows},
+        {"work file", [](const Shop& s) { return s.paths().WorkDbPath; },
+         QStringLiteral("CREATE TABLE \"w退避\" AS SELECT hex(randomblob(3000)) AS x FROM "
+                        "\"テーブル更新情報\"")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shop shop;
+        const QString file = c.path(shop);
+        const QString journal = file + QStringLiteral("-wal");
+        crashAfter(file, c.sql);
+        const QByteArray orphan = bytesOf(journal);
+        ASSERT_TRUE(QFile::remove(file));
+
+        ASSERT_TRUE(shop.start()) << shop.told().toStdString();
+        const QString setAside = journal + QStringLiteral(".orphan");
+        EXPECT_EQ(bytesOf(setAside), orphan);
+        EXPECT_TRUE(shop.told().contains(QDir::toNativeSeparators(journal)))
+            << shop.told().toStdString();
+        EXPECT_TRUE(shop.told().contains(QDir::toNativeSeparators(setAside)))
+            << shop.told().toStdString();
+        // The new file is the shipped one, whole: nothing of the old journal went into it.
+        db::Database& made = c.path(shop) == shop.data() ? shop.t->DataDb : shop.t->WorkDb;
+        EXPECT_EQ(made.scalar(QStringLiteral("PRAGMA integrity_check"))->toString(),
+                  QStringLiteral("ok"));
+        EXPECT_EQ(shop.ledgerRows(), c.path(shop) == shop.data() ? 0 : 3000);
+        EXPECT_FALSE(shop.t->WorkDb.hasTable(QStringLiteral("w退避")));
+
+        // Set aside once: the next start says nothing more.
+        shop.t->closeDatabases();
+        ASSERT_TRUE(shop.start());
+        EXPECT_TRUE(shop.told().isEmpty()) << shop.told().toStdString();
+    }
+}
+
+// A full data folder (or temporary folder, where a journal is checked) is told as a lack of
+// room, naming the folder, never as damage; nothing changes, and with room again the shop
+// opens whole.
+TEST(DataFileStart, a_full_disk_at_the_start_is_told_as_a_lack_of_room_and_changes_nothing) {
+    for (const bool journal : {false, true}) {
+        SCOPED_TRACE(journal ? "a journal to check" : "no journal");
+        Shop shop;
+        if (journal) crashAfter(shop.data(), kMoreRows);
+        const auto before = folderBytes(shop.folder());
+        bool started = true;
+        {
+            rivo::test::FileSizeLimit full(16 * 1024);
+            started = shop.start();
+        }
+        EXPECT_FALSE(started);
+        const QString folder = QDir::cleanPath(journal ? QDir::tempPath() : shop.folder());
+        EXPECT_TRUE(shop.told().contains(QStringLiteral("に空きが足りないため")))
+            << shop.told().toStdString();
+        EXPECT_TRUE(shop.told().contains(QDir::toNativeSeparators(folder)))
+            << shop.told().toStdString();
+        EXPECT_FALSE(shop.told().contains(QStringLiteral("壊れ"))) << shop.told().toStdString();
+        EXPECT_TRUE(folderBytes(shop.folder()) == before);
+
+        ASSERT_TRUE(shop.start()) << shop.told().toStdString();
+        EXPECT_EQ(shop.ledgerRows(), journal ? 3002 : 3000);
+    }
+}
+
+TEST(DataFileStart, only_a_plain_version_no_higher_than_ours_is_accepted) {
+    using core::VersionMark;
+    const struct {
+        const char* mark;
+        VersionMark judged;
+    } cases[] = {
+        {"", VersionMark::Accepted},       {"2.28", VersionMark::Accepted},
+        {"2.00", VersionMark::Accepted},   {"1", VersionMark::Accepted},
+        {"02.28", VersionMark::Accepted},  {"2.280", VersionMark::Accepted},
+        {"2.2", VersionMark::Accepted},    {"2.29", VersionMark::Newer},
+        {"2.3", VersionMark::Newer},       {"10", VersionMark::Newer},
+        {"99.00", VersionMark::Newer},     {"3.0.1", VersionMark::Unknown},
+        {"2.30a", VersionMark::Unknown},   {"0x10", VersionMark::Unknown},
+        {"1e9", VersionMark::Unknown},     {"inf", VersionMark::Unknown},
+        {" 3.00", VersionMark::Unknown},   {"+3", VersionMark::Unknown},
+        {"2.28 ", VersionMark::Unknown},   {"abc", VersionMark::Unknown},
+        {"２.２８", VersionMark::Unknown}, {"-1", VersionMark::Unknown},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(core::JudgeVersionMark(QString::fromUtf8(c.mark)), c.judged) << c.mark;
+}
+
+// Should anything run the upgrade on a file the start refuses, its mark stays; an accepted one
+// is raised to ours.
+TEST(DataFileStart, the_upgrade_never_replaces_a_mark_it_does_not_accept) {
+    const struct {
+        const char* mark;
+        const char* after;
+    } cases[] = {{"99.00", "99.00"}, {"3.0.1", "3.0.1"}, {"2.30a", "2.30a"},
+                 {"0x10", "0x10"},   {"2.00", "2.28"},   {"", "2.28"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mark);
+        TestContext t;
+        ASSERT_TRUE(t->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = ?"),
+                                   {QString::fromUtf8(c.mark)}));
+        core::CreateNewTable(t.ctx());
+        EXPECT_EQ(
+            t->DataDb.scalar(QStringLiteral("SELECT \"Version\" FROM \"自社情報\""))->toString(),
+            QString::fromUtf8(c.after));
     }
 }
 
 // A start reads a few pages only; the steps that copy the file over another check it whole.
 TEST(DataFileStart, damage_past_the_pages_a_start_reads_is_found_by_the_full_check) {
     Shop shop;
-    ASSERT_TRUE(core::CheckDataFileAt(shop.data(), true).usable());
+    ASSERT_TRUE(core::JudgeDataFile(shop.data(), true).usable());
     rivo::test::damageMiddlePages(shop.data());
-    EXPECT_TRUE(core::CheckDataFileAt(shop.data(), false).usable());
-    EXPECT_EQ(core::CheckDataFileAt(shop.data(), true).state, core::DataFileState::Damaged);
+    EXPECT_TRUE(core::JudgeDataFile(shop.data(), false).usable());
+    EXPECT_EQ(core::JudgeDataFile(shop.data(), true).state, core::DataFileState::Damaged);
 }
 
 TEST(DataFileStart, a_missing_file_is_made_and_a_sound_one_opens_silently) {
@@ -105,36 +346,6 @@ TEST(DataFileStart, a_missing_file_is_made_and_a_sound_one_opens_silently) {
     ASSERT_TRUE(shop.start());
     EXPECT_EQ(shop.ledgerRows(), 0);
     EXPECT_TRUE(shop.told().isEmpty());
-}
-
-TEST(DataFileStart, a_file_of_a_later_version_is_refused_and_keeps_its_mark) {
-    Shop shop;
-    {
-        db::Database raw;
-        ASSERT_TRUE(raw.open(shop.data()));
-        ASSERT_TRUE(raw.exec(QStringLiteral("UPDATE \"自社情報\" SET \"Version\" = '99.00'")));
-    }
-    EXPECT_FALSE(shop.start());
-    EXPECT_TRUE(shop.told().contains(QStringLiteral("99.00")));
-    EXPECT_TRUE(shop.told().contains(QDir::toNativeSeparators(shop.data())));
-    EXPECT_FALSE(core::CheckDataFileAt(shop.data(), true).usable());
-
-    // Should anything run the upgrade on it all the same, the mark stays.
-    shop.t->openDatabases();
-    core::CreateNewTable(shop.t.ctx());
-    EXPECT_EQ(
-        shop.t->DataDb.scalar(QStringLiteral("SELECT \"Version\" FROM \"自社情報\""))->toString(),
-        QStringLiteral("99.00"));
-}
-
-TEST(DataFileStart, version_marks_compare_as_numbers) {
-    EXPECT_TRUE(core::IsNewerVersion(QStringLiteral("99.00")));
-    EXPECT_TRUE(core::IsNewerVersion(QStringLiteral("2.29")));
-    EXPECT_TRUE(core::IsNewerVersion(QStringLiteral("10.0")));
-    EXPECT_FALSE(core::IsNewerVersion(QStringLiteral("2.28")));
-    EXPECT_FALSE(core::IsNewerVersion(QStringLiteral("2.00")));
-    EXPECT_FALSE(core::IsNewerVersion(QString()));
-    EXPECT_FALSE(core::IsNewerVersion(QStringLiteral("abc")));
 }
 
 // An older build set the data file aside before it renamed the restored one in; a cut between

@@ -6,6 +6,7 @@
 
 #include "core/counters.h"
 #include "core/ledgerdefs.h"
+#include "formsetup.h"
 #include "invoicelistfixture.h"
 #include "invoicing/batchinvoices.h"
 #include "invoicing/batchtotalinvoices.h"
@@ -15,6 +16,7 @@
 #include "slip/slipregistration.h"
 #include "slip/sliptotals.h"
 #include "support/ledgercheck.h"
+#include "support/printcheck.h"
 
 using namespace rivo;
 using test::yen;
@@ -183,6 +185,21 @@ TEST_F(BatchPapers, three_ticked_targets_on_every_paper) {
     }
     EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "124") << "three B650 numbers from 121";
     if (qEnvironmentVariableIsSet("RIVO_KEEP_PDF")) qInfo("kept %s", qPrintable(dir.path()));
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
+// The invoice list's batch with a company whose address and three banks fill their blocks:
+// every paper prints fit to hand out, all three banks on every page.
+TEST_F(BatchPapers, every_batch_paper_prints_a_long_company_fit_to_hand_out) {
+    test::FillLongCompany(t->settings);
+    const QSizeF halfA4(11905.5, 8418.9);
+    for (const QString paper : {"B-610", "B-620", "B-630", "B-640", "B-650", "A4白紙", "B-810"}) {
+        SCOPED_TRACE(paper.toStdString());
+        const report::Document doc = batch(paper);
+        test::expectFitToHandOut(doc, paper == "B-640" ? halfA4 : test::a4Portrait(),
+                                 "batch_" + paper);
+        test::expectEveryBankPrinted(doc, t->settings, "batch_" + paper);
+    }
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 

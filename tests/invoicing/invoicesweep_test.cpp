@@ -29,6 +29,7 @@ TEST_F(InvoiceSweep, every_invoice_paper_of_the_slip_prints_fit_to_hand_out) {
         test::expectFitToHandOut(target.previews.last(),
                                  paper == "B-640" ? halfA4 : test::a4Portrait(),
                                  "invoice_" + paper);
+        test::expectEveryBankPrinted(target.previews.last(), t->settings, "invoice_" + paper);
     }
 }
 
@@ -69,14 +70,17 @@ TEST_F(ListInvoiceSweep, every_invoice_paper_of_the_sales_list_prints_fit_to_han
         target.previews.clear();
         press(paper);
         ASSERT_FALSE(target.previews.isEmpty());
-        for (const report::Document& doc : target.previews)
+        for (const report::Document& doc : target.previews) {
             test::expectFitToHandOut(doc, paper == "B-640" ? halfA4 : test::a4Portrait(),
                                      "list_invoice_" + paper);
+            test::expectEveryBankPrinted(doc, t->settings, "list_invoice_" + paper);
+        }
     }
     target.previews.clear();
     pressTotal();
     ASSERT_EQ(target.previews.size(), 1);
     test::expectFitToHandOut(target.previews[0], test::a4Portrait(), "total_invoice");
+    test::expectEveryBankPrinted(target.previews[0], t->settings, "total_invoice");
 }
 
 // The invoice list's print: 40 billing targets with long names and addresses.

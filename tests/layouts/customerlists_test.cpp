@@ -172,14 +172,17 @@ TEST_F(CustomerPrints, long_customers_print_fit_to_hand_out_on_both_lists) {
                              u("customer_detail"));
 }
 
-// Long addresses wrap within their own lines of the label and the sheet is fit to hand out.
+// Long addresses wrap within their own lines of the label, long names between their words
+// (never 「北浜中央クリ」|「ニック」 or 「レストラ」|「ン部門」), and the sheet is fit to hand out.
 TEST_F(CustomerPrints, labels_with_long_addresses_print_fit_to_hand_out) {
+    const char* names[] = {"医療法人社団北浜中央クリニック附属北浜第二診療所%1　御中",
+                           "医療法人社団さくら会 北浜中央クリニック%1　御中",
+                           "北浜グランドホテル株式会社 レストラン部門%1　御中"};
     for (int i = 0; i < 12; ++i)
-        ASSERT_TRUE(t->WorkDb.exec(
-            u("INSERT INTO \"wタックシール印刷\" VALUES (?, ?, ?, ?)"),
-            {u("541-0041"), u("医療法人社団北浜中央クリニック附属北浜第二診療所%1　御中").arg(i),
-             u("大阪府大阪市中央区北浜三丁目5番29号 北浜中央ビルディング"),
-             u("12階 総務部受付 北浜中央医療グループ事務局")}));
+        ASSERT_TRUE(t->WorkDb.exec(u("INSERT INTO \"wタックシール印刷\" VALUES (?, ?, ?, ?)"),
+                                   {u("541-0041"), u(names[i % 3]).arg(i),
+                                    u("大阪府大阪市中央区北浜三丁目5番29号 北浜中央ビルディング"),
+                                    u("12階 総務部受付 北浜中央医療グループ事務局")}));
     test::expectFitToHandOut(laidOut<layouts::rptTack2601>(), test::a4Portrait(), u("labels"));
 }
 

@@ -272,6 +272,7 @@ TEST_F(D610, block_fonts_follow_the_settings_row_with_this_forms_defaults) {
     print.slip.Phone.clear();
     t->settings.CompanyBank1.clear();
     t->settings.CompanyBank2.clear();
+    t->settings.CompanyFax.clear();
     const QString p = "ＭＳ Ｐ明朝";
     const Case cases[] = {
         // Null columns: the loader's sizes (12, 11, 12, 11).

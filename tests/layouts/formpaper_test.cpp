@@ -102,7 +102,7 @@ TEST(FormPaper, every_form_keeps_its_paper_and_name_through_the_printer_dialog) 
         const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(f.form));
         report::QtPrintTarget target;
         test::answerPrinterDialog(pdf);
-        ASSERT_TRUE(target.print(job, true, {}));
+        ASSERT_EQ(target.print(job, true, {}), report::PrintOutcome::Printed);
         const auto [size, title] = test::pdfPageSizeAndTitle(pdf);
         EXPECT_EQ(size, f.size);
         EXPECT_EQ(title, job.title.trimmed());
@@ -131,7 +131,7 @@ TEST(FormPaper, a_cups_queue_gets_the_forms_paper_and_name) {
     QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
     report::QtPrintTarget target;
     test::answerPrinterDialog(QString());  // the default queue, as the dialog offers it
-    ASSERT_TRUE(target.print(job, true, {}));
+    ASSERT_EQ(target.print(job, true, {}), report::PrintOutcome::Printed);
     QString written;
     for (int round = 0; round < 20 && written.isEmpty(); ++round) {
         changed.wait(3000);

@@ -34,7 +34,7 @@ protected:
 
 const QStringList kForms{"B610", "B620", "B630", "B640"};
 
-// Three pages of lines: each page holds the form's lines, "Pege" n / m counts the laid-out
+// Three pages of lines: each page holds the form's lines, "Page" n / m counts the laid-out
 // pages, and the summary prints on page 1 only, masked after it.
 TEST_F(Invoice, pages_hold_their_lines_and_mask_the_summary_after_page_one) {
     struct Case {
@@ -55,7 +55,7 @@ TEST_F(Invoice, pages_hold_their_lines_and_mask_the_summary_after_page_one) {
         for (int p = 0; p < 3; ++p) {
             const Page& page = doc.page(p);
             EXPECT_EQ(page.itemsOf("txt商品名").size(), p < 2 ? c.perPage : 5);
-            EXPECT_EQ(page.textOf("Label1"), "Pege");
+            EXPECT_EQ(page.textOf("Label1"), "Page");
             EXPECT_EQ(page.textOf("Field4"), QString::number(p + 1));
             EXPECT_EQ(page.textOf(count), "3");
             EXPECT_EQ(page.itemsOf("Line1").size(), 1);

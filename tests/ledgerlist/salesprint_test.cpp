@@ -150,7 +150,8 @@ TEST_F(SalesPrint, the_list_header_prints_payments_with_their_discount) {
 // large amounts, a payment and a payment discount. The list and both ledger cards print fit to
 // hand out.
 TEST_F(SalesPrint, a_long_customers_month_prints_fit_to_hand_out_on_the_list_and_cards) {
-    const QString clinic = s(u"医療法人社団北浜中央クリニック本院");
+    // A name of two parts that fills the list's customer box.
+    const QString clinic = s(u"医療法人社団さくら会 北浜中央クリニック本院");
     addCustomer(clinic, s(u"北浜中央医療グループ"), clinic);
     for (int i = 0; i < 25; ++i)
         add({.customer = clinic,

@@ -67,6 +67,13 @@ protected:
         for (const char16_t* name : {u"Uden", u"Nden"})
             shell.addScreen(s(name), [](core::AppShell&) { return new Opened; });
     }
+    // The screen opened as the payment slip opens it: 本店's May 2024.
+    UriageList& openOnMay() {
+        t->handover.HandoverCustomer = QStringLiteral("本店");
+        t->handover.HandoverPeriodStart = QDate(2024, 5, 1);
+        t->handover.HandoverPeriodEnd = QDate(2024, 5, 31);
+        return openFromMenu();
+    }
     UriageList& openFromMenu() {
         menu = new core::MainMenu(shell);
         shell.windows.add(QStringLiteral("MainMenu"), menu);
@@ -142,10 +149,7 @@ TEST_F(UriageListTest, names_offer_quick_customers_without_group_then_the_chosen
 }
 
 TEST_F(UriageListTest, a_period_from_the_payment_slip_and_f8_on_its_rows) {
-    t->handover.HandoverCustomer = s(u"本店");
-    t->handover.HandoverPeriodStart = QDate(2024, 5, 1);
-    t->handover.HandoverPeriodEnd = QDate(2024, 5, 31);
-    UriageList& w = openFromMenu();
+    UriageList& w = openOnMay();
     ASSERT_EQ(w.Grid売上一覧->rowCount(), 2);
     w.Grid売上一覧->setRow(0);
     QTest::keyClick(w.Grid売上一覧, Qt::Key_F8);
@@ -185,6 +189,25 @@ TEST_F(UriageListTest, the_read_button_checks_the_period_and_clear_empties_every
     EXPECT_EQ(w.SelEnt->cmb売上一覧用紙->text(), s(u"A4白紙"));
 }
 
+// Under era dates the receipt date of B-650 shows as the issue date does, with the era's name,
+// whole in its box; under Western dates both show the full year.
+TEST_F(UriageListTest, the_receipt_date_follows_the_date_style_as_the_issue_date) {
+    ASSERT_TRUE(t->DataDb.exec(s(u"UPDATE \"自社情報\" SET \"請求書用紙\" = 'B-650'")));
+    for (const char16_t* era : {u"和暦", u"西暦"}) {
+        // Read on opening.
+        ASSERT_TRUE(t->DataDb.exec(s(u"UPDATE \"自社情報\" SET \"年号\" = ?"), {s(era)}));
+        UriageList& w = openOnMay();
+        SalesInvoicePanel& p = *w.invoicePanel;
+        w.cmd請求書->click();
+        ASSERT_TRUE(p.Cn但書->isVisible());
+        const bool western = s(era) == s(u"西暦");
+        EXPECT_EQ(p.Dt領収証日付->text(), western ? s(u"2024/05/31") : s(u"令和06年05月31日"));
+        EXPECT_EQ(p.dt請求書印刷日->text(), western ? s(u"2024/05/15") : s(u"令和06年05月15日"));
+        EXPECT_GE(p.Dt領収証日付->width(), p.Dt領収証日付->widthToShow(p.Dt領収証日付->text()));
+        w.close();
+    }
+}
+
 // The printed totals add up to the printed balance: the payments printed hold the period's
 // payment discount, which has no figure of its own on the list.
 TEST_F(UriageListTest, the_printed_payments_hold_the_discount_so_the_header_adds_up) {
@@ -222,10 +245,7 @@ TEST_F(UriageListTest, f6_opens_the_invoice_panel_and_the_receipt_frame_of_b650)
     ASSERT_TRUE(
         t->DataDb.exec(s(u"INSERT INTO コードマスタ (kcode, code, sname) VALUES ('但書', '01', "
                          "'お品代として')")));
-    t->handover.HandoverCustomer = s(u"本店");
-    t->handover.HandoverPeriodStart = QDate(2024, 5, 1);
-    t->handover.HandoverPeriodEnd = QDate(2024, 5, 31);
-    UriageList& w = openFromMenu();
+    UriageList& w = openOnMay();
     SalesInvoicePanel& p = *w.invoicePanel;
     EXPECT_TRUE(w.cmd請求書->isEnabled());
     EXPECT_FALSE(p.Cn請求書印刷->isVisible());
@@ -270,10 +290,7 @@ TEST_F(UriageListTest, f6_opens_the_invoice_panel_and_the_receipt_frame_of_b650)
 }
 
 TEST_F(UriageListTest, the_panel_prints_what_the_list_shows_and_closes) {
-    t->handover.HandoverCustomer = s(u"本店");
-    t->handover.HandoverPeriodStart = QDate(2024, 5, 1);
-    t->handover.HandoverPeriodEnd = QDate(2024, 5, 31);
-    UriageList& w = openFromMenu();
+    UriageList& w = openOnMay();
     SalesInvoicePanel& p = *w.invoicePanel;
     w.cmd請求書->click();
     p.cmd請求書印刷[1]->click();

@@ -1,6 +1,8 @@
 // The sales list in a real window, in the program's fonts.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
 #include "core/ui/appshell.h"
 #include "ledgerlist/ui/uriagelist.h"
 #include "platform/grid/datagrid.h"
@@ -19,7 +21,8 @@ protected:
     NoLookups lookups;
 };
 
-// Whatever the font comes out as on the machine (here one a size up), the slip names show whole.
+// Whatever the font comes out as on the machine (here one a size up), the slip names show whole,
+// and their column in sight: its right edge is inside the grid before any scrolling.
 TEST_F(UriageListWindowTest, every_slip_name_shows_whole) {
     add({.customer = QStringLiteral("本店"),
          .at = at(5, 2),
@@ -55,6 +58,16 @@ TEST_F(UriageListWindowTest, every_slip_name_shows_whole) {
     }
     EXPECT_TRUE(names.contains(QStringLiteral("売上伝票")));
     EXPECT_TRUE(names.contains(QStringLiteral("入金伝票")));
+    EXPECT_EQ(g->horizontalScrollBar()->value(), 0);
+    EXPECT_LE(g->columnViewportPosition(slipName) + g->columnWidth(slipName),
+              g->viewport()->width());
+    const int name = g->columnIndex(QStringLiteral("商品名"));
+    ASSERT_GE(name, 0);
+    for (int r = 0; r < g->rowCount(); ++r) {
+        const QModelIndex cell = g->model()->index(r, name);
+        EXPECT_GE(g->visualRect(cell).width(), g->sizeHintForIndex(cell).width())
+            << "the names still show whole";
+    }
 }
 
 }  // namespace

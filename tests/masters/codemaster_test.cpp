@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
 #include "platform/db/query.h"
@@ -109,6 +110,37 @@ TEST_F(CodeMasterTest, a_kind_picked_but_not_read_is_not_registered_under_the_ot
     QTest::keyClicks(screen->cmb区分, "x");
     key(Qt::Key_Delete);
     EXPECT_EQ(screen->cmb区分->text(), u("担当"));
+}
+
+// The work file refuses the read's writes once (a full disk; a trigger stands in for it). The
+// blank list the read left must not replace the stored one when a value is typed and stored.
+TEST_F(CodeMasterTest, a_failed_read_is_told_and_its_list_is_not_registered) {
+    ASSERT_TRUE(
+        t->WorkDb.exec(u("CREATE TRIGGER \"full\" BEFORE UPDATE ON \"wコードマスタ\" "
+                         "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+    screen->cmd読込->click();
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(t.messages().shown[0].text, QString::fromUtf16(core::kReadFailedText));
+    ASSERT_TRUE(t->WorkDb.exec(u("DROP TRIGGER \"full\"")));
+
+    grid::DataGrid* g = screen->Gridコードマスタ;
+    g->setRow(0);
+    g->setCurrentValue(1, u("袋"));
+    ASSERT_TRUE(g->commitEdit());
+    t.messages().answer(true);
+    screen->cmd登録->click();
+    ASSERT_EQ(t.messages().shown.size(), 2) << "nothing asked";
+    EXPECT_EQ(t.messages().shown[1].text, QString::fromUtf16(core::kNotReadText));
+    EXPECT_EQ(stored("単位"), (QStringList{u("個"), u("箱")}));
+
+    // Read again, the list is stored as typed.
+    screen->cmd読込->click();
+    EXPECT_EQ(column(g, 1, 3), (QStringList{u("個"), u("箱"), u("")}));
+    g->setRow(2);
+    g->setCurrentValue(1, u("袋"));
+    ASSERT_TRUE(g->commitEdit());
+    screen->cmd登録->click();
+    EXPECT_EQ(stored("単位"), (QStringList{u("個"), u("箱"), u("袋")}));
 }
 
 TEST_F(CodeMasterTest, remark_tab_enter_delete_and_clear) {

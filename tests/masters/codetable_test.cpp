@@ -4,6 +4,7 @@
 
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
+#include "core/messages/showmsg.h"
 #include "masters/masterworktables.h"
 #include "platform/db/query.h"
 #include "support/testcontext.h"
@@ -165,6 +166,48 @@ TEST_F(CodeTableTest, reading_shows_slots_01_to_99_only_and_registering_drops_th
     EXPECT_EQ(table.Entryコードマスタ(u("但書"), true), Outcome::Stored);
     EXPECT_EQ(stored(u("但書")).filter("="), QStringList{u("04=お品代")});
     EXPECT_EQ(stored(u("但書")).size(), 99);
+}
+
+// A full disk refusing the work file's writes, once: a trigger stands in for it. A list the
+// read could not write may hold another kind's values or none of this kind's; storing it, or
+// freeing marked slots by it, would replace the stored list.
+TEST_F(CodeTableTest, a_list_a_failed_read_left_is_neither_stored_nor_deleted_from) {
+    store(u("単位"), {u("本"), u("個"), u("箱")});
+    const QStringList before{u("01=本"), u("02=個"), u("03=箱")};
+    const struct {
+        const char* name;
+        const char* refused;  // the statement of the read the work file refuses
+    } cases[] = {{"the fill", "UPDATE"}, {"the clear", "INSERT"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.messages().shown.clear();
+        ASSERT_TRUE(t->WorkDb.exec(u("CREATE TRIGGER \"full\" BEFORE %1 ON \"wコードマスタ\" "
+                                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                                       .arg(u(c.refused))));
+        EXPECT_EQ(table.Readコードマスタ(u("単位")), ReadOutcome::Failed);
+        ASSERT_TRUE(t->WorkDb.exec(u("DROP TRIGGER \"full\"")));
+        type("01", u("袋"));
+        mark("02");
+        t.messages().answer(true);
+        EXPECT_EQ(table.Entryコードマスタ(u("単位"), true), Outcome::NotRead);
+        EXPECT_EQ(table.Entryコードマスタ(u("単位"), false), Outcome::NotRead);
+        EXPECT_EQ(table.Deleteコードマスタ(u("単位")), Outcome::NotRead);
+        EXPECT_EQ(stored(u("単位")).filter("="), before);
+        const QString told[] = {
+            QString::fromUtf16(core::kReadFailedText), QString::fromUtf16(core::kNotReadText),
+            QString::fromUtf16(core::kNotReadText), QString::fromUtf16(core::kNotReadText)};
+        ASSERT_EQ(t.messages().shown.size(), 4) << "nothing asked";
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(t.messages().shown[i].text, told[i]);
+
+        // A read that succeeds lifts the refusal.
+        EXPECT_EQ(table.Readコードマスタ(u("単位")), ReadOutcome::Stored);
+        type("04", u("袋"));
+        EXPECT_EQ(table.Entryコードマスタ(u("単位"), true), Outcome::Stored);
+        EXPECT_EQ(stored(u("単位")).filter("="),
+                  (QStringList{u("01=本"), u("02=個"), u("03=箱"), u("04=袋")}));
+        ASSERT_TRUE(t->DataDb.exec(
+            u("UPDATE \"コードマスタ\" SET \"sname\" = NULL WHERE \"code\" = '04'")));
+    }
 }
 
 TEST_F(CodeTableTest, a_statement_failing_midway_leaves_the_stored_list_and_the_grid) {

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "core/context.h"
+#include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
 #include "lookup/common/lookups.h"
@@ -73,18 +74,22 @@ protected:
         settle();
     }
     QVariant cell(int row, int col) { return grid()->value(row, col); }
+    // The day's slip: a payment of 10,000 and a discount of 500 from 田中.
+    void registerTheDay() {
+        test::setLines(
+            t.ctx(),
+            {test::paymentLine(QStringLiteral("田中"), 10000, QStringLiteral("現金")),
+             test::paymentLine(QStringLiteral("田中"), 500, QStringLiteral("入金値引き"), true)});
+        ASSERT_EQ(payments::Entry入金伝票(t.ctx(), kDay, QStringLiteral("04/05/06")),
+                  PostOutcome::Posted);
+    }
 
     ScriptedCustomerLookup lookups;
     Nden* screen = nullptr;
 };
 
 TEST_F(NdenTest, leaving_the_date_box_loads_the_day_and_f5_registers_it) {
-    test::setLines(
-        t.ctx(),
-        {test::paymentLine(QStringLiteral("田中"), 10000, QStringLiteral("現金")),
-         test::paymentLine(QStringLiteral("田中"), 500, QStringLiteral("入金値引き"), true)});
-    ASSERT_EQ(payments::Entry入金伝票(t.ctx(), kDay, QStringLiteral("04/05/06")),
-              PostOutcome::Posted);
+    registerTheDay();
     t.messages().shown.clear();
 
     Nden& w = open();
@@ -105,6 +110,38 @@ TEST_F(NdenTest, leaving_the_date_box_loads_the_day_and_f5_registers_it) {
               QStringLiteral(" 04/05/06 の入金伝票 を登録します。よろしいですか"));
     EXPECT_EQ(grid()->rowCount(), 0);  // cleared
     EXPECT_EQ(test::paymentRows(t.ctx(), kDay).size(), 2);
+}
+
+// The work file refuses the day's lines (a full disk; a trigger stands in for it): the day
+// shows no payments though it holds two, and registering it would replace them.
+TEST_F(NdenTest, a_day_whose_read_failed_is_told_and_not_registered) {
+    registerTheDay();
+    Nden& w = open();
+    t.messages().shown.clear();
+    ASSERT_TRUE(
+        t->WorkDb.exec(QStringLiteral("CREATE TRIGGER \"full\" BEFORE INSERT ON "
+                                      "\"w入金伝票\" BEGIN SELECT "
+                                      "RAISE(ABORT, 'disk full'); END")));
+    leaveDateBox();
+    ASSERT_TRUE(t->WorkDb.exec(QStringLiteral("DROP TRIGGER \"full\"")));
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(t.messages().shown[0].text, QString::fromUtf16(core::kReadFailedText));
+
+    t.messages().answer(true);
+    QTest::keyClick(grid(), Qt::Key_F5);
+    settle();
+    ASSERT_EQ(t.messages().shown.size(), 2) << "nothing asked";
+    EXPECT_EQ(t.messages().shown[1].text, QString::fromUtf16(core::kNotReadText));
+    EXPECT_EQ(test::paymentRows(t.ctx(), kDay).size(), 2);
+
+    // Read again, the day registers as stored.
+    w.cmd読込_Click();
+    settle();
+    ASSERT_EQ(grid()->rowCount(), 2);
+    QTest::keyClick(grid(), Qt::Key_F5);
+    settle();
+    EXPECT_EQ(test::paymentRows(t.ctx(), kDay).size(), 2);
+    EXPECT_EQ(grid()->rowCount(), 0) << "registered and cleared";
 }
 
 TEST_F(NdenTest, day_steps_cross_month_and_year_ends_and_a_handed_date_is_read_once) {

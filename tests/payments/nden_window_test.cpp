@@ -10,14 +10,22 @@
 #include "core/ui/screenwindow.h"
 #include "lookup/common/ui/qtlookups.h"
 #include "paymentfixture.h"
+#include "payments/paymentlinetable.h"
 #include "payments/paymentposting.h"
 #include "payments/ui/nden.h"
+#include "payments/ui/ndencolumns.h"
+#include "payments/ui/nyukinlist.h"
 #include "paymentscreenfixture.h"
 #include "platform/grid/datagrid.h"
+#include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
+#include "platform/widgets/frame3d.h"
 #include "platform/widgets/inputnotice.h"
+#include "platform/widgets/picturebutton.h"
 #include "support/ledgercheck.h"
 #include "support/lookuplibraries.h"
+#include "support/tabpages.h"
+#include "support/wholetext.h"
 #include "support/xinput.h"
 
 namespace rivo::payments {
@@ -95,6 +103,65 @@ TEST_F(NdenWindowTest, a_read_back_line_deleted_with_f12_is_gone_from_the_ledger
     EXPECT_EQ(grid()->rowCount(), 2);
 }
 
+// After F9 the first line's customer becomes the current cell as the click there leaves the
+// date box: keys typed at once fill that line, name and amount in their own cells.
+TEST_F(NdenWindowTest, keys_typed_right_after_a_click_on_the_current_cell_are_kept) {
+    loadDay();
+    test::typeAhead(Keys() << Qt::Key_F9);
+    const QRect cell = grid()->visualRect(grid()->model()->index(0, col::名称));
+    test::clickAt(grid()->viewport(), cell.center(), Qt::LeftButton);
+    test::typeAhead(Keys() << "佐藤" << Qt::Key_Return << Qt::Key_Return << "500"
+                           << Qt::Key_Return);
+    grid()->commitEdit();
+    const QList<PaymentLine> lines = ReadPaymentLines(t->WorkDb);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines[0].名称, QStringLiteral("佐藤"));
+    EXPECT_TRUE(lines[0].金種.isEmpty());
+    EXPECT_EQ(lines[0].入金額, std::optional(yen(500)));
+}
+
+// The date typed and the first line clicked: leaving the date box loads the day under the
+// click. No editor opens on the loaded line, so the name typed after a pause replaces 田中's
+// instead of joining it; that name is in no master, so F5 refuses the slip naming the line and
+// the ledger keeps the day as it was.
+TEST_F(NdenWindowTest,
+       a_day_loaded_under_the_click_is_not_typed_into_and_an_unknown_name_is_refused) {
+    test::typeAhead(Keys() << "2026/12/20");
+    test::clickAt(grid()->viewport(),
+                  grid()->visualRect(grid()->model()->index(0, col::名称)).center(),
+                  Qt::LeftButton);
+    ASSERT_EQ(grid()->rowCount(), 2);
+    // Longer than a click takes to become an edit.
+    EXPECT_FALSE(QTest::qWaitFor([this] { return grid()->indexWidget(grid()->currentIndex()); },
+                                 2 * QApplication::doubleClickInterval()));
+    test::typeAhead(Keys() << "中村商店" << Qt::Key_Return << Qt::Key_Return << "500"
+                           << Qt::Key_Return << Qt::Key_F5);
+    EXPECT_EQ(grid()->value(0, col::名称).toString(), QStringLiteral("中村商店"));
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(
+        t.messages().shown[0].text,
+        QStringLiteral("1 行目の顧客「中村商店」は顧客マスタにありません。顧客マスタにある顧客を"
+                       "選んでください。"));
+    EXPECT_EQ(paidBy(), (QStringList{QStringLiteral("佐藤"), QStringLiteral("田中")}));
+}
+
+// A read-back line given another customer moves its payment: the old customer's row of the
+// day goes, the new one's holds the amount.
+TEST_F(NdenWindowTest, a_read_back_line_given_another_customer_moves_its_payment) {
+    test::addCustomer(t.ctx(), QStringLiteral("鈴木"), QStringLiteral(""), QStringLiteral("鈴木"),
+                      QStringLiteral(""));
+    loadDay();
+    ASSERT_EQ(grid()->col(), col::名称);
+    test::typeAhead(Keys() << "鈴木" << Qt::Key_Return << Qt::Key_F5);
+    ASSERT_EQ(t.messages().shown.size(), 2);
+    EXPECT_EQ(t.messages().shown[1].title, QStringLiteral("登録完了"));
+    EXPECT_EQ(paidBy(), (QStringList{QStringLiteral("佐藤"), QStringLiteral("鈴木")}));
+    for (const test::LedgerRow& row : test::paymentRows(t.ctx(), kDay))
+        if (row.billName == QStringLiteral("鈴木")) {
+            EXPECT_EQ(row.paid, yen(10000));
+        }
+}
+
 TEST_F(NdenWindowTest, f3_takes_the_customer_chosen_in_the_lookup_dialog_onto_the_line) {
     loadDay();
     test::typeAhead(Keys() << Qt::Key_Down << Qt::Key_Down);  // the new line
@@ -151,15 +218,33 @@ TEST_F(NdenWindowTest, the_date_box_shows_its_whole_date) {
         screen->Forminit();
         widgets::DateBox* box = screen->txt日付;
         box->setValue(QDate(2028, 12, 28));
-        // With the cursor at the start nothing is scrolled; a text wider than the box scrolls
-        // its start out of sight once the whole of it is selected.
-        box->setCursorPosition(0);
-        box->repaint();  // the line edit scrolls as it paints
-        const int start = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-        box->setSelection(0, int(box->text().size()));
-        box->repaint();
-        EXPECT_EQ(box->inputMethodQuery(Qt::ImAnchorRectangle).toRect().left(), start)
-            << era << ": " << box->text().toStdString();
+        EXPECT_TRUE(test::showsWholeText(*box)) << era << ": " << box->text().toStdString();
+    }
+}
+
+// The payment list's two period boxes show their whole dates, shown and being typed, and the
+// period frame holds them both.
+TEST_F(NdenWindowTest, the_payment_lists_period_boxes_show_their_whole_dates) {
+    shell.addScreen(QStringLiteral("NyukinList"),
+                    [this](core::AppShell& s) { return new NyukinList(s, lookups); });
+    test::typeAhead(Keys() << Qt::Key_F7);
+    auto* list = qobject_cast<NyukinList*>(shell.windows.find(QStringLiteral("NyukinList")));
+    ASSERT_NE(list, nullptr);
+    test::bringForward(list);
+    for (const char* era : {"西暦", "和暦"}) {
+        t->settings.EraDisplaySetting = QString::fromUtf8(era);
+        list->Forminit();
+        for (widgets::DateBox* box : {list->txt開始, list->txt終了}) {
+            box->setValue(QDate(2028, 12, 28));
+            EXPECT_TRUE(test::showsWholeText(*box)) << era << ": " << box->text().toStdString();
+            box->setFocus();
+            EXPECT_TRUE(test::showsWholeText(*box)) << era << ": " << box->text().toStdString();
+        }
+        test::expectControlsWhole(*list->ImFrame期間, era);
+        const QWidget* next = list->findChild<QWidget*>(QStringLiteral("Label6"));
+        ASSERT_NE(next, nullptr);
+        EXPECT_LT(list->ImFrame期間->geometry().right(), next->x()) << era;
+        EXPECT_LT(list->cmb表示順->geometry().right(), list->cmdHint->x()) << era;
     }
 }
 

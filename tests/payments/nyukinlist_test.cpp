@@ -101,11 +101,11 @@ TEST_F(NyukinListTest, the_period_boxes_and_date_columns_follow_the_era_setting)
         t->settings.EraDisplaySetting = u(setting);
         NyukinList w(shell, lookups);
         const bool western = QString(u(setting)) == u("西暦");
-        EXPECT_EQ(w.ImFrame期間->width(), widgets::px(western ? 3930 : 5880));
-        EXPECT_EQ(w.txt開始->width(), widgets::px(western ? 1320 : 2370));
-        EXPECT_EQ(w.txt終了->geometry(),
-                  QRect(widgets::px(western ? 2505 : 3420), w.txt終了->y(),
-                        widgets::px(western ? 1320 : 2370), w.txt終了->height()));
+        // The design's sizes, or wider where the font needs it to show a whole date.
+        EXPECT_GE(w.ImFrame期間->width(), widgets::px(western ? 3930 : 5880));
+        EXPECT_GE(w.txt開始->width(), widgets::px(western ? 1320 : 2370));
+        EXPECT_EQ(w.txt終了->width(), w.txt開始->width());
+        EXPECT_GE(w.txt終了->x(), widgets::px(western ? 2505 : 3420));
         w.txt開始->setValue(kDay);
         w.txt終了->setValue(kDay);
         w.cmd読込->click();

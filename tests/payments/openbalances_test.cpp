@@ -160,7 +160,7 @@ TEST_F(OpenBalances, a_ticked_proposal_beside_a_payment_of_the_date_keeps_both) 
 
 // The open balance is that of the latest row holding one: a note line after it hides nothing.
 // The blank target is proposed under the customer of its latest named row, so ticking every
-// line posts; a blank target that names no customer is not proposed at all.
+// line posts (after a question); a blank target that names no customer is not proposed at all.
 TEST_F(OpenBalances, a_note_line_hides_no_balance_and_the_blank_target_is_proposed_by_name) {
     const QDateTime morning(kDay.addDays(-3), QTime(9, 0));
     row(QStringLiteral("山田"), QStringLiteral(""), morning, 1, 1000, 1000);
@@ -185,6 +185,11 @@ TEST_F(OpenBalances, a_note_line_hides_no_balance_and_the_blank_target_is_propos
     t.messages().shown.clear();
     ASSERT_EQ(payments::Entryマーク伝票(t.ctx(), kDay, QStringLiteral("04/05/06")),
               PostOutcome::Posted);
+    // Money for no billing target is posted only with a word.
+    ASSERT_FALSE(t.messages().shown.isEmpty());
+    EXPECT_EQ(
+        t.messages().shown[0].text,
+        QStringLiteral("1 行目の「通りがかり」の入金は請求先のない残高に入ります。よろしいですか"));
     EXPECT_EQ(ledgerRows(t.ctx(), QStringLiteral("")).last().balance, yen(0));
     EXPECT_EQ(ledgerRows(t.ctx(), QStringLiteral("山田")).last().balance, yen(0));
 

@@ -161,20 +161,53 @@ TEST_F(Posting, a_slip_without_amounts_writes_nothing_and_still_completes) {
 TEST_F(Posting, a_line_never_looked_up_takes_its_own_customer_not_the_line_above) {
     addCustomer(t.ctx(), QStringLiteral("鈴木"), QStringLiteral("A"), QStringLiteral("鈴木本社"),
                 QStringLiteral("A"));
+    addCustomer(t.ctx(), QStringLiteral("O'Brien"), QStringLiteral(""), QStringLiteral("O'Brien"),
+                QStringLiteral(""));
     auto unknown = paymentLine(QStringLiteral("鈴木"), 300, {}, false, {}, QStringLiteral("A"));
     unknown.請求先名 = QString();  // typed, never looked up
     unknown.請求先グループ名 = QString();
-    auto stranger = paymentLine(QStringLiteral("O'Brien"), 200);
-    stranger.請求先名 = QString();
-    setLines(t.ctx(), {paymentLine(kTanaka, 10000), unknown, stranger});
+    // Looked up before the customer entered the master: the target is sought again.
+    auto later = paymentLine(QStringLiteral("O'Brien"), 200);
+    later.請求先名 = QStringLiteral("");
+    setLines(t.ctx(), {paymentLine(kTanaka, 10000), unknown, later});
     ASSERT_EQ(registerSlip(), PostOutcome::Posted);
 
     const auto rows = paymentRows(t.ctx(), kDay);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[1].billName, QStringLiteral("鈴木本社"));
     EXPECT_EQ(rows[1].billGroup, QStringLiteral("A"));
-    EXPECT_EQ(rows[2].billName, QStringLiteral(""));  // not in the master: the empty target
+    EXPECT_EQ(rows[2].billName, QStringLiteral("O'Brien"));
     EXPECT_EQ(rows[2].billGroup, QStringLiteral(""));
+}
+
+// Money posted to no billing target would be on no invoice: a line whose customer is not in
+// the master, or has no billing target there, stops the slip before the question, named.
+TEST_F(Posting, a_line_without_a_billing_target_refuses_the_slip_naming_the_line) {
+    struct Case {
+        const char* name;
+        const char* bill;  // nullptr: the customer is not in the master
+        const char* says;
+    } cases[] = {
+        {"山本", nullptr,
+         "3 行目の顧客「山本」は顧客マスタにありません。顧客マスタにある顧客を選んでください。"},
+        {"O'Brien", "",
+         "3 行目の顧客「O'Brien」には請求先が登録されていません。顧客情報で請求先を登録して"
+         "ください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        if (c.bill) addCustomer(t.ctx(), name, QStringLiteral(""), QString::fromUtf8(c.bill), {});
+        t.messages().shown.clear();
+        for (const QString& target : {QString(), QStringLiteral("")}) {
+            auto line = paymentLine(name, 500);
+            line.請求先名 = target;  // never looked up, or looked up and not found
+            setLines(t.ctx(), {paymentLine(kTanaka, 10000), paymentLine(QString(), {}), line});
+            EXPECT_EQ(registerSlip(), PostOutcome::UnbilledLine);
+        }
+        EXPECT_EQ(texts(), QStringList(2, QString::fromUtf8(c.says)));
+        EXPECT_TRUE(paymentRows(t.ctx(), kDay).isEmpty());
+    }
 }
 
 TEST_F(Posting, an_amount_without_a_customer_name_refuses_the_slip) {

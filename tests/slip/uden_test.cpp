@@ -11,6 +11,7 @@
 
 #include "core/counters.h"
 #include "core/ledgerdefs.h"
+#include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
 #include "ledgerfixture.h"
@@ -29,6 +30,7 @@
 #include "platform/widgets/tabcontrol.h"
 #include "platform/widgets/textbox.h"
 #include "slip/slipregistration.h"
+#include "slip/ui/udenregisterpanel.h"
 #include "support/ledgercheck.h"
 #include "support/recordinginputmethod.h"
 #include "support/tabpages.h"
@@ -531,6 +533,60 @@ TEST_F(UdenLedgerTest, delete_asks_removes_and_recomputes_the_later_balance) {
     w.txt伝票番号->clear();
     key(Qt::Key_F6);
     EXPECT_TRUE(sink.shown.isEmpty()) << "an empty number asks nothing";
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
+// Slip 2 is read back after slip 1 while the work file refuses the lines' writes (a full disk;
+// a trigger stands in for it): slip 1's lines stay under slip 2's header, and registering them
+// would post them as slip 2.
+TEST_F(UdenLedgerTest, a_read_back_the_work_file_refuses_is_told_and_never_registered) {
+    registerSlip(u("1"), QDate(2024, 5, 10), 1000);
+    registerSlip(u("2"), QDate(2024, 5, 11), 300);
+    const auto ledger = [&] {
+        QStringList out;
+        for (const test::LedgerRow& r : test::ledgerRows(t.ctx(), u("山田商店")))
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(r.slip.value_or(-1))
+                       .arg(r.product)
+                       .arg(r.amount.value_or(Money()).toPlainString())
+                       .arg(r.balance.value_or(Money()).toPlainString());
+        return out;
+    };
+    const QStringList before = ledger();
+    Uden& w = open();
+    w.txt伝票番号->setText(u("1"));
+    w.Read売上伝票();
+    auto& sink = t.messages();
+    sink.shown.clear();
+    ASSERT_TRUE(
+        t->WorkDb.exec(u("CREATE TRIGGER \"full\" BEFORE INSERT ON \"w売伝明細\" "
+                         "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+    w.txt伝票番号->setText(u("2"));
+    w.Read売上伝票();
+    ASSERT_TRUE(t->WorkDb.exec(u("DROP TRIGGER \"full\"")));
+    ASSERT_FALSE(sink.shown.isEmpty());
+    for (const core::Message& m : sink.shown)
+        EXPECT_EQ(m.text, QString::fromUtf16(core::kReadFailedText));
+
+    sink.shown.clear();
+    sink.answer(true);
+    w.cmd登録->click();
+    static_cast<widgets::PictureButton*>(
+        w.registerPanel->choiceButton(UdenRegisterPanel::Choice::Register))
+        ->click();
+    ASSERT_EQ(sink.shown.size(), 1) << "nothing asked";
+    EXPECT_EQ(sink.shown[0].text, QString::fromUtf16(core::kNotReadText));
+    EXPECT_EQ(ledger(), before);
+
+    // Read again, the slip registers as it is stored.
+    w.Read売上伝票();
+    sink.shown.clear();
+    w.cmd登録->click();
+    static_cast<widgets::PictureButton*>(
+        w.registerPanel->choiceButton(UdenRegisterPanel::Choice::Register))
+        ->click();
+    EXPECT_EQ(sink.shown.size(), 1) << "only the completion";
+    EXPECT_TRUE(ledger().contains(u("2 りんご 300 1300")));
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 

@@ -4,8 +4,11 @@
 #include <QTemporaryDir>
 
 #include "core/context.h"
+#include "core/counters.h"
+#include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "layouts/frame/printcontext.h"
+#include "platform/db/recordset.h"
 #include "platform/report/pdfwriter.h"
 #include "platform/report/recordingprinttarget.h"
 #include "platform/widgets/combobox.h"
@@ -94,6 +97,41 @@ TEST_F(UdenPrintTest, register_and_print_asks_first_and_registers_after_printing
     choose(Choice::RegisterAndPrint);
     EXPECT_TRUE(target.printed.isEmpty());
     EXPECT_GT(ledgerRows(), 0);
+}
+
+// The queue refuses every job (a print target that fails, as a CUPS queue that rejects jobs):
+// each print says so and ends there, what was confirmed is registered all the same, and no
+// receipt number is used up.
+TEST_F(UdenPrintTest, a_print_the_system_refuses_is_told_and_the_slip_still_registers) {
+    const db::FieldValues form{{"型番", "D620"}};
+    ASSERT_TRUE(db::replaceRow(
+        t->DataDb, "印刷フォーム", form,
+        form + db::FieldValues{{"領収書番号印刷", 1}, {"領収書番号区分", "独自番号"}}));
+    core::ReceiptNoCounter(t.ctx(), "Set", "41");
+    const QString failed = QString::fromUtf16(core::kPrintFailedText);
+    target.refusing = true;
+    choose(Choice::Print, "D-620");
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(t.messages().shown[0].text, failed);
+    EXPECT_EQ(target.refusedJobs, 1) << "the run ends at the refused job";
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "42") << "no receipt number used up";
+
+    // The same print taken by the queue uses the number up.
+    target.refusing = false;
+    t.messages().shown.clear();
+    choose(Choice::Print, "D-620");
+    EXPECT_TRUE(t.messages().shown.isEmpty());
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "43");
+    EXPECT_EQ(ledgerRows(), 0);
+
+    target.refusing = true;
+    t.messages().answer(true);
+    choose(Choice::RegisterAndPrint, "D-620");
+    ASSERT_EQ(t.messages().shown.size(), 3);
+    EXPECT_EQ(t.messages().shown[1].text, failed);
+    EXPECT_EQ(t.messages().shown[2].kind, "完了");
+    EXPECT_GT(ledgerRows(), 0);
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "43");
 }
 
 TEST_F(UdenPrintTest, undated_print_prints_without_date_then_registers) {

@@ -6,7 +6,9 @@
 #include "core/ui/appshell.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/combobox.h"
+#include "platform/widgets/inputnotice.h"
 #include "platform/widgets/picturebutton.h"
+#include "slip/slipcellrules.h"
 #include "slip/sliplinetable.h"
 #include "slip/ui/uden.h"
 #include "slip/ui/udenlines.h"
@@ -68,6 +70,42 @@ TEST_F(UdenTypingTest, lines_typed_ahead_land_in_the_cells_meant) {
     EXPECT_EQ(typed.join('\n').toStdString(), expected.join('\n').toStdString());
     EXPECT_EQ(g->row(), lines);
     EXPECT_EQ(warnings.all().filter("does not belong").join('\n').toStdString(), "");
+}
+
+// The operator clicks the cell that already is the current one (after clearing the slip) and
+// types at once: the keys open its editor and stay there, as after a click on another cell.
+TEST_F(UdenTypingTest, keys_typed_right_after_a_click_on_the_current_cell_are_kept) {
+    grid::DataGrid* g = screen->Grid明細;
+    g->setRow(0);
+    g->setCol(int(LineColumn::商品名));
+    screen->cmb顧客名->setFocus();
+    test::clickAt(g->viewport(), g->visualRect(g->currentIndex()).center(), Qt::LeftButton);
+    test::typeAhead(Keys() << "牛乳" << Qt::Key_Return << Qt::Key_Tab << Qt::Key_Tab << "3"
+                           << Qt::Key_Return);
+    const SlipLine line = ReadSlipLines(t->WorkDb).value(0);
+    EXPECT_EQ(line.商品名, u("牛乳"));
+    EXPECT_EQ(line.単位, u("本"));
+    ASSERT_TRUE(line.数量.has_value());
+    EXPECT_EQ(*line.数量, Money::fromYen(3));
+}
+
+// What the quantity cell does not take, it says why beside the cell; the cell stays empty
+// and keeps the cursor for another try.
+TEST_F(UdenTypingTest, a_quantity_that_is_no_number_or_too_large_is_refused_with_a_word) {
+    grid::DataGrid* g = screen->Grid明細;
+    screen->lines->focusProductName();
+    test::typeAhead(Keys() << "牛乳" << Qt::Key_Return);
+    for (const char* typed : {"abc", "5x", "99999999999"}) {
+        SCOPED_TRACE(typed);
+        widgets::hideInputNotice(g->viewport());
+        g->setRow(0);
+        g->setCol(int(LineColumn::数量));
+        test::typeAhead(Keys() << typed << Qt::Key_Return);
+        EXPECT_FALSE(ReadSlipLines(t->WorkDb).value(0).数量.has_value());
+        EXPECT_EQ(g->col(), int(LineColumn::数量));
+        EXPECT_EQ(widgets::inputNotice(g->viewport()),
+                  u("入るのは -999,999.99 から 999,999.99 までの数値です。"));
+    }
 }
 
 // Typed lines not registered: every way of closing the slip asks first, and the default

@@ -15,7 +15,7 @@ using namespace rivo;
 namespace {
 
 // Every delivery-slip paper printed from a slip at its longest (FillLongSlip): each page must be
-// fit to hand out.
+// fit to hand out, and every copy shows the company's three banks.
 class SlipSweep : public ::testing::Test {
 protected:
     SlipSweep() {
@@ -38,9 +38,11 @@ TEST_F(SlipSweep, every_delivery_slip_paper_prints_fit_to_hand_out) {
         screen.cmb売上伝票用紙 = paper;
         slipprint::Exec納品書印刷(printing, screen, true, true);
         ASSERT_FALSE(target.previews.isEmpty());
-        for (int i = 0; i < target.previews.size(); ++i)
-            test::expectFitToHandOut(target.previews[i], test::a4Portrait(),
-                                     QString("%1_%2").arg(paper).arg(i + 1));
+        for (int i = 0; i < target.previews.size(); ++i) {
+            const QString name = QString("%1_%2").arg(paper).arg(i + 1);
+            test::expectFitToHandOut(target.previews[i], test::a4Portrait(), name);
+            test::expectEveryBankPrinted(target.previews[i], t->settings, name);
+        }
     }
 }
 

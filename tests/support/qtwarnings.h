@@ -6,7 +6,7 @@
 namespace rivo::test {
 
 // Collects the warnings Qt prints while it lives (one at a time), such as an item view told
-// to commit an editor that is not its own.
+// to commit an editor that is not its own; every message still reaches the handler before.
 class QtWarnings {
 public:
     QtWarnings() : m_previous(qInstallMessageHandler(&QtWarnings::collect)) { s_current = this; }
@@ -20,8 +20,10 @@ public:
     const QStringList& all() const { return m_warnings; }
 
 private:
-    static void collect(QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtWarningMsg && s_current) s_current->m_warnings.append(text);
+    static void collect(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (!s_current) return;
+        if (type == QtWarningMsg) s_current->m_warnings.append(text);
+        if (s_current->m_previous) s_current->m_previous(type, context, text);
     }
 
     static inline QtWarnings* s_current = nullptr;

@@ -6,11 +6,13 @@
 
 #include "support/asanoptions.h"
 #include "support/privatedatahome.h"
+#include "support/viewwarnings.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     rivo::test::PrivateDataHome dataHome;
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    rivo::test::failOnForeignEditorWarnings();
     return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 
 #include "support/asanoptions.h"
 #include "support/privatedatahome.h"
+#include "support/viewwarnings.h"
 #include "support/xdisplay.h"
 #include "support/xinput.h"
 
@@ -33,6 +34,7 @@ private:
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    rivo::test::failOnForeignEditorWarnings();
     rivo::test::XDisplay display;
     // Listing the tests needs no display.
     const bool listing = GTEST_FLAG_GET(list_tests);

@@ -170,6 +170,9 @@ void CalInput::buildGrid() {
         day.hidden = false;
         day.alignment = Qt::AlignCenter;
         day.headingFontSize = 9;
+        // The window cannot be widened: a quantity of several digits or with a fraction is
+        // drawn smaller rather than left out.
+        day.shrinkText = true;
     }
     Grid明細->setColumns(columns);
     Grid明細->verticalHeader()->hide();

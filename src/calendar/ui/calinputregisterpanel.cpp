@@ -213,7 +213,8 @@ void CalInputRegisterPanel::numberLeft() {
         // over the operator's unsaved edits.
         readSlip();
     }
-    s.txt日付->setFocus();
+    // Enter and Tab go on to the issue date; a click goes where it clicked.
+    if (s.txt伝票番号->leftBy() != Qt::MouseFocusReason) s.txt日付->setFocus();
 }
 
 void CalInputRegisterPanel::cmd入金_Click() {

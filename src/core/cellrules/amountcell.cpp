@@ -20,8 +20,12 @@ AmountRule settleAmount(const std::optional<Money>& amount, bool showZero) {
     return {amount, false};
 }
 
+QString NumberRefusedNotice(const QString& lowest, const QString& highest) {
+    return QStringLiteral("入るのは %1 から %2 までの数値です。").arg(lowest, highest);
+}
+
 QString AmountRefusedNotice() {
-    return QStringLiteral("入るのは -999,999,999 から 999,999,999 までの数値です。");
+    return NumberRefusedNotice(QStringLiteral("-999,999,999"), QStringLiteral("999,999,999"));
 }
 
 }  // namespace rivo::core

@@ -23,7 +23,10 @@ struct AmountRule {
 };
 AmountRule settleAmount(const std::optional<Money>& amount, bool showZero);
 
-// What the screen says beside an amount cell whose typed text it did not take.
+// What a screen says beside a number cell whose typed text it did not take: the range the cell
+// holds, its bounds written as the operator types them ("-999,999.99").
+QString NumberRefusedNotice(const QString& lowest, const QString& highest);
+// The same for an amount cell of the entry grids.
 QString AmountRefusedNotice();
 
 }  // namespace rivo::core

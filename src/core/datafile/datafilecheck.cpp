@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/datafile/noroom.h"
+#include "core/datafile/versionmark.h"
 #include "core/schemaversion.h"
 #include "platform/db/database.h"
 #include "platform/db/fieldtype.h"
@@ -31,52 +33,79 @@ bool passesQuickCheck(db::Database& db) {
     return verdict && verdict->toString() == QStringLiteral("ok");
 }
 
-}  // namespace
-
-DataFileVerdict CheckDataFile(db::Database& db, bool full) {
+// A read that failed: the file's fault, unless a statement since `faults` failed for want of
+// room.
+DataFileVerdict readFailed(db::Database& db, quint64 faults) {
     DataFileVerdict verdict;
-    if (!db.isOpen()) return verdict;
-    if (!db.hasTable(kSettingsTable) || !db.hasTable(kLedgerTable)) return verdict;
-    for (const QString& table : db.tables())
-        if (!tableReads(db, table)) return verdict;
-    db::Query mark =
-        db.query(QStringLiteral("SELECT \"Version\" FROM \"自社情報\" ORDER BY rowid LIMIT 1"));
-    if (!mark.ok()) return verdict;
-    if (mark.next()) verdict.version = mark.value(0).toString();
-    if (full && !passesQuickCheck(db)) return verdict;
-    verdict.state = IsNewerVersion(verdict.version) ? DataFileState::Newer : DataFileState::Usable;
+    if (db.faultCount() > faults && db.lastFailureLackedRoom()) {
+        verdict.state = DataFileState::NoRoom;
+        verdict.folder = QFileInfo(db.path()).absolutePath();
+    }
     return verdict;
 }
 
-DataFileVerdict CheckDataFileAt(const QString& path, bool full) {
-    if (!QFileInfo(path).isFile()) return {};
-    db::Database db;
-    if (!db.openExisting(path)) return {};
-    return CheckDataFile(db, full);
+DataFileState stateOfMark(const QString& mark) {
+    switch (JudgeVersionMark(mark)) {
+        case VersionMark::Accepted:
+            return DataFileState::Usable;
+        case VersionMark::Newer:
+            return DataFileState::Newer;
+        case VersionMark::Unknown:
+            break;
+    }
+    return DataFileState::UnknownMark;
 }
 
-bool IsNewerVersion(const QString& mark) {
-    bool ok = false;
-    const double stored = mark.trimmed().toDouble(&ok);
-    if (!ok) return false;
-    // Marks are written with two decimals ("2.28"), so a hundredth tells them apart.
-    return stored > QString::fromUtf16(kSchemaVersion).toDouble() + 0.001;
+}  // namespace
+
+DataFileVerdict CheckDataFile(db::Database& db, bool full) {
+    if (!db.isOpen()) return {};
+    const quint64 faults = db.faultCount();
+    if (!db.hasTable(kSettingsTable) || !db.hasTable(kLedgerTable)) return readFailed(db, faults);
+    for (const QString& table : db.tables())
+        if (!tableReads(db, table)) return readFailed(db, faults);
+    db::Query mark =
+        db.query(QStringLiteral("SELECT \"Version\" FROM \"自社情報\" ORDER BY rowid LIMIT 1"));
+    if (!mark.ok()) return readFailed(db, faults);
+    DataFileVerdict verdict;
+    if (mark.next()) verdict.version = mark.value(0).toString();
+    if (!mark.ok()) return readFailed(db, faults);
+    if (full && !passesQuickCheck(db)) return readFailed(db, faults);
+    verdict.state = stateOfMark(verdict.version);
+    return verdict;
 }
 
 QString DataFileRefusal(const DataFileVerdict& verdict, const QString& path) {
     const QString file = QDir::toNativeSeparators(path);
+    const QString program = QString::fromUtf16(kSchemaVersion);
     switch (verdict.state) {
         case DataFileState::Newer:
             return QStringLiteral(
                        "データファイル %1 は、このプログラム（Ver %2）より新しいバージョン（%3）で"
                        "使われたファイルです。このプログラムでは開けません。新しいバージョンの"
                        "プログラムで開いてください。")
-                .arg(file, QString::fromUtf16(kSchemaVersion), verdict.version);
+                .arg(file, program, verdict.version);
+        case DataFileState::UnknownMark:
+            return QStringLiteral(
+                       "データファイル %1 のバージョン表示（%3）は、このプログラム（Ver %2）の"
+                       "知らないものです。このプログラムでは開けません。データファイルは変更"
+                       "されていません。")
+                .arg(file, program, verdict.version);
         case DataFileState::NotWritable:
             return QStringLiteral(
                        "データファイル %1 に書き込めません。データフォルダとデータファイルが"
                        "書き込める状態か確認してから、もう一度起動してください。")
                 .arg(file);
+        case DataFileState::NoRoom:
+            return NoRoomMessage(verdict.folder, verdict.needed,
+                                 QStringLiteral("データファイル %1 を開けません").arg(file),
+                                 QStringLiteral("もう一度起動してください"));
+        case DataFileState::ForeignJournal:
+            return QStringLiteral(
+                       "データファイル %1 の横にある %2 は、このデータファイルのものではないか、"
+                       "壊れています。データファイルは変更されていません。%2 を別のフォルダへ"
+                       "移してから、もう一度起動してください。")
+                .arg(file, QDir::toNativeSeparators(verdict.journal));
         default:
             return QStringLiteral(
                        "データファイル %1 を読み込めません。ファイルが壊れている可能性があります。"

@@ -5,7 +5,9 @@
 
 #include "core/context.h"
 #include "core/datafile/datafilecheck.h"
+#include "core/datafile/datafilejudge.h"
 #include "core/datafile/oldlayout.h"
+#include "core/datafile/orphanjournals.h"
 #include "core/messages/showmsg.h"
 #include "platform/db/fileplace.h"
 
@@ -72,6 +74,117 @@ bool writable(const Context& ctx) {
     return QFileInfo(ctx.paths.DataFolder).isWritable() && (!data.exists() || data.isWritable());
 }
 
+struct ShopFile {
+    QString path;
+    QString kind;  // how the operator knows it
+};
+
+QList<ShopFile> shopFiles(const Context& ctx) {
+    return {{ctx.paths.DataDbPath, QStringLiteral("データファイル")},
+            {ctx.paths.WorkDbPath, QStringLiteral("作業ファイル")}};
+}
+
+// Before a missing file is made: its journals go out of the way, and the operator hears of
+// each. False when one could not be moved: the file is then not made.
+bool setAsideOrphanJournals(Context& ctx) {
+    for (const ShopFile& file : shopFiles(ctx)) {
+        const auto setAside = SetAsideOrphanJournals(file.path);
+        const QString name = QDir::toNativeSeparators(file.path);
+        if (!setAside) {
+            tell(ctx,
+                 QStringLiteral("%1 %2 がないまま、その書き込み途中の記録が残っています。"
+                                "この記録を別の名前にできないため、新しい%1を作れません。"
+                                "%2-wal を別のフォルダへ移してから、もう一度起動してください。")
+                     .arg(file.kind, name));
+            return false;
+        }
+        for (const SetAsideJournal& journal : *setAside)
+            tell(ctx,
+                 QStringLiteral("%1 %2 がないまま、その書き込み途中の記録 %3 が残っていました。"
+                                "この記録は新しく作る%1には取り込まず、%4 という名前で"
+                                "残しました。")
+                     .arg(file.kind, name, QDir::toNativeSeparators(journal.from),
+                          QDir::toNativeSeparators(journal.to)));
+    }
+    return true;
+}
+
+DataFileVerdict judge(const Context& ctx) {
+    DataFileVerdict verdict;
+    if (!writable(ctx))
+        verdict.state = DataFileState::NotWritable;
+    else if (!QFileInfo::exists(ctx.paths.DataDbPath))
+        verdict.state = DataFileState::Usable;  // made new below, as an installer would
+    else
+        verdict = JudgeDataFile(ctx.paths.DataDbPath, false);
+    return verdict;
+}
+
+// The journal files of the shop's files that are there now.
+QStringList journalsPresent(const Context& ctx) {
+    QStringList present;
+    for (const ShopFile& file : shopFiles(ctx))
+        for (const QString& suffix : db::JournalSuffixes())
+            if (QFileInfo::exists(file.path + suffix)) present << file.path + suffix;
+    return present;
+}
+
+// A failed open leaves the journal files it began (an empty "-wal", a short "-shm"); they go,
+// so that a refusal leaves the folder as it found it. One holding frames stays.
+void removeJournalsBegunSince(const Context& ctx, const QStringList& before) {
+    for (const QString& journal : journalsPresent(ctx)) {
+        if (before.contains(journal)) continue;
+        if (journal.endsWith(QStringLiteral("-wal")) && QFileInfo(journal).size() > 0) continue;
+        // One that will not go is only an index that the next open rebuilds.
+        [[maybe_unused]] const bool removed = db::RemoveFile(journal);
+    }
+}
+
+QString openFailure(Context& ctx) {
+    const QString data = QDir::toNativeSeparators(ctx.paths.DataDbPath);
+    if (ctx.DataDb.lastFailureLackedRoom() || ctx.WorkDb.lastFailureLackedRoom()) {
+        DataFileVerdict noRoom;
+        noRoom.state = DataFileState::NoRoom;
+        noRoom.folder = ctx.paths.DataFolder;
+        return DataFileRefusal(noRoom, ctx.paths.DataDbPath);
+    }
+    for (const ShopFile& file : shopFiles(ctx))
+        if (!QFileInfo::exists(file.path))
+            return QStringLiteral(
+                       "%1 %2 を作れませんでした。データフォルダ %3 の空きと、書き込みが"
+                       "許されているかを確認してから、もう一度起動してください。")
+                .arg(file.kind, QDir::toNativeSeparators(file.path),
+                     QDir::toNativeSeparators(ctx.paths.DataFolder));
+    if (!ctx.WorkDb.isOpen())
+        return QStringLiteral(
+                   "作業ファイル %1 を開けません。このファイルを削除してから、もう一度"
+                   "起動してください。")
+            .arg(QDir::toNativeSeparators(ctx.paths.WorkDbPath));
+    return QStringLiteral(
+               "データファイル %1 を書き込み用に開けませんでした。データファイルは変更"
+               "されていません。ほかのプログラムがこのファイルを使っていないか確認して"
+               "から、もう一度起動してください。")
+        .arg(data);
+}
+
+// Opens both files for writing once the data file is judged good (or is to be made).
+bool openJudged(Context& ctx) {
+    const QStringList before = journalsPresent(ctx);
+    ctx.openDatabases();
+    if (ctx.WorkDb.isOpen() && ctx.DataDb.isOpen()) {
+        const DataFileVerdict opened = CheckDataFile(ctx.DataDb, false);
+        if (opened.usable()) return true;
+        ctx.closeDatabases();
+        tell(ctx, DataFileRefusal(opened, ctx.paths.DataDbPath));
+        return false;
+    }
+    const QString why = openFailure(ctx);
+    ctx.closeDatabases();
+    removeJournalsBegunSince(ctx, before);
+    tell(ctx, why);
+    return false;
+}
+
 }  // namespace
 
 QString SetAsidePath(const QString& dataDbPath) { return dataDbPath + QStringLiteral(".old"); }
@@ -84,23 +197,14 @@ bool OpenDataFilesAtStart(Context& ctx) {
     if (!TakeOverOldLayout(ctx)) return false;
     if (!recoverMissingDataFile(ctx)) return false;
     QDir().mkpath(ctx.paths.DataFolder);
-    DataFileVerdict verdict;
-    if (writable(ctx)) {
-        ctx.openDatabases();
-        verdict = CheckDataFile(ctx.DataDb, false);
-    } else {
-        verdict.state = DataFileState::NotWritable;
-    }
-    if (verdict.usable() && ctx.WorkDb.isOpen()) return true;
-    ctx.closeDatabases();
-    if (verdict.usable())
-        tell(ctx,
-             QStringLiteral("作業ファイル %1 を開けません。このファイルを削除してから、もう一度"
-                            "起動してください。")
-                 .arg(QDir::toNativeSeparators(ctx.paths.WorkDbPath)));
-    else
+    if (!setAsideOrphanJournals(ctx)) return false;
+    // Judged before anything writes to it: a refused file and its journals stay as they are.
+    const DataFileVerdict verdict = judge(ctx);
+    if (!verdict.usable()) {
         tell(ctx, DataFileRefusal(verdict, ctx.paths.DataDbPath));
-    return false;
+        return false;
+    }
+    return openJudged(ctx);
 }
 
 }  // namespace rivo::core

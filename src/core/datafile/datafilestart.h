@@ -22,9 +22,14 @@ QStringList IncomingScratchNames();
 //    back, and the operator is told.
 // 2. No data file but an unpacked or copied restore file: nothing is made; the operator is
 //    told what was found and what to do, and the run stops.
-// 3. A data file that is missing otherwise is made new, as an installer would.
-// 4. The data file must open and pass CheckDataFile (quick form) and be writable, or the
-//    operator is told which file and what to do and the run stops.
+// 3. Journals of a data or work file that is missing are set aside (SetAsideOrphanJournals),
+//    and the operator is told of each; the missing file is then made new, as an installer
+//    would.
+// 4. The data file is judged before anything writes to it (JudgeDataFile, quick form, its
+//    journal included) and must be writable; only then are both files opened for writing.
+//    A refusal names the file and what to do, stops the run, and leaves the data file and
+//    its journals byte for byte as they were. A step that lacks room says so, never that the
+//    file is damaged.
 // True when both connections are open on a usable data file. On false both are closed and
 // no screen may open.
 [[nodiscard]] bool OpenDataFilesAtStart(Context& ctx);

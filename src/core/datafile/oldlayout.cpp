@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/datafile/datafilecheck.h"
+#include "core/datafile/datafilejudge.h"
 #include "core/datafile/datafilestart.h"
 #include "core/messages/showmsg.h"
 #include "platform/db/database.h"
@@ -28,10 +29,9 @@ bool sameFolder(const QString& a, const QString& b) {
     return QDir::cleanPath(left.absoluteFilePath()) == QDir::cleanPath(right.absoluteFilePath());
 }
 
-// Best effort: what stays behind makes the next copy over it fail, and the caller sees that.
-void removeWithJournal(const QString& path) {
-    (void)db::RemoveFile(path);
-    (void)db::RemoveJournal(path);
+// False when the file or its journal stays.
+[[nodiscard]] bool removeWithJournal(const QString& path) {
+    return db::RemoveFile(path) && db::RemoveJournal(path);
 }
 
 bool holdsDataFile(const QString& dataDbPath) {
@@ -43,7 +43,8 @@ bool holdsDataFile(const QString& dataDbPath) {
 
 // The file and its journal, copied beside the new name under `copy`: the source is only read.
 bool copyWithJournal(const QString& from, const QString& copy) {
-    removeWithJournal(copy);
+    // A journal left from an earlier try would be taken for the copy's own.
+    if (!removeWithJournal(copy)) return false;
     const QString wal = from + QStringLiteral("-wal");
     return QFile::copy(from, copy) &&
            (!QFileInfo::exists(wal) || QFile::copy(wal, copy + QStringLiteral("-wal")));
@@ -70,18 +71,25 @@ Moved moveFile(const QString& from, const QString& to, DataFileVerdict* verdict)
     const QString copy = to + QStringLiteral(".moving");
     Moved moved = Moved::Failed;
     if (copyWithJournal(from, copy)) {
-        if (verdict) *verdict = CheckDataFileAt(copy, false);
+        if (verdict) {
+            *verdict = JudgeDataFile(copy, false);
+            // The operator knows the journal by its own name, not the copy's.
+            if (verdict->state == DataFileState::ForeignJournal)
+                verdict->journal = from + QStringLiteral("-wal");
+        }
         if (verdict && !verdict->usable())
             moved = Moved::Refused;
         else if (foldIn(copy) && !QFileInfo::exists(to) && db::RenameOver(copy, to))
             moved = Moved::Done;
     }
     if (moved != Moved::Done) {
-        removeWithJournal(copy);
+        // A copy left behind is removed by the next try before it copies.
+        (void)removeWithJournal(copy);
         return moved;
     }
-    // The data file first: once it is gone the old folder holds no shop.
-    removeWithJournal(from);
+    // The data file first: once it is gone the old folder holds no shop. The shop is in its
+    // new place either way; an old file that stays is never moved over it.
+    (void)removeWithJournal(from);
     return Moved::Done;
 }
 
@@ -136,7 +144,7 @@ bool TakeOverOldLayout(Context& ctx) {
     }
     if (moved == Moved::Failed) return failed(ctx, cannot, from, to);
     // What a finished restore left beside the data file is never used again.
-    removeWithJournal(SetAsidePath(oldData));
+    (void)removeWithJournal(SetAsidePath(oldData));
     tell(ctx, QStringLiteral("データの置き場所が変わりました。以前のデータフォルダ %1 のデータを、"
                              "データフォルダ %2 へ移しました。これからは %2 のデータを使います。")
                   .arg(from, to));

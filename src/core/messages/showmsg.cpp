@@ -140,6 +140,10 @@ void ShowPrintDataFailed(Context& ctx) {
     MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kPrintDataFailedText));
 }
 
+void ShowPrintFailed(Context& ctx) {
+    MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kPrintFailedText));
+}
+
 void ShowNotReadRefusal(Context& ctx) {
     MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kNotReadText));
 }

@@ -42,6 +42,11 @@ void ShowReadFailed(Context& ctx);
 inline constexpr char16_t kPrintDataFailedText[] =
     u"印刷用のデータを作成できなかったため、印刷を中止しました。";
 void ShowPrintDataFailed(Context& ctx);
+// A print the system refused: the printer's error state, a job its queue refused, a file
+// that cannot be written. Whatever the step registered stays registered.
+inline constexpr char16_t kPrintFailedText[] =
+    u"印刷できませんでした。プリンタの状態か、出力先のファイルを確かめてください。";
+void ShowPrintFailed(Context& ctx);
 void ShowNotReadRefusal(Context& ctx);
 
 }  // namespace rivo::core

@@ -18,7 +18,9 @@ EntryWatch::EntryWatch(QWidget* controls) : QObject(controls) {
     for (QAbstractButton* button : controls->findChildren<QAbstractButton*>())
         if (button->isCheckable())
             connect(button, &QAbstractButton::clicked, this, &EntryWatch::mark);
-    for (grid::DataGrid* grid : controls->findChildren<grid::DataGrid*>())
+    QList<grid::DataGrid*> grids = controls->findChildren<grid::DataGrid*>();
+    if (auto* grid = qobject_cast<grid::DataGrid*>(controls)) grids.append(grid);
+    for (grid::DataGrid* grid : grids)
         connect(grid, &grid::DataGrid::afterColUpdate, this, &EntryWatch::mark);
     // A text box of several lines has no such signal: a change while it has the focus is typed.
     for (QPlainTextEdit* text : controls->findChildren<QPlainTextEdit*>())

@@ -12,7 +12,7 @@ namespace rivo::core {
 class EntryWatch : public QObject {
     Q_OBJECT
 public:
-    // Watches every entry control below `controls` that exists now.
+    // Watches every entry control that exists now: `controls` itself and those below it.
     explicit EntryWatch(QWidget* controls);
 
     [[nodiscard]] bool changed() const { return m_changed; }

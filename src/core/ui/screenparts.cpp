@@ -1,10 +1,13 @@
 #include "core/ui/screenparts.h"
 
 #include <QLabel>
+#include <algorithm>
 
 #include "core/ui/screenstyle.h"
+#include "platform/text/datetext.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/combobox.h"
+#include "platform/widgets/datebox.h"
 #include "platform/widgets/frame3d.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
@@ -42,6 +45,16 @@ QLabel* panelCaption(QWidget* parent, const QString& caption, int left, int top,
     widgets::setForeColor(l, LabelForeColor);
     placeTwips(l, left, top, width, height);
     return l;
+}
+
+void stylePrintDates(widgets::DateBox& issue, widgets::DateBox& receipt, const QString& era,
+                     int westernReceiptWidth) {
+    const text::DateBoxFormats formats = text::printDateBoxFormats(era);
+    for (widgets::DateBox* box : {&issue, &receipt}) box->setFormats(formats);
+    // Every date of an era is as long, and the names of the eras are alike.
+    const QString longest = text::formatDate(QDate(2020, 12, 28), formats.display);
+    receipt.resize(std::max(widgets::px(westernReceiptWidth), receipt.widthToShow(longest)),
+                   receipt.height());
 }
 
 widgets::NumberBox* numberBox(const QString& pattern, QWidget* parent) {

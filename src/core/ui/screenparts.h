@@ -14,6 +14,7 @@ class QWidget;
 
 namespace rivo::widgets {
 class ComboBox;
+class DateBox;
 class Frame3D;
 class NumberBox;
 class PictureButton;
@@ -57,6 +58,12 @@ W* placed(W* w, QWidget* parent, const QString& name, int left, int top, int wid
 widgets::NumberBox* numberBox(const QString& pattern, QWidget* parent = nullptr);
 // `combo` made to take its text from its list only.
 widgets::ComboBox* pickOnly(widgets::ComboBox* combo);
+
+// The issue and receipt date boxes of an invoice print panel in the era setting's style
+// (text::printDateBoxFormats): an era date shows with its era's name. The receipt box is
+// `westernReceiptWidth` twips wide, or wider where that does not show its date whole.
+void stylePrintDates(widgets::DateBox& issue, widgets::DateBox& receipt, const QString& era,
+                     int westernReceiptWidth);
 
 // A bevelled box in the panel colour.
 widgets::Frame3D* panelFrame(QWidget* parent, const QString& name, int left, int top, int width,

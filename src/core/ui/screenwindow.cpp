@@ -50,13 +50,20 @@ void ScreenWindow::closeScreen() { CloseScreen(m_shell, this); }
 
 void ScreenWindow::showHint(const QString& buttonName) { ShowHint(m_shell, this, buttonName); }
 
-void ScreenWindow::watchEntries(QWidget* controls) { m_entries = new EntryWatch(controls); }
-
-void ScreenWindow::entriesSettled() {
-    if (m_entries) m_entries->reset();
+EntryWatch* ScreenWindow::watchEntries(QWidget* controls) {
+    m_entries.append(new EntryWatch(controls));
+    return m_entries.last();
 }
 
-bool ScreenWindow::hasUnregisteredEntries() const { return m_entries && m_entries->changed(); }
+void ScreenWindow::entriesSettled() {
+    for (EntryWatch* watch : m_entries) watch->reset();
+}
+
+bool ScreenWindow::hasUnregisteredEntries() const {
+    for (const EntryWatch* watch : m_entries)
+        if (watch->changed()) return true;
+    return false;
+}
 
 bool ScreenWindow::confirmClose() {
     if (!hasUnregisteredEntries()) return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 namespace rivo::widgets {
@@ -35,10 +36,12 @@ public:
     void closeScreen();
     void showHint(const QString& buttonName = QStringLiteral("cmdHint"));
 
-    // Entry screens: what the operator types or picks below `controls` from now on is an
-    // unregistered entry until entriesSettled(), and closing the screen, whichever way, asks
-    // first while there is one. Screens that do not watch close at once.
-    void watchEntries(QWidget* controls);
+    // Entry screens: what the operator types or picks in `controls` (and below it) from now on
+    // is an unregistered entry until entriesSettled(), and closing the screen, whichever way,
+    // asks first while there is one. Screens that do not watch close at once. A screen with
+    // parts registered apart (a list and a detail panel) watches each and settles it through
+    // the watch returned.
+    EntryWatch* watchEntries(QWidget* controls);
     // The entries were registered, read, cleared or deleted.
     void entriesSettled();
     [[nodiscard]] bool hasUnregisteredEntries() const;
@@ -61,7 +64,7 @@ private:
     AppShell& m_shell;
     widgets::Frame3D* m_panel;
     widgets::KeyPreview* m_keys;
-    EntryWatch* m_entries = nullptr;
+    QList<EntryWatch*> m_entries;
 };
 
 }  // namespace rivo::core

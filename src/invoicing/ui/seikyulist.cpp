@@ -12,6 +12,7 @@
 #include "core/ui/appshell.h"
 #include "core/ui/busymessages.h"
 #include "core/ui/navigation.h"
+#include "core/ui/screenparts.h"
 #include "invoicing/batchcalendarslips.h"
 #include "invoicing/batchinvoices.h"
 #include "invoicing/batchtotalinvoices.h"
@@ -293,13 +294,8 @@ void SeikyuList::setUpReceiptPanel() {
 // The copies back to 1 and the issue date to today, shown in the date style in force: the
 // panel's first opening shows it in that style as well as a later change of paper.
 void SeikyuList::resetIssueDate() {
-    const bool western = text::isWesternEra(m_ctx.settings.EraDisplaySetting);
-    const QString pattern =
-        western ? QStringLiteral("yyyy/mm/dd") : QStringLiteral("gggee年mm月dd日");
-    dt請求書印刷日->setEditPattern(pattern);
-    dt請求書印刷日->setDisplayPattern(pattern);
-    dt請求書印刷日->setCalendarTitlePattern(western ? QStringLiteral("yyyy/mm/dd")
-                                                    : QStringLiteral("gggee年mm月"));
+    core::stylePrintDates(*dt請求書印刷日, *Dt領収証日付, m_ctx.settings.EraDisplaySetting,
+                          kReceiptDateWidth);
     nm印刷部数->setValue(std::int64_t(1));
     dt請求書印刷日->setToday();
 }

@@ -101,6 +101,8 @@ public:
     widgets::Frame3D* Cn但書1 = nullptr;
     widgets::ComboBox* cmb但書 = nullptr;
     widgets::DateBox* Dt領収証日付 = nullptr;
+    // Wide enough for a Western receipt date; an era date takes the issue date's width.
+    static constexpr int kReceiptDateWidth = 1800;
     widgets::NumberBox* num領収証番号 = nullptr;
     QLabel* Lbl領収証番号印刷 = nullptr;
 

@@ -145,7 +145,8 @@ void SeikyuList::buildReceiptPanel() {
     cmb但書->setEditable(true);
     panelCaption(Cn但書1, s(u"Label領収証日付"), s(u"領収証日付"), 120, 930, 1320);
     // Wide enough for the four-digit year the receipt prints as shown.
-    Dt領収証日付 = inputBox(new widgets::DateBox(Cn但書1), s(u"Dt領収証日付"), 1440, 930, 1800);
+    Dt領収証日付 =
+        inputBox(new widgets::DateBox(Cn但書1), s(u"Dt領収証日付"), 1440, 930, kReceiptDateWidth);
     Dt領収証日付->setTodaySource([this] { return m_ctx.today(); });
     Lbl領収証番号印刷 =
         panelCaption(Cn但書1, s(u"Lbl領収証番号印刷"), s(u"領収証番号"), 120, 1380, 1320);

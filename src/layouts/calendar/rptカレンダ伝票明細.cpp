@@ -22,6 +22,7 @@ const QString kLineSource = QStringLiteral("select * from  wカレンダ伝票�
 constexpr double kHeaderRunHeight = 2740;
 constexpr double kLinePitch = 320;
 constexpr double kDayWidth = 250;
+constexpr double kDayPitch = 230;
 // Between the boxes of neighbouring day columns; with the point each number leaves free in its
 // box, two-digit numbers never run together.
 constexpr double kDayGap = 14;
@@ -64,7 +65,8 @@ QString dayName(int k) { return QStringLiteral("txtカレンダ日付%1").arg(k)
 QString weekdayName(int k) { return QStringLiteral("txtカレンダ曜日%1").arg(k); }
 QString cellName(int k) { return QStringLiteral("txt日数%1").arg(k); }
 
-// Day cells, headings included, all alike but for their name, top and height.
+// Day cells, headings included, all alike but for their name, top and height; each row of
+// headings prints at one size.
 void addDayColumns(report::Section& section, QString (*name)(int), double top, double height,
                    bool bound) {
     for (int k = 1; k <= rptカレンダ伝票明細::kDays; ++k) {
@@ -72,6 +74,9 @@ void addDayColumns(report::Section& section, QString (*name)(int), double top, d
                                          rptカレンダ伝票明細::DayBox(k, top, height));
         c.font = {kFace, 10, false};
         c.align = Align::Centre;
+        // A heading of two digits prints smaller than one of a single digit: the whole row
+        // takes one size.
+        if (!bound) c.sizeGroup = name(0);
         if (bound) c.dataField = QStringLiteral("日数%1").arg(k);
     }
 }
@@ -80,18 +85,30 @@ void addDayColumns(report::Section& section, QString (*name)(int), double top, d
 
 double rptカレンダ伝票明細::DayLeft(int k) {
     const double base = k <= 10 ? 3618 : k <= 20 ? 3570 : 3540;
-    return base + (k - 1) * 230;
+    return base + (k - 1) * kDayPitch;
 }
 
-// The designed cells are 250 twips at a pitch of 230 (182 and 200 where the groups meet), so
-// their boxes overlap: each cell keeps its column's centre and narrows to its share of the
-// pitch less a gap, and a number wider than that prints smaller.
+// Where the groups meet the step between two columns is short of the pitch (182 twips between
+// 10 and 11, 200 between 20 and 21): the two columns move apart by a third of the shortfall
+// each, so the three steps around them come out alike and their numbers need not print smaller
+// than the rest of the grid.
+double rptカレンダ伝票明細::DayCentre(int k) {
+    const auto shortfall = [](int from) {
+        return from >= 1 && from < kDays ? kDayPitch - (DayLeft(from + 1) - DayLeft(from)) : 0.0;
+    };
+    return DayLeft(k) + kDayWidth / 2 - shortfall(k) / 3 + shortfall(k - 1) / 3;
+}
+
+// The designed cells are 250 twips at a pitch of 230, so their boxes overlap: each cell keeps its
+// column's centre and narrows to the shortest step between two columns less a gap, the same
+// width for every column, so a number prints at the same size in every column.
 QRectF rptカレンダ伝票明細::DayBox(int k, double top, double height) {
-    double pitch = kDayWidth;
-    if (k > 1) pitch = std::min(pitch, DayLeft(k) - DayLeft(k - 1));
-    if (k < kDays) pitch = std::min(pitch, DayLeft(k + 1) - DayLeft(k));
-    const double width = pitch - kDayGap;
-    return {DayLeft(k) + (kDayWidth - width) / 2, top, width, height};
+    static const double width = [] {
+        double step = kDayWidth;
+        for (int c = 1; c < kDays; ++c) step = std::min(step, DayCentre(c + 1) - DayCentre(c));
+        return step - kDayGap;
+    }();
+    return {DayCentre(k) - width / 2, top, width, height};
 }
 
 rptカレンダ伝票明細::rptカレンダ伝票明細(core::Context& ctx, PrintContext& print)

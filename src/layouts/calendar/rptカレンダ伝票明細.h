@@ -17,8 +17,10 @@ public:
     // The left edge of day column k (1 to 31): three groups of ten at a 230-twip pitch, the
     // groups set apart as the pre-printed grid is.
     static double DayLeft(int k);
+    // The centre of day column k's texts, moved off the design where a group's step is short.
+    static double DayCentre(int k);
     // The box of day column k's texts (heading, weekday, cell): centred in the column, apart
-    // from its neighbours.
+    // from its neighbours, as wide in every column.
     static QRectF DayBox(int k, double top, double height);
 
 protected:

@@ -1,5 +1,7 @@
 #include "layouts/frame/printlayout.h"
 
+#include "core/messages/showmsg.h"
+
 namespace rivo::layouts {
 
 PrintLayout::PrintLayout(core::Context& ctx, PrintContext& print) : m_ctx(ctx), m_print(print) {}
@@ -9,5 +11,7 @@ const core::PrintFormRecord& PrintLayout::form() const {
     const core::PrintFormRecord* record = m_ctx.printForms.at(m_print.PrintFormSlot);
     return record ? *record : empty;
 }
+
+void PrintLayout::printFailed() { core::ShowPrintFailed(m_ctx); }
 
 }  // namespace rivo::layouts

@@ -16,6 +16,8 @@ public:
 protected:
     // The record at PrintFormSlot; the empty record for a slot out of range.
     const core::PrintFormRecord& form() const;
+    // Every form tells the operator when the system refuses its print.
+    void printFailed() override;
 
     core::Context& m_ctx;
     PrintContext& m_print;

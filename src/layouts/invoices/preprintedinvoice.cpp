@@ -47,7 +47,7 @@ void PrePrintedInvoice::design() {
         addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), m_design.headerHeight);
     AddFields(header, kFace, m_design.header);
     const report::FontStyle caption{kFace, 11.5, false};
-    AddLabel(header, QStringLiteral("Label1"), m_design.pegeLabel, QStringLiteral("Pege"), caption);
+    AddLabel(header, QStringLiteral("Label1"), m_design.pageLabel, QStringLiteral("Page"), caption);
     Control& number =
         header.add(Control::Kind::PageNumber, QStringLiteral("Field4"), m_design.pageNumber);
     number.font = caption;

@@ -28,8 +28,8 @@ struct InvoiceFormDesign {
     // The title's top before T1; none on a form without a printed title.
     std::optional<double> titleTop;
     QRectF discountLabel;
-    // "Pege", the page number, the slash and the page count.
-    QRectF pegeLabel, pageNumber, pageCount;
+    // "Page", the page number, the slash and the page count.
+    QRectF pageLabel, pageNumber, pageCount;
     QLineF slash;
     QString pageCountName = QStringLiteral("Field5");
     CustomerLines customerLines = CustomerLines::Compact;

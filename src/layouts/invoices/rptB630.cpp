@@ -33,7 +33,7 @@ InvoiceFormDesign designB630() {
     };
     d.titleTop = 220;
     d.discountLabel = {3331, 3580, 1134, 283};
-    d.pegeLabel = {8850, 450, 510, 270};
+    d.pageLabel = {8850, 450, 510, 270};
     d.pageNumber = {9405, 450, 390, 270};
     d.slash = {9975, 480, 9825, 705};
     d.pageCount = {10055, 450, 390, 270};

@@ -37,7 +37,7 @@ InvoiceFormDesign designB640() {
     };
     d.titleTop = 320;
     d.discountLabel = {3331, 2400, 1134, 284};
-    d.pegeLabel = {8858, 0, 496, 283};
+    d.pageLabel = {8858, 0, 496, 283};
     d.pageNumber = {9425, 0, 355, 283};
     d.slash = {9992, 0, 9850, 283};
     d.pageCount = {10063, 0, 354, 283};

@@ -54,7 +54,7 @@ InvoiceFormDesign designB650() {
     };
     d.titleTop = 270;
     d.discountLabel = {3331, 3700, 1134, 283};
-    d.pegeLabel = {8858, 560, 496, 283};
+    d.pageLabel = {8858, 560, 496, 283};
     d.pageNumber = {9425, 560, 355, 283};
     d.slash = {9992, 560, 9850, 810};
     d.pageCount = {10063, 560, 354, 283};

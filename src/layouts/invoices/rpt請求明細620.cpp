@@ -32,7 +32,7 @@ InvoiceFormDesign designB620() {
     };
     d.titleTop = 210;
     d.discountLabel = {7370, 3614, 1134, 284};
-    d.pegeLabel = {8850, 450, 510, 270};
+    d.pageLabel = {8850, 450, 510, 270};
     d.pageNumber = {9405, 450, 390, 270};
     d.slash = {9975, 480, 9825, 705};
     d.pageCount = {10055, 450, 390, 270};

@@ -29,6 +29,7 @@ using widgets::placeTwips;
 namespace {
 
 const QString kReceiptPaper = QStringLiteral("B-650");
+constexpr int kReceiptDateWidth = 1800;
 const QStringList kPapers = {QStringLiteral("B-610"), QStringLiteral("B-620"),
                              QStringLiteral("B-630"), QStringLiteral("B-640"),
                              QStringLiteral("B-650"), QStringLiteral("A4白紙")};
@@ -118,7 +119,8 @@ void SalesInvoicePanel::buildReceiptFrame() {
     cmb但書->setEditable(true);
     label(Cn但書1, s(u"領収証日付"), 120, 930, 1320);
     // Wide enough for the four-digit year the receipt prints as shown.
-    Dt領収証日付 = box(new widgets::DateBox(Cn但書1), s(u"Dt領収証日付"), 1440, 930, 1800);
+    Dt領収証日付 =
+        box(new widgets::DateBox(Cn但書1), s(u"Dt領収証日付"), 1440, 930, kReceiptDateWidth);
     Dt領収証日付->setTodaySource([this] { return m_ctx.today(); });
     label(Cn但書1, s(u"領収証金額"), 120, 1380, 1320);
     num領収証金額 = box(core::numberBox(QStringLiteral("##,###,##0"), Cn但書1), s(u"num領収証金額"),
@@ -151,13 +153,8 @@ void SalesInvoicePanel::cmd請求書_Click() {
 }
 
 void SalesInvoicePanel::initialise() {
-    const bool western = text::isWesternEra(m_ctx.settings.EraDisplaySetting);
-    const QString pattern =
-        western ? QStringLiteral("yyyy/mm/dd") : QStringLiteral("gggee年mm月dd日");
-    dt請求書印刷日->setEditPattern(pattern);
-    dt請求書印刷日->setDisplayPattern(pattern);
-    dt請求書印刷日->setCalendarTitlePattern(western ? QStringLiteral("yyyy/mm/dd")
-                                                    : QStringLiteral("gggee年mm月"));
+    core::stylePrintDates(*dt請求書印刷日, *Dt領収証日付, m_ctx.settings.EraDisplaySetting,
+                          kReceiptDateWidth);
     prepareReceiptFrame();
     nm印刷部数->setValue(std::int64_t(1));
     dt請求書印刷日->setToday();

@@ -1,13 +1,14 @@
 #include "maintenance/backup/datafilecopy.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "core/context.h"
 #include "core/datafile/datafilestart.h"
 #include "core/messages/showmsg.h"
 #include "maintenance/backup/datafilereplace.h"
+#include "maintenance/backup/noroomtexts.h"
+#include "platform/db/fileplace.h"
 #include "platform/shell/dialogseam.h"
 #include "platform/shell/filecopy.h"
 
@@ -53,19 +54,26 @@ void SaveDataFileToHdd(core::Context& ctx) {
 
     const QString snapshot = ctx.paths.DataFolder + QStringLiteral("rivodata2K.snapshot");
     const Snapshot taken = TakeDataSnapshot(ctx.paths.DataDbPath, snapshot);
+    // The snapshot is a scratch copy; one left behind is removed before the next is taken.
     if (taken != Snapshot::Taken) {
-        QFile::remove(snapshot);
+        (void)db::RemoveWithJournal(snapshot);
         if (taken == Snapshot::Damaged)
             return tell(ctx, QStringLiteral("データファイル %1 が壊れているため、コピーできません。"
                                             "保存先のファイルは変更されていません。")
                                  .arg(QDir::toNativeSeparators(ctx.paths.DataDbPath)));
+        if (taken == Snapshot::NoRoom)
+            return tell(ctx,
+                        CopyNoRoomText(ctx.paths.DataFolder, SnapshotRoom(ctx.paths.DataDbPath)));
         return tell(ctx, kNotCopied);
     }
+    const qint64 size = QFileInfo(snapshot).size();
     const auto copied = shell::CopyFileWithProgress(ctx.dialogs, snapshot, chosen);
-    QFile::remove(snapshot);
+    (void)db::RemoveWithJournal(snapshot);
     if (copied == shell::CopyResult::Copied)
         core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("コピー完了"),
                       chosen + QStringLiteral(" に"));
+    else if (copied == shell::CopyResult::NoRoom)
+        tell(ctx, CopyNoRoomText(QFileInfo(chosen).absolutePath(), size));
     else if (copied == shell::CopyResult::WriteFailed || copied == shell::CopyResult::NoSource)
         tell(ctx, kNotCopied);
 }
@@ -82,17 +90,27 @@ bool ReadDataFileFromHdd(core::Context& ctx) {
     if (!ctx.dialogs->confirmReplace(ctx.paths.DataDbPath)) return false;
 
     const QString incoming = ctx.paths.DataFolder + QString::fromUtf16(core::kIncomingScratchName);
-    QFile::remove(incoming);
+    if (!db::RemoveWithJournal(incoming)) {
+        tell(ctx, kNotLoaded);
+        return false;
+    }
     const auto copied = shell::CopyFileWithProgress(ctx.dialogs, chosen, incoming);
-    const bool replaced = copied == shell::CopyResult::Copied && ReplaceDataFile(ctx, incoming);
-    if (replaced) {
-        core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("読込み完了"),
-                      ctx.paths.DataDbPath + QStringLiteral(" に"));
+    bool replaced = false;
+    if (copied == shell::CopyResult::Copied) {
+        const ReplaceOutcome outcome = ReplaceDataFile(ctx, incoming);
+        replaced = outcome.result == ReplaceOutcome::Replaced;
+        if (replaced)
+            core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("読込み完了"),
+                          ctx.paths.DataDbPath + QStringLiteral(" に"));
+        else
+            tell(ctx, ReplaceFailureText(ctx, outcome, QString::fromUtf16(kNotLoaded)));
+    } else if (copied == shell::CopyResult::NoRoom) {
+        tell(ctx, LoadNoRoomText(ctx, QFileInfo(chosen).size()));
     } else if (copied != shell::CopyResult::Stopped) {
         tell(ctx, kNotLoaded);
     }
-    for (const auto& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-        QFile::remove(incoming + suffix);
+    // A scratch copy left behind is removed by the next load, before it copies.
+    (void)db::RemoveWithJournal(incoming);
     return replaced;
 }
 

@@ -4,20 +4,17 @@
 
 #include "core/companysettings.h"
 #include "core/context.h"
-#include "core/datafile/datafilecheck.h"
+#include "core/datafile/datafilejudge.h"
 #include "core/datafile/datafilestart.h"
 #include "core/schemaupgrade.h"
+#include "maintenance/backup/noroomtexts.h"
 #include "platform/db/database.h"
 #include "platform/db/fileplace.h"
+#include "platform/disk/diskroom.h"
 
 namespace rivo::maintenance {
 
 namespace {
-
-// False when the file or its journal stays: a new file of that name would take the journal.
-bool removeWithJournal(const QString& path) {
-    return db::RemoveFile(path) && db::RemoveJournal(path);
-}
 
 // A journal left beside the closed data file would be replayed onto the file put in its
 // place. The last connection to close folds it back and removes it; one still holding
@@ -32,52 +29,90 @@ bool reopenedUsable(core::Context& ctx) {
     return ctx.WorkDb.isOpen() && core::CheckDataFile(ctx.DataDb, false).usable();
 }
 
+ReplaceOutcome outcome(ReplaceOutcome::Result result) {
+    ReplaceOutcome done;
+    done.result = result;
+    return done;
+}
+
 }  // namespace
 
 Snapshot TakeDataSnapshot(const QString& dataDbPath, const QString& target) {
-    if (!removeWithJournal(target)) return Snapshot::Failed;
+    // A file or journal of that name that stays would be taken for, or replayed onto, the copy.
+    if (!db::RemoveWithJournal(target)) return Snapshot::Failed;
+    // Read only: the program's own connection keeps the file and its journal index open.
     db::Database source;
-    if (!source.openExisting(dataDbPath)) return Snapshot::Damaged;
-    if (core::CheckDataFile(source, true).state == core::DataFileState::Damaged)
-        return Snapshot::Damaged;
+    if (!source.openReadOnly(dataDbPath))
+        return source.lastFailureLackedRoom() ? Snapshot::NoRoom : Snapshot::Damaged;
+    const core::DataFileState state = core::CheckDataFile(source, true).state;
+    if (state == core::DataFileState::Damaged) return Snapshot::Damaged;
+    if (state == core::DataFileState::NoRoom) return Snapshot::NoRoom;
     // VACUUM INTO reads in one read transaction, so the copy holds every committed step,
     // those still in the journal included, and none half.
-    return source.vacuumInto(target) ? Snapshot::Taken : Snapshot::Failed;
+    if (source.vacuumInto(target)) return Snapshot::Taken;
+    return source.lastFailureLackedRoom() ? Snapshot::NoRoom : Snapshot::Failed;
 }
 
-bool ReplaceDataFile(core::Context& ctx, const QString& newFile) {
-    if (!core::CheckDataFileAt(newFile, true).usable()) return false;
-    // The check's connection is closed: the file stands alone without a journal of its own.
-    if (!db::RemoveJournal(newFile) || !db::SyncFile(newFile)) return false;
+qint64 SnapshotRoom(const QString& dataDbPath) {
+    return QFileInfo(dataDbPath).size() + QFileInfo(dataDbPath + QStringLiteral("-wal")).size();
+}
+
+ReplaceOutcome ReplaceDataFile(core::Context& ctx, const QString& newFile) {
+    ReplaceOutcome judged;
+    judged.verdict = core::JudgeDataFile(newFile, true);
+    if (!judged.verdict.usable()) {
+        judged.result = judged.verdict.state == core::DataFileState::NoRoom
+                            ? ReplaceOutcome::NoRoom
+                            : ReplaceOutcome::Unusable;
+        return judged;
+    }
+    if (!db::RemoveJournal(newFile) || !db::SyncFile(newFile))
+        return outcome(ReplaceOutcome::Failed);
 
     const QString current = ctx.paths.DataDbPath;
     const QString setAside = core::SetAsidePath(current);
-    if (!removeWithJournal(setAside)) return false;
+    if (!db::RemoveWithJournal(setAside)) return outcome(ReplaceOutcome::Failed);
     ctx.closeDatabases();
     // The old file keeps its name until the new one takes it in a single rename; the second
     // name only serves to go back should the new file not open here.
     if (!journalFolded(current) || !db::KeepSecondName(current, setAside)) {
+        const bool full = disk::LackedRoom(0, ctx.paths.DataFolder, QFileInfo(current).size());
         ctx.openDatabases();
-        return false;
+        return outcome(full ? ReplaceOutcome::NoRoom : ReplaceOutcome::Failed);
     }
     if (!db::RenameOver(newFile, current)) {
         // A second name left behind is removed by the next replace, before it takes one.
         (void)db::RemoveFile(setAside);
         ctx.openDatabases();
-        return false;
+        return outcome(ReplaceOutcome::Failed);
     }
     if (!reopenedUsable(ctx)) {
+        const bool full = ctx.DataDb.lastFailureLackedRoom() || ctx.WorkDb.lastFailureLackedRoom();
         ctx.closeDatabases();
         // Where the old file cannot be put back, it stays beside under its second name.
         if (db::RemoveJournal(current)) (void)db::RenameOver(setAside, current);
         ctx.openDatabases();
-        return false;
+        return outcome(full ? ReplaceOutcome::NoRoom : ReplaceOutcome::Failed);
     }
     core::CreateNewTable(ctx);
     core::LoadJisyaInfo(ctx);
     // The new file is in place; a second name left behind goes at the next replace.
     (void)db::RemoveFile(setAside);
-    return true;
+    return outcome(ReplaceOutcome::Replaced);
+}
+
+QString ReplaceFailureText(const core::Context& ctx, const ReplaceOutcome& outcome,
+                           const QString& unusable) {
+    switch (outcome.result) {
+        case ReplaceOutcome::Unusable:
+            return unusable;
+        case ReplaceOutcome::NoRoom:
+            return LoadNoRoomText(ctx, 0);
+        default:
+            return QStringLiteral(
+                "読み込んだデータファイルをデータフォルダに置けませんでした。データは変更されて"
+                "いません。");
+    }
 }
 
 }  // namespace rivo::maintenance

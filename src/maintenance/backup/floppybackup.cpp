@@ -9,7 +9,9 @@
 #include "maintenance/backup/diskfiles.h"
 #include "maintenance/backup/lzhfiles.h"
 #include "maintenance/backup/nodisk.h"
+#include "maintenance/backup/noroomtexts.h"
 #include "platform/archive/removablemedia.h"
+#include "platform/disk/wholefile.h"
 
 namespace rivo::maintenance {
 
@@ -53,11 +55,15 @@ bool BackupRun::run() {
     if (!CreateLzhFile(m_ctx, folder, QString::fromUtf16(kSetDataFileName),
                        QString::fromUtf16(kSetArchiveName)))
         return false;
-    if (QFile(archive).size() <= 0) return false;
-    m_disks = PrepareSetFiles(folder);
+    const qint64 archiveSize = QFile(archive).size();
+    if (archiveSize <= 0) return false;
+    const PreparedSet set = PrepareSetFiles(folder);
+    m_disks = set.disks;
     if (m_disks == 0) {
         core::ShowMsg(m_ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
-                      QStringLiteral("作業ファイルを書き込めませんでした。"));
+                      set.written == disk::WriteResult::NoRoom
+                          ? BackupNoRoomText(folder, archiveSize)
+                          : QStringLiteral("作業ファイルを書き込めませんでした。"));
         return false;
     }
     if (!ask(kSave, QStringLiteral("%1 枚のフロッピーディスクを準備してださい。").arg(m_disks)))
@@ -110,7 +116,7 @@ bool BackupRun::copyTo(const QString& folder, const QString& from, const QString
     if (!existing.isEmpty() && !m_written.contains(existing) && !QFile::remove(existing))
         return false;
     const QString to = folder + name;
-    if (!WriteFileCopy(from + name, to)) return false;
+    if (disk::WriteFileCopy(from + name, to) != disk::WriteResult::Written) return false;
     m_written.insert(to);
     return true;
 }

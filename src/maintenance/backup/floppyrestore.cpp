@@ -1,14 +1,19 @@
 #include "maintenance/backup/floppyrestore.h"
 
+#include <QDir>
 #include <QFile>
+#include <cerrno>
 
 #include "core/companysettings.h"
 #include "core/context.h"
 #include "core/messages/ownboxes.h"
+#include "core/messages/showmsg.h"
 #include "maintenance/backup/diskfiles.h"
 #include "maintenance/backup/lzhfiles.h"
 #include "maintenance/backup/nodisk.h"
+#include "maintenance/backup/noroomtexts.h"
 #include "platform/archive/removablemedia.h"
+#include "platform/disk/wholefile.h"
 
 namespace rivo::maintenance {
 
@@ -16,6 +21,15 @@ namespace {
 
 const QString kRead = QString::fromUtf16(core::kFloppyReadTitle);
 const QString kCheck = QString::fromUtf16(core::kFloppyCheckTitle);
+
+// A scratch file that is removed when it goes out of scope, however the step ends.
+struct ScratchFile {
+    explicit ScratchFile(QString file) : path(std::move(file)) {}
+    ~ScratchFile() { QFile::remove(path); }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    const QString path;
+};
 
 class RestoreRun {
 public:
@@ -26,7 +40,7 @@ public:
     bool run();
 
 private:
-    enum class Disk { Read, Again, Cancelled };
+    enum class Disk { Read, Again, Cancelled, NoRoom };
 
     bool ask(const QString& title, const QString& text) {
         return core::AskDisk(m_ctx, title, text);
@@ -43,6 +57,7 @@ private:
     QString m_drive;
     const FddMessage& m_message;
     int m_disks = 0;
+    qint64 m_lastPiece = 0;
 };
 
 // Waits for the first disk of a set and takes its disk count.
@@ -74,20 +89,37 @@ bool RestoreRun::run() {
         return false;
 
     // The pieces are joined under a name no set file has: the disk may be the data folder
-    // itself, and a source is only ever read.
+    // itself, and a source is only ever read. The joined file goes on every way out.
     const QString joinedName = QStringLiteral("rivodata2K.joined");
-    const QString joinedPath = m_ctx.paths.DataFolder + joinedName;
-    QFile joined(joinedPath);
-    if (!joined.open(QIODevice::ReadWrite | QIODevice::Truncate)) return false;
+    const ScratchFile joinedFile(m_ctx.paths.DataFolder + joinedName);
+    QFile joined(joinedFile.path);
+    errno = 0;
+    if (!joined.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
+        core::ShowMsg(m_ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
+                      disk::IsNoRoomError(errno)
+                          ? LoadNoRoomText(m_ctx, 0)
+                          : QStringLiteral("データフォルダ %1 に書き込めないため、データを読み"
+                                           "込めません。データは変更されていません。")
+                                .arg(QDir::toNativeSeparators(m_ctx.paths.DataFolder)));
+        return false;
+    }
     for (int k = 1; k <= m_disks;) {
         const Disk disk = readDisk(k, joined);
         if (disk == Disk::Cancelled) return false;
+        if (disk == Disk::NoRoom) {
+            // The whole set is joined here before it is unpacked.
+            const qint64 needed =
+                m_disks == 1 ? joined.size() + m_lastPiece : qint64(m_disks) * FddPieceSize;
+            core::ShowMsg(m_ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
+                          LoadNoRoomText(m_ctx, needed));
+            return false;
+        }
         if (disk == Disk::Read) ++k;
     }
     joined.close();
     const bool replaced =
-        DefrostOrm(m_ctx, m_ctx.paths.DataFolder, QString::fromUtf16(kSetDataFileName), joinedName);
-    QFile::remove(joinedPath);
+        DefrostOrm(m_ctx, m_ctx.paths.DataFolder, QString::fromUtf16(kSetDataFileName), joinedName,
+                   QStringLiteral("%1 のフロッピーディスク").arg(m_drive));
     if (replaced) core::ShowDiskNotice(m_ctx, kRead, QStringLiteral("読込が終了しました。"));
     return replaced;
 }
@@ -116,9 +148,12 @@ RestoreRun::Disk RestoreRun::readDisk(int k, QFile& joined) {
                    : Disk::Cancelled;
 
     show(QStringLiteral("%1/ %2 枚目のフロッピーディスクを読込中です･･･").arg(k).arg(n));
-    const bool ok = pieceFits(k, QFile(piece).size()) && AppendWholeFile(piece, joined);
+    m_lastPiece = QFile(piece).size();
+    const auto appended = pieceFits(k, m_lastPiece) ? disk::AppendWholeFile(piece, joined)
+                                                    : disk::WriteResult::Failed;
     show(QString());
-    if (ok) return Disk::Read;
+    if (appended == disk::WriteResult::Written) return Disk::Read;
+    if (appended == disk::WriteResult::NoRoom) return Disk::NoRoom;
     return ask(kCheck, QStringLiteral(
                            "%1 枚目のフロッピーディスクを読み込めませんでした。確認してください。")
                            .arg(k))

@@ -1,16 +1,16 @@
 #include "maintenance/backup/lzhfiles.h"
 
-#include <QFile>
-#include <QStorageInfo>
-
 #include "core/context.h"
 #include "core/datafile/datafilestart.h"
 #include "core/messages/ownboxes.h"
 #include "core/messages/showmsg.h"
 #include "maintenance/backup/backupset.h"
 #include "maintenance/backup/datafilereplace.h"
+#include "maintenance/backup/noroomtexts.h"
 #include "platform/archive/lhareader.h"
 #include "platform/archive/lhawriter.h"
+#include "platform/db/fileplace.h"
+#include "platform/disk/diskroom.h"
 
 namespace rivo::maintenance {
 
@@ -18,11 +18,6 @@ namespace {
 
 constexpr char16_t kUnusable[] =
     u"読み込んだデータファイルが正しくありません。データは変更されていません。";
-
-void removeScratch(const QString& path) {
-    for (const auto& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-        QFile::remove(path + suffix);
-}
 
 }  // namespace
 
@@ -37,11 +32,15 @@ bool CreateLzhFile(core::Context& ctx, const QString& folder, const QString& dat
     if (taken == Snapshot::Damaged)
         made.summary =
             QStringLiteral("%1 が壊れているため、バックアップできません。").arg(dataFileName);
+    else if (taken == Snapshot::NoRoom)
+        made.summary = BackupNoRoomText(folder, SnapshotRoom(dataFile));
     else if (taken == Snapshot::Failed)
         made.summary = QStringLiteral("%1 を読み出せません。").arg(dataFileName);
     else
         made = archive::LhaWriter::create(snapshot, dataFileName, archive);
-    removeScratch(snapshot);
+    if (made.noRoom) made.summary = BackupNoRoomText(folder, made.needed);
+    // Scratch copies: one left behind is removed again before the next is made.
+    (void)db::RemoveWithJournal(snapshot);
     core::ShowArchiverBox(
         ctx, made.ok ? QStringLiteral("[書庫ファイル ＯＫ]\r\n") + made.summary
                      : QStringLiteral("[書庫ファイル　作成エラー]\r\n") + made.summary);
@@ -49,25 +48,27 @@ bool CreateLzhFile(core::Context& ctx, const QString& folder, const QString& dat
 }
 
 bool DefrostOrm(core::Context& ctx, const QString& folder, const QString& dataFileName,
-                const QString& archiveName) {
+                const QString& archiveName, const QString& shownAs) {
     const QString archive = FindInFolder(folder, archiveName);
     if (archive.isEmpty()) return false;
     const QString unpacked = folder + QString::fromUtf16(core::kRestoreScratchName);
-    removeScratch(unpacked);
-    // What a damaged archive unpacks stops at the free space: it never fills the data's disk.
-    const auto result = archive::LhaReader::extract(archive, dataFileName, unpacked,
-                                                    QStorageInfo(folder).bytesAvailable());
+    (void)db::RemoveWithJournal(unpacked);
+    // What a damaged archive unpacks stops at the room left: it never fills the data's disk.
+    auto result =
+        archive::LhaReader::extract(archive, dataFileName, unpacked, disk::RoomIn(folder), shownAs);
+    if (result.noRoom) result.summary = LoadNoRoomText(ctx, result.needed);
     core::ShowArchiverBox(ctx, result.ok
                                    ? QStringLiteral("[書庫解凍 ＯＫ]\r\n") + result.summary
                                    : QStringLiteral("[書庫解凍　エラー]\r\n") + result.summary);
     bool replaced = false;
     if (result.ok) {
-        replaced = ReplaceDataFile(ctx, unpacked);
+        const ReplaceOutcome outcome = ReplaceDataFile(ctx, unpacked);
+        replaced = outcome.result == ReplaceOutcome::Replaced;
         if (!replaced)
             core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
-                          QString::fromUtf16(kUnusable));
+                          ReplaceFailureText(ctx, outcome, QString::fromUtf16(kUnusable)));
     }
-    removeScratch(unpacked);
+    (void)db::RemoveWithJournal(unpacked);
     return replaced;
 }
 

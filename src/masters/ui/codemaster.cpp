@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/ui/appshell.h"
+#include "core/ui/entrywatch.h"
 #include "core/ui/navigation.h"
 #include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
@@ -52,6 +53,8 @@ CodeMaster::CodeMaster(core::AppShell& shell)
     // Without its tables the clears and reads below fail, and say so.
     (void)EnsureMasterWorkTables(m_ctx.WorkDb);
     buildLayout();
+    m_codeEntries = watchEntries(Gridコードマスタ);
+    m_remarkEntries = watchEntries(Grid売伝備考);
     wireEvents();
     Forminit();
     Clearコード明細();
@@ -225,12 +228,14 @@ void CodeMaster::Forminit() {
 void CodeMaster::Clearコード明細() {
     m_codes->Clearコード明細(cmb区分->text());
     Gridコードマスタ->refresh();
+    m_codeEntries->reset();
 }
 
 void CodeMaster::Readコードマスタ() {
     const QString kind = cmb区分->text();
     const bool stored = m_codes->Readコードマスタ(kind) == CodeTable::ReadOutcome::Stored;
     Gridコードマスタ->refresh();
+    m_codeEntries->reset();
     if (kind.isEmpty()) {
         cmb区分->setFocus();
     } else if (stored) {
@@ -245,6 +250,7 @@ void CodeMaster::Entryコードマスタ(bool ask) {
     if (!Gridコードマスタ->commitEdit()) return;
     const CodeTable::Outcome outcome = m_codes->Entryコードマスタ(cmb区分->text(), ask);
     Gridコードマスタ->refresh();
+    if (outcome == CodeTable::Outcome::Stored) m_codeEntries->reset();
     if (outcome != CodeTable::Outcome::Nothing && outcome != CodeTable::Outcome::Declined)
         cmb区分->setFocus();
 }
@@ -259,11 +265,12 @@ void CodeMaster::Deleteコードマスタ() {
 void CodeMaster::Read売伝備考() {
     m_remarkRows.note(m_ctx, masters::Read売伝備考(m_ctx));
     Grid売伝備考->refresh();
+    m_remarkEntries->reset();
 }
 
 void CodeMaster::Entry売伝備考() {
     if (!Grid売伝備考->commitEdit() || !m_remarkRows.mayUse(m_ctx)) return;
-    masters::Entry売伝備考(m_ctx);
+    if (masters::Entry売伝備考(m_ctx) == RemarkEntryOutcome::Stored) m_remarkEntries->reset();
 }
 
 void CodeMaster::DelLine売伝備考() {
@@ -280,6 +287,7 @@ void CodeMaster::DelLine売伝備考() {
 void CodeMaster::Clearコード売伝備考明細() {
     m_remarkRows.note(m_ctx, masters::Clearコード売伝備考明細(m_ctx));
     Grid売伝備考->refresh();
+    m_remarkEntries->reset();
 }
 
 void CodeMaster::AddNewRec売伝備考() {

@@ -7,7 +7,8 @@
 
 namespace rivo::core {
 class Context;
-}
+class EntryWatch;
+}  // namespace rivo::core
 
 namespace rivo::grid {
 class DataGrid;
@@ -77,6 +78,9 @@ private:
     std::unique_ptr<CodeTable> m_codes;
     // The remark tab's lines, as CodeTable keeps the code tab's.
     core::RowsRead m_remarkRows;
+    // Each tab's edits, settled by that tab's own store, read or clear.
+    core::EntryWatch* m_codeEntries = nullptr;
+    core::EntryWatch* m_remarkEntries = nullptr;
 };
 
 }  // namespace rivo::masters

@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
+#include "core/ui/entrywatch.h"
 #include "core/ui/navigation.h"
 #include "masters/cellrules.h"
 #include "masters/customerlist.h"
@@ -35,6 +36,8 @@ Kokyaku::Kokyaku(core::AppShell& shell, lookup::Lookups& lookups, report::PrintT
       m_print(print) {
     if (!EnsureMasterWorkTables(m_ctx.WorkDb)) core::ShowReadFailed(m_ctx);
     buildLayout();
+    m_customerEntries = watchEntries(Cn顧客詳細);
+    m_productEntries = watchEntries(Cn商品詳細);
     wireEvents();
     wireDetail();
     mapKeys();

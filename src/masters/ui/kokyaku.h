@@ -4,7 +4,8 @@
 
 namespace rivo::core {
 class Context;
-}
+class EntryWatch;
+}  // namespace rivo::core
 
 namespace rivo::grid {
 class DataGrid;
@@ -137,6 +138,9 @@ private:
     lookup::Lookups& m_lookups;
     report::PrintTarget& m_printer;
     layouts::PrintContext& m_print;
+    // The two panels' typed entries, each settled when its own panel is stored or cleared.
+    core::EntryWatch* m_customerEntries = nullptr;
+    core::EntryWatch* m_productEntries = nullptr;
 };
 
 }  // namespace rivo::masters

@@ -7,6 +7,7 @@
 #include "core/messages/showmsg.h"
 #include "core/postal/postalcode.h"
 #include "core/ui/dialoghelpers.h"
+#include "core/ui/entrywatch.h"
 #include "lookup/common/lookups.h"
 #include "masters/customerlist.h"
 #include "masters/customerrecord.h"
@@ -56,8 +57,10 @@ void Kokyaku::wireDetail() {
         Cn商品詳細->raise();
     });
     connect(Cn商品詳細->cmd詳細閉じる, &QToolButton::clicked, Cn商品詳細, &QWidget::hide);
-    connect(Cn商品詳細->cmd詳細クリア, &QToolButton::clicked, Cn商品詳細,
-            &ProductDetailPanel::clearBoxes);
+    connect(Cn商品詳細->cmd詳細クリア, &QToolButton::clicked, this, [this] {
+        Cn商品詳細->clearBoxes();
+        m_productEntries->reset();
+    });
 }
 
 void Kokyaku::Read顧客詳細() {
@@ -65,7 +68,9 @@ void Kokyaku::Read顧客詳細() {
     if (p->txt顧客名->text().isEmpty()) return;
     顧客詳細クリア(false);
     CustomerRecord r = p->record();
-    if (masters::Read顧客詳細(m_ctx, r)) p->showRecord(r);
+    if (!masters::Read顧客詳細(m_ctx, r)) return;  // a new customer: the name typed stays an entry
+    p->showRecord(r);
+    m_customerEntries->reset();
 }
 
 void Kokyaku::顧客詳細クリア(bool all) {
@@ -82,6 +87,7 @@ void Kokyaku::顧客詳細クリア(bool all) {
     p->cmb支払月->setItems(PaymentMonths());
     p->showRecord(ClearedCustomer(m_ctx, kept.名称, kept.グループ名, kept.顧客区分));
     Clear配達パターン();
+    if (all) m_customerEntries->reset();
 }
 
 void Kokyaku::cmd登録_Click() {
@@ -263,7 +269,11 @@ void Kokyaku::cmd商品_Click() {
 }
 
 void Kokyaku::Entry商品詳細in顧客情報() {
-    if (!masters::Entry商品詳細(m_ctx, Cn商品詳細->detail())) core::ShowRegisterFailed(m_ctx);
+    if (!masters::Entry商品詳細(m_ctx, Cn商品詳細->detail())) {
+        core::ShowRegisterFailed(m_ctx);
+        return;
+    }
+    m_productEntries->reset();
 }
 
 }  // namespace rivo::masters

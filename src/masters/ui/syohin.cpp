@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
+#include "core/ui/entrywatch.h"
 #include "layouts/frame/printcontext.h"
 #include "layouts/lists/rpt商品リスト.h"
 #include "lookup/common/lookups.h"
@@ -43,6 +44,8 @@ Syohin::Syohin(core::AppShell& shell, lookup::Lookups& lookups, report::PrintTar
     buildPanels();
     m_grid = new SyohinGrid(*this);
     wireEvents();
+    m_listEntries = watchEntries(Grid商品マスタ);
+    m_detailEntries = watchEntries(Cn商品詳細);
     Forminit();
     Clear商品マスタ();
     Read商品マスタ();
@@ -104,6 +107,7 @@ void Syohin::Clear商品マスタ() {
     Read商品区分();
     txt商品数->clear();
     cmb表示順->setItems(ProductOrders());
+    m_listEntries->reset();
 }
 
 void Syohin::Read商品マスタ単位() {
@@ -134,6 +138,7 @@ void Syohin::Read商品マスタ() {
             Grid商品マスタ->setFocus();
         },
         QStringLiteral("読込中です･････"));
+    m_listEntries->reset();
 }
 
 void Syohin::showCount() { txt商品数->setText(ProductCountText(m_ctx, cmb商品区分選択->text())); }
@@ -196,6 +201,7 @@ void Syohin::cmd商品参照_Click() {
 
 void Syohin::Clear商品詳細() {
     Cn商品詳細->clearBoxes();
+    m_detailEntries->reset();
     // Emptying the detail boxes leaves the list as it is, so its count still holds.
 }
 
@@ -224,7 +230,11 @@ void Syohin::cmd新規_Click() {
 }
 
 void Syohin::Entry商品詳細() {
-    if (!masters::Entry商品詳細(m_ctx, Cn商品詳細->detail())) core::ShowRegisterFailed(m_ctx);
+    if (!masters::Entry商品詳細(m_ctx, Cn商品詳細->detail())) {
+        core::ShowRegisterFailed(m_ctx);
+        return;
+    }
+    m_detailEntries->reset();
 }
 
 void Syohin::cmd詳細登録_Click() {

@@ -5,7 +5,8 @@
 
 namespace rivo::core {
 class Context;
-}
+class EntryWatch;
+}  // namespace rivo::core
 
 namespace rivo::grid {
 class DataGrid;
@@ -104,6 +105,9 @@ private:
     report::PrintTarget& m_printer;
     layouts::PrintContext& m_print;
     SyohinGrid* m_grid = nullptr;
+    // The list's edits and the detail panel's, each settled by its own store, read or clear.
+    core::EntryWatch* m_listEntries = nullptr;
+    core::EntryWatch* m_detailEntries = nullptr;
 };
 
 }  // namespace rivo::masters

@@ -101,10 +101,8 @@ void Nden::Forminit() {
     txt日付->setEditPattern(formats.edit);
     txt日付->setDisplayPattern(formats.display);
     // Never narrower than a date it shows: the box grows, and its frame with it.
-    const QDate widest(2028, 12, 28);
-    const int wide = std::max(txt日付->widthToShow(text::formatDate(widest, formats.display)),
-                              txt日付->widthToShow(text::formatDate(widest, formats.edit)));
-    txt日付->resize(std::max(widgets::px(western ? 1320 : 2340), wide), txt日付->height());
+    txt日付->resize(std::max(widgets::px(western ? 1320 : 2340), txt日付->widthForPatterns()),
+                    txt日付->height());
     ImFrame3D3->resize(
         std::max(widgets::px(western ? 2050 : 3105), txt日付->geometry().right() + widgets::px(75)),
         ImFrame3D3->height());

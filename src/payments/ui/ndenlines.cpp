@@ -158,14 +158,18 @@ void NdenLines::startReadBack(const QDate& date) {
     m_readBackTargets.clear();
     if (!date.isValid()) return;
     for (const PaymentLine& line : ReadPaymentLines(m_ctx.WorkDb))
-        if (!line.請求先名.isNull())
-            m_readBackTargets.append({line.請求先名, line.請求先グループ名.isNull()
-                                                         ? QStringLiteral("")
-                                                         : line.請求先グループ名});
+        if (!line.請求先名.isNull()) m_readBackTargets.append(line.billTo());
 }
 
 QList<ledger::BillTo> NdenLines::removedReadBack(const std::optional<QDate>& date) const {
-    return date && *date == m_readBackDate ? m_removed : QList<ledger::BillTo>();
+    if (!date || *date != m_readBackDate) return {};
+    QList<ledger::BillTo> held;
+    for (const PaymentLine& line : ReadPaymentLines(m_ctx.WorkDb))
+        if (!line.請求先名.isNull()) held.append(line.billTo());
+    QList<ledger::BillTo> removed = m_removed;
+    for (const ledger::BillTo& target : m_readBackTargets)
+        if (!held.contains(target) && !removed.contains(target)) removed.append(target);
+    return removed;
 }
 
 void NdenLines::DeleteLine() {

@@ -33,8 +33,9 @@ public:
     // The lines now in the work table were read back from `date` (an invalid date: typed
     // afresh); deletions are counted from here.
     void startReadBack(const QDate& date);
-    // The billing targets of lines read back from `date` that the operator has deleted since:
-    // registering removes their rows of the date. Empty for any other date.
+    // The billing targets of lines read back from `date` that the operator has deleted since,
+    // or given another customer so that no line holds the target any more: registering removes
+    // their rows of the date. Empty for any other date.
     QList<ledger::BillTo> removedReadBack(const std::optional<QDate>& date) const;
 
 private:

@@ -112,17 +112,25 @@ void NyukinList::Forminit() {
     const QString era = m_ctx.settings.EraDisplaySetting;
     const bool western = text::isWesternEra(era);
     const text::DateBoxFormats formats = text::dateBoxFormats(era);
-    const int boxWidth = western ? 1320 : 2370;
-    ImFrame期間->resize(widgets::px(western ? 3930 : 5880), ImFrame期間->height());
-    txt開始->resize(widgets::px(boxWidth), txt開始->height());
-    txt終了->setGeometry(widgets::px(western ? 2505 : 3420), txt終了->y(), widgets::px(boxWidth),
-                         txt終了->height());
-    Label期間から->move(widgets::px(western ? 2160 : 3150), Label期間から->y());
     for (widgets::DateBox* box : {txt開始, txt終了}) {
         box->setEditPattern(formats.edit);
         box->setDisplayPattern(formats.display);
         box->setCalendarTitlePattern(formats.calendarTitle);
     }
+    // Never narrower than a date they show: the boxes grow, the "～" and the end box move on
+    // and the frame grows with them (the gaps are those of the design).
+    using widgets::px;
+    const int boxWidth = std::max(px(western ? 1320 : 2370), txt開始->widthForPatterns());
+    txt開始->resize(boxWidth, txt開始->height());
+    Label期間から->move(txt開始->x() + boxWidth + px(western ? 150 : 90), Label期間から->y());
+    txt終了->setGeometry(Label期間から->x() + Label期間から->width() + px(western ? 75 : 0),
+                         txt終了->y(), boxWidth, txt終了->height());
+    ImFrame期間->resize(txt終了->x() + boxWidth + px(western ? 105 : 90), ImFrame期間->height());
+    // The order list beside it moves on when the period grows into it.
+    const int shift = std::max(0, ImFrame期間->geometry().right() + px(90) - px(6900));
+    if (auto* order = findChild<QWidget*>(QStringLiteral("Label6")))
+        order->move(px(6900) + shift, order->y());
+    cmb表示順->move(px(7680) + shift, cmb表示順->y());
     const QString gridDate = western ? QStringLiteral("yy/mm/dd") : QStringLiteral("gee/mm/dd");
     Grid明細->setColumnFormat(listcol::日付, gridDate);
     Grid明細->setColumnFormat(listcol::表示日付, gridDate);

@@ -15,11 +15,15 @@ class LhaReader {
 public:
     // Writes the member `memberName` of `archivePath` to `target`, replacing it only when the
     // whole member came out right; otherwise `target` is left as it was. Never writes more
-    // than the member's stated length nor more than `maxBytes` (the free space where the
-    // target goes; negative: no bound): a member stated larger than `maxBytes`, or packed
-    // larger than the archive itself, is refused as damaged before anything is written.
+    // than the member's stated length nor more than `maxBytes` (the room where the target
+    // goes; negative: no bound): a member packed larger than the archive itself is refused as
+    // damaged before anything is written, and one larger than `maxBytes` is decoded without
+    // being written: whole, the result is a lack of room (noRoom, with the bytes it needs),
+    // otherwise damaged. A write that fails for lack of room is marked so too. Messages call the
+    // archive `shownAs` (what the operator gave; its file name when empty), never a scratch file.
     static ArchiveResult extract(const QString& archivePath, const QString& memberName,
-                                 const QString& target, qint64 maxBytes = -1);
+                                 const QString& target, qint64 maxBytes = -1,
+                                 const QString& shownAs = {});
 };
 
 }  // namespace rivo::archive

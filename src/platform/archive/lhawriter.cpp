@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <vector>
@@ -12,12 +13,23 @@
 #include "platform/archive/lh5encoder.h"
 #include "platform/archive/lhaheader.h"
 #include "platform/archive/lzssmatcher.h"
+#include "platform/disk/diskroom.h"
 
 namespace rivo::archive {
 
 namespace {
 
 ArchiveResult failed(const QString& why) { return {false, why}; }
+
+// The archive could not be written: for lack of room in its folder (the archive wants at most
+// about `needed` bytes), or otherwise. errno must still be the failed write's.
+ArchiveResult notWritten(const QString& why, const QString& archivePath, qint64 needed) {
+    const int error = errno;
+    ArchiveResult result = failed(why);
+    result.noRoom = disk::LackedRoom(error, QFileInfo(archivePath).absolutePath(), needed);
+    result.needed = needed;
+    return result;
+}
 
 bool writeAll(QFile& out, const char* data, qint64 size) { return out.write(data, size) == size; }
 
@@ -83,8 +95,10 @@ ArchiveResult LhaWriter::create(const QString& source, const QString& memberName
 
     const QString partPath = archivePath + QStringLiteral(".part");
     QFile out(partPath);
+    errno = 0;
     if (!out.open(QIODevice::ReadWrite | QIODevice::Truncate))
-        return failed(QStringLiteral("%1 を作れません。").arg(archivePath));
+        return notWritten(QStringLiteral("%1 を作れません。").arg(archivePath), archivePath,
+                          in.size());
     const qint64 headerSize = header.bytes().size();
     bool ok = writeAll(out, header.bytes().constData(), headerSize);
 
@@ -104,8 +118,10 @@ ArchiveResult LhaWriter::create(const QString& source, const QString& memberName
          out.seek(headerSize + header.packedSize) && writeAll(out, "\0", 1) && out.flush();
     out.close();
     if (!ok || out.error() != QFileDevice::NoError || !moveInPlace(partPath, archivePath)) {
+        ArchiveResult result = notWritten(QStringLiteral("%1 を書き込めません。").arg(archivePath),
+                                          archivePath, in.size());
         QFile::remove(partPath);
-        return failed(QStringLiteral("%1 を書き込めません。").arg(archivePath));
+        return result;
     }
     return {true, summaryOf(header)};
 }

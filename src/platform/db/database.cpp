@@ -7,11 +7,14 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <atomic>
+#include <cerrno>
 
 #include "platform/db/fieldtype.h"
 #include "platform/db/query.h"
 #include "platform/db/rowreader.h"
+#include "platform/disk/diskroom.h"
 
 namespace rivo::db {
 
@@ -46,26 +49,33 @@ Database::Database()
 
 Database::~Database() { close(); }
 
-bool Database::open(const QString& path) {
-    close();
-    m_path = path;
+bool Database::openConnection(const QString& name, const QString& options) {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    m_db.setDatabaseName(path);
+    m_db.setDatabaseName(name);
+    m_db.setConnectOptions(options);
     if (!m_db.open()) {
+        // The driver has already let go of SQLite's handle: the system's own error is all
+        // that tells a file that could not be made for lack of room.
+        m_lackedRoom = disk::IsNoRoomError(errno);
         setError(m_db.lastError().text());
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connection);
         return false;
     }
     m_sqlite = sqliteOf(m_db);
+    return true;
+}
+
+bool Database::open(const QString& path) {
+    close();
+    m_path = path;
+    if (!openConnection(path, QString())) return false;
     // Fail at once on a file that is not a database, rather than at the first statement.
     if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
         !exec(QStringLiteral("PRAGMA synchronous=FULL")) ||
         !scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")) ||
         !exec(QStringLiteral("PRAGMA busy_timeout=5000"))) {
-        const QString error = m_lastError;
-        close();
-        setError(error);
+        closeKeepingError();
         return false;
     }
     return true;
@@ -83,21 +93,44 @@ bool Database::openExisting(const QString& path) {
 bool Database::openReadOnly(const QString& path) {
     close();
     m_path = path;
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    m_db.setDatabaseName(path);
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    const bool opened = QFile::exists(path) && m_db.open();
-    if (opened) m_sqlite = sqliteOf(m_db);
-    if (!opened || !scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        const QString error = m_db.isOpen() ? m_lastError : m_db.lastError().text();
-        close();
-        setError(error);
+    if (!QFile::exists(path)) {
+        setError(QStringLiteral("no database file: ") + path);
         return false;
     }
-    return true;
+    return openConnection(path, QStringLiteral("QSQLITE_OPEN_READONLY")) && readsSchema();
+}
+
+bool Database::openImmutable(const QString& path) {
+    close();
+    m_path = path;
+    if (!QFileInfo(path).isFile()) {
+        setError(QStringLiteral("no database file: ") + path);
+        return false;
+    }
+    // A URI names the file, so blanks, kanji, "?" and "#" in the path are escaped.
+    const QString uri =
+        QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+        QStringLiteral("?mode=ro&immutable=1");
+    return openConnection(uri, QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI")) &&
+           readsSchema();
+}
+
+bool Database::readsSchema() {
+    if (scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"))) return true;
+    closeKeepingError();
+    return false;
+}
+
+void Database::closeKeepingError() {
+    const QString error = m_lastError;
+    const bool lackedRoom = m_lackedRoom;
+    close();
+    setError(error);
+    m_lackedRoom = lackedRoom;
 }
 
 void Database::close() {
+    m_lackedRoom = false;
     m_prepared.clear();
     for (sqlite3_stmt* stmt : std::as_const(m_native)) sqlite3_finalize(stmt);
     m_native.clear();
@@ -118,6 +151,12 @@ void Database::setError(const QString& message) { m_lastError = message; }
 
 bool Database::fail(const QSqlError& error) {
     m_lastError = error.text();
+    bool numbered = false;
+    const int code = error.nativeErrorCode().toInt(&numbered) & 0xff;
+    // An I/O error is a lack of room when the write under it found none.
+    m_lackedRoom = numbered && (code == SQLITE_FULL ||
+                                ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && m_sqlite &&
+                                 disk::IsNoRoomError(sqlite3_system_errno(m_sqlite))));
     // After a full disk or an I/O error SQLite may have rolled the whole transaction back,
     // whatever the statement's own error says.
     if (!refusedRow(error) || (m_savepoints > 0 && !inTransaction())) ++m_faults;

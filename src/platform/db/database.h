@@ -60,6 +60,11 @@ public:
     // Opens an existing file for reading only (the postal dictionary): nothing is written to
     // it, not even the journal mode; false when it is missing or no database.
     [[nodiscard]] bool openReadOnly(const QString& path);
+    // Opens an existing file as it lies on disk, to judge it before anything uses it: read
+    // only, without locks, and with no journal beside it read, made or changed (SQLite's
+    // immutable mode). Only for a file that no connection has open; a journal beside it is
+    // not part of what this connection reads.
+    [[nodiscard]] bool openImmutable(const QString& path);
     void close();
     [[nodiscard]] bool isOpen() const;
     QString path() const { return m_path; }
@@ -74,6 +79,9 @@ public:
     // Rows changed by the last successful exec().
     int rowsAffected() const { return m_rowsAffected; }
     QString lastError() const { return m_lastError; }
+    // True when the last failure, an open included, came from a write that found no room (a
+    // full disk or quota, or the file-size limit), not from the file.
+    bool lastFailureLackedRoom() const { return m_lackedRoom; }
 
     // Makes another file reachable as `schema`.table on this connection, once: the stand-in
     // for naming a file in an IN clause. The path is bound, so blanks, quotes and kanji are safe.
@@ -144,6 +152,12 @@ private:
     // SQLite has ended its transaction.
     [[nodiscard]] bool mayRun();
     [[nodiscard]] bool execUncached(const QString& sql);
+    // The connection for `path` with `options`, or false with the error kept.
+    [[nodiscard]] bool openConnection(const QString& name, const QString& options);
+    // False, with the connection closed and the error kept, when the schema does not read.
+    [[nodiscard]] bool readsSchema();
+    // Closes after a failed open, keeping what the failure was.
+    void closeKeepingError();
     [[nodiscard]] bool run(QSqlQuery& q, const QVariantList& params);
 
     QString m_connection;
@@ -158,6 +172,7 @@ private:
     QString m_lastError;
     int m_savepoints = 0;
     quint64 m_faults = 0;
+    bool m_lackedRoom = false;
 };
 
 }  // namespace rivo::db

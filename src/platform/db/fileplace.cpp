@@ -80,6 +80,18 @@ bool RemoveJournal(const QString& path) {
     return gone;
 }
 
+bool RemoveWithJournal(const QString& path) {
+    const bool journalGone = RemoveJournal(path);
+    return RemoveFile(path) && journalGone;
+}
+
+QStringList ReplayedJournals(const QString& path) {
+    QStringList found;
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-journal")})
+        if (QFileInfo(path + suffix).size() > 0) found << path + suffix;
+    return found;
+}
+
 void SetFileStepHook(FileStepHook h) { hook() = std::move(h); }
 
 }  // namespace rivo::db

@@ -27,6 +27,13 @@ const QStringList& JournalSuffixes();
 // Removes the journal files of the database at `path` as RemoveFile does; true when both are
 // gone. A journal left beside a file that another takes the place of would be replayed onto it.
 [[nodiscard]] bool RemoveJournal(const QString& path);
+// Removes a scratch database file and its journal files as RemoveFile does; true when all are
+// gone.
+[[nodiscard]] bool RemoveWithJournal(const QString& path);
+
+// The journals SQLite would replay into the database at `path` when it next opens it (a
+// "-wal" with frames, a "-journal" with content), those there.
+[[nodiscard]] QStringList ReplayedJournals(const QString& path);
 
 // Tests stop a step at each of the operations above in turn, as a power cut would: the hook
 // runs before each one with its name and the path it acts on. Process-wide; empty in the

@@ -1,11 +1,13 @@
 #include "platform/grid/datagrid.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimerEvent>
 #include <QWindow>
 #include <utility>
 
@@ -37,8 +39,9 @@ DataGrid::DataGrid(QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::SelectedClicked);
+    // A click on the current cell opens its editor through our own timer (mouseReleaseEvent):
+    // the view's own one drops every key typed while it runs.
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     m_model->setEditHandler(
         [this](int row, int col, const QVariant& v) { return applyEdit(row, col, v); });
     connect(m_delegate, &GridDelegate::dropDownPicked, this, &DataGrid::dropDownPicked);
@@ -149,6 +152,12 @@ ArraySource& DataGrid::bindArray(const QStringList& fields) {
 
 void DataGrid::refresh() {
     endCellEdit(false);
+    m_clickEdit.stop();
+    // The press now on its way to the grid took the focus from a box whose leaving reads the
+    // grid again: the cell under it is not the one the operator clicked.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton &&
+        viewport()->rect().contains(viewport()->mapFromGlobal(QCursor::pos())))
+        m_pressOutdated = true;
     const int lastCol = qMax(0, col());
     m_moving = true;
     // A table that cannot be read shows no rows; the step that filled it tells its own failure.
@@ -160,12 +169,35 @@ void DataGrid::refresh() {
 }
 
 void DataGrid::fitColumnsToText() {
+    if (m_lender >= 0) setColumnWidth(std::exchange(m_lender, -1), m_lenderWidth);
+    int lastFitted = -1;
     for (int c = 0; c < columnCount(); ++c) {
         const GridColumn& column = m_model->column(c);
         if (!column.fitText || column.hidden) continue;
         const int design = column.widthTwips / widgets::kTwipsPerPixel;
         setColumnWidth(c, std::max(design, sizeHintForColumn(c)));
+        lastFitted = c;
     }
+    if (lastFitted < 0) return;
+    // A column shown whole is also kept in sight: the room it needs comes from the widest
+    // column left of it, down to what that one's own texts need.
+    int right = 0;
+    int widest = -1;
+    for (int c = 0; c <= lastFitted; ++c) {
+        if (isColumnHidden(c)) continue;
+        right += columnWidth(c);
+        if (!m_model->column(c).fitText && (widest < 0 || columnWidth(c) > columnWidth(widest)))
+            widest = c;
+    }
+    if (widest < 0) return;
+    int room = maximumViewportSize().width();
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        room -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int lend = std::min(right - room, columnWidth(widest) - sizeHintForColumn(widest));
+    if (lend <= 0) return;
+    m_lender = widest;
+    m_lenderWidth = columnWidth(widest);
+    setColumnWidth(widest, m_lenderWidth - lend);
 }
 
 void DataGrid::setRowHeightTwips(int twips) {
@@ -218,6 +250,14 @@ QString DataGrid::text(int row, int col) const {
     return formatCell(m_model->value(row, col), column(col).format);
 }
 
+QFont DataGrid::cellFont(int row, int col) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QModelIndex index = m_model->index(row, col);
+    option.rect = visualRect(index);
+    return m_delegate->cellFont(option, index);
+}
+
 void DataGrid::setCurrentValue(int col, const QVariant& value) {
     if (row() >= 0) m_model->setPending(row(), col, value);
 }
@@ -265,11 +305,20 @@ bool DataGrid::updateRow() {
     return ok;
 }
 
+void DataGrid::commitData(QWidget* editor) {
+    QWidget* const outer = std::exchange(m_committing, editor);
+    QTableView::commitData(editor);
+    m_committing = outer;
+}
+
 void DataGrid::endCellEdit(bool commit) {
     // Handlers of the commit may close the editor already: a modal dialog takes the focus, a
     // move of the current cell ends the edit. A closed editor is no longer the view's.
     const QPersistentModelIndex at = currentIndex();
     const QPointer<QWidget> editor = indexWidget(at);
+    // Asked by a handler of this very editor's commit: whoever is committing it closes it
+    // next (the key that ended it, Tab, still moves on), after the handlers are done.
+    if (editor && editor == m_committing) return;
     if (editor && commit) commitData(editor);
     if (editor && indexWidget(at) == editor)
         closeEditor(editor, commit ? QAbstractItemDelegate::NoHint
@@ -303,6 +352,7 @@ bool DataGrid::deleteCurrentRow() {
 
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
+    m_clickEdit.stop();
     if (m_moving) return;
     const int lastRow = previous.isValid() ? previous.row() : -1;
     const int lastCol = previous.isValid() ? previous.column() : -1;
@@ -322,11 +372,36 @@ void DataGrid::mousePressEvent(QMouseEvent* event) {
     // The check box takes the press for itself, so the view would leave the current row
     // where it was: the row is made current first, storing the row left behind.
     const QModelIndex at = indexAt(event->position().toPoint());
+    m_clickEdit.stop();
+    m_pressOnCurrent = !std::exchange(m_pressOutdated, false) &&
+                       event->button() == Qt::LeftButton && at.isValid() && at == currentIndex();
     if (at.isValid() && at.row() != row() && (m_model->flags(at) & Qt::ItemIsUserCheckable)) {
         setCurrentIndex(at);
         if (currentIndex().row() != at.row()) return;  // the row left could not be stored
     }
     QTableView::mousePressEvent(event);
+}
+
+void DataGrid::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (!std::exchange(m_pressOnCurrent, false) || at != currentIndex() ||
+        event->button() != Qt::LeftButton || indexWidget(at) ||
+        !(m_model->flags(at) & Qt::ItemIsEditable))
+        return;
+    // A second click may still make it a double-click, which opens nothing.
+    m_clickEditAt = at;
+    m_clickEdit.start(QApplication::doubleClickInterval(), this);
+}
+
+void DataGrid::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != m_clickEdit.timerId()) {
+        QTableView::timerEvent(event);
+        return;
+    }
+    m_clickEdit.stop();
+    if (m_clickEditAt.isValid() && m_clickEditAt == currentIndex() && !indexWidget(m_clickEditAt))
+        edit(m_clickEditAt);
 }
 
 void DataGrid::moveRight() {
@@ -365,6 +440,8 @@ bool DataGrid::handleKey(QKeyEvent* event, bool inEditor) {
 }
 
 void DataGrid::keyPressEvent(QKeyEvent* event) {
+    // A key typed before a click's editor opened opens it itself, and is kept there.
+    m_clickEdit.stop();
     if (handleKey(event, false)) return;
     // A key that opens an editor is handed on to it; the grid has already seen it.
     m_forwarding = true;
@@ -445,6 +522,7 @@ void DataGrid::inputMethodEvent(QInputMethodEvent* event) {
     // The view opens the cell's editor for the first text the input method sends while no
     // cell is edited, but does not hand that text on: the editor gets it here.
     const bool editing = indexWidget(currentIndex()) != nullptr;
+    m_clickEdit.stop();
     QTableView::inputMethodEvent(event);
     QWidget* editor = indexWidget(currentIndex());
     if (editing || !editor) return;
@@ -454,6 +532,7 @@ void DataGrid::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void DataGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    m_clickEdit.stop();
     Q_EMIT doubleClicked(rowAt(event->position().toPoint().y()));
     QTableView::mouseDoubleClickEvent(event);
 }

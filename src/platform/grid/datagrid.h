@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QTableView>
 #include <QVariant>
 #include <functional>
@@ -46,6 +48,11 @@ class GridModel;
 // focusIn()/focusOut() fire when focus enters or leaves the grid as a whole (cell editors
 // count as inside). dataError is never shown to the operator: a row the store refuses stays
 // pending and the grid stays usable.
+//
+// A click on the cell that already is the current one opens its editor once no second click
+// has made it a double-click; a key typed before that opens the editor at once and is kept
+// there. A click that made another screen read the grid again before it arrived (the focus it
+// took left a box that loads) opens no editor: the cell holds what the operator never saw.
 //
 // Keys typed ahead: a step that handlers leave for after the event at hand (writing the row,
 // moving the cursor, recomputing totals) goes through runAfterInput(), which runs it before
@@ -114,6 +121,8 @@ public:
 
     QVariant value(int row, int col) const;
     QString text(int row, int col) const;  // as shown
+    // The font the cell's text is drawn in (GridColumn::shrinkText may make it smaller).
+    QFont cellFont(int row, int col) const;
     QVariant currentValue(int col) const { return value(row(), col); }
     // Sets a cell of the current row as a pending edit (no column events).
     void setCurrentValue(int col, const QVariant& value);
@@ -159,7 +168,10 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void commitData(QWidget* editor) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -190,7 +202,14 @@ private:
     QList<std::function<void()>> m_steps;
     bool m_settlePending = false;
     int m_settleRow = -1;
-    int m_settleCol = -1;  // -1: the cursor stays where the row was written
+    int m_settleCol = -1;             // -1: the cursor stays where the row was written
+    QWidget* m_committing = nullptr;  // the editor whose text is being taken now
+    QBasicTimer m_clickEdit;  // runs from a click on the current cell until its editor opens
+    QPersistentModelIndex m_clickEditAt;
+    bool m_pressOnCurrent = false;
+    bool m_pressOutdated = false;  // the grid was read again under the press in progress
+    int m_lender = -1;             // the column narrowed for a column widened to fit its text
+    int m_lenderWidth = 0;
 };
 
 }  // namespace rivo::grid

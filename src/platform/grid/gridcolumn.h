@@ -29,6 +29,7 @@ struct GridColumn {
     bool checkBox = false;
     bool triState = false;    // a check box whose Null shows as the third state
     bool fitText = false;     // widens past widthTwips on each refresh to show its texts whole
+    bool shrinkText = false;  // a text wider than its cell is drawn smaller, never cut
     int fontSize = 0;         // 0: the grid's font
     QColor foreColor;         // invalid: the grid's colour
     int headingFontSize = 0;  // 0: the heading row's font

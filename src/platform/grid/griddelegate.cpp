@@ -1,9 +1,11 @@
 #include "platform/grid/griddelegate.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -27,6 +29,11 @@ void followInputMethod(QWidget* editor, const QWidget* parent) {
     editor->setAttribute(Qt::WA_InputMethodEnabled, grid->testAttribute(Qt::WA_InputMethodEnabled));
     editor->setInputMethodHints(grid->inputMethodHints());
 }
+
+// Room left and right of a shrunk text: a narrow cell (a calendar day) keeps its width for digits.
+constexpr int kShrunkMargin = 1;
+// The smallest pixel size a shrunk text is drawn at; below it no digit can be told apart.
+constexpr int kSmallestPixels = 5;
 
 class DropDownCombo : public QComboBox {
 public:
@@ -107,11 +114,20 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     return combo;
 }
 
+void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    // The view has let go of the editor; a list it still shows must not pick into the grid.
+    editor->disconnect(this);
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         const QString text = index.data(Qt::EditRole).toString();
         combo->setCurrentIndex(combo->findText(text));
         combo->setEditText(text);
+        // As the view does for a line edit: an editor opening takes what is typed in place of
+        // the cell's text, never after it.
+        if (!combo->isVisible()) combo->lineEdit()->selectAll();
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
@@ -124,6 +140,45 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+QFont GridDelegate::cellFont(QStyleOptionViewItem option, const QModelIndex& index) const {
+    initStyleOption(&option, index);
+    QFont font = option.font;
+    if (!m_model.column(index.column()).shrinkText) return font;
+    const int room = option.rect.width() - 2 * kShrunkMargin;
+    int pixels = QFontInfo(font).pixelSize();
+    while (pixels > kSmallestPixels && QFontMetrics(font).horizontalAdvance(option.text) > room)
+        font.setPixelSize(--pixels);
+    return font;
+}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+    if (!m_model.column(index.column()).shrinkText) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QString text = cell.text;
+    const QFont font = cellFont(option, index);
+    // The style draws the cell without its text (background, selection, focus), which goes on
+    // top at the size that shows it whole, inside a narrower margin than the style's.
+    cell.text.clear();
+    const QWidget* view = cell.widget;
+    QStyle* style = view ? view->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+    const bool selected = cell.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group =
+        cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    painter->save();
+    painter->setFont(font);
+    painter->setPen(
+        cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(cell.rect.adjusted(kShrunkMargin, 0, -kShrunkMargin, 0),
+                      int(cell.displayAlignment), text);
+    painter->restore();
 }
 
 }  // namespace rivo::grid

@@ -24,6 +24,12 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    // The font the cell's text is drawn in: its column's, or for a column that shrinks its
+    // texts the largest size up to that which shows the whole text in the cell (`option.rect`).
+    QFont cellFont(QStyleOptionViewItem option, const QModelIndex& index) const;
 
 protected:
     [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;

@@ -57,6 +57,9 @@ public:
     FontStyle font;
     Align align = Align::Left;
     bool wordWrap = true;
+    // Fields of one group print at one size on a page (the day numbers of a calendar grid):
+    // the smallest size any of them needs to fit. Empty: the field's size is its own.
+    QString sizeGroup;
     bool visible = true;
     // Text colour of labels and fields; line colour of lines and shapes.
     QColor color = Qt::black;

@@ -23,6 +23,13 @@ struct FontStyle {
 // narrower glyphs would no longer read well. Fitting and painting both follow it.
 inline constexpr double kNarrowestSqueeze = 0.8;
 
+// Where the page breaks a line of a text that wraps, besides the text's own line breaks.
+enum class LineBreaks {
+    Own,       // nowhere else: each line of a block stays one line
+    Words,     // between words (text::wordBreaks)
+    Anywhere,  // between any two characters, where no word fits the box's width
+};
+
 // One thing drawn on a laid-out page. Boxes are in twips from the paper's top-left corner.
 struct DrawItem {
     enum class Kind { Text, Line, Rect, RoundRect, Picture };
@@ -35,6 +42,10 @@ struct DrawItem {
     FontStyle font;
     Align align = Align::Left;
     bool wordWrap = true;
+    // Where a wrapping text breaks its lines; the fitting chooses it with the size.
+    LineBreaks breaks = LineBreaks::Words;
+    // Texts of one group print at one size on a page: the smallest any of them fits at.
+    QString sizeGroup;
     QColor color = Qt::black;
     // Line from box.topLeft() to box.bottomRight(); lines and shape borders in pixels of
     // weight (1 to 3), as the designs give them.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/report/pagepainter.h"
 #include "platform/report/report.h"
+#include "platform/report/twips.h"
 #include "platform/report/valueformat.h"
 
 namespace rivo::report {
@@ -53,7 +55,8 @@ void LayoutRun::runPaged(Document& document) {
 
     m_report.reportEnd();
     fillPageCounts(document);
-    keepTextOnSheet(document);
+    keepTextPrintable(document);
+    evenSizeGroups(document);
     m_report.m_pageNumber = 0;
     m_document = nullptr;
 }
@@ -296,6 +299,7 @@ void LayoutRun::placeControl(const Control& c, const Measured& m, QPointF origin
     item.font = c.font;
     item.align = c.align;
     item.wordWrap = c.wordWrap;
+    item.sizeGroup = c.sizeGroup;
     item.color = c.color;
     item.lineWeight = c.lineWeight;
     switch (c.kind()) {
@@ -334,11 +338,11 @@ void LayoutRun::placeControl(const Control& c, const Measured& m, QPointF origin
     if (item.kind == DrawItem::Kind::Text) {
         // Smaller first; the form's own cut only when even the smallest size leaves it cut.
         const double own = item.font.size;
-        item.font.size = m_fit.fittedSize(item);
+        m_fit.fit(item);
         if (!c.cutText.isEmpty() && !m_fit.fitsWhole(item)) {
             item.text = c.cutText;
             item.font.size = own;
-            item.font.size = m_fit.fittedSize(item);
+            m_fit.fit(item);
         }
     }
     out.append(item);
@@ -350,8 +354,11 @@ void LayoutRun::startPage() {
     m_y = m_pageTop;
     const PageSetup& setup = m_report.pageSetup;
     Section* footer = m_report.section(SectionKind::PageFooter);
-    m_pageBottom = setup.paperSize().height() - setup.bottomMargin -
-                   (footer && footer->visible ? footer->height : 0.0);
+    // The bands of the body end where the footer starts, and never within reach of the
+    // unprintable edge: a band whose foot would reach there goes to the next page.
+    m_pageBottom = std::min(setup.paperSize().height() - setup.bottomMargin -
+                                (footer && footer->visible ? footer->height : 0.0),
+                            setup.paperSize().height() - mmToTwips(kUnprintableEdgeMm));
     // The page header stands at the top of every page, cut at the sheet's edge when it is
     // taller than the room: a new page would give it no more.
     band(m_report.section(SectionKind::PageHeader), false);
@@ -370,21 +377,120 @@ void LayoutRun::endPage() {
     if (footer->onAfterPrint) footer->onAfterPrint();
 }
 
-// A text box that reaches past the right margin or the sheet's foot is cut back to them and its
-// text fitted again, so nothing prints where no printer reaches.
-void LayoutRun::keepTextOnSheet(Document& document) {
+namespace {
+
+// Texts moved clear of the edge keep this far from the glyphs of other texts.
+constexpr double kClearance = 20;
+
+QRectF reachOf(const QList<QRectF>& runs) {
+    QRectF reach;
+    for (const QRectF& run : runs) reach = reach.united(run);
+    return reach;
+}
+
+// How far `reach` must move to lie inside `area` along one axis; 0 when it does or cannot.
+double inwards(double low, double high, double areaLow, double areaHigh) {
+    if (high - low > areaHigh - areaLow) return 0;
+    if (high > areaHigh) return areaHigh - high;
+    if (low < areaLow) return areaLow - low;
+    return 0;
+}
+
+}  // namespace
+
+// Whether every glyph of the text prints inside `area`.
+bool LayoutRun::printsInside(const DrawItem& item, const QRectF& area) {
+    for (const QRectF& run : PagePainter::printedLines(item, PagePainter::Extent::Words))
+        if (!area.contains(run)) return false;
+    return true;
+}
+
+// The item moved by as little as brings its glyphs inside `area`, when that leaves them clear
+// of every other text of the page.
+std::optional<DrawItem> LayoutRun::shiftedInside(const DrawItem& item, const QRectF& area,
+                                                 const QList<DrawItem>& page) {
+    const QRectF reach = reachOf(PagePainter::printedLines(item, PagePainter::Extent::Words));
+    DrawItem moved = item;
+    moved.box.translate(inwards(reach.left(), reach.right(), area.left(), area.right()),
+                        inwards(reach.top(), reach.bottom(), area.top(), area.bottom()));
+    const QList<QRectF> runs = PagePainter::printedLines(moved, PagePainter::Extent::Words);
+    if (!printsInside(moved, area)) return std::nullopt;
+    for (const DrawItem& other : page) {
+        if (&other == &item || other.kind != DrawItem::Kind::Text) continue;
+        for (const QRectF& theirs : PagePainter::printedLines(other, PagePainter::Extent::Words))
+            for (const QRectF& run : runs)
+                if (run.adjusted(-kClearance, 0, kClearance, 0).intersects(theirs))
+                    return std::nullopt;
+    }
+    return moved;
+}
+
+// Most printers print nothing within 4 mm of the paper's edge, and nothing may print right of
+// the right margin. A text whose glyphs reach there moves inside by as little as it takes,
+// where that keeps it clear of the other texts; else its box is cut back to the printable area
+// and the text fitted again there (smaller, or its lines broken otherwise); one that would then
+// not print whole (its box lies mostly outside) moves inside, its box whole, and is fitted. A
+// band cut off at the sheet's foot stays off the sheet.
+void LayoutRun::keepTextPrintable(Document& document) {
     const PageSetup& setup = document.setup;
     const QSizeF paper = setup.paperSize();
-    const double right = paper.width() - setup.rightMargin;
-    for (int p = 0; p < document.pageCount(); ++p)
-        for (DrawItem& item : document.page(p).items) {
-            if (item.kind != DrawItem::Kind::Text) continue;
-            if (item.box.right() <= right && item.box.bottom() <= paper.height()) continue;
-            item.box.setRight(std::max(item.box.left(), std::min(item.box.right(), right)));
-            item.box.setBottom(
-                std::max(item.box.top(), std::min(item.box.bottom(), paper.height())));
-            item.font.size = m_fit.fittedSize(item);
+    const double edge = mmToTwips(kUnprintableEdgeMm);
+    const QRectF sheet(QPointF(0, 0), paper);
+    QRectF area = sheet.adjusted(edge, edge, -edge, -edge);
+    area.setRight(std::min(area.right(), paper.width() - setup.rightMargin));
+    // Rounding of the layout's boxes and widths is no reach past the line.
+    const QRectF allowed = area.adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (int p = 0; p < document.pageCount(); ++p) {
+        QList<DrawItem>& items = document.page(p).items;
+        for (DrawItem& item : items) {
+            if (item.kind != DrawItem::Kind::Text || !item.box.intersects(sheet)) continue;
+            // A lone line taller than its box prints past it by less than one and a half times
+            // its size, above and below: a box that far inside needs no closer look.
+            const double line = 1.5 * item.font.size * kTwipsPerPoint;
+            if (allowed.contains(item.box.adjusted(0, -line, 0, line)) ||
+                printsInside(item, allowed))
+                continue;
+            if (const auto moved = shiftedInside(item, area, items)) {
+                item = *moved;
+                continue;
+            }
+            DrawItem cut = item;
+            cut.box = item.box.intersected(area);
+            if (!cut.box.isEmpty()) {
+                m_fit.fit(cut);
+                if (m_fit.fitsWhole(cut) && printsInside(cut, allowed)) {
+                    item = cut;
+                    continue;
+                }
+            }
+            DrawItem moved = item;
+            const QSizeF size = item.box.size().boundedTo(area.size());
+            moved.box =
+                QRectF(std::clamp(item.box.left(), area.left(), area.right() - size.width()),
+                       std::clamp(item.box.top(), area.top(), area.bottom() - size.height()),
+                       size.width(), size.height());
+            m_fit.fit(moved);
+            item = moved;
         }
+    }
+}
+
+// The texts of a size group take the smallest size any of them fitted at on their page.
+void LayoutRun::evenSizeGroups(Document& document) {
+    for (int p = 0; p < document.pageCount(); ++p) {
+        QList<DrawItem>& items = document.page(p).items;
+        QHash<QString, double> smallest;
+        for (const DrawItem& item : items)
+            if (!item.sizeGroup.isEmpty() && item.kind == DrawItem::Kind::Text) {
+                auto it = smallest.find(item.sizeGroup);
+                if (it == smallest.end())
+                    smallest.insert(item.sizeGroup, item.font.size);
+                else
+                    *it = std::min(*it, item.font.size);
+            }
+        for (DrawItem& item : items)
+            if (smallest.contains(item.sizeGroup)) item.font.size = smallest.value(item.sizeGroup);
+    }
 }
 
 void LayoutRun::fillPageCounts(Document& document) {
@@ -393,7 +499,7 @@ void LayoutRun::fillPageCounts(Document& document) {
         for (DrawItem& item : document.page(p).items)
             if (item.kind == DrawItem::Kind::Text && item.text.startsWith(kPageCountMark)) {
                 item.text = formatValue(item.text.mid(1), pages);
-                item.font.size = m_fit.fittedSize(item);
+                m_fit.fit(item);
             }
 }
 

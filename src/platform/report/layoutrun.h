@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointF>
+#include <optional>
 
 #include "platform/report/document.h"
 #include "platform/report/section.h"
@@ -25,6 +26,8 @@ public:
     explicit LayoutRun(Report& report, int pageNumber = 0, int frameDepth = 0);
 
     static constexpr int kMaxFrameDepth = 16;
+    // Nothing prints closer than this to the paper's edge.
+    static constexpr double kUnprintableEdgeMm = 4.0;
 
     // Where one band of an embedded run ends: its bottom and the number of items so far.
     struct BandMark {
@@ -69,7 +72,12 @@ private:
     void startPage();
     void endPage();
     void fillPageCounts(Document& document);
-    void keepTextOnSheet(Document& document);
+    [[nodiscard]] static bool printsInside(const DrawItem& item, const QRectF& area);
+    [[nodiscard]] static std::optional<DrawItem> shiftedInside(const DrawItem& item,
+                                                               const QRectF& area,
+                                                               const QList<DrawItem>& page);
+    void keepTextPrintable(Document& document);
+    static void evenSizeGroups(Document& document);
 
     Report& m_report;
     Document* m_document = nullptr;

@@ -9,35 +9,17 @@
 #include <algorithm>
 
 #include "platform/report/fontmap.h"
+#include "platform/report/textlines.h"
 
 namespace rivo::report {
 
 namespace {
-
-double widestLine(const QTextLayout& layout) {
-    double widest = 0;
-    for (int i = 0; i < layout.lineCount(); ++i)
-        widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
-    return widest;
-}
 
 // A design weight of 1 is one screen pixel, 15 twips.
 QPen linePen(const DrawItem& item) {
     QPen pen(item.color);
     pen.setWidthF(item.lineWeight * 15.0);
     return pen;
-}
-
-int alignFlags(Align a) {
-    switch (a) {
-        case Align::Left:
-            return Qt::AlignLeft;
-        case Align::Centre:
-            return Qt::AlignHCenter;
-        case Align::Right:
-            return Qt::AlignRight;
-    }
-    return Qt::AlignLeft;
 }
 
 }  // namespace
@@ -69,133 +51,81 @@ void PagePainter::paint(QPainter& painter, const Page& page) {
     }
 }
 
-// Lays `text` out in `box` as it prints; returns the horizontal squeeze of its lines (1 when
-// they keep their width).
-double PagePainter::layOutText(QTextLayout& layout, const DrawItem& item, const QRectF& box,
-                               double pitch) {
-    const QString& text = layout.text();
-    QTextOption option(Qt::Alignment(alignFlags(item.align)));
-    option.setWrapMode(item.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-    layout.setTextOption(option);
-    const auto layOut = [&layout, &box, pitch](double width) {
-        layout.beginLayout();
-        // A further line shows only when at least its upper half fits: a sliver of a wrapped
-        // word under a one-line box reads as a stray stroke.
-        for (int n = 0;
-             n * pitch < box.height() && (n == 0 || n * pitch + pitch / 2 <= box.height()); ++n) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid()) break;
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, n * pitch));
-        }
-        layout.endLayout();
-    };
-    layOut(box.width());
-    // The stand-in faces set some characters (digits among them) a little wider than the faces
-    // the forms were drawn for, so a date or amount that filled its box would lose its last
-    // character: a line a little too wide is narrowed to fit; a far longer one is cut.
-    const bool oneLineBox = box.height() < 2 * pitch;
-    // A wrapped text in a box of one line shows only its first line: cut as well.
-    const bool cut = layout.lineCount() > 0 &&
-                     (widestLine(layout) > box.width() ||
-                      (item.wordWrap && oneLineBox && layout.lineAt(0).textLength() < text.size()));
-    // A single line a little too wide is narrowed onto its line rather than wrapped: a wrap
-    // would break a short word ("ケー" over "ス").
-    const bool wrapped = text.contains(QChar::LineSeparator) ? false : layout.lineCount() > 1;
-    if ((!cut && !wrapped) || (item.wordWrap && text.contains(QChar::LineSeparator))) return 1.0;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layOut(box.width());
-    const double widest = widestLine(layout);
-    if (widest > box.width() && box.width() >= widest * kNarrowestSqueeze) {
-        layOut(widest);
-        return box.width() / widest;
-    }
-    if (item.wordWrap && widest > box.width()) {
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layOut(box.width());
-    }
-    return 1.0;
-}
-
-// A box lower than its line (a bracketed caption of 12 points in 212 twips) would cut the
-// glyphs top and bottom: the clip gives a lone line its full height.
-QRectF PagePainter::clipOf(const QRectF& box, double pitch) {
-    const double shortfall = pitch - box.height();
-    const bool oneLineBox = box.height() < 2 * pitch;
-    return oneLineBox && shortfall > 0 ? box.adjusted(0, -shortfall / 2, 0, shortfall) : box;
-}
-
-QString PagePainter::lineText(const DrawItem& item) {
-    QString text = item.text;
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    return text;
-}
-
-// Text is laid out in device units with a font sized for the device: a font that the painter
-// scales down loses the synthetic bold of faces without a bold cut (the IPA faces), so the
-// preview showed bold titles plain. The lines keep the pitch of the twip-sized font, since a
-// small device font rounds its line height up and would push the last line out of its box.
+// Text is drawn line by line as the twip layout broke it (layOutLines), each line with a font
+// sized for the device: a font that the painter scales down loses the synthetic bold of faces
+// without a bold cut (the IPA faces), so the preview showed bold titles plain. A device font
+// sets glyphs a little wider or narrower than the twip-sized one; a line it sets wider than
+// the layout gave it is narrowed back, so no printer's resolution makes a line spill out of
+// its box. The lines keep the pitch of the twip-sized font, since a small device font rounds
+// its line height up and would push the last line out of its box.
 void PagePainter::drawText(QPainter& painter, const DrawItem& item) {
+    const TextFont& font = textFont(item.font, painter.worldTransform().m22(), painter.device());
+    const TextLines lines = layOutLines(item, font.twipMetrics);
     const QTransform toDevice = painter.worldTransform();
-    const double scale = toDevice.m22();
-    const QRectF box = toDevice.mapRect(item.box);
-    const TextFont& font = textFont(item.font, scale, painter.device());
-
-    QTextLayout layout(lineText(item), font.font);
-    // Kept glyphs are drawn as laid out; without them drawing shapes the text a second time.
-    layout.setCacheEnabled(true);
-    const double squeeze = layOutText(layout, item, box, font.pitch);
-
     painter.resetTransform();
-    painter.setClipRect(clipOf(box, font.pitch));
+    painter.setClipRect(toDevice.mapRect(textClip(item.box, lines.pitch)));
     painter.setPen(item.color);
-    if (squeeze == 1.0) {
-        layout.draw(&painter, box.topLeft());
-        return;
+    const double scale = toDevice.m11();
+    for (int i = 0; i < lines.shown; ++i) {
+        const TextLine& line = lines.lines[i];
+        if (line.length == 0) continue;
+        QTextLayout layout(lines.lineText(i), font.font);
+        layout.setTextOption(QTextOption(Qt::AlignLeft));
+        layout.beginLayout();
+        QTextLine drawn = layout.createLine();
+        drawn.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        const double natural = drawn.naturalTextWidth();
+        const double room = line.width * lines.squeeze * scale;
+        const double narrowing = natural > room && natural > 0 ? room / natural : 1.0;
+        const double width = natural * narrowing;
+        const double boxWidth = item.box.width() * scale;
+        double left = 0;
+        if (width < boxWidth && item.align != Align::Left)
+            left = item.align == Align::Right ? boxWidth - width : (boxWidth - width) / 2;
+        painter.save();
+        painter.translate(toDevice.map(item.box.topLeft() + QPointF(0, i * lines.pitch)) +
+                          QPointF(left, 0));
+        painter.scale(narrowing, 1.0);
+        layout.draw(&painter, QPointF(0, 0));
+        painter.restore();
     }
-    painter.translate(box.topLeft());
-    painter.scale(squeeze, 1.0);
-    layout.draw(&painter, QPointF(0, 0));
 }
 
 QList<QRectF> PagePainter::printedLines(const DrawItem& item, Extent extent) {
-    QList<QRectF> lines;
-    if (item.kind != DrawItem::Kind::Text || item.text.isEmpty()) return lines;
-    const QFont font = twipFont(item.font);
-    const double pitch = QFontMetricsF(font).lineSpacing();
-    QTextLayout layout(lineText(item), font);
-    const double squeeze = layOutText(layout, item, item.box, pitch);
-    const QRectF clip = clipOf(item.box, pitch);
-    const QString& text = layout.text();
-    const auto add = [&](const QTextLine& line, double from, double to) {
-        const QRectF drawn(item.box.left() + from * squeeze, item.box.top() + line.y(),
-                           (to - from) * squeeze, line.height());
+    QList<QRectF> out;
+    if (item.kind != DrawItem::Kind::Text || item.text.isEmpty()) return out;
+    const QFontMetricsF metrics(twipFont(item.font));
+    const TextLines lines = layOutLines(item, metrics);
+    const QRectF clip = textClip(item.box, lines.pitch);
+    const auto add = [&](int i, double from, double to) {
+        const QRectF drawn(item.box.left() + lines.lineLeft(i, item) + from * lines.squeeze,
+                           item.box.top() + i * lines.pitch, (to - from) * lines.squeeze,
+                           lines.lineHeight);
         const QRectF shown = drawn.intersected(clip);
-        if (!shown.isEmpty()) lines.append(shown);
+        if (!shown.isEmpty()) out.append(shown);
     };
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        if (line.textLength() == 0 || line.naturalTextWidth() <= 0) continue;
+    for (int i = 0; i < lines.shown; ++i) {
+        const TextLine& line = lines.lines[i];
+        if (line.width <= 0) continue;
         if (extent == Extent::Lines) {
-            const QRectF natural = line.naturalTextRect();
-            add(line, natural.left(), natural.right());
+            add(i, 0, line.width);
             continue;
         }
-        const int end = line.textStart() + line.textLength();
-        for (int c = line.textStart(); c < end;) {
+        const QString text = lines.lineText(i);
+        for (int c = 0; c < text.size();) {
             if (text.at(c).isSpace()) {
                 ++c;
                 continue;
             }
             int stop = c;
-            while (stop < end && !text.at(stop).isSpace()) ++stop;
-            add(line, line.cursorToX(c), line.cursorToX(stop));
+            while (stop < text.size() && !text.at(stop).isSpace()) ++stop;
+            add(i, metrics.horizontalAdvance(text.left(c)),
+                metrics.horizontalAdvance(text.left(stop)));
             c = stop;
         }
     }
-    return lines;
+    return out;
 }
 
 const PagePainter::TextFont& PagePainter::textFont(const FontStyle& style, double scale,
@@ -206,8 +136,7 @@ const PagePainter::TextFont& PagePainter::textFont(const FontStyle& style, doubl
     if (it == m_fonts.end()) {
         const QFont sized = twipFont(style, scale);
         // What QTextLayout does with a device given, done once here.
-        TextFont made{device ? QFont(sized, device) : sized,
-                      QFontMetricsF(twipFont(style)).lineSpacing() * scale};
+        TextFont made{device ? QFont(sized, device) : sized, QFontMetricsF(twipFont(style))};
         it = m_fonts.emplace(key, std::move(made)).first;
     }
     return it->second;

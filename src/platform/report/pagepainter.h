@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <map>
 #include <tuple>
 
 #include "platform/report/document.h"
 
 class QPainter;
-class QTextLayout;
 
 namespace rivo::report {
 
@@ -29,15 +29,11 @@ private:
     struct TextFont {
         // Sized and resolved for the device the text is laid out on.
         QFont font;
-        // The twip-sized font's line spacing, in device units.
-        double pitch = 0;
+        // The twip-sized font's metrics, which the lines are laid out with.
+        QFontMetricsF twipMetrics;
     };
 
     void drawText(QPainter& painter, const DrawItem& item);
-    static QString lineText(const DrawItem& item);
-    static double layOutText(QTextLayout& layout, const DrawItem& item, const QRectF& box,
-                             double pitch);
-    static QRectF clipOf(const QRectF& box, double pitch);
     const TextFont& textFont(const FontStyle& style, double scale, const QPaintDevice* device);
 
     // Face, size, bold, italic, painter scale, device resolution.

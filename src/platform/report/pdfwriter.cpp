@@ -10,13 +10,13 @@
 
 namespace rivo::report {
 
-bool writePdf(const Document& document, const QString& path) {
+bool writePdf(const Document& document, const QString& path, int dotsPerInch) {
     QPdfWriter writer(path);
     const QSizeF paper = document.setup.paperSize();
     const QSizeF points = paper / kTwipsPerPoint;
     writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(int(kTwipsPerInch));
+    writer.setResolution(dotsPerInch);
     writer.setTitle(document.title);
     writer.setCreator(QStringLiteral("Rivo"));
     QPainter painter;
@@ -24,7 +24,10 @@ bool writePdf(const Document& document, const QString& path) {
     PagePainter pages;
     for (int p = 0; p < document.pageCount(); ++p) {
         if (p > 0) writer.newPage();
+        painter.save();
+        painter.scale(twipScale(dotsPerInch), twipScale(dotsPerInch));
         pages.paint(painter, document.page(p));
+        painter.restore();
     }
     return painter.end();
 }

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -16,7 +17,9 @@ namespace rivo::report {
 
 namespace {
 constexpr double kScreenDpi = 96.0;
-}
+// What a window manager's frame (title bar and borders) may add around the window.
+constexpr QSize kFrameAllowance(24, 64);
+}  // namespace
 
 PreviewWindow::PreviewWindow(Document pages, QWidget* parent)
     : QWidget(parent, Qt::Window), m_pages(std::move(pages)) {
@@ -53,7 +56,16 @@ PreviewWindow::PreviewWindow(Document pages, QWidget* parent)
     connect(zoomIn, &QPushButton::clicked, this, [this] { setZoom(m_zoom * 1.25); });
     connect(zoomOut, &QPushButton::clicked, this, [this] { setZoom(m_zoom / 1.25); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    resize(900, 1000);
+    // As tall as a page wants, but whole on the screen it opens on, frame and all.
+    QSize size(900, 1000);
+    if (const QScreen* on = screen()) {
+        const QRect area = on->availableGeometry();
+        size = size.boundedTo(area.size() - kFrameAllowance);
+        resize(size);
+        move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    } else {
+        resize(size);
+    }
     render();
 }
 

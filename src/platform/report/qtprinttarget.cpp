@@ -47,11 +47,11 @@ void QtPrintTarget::preview(const Document& pages) {
     window->show();
 }
 
-bool QtPrintTarget::print(const Document& pages, bool prompt,
-                          const std::function<void(int)>& pagePrinted) {
+PrintOutcome QtPrintTarget::print(const Document& pages, bool prompt,
+                                  const std::function<void(int)>& pagePrinted) {
     // A run whose pages were all removed prints nothing and asks for no printer: a painter
     // opened on the printer would still send it one blank sheet.
-    if (pages.isEmpty()) return true;
+    if (pages.isEmpty()) return PrintOutcome::Printed;
     if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         prompt = true;
@@ -65,7 +65,7 @@ bool QtPrintTarget::print(const Document& pages, bool prompt,
     m_printer->setDocName(pages.title);
     if (prompt) {
         QPrintDialog dialog(m_printer.get());
-        if (dialog.exec() != QDialog::Accepted) return false;
+        if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
         m_chosenFile = m_printer->outputFileName();
         m_fileJobTitle = pages.title;
         m_jobsSinceDialog = 0;
@@ -74,19 +74,24 @@ bool QtPrintTarget::print(const Document& pages, bool prompt,
         m_printer->setOutputFileName(JobOutputFile(m_chosenFile, ++m_jobsSinceDialog));
     applyPaper(*m_printer, pages.setup);
     QPainter painter;
-    if (!painter.begin(m_printer.get())) return false;
+    if (!painter.begin(m_printer.get())) return PrintOutcome::Failed;
     const double scale = twipScale(m_printer->resolution());
     PagePainter painted;
     for (int p = 0; p < pages.pageCount(); ++p) {
-        if (p > 0) m_printer->newPage();
+        if (p > 0 && !m_printer->newPage()) {
+            painter.end();
+            return PrintOutcome::Failed;
+        }
         painter.save();
         painter.scale(scale, scale);
         painted.paint(painter, pages.page(p));
         painter.restore();
-        if (pagePrinted) pagePrinted(p);
     }
-    painter.end();
-    return true;
+    if (!painter.end() || m_printer->printerState() == QPrinter::Error) return PrintOutcome::Failed;
+    // Only now has the job been taken: a receipt number is used up by a page that printed.
+    if (pagePrinted)
+        for (int p = 0; p < pages.pageCount(); ++p) pagePrinted(p);
+    return PrintOutcome::Printed;
 }
 
 }  // namespace rivo::report

@@ -20,8 +20,11 @@ QString JobOutputFile(const QString& chosen, int job);
 class QtPrintTarget : public PrintTarget {
 public:
     void preview(const Document& pages) override;
-    [[nodiscard]] bool print(const Document& pages, bool prompt,
-                             const std::function<void(int)>& pagePrinted) override;
+    // A print fails when Qt reports it: the painter cannot start (a file that cannot be
+    // written), a page cannot be begun, the job cannot be ended, or the printer is left in its
+    // error state.
+    [[nodiscard]] PrintOutcome print(const Document& pages, bool prompt,
+                                     const std::function<void(int)>& pagePrinted) override;
 
 private:
     std::unique_ptr<QPrinter> m_printer;

@@ -48,7 +48,13 @@ void Report::show(PrintTarget& target) {
 
 bool Report::printReport(PrintTarget& target, bool prompt) {
     if (layOut().isEmpty()) return true;
-    return target.print(m_document, prompt, [this](int pageIndex) { printProgress(pageIndex); });
+    return printed(
+        target.print(m_document, prompt, [this](int pageIndex) { printProgress(pageIndex); }));
+}
+
+bool Report::printed(PrintOutcome outcome) {
+    if (outcome == PrintOutcome::Failed) printFailed();
+    return outcome == PrintOutcome::Printed;
 }
 
 bool Report::printPage(PrintTarget& target, int index, const QString& jobName) {
@@ -58,7 +64,8 @@ bool Report::printPage(PrintTarget& target, int index, const QString& jobName) {
     job.setup = laidOut.setup;
     job.title = jobName;
     job.addPage() = laidOut.page(index);
-    return target.print(job, false, [this, index](int /*jobPage*/) { printProgress(index); });
+    return printed(
+        target.print(job, false, [this, index](int /*jobPage*/) { printProgress(index); }));
 }
 
 }  // namespace rivo::report

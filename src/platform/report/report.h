@@ -7,11 +7,10 @@
 #include "platform/report/datacontrol.h"
 #include "platform/report/document.h"
 #include "platform/report/pagesetup.h"
+#include "platform/report/printtarget.h"
 #include "platform/report/section.h"
 
 namespace rivo::report {
-
-class PrintTarget;
 
 // A banded layout: its sections, page set-up and line source, and the run that lays it out
 // into pages. A printed form derives from it, builds its design in the constructor (the
@@ -58,13 +57,13 @@ public:
     // nothing.
     void show(PrintTarget& target);
     // Sends the pages to the printer, through the printer dialog when `prompt`. False when
-    // the operator cancelled: nothing was printed and the caller's run ends. A run without
-    // pages prints nothing and asks for no printer.
+    // the operator cancelled or the print failed (printFailed() has told it): the caller's
+    // run ends. A run without pages prints nothing and asks for no printer.
     bool printReport(PrintTarget& target, bool prompt);
     // Sends one laid-out page (0-based) as a print job of its own named `jobName`, without
     // the printer dialog, to the printer kept from earlier prints; the target asks once when
     // none was chosen since the program started. An index outside the pages prints nothing.
-    // False when that one dialog was cancelled.
+    // False when that one dialog was cancelled or the job failed (as printReport).
     [[nodiscard]] bool printPage(PrintTarget& target, int index, const QString& jobName);
 
     // From a Format handler: end the run now; the band being formatted does not print.
@@ -81,11 +80,17 @@ public:
 protected:
     virtual void reportStart() {}
     virtual void reportEnd() {}
-    // A page (0-based) has been sent to the printer; never raised by a preview.
+    // A page (0-based) has been sent to the printer; never raised by a preview, nor by a print
+    // that failed.
     virtual void printProgress(int /*pageIndex*/) {}
+    // The system refused a print of this report (see PrintOutcome::Failed).
+    virtual void printFailed() {}
 
 private:
     friend class LayoutRun;
+
+    // Tells a failed print, and whether the run goes on.
+    bool printed(PrintOutcome outcome);
 
     // Marks the report running for the life of one run.
     class RunGuard {

@@ -1,8 +1,6 @@
 #include "platform/report/textfit.h"
 
 #include <QRegularExpression>
-#include <QTextLayout>
-#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 
@@ -22,33 +20,12 @@ constexpr double kNumberMargin = 20;
 
 int twipsOf(double size) { return std::max(1, int(std::lround(size * kTwipsPerPoint))); }
 
-struct LaidOut {
-    int lines = 0;
-    double widest = 0;
-};
-
-// Lines as the page lays them out in a box `width` wide, and the widest of them.
-LaidOut layOut(const QString& text, const QFont& font, double width, bool wordWrap) {
-    QString lines = text;
-    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(lines, font);
-    QTextOption option;
-    option.setWrapMode(wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    LaidOut out;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        ++out.lines;
-        out.widest = std::max(out.widest, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    return out;
-}
-
-QString withoutClosingBreaks(QString text) {
-    while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
-    return text;
+// The size a fitting gives: the style's own where it fits at that (or is no larger than the
+// smallest), else the size found, else the smallest.
+double sizeOf(const FontStyle& own, std::optional<int> twips, int smallest) {
+    const int ownTwips = twipsOf(own.size);
+    if (ownTwips <= smallest || twips == ownTwips) return own.size;
+    return twips.value_or(smallest) / kTwipsPerPoint;
 }
 
 }  // namespace
@@ -60,47 +37,54 @@ bool TextFit::isNumber(const QString& text) {
     return number.match(text).hasMatch();
 }
 
-double TextFit::fittedSize(const DrawItem& item) {
-    if (item.kind != DrawItem::Kind::Text || item.text.isEmpty()) return item.font.size;
+void TextFit::fit(DrawItem& item) {
+    if (item.kind != DrawItem::Kind::Text || item.text.isEmpty()) return;
     if (isNumber(item.text)) {
+        const FontStyle own = item.font;
         // A number that filled its box would touch the number in the box beside it and read
         // as one with it: it keeps a point of its box free.
         const double room = item.box.width() - std::min(kNumberMargin, item.box.width() / 10);
-        return largestFitting(
-            item.font,
-            [&item, room](const Measure& m) {
-                return m.metrics.horizontalAdvance(item.text) <= room;
-            },
-            kSmallestTwips);
+        const auto fits = [&item, room](const Measure& m) {
+            return m.metrics.horizontalAdvance(item.text) <= room;
+        };
+        item.breaks = LineBreaks::Words;
+        item.font.size = sizeOf(own, largestFitting(own, fits, kSmallestTwips), kSmallestTwips);
+        return;
     }
-    const QString block = withoutClosingBreaks(item.text);
-    const auto whole = [&](const Measure& m) { return printsWhole(block, item, m); };
-    return largestFitting(item.font, whole, kSmallestTextTwips);
+    // Smaller than 6 points, text no longer reads on paper: a layout's smaller size (a long
+    // product name sized by its character count) prints at 6 points, narrowed or wrapped.
+    item.font.size = std::max(item.font.size, kSmallestTextTwips / kTwipsPerPoint);
+    const FontStyle own = item.font;
+    // A block's lines (an address, a bank) read best each on a line of its own: smaller before
+    // any of them wraps. A word is broken only where even the smallest size cannot hold it.
+    QString text = item.text;
+    while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    const bool block = text.contains(QLatin1Char('\n'));
+    QList<LineBreaks> rules;
+    if (!item.wordWrap)
+        rules = {LineBreaks::Own};
+    else if (block)
+        rules = {LineBreaks::Own, LineBreaks::Words, LineBreaks::Anywhere};
+    else
+        rules = {LineBreaks::Words, LineBreaks::Anywhere};
+    for (LineBreaks rule : rules) {
+        item.breaks = rule;
+        const auto whole = [&item](const Measure& m) { return layOutLines(item, m.metrics).whole; };
+        if (const auto twips = largestFitting(own, whole, kSmallestTextTwips)) {
+            item.font.size = sizeOf(own, twips, kSmallestTextTwips);
+            return;
+        }
+    }
+    item.font.size = sizeOf(own, std::nullopt, kSmallestTextTwips);
 }
 
 bool TextFit::fitsWhole(const DrawItem& item) {
     if (item.kind != DrawItem::Kind::Text || item.text.isEmpty()) return true;
-    return printsWhole(withoutClosingBreaks(item.text), item,
-                       measure(item.font, twipsOf(item.font.size)));
+    return lines(item).whole;
 }
 
-// As the page prints it: wrapped within the box and every line inside it, or one line a little
-// too wide that the page narrows (PagePainter).
-bool TextFit::printsWhole(const QString& text, const DrawItem& item, const Measure& m) {
-    const double width = item.box.width();
-    const bool oneLine = !text.contains(QLatin1Char('\n'));
-    if (oneLine && m.metrics.horizontalAdvance(text) <= width) return true;
-    const double pitch = m.metrics.lineSpacing();
-    // Every line whole inside the box: the page would cut a wrapped line's foot at the box's
-    // bottom, or run it into the field below.
-    const auto tallEnough = [&](int lines) {
-        return lines <= 1 || lines * pitch <= item.box.height();
-    };
-    const LaidOut wrapped = layOut(text, m.font, width, item.wordWrap);
-    if (wrapped.widest <= width && tallEnough(wrapped.lines)) return true;
-    if (item.wordWrap && !oneLine) return false;
-    const LaidOut unwrapped = layOut(text, m.font, width, false);
-    return unwrapped.widest * kNarrowestSqueeze <= width && tallEnough(unwrapped.lines);
+TextLines TextFit::lines(const DrawItem& item) {
+    return layOutLines(item, measure(item.font, twipsOf(item.font.size)).metrics);
 }
 
 const TextFit::Measure& TextFit::measure(const FontStyle& style, int twips) {
@@ -115,14 +99,16 @@ const TextFit::Measure& TextFit::measure(const FontStyle& style, int twips) {
     return it->second;
 }
 
-// Fitting shrinks steadily with the size, so halving the range of sizes finds the largest.
-double TextFit::largestFitting(const FontStyle& style,
-                               const std::function<bool(const Measure&)>& fits, int smallest) {
+// Fitting shrinks steadily with the size, so halving the range of sizes finds the largest. A
+// style at or under the smallest size is tried at its own size alone.
+std::optional<int> TextFit::largestFitting(const FontStyle& style,
+                                           const std::function<bool(const Measure&)>& fits,
+                                           int smallest) {
     const int own = twipsOf(style.size);
-    if (own <= smallest || fits(measure(style, own))) return style.size;
+    if (fits(measure(style, own))) return own;
+    if (own <= smallest || !fits(measure(style, smallest))) return std::nullopt;
     int low = smallest;
     int high = own - 1;
-    if (!fits(measure(style, low))) return low / kTwipsPerPoint;
     while (low < high) {
         const int mid = (low + high + 1) / 2;
         if (fits(measure(style, mid)))
@@ -130,7 +116,7 @@ double TextFit::largestFitting(const FontStyle& style,
         else
             high = mid - 1;
     }
-    return low / kTwipsPerPoint;
+    return low;
 }
 
 }  // namespace rivo::report

@@ -5,9 +5,11 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "platform/report/drawitem.h"
+#include "platform/report/textlines.h"
 
 namespace rivo::report {
 
@@ -20,15 +22,19 @@ public:
     // yen mark, a closing "-", "円" or "%", blanks around it; one line.
     [[nodiscard]] static bool isNumber(const QString& text);
 
-    // The font size a text item prints at. A number wider than its box less a point: the
-    // largest size up to its own at which it fits that, so no digit is cut and it never runs
-    // into a number beside it (down to one point). Any other
-    // text that would not print whole in its box (a line wider than the box, more lines than
-    // it holds; wrapped lines count, a closing line break does not): the largest size up to
-    // its own at which it does, but not under 6 points; past that the page cuts it.
-    double fittedSize(const DrawItem& item);
-    // Whether the item prints whole at its own size.
+    // Fits a text item to its box: sets the size it prints at and where its lines break.
+    // A number wider than its box less a point: the largest size up to its own at which it
+    // fits that, so no digit is cut and it never runs into a number beside it (down to one
+    // point). Any other text (raised to 6 points where its own is smaller): the largest size up
+    // to its own, not under 6 points, at which it prints whole (TextLines::whole), trying in turn
+    // each line of a block on one line of its own, breaks between words, and breaks inside words
+    // where no word fits the box. What still does not print whole prints at 6 points, cut by its
+    // box.
+    void fit(DrawItem& item);
+    // Whether the item prints whole at its own size and breaks.
     [[nodiscard]] bool fitsWhole(const DrawItem& item);
+    // The item's lines as the page prints them.
+    [[nodiscard]] TextLines lines(const DrawItem& item);
 
 private:
     struct Measure {
@@ -38,10 +44,11 @@ private:
 
     // The font of `style` at `twips` twentieths of a point.
     const Measure& measure(const FontStyle& style, int twips);
-    double largestFitting(const FontStyle& style, const std::function<bool(const Measure&)>& fits,
-                          int smallest);
-    [[nodiscard]] static bool printsWhole(const QString& text, const DrawItem& item,
-                                          const Measure& m);
+    // The largest size in twips from the style's own down to `smallest` at which `fits`
+    // holds; nothing when it holds at none.
+    [[nodiscard]] std::optional<int> largestFitting(const FontStyle& style,
+                                                    const std::function<bool(const Measure&)>& fits,
+                                                    int smallest);
 
     // A map, so a measure stays where it is while others are added.
     // Face, size in twips, bold, italic.

@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <vector>
 
+#include "platform/disk/diskroom.h"
 #include "platform/shell/dialogseam.h"
 
 namespace rivo::shell {
@@ -18,9 +20,14 @@ CopyResult CopyFileWithProgress(DialogSeam* dialogs, const QString& from, const 
             return CopyResult::SameFile;
         if (!dialogs || !dialogs->confirmReplace(to)) return CopyResult::Kept;
     }
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly)) return CopyResult::WriteFailed;
     const qint64 total = in.size();
+    QSaveFile out(to);
+    auto writeFailed = [&] {
+        return disk::FailedWrite(out, total) == disk::WriteResult::NoRoom ? CopyResult::NoRoom
+                                                                          : CopyResult::WriteFailed;
+    };
+    errno = 0;
+    if (!out.open(QIODevice::WriteOnly)) return writeFailed();
     qint64 done = 0;
     auto progress = [&] { return !dialogs || dialogs->copyProgress(done, total); };
     if (!progress()) return CopyResult::Stopped;
@@ -29,12 +36,14 @@ CopyResult CopyFileWithProgress(DialogSeam* dialogs, const QString& from, const 
         const qint64 got = in.read(buffer.data(), qint64(buffer.size()));
         if (got < 0) return CopyResult::WriteFailed;
         if (got == 0) break;
-        if (out.write(buffer.data(), got) != got) return CopyResult::WriteFailed;
+        errno = 0;
+        if (out.write(buffer.data(), got) != got) return writeFailed();
         done += got;
         if (done < total && !progress()) return CopyResult::Stopped;
     }
     if (done != total) return CopyResult::WriteFailed;
-    if (!out.commit()) return CopyResult::WriteFailed;
+    errno = 0;
+    if (!out.commit()) return writeFailed();
     if (dialogs) dialogs->copyProgress(total, total);
     return CopyResult::Copied;
 }

@@ -14,6 +14,7 @@ enum class CopyResult {
     Kept,      // the operator kept the existing destination
     Stopped,   // the operator stopped the copy
     WriteFailed,
+    NoRoom,  // the destination's folder had no room for it (a full disk, quota or size limit)
 };
 
 // Copies one file as the desktop shell does: asks through `dialogs` before replacing an

@@ -253,6 +253,14 @@ DateBoxFormats dateBoxFormats(const QString& eraDisplaySetting) {
             QStringLiteral("ggg ee年 mm月")};
 }
 
+DateBoxFormats printDateBoxFormats(const QString& eraDisplaySetting) {
+    if (isWesternEra(eraDisplaySetting))
+        return {QStringLiteral("yyyy/mm/dd"), QStringLiteral("yyyy/mm/dd"),
+                QStringLiteral("yyyy/mm/dd")};
+    return {QStringLiteral("gggee年mm月dd日"), QStringLiteral("gggee年mm月dd日"),
+            QStringLiteral("gggee年mm月")};
+}
+
 int widenTwoDigitYear(int year) { return year < 50 ? 2000 + year : 1900 + year; }
 
 }  // namespace rivo::text

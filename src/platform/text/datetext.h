@@ -49,5 +49,8 @@ struct DateBoxFormats {
 // True for "西暦"; every other setting is the Japanese-era style.
 [[nodiscard]] bool isWesternEra(const QString& eraDisplaySetting);
 DateBoxFormats dateBoxFormats(const QString& eraDisplaySetting);
+// The issue and receipt date boxes of the print panels: "yyyy/mm/dd", or "gggee年mm月dd日"
+// with the era's name.
+DateBoxFormats printDateBoxFormats(const QString& eraDisplaySetting);
 
 }  // namespace rivo::text

@@ -76,6 +76,12 @@ void DateBox::setDisplayPattern(const QString& pattern) {
     showValue();
 }
 
+void DateBox::setFormats(const text::DateBoxFormats& formats) {
+    setEditPattern(formats.edit);
+    setDisplayPattern(formats.display);
+    setCalendarTitlePattern(formats.calendarTitle);
+}
+
 void DateBox::showValue() {
     setText(m_value ? text::formatDate(*m_value, hasFocus() ? m_editPattern : m_displayPattern)
                     : QString());
@@ -85,11 +91,14 @@ void DateBox::commitTyped() {
     const QString typed = text().trimmed();
     if (typed.isEmpty()) {
         setValue(std::nullopt);
+        hideInputNoticeOf(this);
         return;
     }
     if (m_value && typed == text::formatDate(*m_value, m_editPattern)) return;
     if (const auto date = readTyped(typed)) {
         setValue(date);
+        // What the box said about an earlier try no longer holds.
+        hideInputNoticeOf(this);
         return;
     }
     beep();
@@ -156,6 +165,13 @@ int DateBox::widthToShow(const QString& text) const {
            fontMetrics().horizontalAdvance(text);
 }
 
+int DateBox::widthForPatterns() const {
+    // Two-digit month, day and era year, and the widest digits.
+    const QDate widest(2028, 12, 28);
+    return std::max(widthToShow(text::formatDate(widest, m_displayPattern)),
+                    widthToShow(text::formatDate(widest, m_editPattern)));
+}
+
 void DateBox::updateTitle() {
     m_title->setText(text::formatDate(QDate(m_calendar->yearShown(), m_calendar->monthShown(), 1),
                                       m_titlePattern));
@@ -219,7 +235,8 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) commitTyped();
     if (refusesTyped(event->text(), kDateCharacters)) {
         beep();
-        showInputNotice(this, QStringLiteral("日付には数字と区切りのほかは入りません。"));
+        showInputNotice(this, QStringLiteral("日付に入るのは数字、区切り (/ . - 年 月 日) と元号 "
+                                             "(明治 大正 昭和 平成 令和、M T S H R) です。"));
         return;
     }
     QLineEdit::keyPressEvent(event);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/text/datetext.h"
+
 class QCalendarWidget;
 class QLabel;
 
@@ -32,11 +34,15 @@ public:
     void setDisplayPattern(const QString& pattern);
     QString displayPattern() const { return m_displayPattern; }
     void setCalendarTitlePattern(const QString& pattern) { m_titlePattern = pattern; }
+    // All three patterns at once.
+    void setFormats(const text::DateBoxFormats& formats);
     // Where "today" comes from (the run's clock), for the calendar and short typed dates.
     void setTodaySource(std::function<QDate()> today) { m_today = std::move(today); }
 
     // The width that shows `text` whole in this box's font beside its drop-down button.
     int widthToShow(const QString& text) const;
+    // The width that shows every date whole, in the edit pattern and in the shown one.
+    int widthForPatterns() const;
 
     void showCalendar();
     void hideCalendar();

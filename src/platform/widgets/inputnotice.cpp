@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kShownMs = 6000;
 const QString kName = QStringLiteral("inputNotice");
+// The box the notice speaks of, kept as an address: it is only ever compared.
+const char* const kOwner = "inputNoticeOwner";
 
 QLabel* noticeOf(const QWidget* box) {
     return box->window()->findChild<QLabel*>(kName, Qt::FindDirectChildrenOnly);
@@ -35,6 +37,7 @@ void showInputNotice(QWidget* box, const QString& text, const QRect& area) {
         QObject::connect(timer, &QTimer::timeout, notice, &QWidget::hide);
     }
     notice->setText(text);
+    notice->setProperty(kOwner, quintptr(box));
     notice->adjustSize();
     // Under the box, or above it when the window ends first; kept inside the window.
     QPoint place = box->mapTo(window, at.bottomLeft() + QPoint(0, 2));
@@ -49,6 +52,11 @@ void showInputNotice(QWidget* box, const QString& text, const QRect& area) {
 
 void hideInputNotice(QWidget* box) {
     if (QLabel* notice = noticeOf(box)) notice->hide();
+}
+
+void hideInputNoticeOf(QWidget* box) {
+    QLabel* notice = noticeOf(box);
+    if (notice && notice->property(kOwner).value<quintptr>() == quintptr(box)) notice->hide();
 }
 
 QString inputNotice(const QWidget* box) {

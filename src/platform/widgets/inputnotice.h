@@ -14,6 +14,8 @@ namespace rivo::widgets {
 // `area` is the part of `box` the notice speaks of (a grid's cell); the whole box when empty.
 void showInputNotice(QWidget* box, const QString& text, const QRect& area = {});
 void hideInputNotice(QWidget* box);
+// Hides the notice only when it speaks of `box`: the box has since taken a good value.
+void hideInputNoticeOf(QWidget* box);
 // The notice the box's window shows now; empty when none (for tests and the status area).
 QString inputNotice(const QWidget* box);
 

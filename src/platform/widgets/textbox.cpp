@@ -1,5 +1,7 @@
 #include "platform/widgets/textbox.h"
 
+#include <QFocusEvent>
+
 #include "platform/text/sjis.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/textentryvalidator.h"
@@ -57,6 +59,7 @@ QColor TextBox::foreColor() const { return palette().color(QPalette::Text); }
 void TextBox::setBackColor(const QColor& color) { widgets::setBackColor(this, color); }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
+    m_leftBy = event->reason();
     QLineEdit::focusOutEvent(event);
     Q_EMIT left();
 }

@@ -28,6 +28,8 @@ public:
 
     // Whether `text` may stand in the box under its rules.
     [[nodiscard]] bool accepts(const QString& text) const;
+    // How the box was last left (at left()): a click elsewhere, Tab, Enter's move …
+    [[nodiscard]] Qt::FocusReason leftBy() const { return m_leftBy; }
 
 Q_SIGNALS:
     void left();
@@ -39,6 +41,7 @@ private:
     int m_limit = 0;
     LimitUnit m_unit = LimitUnit::Bytes;
     bool m_digitsOnly = false;
+    Qt::FocusReason m_leftBy = Qt::OtherFocusReason;
 };
 
 }  // namespace rivo::widgets

@@ -27,6 +27,12 @@ QVariant cellOf(const std::optional<Money>& m) { return m ? m->toVariant() : QVa
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+const std::optional<Money>& numberOf(const SlipLine& line, LineColumn column) {
+    return column == LineColumn::数量   ? line.数量
+           : column == LineColumn::単価 ? line.単価
+                                        : line.金額;
+}
+
 }  // namespace
 
 UdenLines::UdenLines(Uden& screen, core::Context& ctx, lookup::Lookups& lookups)
@@ -92,6 +98,8 @@ void UdenLines::beforeColUpdate(int column, const QVariant&, QVariant& value, bo
     const std::optional<Money> number = cellNumber(value);
     if (!number) {
         cancel = true;
+        if (!value.toString().trimmed().isEmpty())
+            m_screen.Grid明細->refuseCell(CellRefusedNotice(LineColumn(column)));
         m_screen.Grid明細->settleAfterInput(column);
         return;
     }
@@ -105,8 +113,15 @@ void UdenLines::afterColUpdate(int column) {
         case LineColumn::数量:
         case LineColumn::単価:
         case LineColumn::金額: {
-            SlipLine line = currentLine();
-            if (ApplyCellRules(m_ctx, line, LineColumn(column))) cursorCol = column;
+            const SlipLine typed = currentLine();
+            SlipLine line = typed;
+            if (ApplyCellRules(m_ctx, line, LineColumn(column))) {
+                cursorCol = column;
+                // The cell emptied itself for its own limit; else quantity × price overflowed.
+                const bool own = numberOf(typed, LineColumn(column)).has_value() &&
+                                 !numberOf(line, LineColumn(column)).has_value();
+                m_screen.Grid明細->refuseCell(CellRefusedNotice(LineColumn(column), !own));
+            }
             putCurrentLine(line);
             break;
         }

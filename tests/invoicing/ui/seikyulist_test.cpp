@@ -96,8 +96,8 @@ TEST_F(SeikyuListTest, batch_total_invoices_print_the_ticked_rows_once) {
     EXPECT_EQ(shown(w), (QStringList{"A*", "B"}));
 }
 
-// The print panel shows its issue date in the date style in force from its first opening,
-// not only after the paper list was left.
+// The print panel shows its issue and receipt dates in the date style in force from its first
+// opening, not only after the paper list was left.
 TEST_F(SeikyuListTest, the_print_panels_issue_date_follows_the_date_style) {
     for (const QString era : {"和暦", "西暦"}) {
         SCOPED_TRACE(era.toStdString());
@@ -107,6 +107,10 @@ TEST_F(SeikyuListTest, the_print_panels_issue_date_follows_the_date_style) {
         EXPECT_EQ(w.dt請求書印刷日->displayPattern(),
                   era == "和暦" ? "gggee年mm月dd日" : "yyyy/mm/dd");
         EXPECT_EQ(w.dt請求書印刷日->text(), era == "和暦" ? "平成17年11月15日" : "2005/11/15");
+        // The receipt date of B-650 shows in the same style, whole in its box.
+        EXPECT_EQ(w.Dt領収証日付->displayPattern(), w.dt請求書印刷日->displayPattern());
+        w.Dt領収証日付->setValue(QDate(2005, 11, 20));
+        EXPECT_GE(w.Dt領収証日付->width(), w.Dt領収証日付->widthToShow(w.Dt領収証日付->text()));
         w.close();
     }
 }

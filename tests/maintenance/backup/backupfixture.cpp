@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "maintenance/backup/floppybackup.h"
+#include "maintenance/backup/floppyrestore.h"
 #include "platform/db/query.h"
 
 namespace rivo::test {
@@ -57,6 +59,18 @@ QStringList BackupTest::diskFiles() const {
 void BackupTest::makeTwoDisksLarge() {
     ASSERT_TRUE(ctx().DataDb.exec(QStringLiteral("CREATE TABLE pad (b BLOB)")));
     ASSERT_TRUE(ctx().DataDb.exec(QStringLiteral("INSERT INTO pad VALUES (randomblob(1600000))")));
+}
+
+void BackupTest::backUp() {
+    hooked.okAll = true;
+    ASSERT_TRUE(maintenance::FDDBuckUp(ctx(), media, QStringLiteral("A:"), showProgress));
+    hooked.okAll = false;
+    messages().shown.clear();
+    progress.clear();
+}
+
+bool BackupTest::restore() {
+    return maintenance::RunFloppyRestore(ctx(), media, QStringLiteral("A:"), showProgress);
 }
 
 }  // namespace rivo::test

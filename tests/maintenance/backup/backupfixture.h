@@ -74,6 +74,11 @@ protected:
     QString dataPath(const QString& name) const { return ctx().paths.DataFolder + name; }
     // Adds an incompressible table so that the archive needs two disks.
     void makeTwoDisksLarge();
+    // Backs the shop up onto the disk folder, every box answered OK; the boxes and progress
+    // shown are then forgotten.
+    void backUp();
+    // The restore button, on drive A:.
+    bool restore();
 
     TestContext m_test;
     HookedSink hooked{m_test.messages()};

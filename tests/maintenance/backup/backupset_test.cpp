@@ -54,7 +54,7 @@ TEST(BackupSet, an_archive_is_cut_into_disk_sized_pieces_that_join_back_whole) {
         a.write(archive);
         a.close();
 
-        ASSERT_EQ(PrepareSetFiles(folder), c.disks);
+        ASSERT_EQ(PrepareSetFiles(folder).disks, c.disks);
         QFile control(folder + QStringLiteral("ormanctl"));
         ASSERT_TRUE(control.open(QIODevice::ReadOnly));
         EXPECT_EQ(control.readAll(), "RivoFddNum = " + QByteArray::number(c.disks));

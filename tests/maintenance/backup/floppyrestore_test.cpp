@@ -23,22 +23,23 @@ class FloppyRestoreTest : public test::BackupTest {
 protected:
     // Backs the shop up onto the disk folder and then changes the data, as days of work would.
     void backUpThenWork() {
-        hooked.okAll = true;
-        ASSERT_TRUE(FDDBuckUp(ctx(), media, QStringLiteral("A:"), showProgress));
-        hooked.okAll = false;
-        messages().shown.clear();
-        progress.clear();
+        backUp();
         ASSERT_TRUE(
             ctx().DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" > 10")));
         ASSERT_TRUE(
             ctx().DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = '別の店'")));
         core::LoadJisyaInfo(ctx());
     }
-    bool restore() { return RunFloppyRestore(ctx(), media, QStringLiteral("A:"), showProgress); }
     void answerAll() {
         for (int i = 0; i < 12; ++i) messages().answer(true);
     }
-    QString joined() const { return dataPath(QStringLiteral("rivodata2K.lzh")); }
+    QString joined() const { return dataPath(QStringLiteral("rivodata2K.joined")); }
+    // A one-disk set's control file on the disk.
+    void putControl() {
+        QFile control(diskPath(QStringLiteral("ormanctl")));
+        ASSERT_TRUE(control.open(QIODevice::WriteOnly));
+        control.write("RivoFddNum = 1");
+    }
 };
 
 }  // namespace
@@ -121,6 +122,7 @@ TEST_F(FloppyRestoreTest, cancel_or_a_wrong_disk_leaves_the_data_and_reloads_the
         EXPECT_EQ(shownTexts().last(), c.last);
         EXPECT_TRUE(test::dumpTables(ctx().DataDb) == worked);
         EXPECT_EQ(ctx().settings.CompanyName, QStringLiteral("別の店"));  // reloaded
+        EXPECT_FALSE(QFile::exists(joined()));
         if (!c.controlThere) QFile::rename(control + QStringLiteral(".away"), control);
     }
 }
@@ -197,10 +199,7 @@ TEST_F(FloppyRestoreTest, an_archive_whose_member_is_no_data_file_changes_nothin
     ASSERT_TRUE(archive::LhaWriter::create(text, QStringLiteral("rivodata2K.mdb"),
                                            diskPath(QStringLiteral("rivodata2K.lzh")))
                     .ok);
-    QFile control(diskPath(QStringLiteral("ormanctl")));
-    ASSERT_TRUE(control.open(QIODevice::WriteOnly));
-    control.write("RivoFddNum = 1");
-    control.close();
+    putControl();
 
     answerAll();
     EXPECT_FALSE(restore());
@@ -208,4 +207,38 @@ TEST_F(FloppyRestoreTest, an_archive_whose_member_is_no_data_file_changes_nothin
         "読み込んだデータファイルが正しくありません。データは変更されていません。")));
     EXPECT_FALSE(shownTexts().contains(kDone));
     EXPECT_TRUE(test::dumpTables(ctx().DataDb) == before);
+}
+
+// The joined disks (up to the whole set) never stay in the data folder, whichever prompt the
+// operator cancels at.
+TEST_F(FloppyRestoreTest, a_restore_cancelled_at_the_second_disk_leaves_no_scratch) {
+    makeTwoDisksLarge();
+    backUpThenWork();
+    const QStringList worked = test::dumpTables(ctx().DataDb);
+    answer({true, true, true, false});
+    EXPECT_FALSE(restore());
+    EXPECT_EQ(shownTexts().last(),
+              QStringLiteral("2/ 2枚目のフロッピーディスクをセットしてください。"));
+    EXPECT_FALSE(QFile::exists(joined()));
+    EXPECT_TRUE(test::dumpTables(ctx().DataDb) == worked);
+}
+
+// What cannot be read is named as the operator knows it: the disk, not the file the pieces
+// are joined in.
+TEST_F(FloppyRestoreTest, an_archive_that_does_not_read_is_named_by_its_disk) {
+    QFile archive(diskPath(QStringLiteral("rivodata2K.lzh")));
+    ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
+    archive.write(QByteArray("これは書庫ではありません\n").repeated(50));
+    archive.close();
+    putControl();
+
+    answerAll();
+    EXPECT_FALSE(restore());
+    QStringList texts;
+    for (const auto& m : messages().shown) texts << m.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral(
+        "[書庫解凍　エラー]\r\nA: のフロッピーディスク は書庫として読み込めません。")))
+        << texts.join(u'\n').toStdString();
+    EXPECT_FALSE(texts.join(u'\n').contains(QStringLiteral("joined")));
+    EXPECT_FALSE(QFile::exists(joined()));
 }

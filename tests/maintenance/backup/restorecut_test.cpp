@@ -20,8 +20,8 @@ class RestoreCutTest : public test::BackupTest {
 protected:
     // Backs the shop up, then changes it: the restored and the old shop differ.
     void backUpThenWork() {
+        backUp();
         hooked.okAll = true;
-        ASSERT_TRUE(FDDBuckUp(ctx(), media, QStringLiteral("A:"), showProgress));
         m_restored = test::dumpTables(ctx().DataDb);
         ASSERT_TRUE(
             ctx().DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" > 10")));
@@ -30,7 +30,6 @@ protected:
         m_old = test::dumpTables(ctx().DataDb);
         ASSERT_FALSE(m_old == m_restored);
     }
-    bool restore() { return RunFloppyRestore(ctx(), media, QStringLiteral("A:"), showProgress); }
 
     // The data folder as it is now, put back before each cut run.
     void keepDataFolder() {

@@ -13,6 +13,7 @@
 #include "platform/archive/lhaheader.h"
 #include "platform/archive/lhareader.h"
 #include "platform/archive/lhawriter.h"
+#include "support/filesizelimit.h"
 
 using namespace rivo::archive;
 
@@ -199,6 +200,34 @@ TEST_F(ArchiveTest, a_member_stated_larger_than_the_room_or_the_archive_is_refus
                                                path("target"), 1 << 20);
     ASSERT_TRUE(r.ok) << r.summary.toStdString();
     EXPECT_EQ(readAll(path("target")), zeros);
+
+    // Whole but wider than the room: a lack of room, with the size it wants, and unwritten.
+    const ArchiveResult full = LhaReader::extract(
+        path("claim.lzh"), QStringLiteral("rivodata2K.mdb"), path("full"), zeros.size() - 1);
+    EXPECT_FALSE(full.ok);
+    EXPECT_TRUE(full.noRoom);
+    EXPECT_EQ(full.needed, zeros.size());
+    EXPECT_FALSE(QFile::exists(path("full")));
+}
+
+// A disk that fills while an archive is made or unpacked is told as such, and nothing is left.
+TEST_F(ArchiveTest, a_write_that_finds_no_room_says_so_and_leaves_nothing) {
+    const QString member = QStringLiteral("rivodata2K.mdb");
+    writeAll(path("in.bin"), randomBytes(300'000, 9));
+    ASSERT_TRUE(LhaWriter::create(path("in.bin"), member, path("a.lzh")).ok);
+    ArchiveResult made;
+    ArchiveResult back;
+    {
+        rivo::test::FileSizeLimit full(64 * 1024);
+        made = LhaWriter::create(path("in.bin"), member, path("b.lzh"));
+        back = LhaReader::extract(path("a.lzh"), member, path("out.bin"));
+    }
+    EXPECT_FALSE(made.ok);
+    EXPECT_TRUE(made.noRoom);
+    EXPECT_FALSE(back.ok);
+    EXPECT_TRUE(back.noRoom);
+    EXPECT_EQ(filesUnder(m_dir.path()),
+              (QStringList{QStringLiteral("a.lzh"), QStringLiteral("in.bin")}));
 }
 
 TEST_F(ArchiveTest, a_file_that_is_no_archive_or_of_methods_not_known_is_called_unreadable) {

@@ -10,6 +10,7 @@
 #include "platform/db/recordset.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
+#include "support/filesizelimit.h"
 
 using namespace rivo::db;
 
@@ -260,4 +261,39 @@ TEST_F(DatabaseTest, a_lone_surrogate_is_stored_as_the_replacement_character) {
         db.scalar(QStringLiteral("SELECT count(*) FROM \"顧客\" WHERE \"名称\" = ?"), {broken})
             ->toInt(),
         2);
+}
+
+// Judging a file before the program uses it: the connection sees the file as it lies, and
+// neither it nor anything beside it is written, not even a journal.
+TEST_F(DatabaseTest, an_immutable_open_reads_the_file_alone_and_writes_nothing_beside_it) {
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO \"顧客\" VALUES ('在る', '', 1)")));
+    db.close();
+    const QString path = folder + QStringLiteral("/main's.db");
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    ASSERT_EQ(files, QStringList{QStringLiteral("main's.db")});
+
+    Database judged;
+    ASSERT_TRUE(judged.openImmutable(path));
+    EXPECT_EQ(judged.scalar(QStringLiteral("SELECT count(*) FROM \"顧客\""))->toInt(), 1);
+    EXPECT_FALSE(judged.exec(QStringLiteral("DELETE FROM \"顧客\"")));
+    judged.close();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), files);
+    EXPECT_FALSE(judged.openImmutable(folder + QStringLiteral("/none.db")));
+}
+
+// Only a write that found no room says so; a refused row does not.
+TEST_F(DatabaseTest, a_statement_that_meets_a_full_disk_says_it_lacked_room) {
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE u (k INTEGER PRIMARY KEY)")));
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO u VALUES (1)")));
+    EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO u VALUES (1)")));
+    EXPECT_FALSE(db.lastFailureLackedRoom());
+    bool inserted = true;
+    {
+        rivo::test::FileSizeLimit full(64 * 1024);
+        for (int i = 0; i < 40 && inserted; ++i)
+            inserted = db.exec(
+                QStringLiteral("INSERT INTO \"顧客\" VALUES (hex(randomblob(3000)), '', 1)"));
+    }
+    EXPECT_FALSE(inserted);
+    EXPECT_TRUE(db.lastFailureLackedRoom()) << db.lastError().toStdString();
 }

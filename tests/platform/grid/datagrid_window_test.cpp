@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTest>
 #include <memory>
 
 #include "platform/db/query.h"
@@ -80,6 +82,21 @@ TEST_F(DataGridWindowTest, lines_typed_ahead_land_in_their_cells_in_order) {
                         QStringLiteral("|%1|本").arg(i + 0.5);
     EXPECT_EQ(rows().join('\n').toStdString(), expected.join('\n').toStdString());
     EXPECT_EQ(warnings.all().filter("does not belong").join('\n').toStdString(), "");
+}
+
+// A click on the cell that already is the current one opens its editor on what the cell holds,
+// once no second click has followed.
+TEST_F(DataGridWindowTest, a_click_on_the_current_cell_opens_its_editor_on_its_text) {
+    test::typeAhead(Keys() << "牛乳" << Qt::Key_Return);
+    grid.setRow(0);
+    grid.setCol(2);
+    const QRect cell = grid.visualRect(grid.currentIndex());
+    test::clickAt(grid.viewport(), cell.center(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return grid.indexWidget(grid.currentIndex()); }));
+    auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("本"));
+    grid.cancelEdit();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "platform/report/fontmap.h"
+#include "support/printcheck.h"
 
 using namespace rivo::report;
 
@@ -85,18 +86,55 @@ TEST(PagePainter, a_lone_line_in_a_low_box_shows_whole_and_no_sliver_of_a_next_l
 }
 
 // A short word a little too wide for a box of two lines is narrowed onto one line, never broken
-// over two; a far longer text still wraps. printedLines reports what the page draws.
-TEST(PagePainter, a_word_a_little_too_wide_stays_on_one_line_and_a_long_text_wraps) {
+// over two; a longer text wraps between its words, and inside a word only where the fitting
+// allows it. printedLines reports what the page draws.
+TEST(PagePainter, a_word_a_little_too_wide_stays_on_one_line_and_a_long_text_wraps_between_words) {
     DrawItem item;
     item.font = {QStringLiteral("ＭＳ Ｐ明朝"), 12};
+    const auto naturalOf = [&item](const QString& text) {
+        return QFontMetricsF(twipFont(item.font)).horizontalAdvance(text);
+    };
     item.text = QStringLiteral("ケース");
-    const double natural = QFontMetricsF(twipFont(item.font)).horizontalAdvance(item.text);
-    item.box = QRectF(0, 0, natural * 0.9, 600);
+    item.box = QRectF(0, 0, naturalOf(item.text) * 0.9, 600);
     const QList<QRectF> unit = PagePainter::printedLines(item);
     ASSERT_EQ(unit.size(), 1);
     EXPECT_LE(unit[0].right(), item.box.right() + 0.5);
-    item.box.setWidth(natural * 0.6);
+    item.box.setWidth(naturalOf(item.text) * 0.6);
+    EXPECT_EQ(PagePainter::printedLines(item).size(), 1) << "one word is never broken";
+    item.breaks = LineBreaks::Anywhere;
     EXPECT_EQ(PagePainter::printedLines(item).size(), 2);
+
+    item.text = QStringLiteral("北浜中央クリニック");
+    item.breaks = LineBreaks::Words;
+    item.box.setWidth(naturalOf(QStringLiteral("北浜中央クリ")));
+    const QList<QRectF> lines = PagePainter::printedLines(item);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_NEAR(lines[0].width(), naturalOf(QStringLiteral("北浜中央")), 1);
+    EXPECT_NEAR(lines[1].width(), naturalOf(QStringLiteral("クリニック")), 1);
+}
+
+// The page prints the lines the layout made on every device: a block whose widest line is as
+// wide as its box prints each line whole inside the box at the printer dialog's resolution and
+// at a coarse printer's, whose fonts set the glyphs a little wider or narrower (the check reads
+// every glyph back from the PDFs).
+TEST(PagePainter, a_block_prints_its_lines_whole_inside_its_box_at_every_resolution) {
+    DrawItem item;
+    // At 10 points both devices set the long line wider than the twip-sized font.
+    item.font = {QStringLiteral("ＭＳ Ｐ明朝"), 10};
+    const QStringList lines{QStringLiteral("〒541-0041"),
+                            QStringLiteral("大阪府大阪市中央区北浜三丁目5番29号 北浜中央ビル12階"),
+                            QStringLiteral("TEL 06-6222-3333  FAX 06-6222-4444"),
+                            QStringLiteral("取引銀行 みずほ銀行 北浜中央支店 普通 1234567"),
+                            QStringLiteral("　　　　 三井住友銀行 大阪本店営業部 当座 7654321"),
+                            QStringLiteral("　　　　 りそな銀行 船場支店 普通 2468024")};
+    item.text = lines.join(QLatin1Char('\n'));
+    const QFontMetricsF metrics(twipFont(item.font));
+    item.box = QRectF(3000, 2000, metrics.horizontalAdvance(lines[1]), 6 * metrics.lineSpacing());
+    item.source = QStringLiteral("block");
+    Document doc;
+    doc.addPage().items << item;
+    EXPECT_EQ(rivo::test::printFaults(doc, rivo::test::a4Portrait(), QStringLiteral("block")),
+              QStringList());
 }
 
 }  // namespace

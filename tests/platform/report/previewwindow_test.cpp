@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <utility>
 
@@ -91,7 +93,8 @@ TEST(QtPrintTarget, a_forms_paper_and_name_hold_through_the_printer_dialog_to_a_
         const QString path = dir.filePath(QStringLiteral("form.pdf"));
         QFile::remove(path);
         rivo::test::answerPrinterDialog(path);
-        ASSERT_TRUE(target.print(onePage(c.setup, QStringLiteral("請求書 B-640")), true, {}));
+        ASSERT_EQ(target.print(onePage(c.setup, QStringLiteral("請求書 B-640")), true, {}),
+                  PrintOutcome::Printed);
         const auto [size, title] = rivo::test::pdfPageSizeAndTitle(path);
         EXPECT_EQ(size, c.size);
         EXPECT_EQ(title, QStringLiteral("請求書 B-640"));
@@ -107,15 +110,39 @@ TEST(QtPrintTarget, another_forms_job_after_a_file_asks_for_its_own_file) {
     PageSetup a4;
     QtPrintTarget target;
     rivo::test::answerPrinterDialog(first);
-    ASSERT_TRUE(target.print(onePage(a4, QStringLiteral("売上元帳 LC-610")), true, {}));
+    ASSERT_EQ(target.print(onePage(a4, QStringLiteral("売上元帳 LC-610")), true, {}),
+              PrintOutcome::Printed);
     for (int card = 0; card < 2; ++card) {
         rivo::test::answerPrinterDialog(second);
-        ASSERT_TRUE(target.print(onePage(a4, QStringLiteral("売上元帳 LC-620")), false, {}));
+        ASSERT_EQ(target.print(onePage(a4, QStringLiteral("売上元帳 LC-620")), false, {}),
+                  PrintOutcome::Printed);
     }
     EXPECT_EQ(rivo::test::pdfPageSizeAndTitle(first).second, QStringLiteral("売上元帳 LC-610"));
     EXPECT_EQ(rivo::test::pdfPageSizeAndTitle(second).second, QStringLiteral("売上元帳 LC-620"));
     EXPECT_TRUE(QFile::exists(dir.filePath("lc620-2.pdf")));
     EXPECT_FALSE(QFile::exists(dir.filePath("lc610-2.pdf")));
+}
+
+// The second job of a run goes, without a dialog, to the file after the chosen one; when that
+// cannot be written (here a folder stands under its name) the print fails, and no page of it
+// counts as printed.
+TEST(QtPrintTarget, a_job_whose_file_cannot_be_written_fails_and_prints_no_page) {
+    // A dialog answer an earlier case queued but never used must not answer this one.
+    QCoreApplication::processEvents();
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("slip-2.pdf")));
+    PageSetup a4;
+    Document twoPages = onePage(a4, QStringLiteral("納品書 D-620"));
+    twoPages.addPage();
+    QtPrintTarget target;
+    QList<int> printed;
+    const auto count = [&](int page) { printed << page; };
+    rivo::test::answerPrinterDialog(dir.filePath(QStringLiteral("slip.pdf")));
+    ASSERT_EQ(target.print(twoPages, true, count), PrintOutcome::Printed);
+    EXPECT_EQ(printed, (QList<int>{0, 1}));
+    printed.clear();
+    EXPECT_EQ(target.print(twoPages, false, count), PrintOutcome::Failed);
+    EXPECT_TRUE(printed.isEmpty());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/report/pagepainter.h"
 #include "platform/report/recordingprinttarget.h"
 #include "platform/report/report.h"
+#include "platform/report/textfit.h"
 #include "platform/report/twips.h"
 
 using namespace rivo::report;
@@ -371,8 +372,9 @@ TEST(ReportFrames, growing_frames_push_the_controls_below_them) {
     Part tall(3000, starts, counter), shortPart(500, starts, counter);
 
     Report page;
-    page.pageSetup.topMargin = 0;
-    page.pageSetup.leftMargin = 0;
+    // Margins keep the texts clear of the sheet's unprintable edge.
+    page.pageSetup.topMargin = 300;
+    page.pageSetup.leftMargin = 300;
     Section& detail = page.addSection(SectionKind::Detail, "Detail", 6000);
     detail.add(Control::Kind::SubReport, "frame1", {0, 100, 5000, 2000}).subreport = &tall;
     detail.add(Control::Kind::Label, "beside", {6000, 1000, 1000, 300}).text = "beside";
@@ -383,16 +385,16 @@ TEST(ReportFrames, growing_frames_push_the_controls_below_them) {
     const Page& p = page.layOut().page(0);
     EXPECT_EQ(starts, (QList<int>{1, 2}));
     // frame1 shows 4000 twips in a frame of 2000: everything from its bottom (2100) down
-    // moves 2000; frame2 (1500 of content) keeps its height.
-    EXPECT_EQ(p.itemsOf("beside")[0].box.top(), 1000);
-    EXPECT_EQ(p.itemsOf("below1")[0].box.top(), 4100);
+    // moves 2000; frame2 (1500 of content) keeps its height. Tops are 300 below the design's.
+    EXPECT_EQ(p.itemsOf("beside")[0].box.top(), 1300);
+    EXPECT_EQ(p.itemsOf("below1")[0].box.top(), 4400);
     const QList<DrawItem> copies = p.itemsOf("copy");
     ASSERT_EQ(copies.size(), 2);
     EXPECT_EQ(copies[0].text, "1");
-    EXPECT_EQ(copies[0].box.top(), 100);
+    EXPECT_EQ(copies[0].box.top(), 400);
     EXPECT_EQ(copies[1].text, "2");
-    EXPECT_EQ(copies[1].box.top(), 5000);
-    EXPECT_EQ(p.itemsOf("below2")[0].box.top(), 7000);
+    EXPECT_EQ(copies[1].box.top(), 5300);
+    EXPECT_EQ(p.itemsOf("below2")[0].box.top(), 7300);
 }
 
 // A frame that keeps its height shows its part cut at its bottom and moves nothing below it:
@@ -651,6 +653,109 @@ TEST(ReportFit, a_block_with_more_lines_than_its_box_takes_the_size_that_fits_th
         else
             EXPECT_EQ(item.font.size, 11);
     }
+}
+
+// Lines break between words, never inside one where a smaller size keeps it whole; each line
+// of a block stays one line, smaller, before any of them wraps; a word is broken only where even
+// 6 points cannot hold it.
+TEST(ReportFit, lines_break_between_words_and_a_block_shrinks_before_its_lines_wrap) {
+    const QString address = "大阪府大阪市中央区北浜三丁目5番29号 北浜中央ビル12階";
+    const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    struct Case {
+        const char* name;
+        QString text;
+        QSizeF box;
+        QStringList lines;  // empty: the lines are not named
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"a name wraps between its words at its size",
+         "北浜中央クリニック",
+         {widthAt("北浜中央クリ", 12), 4 * pitchAt(12)},
+         {"北浜中央", "クリニック"},
+         false},
+        {"a block's long line stays one line, smaller",
+         address + "\r\nTEL 06-6222-3333",
+         {widthAt(address, 12) * 0.7, 4 * pitchAt(12)},
+         {address, "TEL 06-6222-3333"},
+         true},
+        {"a word that 6 points cannot hold is broken inside",
+         letters,
+         {widthAt(letters, 6) / 2, 4 * pitchAt(6)},
+         {},
+         true},
+    };
+    TextFit fit;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DrawItem item = laidOutField(c.box, 12, [&](Control& f) { f.text = c.text; });
+        const TextLines lines = fit.lines(item);
+        QStringList printed;
+        for (int i = 0; i < lines.shown; ++i) printed << lines.lineText(i);
+        EXPECT_TRUE(lines.whole);
+        if (!c.lines.isEmpty()) {
+            EXPECT_EQ(printed, c.lines);
+        }
+        EXPECT_EQ(item.font.size < 12, c.smaller) << item.font.size;
+        if (c.text == letters) {
+            EXPECT_GE(printed.size(), 2);
+            DrawItem whole = item;
+            whole.font.size = 6;
+            whole.breaks = LineBreaks::Words;
+            EXPECT_FALSE(fit.fitsWhole(whole));
+        }
+    }
+    // Set smaller than 6 points by its layout, a text prints at 6.
+    EXPECT_EQ(laidOutField({3000, 300}, 5, [](Control& f) { f.text = "短い名前"; }).font.size, 6);
+}
+
+// Nothing prints within 4 mm of the paper's edge. A text reaching there moves in by as little as
+// it takes where that keeps it clear of other texts, else it is fitted into the part of its box
+// inside; a band that would end there starts the next page. Texts of one size group print at the
+// size the smallest of them needs.
+TEST_F(ReportEngine, text_keeps_4_mm_from_the_paper_edge_and_size_groups_share_one_size) {
+    addRows(60);
+    ListReport report(path);
+    report.pageSetup.leftMargin = 0;
+    report.pageSetup.rightMargin = 0;
+    report.pageSetup.bottomMargin = 0;
+    report.section(SectionKind::PageFooter)->height = 0;
+    Section& header = *report.section(SectionKind::PageHeader);
+    const double sheet = a4Twips().width();
+    Control& free = header.add(Control::Kind::Label, "free", {sheet - 1500, 0, 1450, 300});
+    free.text = "右端";
+    free.align = Align::Right;
+    header.add(Control::Kind::Label, "neighbour", {sheet - 3200, 0, 1700, 300}).text =
+        "北浜中央クリニック";
+    header.add(Control::Kind::Label, "crowded", {sheet - 1500, 300, 1500, 300}).text =
+        "北浜中央クリニック";
+    header.add(Control::Kind::Label, "beside", {sheet - 3000, 300, 1500, 300}).text =
+        "北浜中央クリニック";
+    for (const auto& [name, text, left] : {std::tuple{"day9", "9", 5000}, {"day10", "10", 5200}}) {
+        Control& day = header.add(Control::Kind::Label, name, {double(left), 0, 150, 300});
+        day.text = text;
+        day.sizeGroup = "days";
+    }
+    const Document& doc = report.layOut();
+    const double edge = sheet - mmToTwips(4);
+    const auto right = [&](const char* name) {
+        double r = 0;
+        for (const QRectF& run : PagePainter::printedLines(doc.page(0).itemsOf(name).value(0)))
+            r = std::max(r, run.right());
+        return r;
+    };
+    EXPECT_LE(right("free"), edge + 0.5);
+    EXPECT_EQ(doc.page(0).itemsOf("free").value(0).font.size, 9) << "moved in whole";
+    const DrawItem crowded = doc.page(0).itemsOf("crowded").value(0);
+    EXPECT_LE(right("crowded"), edge + 0.5);
+    EXPECT_EQ(crowded.box.left(), sheet - 1500) << "its neighbour kept clear";
+    EXPECT_LE(crowded.box.right(), edge + 0.5) << "fitted into the part of its box inside";
+    for (const Page& page : doc.pages())
+        for (const DrawItem& name : page.itemsOf("name"))
+            EXPECT_LE(name.box.bottom(), a4Twips().height() - mmToTwips(4));
+    EXPECT_EQ(doc.page(0).itemsOf("day9").value(0).font.size,
+              doc.page(0).itemsOf("day10").value(0).font.size);
+    EXPECT_LT(doc.page(0).itemsOf("day9").value(0).font.size, 9);
 }
 
 TEST(ReportFonts, design_faces_map_to_installed_stand_ins) {

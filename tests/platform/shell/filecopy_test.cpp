@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/shell/qtdialogs.h"
+#include "support/filesizelimit.h"
 #include "support/scripteddialogs.h"
 
 using namespace rivo::shell;
@@ -81,4 +82,23 @@ TEST(FileCopy, dialogs_start_in_the_home_folder_for_a_drive_root) {
     EXPECT_EQ(QtDialogs::startFolder(QStringLiteral("c:\\")), QDir::homePath());
     EXPECT_EQ(QtDialogs::startFolder(QStringLiteral("C:")), QDir::homePath());
     EXPECT_EQ(QtDialogs::startFolder(QStringLiteral("/srv/backup")), QStringLiteral("/srv/backup"));
+}
+
+TEST(FileCopy, a_destination_without_room_is_told_and_left_as_it_was) {
+    QTemporaryDir dir;
+    const QString from = dir.filePath(QStringLiteral("from.mdb"));
+    const QString to = dir.filePath(QStringLiteral("to.mdb"));
+    put(from, QByteArray(1 << 20, 'n'));
+    put(to, "old");
+    ScriptedDialogs dialogs;
+    dialogs.replaces.enqueue(true);
+    CopyResult copied = CopyResult::Copied;
+    {
+        rivo::test::FileSizeLimit full(64 * 1024);
+        copied = CopyFileWithProgress(&dialogs, from, to);
+    }
+    EXPECT_EQ(copied, CopyResult::NoRoom);
+    EXPECT_EQ(get(to), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("from.mdb"), QStringLiteral("to.mdb")}));
 }

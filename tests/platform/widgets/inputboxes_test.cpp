@@ -296,7 +296,8 @@ TEST(DateBox, takes_only_what_a_date_holds_and_a_month_box_reads_a_full_date) {
     day->setFocus();
     for (const QChar ch : QStringLiteral("中村商店"))
         QTest::sendKeyEvent(QTest::Click, day, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    EXPECT_EQ(inputNotice(day), QStringLiteral("日付には数字と区切りのほかは入りません。"));
+    EXPECT_EQ(inputNotice(day), QStringLiteral("日付に入るのは数字、区切り (/ . - 年 月 日) と元号 "
+                                               "(明治 大正 昭和 平成 令和、M T S H R) です。"));
     EXPECT_EQ(day->selectedText(), QStringLiteral("2026/12/01"));
     f.leave();
     EXPECT_EQ(day->value(), QDate(2026, 12, 1));
