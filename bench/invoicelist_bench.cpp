@@ -3,10 +3,14 @@
 // the least SQL in the same loop: one INSERT ... SELECT that takes every own billing target's
 // newest ledger row up to the period end. Then the first 1,000 rows of the list ticked and
 // printed by the batch runs on B-610, on blank A4 and as total invoices, each print job written
-// as its own PDF; pages a second are reported as counters.
+// as its own PDF, beside a bare PDF writer of the same pages (one file per job); pages a second
+// and the ratio to the bare writer are reported as counters.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
@@ -23,6 +27,7 @@
 #include "ledgerlist/saleslistprint.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "platform/report/fontmap.h"
 #include "platform/report/pdfwriter.h"
 #include "platform/report/printtarget.h"
 #include "require.h"
@@ -41,8 +46,44 @@ const QDate kStart(2025, 6, 1);
 const QDate kEnd(2025, 6, 30);
 const QDate kEnd20(2025, 6, 20);
 
+// The floor of a job's PDF: a bare writer that puts the same words, lines and boxes of each
+// page on a file of its own in the same faces, with nothing of the program's painting (no
+// clipping, fitting or saved state around an item).
+bool bareWritePdf(const report::Document& document, const QString& path) {
+    QPdfWriter writer(path);
+    const QSizeF points = document.setup.paperSize() / 20.0;
+    writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(1440);
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    for (int p = 0; p < document.pageCount(); ++p) {
+        if (p > 0) writer.newPage();
+        for (const report::DrawItem& item : document.page(p).items) {
+            switch (item.kind) {
+                case report::DrawItem::Kind::Text:
+                    painter.setFont(report::twipFont(item.font));
+                    painter.drawText(item.box, item.text);
+                    break;
+                case report::DrawItem::Kind::Line:
+                    painter.drawLine(item.box.topLeft(), item.box.bottomRight());
+                    break;
+                case report::DrawItem::Kind::Rect:
+                case report::DrawItem::Kind::RoundRect:
+                    painter.drawRect(item.box);
+                    break;
+                case report::DrawItem::Kind::Picture:
+                    painter.drawImage(item.box, item.picture);
+                    break;
+            }
+        }
+    }
+    return painter.end();
+}
+
 // The printer: every job becomes one PDF file, as printing to a PDF printer does. Counts the
-// pages and the time spent writing them.
+// pages and the time spent writing them; each job is also written by the bare writer, timed
+// apart as the floor.
 class PdfTarget : public report::PrintTarget {
 public:
     explicit PdfTarget(QString path) : m_path(std::move(path)) {}
@@ -50,9 +91,12 @@ public:
     report::PrintOutcome print(const report::Document& pages, bool,
                                const std::function<void(int)>& pagePrinted) override {
         if (pages.isEmpty()) return report::PrintOutcome::Printed;
-        const auto start = Clock::now();
+        auto start = Clock::now();
         if (!report::writePdf(pages, m_path)) failed = true;
         pdfMs += msSince(start);
+        start = Clock::now();
+        if (!bareWritePdf(pages, m_path + QStringLiteral(".bare.pdf"))) failed = true;
+        bareMs += msSince(start);
         ++jobs;
         for (int p = 0; p < pages.pageCount(); ++p) {
             ++this->pages;
@@ -62,13 +106,14 @@ public:
     }
     void clear() {
         jobs = pages = 0;
-        pdfMs = 0;
+        pdfMs = bareMs = 0;
         failed = false;
     }
 
     int jobs = 0;
     int pages = 0;
     double pdfMs = 0;
+    double bareMs = 0;
     bool failed = false;
 
 private:
@@ -190,8 +235,13 @@ void BM_Batch(benchmark::State& state, Run kind) {
             invoicing::Prn一括合計請求書(run, panel, w.ticked);
         else
             invoicing::Prn一括請求書(run, panel, w.ticked);
-        const double ms = msSince(start);
+        // The run without the bare writer's own time, which it spent inside the print calls.
+        const double ms = msSince(start) - target.bareMs;
         state.SetIterationTime(ms / 1000);
+        state.counters["bare_writer_ms"] = target.bareMs;
+        state.counters["ratio"] = target.bareMs > 0 ? ms / target.bareMs : 0;
+        state.counters["bare_pages_per_s"] =
+            target.bareMs > 0 ? target.pages * 1000 / target.bareMs : 0;
         state.counters["jobs"] = target.jobs;
         state.counters["pages"] = target.pages;
         state.counters["pdf_ms"] = target.pdfMs;

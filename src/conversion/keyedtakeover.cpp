@@ -156,7 +156,7 @@ bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
     }
 
     const legacy::TableRead read = source.read(m_plan.table, m_plan.order);
-    if (read.status == legacy::TableRead::Status::Unreadable) return false;
+    if (read.endsRun()) return false;
     if (!read.ok() || read.table.rowCount() == 0 || target_.isEmpty()) return true;
     const RowConverter converter(m_plan, target_, read.table);
     return takeRowByRow(m_plan, target_, converter, target, read.table, step, progress, written,

@@ -35,8 +35,8 @@ public:
     explicit KeyedTakeOver(TakeOverPlan plan);
 
     // False only when the run must stop: a statement failed with anything but a refused row,
-    // or the old table could not be read (LegacyFile::unreadable), and the caller's transaction
-    // is to be rolled back.
+    // or the old table could not be read (LegacyFile::unreadable) or its read was stopped
+    // (LegacyFile::stopped), and the caller's transaction is to be rolled back.
     [[nodiscard]] bool run(db::Database& target, legacy::LegacyFile& source,
                            const db::Transaction& step, const RowProgress& progress = {},
                            const RowWritten& written = {}, TakeOverReport* report = nullptr);

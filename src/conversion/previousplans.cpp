@@ -137,11 +137,11 @@ TakeOverPlan previousLedgerPlan() {
         {u"税区分", u"税処理", u"商品区分", u"顧客区分", u"顧客名", u"入力伝票", u"グループ名"});
     plan.fixed = {{s(u"内税額"), {}}, {s(u"締日"), {}}};
     plan.derive = [](const legacy::LegacyTable& t, int row, DerivedValues& out) {
-        const QString name = t.value(row, QStringLiteral("請求先名")).toString();
-        out.insert(QStringLiteral("@label"), QString(name + u"　のデータコンバート中･･･"));
         exemptFlag(t, row, out);
     };
-    plan.label = QStringLiteral("@label");
+    plan.label = QStringLiteral("請求先名");
+    plan.labelSuffix = QStringLiteral("　のデータコンバート中･･･");
+    plan.labelNullAsEmpty = true;
     return plan;
 }
 

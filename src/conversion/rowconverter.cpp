@@ -136,8 +136,8 @@ std::optional<ConvertedRow> RowConverter::convert(int r) const {
 std::optional<QString> RowConverter::label(int r, const DerivedValues& derived) const {
     if (m_plan.label.isEmpty()) return std::nullopt;
     const auto name = valueOf(m_labelSource, r, derived);
-    if (name && name->isValid()) return name->toString();
-    if (m_plan.labelNullAsEmpty) return QString();
+    if (name && name->isValid()) return name->toString() + m_plan.labelSuffix;
+    if (m_plan.labelNullAsEmpty) return m_plan.labelSuffix;
     return std::nullopt;
 }
 

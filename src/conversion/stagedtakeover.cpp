@@ -1,11 +1,10 @@
 #include "conversion/stagedtakeover.h"
 
-#include <QSet>
 #include <algorithm>
 #include <optional>
-#include <thread>
 #include <vector>
 
+#include "conversion/batchworkers.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/rowinserter.h"
@@ -20,16 +19,18 @@ namespace {
 using db::quoteIdent;
 
 const QString kRows = QStringLiteral("takeover_rows");
-const QString kMerged = QStringLiteral("takeover_merged");
+const QString kRepeated = QStringLiteral("takeover_repeated");
 
 // Rows read, converted and staged at a time.
 constexpr int kBatch = 4096;
-// Keys told apart in memory, about 20 bytes each.
 // SQLite's caches while a table is taken over, in KiB (negative, as cache_size takes them).
 // SQLite's sorter takes as much again as the main cache.
 constexpr int kMainCache = -49152;
 constexpr int kTempCache = -32768;
-constexpr qsizetype kKeysTracked = qsizetype(1) << 20;
+// Keys told apart in memory by a hash of 8 bytes each (64 MiB at most), in blocks of 8 MiB;
+// past this many the staged rows are searched for repeated keys in SQLite instead.
+constexpr size_t kKeysTracked = size_t(1) << 23;
+constexpr size_t kHashBlock = size_t(1) << 20;
 
 QString col(char kind, int i) { return QStringLiteral("\"%1%2\"").arg(QLatin1Char(kind)).arg(i); }
 
@@ -57,7 +58,7 @@ QString affinityOf(const QString& declared) {
 }
 
 // A hash under which keys that SQLite holds equal are equal: numbers by value, texts as text.
-size_t keyHash(const QVariantList& key) {
+quint64 keyHash(const QVariantList& key) {
     size_t h = 0;
     for (const QVariant& v : key) {
         switch (v.typeId()) {
@@ -79,6 +80,48 @@ size_t keyHash(const QVariantList& key) {
     return h;
 }
 
+// The staged keys' hashes in blocks, each sorted once full: two rows of one key share a hash,
+// found by merging the blocks, so the hashes are never copied or held twice.
+class KeyHashes {
+public:
+    bool full() const { return m_count >= kKeysTracked; }
+    void add(quint64 hash) {
+        if (m_blocks.empty() || m_blocks.back().size() == kHashBlock) {
+            sortLast();
+            m_blocks.emplace_back().reserve(kHashBlock);
+        }
+        m_blocks.back().push_back(hash);
+        ++m_count;
+    }
+    void clear() {
+        m_blocks = {};
+        m_count = 0;
+    }
+    bool anyShared() {
+        sortLast();
+        std::vector<size_t> at(m_blocks.size(), 0);
+        std::optional<quint64> previous;
+        for (;;) {
+            int least = -1;
+            for (int b = 0; b < int(m_blocks.size()); ++b)
+                if (at[b] < m_blocks[b].size() &&
+                    (least < 0 || m_blocks[b][at[b]] < m_blocks[least][at[least]]))
+                    least = b;
+            if (least < 0) return false;
+            const quint64 hash = m_blocks[least][at[least]++];
+            if (previous == hash) return true;
+            previous = hash;
+        }
+    }
+
+private:
+    void sortLast() {
+        if (!m_blocks.empty()) std::sort(m_blocks.back().begin(), m_blocks.back().end());
+    }
+    std::vector<std::vector<quint64>> m_blocks;
+    size_t m_count = 0;
+};
+
 }  // namespace
 
 bool StagedTakeOver::suits(const TakeOverPlan& plan) {
@@ -94,10 +137,18 @@ StagedTakeOver::StagedTakeOver(const TakeOverPlan& plan, const TargetFields& tar
         if (!m_target.kind(k.target)) m_maybeRepeated = true;
 }
 
+QString StagedTakeOver::keyColumn(int key) const { return col('v', m_keyColumns[key]); }
+
+QString StagedTakeOver::keyColumns() const {
+    QStringList keyList;
+    for (int i = 0; i < m_plan.key.size(); ++i) keyList.append(keyColumn(i));
+    return keyList.join(u", ");
+}
+
 QString StagedTakeOver::keysEqual(const QString& a, const QString& b) const {
     QStringList terms;
     for (int i = 0; i < m_plan.key.size(); ++i)
-        terms.append(a + u'.' + col('k', i) + u" IS " + b + u'.' + col('k', i));
+        terms.append(a + u'.' + keyColumn(i) + u" IS " + b + u'.' + keyColumn(i));
     return terms.join(u" AND ");
 }
 
@@ -105,17 +156,21 @@ QString StagedTakeOver::targetKeysEqual(const QString& rows) const {
     QStringList terms;
     for (int i = 0; i < m_plan.key.size(); ++i)
         terms.append(u"f." + quoteIdent(m_plan.key[i].target) + u" IS " + rows + u'.' +
-                     col('k', i));
+                     keyColumn(i));
     return terms.join(u" AND ");
 }
 
-bool StagedTakeOver::createStaging(db::Database& db, const RowConverter& converter) {
-    m_columns = converter.fields();
-    for (const FieldMap& k : m_plan.key) m_keyColumns.append(converter.indexOf(k.target));
+bool StagedTakeOver::createStaging(db::Database& db) {
+    // A key field is staged once, as the value the row writes to it (which a staged row always
+    // does, as it looks it up), with the stored field's affinity, so that a staged key compares
+    // with another exactly as the stored values would.
     QStringList defs = {QStringLiteral("\"seq\" INTEGER PRIMARY KEY")};
-    for (int i = 0; i < m_plan.key.size(); ++i)
-        defs.append(col('k', i) + u' ' + affinityOf(m_target.declaredType(m_plan.key[i].target)));
-    for (int c = 0; c < m_columns.size(); ++c) defs << col('v', c);
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const qsizetype key = m_keyColumns.indexOf(c);
+        defs << (key < 0 ? col('v', c)
+                         : col('v', c) + u' ' +
+                               affinityOf(m_target.declaredType(m_plan.key[key].target)));
+    }
     for (int m = 0; m < maskCount(m_columns.size()); ++m) defs << col('w', m);
     // "shown": the name the progress line shows; "ord": the row's sort key.
     defs << QStringLiteral("\"shown\"") << QStringLiteral("\"ord\" BLOB");
@@ -136,14 +191,16 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
     std::optional<db::RowInserter> put;
     int fields = 0;
     QList<int> orderColumns;
-    QSet<size_t> seen;
+    KeyHashes hashes;
+    bool tracked = true;
     QList<qint64> masks;
     QByteArray last;
     bool inOrder = true;
     // Rows are converted a batch at a time on several threads (each row on its own, as the
     // plans' derived values are), then staged in the file's order on this one with the key
     // that puts them in the step's order.
-    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    BatchWorkers workers(4);
+    const int threads = workers.threads();
     std::vector<std::optional<ConvertedRow>> block(kBatch);
     std::vector<QByteArray> order(kBatch);
     const auto take = [&](const legacy::LegacyTable& batch) {
@@ -153,9 +210,13 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
                 orderColumns.append(batch.indexOf(f));
             }
             converter.emplace(m_plan, m_target, batch);
-            if (!createStaging(db, *converter)) return stop(Outcome::Failed);
+            m_columns = converter->fields();
+            for (const FieldMap& k : m_plan.key) m_keyColumns.append(converter->indexOf(k.target));
+            // A key no row writes is looked up otherwise than written: see below.
+            if (m_keyColumns.contains(-1)) return stop(Outcome::RowByRow);
+            if (!createStaging(db)) return stop(Outcome::Failed);
             fields = int(m_columns.size());
-            const int width = keys + fields + maskCount(fields) + 2;
+            const int width = fields + maskCount(fields) + 2;
             put.emplace(db, u"INSERT INTO temp." + kRows + u" VALUES (NULL" +
                                 QStringLiteral(", ?").repeated(width) + u")");
             if (!put->ok()) return stop(Outcome::Failed);
@@ -163,17 +224,12 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
         }
         converter->setRows(batch);
         const int count = batch.rowCount();
-        {
-            const auto convert = [&](int from) {
-                for (int i = from; i < count; i += threads) {
-                    block[i] = converter->convert(i);
-                    order[i] = batch.sortKey(i, orderColumns);
-                }
-            };
-            std::vector<std::jthread> workers;
-            for (int t = 1; t < threads; ++t) workers.emplace_back(convert, t);
-            convert(0);
-        }
+        workers.run([&](int from) {
+            for (int i = from; i < count; i += threads) {
+                block[i] = converter->convert(i);
+                order[i] = batch.sortKey(i, orderColumns);
+            }
+        });
         for (int i = 0; i < count; ++i) {
             const std::optional<ConvertedRow>& row = block[i];
             if (!row) ++tally.keyUnreadable;
@@ -184,17 +240,16 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
             // "") moves out of its key: only the one-by-one take-over follows where it goes.
             for (int k = 0; k < keys; ++k) {
                 const int c = m_keyColumns[k];
-                if (c < 0 || !row->written[c] || row->values[c] != row->key[k])
+                if (!row->written[c] || row->values[c] != row->key[k])
                     return stop(Outcome::RowByRow);
             }
             bool bound = true;
-            for (int k = 0; k < keys; ++k) bound &= put->bind(k, row->key[k]);
             masks.fill(0);
             for (int c = 0; c < fields; ++c) {
-                bound &= put->bind(keys + c, row->values[c]);
+                bound &= put->bind(c, row->values[c]);
                 if (row->written[c]) masks[c / kBits] |= bitOf(c);
             }
-            int at = keys + fields;
+            int at = fields;
             for (const qint64 m : std::as_const(masks)) bound &= put->bind(at++, qlonglong(m));
             // A name shown is marked with a leading "=", so that "" stays apart from none.
             std::optional<QString> name;
@@ -203,14 +258,13 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
             bound &= put->bind(at, order[i]);
             if (inOrder && order[i] < last) inOrder = false;
             last = order[i];
-            if (!m_maybeRepeated) {
-                // Past this many keys the fold, which finds repeated keys in SQLite, costs
-                // less than the memory that tracking them here would take.
-                const size_t h = keyHash(row->key);
-                if (seen.contains(h) || seen.size() >= kKeysTracked)
-                    m_maybeRepeated = true;
-                else
-                    seen.insert(h);
+            if (!m_maybeRepeated && tracked) {
+                if (hashes.full()) {
+                    tracked = false;
+                    hashes.clear();
+                } else {
+                    hashes.add(keyHash(row->key));
+                }
             }
             if (!bound || !put->run()) return failed();
         }
@@ -218,8 +272,18 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
     };
     const legacy::TableRead read = source.readInBatches(m_plan.table, kBatch, take);
     if (outcome != Outcome::Written) return outcome;
-    if (read.status == legacy::TableRead::Status::Unreadable) return Outcome::Failed;
+    if (read.endsRun()) return Outcome::Failed;
     if (!read.ok() || !converter) return Outcome::Nothing;
+    // Two rows of one key are folded into one; a hash shared by two keys only costs the fold.
+    if (!m_maybeRepeated && tracked) {
+        m_maybeRepeated = hashes.anyShared();
+        hashes.clear();
+    } else if (!m_maybeRepeated) {
+        const auto repeated = db.scalar(u"SELECT EXISTS (SELECT 1 FROM temp." + kRows +
+                                        u" GROUP BY " + keyColumns() + u" HAVING count(*) > 1)");
+        if (!repeated) return Outcome::Failed;
+        m_maybeRepeated = repeated->toBool();
+    }
     // The step's order: the file's when its rows came in it, else by the sort keys (rows of
     // equal keys in the file's order). Only what needs it is sorted: the rows added, the
     // repeated keys and the names shown.
@@ -229,26 +293,27 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
 }
 
 bool StagedTakeOver::fold(db::Database& db) {
-    QStringList keyList;
-    for (int i = 0; i < m_plan.key.size(); ++i) keyList.append(col('k', i));
-    const QString keys = keyList.join(u", ");
+    const QString keys = keyColumns();
     const auto ordered = [this](const QString& alias, const QString& direction) {
         QStringList terms;
         for (const QString& c : std::as_const(m_order)) terms.append(alias + c + direction);
         return terms.join(u", ");
     };
-    // The first row of each key in the step's order, and those of keys staged more than once.
+    // The rows of keys staged more than once, each marked whether it is its key's first in the
+    // step's order: the index gives the window its order without a sort of its own.
     const QString numbered = u"SELECT \"seq\", row_number() OVER (PARTITION BY " + keys +
                              u" ORDER BY " + ordered({}, {}) +
-                             u") AS \"n\", count(*) OVER "
-                             u"(PARTITION BY " +
-                             keys + u") AS \"c\" FROM temp." + kRows;
-    const QString firsts = u"SELECT \"seq\" FROM (" + numbered + u") WHERE \"n\" = 1";
-    const QString repeated = firsts + u" AND \"c\" > 1";
+                             u") AS \"n\", count(*) OVER (PARTITION BY " + keys +
+                             u") AS \"c\" FROM temp." + kRows;
     QStringList set;
     const QString same = keysEqual(QStringLiteral("x"), QStringLiteral("s"));
     QList<QStringList> masks(maskCount(m_columns.size()));
     for (int c = 0; c < m_columns.size(); ++c) {
+        // Every row of a key writes its key fields, with the same values.
+        if (m_keyColumns.contains(c)) {
+            masks[c / kBits].append(QString::number(bitOf(c)));
+            continue;
+        }
         const QString x = writes(QStringLiteral("x"), c);
         set.append(col('v', c) + u" = (SELECT x." + col('v', c) + u" FROM temp." + kRows +
                    u" AS x WHERE " + same + u" AND " + x + u" ORDER BY " +
@@ -258,16 +323,22 @@ bool StagedTakeOver::fold(db::Database& db) {
                                 QString::number(bitOf(c)) + u" ELSE 0 END)");
     }
     for (int m = 0; m < masks.size(); ++m) set.append(col('w', m) + u" = " + masks[m].join(u" | "));
-    // The first row of each key, holding the last value each field was given.
+    // The first row of each repeated key takes the last value each field was given (only that
+    // row of its key changes, so what the others hold is read as staged); the later rows go.
     return db.exec(u"CREATE INDEX temp.\"takeover_rows_key\" ON " + kRows + u" (" + keys + u", " +
                    ordered({}, {}) + u")") &&
-           db.exec(u"CREATE TEMP TABLE " + kMerged + u" AS SELECT * FROM temp." + kRows +
-                   u" WHERE \"seq\" IN (" + firsts + u")") &&
-           db.exec(u"UPDATE temp." + kMerged + u" AS s SET " + set.join(u", ") +
-                   u" WHERE s.\"seq\" IN (" + repeated + u")");
+           db.exec(u"CREATE TEMP TABLE " + kRepeated +
+                   u" AS SELECT \"seq\", \"n\" = 1 AS "
+                   u"\"first\" FROM (" +
+                   numbered + u") WHERE \"c\" > 1") &&
+           db.exec(u"UPDATE temp." + kRows + u" AS s SET " + set.join(u", ") +
+                   u" WHERE s.\"seq\" IN (SELECT \"seq\" FROM temp." + kRepeated +
+                   u" WHERE \"first\")") &&
+           db.exec(u"DELETE FROM temp." + kRows + u" WHERE \"seq\" IN (SELECT \"seq\" FROM temp." +
+                   kRepeated + u" WHERE NOT \"first\")");
 }
 
-bool StagedTakeOver::update(db::Database& db, const QString& rows) {
+bool StagedTakeOver::update(db::Database& db) {
     const QString table = quoteIdent(m_plan.table);
     QStringList set;
     for (int c = 0; c < m_columns.size(); ++c) {
@@ -281,11 +352,11 @@ bool StagedTakeOver::update(db::Database& db, const QString& rows) {
     return db.exec(u"UPDATE " + table + u" SET " + set.join(u", ") +
                    u" FROM (SELECT s.*, (SELECT f.rowid FROM " + table + u" AS f WHERE " +
                    targetKeysEqual(QStringLiteral("s")) +
-                   u" ORDER BY f.rowid LIMIT 1) AS \"target\" FROM temp." + rows +
+                   u" ORDER BY f.rowid LIMIT 1) AS \"target\" FROM temp." + kRows +
                    u" AS s) AS m WHERE " + table + u".rowid = m.\"target\"");
 }
 
-bool StagedTakeOver::insert(db::Database& db, const QString& rows, bool checkKeys) {
+bool StagedTakeOver::insert(db::Database& db, bool checkKeys) {
     const QString table = quoteIdent(m_plan.table);
     const auto blankOnAdd = [this](const QString& field) {
         for (const QString& b : m_plan.blankOnAdd)
@@ -309,14 +380,12 @@ bool StagedTakeOver::insert(db::Database& db, const QString& rows, bool checkKey
                                     targetKeysEqual(QStringLiteral("s")) + u")"
                               : QString();
     return db.exec(u"INSERT INTO " + table + u" (" + fields.join(u", ") + u") SELECT " +
-                   values.join(u", ") + u" FROM temp." + rows + u" AS s" + found + u" ORDER BY s." +
-                   m_order.join(u", s."));
+                   values.join(u", ") + u" FROM temp." + kRows + u" AS s" + found +
+                   u" ORDER BY s." + m_order.join(u", s."));
 }
 
 bool StagedTakeOver::tellWritten(db::Database& db, const RowWritten& written) {
-    QStringList keyList;
-    for (int i = 0; i < m_plan.key.size(); ++i) keyList.append(col('k', i));
-    db::RowReader q(db, u"SELECT " + keyList.join(u", ") + u" FROM temp." + kRows);
+    db::RowReader q(db, u"SELECT " + keyColumns() + u" FROM temp." + kRows);
     QVariantList key(m_plan.key.size());
     while (q.next()) {
         for (int i = 0; i < key.size(); ++i) key[i] = q.value(i);
@@ -337,7 +406,7 @@ void StagedTakeOver::dropStaging(db::Database& db, const db::Transaction& step) 
     // A drop that fails costs the step its guard (the caller's commit then fails); the cache
     // sizes only tune speed.
     if (!step.intact()) return;
-    for (const QString& table : {kMerged, kRows})
+    for (const QString& table : {kRepeated, kRows})
         (void)db.exec(u"DROP TABLE IF EXISTS temp." + table);
     for (const auto& [schema, size] : std::as_const(m_cacheSizes))
         (void)db.exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema).arg(size));
@@ -365,18 +434,15 @@ StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, legacy::LegacyFile
     }
     const Outcome staged = stage(db, source, step, labels, tally);
     if (staged != Outcome::Written) return finish(staged);
-    QString rows = kRows;
-    if (m_maybeRepeated) {
-        if (!fold(db)) return failed();
-        rows = kMerged;
-    }
+    // Each row read is named, those of a repeated key too.
+    if (labels && !tellShown(db, progress)) return finish(Outcome::Failed);
+    if (m_maybeRepeated && !fold(db)) return failed();
     const auto filled =
         db.scalar(u"SELECT EXISTS (SELECT 1 FROM " + quoteIdent(m_plan.table) + u")");
     if (!filled) return failed();
-    if (filled->toBool() && !update(db, rows)) return failed();
-    if (!insert(db, rows, filled->toBool())) return failed();
+    if (filled->toBool() && !update(db)) return failed();
+    if (!insert(db, filled->toBool())) return failed();
     if (written && !tellWritten(db, written)) return finish(Outcome::Failed);
-    if (labels && !tellShown(db, progress)) return finish(Outcome::Failed);
     dropStaging(db, step);
     return step.intact() ? Outcome::Written : Outcome::Failed;
 }

@@ -22,8 +22,8 @@ public:
     enum class Outcome {
         Written,   // every row taken over
         Nothing,   // nothing to take over: the table, a field of its order or any row is missing
-        Failed,    // a statement failed or the old file was unreadable: the caller's transaction
-                   // is to be rolled back
+        Failed,    // a statement failed, the old file was unreadable or its read stopped: the
+                   // caller's transaction is to be rolled back
         RowByRow,  // these rows need the one-by-one take-over; nothing was changed
     };
 
@@ -42,20 +42,22 @@ public:
 private:
     Outcome stage(db::Database& db, legacy::LegacyFile& source, const db::Transaction& step,
                   bool labels, TakeOverTally& tally);
-    [[nodiscard]] bool createStaging(db::Database& db, const RowConverter& converter);
+    [[nodiscard]] bool createStaging(db::Database& db);
     [[nodiscard]] bool fold(db::Database& db);
-    [[nodiscard]] bool update(db::Database& db, const QString& rows);
-    [[nodiscard]] bool insert(db::Database& db, const QString& rows, bool checkKeys);
+    [[nodiscard]] bool update(db::Database& db);
+    [[nodiscard]] bool insert(db::Database& db, bool checkKeys);
     [[nodiscard]] bool tellWritten(db::Database& db, const RowWritten& written);
     [[nodiscard]] bool tellShown(db::Database& db, const RowProgress& progress);
     void dropStaging(db::Database& db, const db::Transaction& step);
+    QString keyColumn(int key) const;
+    QString keyColumns() const;
     QString keysEqual(const QString& a, const QString& b) const;
     QString targetKeysEqual(const QString& rows) const;
 
     const TakeOverPlan& m_plan;
     const TargetFields& m_target;
     QStringList m_columns;         // target fields the rows write (RowConverter::fields)
-    QList<int> m_keyColumns;       // each key field's place in m_columns
+    QList<int> m_keyColumns;       // each key field's place in m_columns, where it is staged
     QStringList m_order;           // the staged fields that give the step's order
     bool m_maybeRepeated = false;  // two rows may share a key
     QList<QPair<QString, qint64>> m_cacheSizes;  // the connection's own page cache sizes

@@ -39,6 +39,7 @@ struct TakeOverPlan {
     QStringList keepLarger;         // counters: the larger of stored and taken-over value stays
     QString matchOrder;             // which of several matching rows is edited (our own SQL)
     QString label;                  // the field shown as the row's name; empty: none
+    QString labelSuffix;            // shown after the name
     bool labelNullAsEmpty = false;  // a Null name shows as "" (else the label stays)
     bool firstRowOnly = false;
     // Key fields are written as they were looked up (a Null text as ""), so a second run

@@ -37,6 +37,9 @@ QString TakeOverReport::text() const {
         if (t.textsCut > 0) cut << QStringLiteral("・%1 %2 件").arg(table).arg(t.textsCut);
     }
     QString out;
+    if (!m_missing.isEmpty())
+        out += QStringLiteral("\n次の表は見つかりませんでした。\n・") +
+               m_missing.join(QStringLiteral("\n・"));
     if (!rows.isEmpty())
         out += QStringLiteral("\n次の行は取り込みませんでした。\n") + rows.join(u'\n');
     if (!values.isEmpty())

@@ -27,12 +27,15 @@ struct TakeOverTally {
 class TakeOverReport {
 public:
     void add(const QString& table, const TakeOverTally& tally);
+    // A table the run looked for and the old file lacks.
+    void addMissing(const QString& table) { m_missing.append(table); }
     // Empty when nothing was left out or cut; otherwise lines starting with a line break.
     QString text() const;
 
 private:
     QMap<QString, TakeOverTally> m_tables;
     QStringList m_order;  // tables in the order the run reached them
+    QStringList m_missing;
 };
 
 }  // namespace rivo::conversion

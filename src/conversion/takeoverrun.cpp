@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "core/context.h"
 #include "core/messages/showmsg.h"
+#include "platform/db/progresscheck.h"
 #include "platform/db/transaction.h"
 #include "platform/legacy/legacyopen.h"
 
@@ -16,12 +18,18 @@ void tell(core::Context& ctx, const QString& text) {
     core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"), text);
 }
 
-// A file with none of the old tables is not the old product's, whatever reads it.
-bool holdsAnyTable(legacy::LegacyFile& source, const QList<TakeOverStep>& steps) {
+// The steps' tables that the old file lacks, each once, in the steps' order.
+QStringList missingTables(legacy::LegacyFile& source, const QList<TakeOverStep>& steps) {
     const QStringList tables = source.tableNames();
+    QStringList missing;
     for (const TakeOverStep& step : steps)
-        if (tables.contains(step.table, Qt::CaseInsensitive)) return true;
-    return false;
+        if (!tables.contains(step.table, Qt::CaseInsensitive) && !missing.contains(step.table))
+            missing.append(step.table);
+    return missing;
+}
+
+void tellCancelled(core::Context& ctx) {
+    tell(ctx, QStringLiteral("コンバートを中止しました。データは変更されていません。"));
 }
 
 }  // namespace
@@ -40,19 +48,41 @@ ConversionOutcome RunTakeOver(core::Context& ctx, const QString& path,
         return ConversionOutcome::NoFile;
     }
     const QString unreadable = QStringLiteral("指定されたファイルはデータとして読み込めません。");
-    const std::unique_ptr<legacy::LegacyFile> source = legacy::open(path);
-    if (!source || !holdsAnyTable(*source, steps)) {
+    TakeOverWatch watch(view.alive);
+    const legacy::ReadSetup setup{
+        [&watch](const QString& table, qint64 rows) { return watch.reading(table, rows); },
+        ctx.paths.DataFolder + QString::fromUtf16(kReaderLogName)};
+    const std::unique_ptr<legacy::LegacyFile> source = legacy::open(path, setup);
+    if (watch.stopped()) {
+        tellCancelled(ctx);
+        return ConversionOutcome::Cancelled;
+    }
+    const QStringList missing = source ? missingTables(*source, steps) : QStringList();
+    // A file with none of the old tables is not the old product's, whatever reads it.
+    const bool holdsAnyTable = std::any_of(steps.begin(), steps.end(), [&](const TakeOverStep& s) {
+        return !missing.contains(s.table);
+    });
+    if (!source || !holdsAnyTable) {
         tell(ctx, unreadable);
         return ConversionOutcome::NotOpened;
     }
     if (view.opened) view.opened();
     TakeOverReport report;
+    for (const QString& table : missing) report.addMissing(table);
     db::Transaction run(ctx.DataDb);
     bool ok = run.active();
-    for (const TakeOverStep& step : steps) {
-        if (!ok) break;
-        if (view.stepText) view.stepText(step.text);
-        ok = step.run(ctx.DataDb, *source, run, view.rowName, &report);
+    {
+        const db::ProgressCheck working(ctx.DataDb, [&watch] { return watch.working(); });
+        for (const TakeOverStep& step : steps) {
+            if (!ok || watch.stopped()) break;
+            if (view.stepText) view.stepText(step.text);
+            ok = step.run(ctx.DataDb, *source, run, view.rowName, &report);
+        }
+    }
+    if (watch.stopped()) {
+        run.rollback();
+        tellCancelled(ctx);
+        return ConversionOutcome::Cancelled;
     }
     if (!ok || !run.commit()) {
         run.rollback();

@@ -6,12 +6,15 @@
 
 #include "conversion/keyedtakeover.h"
 #include "conversion/takeoverreport.h"
+#include "conversion/takeoverwatch.h"
 
 namespace rivo::core {
 class Context;
 }
 
 namespace rivo::conversion {
+
+inline constexpr char16_t kReaderLogName[] = u"legacyread.log";
 
 using StepProcedure = std::function<bool(db::Database&, legacy::LegacyFile&, const db::Transaction&,
                                          const RowProgress&, TakeOverReport*)>;
@@ -29,6 +32,9 @@ struct ConversionView {
     std::function<void()> opened;                  // the old file is open: show the frame
     std::function<void(const QString&)> stepText;  // a step begins
     std::function<void(const QString&)> rowName;   // a row is taken over
+    // Told from the opening of the old file to the end of the last step, often enough for the
+    // screen to keep its windows alive (see TakeOverWatch); false stops the run.
+    TakeOverAlive alive;
 };
 
 enum class ConversionOutcome {
@@ -37,6 +43,7 @@ enum class ConversionOutcome {
     NotOpened,  // the file is no database the reader knows, holds none of the steps' tables,
                 // or could not be read within the reader's limits (told); nothing written
     Failed,     // rolled back and told; the data file is as it was
+    Cancelled,  // stopped through `alive`: rolled back and told; the data file is as it was
 };
 
 // The run every take-over shares: opens the old file at `path` (a path of this machine) for
@@ -44,8 +51,10 @@ enum class ConversionOutcome {
 // `noFileText` and the file looked for; a file without any of the steps' tables, or one the
 // reader gave up on, with "指定されたファイルはデータとして読み込めません。"; a failed step
 // rolls the whole run back.
-// The closing message lists, by table, the rows left out and why, the values left empty and
-// the texts cut (TakeOverReport).
+// The closing message lists the steps' tables the file lacks and, by table, the rows left out
+// and why, the values left empty and the texts cut (TakeOverReport). A run stopped through the
+// view's `alive` rolls back too and says so. What the reader of .mdb files prints goes to
+// kReaderLogName in the data folder.
 ConversionOutcome RunTakeOver(core::Context& ctx, const QString& path,
                               const QList<TakeOverStep>& steps, const QString& noFileText,
                               const ConversionView& view);

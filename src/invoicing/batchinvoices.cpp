@@ -11,6 +11,7 @@
 #include "invoicing/targetamounts.h"
 #include "invoicing/targetinvoicelines.h"
 #include "layouts/frame/printcontext.h"
+#include "platform/db/scratchwrites.h"
 #include "platform/db/transaction.h"
 
 namespace rivo::invoicing {
@@ -51,11 +52,13 @@ void fillCommon(InvoicePrintHeader& h, const core::CustomerInfo& c, const Invoic
 }
 
 // The header and lines of one target; false when its lines could not be written. Both line
-// tables are written in one step: one commit a target instead of two.
+// tables are written in one step: one commit a target instead of two, and without a disk flush:
+// they are refilled for each invoice, and an invoice lost to a power cut is printed again.
 bool fillTarget(layouts::PrintRun& run, InvoicePaper paper, const InvoiceListPanel& p,
                 const BillTarget& target, const TargetAmounts& amounts) {
     core::Context& ctx = run.ctx;
     InvoicePrintHeader& h = run.print.invoice;
+    const db::ScratchWrites scratch(ctx.WorkDb);
     db::Transaction step(ctx.WorkDb);
     if (!step.active() ||
         FillTargetInvoiceLines(ctx, target.name, target.group, p.txt開始.value_or(QDate()),

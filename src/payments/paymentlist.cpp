@@ -17,9 +17,11 @@ namespace {
 
 const QString kDataSchema = QStringLiteral("paydata");
 
-// Ties in either order follow LedgerOrder, so the list reads the same every time.
-const QString kDateOrder =
-    QStringLiteral("\"日付\", \"行番号\", \"伝票番号\", \"伝票区分\", \"ledgerRow\"");
+// Ties follow the rest of the index ix_ledger_payments and then the ledger row, so the list
+// reads the same every time and the index alone gives the order: no sort.
+const QString kDateOrder = QStringLiteral(
+    "\"日付\", \"行番号\", \"伝票番号\", \"伝票区分\", \"請求先名\", "
+    "\"請求先グループ名\", \"商品名\", \"入金額\", \"ledgerRow\"");
 // A billing target without a reading of its own master row sorts after the others, by name;
 // one target's rows stay together.
 const QString kCustomerOrder = QStringLiteral(
@@ -66,25 +68,38 @@ bool copyRows(core::Context& ctx, const PaymentListRequest& r) {
                   "l.\"請求先グループ名\" ORDER BY m.rowid LIMIT 1)")
                   .arg(kDataSchema)
             : QStringLiteral("NULL");
+    const QString columns = QStringLiteral(
+        "INSERT INTO \"w入金一覧\" (\"日付\", \"伝票番号\", \"名称\", \"金種\", "
+        "\"入金額\", \"伝票区分\", \"残高\", \"値引\") ");
+    const QString shown = QStringLiteral(
+        "\"日付\", \"伝票番号\", \"請求先名\", \"商品名\", "
+        "CASE WHEN \"入金額\" = 0 THEN ? ELSE \"入金額\" END, "
+        "CASE WHEN \"伝票区分\" = ? THEN '売上伝票' ELSE '入金伝票' END, ");
+    // In date order the index walk is the list: the scan stops at the cap, and only the rows
+    // listed are looked up for their balance.
     const QString sql =
-        QStringLiteral(
-            "INSERT INTO \"w入金一覧\" (\"日付\", \"伝票番号\", \"名称\", \"金種\", "
-            "\"入金額\", \"伝票区分\", \"残高\", \"値引\") "
-            "WITH picked AS (SELECT l.rowid AS \"ledgerRow\", l.\"日付\", l.\"行番号\", "
-            "l.\"伝票番号\", l.\"伝票区分\", l.\"請求先名\", l.\"請求先グループ名\", "
-            "l.\"商品名\", l.\"入金額\", %2 AS \"kana\" FROM %1.\"顧客元帳\" l "
-            "WHERE %3 ORDER BY %4 LIMIT ?) "
-            "SELECT \"日付\", \"伝票番号\", \"請求先名\", \"商品名\", "
-            "CASE WHEN \"入金額\" = 0 THEN ? ELSE \"入金額\" END, "
-            "CASE WHEN \"伝票区分\" = ? THEN '売上伝票' ELSE '入金伝票' END, "
-            "(SELECT b.\"残高\" FROM %1.\"顧客元帳\" b WHERE b.rowid = \"ledgerRow\"), "
-            "\"伝票区分\" = ? "
-            "FROM picked ORDER BY %4")
-            .arg(kDataSchema, kana, where, order);
+        order == kDateOrder
+            ? columns + QStringLiteral(
+                            "SELECT %1\"残高\", \"伝票区分\" = ? FROM (SELECT l.*, "
+                            "l.rowid AS \"ledgerRow\" FROM %2.\"顧客元帳\" l WHERE %3) "
+                            "ORDER BY %4 LIMIT ?")
+                            .arg(shown, kDataSchema, where, order)
+            : columns + QStringLiteral(
+                            "WITH picked AS (SELECT l.rowid AS \"ledgerRow\", l.\"日付\", "
+                            "l.\"行番号\", l.\"伝票番号\", l.\"伝票区分\", l.\"請求先名\", "
+                            "l.\"請求先グループ名\", l.\"商品名\", l.\"入金額\", %2 AS \"kana\" "
+                            "FROM %1.\"顧客元帳\" l WHERE %3 ORDER BY %4 LIMIT ?) SELECT %5"
+                            "(SELECT b.\"残高\" FROM %1.\"顧客元帳\" b WHERE b.rowid = "
+                            "\"ledgerRow\"), \"伝票区分\" = ? FROM picked ORDER BY %4")
+                            .arg(kDataSchema, kana, where, order, shown);
     // The list's sense of the switch: on blanks a zero amount.
-    params << kPaymentListCap + 1 << (ctx.settings.ShowZeroQtyPrice ? QVariant() : QVariant(0))
-           << int(core::LedgerRowKind::SlipPaymentRow)
-           << int(core::LedgerRowKind::PaymentDiscountRow);
+    const QVariant zero = ctx.settings.ShowZeroQtyPrice ? QVariant() : QVariant(0);
+    const QVariantList shownParams = {zero, int(core::LedgerRowKind::SlipPaymentRow)};
+    const int discount = int(core::LedgerRowKind::PaymentDiscountRow);
+    if (order == kDateOrder)
+        params = shownParams + QVariantList{discount} + params + QVariantList{kPaymentListCap + 1};
+    else
+        params << kPaymentListCap + 1 << shownParams << discount;
     return ctx.WorkDb.exec(sql, params);
 }
 

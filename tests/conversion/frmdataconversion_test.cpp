@@ -5,16 +5,21 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
 
 #include "core/context.h"
 #include "core/ui/appshell.h"
 #include "lookup/common/lookups.h"
 #include "maintenance/ui/hosyu.h"
 #include "platform/db/query.h"
+#include "platform/widgets/busypanel.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/tabcontrol.h"
 #include "settings/ui/hintwindow.h"
+#include "support/ledgercheck.h"
 #include "support/legacyfilebuilder.h"
 #include "support/nolookups.h"
 #include "support/recordinginputmethod.h"
@@ -45,6 +50,17 @@ protected:
         hosyu->SSTab1->setCurrentIndex(3);
         hosyu->cmdデータ変換->click();
         return qobject_cast<FrmDataConversion*>(shell.windows.find(kName));
+    }
+    // The previous version's file in `folder`, holding the customer 山田; complete once the
+    // builder is gone.
+    static std::unique_ptr<test::LegacyFileBuilder> customerFile(const QTemporaryDir& folder) {
+        auto old = std::make_unique<test::LegacyFileBuilder>(
+            folder.filePath(QStringLiteral("RivoData.mdb")),
+            test::LegacyFileBuilder::Schema::PreviousVersion);
+        old->row(QStringLiteral("顧客マスタ"),
+                 {QStringLiteral("名称"), QStringLiteral("グループ名")},
+                 {QStringLiteral("山田"), QStringLiteral("")});
+        return old;
     }
     QStringList told() {
         QStringList texts;
@@ -95,19 +111,86 @@ TEST_F(FrmDataConversionTest, browsing_fills_or_empties_the_box_and_a_missing_fi
 
 TEST_F(FrmDataConversionTest, a_run_takes_the_file_over_reports_and_empties_the_progress_line) {
     QTemporaryDir folder;
-    {
-        test::LegacyFileBuilder old(folder.filePath(QStringLiteral("RivoData.mdb")),
-                                    test::LegacyFileBuilder::Schema::PreviousVersion);
-        old.row(QStringLiteral("顧客マスタ"),
-                {QStringLiteral("名称"), QStringLiteral("グループ名")},
-                {QStringLiteral("山田"), QStringLiteral("")});
-    }
+    customerFile(folder);
     FrmDataConversion* w = openFromHosyu();
     w->txtDataPath->setText(folder.path());
     w->cmd実行->click();
-    EXPECT_EQ(told(), QStringList{QStringLiteral("コンバートが終了しました")});
+    EXPECT_EQ(told(),
+              QStringList{QStringLiteral(
+                  "コンバートが終了しました\n次の表は見つかりませんでした。\n・自社情報\n"
+                  "・商品マスタ\n・コードマスタ\n・顧客元帳ヘッダ\n・顧客元帳\n・売伝備考")});
     EXPECT_TRUE(w->Lbl説明->text().isEmpty());
     EXPECT_EQ(t->DataDb.scalar(QStringLiteral("SELECT COUNT(*) FROM \"顧客マスタ\"")), 1);
+}
+
+// A run keeps the windows alive: a timer ticks all along and the busy panel tells the table and
+// its rows. Cancelled part-way through the ledger, after the customers and headers were
+// written, the run leaves the data file as it was; run again to its end it takes every row.
+TEST_F(FrmDataConversionTest,
+       a_run_keeps_the_windows_alive_and_a_cancel_leaves_the_data_as_it_was) {
+    QTemporaryDir folder;
+    {
+        const auto file = customerFile(folder);
+        test::LegacyFileBuilder& old = *file;
+        old.row(QStringLiteral("顧客元帳ヘッダ"),
+                {QStringLiteral("伝票番号"), QStringLiteral("名称")}, {5, QStringLiteral("山田")});
+        old.table(QStringLiteral("顧客元帳"));
+        // Three batches of the reader: one line of slip 5 and its balance per row.
+        ASSERT_TRUE(old.db().exec(QStringLiteral(
+            "INSERT INTO \"顧客元帳\" (\"請求先名\", \"請求先グループ名\", \"日付\", "
+            "\"伝票番号\", \"伝票区分\", \"行番号\", \"金額\", \"残高\") WITH RECURSIVE "
+            "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+            "SELECT '山田', '', '2003-04-01 00:00:00', 5, 1, i, 1, i FROM n")));
+    }
+    const auto stored = [this] {
+        QList<QVariantList> all;
+        for (const char* table : {"自社情報", "顧客マスタ", "顧客元帳ヘッダ", "顧客元帳"}) {
+            db::Query q = t->DataDb.query(u"SELECT * FROM \"" + QString::fromUtf8(table) +
+                                          u"\" ORDER BY rowid");
+            while (q.next()) {
+                QVariantList row;
+                for (int i = 0; i < q.fieldCount(); ++i) row.append(q.value(i));
+                all.append(row);
+            }
+        }
+        return all;
+    };
+    const auto before = stored();
+    FrmDataConversion* w = openFromHosyu();
+    w->txtDataPath->setText(folder.path());
+
+    QStringList seen;  // the panel's text at each tick while it shows
+    bool cancelInLedger = true;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (!w->CnRunMsg->isVisible()) return;
+        seen.append(w->CnRunMsg->text());
+        if (cancelInLedger && seen.last() == QStringLiteral("顧客元帳　4,096 行"))
+            w->CnRunMsg->cancelButton()->click();
+    });
+    tick.start();
+    w->cmd実行->click();
+    EXPECT_EQ(
+        told(),
+        QStringList{QStringLiteral("コンバートを中止しました。データは変更されていません。")});
+    EXPECT_TRUE(seen.contains(QStringLiteral("顧客マスタ　1 行")));
+    EXPECT_FALSE(seen.contains(QStringLiteral("顧客元帳　8,192 行")));
+    EXPECT_EQ(stored(), before);
+    EXPECT_FALSE(w->CnRunMsg->isVisible());
+
+    t.messages().shown.clear();
+    seen.clear();
+    cancelInLedger = false;
+    w->cmd実行->click();
+    ASSERT_EQ(told().size(), 1);
+    EXPECT_TRUE(told().first().startsWith(QStringLiteral("コンバートが終了しました")));
+    for (const QString& text :
+         {QStringLiteral("顧客元帳　4,096 行"), QStringLiteral("顧客元帳　8,192 行"),
+          QStringLiteral("顧客元帳　10,000 行")})
+        EXPECT_TRUE(seen.contains(text)) << text.toStdString();
+    EXPECT_EQ(t->DataDb.scalar(QStringLiteral("SELECT COUNT(*) FROM \"顧客元帳\"")), 10000);
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
 TEST_F(FrmDataConversionTest, the_hint_button_opens_the_shipped_hint_of_the_dialog) {

@@ -38,7 +38,11 @@ TEST_F(ConversionTest, runs_six_steps_for_orm_and_seven_for_orma_then_reports) {
         EXPECT_TRUE(opened);
         EXPECT_EQ(texts.size(), steps);
         EXPECT_EQ(texts.first(), qs(u"自社情報をコンバートしています････"));
-        EXPECT_EQ(told(t.messages()), QStringList{qs(u"コンバートが終了しました")});
+        // The file holds the customers alone: the closing message names every other table.
+        const QString missing = qs(u"\n次の表は見つかりませんでした。\n・自社情報\n・商品マスタ\n・"
+                                   u"コードマスタ\n・顧客元帳ヘッダ\n・顧客元帳") +
+                                (p == Predecessor::Orma ? qs(u"\n・商品売上実績") : QString());
+        EXPECT_EQ(told(t.messages()), QStringList{qs(u"コンバートが終了しました") + missing});
     }
     EXPECT_EQ(rows(qs(u"顧客マスタ"), qs(u"\"名称\"")).size(), 1);
 }

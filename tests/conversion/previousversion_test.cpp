@@ -75,7 +75,8 @@ TEST_F(PreviousVersionTest, runs_the_steps_in_order_naming_rows_and_reports) {
                                   qs(u"O'Neill　のデータコンバート中･･･"),
                                   {},
                                   qs(u"売上伝票の備考をコンバートしています････")}));
-    EXPECT_EQ(told(), QStringList{qs(u"コンバートが終了しました")});
+    EXPECT_EQ(told(), QStringList{qs(u"コンバートが終了しました\n次の表は見つかりませんでした。\n"
+                                     u"・自社情報\n・商品マスタ\n・コードマスタ\n・売伝備考")});
     EXPECT_EQ(scalar(qs(u"SELECT \"残高\" FROM \"顧客元帳\" WHERE \"請求先名\" = 'O''Neill'")),
               100);
 }
@@ -370,6 +371,8 @@ TEST_F(PreviousVersionTest, what_is_left_out_or_cut_is_counted_in_the_closing_me
         prev().row(qs(u"顧客元帳"), f, {qs(u"山田"), qs(u""), qs(date), 5, 1, 1, 100, 100});
     EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
     EXPECT_EQ(told(), QStringList{qs(u"コンバートが終了しました\n"
+                                     u"次の表は見つかりませんでした。\n"
+                                     u"・自社情報\n・商品マスタ\n・コードマスタ\n・売伝備考\n"
                                      u"次の行は取り込みませんでした。\n"
                                      u"・顧客元帳 2 行（日付や番号が読めないため）\n"
                                      u"読めなかった値は空欄のまま取り込みました。\n"

@@ -287,7 +287,9 @@ TEST_F(HosyuTest, take_over_runs_then_asks_for_the_recalculation) {
     w.cmdCnv読込->click();
     QStringList texts;
     for (const core::Message& m : t.messages().shown) texts.append(m.text);
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("コンバートが終了しました"),
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("コンバートが終了しました\n"
+                                                 "次の表は見つかりませんでした。\n・自社情報\n"
+                                                 "・商品マスタ\n・コードマスタ\n・商品売上実績"),
                                   QStringLiteral("残高再計算をします、よろしいですか"),
                                   QStringLiteral("残高の再計算を終わりました")}));
     EXPECT_FALSE(w.Cnコンバート->isVisible());

@@ -6,8 +6,10 @@
 
 #include "conversion/previousconversion.h"
 #include "core/ui/appshell.h"
+#include "core/ui/busymessages.h"
 #include "core/ui/dialoghelpers.h"
 #include "core/ui/screenstyle.h"
+#include "platform/widgets/busypanel.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/frame3d.h"
@@ -93,6 +95,11 @@ void FrmDataConversion::buildLayout() {
     cmd閉じる = button(QStringLiteral("cmd閉じる"), QStringLiteral("閉じる"),
                        QStyle::SP_DialogCloseButton, p, 5670, 3720, 1140, 840);
     cmd閉じる->setToolTip(QStringLiteral("データ変換フォームを閉じます。"));
+
+    CnRunMsg = addBusyPanel(TakeOverProgress().text(), 4800, 1200);
+    CnRunMsg->setObjectName(QStringLiteral("CnRunMsg"));
+    // Over the folder choice, which waits while a run goes on; the progress line stays in view.
+    placeTwips(CnRunMsg, 1125, 1080, 4800, 1200);
 }
 
 void FrmDataConversion::cmdCnv参照_Click() {
@@ -104,7 +111,11 @@ void FrmDataConversion::cmd実行_Click() {
     ConversionView view;
     view.stepText = [this](const QString& text) { showProgress(text); };
     view.rowName = [this](const QString& text) { Lbl説明->setText(text); };
-    const ConversionOutcome outcome = ExecChg97to2000(shell().ctx, txtDataPath->text(), view);
+    const ConversionOutcome outcome =
+        core::RunCancellable(shell().ctx, *CnRunMsg, {}, [&](const auto& pulse) {
+            view.alive = [&pulse](const TakeOverProgress& p) { return pulse(p.text()); };
+            return ExecChg97to2000(shell().ctx, txtDataPath->text(), view);
+        });
     if (outcome != ConversionOutcome::NoFile) Lbl説明->clear();
 }
 

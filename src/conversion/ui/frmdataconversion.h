@@ -6,6 +6,7 @@ class QLabel;
 class QLineEdit;
 
 namespace rivo::widgets {
+class BusyPanel;
 class Frame3D;
 class PictureButton;
 }  // namespace rivo::widgets
@@ -30,6 +31,8 @@ public:
     QLineEdit* txtDataPath = nullptr;
     widgets::PictureButton *cmdCnv参照 = nullptr, *cmdHint = nullptr, *cmd実行 = nullptr,
                            *cmd閉じる = nullptr;
+    // How far a run is (table, rows), with its cancel button; shown while a run goes on.
+    widgets::BusyPanel* CnRunMsg = nullptr;
 
 private:
     void buildLayout();

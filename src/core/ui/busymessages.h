@@ -4,6 +4,7 @@
 
 #include "core/messages/messagesink.h"
 #include "platform/widgets/busypanel.h"
+#include "platform/widgets/livestep.h"
 
 namespace rivo::core {
 
@@ -34,6 +35,16 @@ template <class Step>
 auto RunBusy(Context& ctx, widgets::BusyPanel& panel, const QString& text, Step&& step) {
     const BusyMessages messages(ctx, panel);
     return panel.run(std::forward<Step>(step), text);
+}
+
+// As RunBusy, for a step the operator may stop with the panel's cancel button (LiveStep).
+// `step` is handed a pulse, a function of the panel's text that keeps the windows alive and
+// returns false once the operator asked to stop; the step calls it often.
+template <class Step>
+auto RunCancellable(Context& ctx, widgets::BusyPanel& panel, const QString& text, Step&& step) {
+    const BusyMessages messages(ctx, panel);
+    widgets::LiveStep live(panel, text);
+    return step([&live](const QString& shown) { return live.pulse(shown); });
 }
 
 }  // namespace rivo::core

@@ -286,7 +286,6 @@ void Hosyu::cmdCnv読込_Click() {
     if (!product) return;
     conversion::ConversionView view;
     view.opened = [this] {
-        setEnabled(false);
         lblコンバートタイトル->setText(QStringLiteral("データコンバート"));
         Cnコンバート->show();
         Cnコンバート->raise();
@@ -299,12 +298,14 @@ void Hosyu::cmdCnv読込_Click() {
     // The row names are not repainted one by one: that would cost more than the rows.
     view.rowName = [this](const QString& name) { lblコンバート2->setText(name); };
     const QString path = txtSrcPath->text();
-    if (*product == conversion::Predecessor::Orm)
-        conversion::ConvertOrm(m_ctx, path, view);
-    else
-        conversion::ConvertOrma(m_ctx, path, view);
+    // The screen takes no input but the panel's cancel button while the run goes on.
+    core::RunCancellable(m_ctx, *CnCnvMsg, {}, [&](const auto& pulse) {
+        view.alive = [&pulse](const conversion::TakeOverProgress& p) { return pulse(p.text()); };
+        return *product == conversion::Predecessor::Orm
+                   ? conversion::ConvertOrm(m_ctx, path, view)
+                   : conversion::ConvertOrma(m_ctx, path, view);
+    });
     Cnコンバート->hide();
-    setEnabled(true);
     // Whatever the run's outcome, the recalculation is offered as its own button offers it.
     cmd残高再計算_Click();
 }

@@ -141,6 +141,8 @@ public:
     widgets::PictureButton* cmdCnv参照 = nullptr;
     widgets::PictureButton* cmdCnv読込 = nullptr;
     widgets::Frame3D* Cnコンバート = nullptr;
+    // How far a take-over is (table, rows), with its cancel button; above Cnコンバート.
+    widgets::BusyPanel* CnCnvMsg = nullptr;
     QLabel* lblコンバートタイトル = nullptr;
     QLabel* Lblコンバート = nullptr;
     QLabel* lblコンバート2 = nullptr;

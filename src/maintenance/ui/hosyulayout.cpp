@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QStyle>
 
+#include "conversion/takeoverwatch.h"
 #include "core/context.h"
 #include "core/ui/screenstyle.h"
 #include "maintenance/ui/hosyu.h"
@@ -116,6 +117,10 @@ void Hosyu::buildFrame() {
 
     CnEntryMsg = addBusyPanel(QStringLiteral("読込み中です･･･"), 4200, 600);
     CnEntryMsg->setObjectName(QStringLiteral("CnEntryMsg"));
+    // Over the take-over's choices, which wait while it runs, just above its progress frame.
+    CnCnvMsg = addBusyPanel(conversion::TakeOverProgress().text(), 4200, 1200);
+    CnCnvMsg->setObjectName(QStringLiteral("CnCnvMsg"));
+    CnCnvMsg->move(Cnコンバート->mapTo(panel(), QPoint(0, -CnCnvMsg->height() - widgets::px(120))));
 }
 
 void Hosyu::buildOpeningPage(QWidget* page) {

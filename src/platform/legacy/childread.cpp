@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <new>
@@ -39,10 +40,28 @@ qint64 addressSpace() {
 }
 #endif
 
+// The child's standard output and error go to the log at `logPath` (encoded before the fork),
+// which stops growing at `logBytes`: writes past it fail and the child goes on. Without a log
+// they go nowhere.
+void sendComplaintsToLog(const QByteArray& logPath, qint64 logBytes) {
+    int fd =
+        logPath.isEmpty() ? -1 : ::open(logPath.constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    if (fd < 0) fd = ::open("/dev/null", O_WRONLY);
+    if (fd >= 0) {
+        ::dup2(fd, STDOUT_FILENO);
+        ::dup2(fd, STDERR_FILENO);
+        if (fd > STDERR_FILENO) ::close(fd);
+    }
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit size{rlim_t(logBytes), rlim_t(logBytes)};
+    ::setrlimit(RLIMIT_FSIZE, &size);
+}
+
 [[noreturn]] void runChild(int fd, const std::function<bool(QIODevice&)>& work,
-                           [[maybe_unused]] const ChildLimits& limits) {
+                           [[maybe_unused]] const ChildLimits& limits, const QByteArray& logPath) {
     const rlimit noCore{0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);
+    sendComplaintsToLog(logPath, limits.logBytes);
 #ifndef RIVO_UNDER_ASAN
     const rlim_t cap = rlim_t(addressSpace() + limits.memoryBytes);
     const rlimit memory{cap, cap};
@@ -73,8 +92,10 @@ ChildResult RunInChild(const std::function<bool(QIODevice& out)>& work, const Ch
 }
 
 ChildResult StreamFromChild(const std::function<bool(QIODevice& out)>& work,
-                            const ChildOutput& take, const ChildLimits& limits) {
+                            const ChildOutput& take, const ChildLimits& limits,
+                            const ChildWaiting& waiting) {
     ChildResult result;
+    const QByteArray logPath = QFile::encodeName(limits.logPath);
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return result;
     const pid_t child = ::fork();
@@ -85,14 +106,17 @@ ChildResult StreamFromChild(const std::function<bool(QIODevice& out)>& work,
     }
     if (child == 0) {
         ::close(fds[0]);
-        runChild(fds[1], work, limits);
+        runChild(fds[1], work, limits, logPath);
     }
     ::close(fds[1]);
 
     QElapsedTimer clock;
     clock.start();
+    QElapsedTimer sinceWaiting;
+    sinceWaiting.start();
     bool overLimit = false;
     bool refused = false;
+    bool stopped = false;
     char buffer[1 << 16];
     for (;;) {
         const qint64 left = limits.milliseconds - clock.elapsed();
@@ -100,8 +124,15 @@ ChildResult StreamFromChild(const std::function<bool(QIODevice& out)>& work,
             overLimit = true;
             break;
         }
+        if (waiting && sinceWaiting.elapsed() >= kWaitingMs) {
+            if (!waiting()) {
+                stopped = true;
+                break;
+            }
+            sinceWaiting.restart();
+        }
         pollfd p{fds[0], POLLIN, 0};
-        const int ready = ::poll(&p, 1, int(left));
+        const int ready = ::poll(&p, 1, int(waiting ? std::min<qint64>(left, kWaitingMs) : left));
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) continue;
         const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
@@ -118,13 +149,16 @@ ChildResult StreamFromChild(const std::function<bool(QIODevice& out)>& work,
         }
     }
     ::close(fds[0]);
-    if (overLimit || refused) ::kill(child, SIGKILL);
+    if (overLimit || refused || stopped) ::kill(child, SIGKILL);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     if (overLimit) {
         result.output.clear();
         result.status = ChildStatus::OverLimit;
+    } else if (stopped) {
+        result.output.clear();
+        result.status = ChildStatus::Stopped;
     } else if (!refused && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
         result.status = ChildStatus::Done;
     } else {

@@ -23,9 +23,26 @@ TableRead LegacyFile::read(const QString& table, const QStringList& order) {
 }
 
 TableRead LegacyFile::readInBatches(const QString& table, int rows, const RowBatch& batch) {
-    TableRead result = readBatches(table, rows, batch);
+    m_reading = table;
+    m_rowsRead = 0;
+    TableRead result;
+    if (stillWanted()) {
+        result = readBatches(table, rows, [this, &batch](const LegacyTable& part) {
+            m_rowsRead += part.rowCount();
+            return stillWanted() && batch(part);
+        });
+    }
+    if (m_stopped) {
+        result = {};
+        result.status = TableRead::Status::Stopped;
+    }
     if (result.status == TableRead::Status::Unreadable) m_unreadable = true;
     return result;
+}
+
+bool LegacyFile::stillWanted() {
+    if (!m_stopped && m_watch && !m_watch(m_reading, m_rowsRead)) m_stopped = true;
+    return !m_stopped;
 }
 
 }  // namespace rivo::legacy

@@ -246,34 +246,49 @@ private:
     bool m_stopped = false;
 };
 
+// The readers' limits, with what libmdb prints sent to `logPath`.
+ChildLimits limitsLoggingTo(const QString& logPath) {
+    ChildLimits limits = ReadLimits();
+    limits.logPath = logPath;
+    return limits;
+}
+
 }  // namespace
 
-std::unique_ptr<MdbFile> MdbFile::open(const QString& path) {
+std::unique_ptr<MdbFile> MdbFile::open(const QString& path, const ReadSetup& setup) {
     // Read when the file is opened: the older format stores texts in the Japanese code page.
     qputenv("MDB_JET3_CHARSET", "CP932");
     qputenv("MDB_ICONV", "UTF-8");
-    const ChildResult listed = RunInChild([&path](QIODevice& out) {
-        MdbHandle* mdb = openMdb(path);
-        if (!mdb) return false;
-        QStringList names;
-        if (mdb_read_catalog(mdb, MDB_TABLE)) {
-            for (unsigned i = 0; i < mdb->num_catalog; ++i) {
-                const auto* entry =
-                    static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-                if (entry->object_type == MDB_TABLE) names << QString::fromUtf8(entry->object_name);
+    // Each file's log starts empty. A log that cannot be emptied stays as it is, still bounded.
+    if (!setup.logPath.isEmpty() && QFile::exists(setup.logPath))
+        static_cast<void>(QFile(setup.logPath).resize(0));
+    const ChildWaiting waiting =
+        setup.watch ? ChildWaiting([&setup] { return setup.watch(QString(), 0); }) : ChildWaiting();
+    const ChildResult listed = StreamFromChild(
+        [&path](QIODevice& out) {
+            MdbHandle* mdb = openMdb(path);
+            if (!mdb) return false;
+            QStringList names;
+            if (mdb_read_catalog(mdb, MDB_TABLE)) {
+                for (unsigned i = 0; i < mdb->num_catalog; ++i) {
+                    const auto* entry =
+                        static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+                    if (entry->object_type == MDB_TABLE)
+                        names << QString::fromUtf8(entry->object_name);
+                }
             }
-        }
-        mdb_close(mdb);
-        QDataStream stream(&out);
-        stream << names;
-        return stream.status() == QDataStream::Ok;
-    });
+            mdb_close(mdb);
+            QDataStream stream(&out);
+            stream << names;
+            return stream.status() == QDataStream::Ok;
+        },
+        [](QByteArray&) { return true; }, limitsLoggingTo(setup.logPath), waiting);
     if (listed.status != ChildStatus::Done) return nullptr;
     QDataStream in(listed.output);
     QStringList names;
     in >> names;
     if (in.status() != QDataStream::Ok) return nullptr;
-    return std::unique_ptr<MdbFile>(new MdbFile(path, names));
+    return std::unique_ptr<MdbFile>(new MdbFile(path, names, setup.logPath));
 }
 
 TableRead MdbFile::readBatches(const QString& table, int rows, const RowBatch& batch) {
@@ -286,7 +301,8 @@ TableRead MdbFile::readBatches(const QString& table, int rows, const RowBatch& b
             mdb_close(mdb);
             return sent;
         },
-        [&receiver](QByteArray& pending) { return receiver.take(pending); });
+        [&receiver](QByteArray& pending) { return receiver.take(pending); },
+        limitsLoggingTo(m_logPath), [this] { return stillWanted(); });
     return receiver.result(child);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "platform/widgets/fonts.h"
@@ -9,14 +10,27 @@
 namespace rivo::widgets {
 
 BusyPanel::BusyPanel(const QString& text, QWidget* parent)
-    : Frame3D(parent), m_label(new QLabel(text, this)), m_text(text) {
+    : Frame3D(parent),
+      m_label(new QLabel(text, this)),
+      m_cancel(new QPushButton(QStringLiteral("中止"), this)),
+      m_text(text) {
     m_label->setFont(layoutFont(kPGothic, 12));
     m_label->setAlignment(Qt::AlignCenter);
+    m_cancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cancel->setFont(layoutFont(kPGothic, 10.5));
+    m_cancel->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_label);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(m_cancel, 0, Qt::AlignHCenter);
+    setCancellable(false);
     setFocusPolicy(Qt::NoFocus);
     hide();
+}
+
+void BusyPanel::setCancellable(bool on) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, !on);
+    m_cancel->setEnabled(on);
+    m_cancel->setVisible(on);
 }
 
 void BusyPanel::setText(const QString& text) {

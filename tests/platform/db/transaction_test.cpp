@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "platform/db/database.h"
+#include "platform/db/progresscheck.h"
 #include "platform/db/query.h"
 #include "platform/db/scratchwrites.h"
 #include "platform/db/statement.h"
@@ -120,4 +121,39 @@ TEST_F(TransactionTest, scratch_writes_lower_the_sync_for_their_scope_only) {
         EXPECT_EQ(sync(), kNormal);  // the inner scope leaves the outer one's sync alone
     }
     EXPECT_EQ(sync(), kFull);
+}
+
+// A long statement calls its check as it goes; a check that says stop fails the statement, and
+// the step rolls back whole.
+TEST_F(TransactionTest, a_progress_check_sees_a_long_statement_through_or_stops_it) {
+    const auto insertFrom = [this](int first, int last) {
+        return db.exec(
+            QStringLiteral("INSERT INTO t (x) WITH RECURSIVE n(i) AS (SELECT ? UNION ALL "
+                           "SELECT i + 1 FROM n WHERE i < ?) SELECT i FROM n"),
+            {first, last});
+    };
+    int calls = 0;
+    {
+        const ProgressCheck going(db, [&calls] { return ++calls > 0; });
+        Transaction step(db);
+        ASSERT_TRUE(insertFrom(2, 200'000));
+        EXPECT_TRUE(step.commit());
+    }
+    EXPECT_GT(calls, 10);
+    EXPECT_EQ(rows(), 200'000);
+    {
+        Transaction step(db);
+        ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM t WHERE x > 1")));
+        int left = 3;
+        {
+            const ProgressCheck stopping(db, [&left] { return --left > 0; });
+            EXPECT_FALSE(insertFrom(300'000, 500'000));
+        }
+        EXPECT_EQ(left, 0);
+        EXPECT_FALSE(step.intact());
+        EXPECT_FALSE(step.commit());
+    }
+    EXPECT_EQ(rows(), 200'000);
+    // Without a check statements run to their end again.
+    EXPECT_TRUE(insertFrom(300'000, 500'000));
 }

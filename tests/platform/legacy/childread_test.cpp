@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <vector>
 
 #include "platform/legacy/legacyopen.h"
@@ -81,6 +86,46 @@ TEST(ChildRead, streamed_output_passes_the_limit_when_taken_and_a_refusal_fails)
     EXPECT_EQ(taken, qint64(64) << 16);
     const auto refused = StreamFromChild(talk, [](QByteArray&) { return false; });
     EXPECT_EQ(refused.status, ChildStatus::Failed);
+}
+
+// The program is told at short intervals while a child that says nothing runs, and can stop it.
+TEST(ChildRead, the_program_is_told_while_a_silent_child_runs_and_may_stop_it) {
+    int told = 0;
+    const auto stopped = StreamFromChild(
+        [](QIODevice&) {
+            for (volatile bool on = true; on;) {
+            }
+            return true;
+        },
+        [](QByteArray&) { return true; }, ReadLimits(), [&told] { return ++told < 3; });
+    EXPECT_EQ(stopped.status, ChildStatus::Stopped);
+    EXPECT_EQ(told, 3);
+}
+
+// What the child prints goes to its log, which stops growing at its size, and never to the
+// program's own output; the child goes on past the log's end.
+TEST(ChildRead, the_childs_complaints_go_to_a_bounded_log) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("reader.log"));
+    QTemporaryFile ownErr;
+    ASSERT_TRUE(ownErr.open());
+    std::fflush(stderr);
+    const int keptErr = ::dup(STDERR_FILENO);
+    ::dup2(ownErr.handle(), STDERR_FILENO);
+    const auto talked = RunInChild(
+        [](QIODevice& out) {
+            for (int i = 0; i < 20'000; ++i) std::fprintf(stderr, "warning: page %d is odd\n", i);
+            std::printf("said on the output as well\n");
+            std::fflush(stdout);
+            return out.write("done") == 4;
+        },
+        {.logPath = log, .logBytes = 64 << 10});
+    ::dup2(keptErr, STDERR_FILENO);
+    ::close(keptErr);
+    EXPECT_EQ(talked.status, ChildStatus::Done);
+    EXPECT_EQ(talked.output, QByteArray("done"));
+    EXPECT_EQ(QFileInfo(log).size(), 64 << 10);
+    EXPECT_EQ(QFileInfo(ownErr.fileName()).size(), 0);
 }
 
 TEST(ChildRead, memory_beyond_the_limit_ends_the_child_only) {
