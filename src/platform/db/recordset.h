@@ -50,7 +50,6 @@ public:
     void setValue(const QString& field, const QVariant& value);
     void setValues(const FieldValues& values);
     [[nodiscard]] bool update();
-    [[nodiscard]] bool deleteCurrent();
 
 private:
     enum class Mode { None, Edit, Add };
