@@ -18,7 +18,6 @@ public:
     int maxLengthLimit() const { return m_limit; }
     // Only the digits 0-9 may be typed (slip numbers, codes).
     void setDigitsOnly(bool on);
-    [[nodiscard]] bool digitsOnly() const { return m_digitsOnly; }
 
     // Text colour; red marks a slip number that belongs to another screen.
     void setForeColor(const QColor& color);
