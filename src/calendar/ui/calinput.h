@@ -156,6 +156,8 @@ private:
     void changeRows(const std::function<bool()>& change, bool recalc);
     void cellEdited(int col);
     void productPicked(int col);
+    // The drop-down list's price of a product in whole yen; Null when it has none.
+    QVariant listedPrice(const QString& name) const;
     void putProduct(const QVariantList& values);
     void beforeDayUpdate(int col, QVariant& value, bool& cancel);
     // The grid's current row as it shows it, and writing one back as pending edits.
@@ -170,6 +172,7 @@ private:
     lookup::Lookups& m_lookups;
     CalendarDays m_days;
     std::optional<QString> m_listedGroup;  // ListedGroup: nullopt is Null
+    bool m_namePicked = false;  // a pick changed the product name; its fill is still to come
     QString m_shownNumber;
     core::RowsRead m_rowsRead;
     std::optional<qint64> m_readBack;

@@ -5,6 +5,7 @@
 #include "calendar/calendarworktable.h"
 #include "calendar/daycell.h"
 #include "calendar/rowpatterns.h"
+#include "calendar/typedproduct.h"
 #include "calendar/ui/calinput.h"
 #include "calendar/ui/daymarkpanel.h"
 #include "core/codelists/autoentrycode.h"
@@ -56,22 +57,30 @@ void CalInput::cmd数量クリア_Click() {
     changeRows([&] { return ClearRowQuantities(m_ctx.WorkDb, line); }, true);
 }
 
-// Leaving the cell has already filled the row from the master (cellEdited); the pick adds only
-// the list's price over one the row held, and the row's pattern.
+// A pick fills the row once: from the master when the pick changed the name (cellEdited left
+// that to here), and with the list's price over one the row held; then the row's pattern.
 void CalInput::productPicked(int col) {
+    const bool renamed = std::exchange(m_namePicked, false);
     if (col != kPos商品名 || Grid明細->row() < 0) return;
-    const QString name = Grid明細->currentValue(kPos商品名).toString();
-    QVariant price;
+    CalendarRow row = shownRow();
+    if (renamed) FillTypedProduct(m_ctx, row);
+    row[kPos単価] = listedPrice(row.value(kPos商品名).toString());
+    RecalcRow(row);
+    showRow(row);
+    Grid明細->commitEdit();
+    Calcカレンダ明細();
+    applyRowPattern();
+}
+
+QVariant CalInput::listedPrice(const QString& name) const {
     for (int row = 0; row < DD商品名->rowCount(); ++row) {
         if (DD商品名->value(row, 0).toString() != name) continue;
         // The list's price is taken in whole yen, halves to the even neighbour.
         if (const auto listed = Money::fromVariant(DD商品名->value(row, 2)))
-            price = WholeListPrice(*listed);
+            return WholeListPrice(*listed);
         break;
     }
-    Grid明細->setCurrentValue(kPos単価, price);
-    cellEdited(kPos単価);
-    applyRowPattern();
+    return {};
 }
 
 // Writes the product fields of `values` into the current row and brings its amount and the

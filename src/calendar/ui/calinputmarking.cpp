@@ -58,6 +58,11 @@ void CalInput::beforeDayUpdate(int col, QVariant& value, bool& cancel) {
 
 void CalInput::cellEdited(int col) {
     if (Grid明細->row() < 0) return;
+    // A picked name is filled once, by productPicked, which follows.
+    if (col == kPos商品名 && Grid明細->isPicking()) {
+        m_namePicked = true;
+        return;
+    }
     CalendarRow row = shownRow();
     if (isDayColumn(col)) {
         Grid明細->setColumnFontSize(col, DayCellEdited(row, col - kFirstDayPos));
