@@ -47,8 +47,9 @@ CalInput::CalInput(core::AppShell& shell, lookup::Lookups& lookups)
     buildButtons();
     buildGrid();
     buildPanels();
-    m_proposal = std::make_unique<core::SlipNumberProposal>(m_ctx, *txt伝票番号);
-    for (widgets::DateBox* box : {txt日付, txt入金日付, Dt領収証日付, txt開始, txt終了})
+    m_proposal = std::make_unique<core::SlipNumberProposal>(m_ctx, *m_ui.txt伝票番号);
+    for (widgets::DateBox* box :
+         {m_ui.txt日付, m_ui.customer.txt入金日付, m_ui.Dt領収証日付, m_ui.txt開始, m_ui.txt終了})
         box->setTodaySource([this] { return m_ctx.today(); });
     wireEvents();
     m_register = new CalInputRegisterPanel(*this, m_ctx, lookups);
@@ -62,7 +63,7 @@ CalInput::~CalInput() {
     delete m_register;
     m_register = nullptr;
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
-    delete DD商品名;
+    delete m_ui.DD商品名;
 }
 
 void CalInput::load() {
@@ -90,34 +91,36 @@ void CalInput::setReadBackNumber(std::optional<qint64> number) {
 void CalInput::storedSlipsChanged() {
     m_readBack.reset();
     // Leaving the box with the new proposal reads nothing, as with the old one.
-    if (m_proposal->renew()) m_shownNumber = txt伝票番号->text();
+    if (m_proposal->renew()) m_shownNumber = m_ui.txt伝票番号->text();
 }
 
 void CalInput::recordShownNumber() {
-    m_shownNumber = txt伝票番号->text();
+    m_shownNumber = m_ui.txt伝票番号->text();
     // The screen now shows a cleared or a stored slip.
     entriesSettled();
 }
 
 void CalInput::escapePressed() {
-    if (!SelEnt->isVisible()) {
+    if (!m_ui.SelEnt->isVisible()) {
         closeScreen();
         return;
     }
-    SelEnt->hide();
-    txt日付->setFocus();
+    m_ui.SelEnt->hide();
+    m_ui.txt日付->setFocus();
 }
 
 void CalInput::Forminit() {
-    Grid明細->bindTable(m_ctx.WorkDb, kCalendarTable, {}, {}, QStringLiteral("\"行番号\", rowid"));
-    DD商品名->refresh();
-    Cn商品詳細->setTwipsGeometry(1680, 660, 7515, 2895);
-    SelEnt->setTwipsGeometry(2280, 3900, 2835, 1890);
+    m_ui.Grid明細->bindTable(m_ctx.WorkDb, kCalendarTable, {}, {},
+                             QStringLiteral("\"行番号\", rowid"));
+    m_ui.DD商品名->refresh();
+    m_ui.Cn商品詳細->setTwipsGeometry(1680, 660, 7515, 2895);
+    m_ui.SelEnt->setTwipsGeometry(2280, 3900, 2835, 1890);
 
     const QString era = m_ctx.settings.EraDisplaySetting;
     const bool western = text::isWesternEra(era);
     const text::DateBoxFormats formats = text::dateBoxFormats(era);
-    for (widgets::DateBox* box : {txt日付, txt入金日付, Dt領収証日付, txt開始, txt終了}) {
+    for (widgets::DateBox* box :
+         {m_ui.txt日付, m_ui.customer.txt入金日付, m_ui.Dt領収証日付, m_ui.txt開始, m_ui.txt終了}) {
         box->resize(widgets::px(western ? 1335 : 2340), box->height());
         box->setEditPattern(formats.edit);
         box->setDisplayPattern(formats.display);
@@ -125,52 +128,54 @@ void CalInput::Forminit() {
     }
     // The issue-date frame holds the era text; the era period boxes are a little narrower
     // than the others so the forward button stays clear of "カラム表示切替".
-    if (auto* dateFrame = txt日付->parentWidget())
+    if (auto* dateFrame = m_ui.txt日付->parentWidget())
         dateFrame->resize(widgets::px(western ? 3075 : 3450), dateFrame->height());
     const int periodBox = western ? 1335 : 2100;
-    for (widgets::DateBox* box : {txt開始, txt終了})
+    for (widgets::DateBox* box : {m_ui.txt開始, m_ui.txt終了})
         box->resize(widgets::px(periodBox), box->height());
     // The period row keeps its boxes side by side in either width.
     const int endLeft = western ? 2820 : 3540;
-    txt終了->move(widgets::px(endLeft), txt終了->y());
-    cmdMonNext->move(widgets::px(endLeft + periodBox + 45), cmdMonNext->y());
-    if (auto* dash = txt開始->parentWidget()->findChild<QWidget*>(QStringLiteral("periodDash")))
+    m_ui.txt終了->move(widgets::px(endLeft), m_ui.txt終了->y());
+    m_ui.cmdMonNext->move(widgets::px(endLeft + periodBox + 45), m_ui.cmdMonNext->y());
+    if (auto* dash =
+            m_ui.txt開始->parentWidget()->findChild<QWidget*>(QStringLiteral("periodDash")))
         dash->move(widgets::px(endLeft - 300), dash->y());
 
-    Grid明細->setColumnWidthTwips(kPos商品名, 2160);
-    Grid明細->setColumnHidden(kPos数量計, true);
-    Grid明細->setColumnWidthTwips(kPos数量計, 700);
-    Grid明細->setColumnHidden(kPos単価, false);
-    Grid明細->setColumnWidthTwips(kPos単価, 700);
-    Grid明細->setColumnFormat(kPos単価, QStringLiteral("#,###"));
-    cmdカラム表示->setText(kQuantityCaption);
+    m_ui.Grid明細->setColumnWidthTwips(kPos商品名, 2160);
+    m_ui.Grid明細->setColumnHidden(kPos数量計, true);
+    m_ui.Grid明細->setColumnWidthTwips(kPos数量計, 700);
+    m_ui.Grid明細->setColumnHidden(kPos単価, false);
+    m_ui.Grid明細->setColumnWidthTwips(kPos単価, 700);
+    m_ui.Grid明細->setColumnFormat(kPos単価, QStringLiteral("#,###"));
+    m_ui.cmdカラム表示->setText(kQuantityCaption);
     for (int k = 0; k < kDayColumns; ++k) {
-        Grid明細->setColumnWidthTwips(kFirstDayPos + k, CalendarDays::kColumnTwips);
-        Grid明細->setColumnCaption(kFirstDayPos + k, QString());
-        Grid明細->setColumnFontSize(kFirstDayPos + k, 12);
+        m_ui.Grid明細->setColumnWidthTwips(kFirstDayPos + k, CalendarDays::kColumnTwips);
+        m_ui.Grid明細->setColumnCaption(kFirstDayPos + k, QString());
+        m_ui.Grid明細->setColumnFontSize(kFirstDayPos + k, 12);
     }
     m_listedGroup.reset();
 }
 
 void CalInput::ClearCalendar(bool propose) {
-    CnEntryMsg->run(
+    m_ui.CnEntryMsg->run(
         [&] {
             Clear個人情報_売上伝票();
             m_rowsRead.note(m_ctx, Clearカレンダ明細(m_ctx.WorkDb));
-            Grid明細->refresh();
+            m_ui.Grid明細->refresh();
             SetDays(closingDay(), m_ctx.today());
-            txt伝票番号->setForeColor(palette().color(QPalette::WindowText));
+            m_ui.txt伝票番号->setForeColor(palette().color(QPalette::WindowText));
             readCodeLists();
-            txt日付->setToday();
-            Dt領収証日付->setToday();
-            txt入金日付->clearValue();
-            txtTime->clear();
-            for (widgets::NumberBox* box : {txt税抜計, txt税計, txt合計, num数量計})
+            m_ui.txt日付->setToday();
+            m_ui.Dt領収証日付->setToday();
+            m_ui.customer.txt入金日付->clearValue();
+            m_ui.txtTime->clear();
+            for (widgets::NumberBox* box :
+                 {m_ui.txt税抜計, m_ui.txt税計, m_ui.txt合計, m_ui.num数量計})
                 box->clearValue();
             m_readBack.reset();
             if (propose) {
                 proposeNumber();
-                txt伝票番号->setFocus();
+                m_ui.txt伝票番号->setFocus();
             }
             Read商品名();
             recordShownNumber();
@@ -180,11 +185,11 @@ void CalInput::ClearCalendar(bool propose) {
 
 void CalInput::Read商品名() {
     if (!masters::Read商品名(m_ctx, m_ctx.settings.ProductListSetting)) core::ShowReadFailed(m_ctx);
-    DD商品名->refresh();
+    m_ui.DD商品名->refresh();
 }
 
 std::optional<int> CalInput::closingDay() const {
-    const auto value = txt締日->value();
+    const auto value = m_ui.customer.txt締日->value();
     if (!value) return std::nullopt;
     return int(value->wholeYen());
 }
@@ -196,53 +201,53 @@ void CalInput::SetDays(std::optional<int> closingDay, const QDate& referenceDate
 void CalInput::showPeriod(const core::BillingPeriod& period) {
     if (!period.start.isValid()) return;
     m_days = CalendarDays(period);
-    txt開始->setValue(period.start);
-    txt終了->setValue(period.end);
+    m_ui.txt開始->setValue(period.start);
+    m_ui.txt終了->setValue(period.end);
     QList<bool> shown;
     for (int k = 0; k < CalendarDays::kColumns; ++k) {
         const int col = kFirstDayPos + k;
         shown << m_days.shown(k);
-        Grid明細->setColumnHidden(col, !m_days.shown(k));
-        Grid明細->setColumnCaption(col, m_days.heading(k));
-        Grid明細->setColumnTag(col, m_days.dateText(k));
-        Grid明細->setColumnHeadingColor(col, m_days.color(k));
+        m_ui.Grid明細->setColumnHidden(col, !m_days.shown(k));
+        m_ui.Grid明細->setColumnCaption(col, m_days.heading(k));
+        m_ui.Grid明細->setColumnTag(col, m_days.dateText(k));
+        m_ui.Grid明細->setColumnHeadingColor(col, m_days.color(k));
     }
-    Grid明細->resize(widgets::px(m_days.gridWidthTwips()), Grid明細->height());
+    m_ui.Grid明細->resize(widgets::px(m_days.gridWidthTwips()), m_ui.Grid明細->height());
     if (shell().printContext) m_days.fillHeadings(shell().printContext->calendar);
     // A day that is no longer shown must not keep a quantity that would never be posted. An
     // edit the grid cannot write stays pending in its cell, out of the table.
-    (void)Grid明細->commitEdit();
+    (void)m_ui.Grid明細->commitEdit();
     if (m_rowsRead.noteWrite(m_ctx, DropHiddenDays(m_ctx.WorkDb, shown))) {
-        Grid明細->refresh();
+        m_ui.Grid明細->refresh();
         Calcカレンダ明細();
     }
 }
 
 void CalInput::stepPeriod(int direction) {
     m_rowsRead.note(m_ctx, Clearカレンダ明細(m_ctx.WorkDb));
-    Grid明細->refresh();
+    m_ui.Grid明細->refresh();
     Calcカレンダ明細();
-    if (txt開始->isEmpty()) return;
-    showPeriod(StepCalendarPeriod({*txt開始->value(), txt終了->value().value_or(QDate())},
+    if (m_ui.txt開始->isEmpty()) return;
+    showPeriod(StepCalendarPeriod({*m_ui.txt開始->value(), m_ui.txt終了->value().value_or(QDate())},
                                   closingDay(), direction));
 }
 
 void CalInput::startLeft() {
-    if (txt開始->value() == std::optional<QDate>(m_days.period().start)) return;
+    if (m_ui.txt開始->value() == std::optional<QDate>(m_days.period().start)) return;
     m_rowsRead.note(m_ctx, Clearカレンダ明細(m_ctx.WorkDb));
-    Grid明細->refresh();
+    m_ui.Grid明細->refresh();
     Calcカレンダ明細();
-    if (txt開始->isEmpty()) return;
-    showPeriod(TypedStartPeriod(*txt開始->value()));
+    if (m_ui.txt開始->isEmpty()) return;
+    showPeriod(TypedStartPeriod(*m_ui.txt開始->value()));
 }
 
 void CalInput::closingDayLeft() { SetDays(closingDay(), m_ctx.today()); }
 
 void CalInput::cmdカラム表示_Click() {
-    const bool toQuantity = cmdカラム表示->text() == kQuantityCaption;
-    cmdカラム表示->setText(toQuantity ? kPriceCaption : kQuantityCaption);
-    Grid明細->setColumnHidden(kPos単価, toQuantity);
-    Grid明細->setColumnHidden(kPos数量計, !toQuantity);
+    const bool toQuantity = m_ui.cmdカラム表示->text() == kQuantityCaption;
+    m_ui.cmdカラム表示->setText(toQuantity ? kPriceCaption : kQuantityCaption);
+    m_ui.Grid明細->setColumnHidden(kPos単価, toQuantity);
+    m_ui.Grid明細->setColumnHidden(kPos数量計, !toQuantity);
 }
 
 void CalInput::Calcカレンダ明細() {
@@ -251,27 +256,29 @@ void CalInput::Calcカレンダ明細() {
     const int line = currentLine();
     if (line >= 1 && line <= rows.size())
         for (int pos = 0; pos < kCalendarFieldCount; ++pos)
-            rows[line - 1][pos] = Grid明細->currentValue(pos);
+            rows[line - 1][pos] = m_ui.Grid明細->currentValue(pos);
     const CalendarTotals totals = calendar::Calcカレンダ明細(
-        m_ctx, rows, m_days, {cmb税区分->text(), cmb税処理->text(), cmb税端数->text()});
+        m_ctx, rows, m_days,
+        {m_ui.customer.cmb税区分->text(), m_ui.customer.cmb税処理->text(),
+         m_ui.customer.cmb税端数->text()});
     if (totals.数量計)
-        num数量計->setValue(*totals.数量計);
+        m_ui.num数量計->setValue(*totals.数量計);
     else
-        num数量計->clearValue();
-    txt税抜計->setValue(totals.税抜計);
-    txt税計->setValue(totals.税計);
-    txt合計->setValue(totals.合計);
+        m_ui.num数量計->clearValue();
+    m_ui.txt税抜計->setValue(totals.税抜計);
+    m_ui.txt税計->setValue(totals.税計);
+    m_ui.txt合計->setValue(totals.合計);
 }
 
 void CalInput::cmd元帳_Click() {
     core::Handover& h = m_ctx.handover;
-    h.HandoverCustomer = cmb顧客名->text();
-    h.HandoverGroup = cmbグループ名->text();
-    h.HandoverDate = txt日付->isEmpty() ? QDate() : txt開始->value().value_or(QDate());
+    h.HandoverCustomer = m_ui.customer.cmb顧客名->text();
+    h.HandoverGroup = m_ui.customer.cmbグループ名->text();
+    h.HandoverDate = m_ui.txt日付->isEmpty() ? QDate() : m_ui.txt開始->value().value_or(QDate());
     const std::optional<int> day = closingDay();
     h.HandoverClosingDay = day && *day >= 1 && *day <= 31 ? *day : 0;
-    h.HandoverPeriodStart = txt開始->value().value_or(QDate());
-    h.HandoverPeriodEnd = txt終了->value().value_or(QDate());
+    h.HandoverPeriodStart = m_ui.txt開始->value().value_or(QDate());
+    h.HandoverPeriodEnd = m_ui.txt終了->value().value_or(QDate());
     shell().formStack.push(objectName());
     shell().showScreen(QStringLiteral("UriageList"));
 }

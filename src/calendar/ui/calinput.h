@@ -6,9 +6,9 @@
 #include "calendar/calendardays.h"
 #include "calendar/calendarworktable.h"
 #include "calendar/rowpatterns.h"
+#include "calendar/ui/calinputui.h"
 #include "calendarslip/calendarslipview.h"
 #include "core/messages/rowsread.h"
-#include "core/ui/customertabs.h"
 #include "core/ui/screenwindow.h"
 
 class QCheckBox;
@@ -52,9 +52,7 @@ class DayMarkPanel;
 
 // The sales calendar: one customer's deliveries of one period as five product rows by day
 // columns. It lays out the controls and runs the calendar's core operations on their events.
-class CalInput : public core::ScreenWindow,
-                 public calendarslip::CalendarSlipView,
-                 public core::CustomerTabs {
+class CalInput : public core::ScreenWindow, public calendarslip::CalendarSlipView {
     Q_OBJECT
 public:
     CalInput(core::AppShell& shell, lookup::Lookups& lookups);
@@ -102,6 +100,8 @@ public:
 
     const CalendarDays& days() const { return m_days; }
     CalInputRegisterPanel& registerPanel() { return *m_register; }
+    // The controls, for the screen's parts and for tests.
+    const CalInputUi& ui() const { return m_ui; }
 
     // CalendarSlipView
     calendarslip::CalendarSlip slip() const override;
@@ -168,6 +168,7 @@ private:
     void escapePressed();
     void applyRowPattern();
 
+    CalInputUi m_ui;
     core::Context& m_ctx;
     lookup::Lookups& m_lookups;
     CalendarDays m_days;
@@ -178,58 +179,6 @@ private:
     std::optional<qint64> m_readBack;
     std::unique_ptr<core::SlipNumberProposal> m_proposal;
     CalInputRegisterPanel* m_register = nullptr;
-
-public:
-    widgets::PictureButton* cmd前番号 = nullptr;
-    widgets::PictureButton* cmd次番号 = nullptr;
-    widgets::TextBox* txt伝票番号 = nullptr;
-    widgets::DateBox* txt日付 = nullptr;
-    widgets::PictureButton* cmdHint = nullptr;
-    widgets::TextBox* txtTime = nullptr;
-
-    QWidget* customerRow = nullptr;
-    widgets::PictureButton* cmd請求先参照 = nullptr;
-    QPlainTextEdit* txt備考 = nullptr;
-    widgets::PictureButton* cmd備考 = nullptr;
-
-    widgets::PictureButton* cmd戻る = nullptr;
-    widgets::PictureButton* cmdメニュー = nullptr;
-    widgets::PictureButton* cmd商品 = nullptr;
-    widgets::PictureButton* cmd顧客参照 = nullptr;
-    widgets::PictureButton* cmd登録 = nullptr;
-    widgets::PictureButton* cmd削除 = nullptr;
-    widgets::PictureButton* cmd元帳 = nullptr;
-    widgets::PictureButton* cmdクリア = nullptr;
-    widgets::PictureButton* cmd行削除 = nullptr;
-    widgets::PictureButton* cmd行挿入 = nullptr;
-    widgets::PictureButton* cmd商品詳細 = nullptr;
-    widgets::PictureButton* cmd閉じる = nullptr;
-
-    widgets::DateBox* txt開始 = nullptr;
-    widgets::DateBox* txt終了 = nullptr;
-    widgets::PictureButton* cmdMonBef = nullptr;
-    widgets::PictureButton* cmdMonNext = nullptr;
-    widgets::PictureButton* cmdカラム表示 = nullptr;
-    widgets::PictureButton* cmdマーク設定 = nullptr;
-    widgets::PictureButton* cmd数量クリア = nullptr;
-    grid::DataGrid* Grid明細 = nullptr;
-    grid::GridDropDown* DD商品名 = nullptr;
-    widgets::NumberBox* num数量計 = nullptr;
-    widgets::NumberBox* txt税抜計 = nullptr;
-    widgets::NumberBox* txt税計 = nullptr;
-    widgets::NumberBox* txt合計 = nullptr;
-    widgets::NumberBox* num指定数量 = nullptr;
-
-    widgets::BusyPanel* CnEntryMsg = nullptr;
-    masters::ProductDetailPanel* Cn商品詳細 = nullptr;
-    core::RegisterChoicePanel* SelEnt = nullptr;
-    core::ReceiptBlock* Cn但書 = nullptr;
-    DayMarkPanel* Cn日付マーク = nullptr;
-    widgets::DateBox* Dt領収証日付 = nullptr;
-    widgets::NumberBox* num領収証金額 = nullptr;
-    QLabel* lbl入金額 = nullptr;  // the payment beside the receipt amount, before printing
-    widgets::NumberBox* num領収書番号MAX = nullptr;
-    widgets::ComboBox* cmb但書 = nullptr;
 };
 
 }  // namespace rivo::calendar

@@ -22,19 +22,19 @@
 namespace rivo::calendar {
 
 int CalInput::currentLine() const {
-    if (Grid明細->row() < 0) return 0;
-    return Grid明細->currentValue(kPos行番号).toInt();
+    if (m_ui.Grid明細->row() < 0) return 0;
+    return m_ui.Grid明細->currentValue(kPos行番号).toInt();
 }
 
 void CalInput::changeRows(const std::function<bool()>& change, bool recalc) {
-    const int row = Grid明細->row();
-    const int col = Grid明細->col();
-    Grid明細->commitEdit();
+    const int row = m_ui.Grid明細->row();
+    const int col = m_ui.Grid明細->col();
+    m_ui.Grid明細->commitEdit();
     const bool changed = change();
-    Grid明細->refresh();
+    m_ui.Grid明細->refresh();
     if (row >= 0) {
-        Grid明細->setRow(row);
-        Grid明細->setCol(col);
+        m_ui.Grid明細->setRow(row);
+        m_ui.Grid明細->setCol(col);
     }
     if (changed && recalc) Calcカレンダ明細();
 }
@@ -61,22 +61,22 @@ void CalInput::cmd数量クリア_Click() {
 // that to here), and with the list's price over one the row held; then the row's pattern.
 void CalInput::productPicked(int col) {
     const bool renamed = std::exchange(m_namePicked, false);
-    if (col != kPos商品名 || Grid明細->row() < 0) return;
+    if (col != kPos商品名 || m_ui.Grid明細->row() < 0) return;
     CalendarRow row = shownRow();
     if (renamed) FillTypedProduct(m_ctx, row);
     row[kPos単価] = listedPrice(row.value(kPos商品名).toString());
     RecalcRow(row);
     showRow(row);
-    Grid明細->commitEdit();
+    m_ui.Grid明細->commitEdit();
     Calcカレンダ明細();
     applyRowPattern();
 }
 
 QVariant CalInput::listedPrice(const QString& name) const {
-    for (int row = 0; row < DD商品名->rowCount(); ++row) {
-        if (DD商品名->value(row, 0).toString() != name) continue;
+    for (int row = 0; row < m_ui.DD商品名->rowCount(); ++row) {
+        if (m_ui.DD商品名->value(row, 0).toString() != name) continue;
         // The list's price is taken in whole yen, halves to the even neighbour.
-        if (const auto listed = Money::fromVariant(DD商品名->value(row, 2)))
+        if (const auto listed = Money::fromVariant(m_ui.DD商品名->value(row, 2)))
             return WholeListPrice(*listed);
         break;
     }
@@ -87,26 +87,26 @@ QVariant CalInput::listedPrice(const QString& name) const {
 // totals up to date, so a product put over quantities is never left at the old price.
 void CalInput::putProduct(const QVariantList& values) {
     for (int pos : {kPos商品名, kPos商品区分, kPos単位, kPos単価, kPos非課税, kPosふりがな})
-        Grid明細->setCurrentValue(pos, values.value(pos));
+        m_ui.Grid明細->setCurrentValue(pos, values.value(pos));
     if (values.value(kPosクイック).isValid())
-        Grid明細->setCurrentValue(kPosクイック, values.value(kPosクイック));
+        m_ui.Grid明細->setCurrentValue(kPosクイック, values.value(kPosクイック));
     cellEdited(kPos単価);
 }
 
 void CalInput::applyRowPattern() {
     CalendarRow row = shownRow();
-    MarkPanelState state = Cn日付マーク->state();
+    MarkPanelState state = m_ui.Cn日付マーク->state();
     if (ApplyRowPattern(m_ctx, patternCustomer(), row, dayCaptions(), state)) {
         showRow(row);
-        Grid明細->commitEdit();
+        m_ui.Grid明細->commitEdit();
         Calcカレンダ明細();
     }
-    Cn日付マーク->setState(state);
+    m_ui.Cn日付マーク->setState(state);
 }
 
 void CalInput::cmd商品_Click() {
     const lookup::ProductChoice choice = m_lookups.lookupProduct(m_ctx);
-    if (Grid明細->row() < 0) return;
+    if (m_ui.Grid明細->row() < 0) return;
     // Nothing chosen leaves the row as it was.
     if (!choice.商品名.isEmpty()) {
         QVariantList values(kCalendarFieldCount);
@@ -115,34 +115,35 @@ void CalInput::cmd商品_Click() {
         values[kPos単位] = choice.単位;
         values[kPos単価] = choice.単価.toVariant();
         values[kPos非課税] = choice.非課税 ? 1 : 0;
-        values[kPosふりがな] = Grid明細->currentValue(kPosふりがな);
+        values[kPosふりがな] = m_ui.Grid明細->currentValue(kPosふりがな);
         putProduct(values);
         applyRowPattern();
-        Grid明細->commitEdit();
+        m_ui.Grid明細->commitEdit();
     }
-    Grid明細->setCol(kPos数量計);
-    Grid明細->setFocus();
+    m_ui.Grid明細->setCol(kPos数量計);
+    m_ui.Grid明細->setFocus();
 }
 
 void CalInput::Clear商品詳細() {
-    Cn商品詳細->clearBoxes();
-    fillCode(Cn商品詳細->cmb商品区分, QStringLiteral("商品区分"));
-    fillCode(Cn商品詳細->cmb単位, QStringLiteral("単位"));
+    m_ui.Cn商品詳細->clearBoxes();
+    fillCode(m_ui.Cn商品詳細->cmb商品区分, QStringLiteral("商品区分"));
+    fillCode(m_ui.Cn商品詳細->cmb単位, QStringLiteral("単位"));
 }
 
 void CalInput::cmd商品詳細_Click() {
-    Cn商品詳細->show();
-    Cn商品詳細->raise();
-    if (Grid明細->row() < 0 || Grid明細->currentValue(kPos商品名).toString().isEmpty()) return;
+    m_ui.Cn商品詳細->show();
+    m_ui.Cn商品詳細->raise();
+    if (m_ui.Grid明細->row() < 0 || m_ui.Grid明細->currentValue(kPos商品名).toString().isEmpty())
+        return;
     masters::ProductDetail d;
-    d.名称 = Grid明細->currentValue(kPos商品名).toString();
-    d.商品区分 = Grid明細->currentValue(kPos商品区分).toString();
-    d.単位 = Grid明細->currentValue(kPos単位).toString();
-    d.単価 = Money::fromVariant(Grid明細->currentValue(kPos単価));
-    d.ふりがな = Grid明細->currentValue(kPosふりがな).toString();
-    d.非課税 = Grid明細->currentValue(kPos非課税).toBool();
-    d.クイック = Grid明細->currentValue(kPosクイック).toBool();
-    Cn商品詳細->showDetail(d);
+    d.名称 = m_ui.Grid明細->currentValue(kPos商品名).toString();
+    d.商品区分 = m_ui.Grid明細->currentValue(kPos商品区分).toString();
+    d.単位 = m_ui.Grid明細->currentValue(kPos単位).toString();
+    d.単価 = Money::fromVariant(m_ui.Grid明細->currentValue(kPos単価));
+    d.ふりがな = m_ui.Grid明細->currentValue(kPosふりがな).toString();
+    d.非課税 = m_ui.Grid明細->currentValue(kPos非課税).toBool();
+    d.クイック = m_ui.Grid明細->currentValue(kPosクイック).toBool();
+    m_ui.Cn商品詳細->showDetail(d);
 }
 
 namespace {
@@ -162,7 +163,7 @@ QVariantList panelValues(const masters::ProductDetail& d) {
 }  // namespace
 
 void CalInput::cmd詳細登録_Click() {
-    const masters::ProductDetail d = Cn商品詳細->detail();
+    const masters::ProductDetail d = m_ui.Cn商品詳細->detail();
     if (d.名称.isEmpty()) return;
     if (!core::ShowMsg(m_ctx, QStringLiteral("登録"), QStringLiteral("確認"), d.名称)) return;
     // A product left unwritten is told; the panel keeps it for another try.
@@ -172,21 +173,21 @@ void CalInput::cmd詳細登録_Click() {
     }
     if (!d.単位.isEmpty()) core::AutoEntryCode(m_ctx, QStringLiteral("単位"), d.単位);
     if (!d.商品区分.isEmpty()) core::AutoEntryCode(m_ctx, QStringLiteral("商品区分"), d.商品区分);
-    if (Grid明細->row() >= 0) {
+    if (m_ui.Grid明細->row() >= 0) {
         putProduct(panelValues(d));
-        Grid明細->commitEdit();
+        m_ui.Grid明細->commitEdit();
     }
     Clear商品詳細();
-    Cn商品詳細->txt品名->setFocus();
+    m_ui.Cn商品詳細->txt品名->setFocus();
 }
 
 void CalInput::cmd詳細閉じる_Click() {
-    const masters::ProductDetail d = Cn商品詳細->detail();
-    if (!d.名称.isEmpty() && Grid明細->row() >= 0) {
+    const masters::ProductDetail d = m_ui.Cn商品詳細->detail();
+    if (!d.名称.isEmpty() && m_ui.Grid明細->row() >= 0) {
         putProduct(panelValues(d));
-        Grid明細->commitEdit();
+        m_ui.Grid明細->commitEdit();
     }
-    Cn商品詳細->hide();
+    m_ui.Cn商品詳細->hide();
 }
 
 }  // namespace rivo::calendar

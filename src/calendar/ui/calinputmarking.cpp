@@ -21,13 +21,14 @@ bool isDayColumn(int col) { return col >= kFirstDayPos && col < kFirstDayPos + k
 
 CalendarRow CalInput::shownRow() const {
     CalendarRow row(kCalendarFieldCount);
-    for (int pos = 0; pos < kCalendarFieldCount; ++pos) row[pos] = Grid明細->currentValue(pos);
+    for (int pos = 0; pos < kCalendarFieldCount; ++pos) row[pos] = m_ui.Grid明細->currentValue(pos);
     return row;
 }
 
 void CalInput::showRow(const CalendarRow& row) {
     for (int pos = 1; pos < kCalendarFieldCount; ++pos)
-        if (Grid明細->currentValue(pos) != row[pos]) Grid明細->setCurrentValue(pos, row[pos]);
+        if (m_ui.Grid明細->currentValue(pos) != row[pos])
+            m_ui.Grid明細->setCurrentValue(pos, row[pos]);
 }
 
 QStringList CalInput::dayCaptions() const {
@@ -37,7 +38,7 @@ QStringList CalInput::dayCaptions() const {
 }
 
 PatternCustomer CalInput::patternCustomer() const {
-    return {cmb顧客名->text(), cmbグループ名->text()};
+    return {m_ui.customer.cmb顧客名->text(), m_ui.customer.cmbグループ名->text()};
 }
 
 void CalInput::beforeDayUpdate(int col, QVariant& value, bool& cancel) {
@@ -46,7 +47,7 @@ void CalInput::beforeDayUpdate(int col, QVariant& value, bool& cancel) {
     // what it held.
     const auto parsed = ParseDayCell(value);
     if (!parsed) {
-        Grid明細->refuseCell(
+        m_ui.Grid明細->refuseCell(
             QStringLiteral("日の欄には %1 から %2 までの整数が入ります。前の値のままです。")
                 .arg(kDayMin)
                 .arg(kDayMax));
@@ -57,78 +58,80 @@ void CalInput::beforeDayUpdate(int col, QVariant& value, bool& cancel) {
 }
 
 void CalInput::cellEdited(int col) {
-    if (Grid明細->row() < 0) return;
+    if (m_ui.Grid明細->row() < 0) return;
     // A picked name is filled once, by productPicked, which follows.
-    if (col == kPos商品名 && Grid明細->isPicking()) {
+    if (col == kPos商品名 && m_ui.Grid明細->isPicking()) {
         m_namePicked = true;
         return;
     }
     CalendarRow row = shownRow();
     if (isDayColumn(col)) {
-        Grid明細->setColumnFontSize(col, DayCellEdited(row, col - kFirstDayPos));
-        Grid明細->setCurrentValue(col, row[col]);
+        m_ui.Grid明細->setColumnFontSize(col, DayCellEdited(row, col - kFirstDayPos));
+        m_ui.Grid明細->setCurrentValue(col, row[col]);
     }
     // A typed name takes the master's product as a picked one does.
     if (col == kPos商品名) FillTypedProduct(m_ctx, row);
     RecalcRow(row);
     showRow(row);
-    Grid明細->commitEdit();
+    m_ui.Grid明細->commitEdit();
     Calcカレンダ明細();
 }
 
 void CalInput::cellDoubleClicked() {
-    if (Grid明細->row() < 0) return;
+    if (m_ui.Grid明細->row() < 0) return;
     CalendarRow row = shownRow();
-    const bool recalc = DoubleClickCell(row, Grid明細->col());
-    Grid明細->setCurrentValue(Grid明細->col(), row[Grid明細->col()]);
-    if (recalc) cellEdited(Grid明細->col() < kFirstDayPos ? kPos商品名 : kPos数量計);
+    const bool recalc = DoubleClickCell(row, m_ui.Grid明細->col());
+    m_ui.Grid明細->setCurrentValue(m_ui.Grid明細->col(), row[m_ui.Grid明細->col()]);
+    if (recalc) cellEdited(m_ui.Grid明細->col() < kFirstDayPos ? kPos商品名 : kPos数量計);
 }
 
 void CalInput::gridKeyDown(int& key) {
-    if (key != Qt::Key_Delete || Grid明細->row() < 0) return;
+    if (key != Qt::Key_Delete || m_ui.Grid明細->row() < 0) return;
     // The cell is emptied without recalculation; registration and printing recompute.
-    if (Grid明細->col() != kPos行番号) Grid明細->setCurrentValue(Grid明細->col(), QVariant());
+    if (m_ui.Grid明細->col() != kPos行番号)
+        m_ui.Grid明細->setCurrentValue(m_ui.Grid明細->col(), QVariant());
     key = 0;
 }
 
 void CalInput::followIme() {
     // The product column takes Japanese names; every other column takes numbers.
-    core::SetImeOpen(shell(), Grid明細, Grid明細->col() == kPos商品名);
+    core::SetImeOpen(shell(), m_ui.Grid明細, m_ui.Grid明細->col() == kPos商品名);
 }
 
 void CalInput::gridFocusIn() {
     followIme();
-    if (cmb敬称->text().isEmpty() && cmb敬称->count() > 0) cmb敬称->setText(cmb敬称->itemText(0));
+    if (m_ui.customer.cmb敬称->text().isEmpty() && m_ui.customer.cmb敬称->count() > 0)
+        m_ui.customer.cmb敬称->setText(m_ui.customer.cmb敬称->itemText(0));
 }
 
 void CalInput::cmdマーク設定_Click() {
-    if (Grid明細->row() < 0 || Grid明細->currentValue(kPos商品名).toString().isEmpty()) {
+    if (m_ui.Grid明細->row() < 0 || m_ui.Grid明細->currentValue(kPos商品名).toString().isEmpty()) {
         core::ShowMsg(m_ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
                       QStringLiteral("品名が指定されていません。名細部に品名をしてください。"));
         return;
     }
-    MarkPanelState state = Cn日付マーク->state();
+    MarkPanelState state = m_ui.Cn日付マーク->state();
     state.weekdays = {};
-    Cn日付マーク->show();
-    Cn日付マーク->raise();
-    Cn日付マーク->txt品名マーク->setText(Grid明細->currentValue(kPos商品名).toString());
+    m_ui.Cn日付マーク->show();
+    m_ui.Cn日付マーク->raise();
+    m_ui.Cn日付マーク->txt品名マーク->setText(m_ui.Grid明細->currentValue(kPos商品名).toString());
     Read配達パターン(m_ctx, patternCustomer(), shownRow(), state);
-    Cn日付マーク->setState(state);
+    m_ui.Cn日付マーク->setState(state);
 }
 
 void CalInput::cmdマーク実行_Click() {
-    if (Grid明細->row() >= 0) {
+    if (m_ui.Grid明細->row() >= 0) {
         CalendarRow row = shownRow();
-        if (MarkRow(m_ctx, patternCustomer(), row, dayCaptions(), Cn日付マーク->state())) {
+        if (MarkRow(m_ctx, patternCustomer(), row, dayCaptions(), m_ui.Cn日付マーク->state())) {
             showRow(row);
-            Grid明細->commitEdit();
+            m_ui.Grid明細->commitEdit();
             Calcカレンダ明細();
         }
     }
-    Cn日付マーク->hide();
-    Grid明細->setFocus();
+    m_ui.Cn日付マーク->hide();
+    m_ui.Grid明細->setFocus();
 }
 
-void CalInput::cmdマーク設定閉じる_Click() { Cn日付マーク->hide(); }
+void CalInput::cmdマーク設定閉じる_Click() { m_ui.Cn日付マーク->hide(); }
 
 }  // namespace rivo::calendar

@@ -41,18 +41,20 @@ CalInputRegisterPanel::CalInputRegisterPanel(CalInput& screen, core::Context& ct
                                              lookup::Lookups& lookups)
     : QObject(&screen), m_screen(screen), m_ctx(ctx), m_lookups(lookups) {
     CalInput& s = m_screen;
-    connect(s.cmd登録, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd登録_Click);
-    connect(s.SelEnt, &core::RegisterChoicePanel::chosen, this,
+    connect(s.ui().cmd登録, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd登録_Click);
+    connect(s.ui().SelEnt, &core::RegisterChoicePanel::chosen, this,
             &CalInputRegisterPanel::cmd登録サブ_Click);
-    connect(s.cmd削除, &QToolButton::clicked, this, &CalInputRegisterPanel::DeleteCalDen);
-    connect(s.cmd前番号, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd前番号_Click);
-    connect(s.cmd次番号, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd次番号_Click);
-    connect(s.txt伝票番号, &widgets::TextBox::left, this, &CalInputRegisterPanel::numberLeft);
-    connect(s.cmd入金, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd入金_Click);
-    connect(s.txt入金日付, &widgets::DateBox::left, this, &CalInputRegisterPanel::paymentDateLeft);
-    connect(s.txt入金, &widgets::NumberBox::valueChanged, this,
+    connect(s.ui().cmd削除, &QToolButton::clicked, this, &CalInputRegisterPanel::DeleteCalDen);
+    connect(s.ui().cmd前番号, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd前番号_Click);
+    connect(s.ui().cmd次番号, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd次番号_Click);
+    connect(s.ui().txt伝票番号, &widgets::TextBox::left, this, &CalInputRegisterPanel::numberLeft);
+    connect(s.ui().customer.cmd入金, &QToolButton::clicked, this,
+            &CalInputRegisterPanel::cmd入金_Click);
+    connect(s.ui().customer.txt入金日付, &widgets::DateBox::left, this,
+            &CalInputRegisterPanel::paymentDateLeft);
+    connect(s.ui().customer.txt入金, &widgets::NumberBox::valueChanged, this,
             &CalInputRegisterPanel::paymentChanged);
-    connect(s.cmd備考, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd備考_Click);
+    connect(s.ui().cmd備考, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd備考_Click);
 }
 
 void CalInputRegisterPanel::cmd登録_Click() {
@@ -65,30 +67,31 @@ void CalInputRegisterPanel::cmd登録_Click() {
     layouts::PrintContext scratch;
     layouts::PrintContext& print = s.shell().printContext ? *s.shell().printContext : scratch;
     const layouts::ReceiptPanelPlan plan =
-        layouts::PlanReceiptPanel(m_ctx, print, kCalendarForm, s.txt伝票番号->text());
-    s.Cn但書->showNumberRow(plan.numbered, plan.outerHeight, plan.innerHeight);
+        layouts::PlanReceiptPanel(m_ctx, print, kCalendarForm, s.ui().txt伝票番号->text());
+    s.ui().Cn但書->showNumberRow(plan.numbered, plan.outerHeight, plan.innerHeight);
     if (plan.numbered)
-        s.num領収書番号MAX->setValue(plan.number.isEmpty() ? std::nullopt
-                                                           : Money::parse(plan.number));
-    for (QWidget* panel : {static_cast<QWidget*>(s.Cn但書), static_cast<QWidget*>(s.SelEnt)}) {
+        s.ui().num領収書番号MAX->setValue(plan.number.isEmpty() ? std::nullopt
+                                                                : Money::parse(plan.number));
+    for (QWidget* panel :
+         {static_cast<QWidget*>(s.ui().Cn但書), static_cast<QWidget*>(s.ui().SelEnt)}) {
         panel->show();
         panel->raise();
     }
-    if (s.num領収書番号MAX->isEmpty())
-        s.num領収書番号MAX->setValue(Money::parse(s.txt伝票番号->text()));
+    if (s.ui().num領収書番号MAX->isEmpty())
+        s.ui().num領収書番号MAX->setValue(Money::parse(s.ui().txt伝票番号->text()));
     const core::PrintFormRecord* form = m_ctx.printForms.at(print.PrintFormSlot);
     if (form && form->領収証日付印刷) {
-        if (!s.txt入金日付->isEmpty())
-            s.Dt領収証日付->setValue(s.txt入金日付->value());
-        else if (!s.txt日付->isEmpty())
-            s.Dt領収証日付->setValue(s.txt日付->value());
+        if (!s.ui().customer.txt入金日付->isEmpty())
+            s.ui().Dt領収証日付->setValue(s.ui().customer.txt入金日付->value());
+        else if (!s.ui().txt日付->isEmpty())
+            s.ui().Dt領収証日付->setValue(s.ui().txt日付->value());
     }
 }
 
 bool CalInputRegisterPanel::commitOpenCell() {
     // What an open cell holds belongs to the slip, and the totals printed or stored are those
     // of the days being posted.
-    const bool committed = m_screen.Grid明細->commitEdit();
+    const bool committed = m_screen.ui().Grid明細->commitEdit();
     m_screen.recomputeTotals();
     return committed;
 }
@@ -97,7 +100,7 @@ bool CalInputRegisterPanel::check() {
     if (m_screen.rowsRead().mayUse(m_ctx) && calendarslip::EntryCheck(m_ctx, m_screen)) return true;
     // Hiding the panel must not take the focus from the box the check named.
     QWidget* named = QApplication::focusWidget();
-    m_screen.SelEnt->hide();
+    m_screen.ui().SelEnt->hide();
     if (named) named->setFocus();
     return false;
 }
@@ -109,9 +112,10 @@ bool CalInputRegisterPanel::printSlip(bool withDate, bool preview) {
     const core::PrintFormRecord* form =
         m_ctx.printForms.at(core::LoadPrintForm(m_ctx, kCalendarForm));
     if (printed && !preview && form && form->領収書番号印刷 &&
-        form->領収書番号区分 != QStringLiteral("売上伝票") && !m_screen.num領収書番号MAX->isEmpty())
+        form->領収書番号区分 != QStringLiteral("売上伝票") &&
+        !m_screen.ui().num領収書番号MAX->isEmpty())
         core::ReceiptNoCounter(m_ctx, QStringLiteral("Set"),
-                               QString::number(m_screen.num領収書番号MAX->wholeValue()));
+                               QString::number(m_screen.ui().num領収書番号MAX->wholeValue()));
     return printed;
 }
 
@@ -130,7 +134,8 @@ void CalInputRegisterPanel::cmd登録サブ_Click(int index) {
     CalInput& s = m_screen;
     m_ctx.handover.ShowPrintDialog = true;
     const auto confirmed = [&] {
-        return core::MsgEntry(m_ctx, QStringLiteral("確認"), s.cmb顧客名->text() + u' ');
+        return core::MsgEntry(m_ctx, QStringLiteral("確認"),
+                              s.ui().customer.cmb顧客名->text() + u' ');
     };
     // A cell the grid cannot write keeps its edit; nothing is registered or printed without it.
     const bool committed = commitOpenCell();
@@ -138,30 +143,30 @@ void CalInputRegisterPanel::cmd登録サブ_Click(int index) {
         case Choice::RegisterAndPrint:
         case Choice::UndatedPrint:
             if (!committed || !check() || !confirmed()) return;
-            s.SelEnt->hide();
+            s.ui().SelEnt->hide();
             // What was confirmed is posted whatever the printer dialog answered.
             printSlip(index == Choice::RegisterAndPrint, false);
             registerSlip();
             break;
         case Choice::Register:
             if (!committed || !check()) return;
-            s.SelEnt->hide();
+            s.ui().SelEnt->hide();
             if (!confirmed()) return;
             registerSlip();
             break;
         case Choice::Print:
         case Choice::Preview:
-            s.SelEnt->hide();
+            s.ui().SelEnt->hide();
             if (committed) printSlip(true, index == Choice::Preview);
             break;
         case Choice::Close:
-            s.SelEnt->hide();
-            s.txt伝票番号->setFocus();
+            s.ui().SelEnt->hide();
+            s.ui().txt伝票番号->setFocus();
             break;
         default:
             return;
     }
-    s.Cn但書->hide();
+    s.ui().Cn但書->hide();
 }
 
 void CalInputRegisterPanel::registerSlip() {
@@ -171,8 +176,8 @@ void CalInputRegisterPanel::registerSlip() {
         return;
     s.ClearCalendar(true);
     Entry配達パターン(m_ctx);
-    s.SSTab1->setCurrentIndex(0);
-    s.txt伝票番号->setFocus();
+    s.ui().customer.SSTab1->setCurrentIndex(0);
+    s.ui().txt伝票番号->setFocus();
 }
 
 void CalInputRegisterPanel::DeleteCalDen() {
@@ -195,26 +200,26 @@ void CalInputRegisterPanel::readSlip() {
 
 void CalInputRegisterPanel::stepNumber(int direction) {
     CalInput& s = m_screen;
-    if (s.txt伝票番号->text().isEmpty()) return;
-    const qint64 number = s.txt伝票番号->text().toLongLong();
+    if (s.ui().txt伝票番号->text().isEmpty()) return;
+    const qint64 number = s.ui().txt伝票番号->text().toLongLong();
     if (direction < 0 && number <= 1) return;
     s.ClearCalendar(false);
-    s.txt伝票番号->setText(QString::number(number + direction));
+    s.ui().txt伝票番号->setText(QString::number(number + direction));
     readSlip();
-    s.txt日付->setFocus();
+    s.ui().txt日付->setFocus();
 }
 
 void CalInputRegisterPanel::numberLeft() {
     CalInput& s = m_screen;
-    if (s.txt伝票番号->text().isEmpty()) {
+    if (s.ui().txt伝票番号->text().isEmpty()) {
         s.proposeNumber();
-    } else if (s.txt伝票番号->text() != s.shownNumber()) {
+    } else if (s.ui().txt伝票番号->text() != s.shownNumber()) {
         // Only a changed number is read: reading the same one again would put the stored slip
         // over the operator's unsaved edits.
         readSlip();
     }
     // Enter and Tab go on to the issue date; a click goes where it clicked.
-    if (s.txt伝票番号->leftBy() != Qt::MouseFocusReason) s.txt日付->setFocus();
+    if (s.ui().txt伝票番号->leftBy() != Qt::MouseFocusReason) s.ui().txt日付->setFocus();
 }
 
 void CalInputRegisterPanel::cmd入金_Click() {
@@ -222,44 +227,46 @@ void CalInputRegisterPanel::cmd入金_Click() {
     layouts::PrintContext scratch;
     layouts::PrintContext& print = s.shell().printContext ? *s.shell().printContext : scratch;
     print.PrintFormSlot = core::LoadPrintForm(m_ctx, kCalendarForm);
-    if (const auto total = s.txt合計->value()) {
-        s.txt入金->setValue(total);
-        if (s.num領収証金額->value().value_or(Money()).isZero()) s.num領収証金額->setValue(total);
+    if (const auto total = s.ui().txt合計->value()) {
+        s.ui().customer.txt入金->setValue(total);
+        if (s.ui().num領収証金額->value().value_or(Money()).isZero())
+            s.ui().num領収証金額->setValue(total);
     } else {
-        s.txt入金->clearValue();
+        s.ui().customer.txt入金->clearValue();
     }
-    if (s.txt入金日付->isEmpty()) s.txt入金日付->setValue(s.txt日付->value());
+    if (s.ui().customer.txt入金日付->isEmpty())
+        s.ui().customer.txt入金日付->setValue(s.ui().txt日付->value());
     const core::PrintFormRecord* form = m_ctx.printForms.at(print.PrintFormSlot);
-    if (form && form->領収証日付印刷 && s.Dt領収証日付->isEmpty())
-        s.Dt領収証日付->setValue(s.txt入金日付->value());
-    s.txt入金->setFocus();
+    if (form && form->領収証日付印刷 && s.ui().Dt領収証日付->isEmpty())
+        s.ui().Dt領収証日付->setValue(s.ui().customer.txt入金日付->value());
+    s.ui().customer.txt入金->setFocus();
 }
 
 void CalInputRegisterPanel::paymentDateLeft() {
     CalInput& s = m_screen;
-    if (!s.txt入金日付->isEmpty() && s.Dt領収証日付->isEmpty())
-        s.Dt領収証日付->setValue(s.txt入金日付->value());
+    if (!s.ui().customer.txt入金日付->isEmpty() && s.ui().Dt領収証日付->isEmpty())
+        s.ui().Dt領収証日付->setValue(s.ui().customer.txt入金日付->value());
 }
 
 void CalInputRegisterPanel::paymentChanged() {
     CalInput& s = m_screen;
-    const std::optional<Money> payment = s.txt入金->value();
-    s.num領収証金額->setValue(
-        calendarslip::ReceiptAmountAfterPayment(s.num領収証金額->value(), m_payment, payment));
+    const std::optional<Money> payment = s.ui().customer.txt入金->value();
+    s.ui().num領収証金額->setValue(
+        calendarslip::ReceiptAmountAfterPayment(s.ui().num領収証金額->value(), m_payment, payment));
     m_payment = payment;
-    s.lbl入金額->setText(payment ? QStringLiteral("入金 ") +
-                                       text::formatNumber(*payment, QStringLiteral("#,##0"))
-                                 : QString());
+    s.ui().lbl入金額->setText(payment ? QStringLiteral("入金 ") +
+                                            text::formatNumber(*payment, QStringLiteral("#,##0"))
+                                      : QString());
 }
 
 void CalInputRegisterPanel::cmd備考_Click() {
     const QString remark = m_lookups.pickRemark(m_ctx);
-    if (!remark.isEmpty()) m_screen.txt備考->setPlainText(remark);
-    m_screen.txt備考->setFocus();
+    if (!remark.isEmpty()) m_screen.ui().txt備考->setPlainText(remark);
+    m_screen.ui().txt備考->setFocus();
 }
 
 void CalInputRegisterPanel::loadHandedSlip(const QString& number) {
-    m_screen.txt伝票番号->setText(number);
+    m_screen.ui().txt伝票番号->setText(number);
     m_screen.ClearCalendar(false);
     readSlip();
     if (m_ctx.handover.BatchAutoPrint) printSlip(true, false);
@@ -267,7 +274,7 @@ void CalInputRegisterPanel::loadHandedSlip(const QString& number) {
 
 void CalInputRegisterPanel::loadBatchSlip() {
     core::Handover& h = m_ctx.handover;
-    m_screen.txt伝票番号->setText(h.BatchCalendarSlipNo);
+    m_screen.ui().txt伝票番号->setText(h.BatchCalendarSlipNo);
     m_screen.ClearCalendar(false);
     const auto read = calendarslip::Read売伝カレンダ(m_ctx, m_screen);
     using Outcome = core::Handover::BatchOutcome;
