@@ -10,6 +10,7 @@
 
 #include "calendar/calendarworktable.h"
 #include "calendar/ui/calinputregisterpanel.h"
+#include "calendar/ui/calinputslipview.h"
 #include "calendar/ui/daymarkpanel.h"
 #include "calendarslip/calendarregistration.h"
 #include "core/counters.h"
@@ -96,7 +97,7 @@ protected:
         rows[0][kFirstDayPos + 9] = 3;
         RecalcRow(rows[0]);
         ASSERT_TRUE(WriteCalendarRows(t->WorkDb, rows));
-        screen->recomputeTotals();
+        screen->slipView().recomputeTotals();
     }
     void choose(int index) { screen->ui().SelEnt->button(index)->click(); }
     int salesRows() {
@@ -198,7 +199,7 @@ TEST_F(CalInputTest, a_sales_slip_number_turns_red_and_opens_no_panel) {
     screen->ui().txt伝票番号->setFocus();
     screen->ui().txt伝票番号->setText(QStringLiteral("40"));
     screen->ui().txt日付->setFocus();
-    ASSERT_TRUE(screen->numberIsRed());
+    ASSERT_TRUE(screen->slipView().numberIsRed());
     screen->ui().cmd登録->click();
     EXPECT_EQ(texts().last(),
               QStringLiteral("この伝票番号使用できません。他の番号に変えてください"));
@@ -288,7 +289,7 @@ TEST_F(CalInputTest, totals_read_back_as_posted_for_every_tax_choice) {
         rows[1][kFirstDayPos] = 1;
         RecalcRow(rows[1]);
         ASSERT_TRUE(WriteCalendarRows(t->WorkDb, rows));
-        screen->recomputeTotals();
+        screen->slipView().recomputeTotals();
         screen->ui().customer.cmb税区分->setText(QString::fromUtf8(c.mode));
         screen->ui().customer.cmb税処理->setText(QString::fromUtf8(c.timing));
         const QString number = screen->ui().txt伝票番号->text();
@@ -360,7 +361,7 @@ TEST_F(CalInputTest, fractional_quantities_keep_their_fractions_through_read_bac
     put(2, "パン", 980, false,
         {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}});
     ASSERT_TRUE(WriteCalendarRows(t->WorkDb, rows));
-    screen->recomputeTotals();
+    screen->slipView().recomputeTotals();
     const QString number = screen->ui().txt伝票番号->text();
     const auto header = [&] {
         db::Query h = t->DataDb.query(

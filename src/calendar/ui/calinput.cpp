@@ -1,20 +1,18 @@
 #include "calendar/ui/calinput.h"
 
-#include <QPlainTextEdit>
-
-#include "calendar/calendarperiod.h"
-#include "calendar/calendartotals.h"
 #include "calendar/calendarworktable.h"
+#include "calendar/ui/calinputcustomer.h"
+#include "calendar/ui/calinputdays.h"
+#include "calendar/ui/calinputlines.h"
+#include "calendar/ui/calinputmarking.h"
+#include "calendar/ui/calinputproductpanel.h"
 #include "calendar/ui/calinputregisterpanel.h"
-#include "calendar/ui/daymarkpanel.h"
+#include "calendar/ui/calinputslipview.h"
+#include "calendar/ui/calinputtotals.h"
 #include "core/context.h"
-#include "core/counters.h"
-#include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "core/ui/registerchoicepanel.h"
 #include "core/ui/slipnumberproposal.h"
-#include "layouts/frame/printcontext.h"
-#include "masters/productnames.h"
 #include "masters/ui/productdetailpanel.h"
 #include "platform/grid/datagrid.h"
 #include "platform/grid/griddropdown.h"
@@ -25,22 +23,15 @@
 #include "platform/widgets/keypreview.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
-#include "platform/widgets/tabcontrol.h"
 #include "platform/widgets/textbox.h"
 #include "platform/widgets/twips.h"
 
 namespace rivo::calendar {
 
-namespace {
-const QString kQuantityCaption = QStringLiteral("数量");
-const QString kPriceCaption = QStringLiteral("単価");
-}  // namespace
-
 CalInput::CalInput(core::AppShell& shell, lookup::Lookups& lookups)
     : core::ScreenWindow(shell, QString::fromUtf16(kCalInputName), QStringLiteral("売上カレンダー"),
                          12300, 8460),
-      m_ctx(shell.ctx),
-      m_lookups(lookups) {
+      m_ctx(shell.ctx) {
     m_rowsRead.note(m_ctx, EnsureCalendarWorkTables(m_ctx.WorkDb));
     buildHeader();
     buildTabs();
@@ -52,18 +43,49 @@ CalInput::CalInput(core::AppShell& shell, lookup::Lookups& lookups)
          {m_ui.txt日付, m_ui.customer.txt入金日付, m_ui.Dt領収証日付, m_ui.txt開始, m_ui.txt終了})
         box->setTodaySource([this] { return m_ctx.today(); });
     wireEvents();
-    m_register = new CalInputRegisterPanel(*this, m_ctx, lookups);
+    m_totals = std::make_unique<CalInputTotals>(*this, m_ctx);
+    m_days = std::make_unique<CalInputDays>(*this, m_ctx);
+    m_customer = std::make_unique<CalInputCustomer>(*this, m_ctx, lookups);
+    m_lines = std::make_unique<CalInputLines>(*this, m_ctx, lookups);
+    m_marking = std::make_unique<CalInputMarking>(*this, m_ctx);
+    m_productPanel = std::make_unique<CalInputProductPanel>(*this, m_ctx);
+    m_slipView = std::make_unique<CalInputSlipView>(*this);
+    m_register = std::make_unique<CalInputRegisterPanel>(*this, m_ctx, lookups);
     load();
     watchEntries(panel());
 }
 
 CalInput::~CalInput() {
     // Boxes losing the focus while the window is torn down must not reach its handlers, nor
-    // the register panel's, which work on this window.
-    delete m_register;
-    m_register = nullptr;
+    // its parts', which work on this window.
+    m_register.reset();
+    m_slipView.reset();
+    m_productPanel.reset();
+    m_marking.reset();
+    m_lines.reset();
+    m_customer.reset();
+    m_days.reset();
+    m_totals.reset();
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
     delete m_ui.DD商品名;
+}
+
+void CalInput::wireEvents() {
+    connect(m_ui.cmd元帳, &QToolButton::clicked, this, &CalInput::cmd元帳_Click);
+    connect(m_ui.cmdクリア, &QToolButton::clicked, this, &CalInput::cmdクリア_Click);
+    connect(m_ui.cmdメニュー, &QToolButton::clicked, this, &CalInput::goToMenu);
+    connect(m_ui.cmd戻る, &QToolButton::clicked, this, &CalInput::goBack);
+    connect(m_ui.cmd閉じる, &QToolButton::clicked, this, &CalInput::closeScreen);
+    connect(m_ui.cmdHint, &QToolButton::clicked, this, [this] { showHint(); });
+    const std::pair<int, widgets::PictureButton*> keys[] = {
+        {Qt::Key_F1, m_ui.cmdメニュー}, {Qt::Key_F3, m_ui.cmd商品},
+        {Qt::Key_F4, m_ui.cmd顧客参照}, {Qt::Key_F5, m_ui.cmd登録},
+        {Qt::Key_F6, m_ui.cmd削除},     {Qt::Key_F7, m_ui.cmd元帳},
+        {Qt::Key_F9, m_ui.cmdクリア},   {Qt::Key_F11, m_ui.cmd行削除},
+        {Qt::Key_F12, m_ui.cmd行挿入},
+    };
+    for (const auto& [key, target] : keys) this->keys()->map(key, [target] { target->click(); });
+    this->keys()->map(Qt::Key_Escape, [this] { escapePressed(); });
 }
 
 void CalInput::load() {
@@ -71,7 +93,7 @@ void CalInput::load() {
     // The batch run's slip is read and printed before the screen is cleared for use.
     if (!m_ctx.handover.BatchCalendarSlipNo.isEmpty()) m_register->loadBatchSlip();
     ClearCalendar(true);
-    Clear商品詳細();
+    m_productPanel->Clear商品詳細();
 }
 
 void CalInput::activated() {
@@ -141,133 +163,33 @@ void CalInput::Forminit() {
             m_ui.txt開始->parentWidget()->findChild<QWidget*>(QStringLiteral("periodDash")))
         dash->move(widgets::px(endLeft - 300), dash->y());
 
-    m_ui.Grid明細->setColumnWidthTwips(kPos商品名, 2160);
-    m_ui.Grid明細->setColumnHidden(kPos数量計, true);
-    m_ui.Grid明細->setColumnWidthTwips(kPos数量計, 700);
-    m_ui.Grid明細->setColumnHidden(kPos単価, false);
-    m_ui.Grid明細->setColumnWidthTwips(kPos単価, 700);
-    m_ui.Grid明細->setColumnFormat(kPos単価, QStringLiteral("#,###"));
-    m_ui.cmdカラム表示->setText(kQuantityCaption);
-    for (int k = 0; k < kDayColumns; ++k) {
-        m_ui.Grid明細->setColumnWidthTwips(kFirstDayPos + k, CalendarDays::kColumnTwips);
-        m_ui.Grid明細->setColumnCaption(kFirstDayPos + k, QString());
-        m_ui.Grid明細->setColumnFontSize(kFirstDayPos + k, 12);
-    }
-    m_listedGroup.reset();
+    m_days->resetColumns();
+    m_customer->forgetListedGroup();
 }
 
 void CalInput::ClearCalendar(bool propose) {
     m_ui.CnEntryMsg->run(
         [&] {
-            Clear個人情報_売上伝票();
+            m_customer->Clear個人情報_売上伝票();
             m_rowsRead.note(m_ctx, Clearカレンダ明細(m_ctx.WorkDb));
             m_ui.Grid明細->refresh();
-            SetDays(closingDay(), m_ctx.today());
+            m_days->SetDays(m_days->closingDay(), m_ctx.today());
             m_ui.txt伝票番号->setForeColor(palette().color(QPalette::WindowText));
-            readCodeLists();
+            m_customer->readCodeLists();
             m_ui.txt日付->setToday();
             m_ui.Dt領収証日付->setToday();
             m_ui.customer.txt入金日付->clearValue();
             m_ui.txtTime->clear();
-            for (widgets::NumberBox* box :
-                 {m_ui.txt税抜計, m_ui.txt税計, m_ui.txt合計, m_ui.num数量計})
-                box->clearValue();
+            m_totals->clear();
             m_readBack.reset();
             if (propose) {
                 proposeNumber();
                 m_ui.txt伝票番号->setFocus();
             }
-            Read商品名();
+            m_lines->Read商品名();
             recordShownNumber();
         },
         QStringLiteral("画面クリア処理中です･･･"));
-}
-
-void CalInput::Read商品名() {
-    if (!masters::Read商品名(m_ctx, m_ctx.settings.ProductListSetting)) core::ShowReadFailed(m_ctx);
-    m_ui.DD商品名->refresh();
-}
-
-std::optional<int> CalInput::closingDay() const {
-    const auto value = m_ui.customer.txt締日->value();
-    if (!value) return std::nullopt;
-    return int(value->wholeYen());
-}
-
-void CalInput::SetDays(std::optional<int> closingDay, const QDate& referenceDate) {
-    showPeriod(DerivedPeriod(closingDay.value_or(1), referenceDate));
-}
-
-void CalInput::showPeriod(const core::BillingPeriod& period) {
-    if (!period.start.isValid()) return;
-    m_days = CalendarDays(period);
-    m_ui.txt開始->setValue(period.start);
-    m_ui.txt終了->setValue(period.end);
-    QList<bool> shown;
-    for (int k = 0; k < CalendarDays::kColumns; ++k) {
-        const int col = kFirstDayPos + k;
-        shown << m_days.shown(k);
-        m_ui.Grid明細->setColumnHidden(col, !m_days.shown(k));
-        m_ui.Grid明細->setColumnCaption(col, m_days.heading(k));
-        m_ui.Grid明細->setColumnTag(col, m_days.dateText(k));
-        m_ui.Grid明細->setColumnHeadingColor(col, m_days.color(k));
-    }
-    m_ui.Grid明細->resize(widgets::px(m_days.gridWidthTwips()), m_ui.Grid明細->height());
-    if (shell().printContext) m_days.fillHeadings(shell().printContext->calendar);
-    // A day that is no longer shown must not keep a quantity that would never be posted. An
-    // edit the grid cannot write stays pending in its cell, out of the table.
-    (void)m_ui.Grid明細->commitEdit();
-    if (m_rowsRead.noteWrite(m_ctx, DropHiddenDays(m_ctx.WorkDb, shown))) {
-        m_ui.Grid明細->refresh();
-        Calcカレンダ明細();
-    }
-}
-
-void CalInput::stepPeriod(int direction) {
-    m_rowsRead.note(m_ctx, Clearカレンダ明細(m_ctx.WorkDb));
-    m_ui.Grid明細->refresh();
-    Calcカレンダ明細();
-    if (m_ui.txt開始->isEmpty()) return;
-    showPeriod(StepCalendarPeriod({*m_ui.txt開始->value(), m_ui.txt終了->value().value_or(QDate())},
-                                  closingDay(), direction));
-}
-
-void CalInput::startLeft() {
-    if (m_ui.txt開始->value() == std::optional<QDate>(m_days.period().start)) return;
-    m_rowsRead.note(m_ctx, Clearカレンダ明細(m_ctx.WorkDb));
-    m_ui.Grid明細->refresh();
-    Calcカレンダ明細();
-    if (m_ui.txt開始->isEmpty()) return;
-    showPeriod(TypedStartPeriod(*m_ui.txt開始->value()));
-}
-
-void CalInput::closingDayLeft() { SetDays(closingDay(), m_ctx.today()); }
-
-void CalInput::cmdカラム表示_Click() {
-    const bool toQuantity = m_ui.cmdカラム表示->text() == kQuantityCaption;
-    m_ui.cmdカラム表示->setText(toQuantity ? kPriceCaption : kQuantityCaption);
-    m_ui.Grid明細->setColumnHidden(kPos単価, toQuantity);
-    m_ui.Grid明細->setColumnHidden(kPos数量計, !toQuantity);
-}
-
-void CalInput::Calcカレンダ明細() {
-    QList<CalendarRow> rows = ReadCalendarRows(m_ctx.WorkDb);
-    // The row being edited counts as the grid shows it.
-    const int line = currentLine();
-    if (line >= 1 && line <= rows.size())
-        for (int pos = 0; pos < kCalendarFieldCount; ++pos)
-            rows[line - 1][pos] = m_ui.Grid明細->currentValue(pos);
-    const CalendarTotals totals = calendar::Calcカレンダ明細(
-        m_ctx, rows, m_days,
-        {m_ui.customer.cmb税区分->text(), m_ui.customer.cmb税処理->text(),
-         m_ui.customer.cmb税端数->text()});
-    if (totals.数量計)
-        m_ui.num数量計->setValue(*totals.数量計);
-    else
-        m_ui.num数量計->clearValue();
-    m_ui.txt税抜計->setValue(totals.税抜計);
-    m_ui.txt税計->setValue(totals.税計);
-    m_ui.txt合計->setValue(totals.合計);
 }
 
 void CalInput::cmd元帳_Click() {
@@ -275,7 +197,7 @@ void CalInput::cmd元帳_Click() {
     h.HandoverCustomer = m_ui.customer.cmb顧客名->text();
     h.HandoverGroup = m_ui.customer.cmbグループ名->text();
     h.HandoverDate = m_ui.txt日付->isEmpty() ? QDate() : m_ui.txt開始->value().value_or(QDate());
-    const std::optional<int> day = closingDay();
+    const std::optional<int> day = m_days->closingDay();
     h.HandoverClosingDay = day && *day >= 1 && *day <= 31 ? *day : 0;
     h.HandoverPeriodStart = m_ui.txt開始->value().value_or(QDate());
     h.HandoverPeriodEnd = m_ui.txt終了->value().value_or(QDate());
@@ -286,7 +208,7 @@ void CalInput::cmd元帳_Click() {
 void CalInput::cmdクリア_Click() {
     Forminit();
     ClearCalendar(true);
-    Clear商品詳細();
+    m_productPanel->Clear商品詳細();
 }
 
 }  // namespace rivo::calendar

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "calendar/calendardays.h"
 #include "calendar/calendarworktable.h"
 #include "calendar/ui/calinput.h"
 #include "calendar/ui/daymarkpanel.h"

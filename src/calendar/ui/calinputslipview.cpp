@@ -1,10 +1,12 @@
-// The calendar screen as the calendar slip's posting, read-back and printing see it: its boxes
-// as one value, and the screen operations they call back.
+#include "calendar/ui/calinputslipview.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 
 #include "calendar/ui/calinput.h"
+#include "calendar/ui/calinputdays.h"
+#include "calendar/ui/calinputtotals.h"
 #include "calendarslip/calendarslip.h"
 #include "core/context.h"
 #include "core/customerblock.h"
@@ -34,7 +36,9 @@ void setNumber(widgets::NumberBox* box, const QString& text) {
 
 }  // namespace
 
-calendarslip::CalendarSlip CalInput::slip() const {
+CalInputSlipView::CalInputSlipView(CalInput& screen) : m_screen(screen), m_ui(screen.ui()) {}
+
+calendarslip::CalendarSlip CalInputSlipView::slip() const {
     calendarslip::CalendarSlip s;
     s.txt伝票番号 = m_ui.txt伝票番号->text();
     s.txt日付 = dateOf(m_ui.txt日付);
@@ -57,11 +61,12 @@ calendarslip::CalendarSlip CalInput::slip() const {
     s.shown日付 = m_ui.txt日付->text();
     s.shown開始 = m_ui.txt開始->text();
     s.shown終了 = m_ui.txt終了->text();
-    for (int k = 0; k < calendarslip::kDayColumns; ++k) s.columnDates[k] = m_days.dateText(k);
+    for (int k = 0; k < calendarslip::kDayColumns; ++k)
+        s.columnDates[k] = m_screen.days().days().dateText(k);
     return s;
 }
 
-void CalInput::setSlip(const calendarslip::CalendarSlip& s) {
+void CalInputSlipView::setSlip(const calendarslip::CalendarSlip& s) {
     m_ui.txt伝票番号->setText(s.txt伝票番号);
     setDate(m_ui.txt日付, s.txt日付);
     m_ui.txtTime->setText(s.txtTime);
@@ -77,36 +82,47 @@ void CalInput::setSlip(const calendarslip::CalendarSlip& s) {
     setNumber(m_ui.num指定数量, s.num指定数量);
 }
 
-void CalInput::clearCalendar(bool propose) { ClearCalendar(propose); }
+void CalInputSlipView::clearCalendar(bool propose) { m_screen.ClearCalendar(propose); }
 
-void CalInput::setDays(const core::BillingPeriod& period) { showPeriod(period); }
-
-void CalInput::setDayFontSize(int k, int points) {
-    m_ui.Grid明細->setColumnFontSize(kFirstDayPos + k, points);
+void CalInputSlipView::setDays(const core::BillingPeriod& period) {
+    m_screen.days().showPeriod(period);
 }
 
-void CalInput::recomputeTotals() {
+void CalInputSlipView::setDayFontSize(int k, int points) {
+    m_screen.days().setDayFontSize(k, points);
+}
+
+void CalInputSlipView::recomputeTotals() {
     m_ui.Grid明細->refresh();
-    Calcカレンダ明細();
+    m_screen.totals().Calcカレンダ明細();
 }
 
-void CalInput::setNumberRed(bool red) {
-    m_ui.txt伝票番号->setForeColor(red ? kSalesSlipRed : palette().color(QPalette::WindowText));
+void CalInputSlipView::setNumberRed(bool red) {
+    m_ui.txt伝票番号->setForeColor(red ? kSalesSlipRed
+                                       : m_screen.palette().color(QPalette::WindowText));
 }
 
-bool CalInput::numberIsRed() const { return m_ui.txt伝票番号->foreColor() == kSalesSlipRed; }
+bool CalInputSlipView::numberIsRed() const {
+    return m_ui.txt伝票番号->foreColor() == kSalesSlipRed;
+}
 
-void CalInput::showBusy(const QString& text) {
+void CalInputSlipView::showBusy(const QString& text) {
     m_ui.CnEntryMsg->setText(text);
     m_ui.CnEntryMsg->show();
     m_ui.CnEntryMsg->raise();
     m_ui.CnEntryMsg->repaint();
 }
 
-void CalInput::hideBusy() { m_ui.CnEntryMsg->hide(); }
+void CalInputSlipView::hideBusy() { m_ui.CnEntryMsg->hide(); }
 
-void CalInput::focus(const QString& control) {
-    QWidget* w = findChild<QWidget*>(control);
+std::optional<qint64> CalInputSlipView::readBackNumber() const { return m_screen.readBackNumber(); }
+
+void CalInputSlipView::setReadBackNumber(std::optional<qint64> number) {
+    m_screen.setReadBackNumber(number);
+}
+
+void CalInputSlipView::focus(const QString& control) {
+    QWidget* w = m_screen.findChild<QWidget*>(control);
     if (!w) return;
     if (w == m_ui.customer.cmb顧客名 || w == m_ui.customer.cmbグループ名)
         m_ui.customer.SSTab1->setCurrentIndex(0);

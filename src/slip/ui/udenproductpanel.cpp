@@ -2,7 +2,7 @@
 
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
-#include "core/messages/showmsg.h"
+#include "masters/productdetail.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/numberbox.h"
@@ -55,8 +55,6 @@ void UdenProductPanel::Clear商品詳細() {
     m_screen.readCodeList(SlipCodeList::Unit);
 }
 
-bool UdenProductPanel::Entry商品詳細() { return masters::Entry商品詳細(m_ctx, detail()); }
-
 void UdenProductPanel::cmd商品詳細_Click() {
     m_screen.Cn商品詳細->show();
     m_screen.Cn商品詳細->raise();
@@ -67,16 +65,7 @@ void UdenProductPanel::cmd商品詳細_Click() {
 }
 
 void UdenProductPanel::cmd詳細登録_Click() {
-    const masters::ProductDetail d = detail();
-    if (d.名称.isEmpty()) return;
-    if (!core::ShowMsg(m_ctx, QStringLiteral("登録"), QStringLiteral("確認"), d.名称)) return;
-    // A product left unwritten is told; the panel keeps it for another try.
-    if (!Entry商品詳細()) {
-        core::ShowRegisterFailed(m_ctx);
-        return;
-    }
-    if (!d.単位.isEmpty()) core::AutoEntryCode(m_ctx, QStringLiteral("単位"), d.単位);
-    if (!d.商品区分.isEmpty()) core::AutoEntryCode(m_ctx, QStringLiteral("商品区分"), d.商品区分);
+    if (!masters::ConfirmEntry商品詳細(m_ctx, detail())) return;
     copyIntoLine();
     Clear商品詳細();
     m_screen.Cn商品詳細->txt品名->setFocus();

@@ -24,7 +24,6 @@ public:
 
     // Empties the boxes and reloads the class and unit lists (the grid's drop-downs too).
     void Clear商品詳細();
-    [[nodiscard]] bool Entry商品詳細();
 
     void cmd商品詳細_Click();
     void cmd詳細登録_Click();
