@@ -13,6 +13,7 @@ struct ProductDetail;
 namespace rivo::slip {
 
 class Uden;
+struct UdenUi;
 class UdenLines;
 
 // The product detail panel over the slip: shows the current line's product, registers it in
@@ -34,6 +35,7 @@ private:
     void copyIntoLine();
 
     Uden& m_screen;
+    const UdenUi& m_ui;
     core::Context& m_ctx;
     UdenLines& m_lines;
 };
