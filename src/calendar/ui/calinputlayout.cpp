@@ -65,15 +65,11 @@ void CalInput::buildHeader() {
 
 void CalInput::buildTabs() {
     using Rows = core::CustomerTabs;
-    constexpr int r1 = Rows::r1, r2 = Rows::r2, r3 = Rows::r3, r4 = Rows::r4;
+    constexpr int r2 = Rows::r2, r3 = Rows::r3, r4 = Rows::r4;
     core::buildCustomerTabs(m_ui.customer, panel());
 
     QWidget* p = m_ui.customer.pages[1];
-    m_ui.cmd請求先参照 =
-        pictureButton(p, QStringLiteral("cmd請求先参照"), QStringLiteral("請求先"),
-                      QStyle::SP_FileDialogContentsView, 10620, r1 - 60, 1080, 450);
-    m_ui.cmd請求先参照->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_ui.cmd請求先参照->setIconSize(QSize(16, 16));
+    m_ui.cmd請求先参照 = core::buildBillingTargetButton(m_ui.customer);
     core::buildCustomerPages(
         m_ui.customer, {.請求先 = {2, u"請 求 先", 120, 1080, 1260, r2, 3240},
                         .請求先グループ名 = {2, u"請求先グループ名", 4680, 1980, 6720, r2, 3240},

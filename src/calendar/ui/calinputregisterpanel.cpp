@@ -41,7 +41,6 @@ const QString kCalendarForm = QStringLiteral("B710");
 CalInputRegisterPanel::CalInputRegisterPanel(CalInput& screen, core::Context& ctx,
                                              lookup::Lookups& lookups)
     : m_screen(screen), m_ui(screen.ui()), m_ctx(ctx), m_lookups(lookups) {
-    CalInput& s = m_screen;
     connect(m_ui.cmd登録, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd登録_Click);
     connect(m_ui.SelEnt, &core::RegisterChoicePanel::chosen, this,
             &CalInputRegisterPanel::cmd登録サブ_Click);
@@ -132,7 +131,6 @@ bool CalInputRegisterPanel::printOnB710(bool withDate, bool preview) {
 }
 
 void CalInputRegisterPanel::cmd登録サブ_Click(int index) {
-    CalInput& s = m_screen;
     m_ctx.handover.ShowPrintDialog = true;
     const auto confirmed = [&] {
         return core::MsgEntry(m_ctx, QStringLiteral("確認"),
@@ -244,13 +242,11 @@ void CalInputRegisterPanel::cmd入金_Click() {
 }
 
 void CalInputRegisterPanel::paymentDateLeft() {
-    CalInput& s = m_screen;
     if (!m_ui.customer.txt入金日付->isEmpty() && m_ui.Dt領収証日付->isEmpty())
         m_ui.Dt領収証日付->setValue(m_ui.customer.txt入金日付->value());
 }
 
 void CalInputRegisterPanel::paymentChanged() {
-    CalInput& s = m_screen;
     const std::optional<Money> payment = m_ui.customer.txt入金->value();
     m_ui.num領収証金額->setValue(
         calendarslip::ReceiptAmountAfterPayment(m_ui.num領収証金額->value(), m_payment, payment));

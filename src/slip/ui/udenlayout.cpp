@@ -82,21 +82,15 @@ void Uden::buildHeader() {
 
 void Uden::buildTabs() {
     using Rows = core::CustomerTabs;
-    constexpr int r1 = Rows::r1, r2 = Rows::r2, r3 = Rows::r3, r4 = Rows::r4;
+    constexpr int r2 = Rows::r2, r3 = Rows::r3, r4 = Rows::r4;
     core::buildCustomerTabs(m_ui.customer, panel());
 
-    QWidget* p = m_ui.customer.pages[1];
-    m_ui.cmd請求先参照 =
-        pictureButton(p, QStringLiteral("cmd請求先参照"), QStringLiteral("請求先"),
-                      QStyle::SP_FileDialogContentsView, 10620, r1 - 60, 1080, 450);
-    m_ui.cmd請求先参照->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    // A small picture leaves the low button room for its whole caption beside it.
-    m_ui.cmd請求先参照->setIconSize(QSize(16, 16));
+    m_ui.cmd請求先参照 = core::buildBillingTargetButton(m_ui.customer);
     core::buildCustomerPages(
         m_ui.customer, {.請求先 = {1, u"請求先", 5100, 1080, 7140, r4, 3240},
                         .請求先グループ名 = {1, u"請求先グループ名", 5100, 1980, 7140, r3, 3240},
                         .Mail = {2, u"E-Mail", 120, 1080, 1260, r2, 5520}});
-    p = m_ui.customer.pages[2];
+    QWidget* p = m_ui.customer.pages[2];
     m_ui.txt備考 =
         placed(new QPlainTextEdit, p, QStringLiteral("txt備考"), 1260, r3, 8280, r4 + 330 - r3);
     m_ui.cmd備考 = pictureButton(p, QStringLiteral("cmd備考"), QStringLiteral("備考"),
