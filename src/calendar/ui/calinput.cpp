@@ -12,6 +12,7 @@
 #include "core/context.h"
 #include "core/ui/appshell.h"
 #include "core/ui/registerchoicepanel.h"
+#include "core/ui/screenparts.h"
 #include "core/ui/slipnumberproposal.h"
 #include "masters/ui/productdetailpanel.h"
 #include "platform/grid/datagrid.h"
@@ -140,14 +141,9 @@ void CalInput::Forminit() {
 
     const QString era = m_ctx.settings.EraDisplaySetting;
     const bool western = text::isWesternEra(era);
-    const text::DateBoxFormats formats = text::dateBoxFormats(era);
-    for (widgets::DateBox* box :
-         {m_ui.txt日付, m_ui.customer.txt入金日付, m_ui.Dt領収証日付, m_ui.txt開始, m_ui.txt終了}) {
-        box->resize(widgets::px(western ? 1335 : 2340), box->height());
-        box->setEditPattern(formats.edit);
-        box->setDisplayPattern(formats.display);
-        box->setCalendarTitlePattern(formats.calendarTitle);
-    }
+    core::styleEntryDates(
+        {m_ui.txt日付, m_ui.customer.txt入金日付, m_ui.Dt領収証日付, m_ui.txt開始, m_ui.txt終了},
+        era);
     // The issue-date frame holds the era text; the era period boxes are a little narrower
     // than the others so the forward button stays clear of "カラム表示切替".
     if (auto* dateFrame = m_ui.txt日付->parentWidget())

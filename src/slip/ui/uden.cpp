@@ -10,6 +10,7 @@
 #include "core/customerblock.h"
 #include "core/ui/appshell.h"
 #include "core/ui/dialoghelpers.h"
+#include "core/ui/screenparts.h"
 #include "core/ui/slipnumberproposal.h"
 #include "lookup/common/lookups.h"
 #include "lookup/common/ui/customerblocklookups.h"
@@ -139,15 +140,9 @@ void Uden::Forminit() {
 
     const QString era = m_ctx.settings.EraDisplaySetting;
     const bool western = text::isWesternEra(era);
-    const text::DateBoxFormats formats = text::dateBoxFormats(era);
     m_ui.frame担当->move(widgets::px(western ? 6070 : 7020), m_ui.frame担当->y());
     m_ui.frame日付->resize(widgets::px(western ? 2115 : 3075), m_ui.frame日付->height());
-    for (widgets::DateBox* box : {m_ui.txt日付, m_ui.Dt領収証日付, m_ui.customer.txt入金日付}) {
-        box->resize(widgets::px(western ? 1335 : 2340), box->height());
-        box->setEditPattern(formats.edit);
-        box->setDisplayPattern(formats.display);
-        box->setCalendarTitlePattern(formats.calendarTitle);
-    }
+    core::styleEntryDates({m_ui.txt日付, m_ui.Dt領収証日付, m_ui.customer.txt入金日付}, era);
 
     const QString decimals = m_ctx.settings.DecimalUseSetting;
     const bool qtyDecimals =
