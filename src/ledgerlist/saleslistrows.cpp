@@ -1,0 +1,277 @@
+#include "ledgerlist/saleslistrows.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QVariant>
+
+#include "core/ledgerdefs.h"
+#include "layouts/lists/saleslisttable.h"
+#include "platform/db/rowinserter.h"
+#include "platform/db/rowreader.h"
+#include "platform/text/datetext.h"
+#include "platform/types/dbdatetime.h"
+
+namespace rivo::ledgerlist {
+
+namespace {
+
+using core::LedgerRowKind;
+
+QString kind(LedgerRowKind k) { return QString::number(int(k)); }
+
+// What the pass reads of each ledger row, in this order. The kind-dependent fields are read
+// only for the rows of their kinds, so most rows are read from the index alone; the list's own
+// columns are copied from the ledger row by the writing statement.
+enum Field : int {
+    LedgerRow,
+    Moment,
+    Slip,
+    Customer,  // only where headings are written
+    PaymentKind,
+    Paid,             // payment kinds only
+    InvoiceTaxMode,   // invoice-period tax rows only
+    InvoiceTaxSales,  // invoice-period tax rows only
+    InvoiceTaxInner,  // invoice-period tax rows only
+    PricedAmount,     // sales lines with a price, in the running-total orders only
+    InnerTaxKind      // in the running-total orders only
+};
+
+QString readSql(const QString& dataSchema, const ListedRows& listed, const ListShape& shape) {
+    const QString tax = kind(LedgerRowKind::InvoiceTaxRow);
+    // Compared one by one: SQLite builds a table for each IN list and looks every row up in it.
+    const QString payment =
+        QStringLiteral("(\"伝票区分\" = %1 OR \"伝票区分\" = %2 OR \"伝票区分\" = %3)")
+            .arg(kind(LedgerRowKind::SlipPaymentRow), kind(LedgerRowKind::PaymentRow),
+                 kind(LedgerRowKind::PaymentDiscountRow));
+    const QString running =
+        shape.runningTotal
+            ? QStringLiteral(
+                  "CASE WHEN \"伝票区分\" = %1 AND CAST(\"単価\" AS REAL) <> 0 THEN \"金額\" END, "
+                  "\"伝票区分\" = %2")
+                  .arg(kind(LedgerRowKind::SalesLineRow), kind(LedgerRowKind::InnerTaxRow))
+            : QStringLiteral("NULL, NULL");
+    return QStringLiteral(
+               "SELECT rowid, \"日付\", \"伝票番号\", %1, CASE WHEN %2 THEN 1 ELSE 0 END, CASE "
+               "WHEN %2 THEN \"入金額\" END, CASE WHEN \"伝票区分\" = %3 THEN \"税区分\" END, CASE "
+               "WHEN \"伝票区分\" = %3 THEN \"金額\" END, CASE WHEN \"伝票区分\" = %3 THEN "
+               "\"内税額\" END, %4 FROM %5.\"顧客元帳\" WHERE %6 ORDER BY %7")
+        .arg(shape.headings ? QStringLiteral("\"顧客名\"") : QStringLiteral("NULL"), payment, tax,
+             running, dataSchema, listed.condition, listed.order);
+}
+
+// What the pass binds for each list row, in this order: the list row's place, its ledger row
+// (Null for a heading), and what the ledger row alone does not tell.
+enum Bound : int {
+    Place,
+    FromLedgerRow,
+    DateText,
+    SlipShown,
+    IsPayment,  // Null for a heading
+    HeadingText,
+    AmountSet,
+    AmountValue,
+    BalanceValue,
+    BoundCount
+};
+
+// Rows are written a batch at a time: a statement per row costs SQLite more than the row
+// itself. The last batch takes only as many rows as it was given (the bound LIMIT). The rows
+// are given their places as rowids, so the list reads in list order whatever order SQLite
+// writes them in.
+constexpr int kBatchRows = 64;
+
+// A quantity or price of 0 is left empty unless the setting shows it.
+QString shownNumber(const QString& column, bool zeroShown) {
+    return zeroShown
+               ? QStringLiteral("l.\"%1\"").arg(column)
+               : QStringLiteral("CASE WHEN CAST(l.\"%1\" AS REAL) = 0 THEN NULL ELSE l.\"%1\" END")
+                     .arg(column);
+}
+
+QString writeSql(const QString& dataSchema, const ListShape& shape) {
+    QString row = QStringLiteral("(?");
+    for (int b = 1; b < BoundCount; ++b) row += QStringLiteral(", ?");
+    row += u')';
+    QStringList rows;
+    for (int r = 0; r < kBatchRows; ++r) rows << row;
+    const QString balance = shape.runningTotal ? QStringLiteral("v.column9")
+                            : shape.balance    ? QStringLiteral("IFNULL(l.\"残高\", 0)")
+                                               : QStringLiteral("NULL");
+    return QStringLiteral(
+               "INSERT INTO \"%1\" (rowid, \"日付\", \"表示伝票番号\", \"伝票番号\", \"伝票区分\", "
+               "\"行番号\", \"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"残高\", "
+               "\"伝票名\", \"入力伝票\") SELECT v.column1, v.column3, CASE WHEN v.column4 THEN "
+               "l.\"伝票番号\" END, CASE WHEN v.column5 = 0 THEN l.\"伝票番号\" END, "
+               "l.\"伝票区分\", l.\"行番号\", IFNULL(v.column6, l.\"商品名\"), l.\"単位\", %2, "
+               "%3, CASE WHEN v.column7 THEN v.column8 WHEN l.\"伝票区分\" = %4 AND "
+               "l.\"税区分\" = '内税' THEN l.\"内税額\" ELSE l.\"金額\" END, %5, CASE v.column5 "
+               "WHEN 1 THEN '入金伝票' WHEN 0 THEN '売上伝票' END, l.\"入力伝票\" FROM (VALUES "
+               "%6) v LEFT JOIN %7.\"顧客元帳\" l ON l.rowid = v.column2 LIMIT ?")
+        .arg(layouts::kSalesListTable, shownNumber(QStringLiteral("数量"), shape.zeroShown),
+             shownNumber(QStringLiteral("単価"), shape.zeroShown),
+             kind(LedgerRowKind::InvoiceTaxRow), balance, rows.join(QStringLiteral(", ")),
+             dataSchema);
+}
+
+bool isNumber(const QVariant& v) {
+    return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double;
+}
+
+// Two stored values compared as SQL's IS compares them: Nulls alike, numbers by value, texts by
+// their characters.
+bool isSame(const QVariant& a, const QVariant& b) {
+    if (!a.isValid() || !b.isValid()) return a.isValid() == b.isValid();
+    if (a.typeId() == QMetaType::LongLong && b.typeId() == QMetaType::LongLong)
+        return a.toLongLong() == b.toLongLong();
+    if (isNumber(a) || isNumber(b))
+        return isNumber(a) && isNumber(b) && a.toDouble() == b.toDouble();
+    return a.typeId() == b.typeId() && a == b;
+}
+
+std::optional<Money> moneyOf(const db::RowReader& row, Field field) {
+    return Money::fromVariant(row.value(field));
+}
+
+QVariant moneyValue(std::optional<qint64> raw) {
+    return raw ? Money::fromRaw(*raw).toVariant() : QVariant();
+}
+
+// Shapes and writes the rows in list order, keeping what a row compares with the rows before it.
+class ListWriter {
+public:
+    ListWriter(db::Database& work, const QString& dataSchema, const ListShape& shape)
+        : m_put(work, writeSql(dataSchema, shape)), m_shape(shape) {}
+
+    [[nodiscard]] bool write(const db::RowReader& row) {
+        if (m_shape.headings) {
+            const QByteArrayView customer = row.utf8(Customer);
+            if (customer != m_customer) {
+                m_customer = customer.toByteArray();
+                if (!heading(customer)) return false;
+            }
+        }
+        // Slip numbers 0 (opening balances) and PaymentSlipNumber name no sales slip.
+        const qint64 slipNumber = row.int64(Slip);
+        const bool payment = slipNumber == 0 || slipNumber == core::PaymentSlipNumber;
+        const QByteArrayView moment = row.utf8(Moment);
+        const bool momentNull = row.isNull(Moment);
+        const bool momentMoved = momentNull != m_momentNull || moment != m_moment;
+        const bool dateShown = m_first || payment != m_payment || momentMoved;
+        m_first = false;
+        m_payment = payment;
+        if (momentMoved) {
+            m_momentNull = momentNull;
+            m_moment = moment.toByteArray();
+        }
+        bool slipShown = false;
+        if (!payment) {
+            const QVariant slip = row.value(Slip);
+            slipShown = !isSame(slip, m_slip);
+            m_slip = slip;
+        }
+        const int at = m_filled * BoundCount;
+        return m_put.bindInt64(at + Place, ++m_place) &&
+               m_put.bindInt64(at + FromLedgerRow, row.int64(LedgerRow)) &&
+               m_put.bindUtf8(at + DateText,
+                              dateShown && !momentNull ? dateText(moment) : QByteArrayView()) &&
+               m_put.bindInt64(at + SlipShown, slipShown) &&
+               m_put.bindInt64(at + IsPayment, payment) && m_put.bindNull(at + HeadingText) &&
+               amount(at, row) && balance(at + BalanceValue, row) && filled();
+    }
+
+    // Writes the rows still waiting in the batch.
+    [[nodiscard]] bool finish() { return m_filled == 0 || flush(); }
+
+private:
+    [[nodiscard]] bool filled() { return ++m_filled < kBatchRows || flush(); }
+
+    [[nodiscard]] bool flush() {
+        const bool written = m_put.bindInt64(kBatchRows * BoundCount, m_filled) && m_put.run();
+        m_filled = 0;
+        return written;
+    }
+
+    // The heading before a delivery customer's rows: its name, nothing else.
+    [[nodiscard]] bool heading(QByteArrayView customer) {
+        const int at = m_filled * BoundCount;
+        for (int b = FromLedgerRow; b < BoundCount; ++b)
+            if (b != HeadingText && !m_put.bindNull(at + b)) return false;
+        return m_put.bindInt64(at + Place, ++m_place) &&
+               m_put.bindUtf8(at + HeadingText,
+                              QByteArray("●" + customer.toByteArray() + "様分")) &&
+               filled();
+    }
+
+    // A list shows the same few hundred dates for its thousands of rows, and an era date costs
+    // a calendar look-up.
+    QByteArrayView dateText(QByteArrayView moment) {
+        const std::optional<QDate> date = fromDbDate(QString::fromUtf8(moment));
+        if (!date) return {};
+        const qint64 day = date->toJulianDay();
+        auto found = m_dates.constFind(day);
+        if (found == m_dates.cend()) {
+            const QString text = text::formatDate(*date, m_shape.dateFormat);
+            found = m_dates.insert(day, text.isNull() ? QByteArray() : text.toUtf8());
+        }
+        return *found;
+    }
+
+    // Payments negative and the mixed mode's invoice-period tax row its two parts summed, as
+    // exact money; every other row's amount the writing statement takes from the ledger row.
+    [[nodiscard]] bool amount(int at, const db::RowReader& row) {
+        std::optional<qint64> raw;
+        if (row.int64(PaymentKind) != 0) {
+            const std::optional<Money> paid = moneyOf(row, Paid);
+            if (paid) raw = -paid->raw();
+        } else if (row.value(InvoiceTaxMode).toString() == QStringLiteral("混在")) {
+            const std::optional<Money> sales = moneyOf(row, InvoiceTaxSales);
+            const std::optional<Money> inner = moneyOf(row, InvoiceTaxInner);
+            if (sales && inner) raw = sales->raw() + inner->raw();
+        } else {
+            return m_put.bindInt64(at + AmountSet, 0) && m_put.bindNull(at + AmountValue);
+        }
+        return m_put.bindInt64(at + AmountSet, 1) && m_put.bind(at + AmountValue, moneyValue(raw));
+    }
+
+    // The running total moves with each sales line that has a price, and shows on those with
+    // an amount and on the inner-tax rows.
+    [[nodiscard]] bool balance(int index, const db::RowReader& row) {
+        if (!m_shape.runningTotal) return m_put.bindNull(index);
+        const std::optional<Money> priced = moneyOf(row, PricedAmount);
+        const qint64 raw = priced ? priced->raw() : 0;
+        m_run += raw;
+        return raw != 0 || row.int64(InnerTaxKind) != 0
+                   ? m_put.bind(index, moneyValue(m_shape.carry.raw() + m_run))
+                   : m_put.bindNull(index);
+    }
+
+    db::RowInserter m_put;
+    const ListShape& m_shape;
+    int m_filled = 0;  // rows bound into the batch so far
+    qint64 m_place = 0;
+    QHash<qint64, QByteArray> m_dates;
+    QByteArray m_customer;
+    bool m_first = true;
+    bool m_payment = false;
+    bool m_momentNull = false;
+    QByteArray m_moment;
+    QVariant m_slip;  // of the last sales row; Null before the first
+    qint64 m_run = 0;
+};
+
+}  // namespace
+
+std::optional<int> WriteListedRows(db::Database& work, const QString& dataSchema,
+                                   const ListedRows& listed, const ListShape& shape) {
+    db::RowReader rows(work, readSql(dataSchema, listed, shape), listed.params);
+    ListWriter writer(work, dataSchema, shape);
+    int written = 0;
+    while (rows.next()) {
+        if (!writer.write(rows)) return std::nullopt;
+        ++written;
+    }
+    if (!rows.ok() || !writer.finish()) return std::nullopt;
+    return written;
+}
+
+}  // namespace rivo::ledgerlist
