@@ -89,7 +89,7 @@ SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
         read = read && step.active() &&
                work.exec(QStringLiteral("DELETE FROM \"%1\"").arg(layouts::kSalesListTable));
         const std::optional<int> written =
-            read ? WriteListedRows(work, kDataSchema, listed, shape) : std::nullopt;
+            read ? WriteListedRows(work, kDataSchema, listed, shape, ctx.dateTexts) : std::nullopt;
         read = written && step.commit();
         if (read) result.counted = *written;
     }

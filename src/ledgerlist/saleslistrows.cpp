@@ -1,6 +1,5 @@
 #include "ledgerlist/saleslistrows.h"
 
-#include <QHash>
 #include <QStringList>
 #include <QVariant>
 
@@ -8,7 +7,7 @@
 #include "layouts/lists/saleslisttable.h"
 #include "platform/db/rowinserter.h"
 #include "platform/db/rowreader.h"
-#include "platform/text/datetext.h"
+#include "platform/text/datetextcache.h"
 #include "platform/types/dbdatetime.h"
 
 namespace rivo::ledgerlist {
@@ -26,10 +25,9 @@ enum Field : int {
     LedgerRow,
     Moment,
     Slip,
-    Customer,  // only where headings are written
-    PaymentKind,
+    Customer,         // only where headings are written
+    Shaped,           // 1 for the payment kinds, 2 for an invoice-period tax row of the mixed mode
     Paid,             // payment kinds only
-    InvoiceTaxMode,   // invoice-period tax rows only
     InvoiceTaxSales,  // invoice-period tax rows only
     InvoiceTaxInner,  // invoice-period tax rows only
     PricedAmount,     // sales lines with a price, in the running-total orders only
@@ -51,8 +49,9 @@ QString readSql(const QString& dataSchema, const ListedRows& listed, const ListS
                   .arg(kind(LedgerRowKind::SalesLineRow), kind(LedgerRowKind::InnerTaxRow))
             : QStringLiteral("NULL, NULL");
     return QStringLiteral(
-               "SELECT rowid, \"日付\", \"伝票番号\", %1, CASE WHEN %2 THEN 1 ELSE 0 END, CASE "
-               "WHEN %2 THEN \"入金額\" END, CASE WHEN \"伝票区分\" = %3 THEN \"税区分\" END, CASE "
+               "SELECT rowid, \"日付\", \"伝票番号\", %1, CASE WHEN %2 THEN 1 WHEN \"伝票区分\" = "
+               "%3 "
+               "AND \"税区分\" = '混在' THEN 2 ELSE 0 END, CASE WHEN %2 THEN \"入金額\" END, CASE "
                "WHEN \"伝票区分\" = %3 THEN \"金額\" END, CASE WHEN \"伝票区分\" = %3 THEN "
                "\"内税額\" END, %4 FROM %5.\"顧客元帳\" WHERE %6 ORDER BY %7")
         .arg(shape.headings ? QStringLiteral("\"顧客名\"") : QStringLiteral("NULL"), payment, tax,
@@ -139,8 +138,9 @@ QVariant moneyValue(std::optional<qint64> raw) {
 // Shapes and writes the rows in list order, keeping what a row compares with the rows before it.
 class ListWriter {
 public:
-    ListWriter(db::Database& work, const QString& dataSchema, const ListShape& shape)
-        : m_put(work, writeSql(dataSchema, shape)), m_shape(shape) {}
+    ListWriter(db::Database& work, const QString& dataSchema, const ListShape& shape,
+               text::DateTextCache& dates)
+        : m_put(work, writeSql(dataSchema, shape)), m_shape(shape), m_dates(dates) {}
 
     [[nodiscard]] bool write(const db::RowReader& row) {
         if (m_shape.headings) {
@@ -173,7 +173,7 @@ public:
         return m_put.bindInt64(at + Place, ++m_place) &&
                m_put.bindInt64(at + FromLedgerRow, row.int64(LedgerRow)) &&
                m_put.bindUtf8(at + DateText,
-                              dateShown && !momentNull ? dateText(moment) : QByteArrayView()) &&
+                              dateShown && !momentNull ? dateText(moment) : QByteArray()) &&
                m_put.bindInt64(at + SlipShown, slipShown) &&
                m_put.bindInt64(at + IsPayment, payment) && m_put.bindNull(at + HeadingText) &&
                amount(at, row) && balance(at + BalanceValue, row) && filled();
@@ -202,28 +202,20 @@ private:
                filled();
     }
 
-    // A list shows the same few hundred dates for its thousands of rows, and an era date costs
-    // a calendar look-up.
-    QByteArrayView dateText(QByteArrayView moment) {
+    QByteArray dateText(QByteArrayView moment) {
         const std::optional<QDate> date = fromDbDate(QString::fromUtf8(moment));
-        if (!date) return {};
-        const qint64 day = date->toJulianDay();
-        auto found = m_dates.constFind(day);
-        if (found == m_dates.cend()) {
-            const QString text = text::formatDate(*date, m_shape.dateFormat);
-            found = m_dates.insert(day, text.isNull() ? QByteArray() : text.toUtf8());
-        }
-        return *found;
+        return date ? m_dates.utf8(*date, m_shape.dateFormat) : QByteArray();
     }
 
     // Payments negative and the mixed mode's invoice-period tax row its two parts summed, as
     // exact money; every other row's amount the writing statement takes from the ledger row.
     [[nodiscard]] bool amount(int at, const db::RowReader& row) {
         std::optional<qint64> raw;
-        if (row.int64(PaymentKind) != 0) {
+        const qint64 shaped = row.int64(Shaped);
+        if (shaped == 1) {
             const std::optional<Money> paid = moneyOf(row, Paid);
             if (paid) raw = -paid->raw();
-        } else if (row.value(InvoiceTaxMode).toString() == QStringLiteral("混在")) {
+        } else if (shaped == 2) {
             const std::optional<Money> sales = moneyOf(row, InvoiceTaxSales);
             const std::optional<Money> inner = moneyOf(row, InvoiceTaxInner);
             if (sales && inner) raw = sales->raw() + inner->raw();
@@ -249,7 +241,7 @@ private:
     const ListShape& m_shape;
     int m_filled = 0;  // rows bound into the batch so far
     qint64 m_place = 0;
-    QHash<qint64, QByteArray> m_dates;
+    text::DateTextCache& m_dates;
     QByteArray m_customer;
     bool m_first = true;
     bool m_payment = false;
@@ -262,9 +254,10 @@ private:
 }  // namespace
 
 std::optional<int> WriteListedRows(db::Database& work, const QString& dataSchema,
-                                   const ListedRows& listed, const ListShape& shape) {
+                                   const ListedRows& listed, const ListShape& shape,
+                                   text::DateTextCache& dates) {
     db::RowReader rows(work, readSql(dataSchema, listed, shape), listed.params);
-    ListWriter writer(work, dataSchema, shape);
+    ListWriter writer(work, dataSchema, shape, dates);
     int written = 0;
     while (rows.next()) {
         if (!writer.write(rows)) return std::nullopt;

@@ -9,6 +9,9 @@
 namespace rivo::db {
 class Database;
 }
+namespace rivo::text {
+class DateTextCache;
+}
 
 namespace rivo::ledgerlist {
 
@@ -38,9 +41,10 @@ struct ListedRows {
 // show only where they change from the row before (a change between sales and payment rows
 // shows the date again; payment rows leave the slip number to compare as it was), payments
 // negative, an invoice-period tax row its tax as its mode holds it, and `shape`'s balance,
-// running total and headings. The number of ledger rows written, or nullopt at the first
-// failed read or write; the caller holds the transaction.
+// running total and headings; the date texts come from `dates`. The number of ledger rows written,
+// or nullopt at the first failed read or write; the caller holds the transaction.
 [[nodiscard]] std::optional<int> WriteListedRows(db::Database& work, const QString& dataSchema,
-                                                 const ListedRows& listed, const ListShape& shape);
+                                                 const ListedRows& listed, const ListShape& shape,
+                                                 text::DateTextCache& dates);
 
 }  // namespace rivo::ledgerlist
