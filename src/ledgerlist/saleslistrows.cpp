@@ -58,10 +58,9 @@ QString readSql(const QString& dataSchema, const ListedRows& listed, const ListS
              running, dataSchema, listed.condition, listed.order);
 }
 
-// What the pass binds for each list row, in this order: the list row's place, its ledger row
-// (Null for a heading), and what the ledger row alone does not tell.
+// What the pass binds for each list row, in this order: its ledger row (Null for a heading) and
+// what the ledger row alone does not tell.
 enum Bound : int {
-    Place,
     FromLedgerRow,
     DateText,
     SlipShown,
@@ -74,10 +73,13 @@ enum Bound : int {
 };
 
 // Rows are written a batch at a time: a statement per row costs SQLite more than the row
-// itself. The last batch takes only as many rows as it was given (the bound LIMIT). The rows
-// are given their places as rowids, so the list reads in list order whatever order SQLite
-// writes them in.
+// itself. The last batch takes only as many rows as it was given (the bound LIMIT). A batch's
+// rows are written in the order of its VALUES list, the outer side of the LEFT JOIN, so the
+// emptied list takes its rowids in list order.
 constexpr int kBatchRows = 64;
+
+// The bound value `b` of the row being written.
+QString bound(Bound b) { return QStringLiteral("v.column%1").arg(int(b) + 1); }
 
 // A quantity or price of 0 is left empty unless the setting shows it.
 QString shownNumber(const QString& column, bool zeroShown) {
@@ -93,23 +95,33 @@ QString writeSql(const QString& dataSchema, const ListShape& shape) {
     row += u')';
     QStringList rows;
     for (int r = 0; r < kBatchRows; ++r) rows << row;
-    const QString balance = shape.runningTotal ? QStringLiteral("v.column9")
+    const QString balance = shape.runningTotal ? bound(BalanceValue)
                             : shape.balance    ? QStringLiteral("IFNULL(l.\"残高\", 0)")
                                                : QStringLiteral("NULL");
+    const QStringList values = {
+        bound(DateText),
+        u"CASE WHEN " + bound(SlipShown) + u" THEN l.\"伝票番号\" END",
+        u"CASE WHEN " + bound(IsPayment) + u" = 0 THEN l.\"伝票番号\" END",
+        QStringLiteral("l.\"伝票区分\""),
+        QStringLiteral("l.\"行番号\""),
+        u"IFNULL(" + bound(HeadingText) + u", l.\"商品名\")",
+        QStringLiteral("l.\"単位\""),
+        shownNumber(QStringLiteral("数量"), shape.zeroShown),
+        shownNumber(QStringLiteral("単価"), shape.zeroShown),
+        QStringLiteral("CASE WHEN %1 THEN %2 WHEN l.\"伝票区分\" = %3 AND l.\"税区分\" = '内税' "
+                       "THEN l.\"内税額\" ELSE l.\"金額\" END")
+            .arg(bound(AmountSet), bound(AmountValue), kind(LedgerRowKind::InvoiceTaxRow)),
+        balance,
+        u"CASE " + bound(IsPayment) + u" WHEN 1 THEN '入金伝票' WHEN 0 THEN '売上伝票' END",
+        QStringLiteral("l.\"入力伝票\"")};
     return QStringLiteral(
-               "INSERT INTO \"%1\" (rowid, \"日付\", \"表示伝票番号\", \"伝票番号\", \"伝票区分\", "
+               "INSERT INTO \"%1\" (\"日付\", \"表示伝票番号\", \"伝票番号\", \"伝票区分\", "
                "\"行番号\", \"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"残高\", "
-               "\"伝票名\", \"入力伝票\") SELECT v.column1, v.column3, CASE WHEN v.column4 THEN "
-               "l.\"伝票番号\" END, CASE WHEN v.column5 = 0 THEN l.\"伝票番号\" END, "
-               "l.\"伝票区分\", l.\"行番号\", IFNULL(v.column6, l.\"商品名\"), l.\"単位\", %2, "
-               "%3, CASE WHEN v.column7 THEN v.column8 WHEN l.\"伝票区分\" = %4 AND "
-               "l.\"税区分\" = '内税' THEN l.\"内税額\" ELSE l.\"金額\" END, %5, CASE v.column5 "
-               "WHEN 1 THEN '入金伝票' WHEN 0 THEN '売上伝票' END, l.\"入力伝票\" FROM (VALUES "
-               "%6) v LEFT JOIN %7.\"顧客元帳\" l ON l.rowid = v.column2 LIMIT ?")
-        .arg(layouts::kSalesListTable, shownNumber(QStringLiteral("数量"), shape.zeroShown),
-             shownNumber(QStringLiteral("単価"), shape.zeroShown),
-             kind(LedgerRowKind::InvoiceTaxRow), balance, rows.join(QStringLiteral(", ")),
-             dataSchema);
+               "\"伝票名\", \"入力伝票\") SELECT %2 FROM (VALUES %3) v LEFT JOIN %4.\"顧客元帳\" l "
+               "ON "
+               "l.rowid = %5 LIMIT ?")
+        .arg(layouts::kSalesListTable, values.join(QStringLiteral(", ")),
+             rows.join(QStringLiteral(", ")), dataSchema, bound(FromLedgerRow));
 }
 
 bool isNumber(const QVariant& v) {
@@ -170,8 +182,7 @@ public:
             m_slip = slip;
         }
         const int at = m_filled * BoundCount;
-        return m_put.bindInt64(at + Place, ++m_place) &&
-               m_put.bindInt64(at + FromLedgerRow, row.int64(LedgerRow)) &&
+        return m_put.bindInt64(at + FromLedgerRow, row.int64(LedgerRow)) &&
                m_put.bindUtf8(at + DateText,
                               dateShown && !momentNull ? dateText(moment) : QByteArray()) &&
                m_put.bindInt64(at + SlipShown, slipShown) &&
@@ -196,8 +207,7 @@ private:
         const int at = m_filled * BoundCount;
         for (int b = FromLedgerRow; b < BoundCount; ++b)
             if (b != HeadingText && !m_put.bindNull(at + b)) return false;
-        return m_put.bindInt64(at + Place, ++m_place) &&
-               m_put.bindUtf8(at + HeadingText,
+        return m_put.bindUtf8(at + HeadingText,
                               QByteArray("●" + customer.toByteArray() + "様分")) &&
                filled();
     }
@@ -240,7 +250,6 @@ private:
     db::RowInserter m_put;
     const ListShape& m_shape;
     int m_filled = 0;  // rows bound into the batch so far
-    qint64 m_place = 0;
     text::DateTextCache& m_dates;
     QByteArray m_customer;
     bool m_first = true;
