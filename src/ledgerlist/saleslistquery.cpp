@@ -17,9 +17,8 @@ namespace rivo::ledgerlist {
 
 namespace {
 
+using core::KindNumber;
 using core::LedgerRowKind;
-
-QString kind(LedgerRowKind k) { return QString::number(int(k)); }
 
 QString orderBy(bool perPlace, bool ascending) {
     QString order = perPlace ? QStringLiteral("\"顧客名\", ") : QString();
@@ -48,7 +47,8 @@ ListedRows listedRows(core::Context& ctx, const SalesListView& view, SalesScope 
         rows.condition +=
             QStringLiteral(
                 " AND NOT ((\"伝票区分\" = %1 OR \"伝票区分\" = %2) AND \"税区分\" = '内税')")
-                .arg(kind(LedgerRowKind::OuterTaxRow), kind(LedgerRowKind::InnerTaxRow));
+                .arg(KindNumber(LedgerRowKind::OuterTaxRow),
+                     KindNumber(LedgerRowKind::InnerTaxRow));
     rows.order = orderBy(perPlace, ascending);
     return rows;
 }

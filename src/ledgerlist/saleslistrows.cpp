@@ -14,9 +14,8 @@ namespace rivo::ledgerlist {
 
 namespace {
 
+using core::KindNumber;
 using core::LedgerRowKind;
-
-QString kind(LedgerRowKind k) { return QString::number(int(k)); }
 
 // What the pass reads of each ledger row, in this order. The kind-dependent fields are read
 // only for the rows of their kinds, so most rows are read from the index alone; the list's own
@@ -35,25 +34,27 @@ enum Field : int {
 };
 
 QString readSql(const QString& dataSchema, const ListedRows& listed, const ListShape& shape) {
-    const QString tax = kind(LedgerRowKind::InvoiceTaxRow);
+    const QString tax = KindNumber(LedgerRowKind::InvoiceTaxRow);
     // Compared one by one: SQLite builds a table for each IN list and looks every row up in it.
     const QString payment =
         QStringLiteral("(\"伝票区分\" = %1 OR \"伝票区分\" = %2 OR \"伝票区分\" = %3)")
-            .arg(kind(LedgerRowKind::SlipPaymentRow), kind(LedgerRowKind::PaymentRow),
-                 kind(LedgerRowKind::PaymentDiscountRow));
+            .arg(KindNumber(LedgerRowKind::SlipPaymentRow), KindNumber(LedgerRowKind::PaymentRow),
+                 KindNumber(LedgerRowKind::PaymentDiscountRow));
     const QString running =
         shape.runningTotal
             ? QStringLiteral(
                   "CASE WHEN \"伝票区分\" = %1 AND CAST(\"単価\" AS REAL) <> 0 THEN \"金額\" END, "
                   "\"伝票区分\" = %2")
-                  .arg(kind(LedgerRowKind::SalesLineRow), kind(LedgerRowKind::InnerTaxRow))
+                  .arg(KindNumber(LedgerRowKind::SalesLineRow),
+                       KindNumber(LedgerRowKind::InnerTaxRow))
             : QStringLiteral("NULL, NULL");
     return QStringLiteral(
-               "SELECT rowid, \"日付\", \"伝票番号\", %1, CASE WHEN %2 THEN 1 WHEN \"伝票区分\" = "
-               "%3 "
-               "AND \"税区分\" = '混在' THEN 2 ELSE 0 END, CASE WHEN %2 THEN \"入金額\" END, CASE "
-               "WHEN \"伝票区分\" = %3 THEN \"金額\" END, CASE WHEN \"伝票区分\" = %3 THEN "
-               "\"内税額\" END, %4 FROM %5.\"顧客元帳\" WHERE %6 ORDER BY %7")
+               "SELECT rowid, \"日付\", \"伝票番号\", %1, "
+               "CASE WHEN %2 THEN 1 WHEN \"伝票区分\" = %3 AND \"税区分\" = '混在' THEN 2 "
+               "ELSE 0 END, CASE WHEN %2 THEN \"入金額\" END, "
+               "CASE WHEN \"伝票区分\" = %3 THEN \"金額\" END, "
+               "CASE WHEN \"伝票区分\" = %3 THEN \"内税額\" END, %4 "
+               "FROM %5.\"顧客元帳\" WHERE %6 ORDER BY %7")
         .arg(shape.headings ? QStringLiteral("\"顧客名\"") : QStringLiteral("NULL"), payment, tax,
              running, dataSchema, listed.condition, listed.order);
 }
@@ -110,16 +111,15 @@ QString writeSql(const QString& dataSchema, const ListShape& shape) {
         shownNumber(QStringLiteral("単価"), shape.zeroShown),
         QStringLiteral("CASE WHEN %1 THEN %2 WHEN l.\"伝票区分\" = %3 AND l.\"税区分\" = '内税' "
                        "THEN l.\"内税額\" ELSE l.\"金額\" END")
-            .arg(bound(AmountSet), bound(AmountValue), kind(LedgerRowKind::InvoiceTaxRow)),
+            .arg(bound(AmountSet), bound(AmountValue), KindNumber(LedgerRowKind::InvoiceTaxRow)),
         balance,
         u"CASE " + bound(IsPayment) + u" WHEN 1 THEN '入金伝票' WHEN 0 THEN '売上伝票' END",
         QStringLiteral("l.\"入力伝票\"")};
     return QStringLiteral(
                "INSERT INTO \"%1\" (\"日付\", \"表示伝票番号\", \"伝票番号\", \"伝票区分\", "
                "\"行番号\", \"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"残高\", "
-               "\"伝票名\", \"入力伝票\") SELECT %2 FROM (VALUES %3) v LEFT JOIN %4.\"顧客元帳\" l "
-               "ON "
-               "l.rowid = %5 LIMIT ?")
+               "\"伝票名\", \"入力伝票\") "
+               "SELECT %2 FROM (VALUES %3) v LEFT JOIN %4.\"顧客元帳\" l ON l.rowid = %5 LIMIT ?")
         .arg(layouts::kSalesListTable, values.join(QStringLiteral(", ")),
              rows.join(QStringLiteral(", ")), dataSchema, bound(FromLedgerRow));
 }

@@ -20,14 +20,22 @@ QList<QVariantList> stored(Database& db, const QString& table) {
     return out;
 }
 
-}  // namespace
+// Two one-field tables, a and b, to store the same values in two ways.
+class RowInserterTables : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(db.open(dir.path() + QStringLiteral("/rows.db")));
+        ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE a (v)")));
+        ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE b (v)")));
+    }
 
-TEST(RowInserter, stores_each_kind_of_value_as_a_bound_statement_does) {
     QTemporaryDir dir;
     Database db;
-    ASSERT_TRUE(db.open(dir.path() + QStringLiteral("/rows.db")));
-    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE a (v)")));
-    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE b (v)")));
+};
+
+}  // namespace
+
+TEST_F(RowInserterTables, stores_each_kind_of_value_as_a_bound_statement_does) {
     const QVariantList values = {QVariant(),
                                  QString(),
                                  QString(QLatin1String("")),
@@ -49,12 +57,8 @@ TEST(RowInserter, stores_each_kind_of_value_as_a_bound_statement_does) {
 
 // A list copies read fields as they are stored and binds its own numbers and texts directly;
 // the statement goes back to the connection's cache without the values of its last row.
-TEST(RowInserter, read_fields_numbers_and_texts_bind_as_stored_and_no_value_outlives_its_row) {
-    QTemporaryDir dir;
-    Database db;
-    ASSERT_TRUE(db.open(dir.path() + QStringLiteral("/rows.db")));
-    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE a (v)")));
-    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE b (v)")));
+TEST_F(RowInserterTables,
+       read_fields_numbers_and_texts_bind_as_stored_and_no_value_outlives_its_row) {
     for (const QVariant& v : {QVariant(), QVariant(QStringLiteral("牛乳")), QVariant(qlonglong(-5)),
                               QVariant(1.5), QVariant(QByteArray("\0\1", 2))})
         ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO a (v) VALUES (?)"), {v}));
