@@ -7,12 +7,15 @@
 
 #include "platform/db/database.h"
 #include "platform/db/nativebind.h"
+#include "platform/db/rowreader.h"
 
 namespace rivo::db {
 
-RowInserter::RowInserter(Database& db, const QString& sql) : m_db(db) {
+RowInserter::RowInserter(Database& db, const QString& sql) : m_db(db), m_sql(sql) {
     sqlite3* handle = db.nativeHandle();
     if (!handle) return;
+    m_stmt = db.takeNative(sql);
+    if (m_stmt) return;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &m_stmt, nullptr) !=
         SQLITE_OK) {
@@ -22,7 +25,9 @@ RowInserter::RowInserter(Database& db, const QString& sql) : m_db(db) {
     }
 }
 
-RowInserter::~RowInserter() { sqlite3_finalize(m_stmt); }
+RowInserter::~RowInserter() {
+    if (m_stmt) m_db.giveBackNative(m_sql, m_stmt);
+}
 
 bool RowInserter::insert(const QVariantList& values) {
     for (int i = 0; i < values.size(); ++i)
@@ -33,6 +38,33 @@ bool RowInserter::insert(const QVariantList& values) {
 bool RowInserter::bind(int index, const QVariant& value) {
     if (!m_stmt) return false;
     const int bound = bindNative(m_stmt, index + 1, value);
+    return bound == SQLITE_OK || failed(bound);
+}
+
+bool RowInserter::bindField(int index, const RowReader& row, int field) {
+    if (!m_stmt || !row.m_ok) return false;
+    const int bound =
+        sqlite3_bind_value(m_stmt, index + 1, sqlite3_column_value(row.m_stmt, field));
+    return bound == SQLITE_OK || failed(bound);
+}
+
+bool RowInserter::bindInt64(int index, qint64 value) {
+    if (!m_stmt) return false;
+    const int bound = sqlite3_bind_int64(m_stmt, index + 1, value);
+    return bound == SQLITE_OK || failed(bound);
+}
+
+bool RowInserter::bindNull(int index) {
+    if (!m_stmt) return false;
+    const int bound = sqlite3_bind_null(m_stmt, index + 1);
+    return bound == SQLITE_OK || failed(bound);
+}
+
+bool RowInserter::bindUtf8(int index, QByteArrayView text) {
+    if (!m_stmt) return false;
+    const int bound = text.isNull() ? sqlite3_bind_null(m_stmt, index + 1)
+                                    : sqlite3_bind_text(m_stmt, index + 1, text.data(),
+                                                        int(text.size()), SQLITE_TRANSIENT);
     return bound == SQLITE_OK || failed(bound);
 }
 
