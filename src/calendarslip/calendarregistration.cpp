@@ -72,8 +72,8 @@ QString numberRefusal(const CalendarSlipView& view, std::optional<qint64> number
                       const ledger::StoredSlip& stored) {
     if (!number || ledger::isReservedSlipNumber(*number) || stored.salesSlip)
         return QString::fromUtf16(kNumberRefusalText);
-    const bool held = stored.hasHeader || !stored.targets.isEmpty();
-    if (held && view.readBackNumber() != number) return QString::fromUtf16(kUnreadSlipRefusalText);
+    if (stored.unreadBy(view.readBackNumber()))
+        return QString::fromUtf16(ledger::kUnreadSlipRefusalText);
     return {};
 }
 

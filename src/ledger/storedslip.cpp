@@ -8,6 +8,7 @@ namespace rivo::ledger {
 
 StoredSlip StoredSlip::read(core::Context& ctx, qint64 slipNumber) {
     StoredSlip s;
+    s.number = slipNumber;
     auto& db = ctx.DataDb;
     db::Query h = db.query(QStringLiteral("SELECT \"入力伝票\", \"締日\", \"税端数\" FROM "
                                           "\"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ? LIMIT 1"),
@@ -30,6 +31,7 @@ StoredSlip StoredSlip::read(core::Context& ctx, qint64 slipNumber) {
                      "ORDER BY \"請求先名\", \"請求先グループ名\", \"日付\""),
                  {slipNumber});
     while (r.next()) {
+        s.hasRows = true;
         if (r.value(3).toInt() == 1) s.calendarSlip = true;
         if (r.value(4).toInt() == 1) s.salesSlip = true;
         const auto at = fromDbDateTime(r.value(2));

@@ -158,6 +158,33 @@ private:
     QString m_at;
 };
 
+// Reads what the ledger holds under the slip's number into `stored` and shows the refusal of
+// registering the slip over it: a reserved number, a calendar slip's, or a stored slip the slip
+// was not read back from. Failed, without a word, when the read failed; none when the number may
+// be registered.
+std::optional<RegisterOutcome> refuseNumber(core::Context& ctx, const SalesSlip& slip,
+                                            ledger::StoredSlip& stored) {
+    const auto number = slip.slipNumber();
+    if (!number || isReservedSlipNumber(*number)) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"), kReservedRefusal);
+        return RegisterOutcome::ReservedNumber;
+    }
+    stored = ledger::StoredSlip::read(ctx, *number);
+    if (!stored.ok) return RegisterOutcome::Failed;
+    // The stored data decides: a restore or another screen may have put a slip under the
+    // number since the screen proposed it.
+    if (stored.calendarSlip) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"), kCalendarRefusal);
+        return RegisterOutcome::CalendarSlip;
+    }
+    if (stored.unreadBy(slip.readBackNumber)) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"),
+                       QString::fromUtf16(ledger::kUnreadSlipRefusalText));
+        return RegisterOutcome::UnreadSlip;
+    }
+    return std::nullopt;
+}
+
 // `at` is the slip's date and time, read from its boxes once. Stops at the first statement
 // that fails.
 bool registerInTransaction(core::Context& ctx, const db::Transaction& step, SalesSlip& slip,
@@ -202,21 +229,19 @@ bool Del顧客元帳ヘッダ(core::Context& ctx, qint64 slipNumber) {
     return ledger::Del顧客元帳ヘッダ(ctx, slipNumber);
 }
 
+bool NumberRefused(core::Context& ctx, const SalesSlip& slip) {
+    ledger::StoredSlip stored;
+    const auto refusal = refuseNumber(ctx, slip, stored);
+    return refusal && *refusal != RegisterOutcome::Failed;
+}
+
 RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip) {
-    const auto number = slip.slipNumber();
-    if (!number || isReservedSlipNumber(*number)) {
-        core::MsgOther(ctx, QStringLiteral("メッセージ"), kReservedRefusal);
-        return RegisterOutcome::ReservedNumber;
+    ledger::StoredSlip old;
+    if (const auto refusal = refuseNumber(ctx, slip, old)) {
+        if (*refusal == RegisterOutcome::Failed) core::ShowRegisterFailed(ctx);
+        return *refusal;
     }
-    const ledger::StoredSlip old = ledger::StoredSlip::read(ctx, *number);
-    if (!old.ok) {
-        core::ShowRegisterFailed(ctx);
-        return RegisterOutcome::Failed;
-    }
-    if (old.calendarSlip) {
-        core::MsgOther(ctx, QStringLiteral("メッセージ"), kCalendarRefusal);
-        return RegisterOutcome::CalendarSlip;
-    }
+    const qint64 number = old.number;
 
     const QString typedTime = slip.txtTime;
     QDateTime at = slip.slipDateTime();
@@ -229,14 +254,14 @@ RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip) {
     {
         db::Transaction transaction(ctx.DataDb);
         ok = transaction.active() && at.isValid() &&
-             registerInTransaction(ctx, transaction, slip, *number, at, old) &&
-             transaction.commit();
+             registerInTransaction(ctx, transaction, slip, number, at, old) && transaction.commit();
     }
     if (!ok) {
         slip.txtTime = typedTime;
         core::ShowRegisterFailed(ctx);
         return RegisterOutcome::Failed;
     }
+    slip.readBackNumber = number;
     core::MsgEntry(ctx, QStringLiteral("完了"), slip.cmb顧客名 + QStringLiteral(" "));
     return RegisterOutcome::Registered;
 }

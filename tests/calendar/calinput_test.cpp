@@ -17,6 +17,7 @@
 #include "core/ui/receiptblock.h"
 #include "core/ui/registerchoicepanel.h"
 #include "layouts/frame/printcontext.h"
+#include "ledger/storedslip.h"
 #include "lookup/common/lookups.h"
 #include "maintenance/backup/datafilecopy.h"
 #include "maintenance/bulkdeletion.h"
@@ -456,7 +457,7 @@ TEST_F(CalInputTest, a_stale_number_never_replaces_a_restored_slip) {
 
     // A number typed while no slip held it, and a slip read back, both before a restore put
     // other slips under them: refused before anything is printed, and nothing is replaced.
-    const QString refusal = QString::fromUtf16(calendarslip::kUnreadSlipRefusalText);
+    const QString refusal = QString::fromUtf16(ledger::kUnreadSlipRefusalText);
     t.messages().answer(true);
     ASSERT_EQ(maintenance::RunBulkDeletion(t.ctx(), maintenance::BulkDeletion::AllSlips),
               maintenance::StepOutcome::Done);
