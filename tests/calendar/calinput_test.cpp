@@ -709,6 +709,17 @@ TEST_F(CalInputTest, print_choices_lay_out_the_calendar_slip_on_the_shells_targe
     screen->registerPanel().printSlip(false, false);
     EXPECT_EQ(printer.printed.size(), 1);
     EXPECT_EQ(salesRows(), 0);
+
+    // The date prints in the year the box holds, whatever century its shown "yy" suggests.
+    for (const QDate& day : {QDate(2055, 1, 1), QDate(1999, 12, 31)}) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        screen->txt日付->setValue(day);
+        printer.previews.clear();
+        screen->registerPanel().printSlip(true, true);
+        ASSERT_EQ(printer.previews.size(), 1);
+        EXPECT_EQ(printer.previews[0].page(0).textOf(QStringLiteral("txt日付")),
+                  day.toString(QStringLiteral("yyyy/MM/dd")));
+    }
 }
 
 }  // namespace

@@ -54,7 +54,6 @@ calendarslip::CalendarSlip CalInput::slip() const {
     s.txt開始 = dateOf(txt開始);
     s.txt終了 = dateOf(txt終了);
     s.num指定数量 = num指定数量->valueText();
-    s.shown日付 = txt日付->text();
     s.shown開始 = txt開始->text();
     s.shown終了 = txt終了->text();
     for (int k = 0; k < calendarslip::kDayColumns; ++k) s.columnDates[k] = m_days.dateText(k);
