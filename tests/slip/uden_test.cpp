@@ -510,12 +510,7 @@ TEST_F(UdenLedgerTest, a_proposed_number_never_replaces_a_slip_stored_under_it_m
     const auto stored = test::ledgerRows(t.ctx());
     const auto fill = [&](const QString& customer) {
         w.cmb顧客名->setText(customer);
-        SlipLine bread;
-        bread.商品名 = u("パン");
-        bread.数量 = Money::fromYen(1);
-        bread.単価 = Money::fromYen(80);
-        bread.金額 = Money::fromYen(80);
-        ASSERT_TRUE(WriteSlipLines(t->WorkDb, {bread}));
+        ASSERT_TRUE(WriteSlipLines(t->WorkDb, {pricedLine(u("パン"), 1, 80)}));
         w.Grid明細->refresh();
     };
     const auto registerAs = [&](UdenRegisterPanel::Choice choice) {
