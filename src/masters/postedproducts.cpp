@@ -5,7 +5,7 @@
 #include <array>
 
 #include "core/context.h"
-#include "platform/db/query.h"
+#include "platform/db/rowreader.h"
 #include "platform/db/statement.h"
 
 namespace rivo::masters {
@@ -44,11 +44,11 @@ std::optional<QHash<QString, Stored>> readStored(db::Database& db, const QString
         marks << QStringLiteral("?");
         bound << name;
     }
-    db::Query q =
-        db.query(QStringLiteral("SELECT rowid, \"名称\", \"単位\", \"商品区分\", \"単価\", "
-                                "\"ふりがな\" FROM \"商品マスタ\" WHERE \"名称\" IN (") +
-                     marks.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY rowid"),
-                 bound);
+    db::RowReader q(db,
+                    QStringLiteral("SELECT rowid, \"名称\", \"単位\", \"商品区分\", \"単価\", "
+                                   "\"ふりがな\" FROM \"商品マスタ\" WHERE \"名称\" IN (") +
+                        marks.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY rowid"),
+                    bound);
     QHash<QString, Stored> stored;
     while (q.next()) {
         const QString name = q.value(1).toString();

@@ -10,9 +10,12 @@
 
 namespace rivo::db {
 
-RowInserter::RowInserter(Database& db, const QString& sql) : m_db(db) {
+RowInserter::RowInserter(Database& db, const QString& sql) : m_db(db), m_sql(sql) {
     sqlite3* handle = db.nativeHandle();
     if (!handle) return;
+    // A statement the connection keeps prepared from an earlier run of the same SQL.
+    m_stmt = db.takeNative(sql);
+    if (m_stmt) return;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &m_stmt, nullptr) !=
         SQLITE_OK) {
@@ -22,7 +25,9 @@ RowInserter::RowInserter(Database& db, const QString& sql) : m_db(db) {
     }
 }
 
-RowInserter::~RowInserter() { sqlite3_finalize(m_stmt); }
+RowInserter::~RowInserter() {
+    if (m_stmt) m_db.giveBackNative(m_sql, m_stmt);
+}
 
 bool RowInserter::insert(const QVariantList& values) {
     for (int i = 0; i < values.size(); ++i)
