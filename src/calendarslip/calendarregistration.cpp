@@ -14,6 +14,7 @@
 #include "ledger/slipnumbers.h"
 #include "ledger/storedslip.h"
 #include "platform/db/transaction.h"
+#include "platform/types/dbdatetime.h"
 
 namespace rivo::calendarslip {
 
@@ -132,8 +133,7 @@ CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlip
         return CalendarRegisterOutcome::Refused;
     }
 
-    QTime time = QTime::fromString(slip.txtTime.trimmed(), QStringLiteral("H:m:s"));
-    if (!time.isValid()) time = QTime::fromString(slip.txtTime.trimmed(), QStringLiteral("H:m"));
+    QTime time = clockTime(slip.txtTime.trimmed(), true);
     if (slip.txtTime.trimmed().isEmpty()) {
         time = ctx.now().time();
         time = QTime(time.hour(), time.minute(), time.second());
