@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <charconv>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 #include "core/context.h"
@@ -88,12 +90,14 @@ public:
         if (stored && after && stored->isWhole() && after->isWhole()) {
             QString& ids = m_shifts[(*after - *stored).wholeYen()];
             if (!ids.isEmpty()) ids += u',';
-            ids += QString::number(rowId);
+            appendNumber(ids, rowId);
             return;
         }
         if (!m_values.isEmpty()) m_values += u',';
-        m_values += u'"' + QString::number(rowId) + QStringLiteral("\":") +
-                    (after ? after->toPlainString() : QStringLiteral("null"));
+        m_values += u'"';
+        appendNumber(m_values, rowId);
+        m_values += QStringLiteral("\":");
+        m_values += after ? after->toPlainString() : QStringLiteral("null");
     }
 
     // Stops at the first statement that fails.
@@ -111,6 +115,13 @@ public:
     }
 
 private:
+    // A row id onto the text without a string of its own: a long tail writes hundreds.
+    static void appendNumber(QString& text, qint64 n) {
+        char digits[24];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
+        text += QLatin1StringView(digits, end - digits);
+    }
+
     QMap<qint64, QString> m_shifts;
     QString m_values;
 };
