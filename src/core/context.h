@@ -13,6 +13,7 @@
 #include "core/printform/printformcache.h"
 #include "core/rowpatternslot.h"
 #include "platform/db/database.h"
+#include "platform/text/datetextcache.h"
 
 namespace rivo::shell {
 class DialogSeam;
@@ -54,6 +55,8 @@ public:
     CustomerInfo CurrentCustomer;
     // Settings of the paper forms printed in this run (filled by LoadPrintForm).
     PrintFormCache printForms;
+    // The date texts the lists have shown in this run.
+    text::DateTextCache dateTexts;
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
     // Where catalogue messages are shown; not owned. The default answers each message with
     // its default button, so nothing waits when no screen is attached.

@@ -17,6 +17,9 @@ enum class LedgerRowKind : int {
     PaymentDiscountRow = 23,
 };
 
+// A kind as it stands in SQL text (a constant of the program, never a value from outside).
+inline QString KindNumber(LedgerRowKind k) { return QString::number(int(k)); }
+
 inline constexpr int PaymentSlipNumber = 9999999;
 // Payment rows sort after everything else of their date; the invoice-period tax row just
 // before them; opening balances before any slip of the day.

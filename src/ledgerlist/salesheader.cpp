@@ -20,8 +20,9 @@ QString raw(const char* field) {
     return QStringLiteral("CAST(ROUND(\"%1\" * 10000) AS INTEGER)").arg(QString::fromUtf8(field));
 }
 
-// One pass over the period's rows of `where`. Outer tax is what the walk adds: kind 5 "外税"
-// and kind 15 "外税" or "混在" (whose 金額 holds the outer part). The slip count leaves out
+// One pass over the period's rows of `where`. Kinds are compared one by one: SQLite builds a
+// table for each IN list and looks every row up in it. Outer tax is what the walk adds: kind 5
+// "外税" and kind 15 "外税" or "混在" (whose 金額 holds the outer part). The slip count leaves out
 // opening balances, invoice-period tax, payments and payment discounts, none of which is a
 // slip of its own.
 std::optional<Sums> sumPeriod(core::Context& ctx, const QString& where, QVariantList params,
@@ -31,18 +32,21 @@ std::optional<Sums> sumPeriod(core::Context& ctx, const QString& where, QVariant
             "SELECT SUM(CASE WHEN \"伝票区分\" = 1 AND (? = '' OR \"商品名\" = ?) THEN ") +
         raw("金額") +
         QStringLiteral(
-            " END), COUNT(DISTINCT CASE WHEN \"伝票区分\" NOT IN (0, 15, 21, 23) "
+            " END), COUNT(DISTINCT CASE WHEN NOT (\"伝票区分\" = 0 OR \"伝票区分\" = 15 OR "
+            "\"伝票区分\" = 21 OR \"伝票区分\" = 23) "
             "THEN \"伝票番号\" END), SUM(CASE WHEN (\"伝票区分\" = 5 AND \"税区分\" = "
-            "'外税') OR (\"伝票区分\" = 15 AND \"税区分\" IN ('外税', '混在')) THEN ") +
+            "'外税') OR (\"伝票区分\" = 15 AND (\"税区分\" = '外税' OR \"税区分\" = '混在')) "
+            "THEN ") +
         raw("金額") +
         QStringLiteral(
-            " END), SUM(CASE WHEN \"伝票区分\" IN (6, 15) AND \"税区分\" = '内税' "
+            " END), SUM(CASE WHEN (\"伝票区分\" = 6 OR \"伝票区分\" = 15) AND \"税区分\" = '内税' "
             "THEN ") +
         raw("金額") +
         QStringLiteral(
             " END), SUM(CASE WHEN \"伝票区分\" = 1 AND \"税区分\" = '内税' AND "
             "\"税処理\" = '請求書' THEN ") +
-        raw("金額") + QStringLiteral(" END), SUM(CASE WHEN \"伝票区分\" IN (7, 21) THEN ") +
+        raw("金額") +
+        QStringLiteral(" END), SUM(CASE WHEN (\"伝票区分\" = 7 OR \"伝票区分\" = 21) THEN ") +
         raw("入金額") + QStringLiteral(" END), SUM(CASE WHEN \"伝票区分\" = 23 THEN ") +
         raw("入金額") + QStringLiteral(" END) FROM \"顧客元帳\" WHERE ") + where +
         QStringLiteral(" AND \"日付\" BETWEEN ? AND ?");

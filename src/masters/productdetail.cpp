@@ -1,6 +1,8 @@
 #include "masters/productdetail.h"
 
+#include "core/codelists/autoentrycode.h"
 #include "core/context.h"
+#include "core/messages/showmsg.h"
 #include "platform/db/query.h"
 #include "platform/db/recordset.h"
 
@@ -21,6 +23,18 @@ bool Entry商品詳細(core::Context& ctx, const ProductDetail& d) {
                           {QStringLiteral("非課税"), d.非課税 ? 1 : 0},
                           {QStringLiteral("クイック"), d.クイック ? 1 : 0},
                           {QStringLiteral("ふりがな"), boxText(d.ふりがな)}});
+}
+
+bool ConfirmEntry商品詳細(core::Context& ctx, const ProductDetail& d) {
+    if (d.名称.isEmpty()) return false;
+    if (!core::ShowMsg(ctx, QStringLiteral("登録"), QStringLiteral("確認"), d.名称)) return false;
+    if (!Entry商品詳細(ctx, d)) {
+        core::ShowRegisterFailed(ctx);
+        return false;
+    }
+    if (!d.単位.isEmpty()) core::AutoEntryCode(ctx, QStringLiteral("単位"), d.単位);
+    if (!d.商品区分.isEmpty()) core::AutoEntryCode(ctx, QStringLiteral("商品区分"), d.商品区分);
+    return true;
 }
 
 std::optional<ProductDetail> Read商品詳細(core::Context& ctx, const QString& name) {

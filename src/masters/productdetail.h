@@ -29,6 +29,11 @@ struct ProductDetail {
 // Nothing without a name (true). False when the write failed.
 [[nodiscard]] bool Entry商品詳細(core::Context& ctx, const ProductDetail& detail);
 
+// The entry screens' register button of the panel: after the operator confirms the name, writes
+// the product and enters its unit and class into their code lists. False when there is no name,
+// the operator declined, or the write failed (told; the panel keeps the product for another try).
+[[nodiscard]] bool ConfirmEntry商品詳細(core::Context& ctx, const ProductDetail& detail);
+
 // The product of that exact name as the master holds it (a Null price is no price, a Null
 // flag is no); nullopt when there is none.
 std::optional<ProductDetail> Read商品詳細(core::Context& ctx, const QString& name);

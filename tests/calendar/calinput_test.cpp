@@ -10,6 +10,7 @@
 
 #include "calendar/calendarworktable.h"
 #include "calendar/ui/calinputregisterpanel.h"
+#include "calendar/ui/calinputslipview.h"
 #include "calendar/ui/daymarkpanel.h"
 #include "calendarslip/calendarregistration.h"
 #include "core/counters.h"
@@ -71,7 +72,7 @@ protected:
         };
         test::bringForward(screen.get());
     }
-    grid::DataGrid* grid() { return screen->Grid明細; }
+    grid::DataGrid* grid() { return screen->ui().Grid明細; }
     void settle() { QCoreApplication::processEvents(); }
     // Types into a cell as the operator does and ends it with Enter.
     void typeCell(int row, int col, const QString& text) {
@@ -89,7 +90,7 @@ protected:
     // 山田 with milk at 150 in row 1, quantities 2 on day 1 and 3 on day 10. The row has no
     // 非課税 value, so it is neither taxable nor exempt and carries no tax.
     void fillSlip() {
-        screen->cmb顧客名->setText(QStringLiteral("山田"));
+        screen->ui().customer.cmb顧客名->setText(QStringLiteral("山田"));
         QList<CalendarRow> rows = ReadCalendarRows(t->WorkDb);
         rows[0][kPos商品名] = QStringLiteral("牛乳");
         rows[0][kPos単価] = 150;
@@ -97,9 +98,9 @@ protected:
         rows[0][kFirstDayPos + 9] = 3;
         RecalcRow(rows[0]);
         ASSERT_TRUE(WriteCalendarRows(t->WorkDb, rows));
-        screen->recomputeTotals();
+        screen->slipView().recomputeTotals();
     }
-    void choose(int index) { screen->SelEnt->button(index)->click(); }
+    void choose(int index) { screen->ui().SelEnt->button(index)->click(); }
     int salesRows() {
         return test::countRows(t.ctx(), QStringLiteral("顧客元帳"),
                                QStringLiteral("\"伝票区分\" = 1"));
@@ -119,7 +120,7 @@ protected:
 };
 
 TEST_F(CalInputTest, every_customer_page_shows_its_controls_whole) {
-    test::expectPagesShowControlsWhole(*screen->SSTab1);
+    test::expectPagesShowControlsWhole(*screen->ui().customer.SSTab1);
 }
 
 TEST_F(CalInputTest, register_choices_post_print_and_clear_as_each_says) {
@@ -137,52 +138,53 @@ TEST_F(CalInputTest, register_choices_post_print_and_clear_as_each_says) {
         SCOPED_TRACE(c.choice);
         prints.clear();
         screen->ClearCalendar(true);
-        const QString number = screen->txt伝票番号->text();
+        const QString number = screen->ui().txt伝票番号->text();
         fillSlip();
-        screen->cmd登録->click();
-        ASSERT_TRUE(screen->SelEnt->isVisible());
-        ASSERT_TRUE(screen->Cn但書->isVisible());
+        screen->ui().cmd登録->click();
+        ASSERT_TRUE(screen->ui().SelEnt->isVisible());
+        ASSERT_TRUE(screen->ui().Cn但書->isVisible());
         const int before = salesRows();
         choose(c.choice);
         EXPECT_EQ(prints, c.prints);
         EXPECT_EQ(salesRows(), before + (c.posts ? 2 : 0));
-        EXPECT_FALSE(screen->SelEnt->isVisible());
-        EXPECT_FALSE(screen->Cn但書->isVisible());
+        EXPECT_FALSE(screen->ui().SelEnt->isVisible());
+        EXPECT_FALSE(screen->ui().Cn但書->isVisible());
         if (c.posts) {
-            EXPECT_EQ(screen->txt伝票番号->text(), QString::number(number.toInt() + 1));
-            EXPECT_TRUE(screen->cmb顧客名->text().isEmpty());
-            EXPECT_EQ(QApplication::focusWidget(), screen->txt伝票番号);
+            EXPECT_EQ(screen->ui().txt伝票番号->text(), QString::number(number.toInt() + 1));
+            EXPECT_TRUE(screen->ui().customer.cmb顧客名->text().isEmpty());
+            EXPECT_EQ(QApplication::focusWidget(), screen->ui().txt伝票番号);
         } else {
-            EXPECT_EQ(screen->cmb顧客名->text(), QStringLiteral("山田"));
+            EXPECT_EQ(screen->ui().customer.cmb顧客名->text(), QStringLiteral("山田"));
         }
     }
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
 TEST_F(CalInputTest, a_refused_check_or_a_no_keeps_the_receipt_block_and_posts_nothing) {
-    screen->cmd登録->click();
+    screen->ui().cmd登録->click();
     choose(Choice::Register);  // no customer
     EXPECT_EQ(texts().last(), QStringLiteral("入力必須項目が空白です。"));
-    EXPECT_FALSE(screen->SelEnt->isVisible());
-    EXPECT_TRUE(screen->Cn但書->isVisible());
+    EXPECT_FALSE(screen->ui().SelEnt->isVisible());
+    EXPECT_TRUE(screen->ui().Cn但書->isVisible());
     settle();
     QWidget* focused = QApplication::focusWidget();
-    EXPECT_TRUE(focused == screen->cmb顧客名 || screen->cmb顧客名->isAncestorOf(focused));
+    EXPECT_TRUE(focused == screen->ui().customer.cmb顧客名 ||
+                screen->ui().customer.cmb顧客名->isAncestorOf(focused));
 
     fillSlip();
-    screen->cmd登録->click();
+    screen->ui().cmd登録->click();
     t.messages().answer(false);
     choose(Choice::RegisterAndPrint);
     EXPECT_TRUE(texts().last().startsWith(QStringLiteral("山田  を登録します。よろしいですか")));
     EXPECT_TRUE(prints.isEmpty());
-    EXPECT_TRUE(screen->SelEnt->isVisible());
-    EXPECT_TRUE(screen->Cn但書->isVisible());
+    EXPECT_TRUE(screen->ui().SelEnt->isVisible());
+    EXPECT_TRUE(screen->ui().Cn但書->isVisible());
     EXPECT_EQ(salesRows(), 0);
 
     t.messages().answer(false);
     choose(Choice::Register);
-    EXPECT_FALSE(screen->SelEnt->isVisible());
-    EXPECT_TRUE(screen->Cn但書->isVisible());
+    EXPECT_FALSE(screen->ui().SelEnt->isVisible());
+    EXPECT_TRUE(screen->ui().Cn但書->isVisible());
     EXPECT_EQ(salesRows(), 0);
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
@@ -195,54 +197,54 @@ TEST_F(CalInputTest, a_sales_slip_number_turns_red_and_opens_no_panel) {
                               .balance = test::yen(100),
                               .origin = QStringLiteral("U")});
     test::insertHeader(t.ctx(), 40, QStringLiteral("U"));
-    screen->txt伝票番号->setFocus();
-    screen->txt伝票番号->setText(QStringLiteral("40"));
-    screen->txt日付->setFocus();
-    ASSERT_TRUE(screen->numberIsRed());
-    screen->cmd登録->click();
+    screen->ui().txt伝票番号->setFocus();
+    screen->ui().txt伝票番号->setText(QStringLiteral("40"));
+    screen->ui().txt日付->setFocus();
+    ASSERT_TRUE(screen->slipView().numberIsRed());
+    screen->ui().cmd登録->click();
     EXPECT_EQ(texts().last(),
               QStringLiteral("この伝票番号使用できません。他の番号に変えてください"));
-    EXPECT_FALSE(screen->SelEnt->isVisible());
-    EXPECT_FALSE(screen->Cn但書->isVisible());
+    EXPECT_FALSE(screen->ui().SelEnt->isVisible());
+    EXPECT_FALSE(screen->ui().Cn但書->isVisible());
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
 TEST_F(CalInputTest, a_registered_slip_reads_back_by_number_and_paging_and_is_deleted) {
     fillSlip();
-    const QString number = screen->txt伝票番号->text();
-    screen->cmd登録->click();
+    const QString number = screen->ui().txt伝票番号->text();
+    screen->ui().cmd登録->click();
     choose(Choice::Register);
     ASSERT_EQ(salesRows(), 2);
     const QList<test::LedgerRow> stored = test::ledgerRows(t.ctx());
 
     // The number box: a changed number is read; leaving it unchanged keeps the edits.
-    screen->txt伝票番号->setFocus();
-    screen->txt伝票番号->setText(number);
-    screen->txt日付->setFocus();
-    EXPECT_EQ(screen->cmb顧客名->text(), QStringLiteral("山田"));
-    EXPECT_EQ(screen->txt税抜計->value(), Money::fromYen(750));
-    screen->txt備考->setPlainText(QStringLiteral("未登録のメモ"));
-    screen->txt伝票番号->setFocus();
-    screen->txt日付->setFocus();
-    EXPECT_EQ(screen->txt備考->toPlainText(), QStringLiteral("未登録のメモ"));
+    screen->ui().txt伝票番号->setFocus();
+    screen->ui().txt伝票番号->setText(number);
+    screen->ui().txt日付->setFocus();
+    EXPECT_EQ(screen->ui().customer.cmb顧客名->text(), QStringLiteral("山田"));
+    EXPECT_EQ(screen->ui().txt税抜計->value(), Money::fromYen(750));
+    screen->ui().txt備考->setPlainText(QStringLiteral("未登録のメモ"));
+    screen->ui().txt伝票番号->setFocus();
+    screen->ui().txt日付->setFocus();
+    EXPECT_EQ(screen->ui().txt備考->toPlainText(), QStringLiteral("未登録のメモ"));
 
-    screen->cmd次番号->click();
-    EXPECT_TRUE(screen->cmb顧客名->text().isEmpty());
-    screen->cmd前番号->click();
-    EXPECT_EQ(screen->txt伝票番号->text(), number);
-    EXPECT_EQ(screen->cmb顧客名->text(), QStringLiteral("山田"));
+    screen->ui().cmd次番号->click();
+    EXPECT_TRUE(screen->ui().customer.cmb顧客名->text().isEmpty());
+    screen->ui().cmd前番号->click();
+    EXPECT_EQ(screen->ui().txt伝票番号->text(), number);
+    EXPECT_EQ(screen->ui().customer.cmb顧客名->text(), QStringLiteral("山田"));
     EXPECT_EQ(grid()->value(0, kFirstDayPos + 9).toInt(), 3);
 
     t.messages().answer(false);
-    screen->cmd削除->click();
+    screen->ui().cmd削除->click();
     EXPECT_TRUE(texts().last().contains(QStringLiteral("を削除します。よろしいですか")));
     EXPECT_EQ(test::ledgerRows(t.ctx()).size(), stored.size());
-    screen->cmd削除->click();  // no answer queued: the default, No
+    screen->ui().cmd削除->click();  // no answer queued: the default, No
     EXPECT_EQ(salesRows(), 2);
     t.messages().answer(true);
-    screen->cmd削除->click();
+    screen->ui().cmd削除->click();
     EXPECT_EQ(salesRows(), 0);
-    EXPECT_EQ(screen->txt伝票番号->text(), QString::number(number.toInt() + 1));
+    EXPECT_EQ(screen->ui().txt伝票番号->text(), QString::number(number.toInt() + 1));
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
@@ -279,7 +281,7 @@ TEST_F(CalInputTest, totals_read_back_as_posted_for_every_tax_choice) {
         SCOPED_TRACE(c.customer);
         screen->ClearCalendar(true);
         fillSlip();
-        screen->cmb顧客名->setText(customer);
+        screen->ui().customer.cmb顧客名->setText(customer);
         QList<CalendarRow> rows = ReadCalendarRows(t->WorkDb);
         rows[0][kPos非課税] = c.milkExempt;
         rows[1][kPos商品名] = QStringLiteral("切手");
@@ -288,31 +290,31 @@ TEST_F(CalInputTest, totals_read_back_as_posted_for_every_tax_choice) {
         rows[1][kFirstDayPos] = 1;
         RecalcRow(rows[1]);
         ASSERT_TRUE(WriteCalendarRows(t->WorkDb, rows));
-        screen->recomputeTotals();
-        screen->cmb税区分->setText(QString::fromUtf8(c.mode));
-        screen->cmb税処理->setText(QString::fromUtf8(c.timing));
-        const QString number = screen->txt伝票番号->text();
-        screen->cmd登録->click();
+        screen->slipView().recomputeTotals();
+        screen->ui().customer.cmb税区分->setText(QString::fromUtf8(c.mode));
+        screen->ui().customer.cmb税処理->setText(QString::fromUtf8(c.timing));
+        const QString number = screen->ui().txt伝票番号->text();
+        screen->ui().cmd登録->click();
         choose(Choice::Register);
-        ASSERT_TRUE(screen->cmb顧客名->text().isEmpty()) << "registered and cleared";
+        ASSERT_TRUE(screen->ui().customer.cmb顧客名->text().isEmpty()) << "registered and cleared";
 
-        screen->txt伝票番号->setFocus();
-        screen->txt伝票番号->setText(number);
-        screen->txt日付->setFocus();
-        ASSERT_EQ(screen->cmb顧客名->text(), customer);
-        EXPECT_EQ(screen->cmb税処理->text(), QString::fromUtf8(c.timing));
-        EXPECT_EQ(screen->txt税抜計->value(), money(c.net));
-        EXPECT_EQ(screen->txt税計->value(), money(c.tax));
-        EXPECT_EQ(screen->txt合計->value(), money(c.total));
+        screen->ui().txt伝票番号->setFocus();
+        screen->ui().txt伝票番号->setText(number);
+        screen->ui().txt日付->setFocus();
+        ASSERT_EQ(screen->ui().customer.cmb顧客名->text(), customer);
+        EXPECT_EQ(screen->ui().customer.cmb税処理->text(), QString::fromUtf8(c.timing));
+        EXPECT_EQ(screen->ui().txt税抜計->value(), money(c.net));
+        EXPECT_EQ(screen->ui().txt税計->value(), money(c.tax));
+        EXPECT_EQ(screen->ui().txt合計->value(), money(c.total));
 
         db::Query h = t->DataDb.query(
             QStringLiteral("SELECT \"税抜計\", \"消費税\", \"金額\" FROM \"顧客元帳ヘッダ\" "
                            "WHERE \"伝票番号\" = ?"),
             {number.toLongLong()});
         ASSERT_TRUE(h.next());
-        EXPECT_EQ(Money::fromVariant(h.value(0)), screen->txt税抜計->value());
-        EXPECT_EQ(Money::fromVariant(h.value(1)), screen->txt税計->value());
-        EXPECT_EQ(Money::fromVariant(h.value(2)), screen->txt合計->value());
+        EXPECT_EQ(Money::fromVariant(h.value(0)), screen->ui().txt税抜計->value());
+        EXPECT_EQ(Money::fromVariant(h.value(1)), screen->ui().txt税計->value());
+        EXPECT_EQ(Money::fromVariant(h.value(2)), screen->ui().txt合計->value());
 
         QList<qint64> dayTaxes;
         std::optional<Money> invoiceOuter, invoiceInner;
@@ -342,7 +344,7 @@ TEST_F(CalInputTest, fractional_quantities_keep_their_fractions_through_read_bac
     t->settings.TaxStartDateSetting = QDate(2019, 10, 1);
     open();
     screen->registerPanel().slipPrinter = nullptr;
-    screen->cmb顧客名->setText(QStringLiteral("山田"));
+    screen->ui().customer.cmb顧客名->setText(QStringLiteral("山田"));
     // Milk 161 × (0.25 + 1.5 + 2) and a stamp of 717, both exempt: 1,320.75; bread 980 on nine
     // days, taxed 98 a day: 8,820 and 882.
     QList<CalendarRow> rows = ReadCalendarRows(t->WorkDb);
@@ -360,8 +362,8 @@ TEST_F(CalInputTest, fractional_quantities_keep_their_fractions_through_read_bac
     put(2, "パン", 980, false,
         {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}});
     ASSERT_TRUE(WriteCalendarRows(t->WorkDb, rows));
-    screen->recomputeTotals();
-    const QString number = screen->txt伝票番号->text();
+    screen->slipView().recomputeTotals();
+    const QString number = screen->ui().txt伝票番号->text();
     const auto header = [&] {
         db::Query h = t->DataDb.query(
             QStringLiteral("SELECT \"税抜計\", \"消費税\", \"金額\" FROM \"顧客元帳ヘッダ\" "
@@ -377,14 +379,14 @@ TEST_F(CalInputTest, fractional_quantities_keep_their_fractions_through_read_bac
                                                Money::parse(QStringLiteral("11022.75"))};
     for (const char* pass : {"entered", "read back"}) {
         SCOPED_TRACE(pass);
-        screen->cmd登録->click();
+        screen->ui().cmd登録->click();
         choose(Choice::Register);
-        ASSERT_TRUE(screen->cmb顧客名->text().isEmpty()) << "registered and cleared";
+        ASSERT_TRUE(screen->ui().customer.cmb顧客名->text().isEmpty()) << "registered and cleared";
         EXPECT_EQ(header(), expected);
-        screen->txt伝票番号->setFocus();
-        screen->txt伝票番号->setText(number);
-        screen->txt日付->setFocus();
-        ASSERT_EQ(screen->cmb顧客名->text(), QStringLiteral("山田"));
+        screen->ui().txt伝票番号->setFocus();
+        screen->ui().txt伝票番号->setText(number);
+        screen->ui().txt日付->setFocus();
+        ASSERT_EQ(screen->ui().customer.cmb顧客名->text(), QStringLiteral("山田"));
         EXPECT_EQ(grid()->value(0, kPos数量計), Money::parse(QStringLiteral("3.75"))->toVariant());
     }
     screen->registerPanel().printSlip(true, true);
@@ -403,8 +405,8 @@ TEST_F(CalInputTest, a_stale_number_never_replaces_a_restored_slip) {
     shell.windows.add(QString::fromUtf16(kCalInputName), screen.get());
     const auto registerSlip = [&](const QString& customer) {
         fillSlip();
-        screen->cmb顧客名->setText(customer);
-        screen->cmd登録->click();
+        screen->ui().customer.cmb顧客名->setText(customer);
+        screen->ui().cmd登録->click();
         choose(Choice::Register);
     };
     const auto slipRows = [&](int number) {
@@ -412,20 +414,20 @@ TEST_F(CalInputTest, a_stale_number_never_replaces_a_restored_slip) {
                                QStringLiteral("\"伝票番号\" = ?"), {number});
     };
     const auto typeNumber = [&](const QString& number) {
-        screen->txt伝票番号->setFocus();
-        screen->txt伝票番号->selectAll();
-        QTest::keyClicks(screen->txt伝票番号, number);
-        screen->txt日付->setFocus();
+        screen->ui().txt伝票番号->setFocus();
+        screen->ui().txt伝票番号->selectAll();
+        QTest::keyClicks(screen->ui().txt伝票番号, number);
+        screen->ui().txt日付->setFocus();
     };
     const QString yamada = QStringLiteral("山田花子"), sato = QStringLiteral("佐藤食堂");
     // Slips 1 to 5, the first with a payment of 5,000, saved as a backup.
     fillSlip();
-    screen->txt入金->setValue(Money::fromYen(5000));
-    screen->cmb顧客名->setText(yamada);
-    screen->cmd登録->click();
+    screen->ui().customer.txt入金->setValue(Money::fromYen(5000));
+    screen->ui().customer.cmb顧客名->setText(yamada);
+    screen->ui().cmd登録->click();
     choose(Choice::Register);
     for (int i = 2; i <= 5; ++i) registerSlip(QStringLiteral("客%1").arg(i));
-    ASSERT_EQ(screen->txt伝票番号->text(), QStringLiteral("6"));
+    ASSERT_EQ(screen->ui().txt伝票番号->text(), QStringLiteral("6"));
     const int slip1Rows = slipRows(1);
     const QTemporaryDir disks;
     const QString backup = disks.filePath(QStringLiteral("backup.mdb"));
@@ -444,9 +446,9 @@ TEST_F(CalInputTest, a_stale_number_never_replaces_a_restored_slip) {
     ASSERT_EQ(maintenance::RunBulkDeletion(t.ctx(), maintenance::BulkDeletion::AllSlips),
               maintenance::StepOutcome::Done);
     shell.storedSlipsChanged();
-    EXPECT_EQ(screen->txt伝票番号->text(), QStringLiteral("1"));
+    EXPECT_EQ(screen->ui().txt伝票番号->text(), QStringLiteral("1"));
     restore();
-    EXPECT_EQ(screen->txt伝票番号->text(), QStringLiteral("6"));
+    EXPECT_EQ(screen->ui().txt伝票番号->text(), QStringLiteral("6"));
     registerSlip(sato);
     EXPECT_EQ(slipRows(1), slip1Rows);
     EXPECT_EQ(t->DataDb
@@ -464,29 +466,29 @@ TEST_F(CalInputTest, a_stale_number_never_replaces_a_restored_slip) {
     shell.storedSlipsChanged();
     typeNumber(QStringLiteral("3"));
     fillSlip();
-    screen->cmb顧客名->setText(sato);
+    screen->ui().customer.cmb顧客名->setText(sato);
     restore();
-    EXPECT_EQ(screen->txt伝票番号->text(), QStringLiteral("3"));
+    EXPECT_EQ(screen->ui().txt伝票番号->text(), QStringLiteral("3"));
     for (const int choice : {int(Choice::RegisterAndPrint), int(Choice::Register)}) {
         prints.clear();
-        screen->cmd登録->click();
+        screen->ui().cmd登録->click();
         choose(choice);
         EXPECT_EQ(texts().last(), refusal);
         EXPECT_TRUE(prints.isEmpty());
-        EXPECT_EQ(QApplication::focusWidget(), screen->txt伝票番号);
+        EXPECT_EQ(QApplication::focusWidget(), screen->ui().txt伝票番号);
     }
     EXPECT_TRUE(test::ledgerRows(t.ctx(), sato).isEmpty());
 
     typeNumber(QStringLiteral("1"));
-    ASSERT_EQ(screen->cmb顧客名->text(), yamada);
+    ASSERT_EQ(screen->ui().customer.cmb顧客名->text(), yamada);
     restore();
-    screen->cmd登録->click();
+    screen->ui().cmd登録->click();
     choose(Choice::Register);
     EXPECT_EQ(texts().last(), refusal);
     // Read again, the restored slip is the screen's to register.
     typeNumber(QStringLiteral("2"));
     typeNumber(QStringLiteral("1"));
-    screen->cmd登録->click();
+    screen->ui().cmd登録->click();
     choose(Choice::Register);
     EXPECT_TRUE(texts().last().contains(QStringLiteral("登録しました")));
     EXPECT_EQ(slipRows(1), slip1Rows);
@@ -494,12 +496,12 @@ TEST_F(CalInputTest, a_stale_number_never_replaces_a_restored_slip) {
 }
 
 TEST_F(CalInputTest, previous_and_next_stop_at_one_and_an_empty_box) {
-    screen->txt伝票番号->setText(QStringLiteral("1"));
-    screen->cmd前番号->click();
-    EXPECT_EQ(screen->txt伝票番号->text(), QStringLiteral("1"));
-    screen->txt伝票番号->setText(QString());
-    screen->cmd次番号->click();
-    EXPECT_TRUE(screen->txt伝票番号->text().isEmpty());
+    screen->ui().txt伝票番号->setText(QStringLiteral("1"));
+    screen->ui().cmd前番号->click();
+    EXPECT_EQ(screen->ui().txt伝票番号->text(), QStringLiteral("1"));
+    screen->ui().txt伝票番号->setText(QString());
+    screen->ui().cmd次番号->click();
+    EXPECT_TRUE(screen->ui().txt伝票番号->text().isEmpty());
 }
 
 TEST_F(CalInputTest, receipt_number_is_the_slip_number_or_the_counter_raised_only_by_a_print) {
@@ -507,54 +509,54 @@ TEST_F(CalInputTest, receipt_number_is_the_slip_number_or_the_counter_raised_onl
         "INSERT INTO \"印刷フォーム\" (\"型番\", \"領収書番号印刷\", \"領収書番号区分\") "
         "VALUES ('B710', 1, '売上伝票')")));
     fillSlip();
-    screen->cmd登録->click();
-    EXPECT_TRUE(screen->num領収書番号MAX->isVisible());
-    EXPECT_EQ(screen->num領収書番号MAX->text(), screen->txt伝票番号->text());
-    const int tall = screen->Cn但書->height();
+    screen->ui().cmd登録->click();
+    EXPECT_TRUE(screen->ui().num領収書番号MAX->isVisible());
+    EXPECT_EQ(screen->ui().num領収書番号MAX->text(), screen->ui().txt伝票番号->text());
+    const int tall = screen->ui().Cn但書->height();
     choose(Choice::Close);
 
     ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
         "UPDATE \"印刷フォーム\" SET \"領収書番号区分\" = '自動' WHERE \"型番\" = 'B710'")));
     t->printForms = {};
     core::ReceiptNoCounter(t.ctx(), QStringLiteral("Set"), QStringLiteral("7"));
-    screen->cmd登録->click();
-    EXPECT_EQ(screen->num領収書番号MAX->text(), QStringLiteral("8"));
+    screen->ui().cmd登録->click();
+    EXPECT_EQ(screen->ui().num領収書番号MAX->text(), QStringLiteral("8"));
     choose(Choice::Preview);
-    screen->cmd登録->click();
-    EXPECT_EQ(screen->num領収書番号MAX->text(), QStringLiteral("8"));  // a preview uses none
+    screen->ui().cmd登録->click();
+    EXPECT_EQ(screen->ui().num領収書番号MAX->text(), QStringLiteral("8"));  // a preview uses none
     choose(Choice::Print);
-    screen->cmd登録->click();
-    EXPECT_EQ(screen->num領収書番号MAX->text(), QStringLiteral("9"));
+    screen->ui().cmd登録->click();
+    EXPECT_EQ(screen->ui().num領収書番号MAX->text(), QStringLiteral("9"));
     choose(Choice::Close);
 
     ASSERT_TRUE(
         t->DataDb.exec(QStringLiteral("UPDATE \"印刷フォーム\" SET \"領収書番号印刷\" = 0")));
     t->printForms = {};
-    screen->cmd登録->click();
-    EXPECT_FALSE(screen->num領収書番号MAX->isVisible());
-    EXPECT_LT(screen->Cn但書->height(), tall);
+    screen->ui().cmd登録->click();
+    EXPECT_FALSE(screen->ui().num領収書番号MAX->isVisible());
+    EXPECT_LT(screen->ui().Cn但書->height(), tall);
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
 TEST_F(CalInputTest, esc_hides_the_choices_only_and_payment_and_remark_keep_their_rules) {
-    screen->cmd登録->click();
-    screen->txt伝票番号->setFocus();
+    screen->ui().cmd登録->click();
+    screen->ui().txt伝票番号->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_FALSE(screen->SelEnt->isVisible());
-    EXPECT_TRUE(screen->Cn但書->isVisible());
+    EXPECT_FALSE(screen->ui().SelEnt->isVisible());
+    EXPECT_TRUE(screen->ui().Cn但書->isVisible());
     EXPECT_TRUE(screen->isVisible());
 
-    screen->cmd入金->click();  // empty total
-    EXPECT_TRUE(screen->txt入金->isEmpty());
-    EXPECT_EQ(screen->txt入金日付->value(), QDate(2024, 5, 20));
+    screen->ui().customer.cmd入金->click();  // empty total
+    EXPECT_TRUE(screen->ui().customer.txt入金->isEmpty());
+    EXPECT_EQ(screen->ui().customer.txt入金日付->value(), QDate(2024, 5, 20));
 
-    screen->txt備考->setPlainText(QStringLiteral("午前配達"));
+    screen->ui().txt備考->setPlainText(QStringLiteral("午前配達"));
     lookups.remark.clear();
-    screen->cmd備考->click();
-    EXPECT_EQ(screen->txt備考->toPlainText(), QStringLiteral("午前配達"));
+    screen->ui().cmd備考->click();
+    EXPECT_EQ(screen->ui().txt備考->toPlainText(), QStringLiteral("午前配達"));
     lookups.remark = QStringLiteral("午後配達");
-    screen->cmd備考->click();
-    EXPECT_EQ(screen->txt備考->toPlainText(), QStringLiteral("午後配達"));
+    screen->ui().cmd備考->click();
+    EXPECT_EQ(screen->ui().txt備考->toPlainText(), QStringLiteral("午後配達"));
 }
 
 TEST_F(CalInputTest, typed_day_cells_are_checked_totalled_and_sized) {
@@ -573,11 +575,11 @@ TEST_F(CalInputTest, typed_day_cells_are_checked_totalled_and_sized) {
     }
     EXPECT_EQ(widgets::beepCount(), beeps + 3);
     typeCell(0, kFirstDayPos + 1, QStringLiteral("12"));
-    EXPECT_EQ(screen->num数量計->value(), Money::fromYen(17));
+    EXPECT_EQ(screen->ui().num数量計->value(), Money::fromYen(17));
     typeCell(0, kFirstDayPos + 1, QStringLiteral("0"));
     EXPECT_TRUE(grid()->value(0, kFirstDayPos + 1).toString().isEmpty());
-    EXPECT_EQ(screen->num数量計->value(), Money::fromYen(5));
-    EXPECT_EQ(screen->txt税抜計->value(), Money::fromYen(750));
+    EXPECT_EQ(screen->ui().num数量計->value(), Money::fromYen(5));
+    EXPECT_EQ(screen->ui().txt税抜計->value(), Money::fromYen(750));
 }
 
 // A product name typed, not picked, is taxed as the master says; choosing a customer taxed per
@@ -594,42 +596,42 @@ TEST_F(CalInputTest, a_typed_product_is_taxed_and_a_per_invoice_customer_shows_n
     EXPECT_EQ(grid()->value(0, kPos単価).toInt(), 150);
     EXPECT_EQ(grid()->value(0, kPos非課税), QVariant(0));
     typeCell(0, kFirstDayPos, QStringLiteral("2"));
-    EXPECT_EQ(screen->txt税計->value(), Money::fromYen(15));
-    EXPECT_EQ(screen->txt合計->value(), Money::fromYen(315));
+    EXPECT_EQ(screen->ui().txt税計->value(), Money::fromYen(15));
+    EXPECT_EQ(screen->ui().txt合計->value(), Money::fromYen(315));
 
-    screen->cmb顧客名->setText(QStringLiteral("請求客"));
-    Q_EMIT screen->cmb顧客名->left();
-    ASSERT_EQ(screen->cmb税処理->text(), QStringLiteral("請求書"));
-    EXPECT_TRUE(screen->txt税計->text().isEmpty());
-    EXPECT_EQ(screen->txt合計->value(), Money::fromYen(300));
+    screen->ui().customer.cmb顧客名->setText(QStringLiteral("請求客"));
+    Q_EMIT screen->ui().customer.cmb顧客名->left();
+    ASSERT_EQ(screen->ui().customer.cmb税処理->text(), QStringLiteral("請求書"));
+    EXPECT_TRUE(screen->ui().txt税計->text().isEmpty());
+    EXPECT_EQ(screen->ui().txt合計->value(), Money::fromYen(300));
 }
 
 // The receipt amount the payment button filled follows a payment typed over, through a
 // registration and its read-back; one the operator typed stays. The receipt block shows both.
 TEST_F(CalInputTest, a_filled_receipt_amount_follows_the_payment_and_a_typed_one_stays) {
     fillSlip();
-    screen->cmd入金->click();
-    ASSERT_EQ(screen->txt入金->value(), Money::fromYen(750));
-    EXPECT_EQ(screen->num領収証金額->value(), Money::fromYen(750));
-    screen->txt入金->setValue(std::int64_t(500));
-    EXPECT_EQ(screen->num領収証金額->value(), Money::fromYen(500));
-    EXPECT_EQ(screen->lbl入金額->text(), QStringLiteral("入金 500"));
+    screen->ui().customer.cmd入金->click();
+    ASSERT_EQ(screen->ui().customer.txt入金->value(), Money::fromYen(750));
+    EXPECT_EQ(screen->ui().num領収証金額->value(), Money::fromYen(750));
+    screen->ui().customer.txt入金->setValue(std::int64_t(500));
+    EXPECT_EQ(screen->ui().num領収証金額->value(), Money::fromYen(500));
+    EXPECT_EQ(screen->ui().lbl入金額->text(), QStringLiteral("入金 500"));
 
-    const QString number = screen->txt伝票番号->text();
-    screen->cmd登録->click();
+    const QString number = screen->ui().txt伝票番号->text();
+    screen->ui().cmd登録->click();
     choose(Choice::Register);
-    screen->txt伝票番号->setFocus();
-    screen->txt伝票番号->setText(number);
-    screen->txt日付->setFocus();
-    ASSERT_EQ(screen->txt入金->value(), Money::fromYen(500));
-    EXPECT_EQ(screen->num領収証金額->value(), Money::fromYen(500));
-    screen->txt入金->setValue(std::int64_t(300));
-    EXPECT_EQ(screen->num領収証金額->value(), Money::fromYen(300));
+    screen->ui().txt伝票番号->setFocus();
+    screen->ui().txt伝票番号->setText(number);
+    screen->ui().txt日付->setFocus();
+    ASSERT_EQ(screen->ui().customer.txt入金->value(), Money::fromYen(500));
+    EXPECT_EQ(screen->ui().num領収証金額->value(), Money::fromYen(500));
+    screen->ui().customer.txt入金->setValue(std::int64_t(300));
+    EXPECT_EQ(screen->ui().num領収証金額->value(), Money::fromYen(300));
 
-    screen->num領収証金額->setValue(std::int64_t(600));
-    screen->txt入金->setValue(std::int64_t(400));
-    EXPECT_EQ(screen->num領収証金額->value(), Money::fromYen(600));
-    EXPECT_EQ(screen->lbl入金額->text(), QStringLiteral("入金 400"));
+    screen->ui().num領収証金額->setValue(std::int64_t(600));
+    screen->ui().customer.txt入金->setValue(std::int64_t(400));
+    EXPECT_EQ(screen->ui().num領収証金額->value(), Money::fromYen(600));
+    EXPECT_EQ(screen->ui().lbl入金額->text(), QStringLiteral("入金 400"));
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
@@ -637,16 +639,17 @@ TEST_F(CalInputTest, the_marking_panel_marks_the_row_and_its_pattern_is_offered_
     fillSlip();
     grid()->refresh();
     grid()->setRow(0);
-    screen->cmdマーク設定->click();
-    ASSERT_TRUE(screen->Cn日付マーク->isVisible());
-    EXPECT_EQ(screen->Cn日付マーク->txt品名マーク->text(), QStringLiteral("牛乳"));
-    screen->Cn日付マーク->Opt日付マーク->choose(1);
-    screen->num指定数量->setValue(std::int64_t(2));
-    screen->Cn日付マーク->cmdマーク実行->click();
-    EXPECT_FALSE(screen->Cn日付マーク->isVisible());
-    EXPECT_EQ(screen->num数量計->value(), Money::fromYen(54));  // 27 days but Sundays in May 2024
+    screen->ui().cmdマーク設定->click();
+    ASSERT_TRUE(screen->ui().Cn日付マーク->isVisible());
+    EXPECT_EQ(screen->ui().Cn日付マーク->txt品名マーク->text(), QStringLiteral("牛乳"));
+    screen->ui().Cn日付マーク->Opt日付マーク->choose(1);
+    screen->ui().num指定数量->setValue(std::int64_t(2));
+    screen->ui().Cn日付マーク->cmdマーク実行->click();
+    EXPECT_FALSE(screen->ui().Cn日付マーク->isVisible());
+    EXPECT_EQ(screen->ui().num数量計->value(),
+              Money::fromYen(54));  // 27 days but Sundays in May 2024
 
-    screen->cmd登録->click();
+    screen->ui().cmd登録->click();
     t.messages().answer(true);  // register
     t.messages().answer(true);  // save the pattern
     choose(Choice::Register);
@@ -655,17 +658,17 @@ TEST_F(CalInputTest, the_marking_panel_marks_the_row_and_its_pattern_is_offered_
     EXPECT_EQ(test::countRows(t.ctx(), QStringLiteral("注文パターン")), 1);
 
     grid()->setRow(1);
-    screen->cmdマーク設定->click();
+    screen->ui().cmdマーク設定->click();
     EXPECT_EQ(texts().last(),
               QStringLiteral("品名が指定されていません。名細部に品名をしてください。"));
-    EXPECT_FALSE(screen->Cn日付マーク->isVisible());
+    EXPECT_FALSE(screen->ui().Cn日付マーク->isVisible());
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
 TEST_F(CalInputTest, a_batch_slip_is_read_and_printed_while_the_screen_loads) {
     fillSlip();
-    const QString number = screen->txt伝票番号->text();
-    screen->cmd登録->click();
+    const QString number = screen->ui().txt伝票番号->text();
+    screen->ui().cmd登録->click();
     choose(Choice::Register);
     screen.reset();
     prints.clear();
@@ -676,7 +679,7 @@ TEST_F(CalInputTest, a_batch_slip_is_read_and_printed_while_the_screen_loads) {
     // The print hook is set after construction, so the batch print reaches the default: true.
     open();
     EXPECT_EQ(h.BatchCalendarOutcome, core::Handover::BatchOutcome::Printed);
-    EXPECT_TRUE(screen->cmb顧客名->text().isEmpty());  // cleared after the print
+    EXPECT_TRUE(screen->ui().customer.cmb顧客名->text().isEmpty());  // cleared after the print
 
     h.BatchCalendarSlipNo = QStringLiteral("999");
     screen.reset();
@@ -713,7 +716,7 @@ TEST_F(CalInputTest, print_choices_lay_out_the_calendar_slip_on_the_shells_targe
     // The date prints in the year the box holds, whatever century its shown "yy" suggests.
     for (const QDate& day : {QDate(2055, 1, 1), QDate(1999, 12, 31)}) {
         SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
-        screen->txt日付->setValue(day);
+        screen->ui().txt日付->setValue(day);
         printer.previews.clear();
         screen->registerPanel().printSlip(true, true);
         ASSERT_EQ(printer.previews.size(), 1);

@@ -47,11 +47,11 @@ protected:
     // The product cell of the first line, its editor not open yet. The slip number box, which
     // has the focus at the start, moves it on to the date once it is left.
     void toProductCell() {
-        screen->txt日付->setFocus();
+        screen->ui().txt日付->setFocus();
         QCoreApplication::processEvents();
-        screen->Grid明細->setFocus();
-        screen->Grid明細->setRow(0);
-        screen->Grid明細->setCol(kPos商品名);
+        screen->ui().Grid明細->setFocus();
+        screen->ui().Grid明細->setRow(0);
+        screen->ui().Grid明細->setCol(kPos商品名);
     }
     QStringList asked() {
         QStringList kinds;
@@ -71,7 +71,7 @@ protected:
 TEST_F(CalInputWindowTest, esc_in_an_open_cell_ends_that_edit_only) {
     toProductCell();
     test::typeAhead(Keys() << "牛");
-    grid::DataGrid* g = screen->Grid明細;
+    grid::DataGrid* g = screen->ui().Grid明細;
     ASSERT_NE(qobject_cast<QComboBox*>(g->indexWidget(g->currentIndex())), nullptr);
     test::typeAhead(Keys() << Qt::Key_Escape);
     EXPECT_TRUE(open());

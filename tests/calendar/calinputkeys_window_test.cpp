@@ -71,7 +71,7 @@ protected:
         test::typeAhead(Keys() << Qt::Key_Tab);
     }
 
-    grid::DataGrid* grid() { return screen->Grid明細; }
+    grid::DataGrid* grid() { return screen->ui().Grid明細; }
     void click(QWidget* w) { test::clickAt(w, w->rect().center(), Qt::LeftButton); }
     void clickCell(int row, int col) {
         const QRect cell = grid()->visualRect(grid()->model()->index(row, col));
@@ -107,39 +107,39 @@ protected:
 TEST_F(CalInputKeysWindowTest,
        the_issue_date_takes_only_a_date_and_says_why_while_it_keeps_the_last) {
     // A name typed straight away lands in the issue date, and stays out of it.
-    ASSERT_EQ(QApplication::focusWidget(), screen->txt日付);
+    ASSERT_EQ(QApplication::focusWidget(), screen->ui().txt日付);
     test::typeAhead(Keys() << "中村商店" << Qt::Key_Tab);
-    EXPECT_EQ(screen->txt日付->value(), kToday);
-    EXPECT_EQ(widgets::inputNotice(screen->txt日付),
+    EXPECT_EQ(screen->ui().txt日付->value(), kToday);
+    EXPECT_EQ(widgets::inputNotice(screen->ui().txt日付),
               QStringLiteral("日付に入るのは数字、区切り (/ . - 年 月 日) と元号 "
                              "(明治 大正 昭和 平成 令和、M T S H R) です。"));
 
-    click(screen->txt日付);
+    click(screen->ui().txt日付);
     test::typeAhead(Keys() << "2026/02/30" << Qt::Key_Tab);
-    EXPECT_EQ(screen->txt日付->value(), kToday);
-    EXPECT_EQ(widgets::inputNotice(screen->txt日付),
+    EXPECT_EQ(screen->ui().txt日付->value(), kToday);
+    EXPECT_EQ(widgets::inputNotice(screen->ui().txt日付),
               QStringLiteral("2026/02/30 は日付になりません。前の日付のままです。"));
 
     // A good date, era letters too, is taken and the word about the last try goes with it.
-    screen->txt日付->setFocus();
+    screen->ui().txt日付->setFocus();
     test::typeAhead(Keys() << "R8/12/18" << Qt::Key_Tab);
-    EXPECT_EQ(screen->txt日付->value(), kToday.addDays(1));
-    EXPECT_EQ(widgets::inputNotice(screen->txt日付), QString());
+    EXPECT_EQ(screen->ui().txt日付->value(), kToday.addDays(1));
+    EXPECT_EQ(widgets::inputNotice(screen->ui().txt日付), QString());
 }
 
 // Tab out of the slip number goes on to the issue date; a click elsewhere goes where it
 // clicked, and the name typed there stays there.
 TEST_F(CalInputKeysWindowTest, leaving_the_slip_number_by_a_click_goes_where_it_clicked) {
-    screen->txt伝票番号->setFocus();
+    screen->ui().txt伝票番号->setFocus();
     test::typeAhead(Keys() << Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), screen->txt日付);
-    screen->txt伝票番号->setFocus();
-    click(screen->cmb顧客名);
-    EXPECT_EQ(QApplication::focusWidget(), screen->cmb顧客名);
+    EXPECT_EQ(QApplication::focusWidget(), screen->ui().txt日付);
+    screen->ui().txt伝票番号->setFocus();
+    click(screen->ui().customer.cmb顧客名);
+    EXPECT_EQ(QApplication::focusWidget(), screen->ui().customer.cmb顧客名);
     test::typeAhead(Keys() << "山田" << Qt::Key_Return);
-    EXPECT_EQ(screen->cmb顧客名->text(), QStringLiteral("山田"));
-    EXPECT_EQ(screen->txtふりがな->text(), QStringLiteral("やまだ"));
-    EXPECT_EQ(screen->txt日付->value(), kToday);
+    EXPECT_EQ(screen->ui().customer.cmb顧客名->text(), QStringLiteral("山田"));
+    EXPECT_EQ(screen->ui().customer.txtふりがな->text(), QStringLiteral("やまだ"));
+    EXPECT_EQ(screen->ui().txt日付->value(), kToday);
 }
 
 // The width the dark pixels of `image` span; 0 when there are none.
@@ -205,14 +205,14 @@ TEST_F(CalInputKeysWindowTest, a_day_cell_refuses_what_is_no_quantity_and_says_s
 TEST_F(CalInputKeysWindowTest, enter_or_right_in_the_customer_box_moves_to_the_reading_and_loads) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Right}) {
         SCOPED_TRACE(key);
-        screen->cmb顧客名->setText(QString());
-        screen->txtふりがな->clear();
-        screen->txt住所1->clear();
-        click(screen->cmb顧客名);
+        screen->ui().customer.cmb顧客名->setText(QString());
+        screen->ui().customer.txtふりがな->clear();
+        screen->ui().customer.txt住所1->clear();
+        click(screen->ui().customer.cmb顧客名);
         test::typeAhead(Keys() << "山田" << key);
-        EXPECT_EQ(QApplication::focusWidget(), screen->txtふりがな);
-        EXPECT_EQ(screen->txtふりがな->text(), QStringLiteral("やまだ"));
-        EXPECT_EQ(screen->txt住所1->text(), QStringLiteral("東京都千代田区"));
+        EXPECT_EQ(QApplication::focusWidget(), screen->ui().customer.txtふりがな);
+        EXPECT_EQ(screen->ui().customer.txtふりがな->text(), QStringLiteral("やまだ"));
+        EXPECT_EQ(screen->ui().customer.txt住所1->text(), QStringLiteral("東京都千代田区"));
     }
 }
 
@@ -220,7 +220,7 @@ TEST_F(CalInputKeysWindowTest, enter_or_right_in_the_customer_box_moves_to_the_r
 TEST_F(CalInputKeysWindowTest, keys_typed_right_after_a_click_on_the_current_cell_are_kept) {
     grid()->setRow(0);
     grid()->setCol(kPos商品名);
-    screen->cmb顧客名->setFocus();
+    screen->ui().customer.cmb顧客名->setFocus();
     clickCell(0, kPos商品名);
     test::typeAhead(Keys() << "牛乳" << Qt::Key_Return);
     EXPECT_EQ(grid()->value(0, kPos商品名).toString(), QStringLiteral("牛乳"));
@@ -285,37 +285,40 @@ TEST_F(CalInputKeysWindowTest, f3_and_f4_take_product_and_customer_from_the_look
     test::typeAheadIntoDialog(Keys() << Qt::Key_F4, [](QWidget& d) {
         searchAndTake(d, "txt顧客名", QStringLiteral("山田"));
     });
-    EXPECT_EQ(screen->cmb顧客名->text(), QStringLiteral("山田"));
-    EXPECT_EQ(screen->txtふりがな->text(), QStringLiteral("やまだ")) << "the customer is loaded";
-    EXPECT_EQ(QApplication::focusWidget(), screen->cmb顧客名)
+    EXPECT_EQ(screen->ui().customer.cmb顧客名->text(), QStringLiteral("山田"));
+    EXPECT_EQ(screen->ui().customer.txtふりがな->text(), QStringLiteral("やまだ"))
+        << "the customer is loaded";
+    EXPECT_EQ(QApplication::focusWidget(), screen->ui().customer.cmb顧客名)
         << QApplication::focusWidget()->objectName().toStdString() << " "
         << QApplication::focusWidget()->metaObject()->className();
 }
 
 TEST_F(CalInputKeysWindowTest, billing_target_and_postal_lookups_fill_their_boxes) {
-    screen->SSTab1->setCurrentIndex(1);
+    screen->ui().customer.SSTab1->setCurrentIndex(1);
     test::clickIntoDialog(
-        screen->cmd請求先参照, screen->cmd請求先参照->rect().center(),
+        screen->ui().cmd請求先参照, screen->ui().cmd請求先参照->rect().center(),
         [](QWidget& d) { searchAndTake(d, "txt顧客名", QStringLiteral("佐藤")); });
-    EXPECT_EQ(screen->txt請求先->text(), QStringLiteral("佐藤"));
-    EXPECT_EQ(screen->txt請求先グループ名->text(), QString());
+    EXPECT_EQ(screen->ui().customer.txt請求先->text(), QStringLiteral("佐藤"));
+    EXPECT_EQ(screen->ui().customer.txt請求先グループ名->text(), QString());
 
-    screen->SSTab1->setCurrentIndex(0);
-    test::clickIntoDialog(screen->cmd郵便, screen->cmd郵便->rect().center(), [](QWidget& d) {
-        auto* search = d.findChild<QLineEdit*>(QStringLiteral("txt検索"));
-        ASSERT_NE(search, nullptr);
-        search->setFocus();
-        test::typeAhead(Keys() << "1000002" << Qt::Key_Return << Qt::Key_Down << Qt::Key_Return);
-    });
-    EXPECT_EQ(screen->txt郵便番号->text(), QStringLiteral("1000002"));
-    EXPECT_EQ(screen->txt住所1->text(), QStringLiteral("東京都千代田区皇居外苑"));
-    EXPECT_EQ(QApplication::focusWidget(), screen->txt住所1);
+    screen->ui().customer.SSTab1->setCurrentIndex(0);
+    test::clickIntoDialog(screen->ui().customer.cmd郵便,
+                          screen->ui().customer.cmd郵便->rect().center(), [](QWidget& d) {
+                              auto* search = d.findChild<QLineEdit*>(QStringLiteral("txt検索"));
+                              ASSERT_NE(search, nullptr);
+                              search->setFocus();
+                              test::typeAhead(Keys() << "1000002" << Qt::Key_Return << Qt::Key_Down
+                                                     << Qt::Key_Return);
+                          });
+    EXPECT_EQ(screen->ui().customer.txt郵便番号->text(), QStringLiteral("1000002"));
+    EXPECT_EQ(screen->ui().customer.txt住所1->text(), QStringLiteral("東京都千代田区皇居外苑"));
+    EXPECT_EQ(QApplication::focusWidget(), screen->ui().customer.txt住所1);
 }
 
 TEST_F(CalInputKeysWindowTest, the_product_detail_panel_stores_the_product_and_fills_the_row) {
     clickCell(0, kPos商品名);
-    click(screen->cmd商品詳細);
-    masters::ProductDetailPanel* panel = screen->Cn商品詳細;
+    click(screen->ui().cmd商品詳細);
+    masters::ProductDetailPanel* panel = screen->ui().Cn商品詳細;
     ASSERT_TRUE(panel->isVisible());
     click(panel->txt品名);
     test::typeAhead(Keys() << "ヨーグルト" << Qt::Key_Tab);
@@ -333,8 +336,8 @@ TEST_F(CalInputKeysWindowTest, the_product_detail_panel_stores_the_product_and_f
 TEST_F(CalInputKeysWindowTest, the_quick_marking_panel_shows_and_closes_with_its_close_button) {
     clickCell(0, kPos商品名);
     test::typeAhead(Keys() << "牛乳" << Qt::Key_Return);
-    click(screen->cmdマーク設定);
-    DayMarkPanel* panel = screen->Cn日付マーク;
+    click(screen->ui().cmdマーク設定);
+    DayMarkPanel* panel = screen->ui().Cn日付マーク;
     ASSERT_TRUE(panel->isVisible());
     test::expectControlsWhole(*panel, "Cn日付マーク");
     click(panel->cmdマーク設定閉じる);

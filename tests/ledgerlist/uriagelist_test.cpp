@@ -67,6 +67,12 @@ protected:
         for (const char16_t* name : {u"Uden", u"Nden"})
             shell.addScreen(s(name), [](core::AppShell&) { return new Opened; });
     }
+    // The windows opened from the menu are the test's to close; left open, they outlive the
+    // application.
+    ~UriageListTest() override {
+        shell.windows.closeAllExcept(nullptr);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // The screen opened as the payment slip opens it: 本店's May 2024.
     UriageList& openOnMay() {
         t->handover.HandoverCustomer = QStringLiteral("本店");

@@ -130,26 +130,29 @@ TEST_F(UdenTest, set_up_follows_the_era_decimal_and_paper_settings) {
         t->settings.DecimalUseSetting = u("数量");
         t->settings.SlipPaperSetting = u("D-620");
         Uden& w = open();
-        EXPECT_EQ(focused(), w.txt伝票番号);
-        EXPECT_EQ(w.frame担当->x(), c.staffLeft / 15);
-        EXPECT_EQ(w.frame日付->width(), c.dateFrameWidth / 15);
-        for (QWidget* box : {static_cast<QWidget*>(w.txt日付), static_cast<QWidget*>(w.txt入金日付),
-                             static_cast<QWidget*>(w.Dt領収証日付)})
+        EXPECT_EQ(focused(), w.ui().txt伝票番号);
+        EXPECT_EQ(w.ui().frame担当->x(), c.staffLeft / 15);
+        EXPECT_EQ(w.ui().frame日付->width(), c.dateFrameWidth / 15);
+        for (QWidget* box : {static_cast<QWidget*>(w.ui().txt日付),
+                             static_cast<QWidget*>(w.ui().customer.txt入金日付),
+                             static_cast<QWidget*>(w.ui().Dt領収証日付)})
             EXPECT_EQ(box->width(), c.dateWidth / 15);
-        w.txt伝票番号->setFocus();
-        EXPECT_EQ(w.txt日付->text(), u(c.shownDate));
-        EXPECT_EQ(w.Grid明細->column(4).format, u("Standard"));
-        EXPECT_EQ(w.Grid明細->column(5).format, u("#,###"));
-        EXPECT_EQ(w.cmb売上伝票用紙->text(), u("D-620"));
-        EXPECT_EQ(items(w.cmb請求明細用紙).last(), u("A4白紙"));
-        EXPECT_EQ(w.txt伝票番号->text(), u("1"));
-        EXPECT_EQ(w.cmb税区分->text(), u("外税"));
-        EXPECT_EQ(items(w.cmb税端数), (QStringList{u("切り捨て"), u("四捨五入"), u("切り上げ")}));
-        EXPECT_EQ(w.Grid明細->rowCount(), 100);
-        test::expectPagesShowControlsWhole(*w.SSTab1);
-        for (QWidget* panel : {static_cast<QWidget*>(w.SelEnt), static_cast<QWidget*>(w.Sel請求書),
-                               static_cast<QWidget*>(w.Cn商品詳細), static_cast<QWidget*>(w.Cn但書),
-                               static_cast<QWidget*>(w.CnEntryMsg)})
+        w.ui().txt伝票番号->setFocus();
+        EXPECT_EQ(w.ui().txt日付->text(), u(c.shownDate));
+        EXPECT_EQ(w.ui().Grid明細->column(4).format, u("Standard"));
+        EXPECT_EQ(w.ui().Grid明細->column(5).format, u("#,###"));
+        EXPECT_EQ(w.ui().cmb売上伝票用紙->text(), u("D-620"));
+        EXPECT_EQ(items(w.ui().cmb請求明細用紙).last(), u("A4白紙"));
+        EXPECT_EQ(w.ui().txt伝票番号->text(), u("1"));
+        EXPECT_EQ(w.ui().customer.cmb税区分->text(), u("外税"));
+        EXPECT_EQ(items(w.ui().customer.cmb税端数),
+                  (QStringList{u("切り捨て"), u("四捨五入"), u("切り上げ")}));
+        EXPECT_EQ(w.ui().Grid明細->rowCount(), 100);
+        test::expectPagesShowControlsWhole(*w.ui().customer.SSTab1);
+        for (QWidget* panel :
+             {static_cast<QWidget*>(w.ui().SelEnt), static_cast<QWidget*>(w.ui().Sel請求書),
+              static_cast<QWidget*>(w.ui().Cn商品詳細), static_cast<QWidget*>(w.ui().Cn但書),
+              static_cast<QWidget*>(w.ui().CnEntryMsg)})
             EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString();
     }
 }
@@ -166,9 +169,9 @@ TEST_F(UdenTest, decimal_setting_picks_the_grid_formats) {
         SCOPED_TRACE(setting);
         t->settings.DecimalUseSetting = u(setting);
         Uden& w = open();
-        EXPECT_EQ(w.Grid明細->column(4).format, u(qty));
-        EXPECT_EQ(w.Grid明細->column(5).format, u(price));
-        EXPECT_EQ(w.Grid明細->column(6).format, u("#,###"));
+        EXPECT_EQ(w.ui().Grid明細->column(4).format, u(qty));
+        EXPECT_EQ(w.ui().Grid明細->column(5).format, u(price));
+        EXPECT_EQ(w.ui().Grid明細->column(6).format, u("#,###"));
     }
 }
 
@@ -177,43 +180,44 @@ TEST_F(UdenTest, typed_customer_fills_the_block_and_keeps_its_billing_group) {
     addCustomer(t.ctx(), u("佐藤"), u(""), u("東京"), true, 0);
     addCustomer(t.ctx(), u("加藤"), u("南"), u("大阪"), false);
     Uden& w = open();
-    EXPECT_EQ(items(w.cmb顧客名), (QStringList{u("佐藤"), u("鈴木")})) << "quick customers";
+    EXPECT_EQ(items(w.ui().customer.cmb顧客名), (QStringList{u("佐藤"), u("鈴木")}))
+        << "quick customers";
 
     // Picked from the quick list.
-    w.cmb顧客名->setFocus();
-    w.cmb顧客名->setCurrentIndex(1);
-    w.cmb敬称->setFocus();
-    EXPECT_EQ(w.cmbグループ名->text(), u("北"));
-    EXPECT_EQ(w.txt住所1->text(), u("札幌"));
-    EXPECT_EQ(w.cmb敬称->text(), u("様"));
-    EXPECT_EQ(w.cmb税区分->text(), u("内税"));
-    EXPECT_EQ(w.txt締日->text(), u("20"));
-    EXPECT_TRUE(w.Chk顧客クイック->isChecked());
-    EXPECT_EQ(w.txt請求先->text(), u("鈴木"));
-    EXPECT_EQ(w.txt請求先グループ名->text(), u("北"));
+    w.ui().customer.cmb顧客名->setFocus();
+    w.ui().customer.cmb顧客名->setCurrentIndex(1);
+    w.ui().customer.cmb敬称->setFocus();
+    EXPECT_EQ(w.ui().customer.cmbグループ名->text(), u("北"));
+    EXPECT_EQ(w.ui().customer.txt住所1->text(), u("札幌"));
+    EXPECT_EQ(w.ui().customer.cmb敬称->text(), u("様"));
+    EXPECT_EQ(w.ui().customer.cmb税区分->text(), u("内税"));
+    EXPECT_EQ(w.ui().customer.txt締日->text(), u("20"));
+    EXPECT_TRUE(w.ui().customer.Chk顧客クイック->isChecked());
+    EXPECT_EQ(w.ui().customer.txt請求先->text(), u("鈴木"));
+    EXPECT_EQ(w.ui().customer.txt請求先グループ名->text(), u("北"));
     EXPECT_EQ(w.slipFromScreen().billTo(), (BillTo{u("鈴木"), u("北")}));
 
     // With a group shown, only that group's customer is found: an unknown one keeps the block.
-    typeAndLeave(w.cmb顧客名, u("佐藤"), w.cmb敬称);
-    EXPECT_EQ(w.txt住所1->text(), u("札幌"));
-    w.cmbグループ名->setText(u(""));
-    typeAndLeave(w.cmb顧客名, u("佐藤"), w.cmb敬称);
-    EXPECT_EQ(w.txt住所1->text(), u("東京"));
-    EXPECT_TRUE(w.txt締日->text().isEmpty()) << "closing day 0 shows empty";
+    typeAndLeave(w.ui().customer.cmb顧客名, u("佐藤"), w.ui().customer.cmb敬称);
+    EXPECT_EQ(w.ui().customer.txt住所1->text(), u("札幌"));
+    w.ui().customer.cmbグループ名->setText(u(""));
+    typeAndLeave(w.ui().customer.cmb顧客名, u("佐藤"), w.ui().customer.cmb敬称);
+    EXPECT_EQ(w.ui().customer.txt住所1->text(), u("東京"));
+    EXPECT_TRUE(w.ui().customer.txt締日->text().isEmpty()) << "closing day 0 shows empty";
 
     // Leaving the name empty clears the whole block back to the settings.
-    typeAndLeave(w.cmb顧客名, u(""), w.cmb敬称);
-    EXPECT_TRUE(w.txt住所1->text().isEmpty());
-    EXPECT_TRUE(w.txt請求先->text().isEmpty());
-    EXPECT_EQ(w.cmb税区分->text(), u("外税"));
+    typeAndLeave(w.ui().customer.cmb顧客名, u(""), w.ui().customer.cmb敬称);
+    EXPECT_TRUE(w.ui().customer.txt住所1->text().isEmpty());
+    EXPECT_TRUE(w.ui().customer.txt請求先->text().isEmpty());
+    EXPECT_EQ(w.ui().customer.cmb税区分->text(), u("外税"));
 
     // Leaving the group offers that group's customers.
-    typeAndLeave(w.cmbグループ名, u("南"), w.txtふりがな);
-    EXPECT_EQ(items(w.cmb顧客名), QStringList{u("加藤")});
+    typeAndLeave(w.ui().customer.cmbグループ名, u("南"), w.ui().customer.txtふりがな);
+    EXPECT_EQ(items(w.ui().customer.cmb顧客名), QStringList{u("加藤")});
 
     // A name past 40 bytes is cut and nothing is looked up.
-    typeAndLeave(w.cmb顧客名, QString(25, QChar(u'あ')), w.cmb敬称);
-    EXPECT_EQ(w.cmb顧客名->text(), QString(20, QChar(u'あ')));
+    typeAndLeave(w.ui().customer.cmb顧客名, QString(25, QChar(u'あ')), w.ui().customer.cmb敬称);
+    EXPECT_EQ(w.ui().customer.cmb顧客名->text(), QString(20, QChar(u'あ')));
 }
 
 TEST_F(UdenTest, customer_lookup_and_billing_party_lookup) {
@@ -221,18 +225,18 @@ TEST_F(UdenTest, customer_lookup_and_billing_party_lookup) {
     Uden& w = open();
     lookups.customers = {{u("鈴木"), u("北")}, {u(""), u("")}};
     key(Qt::Key_F4);
-    EXPECT_EQ(w.cmb顧客名->text(), u("鈴木"));
-    EXPECT_EQ(w.txt住所1->text(), u("札幌"));
-    EXPECT_EQ(focused(), w.cmb顧客名);
-    w.cmd顧客参照->click();  // nothing chosen: nothing changes
-    EXPECT_EQ(w.cmb顧客名->text(), u("鈴木"));
+    EXPECT_EQ(w.ui().customer.cmb顧客名->text(), u("鈴木"));
+    EXPECT_EQ(w.ui().customer.txt住所1->text(), u("札幌"));
+    EXPECT_EQ(focused(), w.ui().customer.cmb顧客名);
+    w.ui().cmd顧客参照->click();  // nothing chosen: nothing changes
+    EXPECT_EQ(w.ui().customer.cmb顧客名->text(), u("鈴木"));
     EXPECT_EQ(lookups.customerLookups, 2);
 
     lookups.customers = {{u("本社"), u("")}};
-    w.txt請求先グループ名->setText(u("北"));
-    w.cmd請求先参照->click();
-    EXPECT_EQ(w.txt請求先->text(), u("本社"));
-    EXPECT_EQ(w.txt請求先グループ名->text(), u(""));
+    w.ui().customer.txt請求先グループ名->setText(u("北"));
+    w.ui().cmd請求先参照->click();
+    EXPECT_EQ(w.ui().customer.txt請求先->text(), u("本社"));
+    EXPECT_EQ(w.ui().customer.txt請求先グループ名->text(), u(""));
 }
 
 TEST_F(UdenTest, new_honorific_goes_into_the_first_free_slot_and_stays_typed) {
@@ -241,19 +245,19 @@ TEST_F(UdenTest, new_honorific_goes_into_the_first_free_slot_and_stays_typed) {
         SCOPED_TRACE(on);
         t->settings.AutoEntryHonorific = on;
         Uden& w = open();
-        typeAndLeave(w.cmb敬称, u("殿"), w.txtふりがな);
-        EXPECT_EQ(w.cmb敬称->text(), u("殿"));
-        EXPECT_EQ(items(w.cmb敬称).contains(u("殿")), on);
+        typeAndLeave(w.ui().customer.cmb敬称, u("殿"), w.ui().customer.txtふりがな);
+        EXPECT_EQ(w.ui().customer.cmb敬称->text(), u("殿"));
+        EXPECT_EQ(items(w.ui().customer.cmb敬称).contains(u("殿")), on);
         const auto slot3 = t->DataDb.scalar(u(
             "SELECT \"sname\" FROM \"コードマスタ\" WHERE \"kcode\" = '敬称' AND \"code\" = '03'"));
         EXPECT_EQ(slot3->toString(), on ? u("殿") : QString());
     }
     // Enter on an empty honorific takes the first of the list.
     Uden& w = open();
-    w.cmb敬称->setFocus();
+    w.ui().customer.cmb敬称->setFocus();
     key(Qt::Key_Return);
-    EXPECT_EQ(w.cmb敬称->text(), u("様"));
-    EXPECT_EQ(focused(), w.txtふりがな);
+    EXPECT_EQ(w.ui().customer.cmb敬称->text(), u("様"));
+    EXPECT_EQ(focused(), w.ui().customer.txtふりがな);
 }
 
 TEST_F(UdenTest, closing_day_outside_the_month_is_removed) {
@@ -262,34 +266,34 @@ TEST_F(UdenTest, closing_day_outside_the_month_is_removed) {
         {"0", ""}, {"32", ""}, {"31", "31"}, {"1", "1"}, {"", ""}};
     for (const auto& [typed, kept] : cases) {
         SCOPED_TRACE(typed);
-        w.SSTab1->setCurrentIndex(1);
-        typeAndLeave(w.txt締日, u(typed), w.txt電話番号);
-        EXPECT_EQ(w.txt締日->text(), u(kept));
+        w.ui().customer.SSTab1->setCurrentIndex(1);
+        typeAndLeave(w.ui().customer.txt締日, u(typed), w.ui().customer.txt電話番号);
+        EXPECT_EQ(w.ui().customer.txt締日->text(), u(kept));
     }
 }
 
 TEST_F(UdenTest, postal_code_fills_an_empty_first_address_line) {
     fillPostal(t->paths.PostalDbPath);
     Uden& w = open();
-    typeAndLeave(w.txt郵便番号, u("1000001"), w.txt住所2);
-    EXPECT_EQ(w.txt住所1->text(), u("東京都千代田区千代田"));
-    w.txt住所1->setText(u("札幌の住所"));
-    typeAndLeave(w.txt郵便番号, u("1000002"), w.txt住所2);
-    EXPECT_EQ(w.txt住所1->text(), u("札幌の住所"));
+    typeAndLeave(w.ui().customer.txt郵便番号, u("1000001"), w.ui().customer.txt住所2);
+    EXPECT_EQ(w.ui().customer.txt住所1->text(), u("東京都千代田区千代田"));
+    w.ui().customer.txt住所1->setText(u("札幌の住所"));
+    typeAndLeave(w.ui().customer.txt郵便番号, u("1000002"), w.ui().customer.txt住所2);
+    EXPECT_EQ(w.ui().customer.txt住所1->text(), u("札幌の住所"));
 
     lookups.addresses = {{u("0600000"), u("北海道札幌市中央区")}, {}};
-    w.cmd郵便->click();
-    EXPECT_EQ(w.txt郵便番号->text(), u("0600000"));
-    EXPECT_EQ(w.txt住所1->text(), u("北海道札幌市中央区"));
-    EXPECT_EQ(focused(), w.txt住所1);
-    w.txt住所2->setText(u("2-1"));
-    w.cmd郵便->click();  // nothing picked
-    EXPECT_EQ(focused(), w.txt郵便番号);
-    EXPECT_EQ(w.txt住所1->text(), u("北海道札幌市中央区"));
-    EXPECT_EQ(w.txt住所2->text(), u("2-1"));
+    w.ui().customer.cmd郵便->click();
+    EXPECT_EQ(w.ui().customer.txt郵便番号->text(), u("0600000"));
+    EXPECT_EQ(w.ui().customer.txt住所1->text(), u("北海道札幌市中央区"));
+    EXPECT_EQ(focused(), w.ui().customer.txt住所1);
+    w.ui().customer.txt住所2->setText(u("2-1"));
+    w.ui().customer.cmd郵便->click();  // nothing picked
+    EXPECT_EQ(focused(), w.ui().customer.txt郵便番号);
+    EXPECT_EQ(w.ui().customer.txt住所1->text(), u("北海道札幌市中央区"));
+    EXPECT_EQ(w.ui().customer.txt住所2->text(), u("2-1"));
 
     QFile::remove(t->paths.PostalDbPath);
-    w.cmd郵便->click();
+    w.ui().customer.cmd郵便->click();
     EXPECT_EQ(lookups.postalPicks, 2) << "no picker without a dictionary";
     ASSERT_FALSE(t.messages().shown.isEmpty());
     EXPECT_EQ(t.messages().shown.last().kind, u("ファイルなし"));
@@ -304,53 +308,54 @@ TEST_F(UdenTest, enter_and_arrows_move_along_the_header_across_tab_pages) {
         int page;  // -1: not checked
     };
     const Case cases[] = {
-        {w.cmb顧客名, Qt::Key_Return, w.cmb敬称, -1},
-        {w.cmb顧客名, Qt::Key_Left, w.cmb担当, -1},
-        {w.cmb敬称, Qt::Key_Left, w.cmb顧客名, -1},
-        {w.cmb敬称, Qt::Key_Right, w.txtふりがな, 0},
-        {w.txt郵便番号, Qt::Key_Down, w.txt住所1, 0},
-        {w.txt郵便番号, Qt::Key_Up, w.txt電話番号, 1},
-        {w.txt住所2, Qt::Key_Right, w.txt電話番号, 1},
-        {w.txt住所2, Qt::Key_Left, w.txt住所1, 0},
-        {w.txt住所2, Qt::Key_Return, w.Grid明細, 0},
-        {w.cmb顧客区分, Qt::Key_Return, w.txt締日, 1},
-        {w.txtMail, Qt::Key_Left, w.cmb税処理, 1},
-        {w.txtMail, Qt::Key_Return, w.Grid明細, 0},
-        {w.txtMail, Qt::Key_Right, w.Grid明細, 0},
+        {w.ui().customer.cmb顧客名, Qt::Key_Return, w.ui().customer.cmb敬称, -1},
+        {w.ui().customer.cmb顧客名, Qt::Key_Left, w.ui().customer.cmb担当, -1},
+        {w.ui().customer.cmb敬称, Qt::Key_Left, w.ui().customer.cmb顧客名, -1},
+        {w.ui().customer.cmb敬称, Qt::Key_Right, w.ui().customer.txtふりがな, 0},
+        {w.ui().customer.txt郵便番号, Qt::Key_Down, w.ui().customer.txt住所1, 0},
+        {w.ui().customer.txt郵便番号, Qt::Key_Up, w.ui().customer.txt電話番号, 1},
+        {w.ui().customer.txt住所2, Qt::Key_Right, w.ui().customer.txt電話番号, 1},
+        {w.ui().customer.txt住所2, Qt::Key_Left, w.ui().customer.txt住所1, 0},
+        {w.ui().customer.txt住所2, Qt::Key_Return, w.ui().Grid明細, 0},
+        {w.ui().customer.cmb顧客区分, Qt::Key_Return, w.ui().customer.txt締日, 1},
+        {w.ui().customer.txtMail, Qt::Key_Left, w.ui().customer.cmb税処理, 1},
+        {w.ui().customer.txtMail, Qt::Key_Return, w.ui().Grid明細, 0},
+        {w.ui().customer.txtMail, Qt::Key_Right, w.ui().Grid明細, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from->objectName().toStdString() + " " + std::to_string(c.key));
-        for (int i = 0; i < w.SSTab1->count(); ++i)
-            if (w.SSTab1->widget(i)->isAncestorOf(c.from)) w.SSTab1->setCurrentIndex(i);
+        for (int i = 0; i < w.ui().customer.SSTab1->count(); ++i)
+            if (w.ui().customer.SSTab1->widget(i)->isAncestorOf(c.from))
+                w.ui().customer.SSTab1->setCurrentIndex(i);
         c.from->setFocus();
         key(c.key);
         EXPECT_TRUE(c.to == focused() || c.to->isAncestorOf(focused()));
         if (c.page >= 0) {
-            EXPECT_EQ(w.SSTab1->currentIndex(), c.page);
+            EXPECT_EQ(w.ui().customer.SSTab1->currentIndex(), c.page);
         }
     }
 }
 
 TEST_F(UdenTest, slip_number_enter_proposes_or_reads_and_dates_fill_in) {
     Uden& w = open();
-    w.txt伝票番号->clear();
-    w.txt伝票番号->setFocus();
+    w.ui().txt伝票番号->clear();
+    w.ui().txt伝票番号->setFocus();
     key(Qt::Key_Return);
-    EXPECT_EQ(w.txt伝票番号->text(), u("1"));
-    EXPECT_EQ(focused(), w.txt日付);
-    w.txt日付->clearValue();
-    w.txt伝票番号->setFocus();
-    EXPECT_EQ(w.txt日付->value(), QDate(2024, 5, 20)) << "an empty date takes today";
+    EXPECT_EQ(w.ui().txt伝票番号->text(), u("1"));
+    EXPECT_EQ(focused(), w.ui().txt日付);
+    w.ui().txt日付->clearValue();
+    w.ui().txt伝票番号->setFocus();
+    EXPECT_EQ(w.ui().txt日付->value(), QDate(2024, 5, 20)) << "an empty date takes today";
 
-    w.SSTab1->setCurrentIndex(0);
-    w.txt入金日付->setFocus();
-    w.txt入金日付->setValue(QDate(2024, 5, 1));
-    w.txt住所1->setFocus();
-    EXPECT_EQ(w.Dt領収証日付->value(), QDate(2024, 5, 1));
-    w.txt入金日付->setFocus();
-    w.txt入金日付->setValue(QDate(2024, 5, 2));
-    w.txt住所1->setFocus();
-    EXPECT_EQ(w.Dt領収証日付->value(), QDate(2024, 5, 1)) << "a receipt date set is kept";
+    w.ui().customer.SSTab1->setCurrentIndex(0);
+    w.ui().customer.txt入金日付->setFocus();
+    w.ui().customer.txt入金日付->setValue(QDate(2024, 5, 1));
+    w.ui().customer.txt住所1->setFocus();
+    EXPECT_EQ(w.ui().Dt領収証日付->value(), QDate(2024, 5, 1));
+    w.ui().customer.txt入金日付->setFocus();
+    w.ui().customer.txt入金日付->setValue(QDate(2024, 5, 2));
+    w.ui().customer.txt住所1->setFocus();
+    EXPECT_EQ(w.ui().Dt領収証日付->value(), QDate(2024, 5, 1)) << "a receipt date set is kept";
 }
 
 // When the stored slips change under the open screen (a restore, a bulk deletion), a proposed
@@ -358,54 +363,54 @@ TEST_F(UdenTest, slip_number_enter_proposes_or_reads_and_dates_fill_in) {
 TEST_F(UdenTest, a_proposed_number_follows_the_counter_after_the_slips_changed) {
     Uden& w = open();
     shell.windows.add(QString::fromUtf16(kUdenName), &w);
-    ASSERT_EQ(w.txt伝票番号->text(), u("1"));
+    ASSERT_EQ(w.ui().txt伝票番号->text(), u("1"));
     core::SlipNoCounter(t.ctx(), u("売伝番号"), u("Set"), u("5"));
     shell.storedSlipsChanged();
-    EXPECT_EQ(w.txt伝票番号->text(), u("6"));
-    w.txt伝票番号->setFocus();
-    w.txt伝票番号->selectAll();
-    QTest::keyClicks(w.txt伝票番号, u("6"));
+    EXPECT_EQ(w.ui().txt伝票番号->text(), u("6"));
+    w.ui().txt伝票番号->setFocus();
+    w.ui().txt伝票番号->selectAll();
+    QTest::keyClicks(w.ui().txt伝票番号, u("6"));
     core::SlipNoCounter(t.ctx(), u("売伝番号"), u("Set"), u("8"));
     shell.storedSlipsChanged();
-    EXPECT_EQ(w.txt伝票番号->text(), u("6"));
+    EXPECT_EQ(w.ui().txt伝票番号->text(), u("6"));
 }
 
 TEST_F(UdenTest, function_keys_and_escape) {
     Uden& w = open();
-    w.txt伝票番号->setFocus();
+    w.ui().txt伝票番号->setFocus();
     key(Qt::Key_F1);
     EXPECT_EQ(shell.formStack.at(0), u("Uden")) << "the menu key pushes the screen";
 
     key(Qt::Key_F5);
-    EXPECT_TRUE(w.SelEnt->isVisible());
-    EXPECT_FALSE(w.Cn但書->isVisible());
+    EXPECT_TRUE(w.ui().SelEnt->isVisible());
+    EXPECT_FALSE(w.ui().Cn但書->isVisible());
     key(Qt::Key_F8);
-    EXPECT_TRUE(w.Sel請求書->isVisible());
-    w.txt伝票番号->setFocus();
+    EXPECT_TRUE(w.ui().Sel請求書->isVisible());
+    w.ui().txt伝票番号->setFocus();
     key(Qt::Key_Escape);
-    EXPECT_FALSE(w.SelEnt->isVisible());
-    EXPECT_TRUE(w.Sel請求書->isVisible());
-    EXPECT_EQ(focused(), w.txt日付);
+    EXPECT_FALSE(w.ui().SelEnt->isVisible());
+    EXPECT_TRUE(w.ui().Sel請求書->isVisible());
+    EXPECT_EQ(focused(), w.ui().txt日付);
     key(Qt::Key_Escape);
-    EXPECT_FALSE(w.Sel請求書->isVisible());
-    w.txt伝票番号->setFocus();
+    EXPECT_FALSE(w.ui().Sel請求書->isVisible());
+    w.ui().txt伝票番号->setFocus();
     key(Qt::Key_Escape);  // nothing open: not even the focus moves
-    EXPECT_EQ(focused(), w.txt伝票番号);
+    EXPECT_EQ(focused(), w.ui().txt伝票番号);
 
     // F9 clears and proposes the stored maximum + 1; F2 and F10 do nothing.
     core::SlipNoCounter(t.ctx(), u("売伝番号"), u("Set"), u("41"));
-    w.cmb顧客名->setText(u("誰か"));
-    w.SSTab1->setCurrentIndex(2);
-    w.txt伝票番号->setText(u("7"));
-    w.txt伝票番号->setFocus();
+    w.ui().customer.cmb顧客名->setText(u("誰か"));
+    w.ui().customer.SSTab1->setCurrentIndex(2);
+    w.ui().txt伝票番号->setText(u("7"));
+    w.ui().txt伝票番号->setFocus();
     key(Qt::Key_F2);
     key(Qt::Key_F10);
-    EXPECT_EQ(w.cmb顧客名->text(), u("誰か"));
+    EXPECT_EQ(w.ui().customer.cmb顧客名->text(), u("誰か"));
     key(Qt::Key_F9);
-    EXPECT_EQ(w.txt伝票番号->text(), u("42"));
-    EXPECT_TRUE(w.cmb顧客名->text().isEmpty());
-    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
-    EXPECT_EQ(focused(), w.txt伝票番号);
+    EXPECT_EQ(w.ui().txt伝票番号->text(), u("42"));
+    EXPECT_TRUE(w.ui().customer.cmb顧客名->text().isEmpty());
+    EXPECT_EQ(w.ui().customer.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(focused(), w.ui().txt伝票番号);
 }
 
 TEST_F(UdenTest, address_picker_lists_the_dictionary_and_returns_the_entry_taken) {
@@ -453,10 +458,10 @@ TEST(UdenInMenu, the_menu_button_opens_the_screen_and_its_menu_key_comes_back) {
     auto [menu, screen] = openUdenFromMenu(shell, lookups);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->windowTitle(), u("売上伝票"));
-    EXPECT_EQ(screen->txt伝票番号->text(), u("1"));
-    screen->cmdメニュー->click();
+    EXPECT_EQ(screen->ui().txt伝票番号->text(), u("1"));
+    screen->ui().cmdメニュー->click();
     EXPECT_TRUE(shell.windows.isLoaded(QStringLiteral("Uden"))) << "stays open behind the menu";
-    screen->cmd閉じる->click();
+    screen->ui().cmd閉じる->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(shell.windows.isLoaded(QStringLiteral("Uden")));
     menu->close();
@@ -479,23 +484,23 @@ TEST_F(UdenLedgerTest, handed_over_slip_is_read_once) {
     Uden& w = open();
     t->handover.HandoverSlipNo = u("5");
     reactivate();
-    EXPECT_EQ(w.txt伝票番号->text(), u("5"));
-    EXPECT_EQ(w.cmb顧客名->text(), u("山田商店"));
-    EXPECT_EQ(w.txt日付->value(), QDate(2024, 5, 10));
-    EXPECT_EQ(w.Grid明細->value(0, 1).toString(), u("りんご"));
+    EXPECT_EQ(w.ui().txt伝票番号->text(), u("5"));
+    EXPECT_EQ(w.ui().customer.cmb顧客名->text(), u("山田商店"));
+    EXPECT_EQ(w.ui().txt日付->value(), QDate(2024, 5, 10));
+    EXPECT_EQ(w.ui().Grid明細->value(0, 1).toString(), u("りんご"));
     EXPECT_TRUE(t->handover.HandoverSlipNo.isEmpty());
 
     // A number without a sales slip is taken once too: coming back keeps what was typed.
     t->handover.HandoverSlipNo = u("77");
-    w.SSTab1->setCurrentIndex(2);
+    w.ui().customer.SSTab1->setCurrentIndex(2);
     reactivate();
-    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
-    EXPECT_EQ(w.txt伝票番号->text(), u("77"));
-    EXPECT_TRUE(w.cmb顧客名->text().isEmpty());
-    w.cmb顧客名->setText(u("入力中"));
+    EXPECT_EQ(w.ui().customer.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(w.ui().txt伝票番号->text(), u("77"));
+    EXPECT_TRUE(w.ui().customer.cmb顧客名->text().isEmpty());
+    w.ui().customer.cmb顧客名->setText(u("入力中"));
     reactivate();
-    EXPECT_EQ(w.cmb顧客名->text(), u("入力中"));
-    EXPECT_EQ(w.txt伝票番号->text(), u("77"));
+    EXPECT_EQ(w.ui().customer.cmb顧客名->text(), u("入力中"));
+    EXPECT_EQ(w.ui().txt伝票番号->text(), u("77"));
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
@@ -505,19 +510,19 @@ TEST_F(UdenLedgerTest, handed_over_slip_is_read_once) {
 // registration, 新規 and a deletion the proposed numbers register as usual.
 TEST_F(UdenLedgerTest, a_proposed_number_never_replaces_a_slip_stored_under_it_meanwhile) {
     Uden& w = open();
-    ASSERT_EQ(w.txt伝票番号->text(), u("1"));
+    ASSERT_EQ(w.ui().txt伝票番号->text(), u("1"));
     registerSlip(u("1"), QDate(2024, 5, 10), 1000);
     const auto stored = test::ledgerRows(t.ctx());
     const auto fill = [&](const QString& customer) {
-        w.cmb顧客名->setText(customer);
+        w.ui().customer.cmb顧客名->setText(customer);
         ASSERT_TRUE(WriteSlipLines(t->WorkDb, {pricedLine(u("パン"), 1, 80)}));
-        w.Grid明細->refresh();
+        w.ui().Grid明細->refresh();
     };
     const auto registerAs = [&](UdenRegisterPanel::Choice choice) {
         t.messages().shown.clear();
-        w.cmd登録->click();
-        w.registerPanel->choiceButton(choice)->setFocus();
-        static_cast<widgets::PictureButton*>(w.registerPanel->choiceButton(choice))->click();
+        w.ui().cmd登録->click();
+        w.registerPanel().choiceButton(choice)->setFocus();
+        static_cast<widgets::PictureButton*>(w.registerPanel().choiceButton(choice))->click();
         return t.messages().shown.value(0);
     };
     const auto unchanged = [&] {
@@ -535,27 +540,27 @@ TEST_F(UdenLedgerTest, a_proposed_number_never_replaces_a_slip_stored_under_it_m
         const core::Message m = registerAs(choice);
         EXPECT_EQ(m.text, QString::fromUtf16(ledger::kUnreadSlipRefusalText))
             << "refused before the print is confirmed";
-        EXPECT_EQ(focused(), w.txt伝票番号);
+        EXPECT_EQ(focused(), w.ui().txt伝票番号);
         unchanged();
     }
     EXPECT_TRUE(test::ledgerRows(t.ctx(), u("佐藤食堂")).isEmpty());
 
-    w.txt伝票番号->setFocus();
+    w.ui().txt伝票番号->setFocus();
     key(Qt::Key_Return);
-    ASSERT_EQ(w.cmb顧客名->text(), u("山田商店"));
+    ASSERT_EQ(w.ui().customer.cmb顧客名->text(), u("山田商店"));
     EXPECT_EQ(registerAs(UdenRegisterPanel::Register).kind, u("完了"));
     EXPECT_EQ(test::ledgerRows(t.ctx(), u("山田商店")).value(0).product, u("りんご"));
 
-    EXPECT_EQ(w.txt伝票番号->text(), u("2"));
+    EXPECT_EQ(w.ui().txt伝票番号->text(), u("2"));
     fill(u("佐藤食堂"));
     EXPECT_EQ(registerAs(UdenRegisterPanel::Register).kind, u("完了"));
     w.cmdクリア_Click();
-    EXPECT_EQ(w.txt伝票番号->text(), u("3"));
-    w.txt伝票番号->setText(u("2"));
+    EXPECT_EQ(w.ui().txt伝票番号->text(), u("3"));
+    w.ui().txt伝票番号->setText(u("2"));
     w.Read売上伝票();
     t.messages().answer(true);
     w.DeleteUden();
-    EXPECT_EQ(w.txt伝票番号->text(), u("3"));
+    EXPECT_EQ(w.ui().txt伝票番号->text(), u("3"));
     fill(u("鈴木"));
     EXPECT_EQ(registerAs(UdenRegisterPanel::Register).kind, u("完了"));
     EXPECT_TRUE(test::ledgerRows(t.ctx(), u("佐藤食堂")).isEmpty());
@@ -567,17 +572,17 @@ TEST_F(UdenLedgerTest, delete_asks_removes_and_recomputes_the_later_balance) {
     registerSlip(u("1"), QDate(2024, 5, 10), 1000);
     registerSlip(u("2"), QDate(2024, 5, 11), 300);
     Uden& w = open();
-    w.txt伝票番号->setText(u("1"));
+    w.ui().txt伝票番号->setText(u("1"));
     w.Read売上伝票();
-    ASSERT_EQ(w.cmb顧客名->text(), u("山田商店"));
+    ASSERT_EQ(w.ui().customer.cmb顧客名->text(), u("山田商店"));
     auto& sink = t.messages();
     sink.shown.clear();
 
     sink.answer(false);
-    w.txt伝票番号->setFocus();
+    w.ui().txt伝票番号->setFocus();
     key(Qt::Key_F6);
     EXPECT_EQ(test::countRows(t.ctx(), u("顧客元帳"), u("\"伝票番号\" = 1")), 1);
-    EXPECT_EQ(w.cmb顧客名->text(), u("山田商店"));
+    EXPECT_EQ(w.ui().customer.cmb顧客名->text(), u("山田商店"));
 
     sink.shown.clear();
     sink.answer(true);
@@ -592,11 +597,11 @@ TEST_F(UdenLedgerTest, delete_asks_removes_and_recomputes_the_later_balance) {
     const auto rows = test::ledgerRows(t.ctx(), u("山田商店"));
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(rows.last().balance, test::yen(300));
-    EXPECT_EQ(w.txt伝票番号->text(), u("3"));
-    EXPECT_TRUE(w.cmb顧客名->text().isEmpty());
+    EXPECT_EQ(w.ui().txt伝票番号->text(), u("3"));
+    EXPECT_TRUE(w.ui().customer.cmb顧客名->text().isEmpty());
 
     sink.shown.clear();
-    w.txt伝票番号->clear();
+    w.ui().txt伝票番号->clear();
     key(Qt::Key_F6);
     EXPECT_TRUE(sink.shown.isEmpty()) << "an empty number asks nothing";
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
@@ -620,14 +625,14 @@ TEST_F(UdenLedgerTest, a_read_back_the_work_file_refuses_is_told_and_never_regis
     };
     const QStringList before = ledger();
     Uden& w = open();
-    w.txt伝票番号->setText(u("1"));
+    w.ui().txt伝票番号->setText(u("1"));
     w.Read売上伝票();
     auto& sink = t.messages();
     sink.shown.clear();
     ASSERT_TRUE(
         t->WorkDb.exec(u("CREATE TRIGGER \"full\" BEFORE INSERT ON \"w売伝明細\" "
                          "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
-    w.txt伝票番号->setText(u("2"));
+    w.ui().txt伝票番号->setText(u("2"));
     w.Read売上伝票();
     ASSERT_TRUE(t->WorkDb.exec(u("DROP TRIGGER \"full\"")));
     ASSERT_FALSE(sink.shown.isEmpty());
@@ -636,9 +641,9 @@ TEST_F(UdenLedgerTest, a_read_back_the_work_file_refuses_is_told_and_never_regis
 
     sink.shown.clear();
     sink.answer(true);
-    w.cmd登録->click();
+    w.ui().cmd登録->click();
     static_cast<widgets::PictureButton*>(
-        w.registerPanel->choiceButton(UdenRegisterPanel::Choice::Register))
+        w.registerPanel().choiceButton(UdenRegisterPanel::Choice::Register))
         ->click();
     ASSERT_EQ(sink.shown.size(), 1) << "nothing asked";
     EXPECT_EQ(sink.shown[0].text, QString::fromUtf16(core::kNotReadText));
@@ -647,9 +652,9 @@ TEST_F(UdenLedgerTest, a_read_back_the_work_file_refuses_is_told_and_never_regis
     // Read again, the slip registers as it is stored.
     w.Read売上伝票();
     sink.shown.clear();
-    w.cmd登録->click();
+    w.ui().cmd登録->click();
     static_cast<widgets::PictureButton*>(
-        w.registerPanel->choiceButton(UdenRegisterPanel::Choice::Register))
+        w.registerPanel().choiceButton(UdenRegisterPanel::Choice::Register))
         ->click();
     EXPECT_EQ(sink.shown.size(), 1) << "only the completion";
     EXPECT_TRUE(ledger().contains(u("2 りんご 300 1300")));
@@ -676,31 +681,31 @@ TEST_F(UdenLedgerTest, stepping_reads_neighbours_and_marks_calendar_slips_red) {
     for (const auto& [from, previous, to, customer] : cases) {
         SCOPED_TRACE(std::string(from) + (previous ? " previous" : " next"));
         w.Clear売上伝票(false);
-        w.txt伝票番号->setText(u(from));
-        (previous ? w.cmdMonBef : w.cmdMonNext)->click();
-        EXPECT_EQ(w.txt伝票番号->text(), u(to));
-        EXPECT_EQ(w.cmb顧客名->text(), u(customer));
+        w.ui().txt伝票番号->setText(u(from));
+        (previous ? w.ui().cmdMonBef : w.ui().cmdMonNext)->click();
+        EXPECT_EQ(w.ui().txt伝票番号->text(), u(to));
+        EXPECT_EQ(w.ui().customer.cmb顧客名->text(), u(customer));
         if (*to) {
-            EXPECT_EQ(focused(), w.txt日付);
+            EXPECT_EQ(focused(), w.ui().txt日付);
         }
     }
 
-    w.txt伝票番号->setText(u("2"));
-    w.cmdMonNext->click();
-    EXPECT_EQ(w.txt伝票番号->foreColor(), QColor(255, 0, 0));
-    EXPECT_TRUE(w.cmb顧客名->text().isEmpty());
+    w.ui().txt伝票番号->setText(u("2"));
+    w.ui().cmdMonNext->click();
+    EXPECT_EQ(w.ui().txt伝票番号->foreColor(), QColor(255, 0, 0));
+    EXPECT_TRUE(w.ui().customer.cmb顧客名->text().isEmpty());
     t.messages().shown.clear();
-    w.cmd登録->click();
-    EXPECT_FALSE(w.SelEnt->isVisible());
+    w.ui().cmd登録->click();
+    EXPECT_FALSE(w.ui().SelEnt->isVisible());
     ASSERT_EQ(t.messages().shown.size(), 1);
     EXPECT_EQ(t.messages().shown[0].kind, u("メッセージ"));
     // Nor is a calendar slip deleted from here, whatever the operator answers.
     t.messages().answer(true);
-    w.cmd削除->click();
+    w.ui().cmd削除->click();
     EXPECT_EQ(test::countRows(t.ctx(), u("顧客元帳"), u("\"伝票番号\" = 3")), 1);
     EXPECT_EQ(test::countRows(t.ctx(), u("顧客元帳ヘッダ"), u("\"伝票番号\" = 3")), 1);
-    w.cmdMonBef->click();
-    EXPECT_NE(w.txt伝票番号->foreColor(), QColor(255, 0, 0));
+    w.ui().cmdMonBef->click();
+    EXPECT_NE(w.ui().txt伝票番号->foreColor(), QColor(255, 0, 0));
 }
 
 }  // namespace

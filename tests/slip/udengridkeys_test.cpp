@@ -35,7 +35,7 @@ protected:
         screen = std::make_unique<Uden>(shell, lookups);
         bringForward(screen.get());
     }
-    grid::DataGrid* grid() { return screen->Grid明細; }
+    grid::DataGrid* grid() { return screen->ui().Grid明細; }
     // Keys as the window system delivers them: each to whatever has the focus at that moment.
     void press(Qt::Key key) { QTest::keyClick(screen->windowHandle(), key); }
     void type(char ch) {
@@ -81,7 +81,7 @@ TEST_F(UdenGridKeysTest, a_lookup_left_with_esc_from_an_open_cell_keeps_what_was
         QWidget* focusAfter;
     };
     const Case cases[] = {{1, "りんご", "りんご", Qt::Key_F3, grid()},
-                          {4, "3", "3.00", Qt::Key_F4, screen->cmb顧客名}};
+                          {4, "3", "3.00", Qt::Key_F4, screen->ui().customer.cmb顧客名}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.col);
         lookups.productLookups = lookups.customerLookups = 0;
@@ -127,16 +127,17 @@ TEST_F(UdenGridKeysTest, a_customer_lookup_from_the_grid_runs_once_and_fills_the
     press(Qt::Key_F4);
     QCoreApplication::processEvents();
     EXPECT_EQ(lookups.customerLookups, 1);
-    EXPECT_EQ(screen->cmb顧客名->text(), u("山田商店"));
+    EXPECT_EQ(screen->ui().customer.cmb顧客名->text(), u("山田商店"));
 }
 
 TEST_F(UdenGridKeysTest, enter_in_the_last_customer_boxes_goes_to_the_product_name_of_the_line) {
-    for (widgets::TextBox* box : {screen->txt住所2, screen->txtMail}) {
+    for (widgets::TextBox* box : {screen->ui().customer.txt住所2, screen->ui().customer.txtMail}) {
         SCOPED_TRACE(box->objectName().toStdString());
         grid()->setRow(2);
         grid()->setCol(0);  // the line number, which takes no typing
-        for (int i = 0; i < screen->SSTab1->count(); ++i)
-            if (screen->SSTab1->widget(i)->isAncestorOf(box)) screen->SSTab1->setCurrentIndex(i);
+        for (int i = 0; i < screen->ui().customer.SSTab1->count(); ++i)
+            if (screen->ui().customer.SSTab1->widget(i)->isAncestorOf(box))
+                screen->ui().customer.SSTab1->setCurrentIndex(i);
         box->setFocus();
         press(Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), grid());

@@ -57,18 +57,18 @@ protected:
         ASSERT_TRUE(db::replaceRow(t->DataDb, "印刷フォーム", key, key + values));
     }
     void choose(Choice choice) {
-        static_cast<widgets::PictureButton*>(screen->invoicePanel->choiceButton(choice))->click();
+        static_cast<widgets::PictureButton*>(screen->invoicePanel().choiceButton(choice))->click();
     }
     void pressF8() {
-        screen->txt伝票番号->setFocus();
+        screen->ui().txt伝票番号->setFocus();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
         QApplication::sendEvent(QApplication::focusWidget(), &press);
     }
     // Takes the paper, as the operator picks it and leaves the box.
     void pickPaper(const QString& paper) {
-        screen->cmb請求明細用紙->setFocus();
-        screen->cmb請求明細用紙->setText(paper);
-        screen->invoicePanel->choiceButton(Choice::Print)->setFocus();
+        screen->ui().cmb請求明細用紙->setFocus();
+        screen->ui().cmb請求明細用紙->setText(paper);
+        screen->invoicePanel().choiceButton(Choice::Print)->setFocus();
     }
     QString printedForm() { return t->printForms.at(print.PrintFormSlot)->型番; }
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -96,8 +96,8 @@ TEST_F(UdenInvoiceTest, buttons_print_on_the_chosen_paper_and_close_the_panel) {
         print.PrintFormSlot = 0;
         pickPaper(c.paper);
         pressF8();
-        ASSERT_TRUE(screen->Sel請求書->isVisible());
-        EXPECT_EQ(focused(), screen->invoicePanel->choiceButton(Choice::Print));
+        ASSERT_TRUE(screen->ui().Sel請求書->isVisible());
+        EXPECT_EQ(focused(), screen->invoicePanel().choiceButton(Choice::Print));
         choose(c.choice);
         EXPECT_EQ(target.printed.size(), c.printed);
         EXPECT_EQ(target.previews.size(), c.previewed);
@@ -106,9 +106,9 @@ TEST_F(UdenInvoiceTest, buttons_print_on_the_chosen_paper_and_close_the_panel) {
         }
         for (const report::Document& d : target.printed + target.previews)
             EXPECT_TRUE(d.page(0).textOf("txt顧客名").startsWith("山田商店"));
-        EXPECT_FALSE(screen->Sel請求書->isVisible());
-        EXPECT_FALSE(screen->Cn但書->isVisible());
-        EXPECT_EQ(focused(), screen->txt伝票番号);
+        EXPECT_FALSE(screen->ui().Sel請求書->isVisible());
+        EXPECT_FALSE(screen->ui().Cn但書->isVisible());
+        EXPECT_EQ(focused(), screen->ui().txt伝票番号);
     }
     EXPECT_TRUE(t.messages().shown.isEmpty());
 }
@@ -122,11 +122,11 @@ TEST_F(UdenInvoiceTest, receipt_panel_of_b650_proposes_the_next_number_until_pri
     Uden& w = *screen;
     const auto proposed = [&] {
         pressF8();
-        EXPECT_TRUE(w.Cn但書->isVisible());
-        EXPECT_TRUE(w.num領収証番号->isVisible());
-        EXPECT_EQ(w.Cn但書->height(), widgets::px(2355));
-        EXPECT_EQ(w.Cn但書1->height(), widgets::px(2235));
-        return w.num領収証番号->value().value_or(Money()).wholeYen();
+        EXPECT_TRUE(w.ui().Cn但書->isVisible());
+        EXPECT_TRUE(w.ui().num領収証番号->isVisible());
+        EXPECT_EQ(w.ui().Cn但書->height(), widgets::px(2355));
+        EXPECT_EQ(w.ui().Cn但書1->height(), widgets::px(2235));
+        return w.ui().num領収証番号->value().value_or(Money()).wholeYen();
     };
     EXPECT_EQ(proposed(), 42);
     choose(Choice::Close);
@@ -143,42 +143,42 @@ TEST_F(UdenInvoiceTest, receipt_panel_of_b650_proposes_the_next_number_until_pri
 
     setForm({{"領収書番号印刷", 0}});
     pressF8();
-    EXPECT_FALSE(w.num領収証番号->isVisible());
-    EXPECT_FALSE(w.Cn但書->findChild<QLabel*>("Lbl領収証番号印刷")->isVisible());
-    EXPECT_EQ(w.Cn但書->height(), widgets::px(1875));
-    EXPECT_EQ(w.Cn但書1->height(), widgets::px(1755));
+    EXPECT_FALSE(w.ui().num領収証番号->isVisible());
+    EXPECT_FALSE(w.ui().Cn但書->findChild<QLabel*>("Lbl領収証番号印刷")->isVisible());
+    EXPECT_EQ(w.ui().Cn但書->height(), widgets::px(1875));
+    EXPECT_EQ(w.ui().Cn但書1->height(), widgets::px(1755));
 
     // Leaving the paper box runs the same set-up; another paper puts the receipt panel away.
     setForm({{"領収書番号印刷", 1}, {"領収書番号区分", "独自番号"}});
-    w.num領収証番号->clearValue();
+    w.ui().num領収証番号->clearValue();
     pickPaper("B-650");
-    EXPECT_EQ(w.num領収証番号->value(), Money::fromYen(43));
+    EXPECT_EQ(w.ui().num領収証番号->value(), Money::fromYen(43));
     pickPaper("B-640");
-    EXPECT_FALSE(w.Cn但書->isVisible());
+    EXPECT_FALSE(w.ui().Cn但書->isVisible());
 }
 
 TEST_F(UdenInvoiceTest, receipt_date_and_proviso_from_the_slip_and_the_list) {
     Uden& w = *screen;
     pickPaper("B-650");
-    w.Dt領収証日付->setValue(QDate(2024, 1, 1));
+    w.ui().Dt領収証日付->setValue(QDate(2024, 1, 1));
     pressF8();
-    EXPECT_TRUE(w.Dt領収証日付->isEmpty()) << "the slip has no payment date";
-    EXPECT_EQ(w.cmb但書->text(), "") << "an empty proviso list";
+    EXPECT_TRUE(w.ui().Dt領収証日付->isEmpty()) << "the slip has no payment date";
+    EXPECT_EQ(w.ui().cmb但書->text(), "") << "an empty proviso list";
 
     for (const auto& [code, value] :
          {std::pair<const char*, QVariant>{"01", "お品代"}, {"02", QVariant()}})
         ASSERT_TRUE(t->DataDb.exec(
             "INSERT INTO コードマスタ (kcode, code, sname) VALUES ('但書', ?, ?)", {code, value}));
     w.Read但書();
-    w.txt入金日付->setValue(QDate(2024, 5, 18));
+    w.ui().customer.txt入金日付->setValue(QDate(2024, 5, 18));
     pressF8();
-    EXPECT_EQ(w.Dt領収証日付->value(), QDate(2024, 5, 18));
-    EXPECT_EQ(w.cmb但書->text(), "お品代");
+    EXPECT_EQ(w.ui().Dt領収証日付->value(), QDate(2024, 5, 18));
+    EXPECT_EQ(w.ui().cmb但書->text(), "お品代");
 
     // A new proviso: registered, the list reloaded, printed on the stub.
-    w.cmb但書->setText("飲食代として");
+    w.ui().cmb但書->setText("飲食代として");
     choose(Choice::Preview);
-    EXPECT_GE(w.cmb但書->findText("飲食代として"), 0);
+    EXPECT_GE(w.ui().cmb但書->findText("飲食代として"), 0);
     EXPECT_EQ(target.previews.last().page(0).textOf("txt但書"), "飲食代として");
     EXPECT_EQ(target.previews.last().page(0).textOf("txtDD"), "18");
 }
@@ -186,14 +186,16 @@ TEST_F(UdenInvoiceTest, receipt_date_and_proviso_from_the_slip_and_the_list) {
 // The panel and the receipt panel in both heights, against the rows of the receipt frame.
 TEST_F(UdenInvoiceTest, receipt_rows_stand_where_the_frame_puts_them) {
     Uden& w = *screen;
-    const std::pair<QWidget*, int> rows[] = {
-        {w.cmb但書, 480}, {w.Dt領収証日付, 930}, {w.num領収証金額, 1340}, {w.num領収証番号, 1800}};
+    const std::pair<QWidget*, int> rows[] = {{w.ui().cmb但書, 480},
+                                             {w.ui().Dt領収証日付, 930},
+                                             {w.ui().num領収証金額, 1340},
+                                             {w.ui().num領収証番号, 1800}};
     for (const auto& [box, top] : rows) {
         SCOPED_TRACE(box->objectName().toStdString());
-        EXPECT_EQ(box->parentWidget(), w.Cn但書1);
+        EXPECT_EQ(box->parentWidget(), w.ui().Cn但書1);
         EXPECT_EQ(box->y(), widgets::px(top));
     }
-    EXPECT_EQ(w.num領収証金額->height(), widgets::px(345));
+    EXPECT_EQ(w.ui().num領収証金額->height(), widgets::px(345));
 
     QTemporaryDir dir;
     const bool keep = qEnvironmentVariableIsSet("RIVO_KEEP_PDF");
@@ -202,10 +204,10 @@ TEST_F(UdenInvoiceTest, receipt_rows_stand_where_the_frame_puts_them) {
     for (int numbers : {1, 0}) {
         setForm({{"領収書番号印刷", numbers}, {"領収書番号区分", "独自番号"}});
         pressF8();
-        ASSERT_TRUE(w.Cn但書->isVisible());
+        ASSERT_TRUE(w.ui().Cn但書->isVisible());
         if (keep) {
             w.grab().save(dir.path() + QString("/uden_b650_%1.png").arg(numbers));
-            w.Cn但書->grab().save(dir.path() + QString("/cn但書_%1.png").arg(numbers));
+            w.ui().Cn但書->grab().save(dir.path() + QString("/cn但書_%1.png").arg(numbers));
         }
     }
     if (keep) qInfo("kept %s", qPrintable(dir.path()));

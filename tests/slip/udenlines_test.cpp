@@ -65,7 +65,7 @@ protected:
         bringForward(screen.get());
         return *screen;
     }
-    grid::DataGrid* grid() { return screen->Grid明細; }
+    grid::DataGrid* grid() { return screen->ui().Grid明細; }
     // Types into a cell as the operator does, ends it with `finish` and lets the grid settle.
     void typeCell(int row, int col, const QString& text, int finish = Qt::Key_Return) {
         test::typeIntoCell(grid(), row, col, text, finish);
@@ -77,9 +77,9 @@ protected:
         return b->value() ? b->value()->toPlainString() : u("");
     }
     void customer(const char* name) {
-        screen->cmb顧客名->setFocus();
-        screen->cmb顧客名->setText(u(name));
-        screen->cmb敬称->setFocus();
+        screen->ui().customer.cmb顧客名->setFocus();
+        screen->ui().customer.cmb顧客名->setText(u(name));
+        screen->ui().customer.cmb敬称->setFocus();
     }
 
     test::TestContext t;
@@ -100,8 +100,8 @@ TEST_F(UdenLinesTest, typed_name_drop_down_and_lookup_fill_lines_and_totals) {
     EXPECT_EQ(Money::fromVariant(cell(0, 6)), yen(300));
 
     // The drop-down offers the products in reading order and a pick fills unit and price.
-    ASSERT_EQ(w.DD商品名->rowCount(), 3);
-    EXPECT_EQ(w.DD商品名->value(0, 0).toString(), u("切手"));
+    ASSERT_EQ(w.ui().DD商品名->rowCount(), 3);
+    EXPECT_EQ(w.ui().DD商品名->value(0, 0).toString(), u("切手"));
     grid()->setFocus();
     grid()->setRow(1);
     grid()->setCol(1);
@@ -133,24 +133,24 @@ TEST_F(UdenLinesTest, typed_name_drop_down_and_lookup_fill_lines_and_totals) {
     typeCell(2, 4, u("1"));
 
     // 300 + 840 exempt + 300, tax 5 % of the taxable 600.
-    EXPECT_EQ(box(w.txt税抜計), u("1440"));
-    EXPECT_EQ(box(w.txt税計), u("30"));
-    EXPECT_EQ(box(w.txt合計), u("1470"));
+    EXPECT_EQ(box(w.ui().txt税抜計), u("1440"));
+    EXPECT_EQ(box(w.ui().txt税計), u("30"));
+    EXPECT_EQ(box(w.ui().txt合計), u("1470"));
 
     // Inside prices, then per invoice: the totals follow when the combo is left.
-    w.SSTab1->setCurrentIndex(1);
-    w.cmb税区分->setFocus();
-    w.cmb税区分->setText(u("内税"));
-    EXPECT_EQ(box(w.txt税計), u("30")) << "nothing until the combo is left";
-    w.cmb税端数->setFocus();
-    EXPECT_EQ(box(w.txt税計), u("28"));  // 600 − 600 ÷ 1.05 = 28.57, down
-    EXPECT_EQ(box(w.txt税抜計), u("1412"));
-    EXPECT_EQ(box(w.txt合計), u("1440"));
-    w.cmb税処理->setFocus();
-    w.cmb税処理->setText(u("請求書"));
-    w.cmb税端数->setFocus();
-    EXPECT_EQ(box(w.txt税計), u(""));
-    EXPECT_EQ(box(w.txt合計), u("1440"));
+    w.ui().customer.SSTab1->setCurrentIndex(1);
+    w.ui().customer.cmb税区分->setFocus();
+    w.ui().customer.cmb税区分->setText(u("内税"));
+    EXPECT_EQ(box(w.ui().txt税計), u("30")) << "nothing until the combo is left";
+    w.ui().customer.cmb税端数->setFocus();
+    EXPECT_EQ(box(w.ui().txt税計), u("28"));  // 600 − 600 ÷ 1.05 = 28.57, down
+    EXPECT_EQ(box(w.ui().txt税抜計), u("1412"));
+    EXPECT_EQ(box(w.ui().txt合計), u("1440"));
+    w.ui().customer.cmb税処理->setFocus();
+    w.ui().customer.cmb税処理->setText(u("請求書"));
+    w.ui().customer.cmb税端数->setFocus();
+    EXPECT_EQ(box(w.ui().txt税計), u(""));
+    EXPECT_EQ(box(w.ui().txt合計), u("1440"));
 }
 
 TEST_F(UdenLinesTest, a_product_picked_over_another_takes_its_own_reading_and_flags) {
@@ -184,20 +184,20 @@ TEST_F(UdenLinesTest, number_cells_refuse_text_and_empty_an_amount_beyond_the_li
     typeCell(0, 4, u("abc"));
     EXPECT_EQ(Money::fromVariant(cell(0, 4)), yen(3)) << "letters are refused";
     EXPECT_EQ(grid()->col(), 4) << "the cursor stays";
-    EXPECT_EQ(box(w.txt税抜計), u("360"));
+    EXPECT_EQ(box(w.ui().txt税抜計), u("360"));
 
     typeCell(0, 5, u("99999999"));
     typeCell(0, 4, u("999999"));
     EXPECT_FALSE(cell(0, 6).isValid()) << "no amount of 0 is kept for a product too large";
     EXPECT_EQ(grid()->col(), 4);
-    EXPECT_EQ(box(w.txt税抜計), u("0"));
+    EXPECT_EQ(box(w.ui().txt税抜計), u("0"));
 
     typeCell(0, 6, u("10000000000"));
     EXPECT_FALSE(cell(0, 6).isValid());
     EXPECT_EQ(grid()->col(), 6);
     typeCell(0, 6, u("9999999999"));
     EXPECT_EQ(Money::fromVariant(cell(0, 6)), yen(9999999999));
-    EXPECT_EQ(box(w.txt税抜計), u("9999999999"));
+    EXPECT_EQ(box(w.ui().txt税抜計), u("9999999999"));
 
     // What the table holds is what the grid shows.
     const QList<SlipLine> stored = ReadSlipLines(t->WorkDb);
@@ -221,16 +221,16 @@ TEST_F(UdenLinesTest, delete_and_insert_lines_keep_the_totals_and_never_drop_a_l
     typeCell(0, 4, u("1"));
     typeCell(1, 1, u("みかん"));
     typeCell(1, 4, u("1"));
-    ASSERT_EQ(box(w.txt税抜計), u("420"));
+    ASSERT_EQ(box(w.ui().txt税抜計), u("420"));
 
     grid()->setRow(0);
-    w.cmd行削除->click();
+    w.ui().cmd行削除->click();
     EXPECT_EQ(grid()->rowCount(), 99);
     EXPECT_EQ(cell(0, 0).toInt(), 2);
-    EXPECT_EQ(box(w.txt税抜計), u("300"));
+    EXPECT_EQ(box(w.ui().txt税抜計), u("300"));
 
     grid()->setRow(0);
-    w.cmd行挿入->click();
+    w.ui().cmd行挿入->click();
     EXPECT_EQ(grid()->rowCount(), 100);
     EXPECT_EQ(grid()->row(), 1) << "the cursor on the new line at 行番号 2";
     EXPECT_FALSE(cell(0, 1).isValid());
@@ -239,7 +239,7 @@ TEST_F(UdenLinesTest, delete_and_insert_lines_keep_the_totals_and_never_drop_a_l
     typeCell(99, 1, u("りんご"));
     t.messages().shown.clear();
     grid()->setRow(0);
-    w.cmd行挿入->click();
+    w.ui().cmd行挿入->click();
     ASSERT_EQ(t.messages().shown.size(), 1);
     EXPECT_EQ(cell(99, 1).toString(), u("りんご"));
     EXPECT_EQ(grid()->rowCount(), 100);
@@ -248,20 +248,20 @@ TEST_F(UdenLinesTest, delete_and_insert_lines_keep_the_totals_and_never_drop_a_l
 TEST_F(UdenLinesTest, detail_panel_registers_and_copies_into_the_line) {
     Uden& w = open();
     typeCell(0, 1, u("りんご"));
-    w.cmd商品詳細->click();
-    ASSERT_TRUE(w.Cn商品詳細->isVisible());
-    EXPECT_EQ(w.txt品名->text(), u("りんご"));
-    EXPECT_EQ(w.num単価->value(), yen(120));
+    w.ui().cmd商品詳細->click();
+    ASSERT_TRUE(w.ui().Cn商品詳細->isVisible());
+    EXPECT_EQ(w.ui().txt品名->text(), u("りんご"));
+    EXPECT_EQ(w.ui().num単価->value(), yen(120));
 
     auto button = [&](const char* name) {
-        return w.Cn商品詳細->findChild<widgets::PictureButton*>(u(name));
+        return w.ui().Cn商品詳細->findChild<widgets::PictureButton*>(u(name));
     };
     // On an empty line the panel keeps what it showed; "No" changes nothing.
     grid()->setRow(1);
-    w.cmd商品詳細->click();
-    w.txt品名->setText(u("ぶどう"));
-    w.num単価->setValue(yen(500));
-    w.Chkクイック->setChecked(true);
+    w.ui().cmd商品詳細->click();
+    w.ui().txt品名->setText(u("ぶどう"));
+    w.ui().num単価->setValue(yen(500));
+    w.ui().Chkクイック->setChecked(true);
     t.messages().answer(false);
     button("cmd詳細登録")->click();
     EXPECT_EQ(test::countRows(t.ctx(), u("商品マスタ"), u("\"名称\" = 'ぶどう'")), 0);
@@ -276,43 +276,43 @@ TEST_F(UdenLinesTest, detail_panel_registers_and_copies_into_the_line) {
     EXPECT_EQ(cell(1, 1).toString(), u("ぶどう"));
     EXPECT_EQ(Money::fromVariant(cell(1, 5)), yen(500));
     EXPECT_TRUE(cell(1, 9).toBool());
-    EXPECT_TRUE(w.txt品名->text().isEmpty()) << "cleared for the next product";
-    EXPECT_TRUE(w.Cn商品詳細->isVisible());
+    EXPECT_TRUE(w.ui().txt品名->text().isEmpty()) << "cleared for the next product";
+    EXPECT_TRUE(w.ui().Cn商品詳細->isVisible());
 
     // Closing with a name copies into the line without touching the master.
     grid()->setRow(2);
-    w.txt品名->setText(u("なし"));
+    w.ui().txt品名->setText(u("なし"));
     button("cmd詳細閉じる")->click();
-    EXPECT_FALSE(w.Cn商品詳細->isVisible());
+    EXPECT_FALSE(w.ui().Cn商品詳細->isVisible());
     EXPECT_EQ(cell(2, 1).toString(), u("なし"));
     EXPECT_EQ(test::countRows(t.ctx(), u("商品マスタ"), u("\"名称\" = 'なし'")), 0);
 }
 
 TEST_F(UdenLinesTest, register_reads_back_and_deletes_through_the_screen) {
     Uden& w = open();
-    ASSERT_EQ(w.txt伝票番号->text(), u("1"));
+    ASSERT_EQ(w.ui().txt伝票番号->text(), u("1"));
     // Register refuses a slip without lines and names the gap.
     customer("山田商店");
-    w.cmd登録->click();
-    ASSERT_TRUE(w.SelEnt->isVisible());
-    for (int i : {0, 1, 3, 4}) EXPECT_TRUE(w.registerPanel->choiceButton(i)->isEnabled());
-    static_cast<widgets::PictureButton*>(w.registerPanel->choiceButton(2))->click();
+    w.ui().cmd登録->click();
+    ASSERT_TRUE(w.ui().SelEnt->isVisible());
+    for (int i : {0, 1, 3, 4}) EXPECT_TRUE(w.registerPanel().choiceButton(i)->isEnabled());
+    static_cast<widgets::PictureButton*>(w.registerPanel().choiceButton(2))->click();
     ASSERT_FALSE(t.messages().shown.isEmpty());
     EXPECT_EQ(t.messages().shown.last().kind, u("商品未登録"));
-    EXPECT_FALSE(w.SelEnt->isVisible());
+    EXPECT_FALSE(w.ui().SelEnt->isVisible());
     EXPECT_EQ(test::countRows(t.ctx(), u("顧客元帳")), 0);
 
     typeCell(0, 1, u("りんご"));
     typeCell(0, 4, u("10"));
     typeCell(2, 1, u("みかん"));  // a blank line between is skipped, not an end
     typeCell(2, 4, u("1"));
-    w.cmd入金->click();
-    EXPECT_EQ(w.txt入金->value(), yen(1575));
-    EXPECT_EQ(w.txt入金日付->value(), QDate(2024, 5, 20));
-    w.txt入金->setValue(yen(1000));
+    w.ui().customer.cmd入金->click();
+    EXPECT_EQ(w.ui().customer.txt入金->value(), yen(1575));
+    EXPECT_EQ(w.ui().customer.txt入金日付->value(), QDate(2024, 5, 20));
+    w.ui().customer.txt入金->setValue(yen(1000));
     t.messages().shown.clear();
-    w.cmd登録->click();
-    static_cast<widgets::PictureButton*>(w.registerPanel->choiceButton(2))->click();
+    w.ui().cmd登録->click();
+    static_cast<widgets::PictureButton*>(w.registerPanel().choiceButton(2))->click();
     ASSERT_EQ(t.messages().shown.size(), 1);
     EXPECT_EQ(t.messages().shown[0].kind, u("完了"));
 
@@ -324,15 +324,15 @@ TEST_F(UdenLinesTest, register_reads_back_and_deletes_through_the_screen) {
     EXPECT_EQ(rows[2].amount, yen(75));
     EXPECT_EQ(rows[3].paid, yen(1000));
     EXPECT_EQ(rows[3].balance, yen(575));
-    EXPECT_EQ(w.txt伝票番号->text(), u("2")) << "cleared for the next slip";
+    EXPECT_EQ(w.ui().txt伝票番号->text(), u("2")) << "cleared for the next slip";
     EXPECT_FALSE(cell(0, 1).isValid());
 
     // Read back: lines and totals on screen again.
-    w.txt伝票番号->setText(u("1"));
+    w.ui().txt伝票番号->setText(u("1"));
     w.Read売上伝票();
-    EXPECT_EQ(w.cmb顧客名->text(), u("山田商店"));
+    EXPECT_EQ(w.ui().customer.cmb顧客名->text(), u("山田商店"));
     EXPECT_EQ(cell(1, 1).toString(), u("みかん"));
-    EXPECT_EQ(box(w.txt合計), u("1575"));
+    EXPECT_EQ(box(w.ui().txt合計), u("1575"));
 
     t.messages().answer(true);
     w.DeleteUden();
@@ -346,8 +346,8 @@ TEST_F(UdenLinesTest, header_totals_keep_the_yen_fractions_of_typed_amounts) {
     typeCell(0, 1, u("手書き品"));
     typeCell(0, 6, u("100.5"));
     ASSERT_EQ(Money::fromVariant(cell(0, 6)), Money::parse(u("100.5")));
-    w.cmd登録->click();
-    static_cast<widgets::PictureButton*>(w.registerPanel->choiceButton(2))->click();
+    w.ui().cmd登録->click();
+    static_cast<widgets::PictureButton*>(w.registerPanel().choiceButton(2))->click();
     ASSERT_EQ(t.messages().shown.last().kind, u("完了"));
 
     // 100.5 + tax 5 (5.025 down): the header sums the posted line exactly.
@@ -380,18 +380,18 @@ TEST_F(UdenLinesTest, a_slip_read_back_and_registered_again_stores_the_same_rows
         return rows;
     };
     const auto registerSlip = [&] {
-        w.cmd登録->click();
-        static_cast<widgets::PictureButton*>(w.registerPanel->choiceButton(2))->click();
+        w.ui().cmd登録->click();
+        static_cast<widgets::PictureButton*>(w.registerPanel().choiceButton(2))->click();
         ASSERT_EQ(t.messages().shown.last().kind, u("完了"));
     };
     customer("山田商店");
-    w.txt住所1->setText(u("東京都千代田区"));
-    w.txt締日->setValue(yen(20));
-    w.txt請求先->setText(u("山田本店"));
-    w.cmb税区分->setText(u("内税"));
-    w.txt入金->setValue(yen(500));
-    w.txt入金日付->setValue(QDate(2024, 5, 31));
-    w.txt備考->setPlainText(u("午前着"));
+    w.ui().customer.txt住所1->setText(u("東京都千代田区"));
+    w.ui().customer.txt締日->setValue(yen(20));
+    w.ui().customer.txt請求先->setText(u("山田本店"));
+    w.ui().customer.cmb税区分->setText(u("内税"));
+    w.ui().customer.txt入金->setValue(yen(500));
+    w.ui().customer.txt入金日付->setValue(QDate(2024, 5, 31));
+    w.ui().txt備考->setPlainText(u("午前着"));
     typeCell(0, 1, u("りんご"));
     typeCell(0, 4, u("2.5"));
     typeCell(2, 1, u("切手"));
@@ -402,7 +402,7 @@ TEST_F(UdenLinesTest, a_slip_read_back_and_registered_again_stores_the_same_rows
     const QStringList first = snapshot();
     ASSERT_EQ(test::countRows(t.ctx(), u("顧客元帳")), 5);
 
-    w.txt伝票番号->setText(u("1"));
+    w.ui().txt伝票番号->setText(u("1"));
     w.Read売上伝票();
     registerSlip();
     EXPECT_EQ(snapshot(), first);
@@ -440,8 +440,8 @@ TEST_F(UdenLinesTest, typed_quantities_stay_exact_and_round_only_where_shown) {
         EXPECT_EQ(Money::fromVariant(cell(row, 6)), yen(cases[row].amount));
         EXPECT_EQ(grid()->text(row, 4), u(cases[row].shownDecimals));
     }
-    w.cmd登録->click();
-    static_cast<widgets::PictureButton*>(w.registerPanel->choiceButton(2))->click();
+    w.ui().cmd登録->click();
+    static_cast<widgets::PictureButton*>(w.registerPanel().choiceButton(2))->click();
     ASSERT_EQ(t.messages().shown.last().kind, u("完了"));
     db::Query posted = t->DataDb.query(
         u("SELECT \"数量\" FROM \"顧客元帳\" WHERE \"伝票区分\" = 1 ORDER BY \"行番号\""));
@@ -453,7 +453,7 @@ TEST_F(UdenLinesTest, typed_quantities_stay_exact_and_round_only_where_shown) {
 
     t->settings.DecimalUseSetting = u("単価");
     Uden& whole = open();
-    whole.txt伝票番号->setText(u("1"));
+    whole.ui().txt伝票番号->setText(u("1"));
     whole.Read売上伝票();
     for (int row = 0; row < n; ++row) {
         SCOPED_TRACE(cases[row].typed);
@@ -466,32 +466,32 @@ TEST_F(UdenLinesTest, typed_quantities_stay_exact_and_round_only_where_shown) {
 
 TEST_F(UdenLinesTest, payment_button_and_receipt_block) {
     Uden& w = open();
-    w.cmd入金->click();
-    EXPECT_FALSE(w.txt入金->value()) << "no total, no payment";
+    w.ui().customer.cmd入金->click();
+    EXPECT_FALSE(w.ui().customer.txt入金->value()) << "no total, no payment";
     typeCell(0, 1, u("りんご"));
     typeCell(0, 4, u("1"));
-    w.num領収証金額->setValue(yen(50));
-    w.cmd入金->click();
-    EXPECT_EQ(w.txt入金->value(), yen(126));
-    EXPECT_EQ(w.num領収証金額->value(), yen(50)) << "a receipt amount already there stays";
-    EXPECT_EQ(w.Dt領収証日付->value(), QDate(2024, 5, 20));
+    w.ui().num領収証金額->setValue(yen(50));
+    w.ui().customer.cmd入金->click();
+    EXPECT_EQ(w.ui().customer.txt入金->value(), yen(126));
+    EXPECT_EQ(w.ui().num領収証金額->value(), yen(50)) << "a receipt amount already there stays";
+    EXPECT_EQ(w.ui().Dt領収証日付->value(), QDate(2024, 5, 20));
 
     // The slip form with a receipt stub opens the receipt block with the slip number.
     ASSERT_TRUE(
         t->DataDb.exec(u("INSERT INTO \"印刷フォーム\" (\"型番\", \"領収書番号印刷\", "
                          "\"領収書番号区分\") VALUES ('D620', 1, '売上伝票')")));
-    w.cmb売上伝票用紙->setText(u("D-620"));
-    w.cmd登録->click();
-    EXPECT_TRUE(w.Cn但書->isVisible());
-    EXPECT_EQ(w.num領収証番号->value(), yen(1));
-    EXPECT_EQ(w.num領収証金額->value(), yen(126));
-    static_cast<widgets::PictureButton*>(w.registerPanel->choiceButton(5))->click();
-    EXPECT_FALSE(w.SelEnt->isVisible());
-    EXPECT_FALSE(w.Cn但書->isVisible());
+    w.ui().cmb売上伝票用紙->setText(u("D-620"));
+    w.ui().cmd登録->click();
+    EXPECT_TRUE(w.ui().Cn但書->isVisible());
+    EXPECT_EQ(w.ui().num領収証番号->value(), yen(1));
+    EXPECT_EQ(w.ui().num領収証金額->value(), yen(126));
+    static_cast<widgets::PictureButton*>(w.registerPanel().choiceButton(5))->click();
+    EXPECT_FALSE(w.ui().SelEnt->isVisible());
+    EXPECT_FALSE(w.ui().Cn但書->isVisible());
 
-    w.cmb売上伝票用紙->setText(u("D-610"));
-    w.cmd登録->click();
-    EXPECT_FALSE(w.Cn但書->isVisible());
+    w.ui().cmb売上伝票用紙->setText(u("D-610"));
+    w.ui().cmd登録->click();
+    EXPECT_FALSE(w.ui().Cn但書->isVisible());
 }
 
 TEST_F(UdenLinesTest, receipt_number_is_the_slip_number_only_for_the_slip_number_kind) {
@@ -509,41 +509,41 @@ TEST_F(UdenLinesTest, receipt_number_is_the_slip_number_only_for_the_slip_number
         SCOPED_TRACE(c.kind ? c.kind : "<null>");
         ASSERT_TRUE(t->DataDb.exec(u("UPDATE \"印刷フォーム\" SET \"領収書番号区分\" = ?"),
                                    {c.kind ? QVariant(u(c.kind)) : QVariant()}));
-        w.txt伝票番号->setText(u("7"));
-        w.cmb売上伝票用紙->setText(u("D-620"));
-        w.cmd登録->click();
-        EXPECT_EQ(w.num領収証番号->value(), yen(c.number));
-        static_cast<widgets::PictureButton*>(w.registerPanel->choiceButton(5))->click();
+        w.ui().txt伝票番号->setText(u("7"));
+        w.ui().cmb売上伝票用紙->setText(u("D-620"));
+        w.ui().cmd登録->click();
+        EXPECT_EQ(w.ui().num領収証番号->value(), yen(c.number));
+        static_cast<widgets::PictureButton*>(w.registerPanel().choiceButton(5))->click();
     }
 }
 
 TEST_F(UdenLinesTest, remark_buttons_pick_from_and_add_to_the_history) {
     Uden& w = open();
     // The picker's remark replaces the typed one; nothing picked keeps it.
-    w.txt備考->setPlainText(u("手書き"));
+    w.ui().txt備考->setPlainText(u("手書き"));
     lookups.remarks = {u(""), u("午後着")};
-    w.cmd備考->click();
-    EXPECT_EQ(w.txt備考->toPlainText(), u("手書き"));
-    EXPECT_EQ(w.SSTab1->currentIndex(), 2);
-    EXPECT_TRUE(w.txt備考->hasFocus());
-    w.cmd備考->click();
-    EXPECT_EQ(w.txt備考->toPlainText(), u("午後着"));
-    w.txt備考->clear();
+    w.ui().cmd備考->click();
+    EXPECT_EQ(w.ui().txt備考->toPlainText(), u("手書き"));
+    EXPECT_EQ(w.ui().customer.SSTab1->currentIndex(), 2);
+    EXPECT_TRUE(w.ui().txt備考->hasFocus());
+    w.ui().cmd備考->click();
+    EXPECT_EQ(w.ui().txt備考->toPlainText(), u("午後着"));
+    w.ui().txt備考->clear();
 
     const auto count = [&] {
         return t->DataDb.scalar(u("SELECT \"Cnt\" FROM \"売伝備考\" WHERE \"sname\" = '午前着'"))
             .value_or(QVariant(0))
             .toInt();
     };
-    w.cmd備考登録->click();
+    w.ui().cmd備考登録->click();
     EXPECT_TRUE(t.messages().shown.isEmpty()) << "an empty remark asks nothing";
-    w.txt備考->setPlainText(u("午前着"));
+    w.ui().txt備考->setPlainText(u("午前着"));
     t.messages().answer(false);
-    w.cmd備考登録->click();
+    w.ui().cmd備考登録->click();
     EXPECT_EQ(count(), 0) << "No registers nothing";
     for (int expected : {1, 2}) {
         t.messages().answer(true);
-        w.cmd備考登録->click();
+        w.ui().cmd備考登録->click();
         EXPECT_EQ(count(), expected);
         EXPECT_EQ(t.messages().shown.last().kind, u("完了"));
     }
@@ -551,21 +551,21 @@ TEST_F(UdenLinesTest, remark_buttons_pick_from_and_add_to_the_history) {
 
 TEST_F(UdenLinesTest, sales_list_hand_over_and_close) {
     Uden& w = open();
-    w.cmb顧客名->setText(u(""));
+    w.ui().customer.cmb顧客名->setText(u(""));
     t->handover.HandoverClosingDay = 7;
-    w.cmd元帳->click();
+    w.ui().cmd元帳->click();
     EXPECT_EQ(t->handover.HandoverCustomer, u(""));
     EXPECT_EQ(t->handover.HandoverDate, QDate(2024, 5, 20));
     EXPECT_EQ(t->handover.HandoverClosingDay, 0);
 
-    w.cmb顧客名->setText(u("鈴木"));
-    w.txt締日->setValue(20);
-    w.cmd元帳->click();
+    w.ui().customer.cmb顧客名->setText(u("鈴木"));
+    w.ui().customer.txt締日->setValue(20);
+    w.ui().cmd元帳->click();
     EXPECT_EQ(t->handover.HandoverCustomer, u("鈴木"));
     EXPECT_EQ(t->handover.HandoverClosingDay, 20);
 
     t->handover.HandoverGroup = u("北");
-    w.cmd閉じる->click();
+    w.ui().cmd閉じる->click();
     EXPECT_TRUE(t->handover.HandoverCustomer.isEmpty() && t->handover.HandoverGroup.isEmpty());
     EXPECT_FALSE(t->handover.HandoverDate.isValid());
 }
@@ -584,51 +584,56 @@ TEST_F(UdenLinesTest, header_combos_move_along_and_new_names_enter_their_lists) 
     makeSlots(t.ctx(), "単位", 3);
     Uden& w = open();
     const std::tuple<QWidget*, int, QWidget*> moves[] = {
-        {w.cmb税区分, Qt::Key_Return, w.cmb税端数}, {w.cmb税区分, Qt::Key_Left, w.Grid明細},
-        {w.cmb税端数, Qt::Key_Right, w.cmb税処理},  {w.cmb税端数, Qt::Key_Left, w.cmb税区分},
-        {w.cmb税処理, Qt::Key_Return, w.txtMail},   {w.cmb税処理, Qt::Key_Left, w.cmb税端数},
-        {w.cmb担当, Qt::Key_Return, w.cmb顧客名},   {w.cmb担当, Qt::Key_Left, w.txt日付},
+        {w.ui().customer.cmb税区分, Qt::Key_Return, w.ui().customer.cmb税端数},
+        {w.ui().customer.cmb税区分, Qt::Key_Left, w.ui().Grid明細},
+        {w.ui().customer.cmb税端数, Qt::Key_Right, w.ui().customer.cmb税処理},
+        {w.ui().customer.cmb税端数, Qt::Key_Left, w.ui().customer.cmb税区分},
+        {w.ui().customer.cmb税処理, Qt::Key_Return, w.ui().customer.txtMail},
+        {w.ui().customer.cmb税処理, Qt::Key_Left, w.ui().customer.cmb税端数},
+        {w.ui().customer.cmb担当, Qt::Key_Return, w.ui().customer.cmb顧客名},
+        {w.ui().customer.cmb担当, Qt::Key_Left, w.ui().txt日付},
     };
     for (const auto& [from, k, to] : moves) {
         SCOPED_TRACE(from->objectName().toStdString() + " " + std::to_string(k));
-        for (int i = 0; i < w.SSTab1->count(); ++i)
-            if (w.SSTab1->widget(i)->isAncestorOf(from)) w.SSTab1->setCurrentIndex(i);
+        for (int i = 0; i < w.ui().customer.SSTab1->count(); ++i)
+            if (w.ui().customer.SSTab1->widget(i)->isAncestorOf(from))
+                w.ui().customer.SSTab1->setCurrentIndex(i);
         from->setFocus();
         QTest::keyClick(from, Qt::Key(k));
         EXPECT_EQ(QApplication::focusWidget(), to);
     }
     // Typing into a tax combo changes nothing.
-    w.SSTab1->setCurrentIndex(1);
-    w.cmb税区分->setFocus();
-    QTest::keyClicks(w.cmb税区分, "x");
-    QTest::keyClick(w.cmb税区分, Qt::Key_Delete);
-    EXPECT_EQ(w.cmb税区分->text(), u("外税"));
+    w.ui().customer.SSTab1->setCurrentIndex(1);
+    w.ui().customer.cmb税区分->setFocus();
+    QTest::keyClicks(w.ui().customer.cmb税区分, "x");
+    QTest::keyClick(w.ui().customer.cmb税区分, Qt::Key_Delete);
+    EXPECT_EQ(w.ui().customer.cmb税区分->text(), u("外税"));
 
     // A new staff name goes into the list once and stays shown.
     for (int pass = 0; pass < 2; ++pass) {
-        w.cmb担当->setFocus();
-        w.cmb担当->setText(u("佐々木"));
-        w.txt日付->setFocus();
+        w.ui().customer.cmb担当->setFocus();
+        w.ui().customer.cmb担当->setText(u("佐々木"));
+        w.ui().txt日付->setFocus();
     }
     EXPECT_EQ(test::countRows(t.ctx(), u("コードマスタ"),
                               u("\"kcode\" = '担当' AND \"sname\" = '佐々木'")),
               1);
-    EXPECT_EQ(w.cmb担当->text(), u("佐々木"));
-    EXPECT_EQ(w.cmb担当->findText(u("佐々木")), 0);
+    EXPECT_EQ(w.ui().customer.cmb担当->text(), u("佐々木"));
+    EXPECT_EQ(w.ui().customer.cmb担当->findText(u("佐々木")), 0);
     // One too long is cut and keeps the focus; nothing is registered.
-    w.cmb担当->setFocus();
-    w.cmb担当->setText(QString(21, QChar(u'長')));
-    w.txt日付->setFocus();
-    EXPECT_EQ(QApplication::focusWidget(), w.cmb担当);
-    EXPECT_EQ(w.cmb担当->text().size(), 20);
+    w.ui().customer.cmb担当->setFocus();
+    w.ui().customer.cmb担当->setText(QString(21, QChar(u'長')));
+    w.ui().txt日付->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), w.ui().customer.cmb担当);
+    EXPECT_EQ(w.ui().customer.cmb担当->text().size(), 20);
     EXPECT_EQ(test::countRows(t.ctx(), u("コードマスタ"),
                               u("\"kcode\" = '担当' AND \"sname\" IS NOT NULL")),
               1);
 
     // A new unit typed in the grid is offered by the unit drop-down at once.
     typeCell(0, 3, u("箱"));
-    EXPECT_EQ(w.DD単位->rowCount(), 1);
-    EXPECT_EQ(w.DD単位->value(0, 0).toString(), u("箱"));
+    EXPECT_EQ(w.ui().DD単位->rowCount(), 1);
+    EXPECT_EQ(w.ui().DD単位->value(0, 0).toString(), u("箱"));
     EXPECT_EQ(cell(0, 3).toString(), u("箱"));
 }
 
@@ -640,15 +645,15 @@ TEST(UdenLinesInShell, the_ime_follows_the_column_and_back_returns_to_the_menu) 
     auto [menu, screen] = openUdenFromMenu(shell, lookups);
     ASSERT_NE(screen, nullptr);
 
-    screen->Grid明細->setFocus();
-    screen->Grid明細->setCol(1);
+    screen->ui().Grid明細->setFocus();
+    screen->ui().Grid明細->setCol(1);
     ASSERT_FALSE(ime.calls.isEmpty());
-    EXPECT_EQ(ime.calls.last(), std::make_pair(QPointer<QWidget>(screen->Grid明細), true));
-    screen->Grid明細->setCol(4);
-    EXPECT_EQ(ime.calls.last(), std::make_pair(QPointer<QWidget>(screen->Grid明細), false));
+    EXPECT_EQ(ime.calls.last(), std::make_pair(QPointer<QWidget>(screen->ui().Grid明細), true));
+    screen->ui().Grid明細->setCol(4);
+    EXPECT_EQ(ime.calls.last(), std::make_pair(QPointer<QWidget>(screen->ui().Grid明細), false));
 
     // Opened from the menu, back pops the menu and closes the slip.
-    screen->cmd戻る->click();
+    screen->ui().cmd戻る->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(shell.windows.isLoaded(QStringLiteral("Uden")));
     menu->close();

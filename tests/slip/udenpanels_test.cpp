@@ -31,7 +31,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 struct BusyWatch : core::MessageSink {
     BusyWatch(core::MessageSink& next, const Uden& screen) : next(next), screen(screen) {}
     bool show(const core::Message& m) override {
-        busyShown << screen.CnEntryMsg->isVisible();
+        busyShown << screen.ui().CnEntryMsg->isVisible();
         return next.show(m);
     }
     core::MessageSink& next;
@@ -61,25 +61,26 @@ protected:
 // shared panel must take the slip screen's taller height.
 TEST_F(UdenPanelsTest, register_panel_holds_the_slip_paper_below_its_choices) {
     Uden& w = *screen;
-    w.cmd登録->click();
-    ASSERT_TRUE(w.SelEnt->isVisible());
-    const QRect inside = w.SelEnt->rect();
-    const QRect paper = w.cmb売上伝票用紙->geometry();
-    EXPECT_EQ(w.cmb売上伝票用紙->parentWidget(), w.SelEnt);
+    w.ui().cmd登録->click();
+    ASSERT_TRUE(w.ui().SelEnt->isVisible());
+    const QRect inside = w.ui().SelEnt->rect();
+    const QRect paper = w.ui().cmb売上伝票用紙->geometry();
+    EXPECT_EQ(w.ui().cmb売上伝票用紙->parentWidget(), w.ui().SelEnt);
     EXPECT_TRUE(inside.contains(paper)) << "the paper combo is not cut off";
-    EXPECT_GT(paper.top(), w.SelEnt->button(core::RegisterChoicePanel::Close)->geometry().bottom());
+    EXPECT_GT(paper.top(),
+              w.ui().SelEnt->button(core::RegisterChoicePanel::Close)->geometry().bottom());
 }
 
 TEST_F(UdenPanelsTest, registering_shows_its_completion_after_the_busy_panel_is_gone) {
     Uden& w = *screen;
-    w.cmb顧客名->setText(u("山田商店"));
+    w.ui().customer.cmb顧客名->setText(u("山田商店"));
     ASSERT_TRUE(WriteSlipLines(t->WorkDb, {pricedLine(u("りんご"), 2, 100)}));
-    w.Grid明細->refresh();
+    w.ui().Grid明細->refresh();
     BusyWatch watch(t.messages(), w);
     t->messages = &watch;
 
-    w.cmd登録->click();
-    click(w.registerPanel->choiceButton(UdenRegisterPanel::Register));
+    w.ui().cmd登録->click();
+    click(w.registerPanel().choiceButton(UdenRegisterPanel::Register));
     ASSERT_EQ(t.messages().shown.size(), 1);
     EXPECT_EQ(t.messages().shown[0].kind, u("完了"));
     EXPECT_EQ(watch.busyShown, QList<bool>{false});
@@ -88,7 +89,7 @@ TEST_F(UdenPanelsTest, registering_shows_its_completion_after_the_busy_panel_is_
 }
 
 TEST_F(UdenPanelsTest, product_drop_down_shows_its_three_headings) {
-    grid::DataGrid* g = screen->Grid明細;
+    grid::DataGrid* g = screen->ui().Grid明細;
     g->setFocus();
     g->setRow(0);
     g->setCol(1);

@@ -50,9 +50,9 @@ protected:
         openOn(s);
     }
     void choose(Choice choice, const QString& paper = "D-610") {
-        screen->cmb売上伝票用紙->setText(paper);
-        screen->cmd登録->click();
-        static_cast<widgets::PictureButton*>(screen->registerPanel->choiceButton(choice))->click();
+        screen->ui().cmb売上伝票用紙->setText(paper);
+        screen->ui().cmd登録->click();
+        static_cast<widgets::PictureButton*>(screen->registerPanel().choiceButton(choice))->click();
     }
     int ledgerRows() { return test::countRows(t.ctx(), "顧客元帳"); }
 };
@@ -68,7 +68,7 @@ TEST_F(UdenPrintTest, print_and_preview_every_paper_without_registering) {
         choose(Choice::Preview, paper);
         ASSERT_EQ(target.printed.size(), 1);
         ASSERT_EQ(target.previews.size(), 1);
-        EXPECT_FALSE(screen->SelEnt->isVisible());
+        EXPECT_FALSE(screen->ui().SelEnt->isVisible());
         const QString pdf = dir.path() + "/" + paper + ".pdf";
         ASSERT_TRUE(report::writePdf(target.printed[0], pdf));
         QProcess p;
@@ -88,7 +88,7 @@ TEST_F(UdenPrintTest, register_and_print_asks_first_and_registers_after_printing
     choose(Choice::RegisterAndPrint);
     EXPECT_TRUE(target.printed.isEmpty());
     EXPECT_EQ(ledgerRows(), 0);
-    EXPECT_TRUE(screen->SelEnt->isVisible()) << "No leaves the panel open";
+    EXPECT_TRUE(screen->ui().SelEnt->isVisible()) << "No leaves the panel open";
     EXPECT_EQ(t.messages().shown.last().text, "山田商店  を登録します。よろしいですか");
 
     // A cancelled printer dialog still registers what was confirmed.
@@ -141,7 +141,8 @@ TEST_F(UdenPrintTest, undated_print_prints_without_date_then_registers) {
     EXPECT_EQ(target.printed[0].page(0).textOf("txt日付"), "");
     EXPECT_EQ(target.printed[0].page(0).textOf("txt商品名"), "りんご");
     EXPECT_GT(ledgerRows(), 0);
-    EXPECT_EQ(screen->cmb顧客名->text(), "") << "the screen is cleared for the next slip";
+    EXPECT_EQ(screen->ui().customer.cmb顧客名->text(), "")
+        << "the screen is cleared for the next slip";
 }
 
 // The date style saved in the settings while the slip is open is the one its prints use,

@@ -31,8 +31,8 @@ protected:
         screen = std::make_unique<Uden>(shell, lookups);
         bringForward(screen.get());
     }
-    grid::DataGrid* grid() { return screen->Grid明細; }
-    masters::ProductDetailPanel* panel() { return screen->Cn商品詳細; }
+    grid::DataGrid* grid() { return screen->ui().Grid明細; }
+    masters::ProductDetailPanel* panel() { return screen->ui().Cn商品詳細; }
     QVariant cell(int row, int col) { return grid()->value(row, col); }
 
     test::TestContext t;
@@ -71,7 +71,7 @@ TEST_F(UdenProductPanelTest, a_line_goes_through_the_panel_unchanged) {
              u(c.reading), c.quick ? 1 : 0, i + 1}));
         grid()->refresh();
         grid()->setRow(i);
-        screen->cmd商品詳細->click();
+        screen->ui().cmd商品詳細->click();
         EXPECT_EQ(panel()->txt品名->text(), u(c.name));
         EXPECT_EQ(panel()->cmb商品区分->text(), u(c.productClass));
         EXPECT_EQ(panel()->cmb単位->text(), u(c.unit));
@@ -101,7 +101,7 @@ TEST_F(UdenProductPanelTest, clearing_empties_the_boxes_and_refills_the_lists_fr
     ASSERT_TRUE(
         t->DataDb.exec(u("INSERT INTO \"コードマスタ\" (\"kcode\", \"code\", \"sname\") "
                          "VALUES ('単位', '98', '箱'), ('商品区分', '98', '菓子')")));
-    screen->cmd商品詳細->click();
+    screen->ui().cmd商品詳細->click();
     panel()->txt品名->setText(u("せんべい"));
     panel()->num単価->setValue(Money::fromYen(300));
     panel()->chk非課税->setChecked(true);

@@ -46,9 +46,9 @@ protected:
 // no pause: the product fills its line in before the next key is taken, every key lands in
 // the cell the operator meant, and no editor is committed after it was closed.
 TEST_F(UdenTypingTest, lines_typed_ahead_land_in_the_cells_meant) {
-    screen->cmb顧客名->setFocus();
+    screen->ui().customer.cmb顧客名->setFocus();
     test::typeAhead(Keys() << "中村商店");
-    grid::DataGrid* g = screen->Grid明細;
+    grid::DataGrid* g = screen->ui().Grid明細;
     test::QtWarnings warnings;
     test::clickAt(g->viewport(), g->visualRect(g->model()->index(0, 1)).center(), Qt::LeftButton);
     const int lines = 12;
@@ -56,7 +56,7 @@ TEST_F(UdenTypingTest, lines_typed_ahead_land_in_the_cells_meant) {
                             << Qt::Key_Return << Qt::Key_Return << Qt::Key_Return)
                         .repeated(lines));
     g->commitEdit();
-    EXPECT_EQ(screen->cmb顧客名->text(), u("中村商店"));
+    EXPECT_EQ(screen->ui().customer.cmb顧客名->text(), u("中村商店"));
     QStringList expected, typed;
     for (int i = 0; i < lines; ++i) expected << u("牛乳|本|2.5|200|500");
     for (const SlipLine& l : ReadSlipLines(t->WorkDb).mid(0, lines + 1)) {
@@ -75,10 +75,10 @@ TEST_F(UdenTypingTest, lines_typed_ahead_land_in_the_cells_meant) {
 // The operator clicks the cell that already is the current one (after clearing the slip) and
 // types at once: the keys open its editor and stay there, as after a click on another cell.
 TEST_F(UdenTypingTest, keys_typed_right_after_a_click_on_the_current_cell_are_kept) {
-    grid::DataGrid* g = screen->Grid明細;
+    grid::DataGrid* g = screen->ui().Grid明細;
     g->setRow(0);
     g->setCol(int(LineColumn::商品名));
-    screen->cmb顧客名->setFocus();
+    screen->ui().customer.cmb顧客名->setFocus();
     test::clickAt(g->viewport(), g->visualRect(g->currentIndex()).center(), Qt::LeftButton);
     test::typeAhead(Keys() << "牛乳" << Qt::Key_Return << Qt::Key_Tab << Qt::Key_Tab << "3"
                            << Qt::Key_Return);
@@ -92,8 +92,8 @@ TEST_F(UdenTypingTest, keys_typed_right_after_a_click_on_the_current_cell_are_ke
 // What the quantity cell does not take, it says why beside the cell; the cell stays empty
 // and keeps the cursor for another try.
 TEST_F(UdenTypingTest, a_quantity_that_is_no_number_or_too_large_is_refused_with_a_word) {
-    grid::DataGrid* g = screen->Grid明細;
-    screen->lines->focusProductName();
+    grid::DataGrid* g = screen->ui().Grid明細;
+    screen->lines().focusProductName();
     test::typeAhead(Keys() << "牛乳" << Qt::Key_Return);
     for (const char* typed : {"abc", "5x", "99999999999"}) {
         SCOPED_TRACE(typed);
@@ -116,20 +116,20 @@ TEST_F(UdenTypingTest, closing_with_typed_lines_asks_first) {
     auto* slip = qobject_cast<Uden*>(shell.showScreen(QString::fromUtf16(kUdenName)));
     ASSERT_NE(slip, nullptr);
     bringForward(slip);
-    slip->lines->focusProductName();
+    slip->lines().focusProductName();
     test::typeAhead(Keys() << "牛乳" << Qt::Key_Return);
     auto isOpen = [this] { return shell.windows.isLoaded(QString::fromUtf16(kUdenName)); };
 
     EXPECT_TRUE(test::closeFromTitleBar(slip));
     ASSERT_TRUE(isOpen());
-    slip->cmd戻る->click();
+    slip->ui().cmd戻る->click();
     ASSERT_TRUE(isOpen());
     QStringList asked;
     for (const core::Message& m : t.messages().shown) asked << m.kind;
     EXPECT_EQ(asked, QStringList({"終了確認", "終了確認"}));
     EXPECT_EQ(ReadSlipLines(t->WorkDb).value(0).商品名, u("牛乳"));
 
-    slip->cmdクリア->click();
+    slip->ui().cmdクリア->click();
     EXPECT_TRUE(test::closeFromTitleBar(slip));
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(t.messages().shown.size(), 2);

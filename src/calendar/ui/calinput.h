@@ -1,60 +1,40 @@
 #pragma once
 
-#include <QVariant>
+#include <QString>
 #include <memory>
+#include <optional>
 
-#include "calendar/calendardays.h"
-#include "calendar/calendarworktable.h"
-#include "calendar/rowpatterns.h"
-#include "calendarslip/calendarslipview.h"
+#include "calendar/ui/calinputui.h"
 #include "core/messages/rowsread.h"
-#include "core/ui/customertabs.h"
 #include "core/ui/screenwindow.h"
-
-class QCheckBox;
-class QLabel;
-class QPlainTextEdit;
 
 namespace rivo::core {
 class AppShell;
 class Context;
-class ReceiptBlock;
-class RegisterChoicePanel;
 class SlipNumberProposal;
 }  // namespace rivo::core
-namespace rivo::grid {
-class DataGrid;
-class GridDropDown;
-}  // namespace rivo::grid
-namespace rivo::masters {
-class ProductDetailPanel;
-}
 namespace rivo::lookup {
 class Lookups;
 }  // namespace rivo::lookup
-namespace rivo::widgets {
-class BusyPanel;
-class ComboBox;
-class DateBox;
-class Frame3D;
-class NumberBox;
-class PictureButton;
-class TabControl;
-class TextBox;
-}  // namespace rivo::widgets
 
 namespace rivo::calendar {
 
 inline constexpr char16_t kCalInputName[] = u"CalInput";
 
+class CalInputCustomer;
+class CalInputDays;
+class CalInputLines;
+class CalInputMarking;
+class CalInputProductPanel;
 class CalInputRegisterPanel;
-class DayMarkPanel;
+class CalInputSlipView;
+class CalInputTotals;
 
 // The sales calendar: one customer's deliveries of one period as five product rows by day
-// columns. It lays out the controls and runs the calendar's core operations on their events.
-class CalInput : public core::ScreenWindow,
-                 public calendarslip::CalendarSlipView,
-                 public core::CustomerTabs {
+// columns. It lays out the controls, wires them to its parts (the customer block, the period's
+// day columns, the lines, the quick marking, the totals, the product panel, the register
+// panel and the slip as the calendar slip's operations see it) and keeps the slip number.
+class CalInput : public core::ScreenWindow {
     Q_OBJECT
 public:
     CalInput(core::AppShell& shell, lookup::Lookups& lookups);
@@ -63,61 +43,24 @@ public:
     void Forminit();
     // Empties the screen for a new slip; `propose` also proposes the next slip number.
     void ClearCalendar(bool propose);
-    // Lays the day columns out for a period and sets the period boxes to it.
-    void showPeriod(const core::BillingPeriod& period);
-    // The period a closing day gives for a reference date (SetDays with a derived period).
-    void SetDays(std::optional<int> closingDay, const QDate& referenceDate);
-    void Calcカレンダ明細();
-    void Clear個人情報_売上伝票();
-    void AddCmd顧客名();
-    void Readグループ顧客名();
-    void Read商品名();
-    void Clear商品詳細();
-
-    void cmdMonBef_Click() { stepPeriod(-1); }
-    void cmdMonNext_Click() { stepPeriod(1); }
-    void cmdカラム表示_Click();
-    void cmd顧客参照_Click();
-    void cmd請求先参照_Click();
-    void cmd郵便_Click();
-    void cmd商品_Click();
     void cmd元帳_Click();
     void cmdクリア_Click();
-    void InsertLine();
-    void DeleteLine();
-    void cmd数量クリア_Click();
-    void cmd商品詳細_Click();
-    void cmd詳細登録_Click();
-    void cmd詳細閉じる_Click();
 
-    // Quick marking of the current row and the grid's cell events.
-    void cmdマーク設定_Click();
-    void cmdマーク実行_Click();
-    void cmdマーク設定閉じる_Click();
-    void cellDoubleClicked();
-    void gridKeyDown(int& key);
-    void gridFocusIn();
-    void followIme();
-    void wireCustomerKeys();
-
-    const CalendarDays& days() const { return m_days; }
+    // The controls, for the screen's parts and for tests.
+    const CalInputUi& ui() const { return m_ui; }
+    CalInputCustomer& customer() { return *m_customer; }
+    CalInputDays& days() { return *m_days; }
+    const CalInputDays& days() const { return *m_days; }
+    CalInputLines& lines() { return *m_lines; }
+    CalInputMarking& marking() { return *m_marking; }
+    CalInputTotals& totals() { return *m_totals; }
+    CalInputProductPanel& productPanel() { return *m_productPanel; }
     CalInputRegisterPanel& registerPanel() { return *m_register; }
+    CalInputSlipView& slipView() { return *m_slipView; }
 
-    // CalendarSlipView
-    calendarslip::CalendarSlip slip() const override;
-    void setSlip(const calendarslip::CalendarSlip& slip) override;
-    void clearCalendar(bool propose) override;
-    void setDays(const core::BillingPeriod& period) override;
-    void setDayFontSize(int k, int points) override;
-    void recomputeTotals() override;
-    void setNumberRed(bool red) override;
-    void showBusy(const QString& text) override;
-    void hideBusy() override;
-    void focus(const QString& control) override;
-    std::optional<qint64> readBackNumber() const override { return m_readBack; }
-    void setReadBackNumber(std::optional<qint64> number) override;
-
-    [[nodiscard]] bool numberIsRed() const;
+    // The number of the stored slip the screen shows; none for a new slip.
+    std::optional<qint64> readBackNumber() const { return m_readBack; }
+    void setReadBackNumber(std::optional<qint64> number);
     // The number the screen last proposed or read; leaving the box with it reads nothing.
     QString shownNumber() const { return m_shownNumber; }
     void recordShownNumber();
@@ -140,93 +83,23 @@ private:
     void buildPanels();
     void wireEvents();
     void load();
-
-    void stepPeriod(int direction);
-    void startLeft();
-    void closingDayLeft();
-    void groupLeft();
-    void chooseCustomer();
-    void postalCodeLeft();
-    void readCodeLists();
-    void fillCode(widgets::ComboBox* combo, const QString& kind);
-    std::optional<int> closingDay() const;
-    // The grid's current row number (1..5), 0 when there is none.
-    int currentLine() const;
-    // Writes the pending row, runs `change` on the table, shows it again at the same cell.
-    void changeRows(const std::function<bool()>& change, bool recalc);
-    void cellEdited(int col);
-    void productPicked(int col);
-    void putProduct(const QVariantList& values);
-    void beforeDayUpdate(int col, QVariant& value, bool& cancel);
-    // The grid's current row as it shows it, and writing one back as pending edits.
-    CalendarRow shownRow() const;
-    void showRow(const CalendarRow& row);
-    QStringList dayCaptions() const;
-    PatternCustomer patternCustomer() const;
     void escapePressed();
-    void applyRowPattern();
 
+    CalInputUi m_ui;
     core::Context& m_ctx;
-    lookup::Lookups& m_lookups;
-    CalendarDays m_days;
-    std::optional<QString> m_listedGroup;  // ListedGroup: nullopt is Null
     QString m_shownNumber;
     core::RowsRead m_rowsRead;
     std::optional<qint64> m_readBack;
     std::unique_ptr<core::SlipNumberProposal> m_proposal;
-    CalInputRegisterPanel* m_register = nullptr;
 
-public:
-    widgets::PictureButton* cmd前番号 = nullptr;
-    widgets::PictureButton* cmd次番号 = nullptr;
-    widgets::TextBox* txt伝票番号 = nullptr;
-    widgets::DateBox* txt日付 = nullptr;
-    widgets::PictureButton* cmdHint = nullptr;
-    widgets::TextBox* txtTime = nullptr;
-
-    QWidget* customerRow = nullptr;
-    widgets::PictureButton* cmd請求先参照 = nullptr;
-    QPlainTextEdit* txt備考 = nullptr;
-    widgets::PictureButton* cmd備考 = nullptr;
-
-    widgets::PictureButton* cmd戻る = nullptr;
-    widgets::PictureButton* cmdメニュー = nullptr;
-    widgets::PictureButton* cmd商品 = nullptr;
-    widgets::PictureButton* cmd顧客参照 = nullptr;
-    widgets::PictureButton* cmd登録 = nullptr;
-    widgets::PictureButton* cmd削除 = nullptr;
-    widgets::PictureButton* cmd元帳 = nullptr;
-    widgets::PictureButton* cmdクリア = nullptr;
-    widgets::PictureButton* cmd行削除 = nullptr;
-    widgets::PictureButton* cmd行挿入 = nullptr;
-    widgets::PictureButton* cmd商品詳細 = nullptr;
-    widgets::PictureButton* cmd閉じる = nullptr;
-
-    widgets::DateBox* txt開始 = nullptr;
-    widgets::DateBox* txt終了 = nullptr;
-    widgets::PictureButton* cmdMonBef = nullptr;
-    widgets::PictureButton* cmdMonNext = nullptr;
-    widgets::PictureButton* cmdカラム表示 = nullptr;
-    widgets::PictureButton* cmdマーク設定 = nullptr;
-    widgets::PictureButton* cmd数量クリア = nullptr;
-    grid::DataGrid* Grid明細 = nullptr;
-    grid::GridDropDown* DD商品名 = nullptr;
-    widgets::NumberBox* num数量計 = nullptr;
-    widgets::NumberBox* txt税抜計 = nullptr;
-    widgets::NumberBox* txt税計 = nullptr;
-    widgets::NumberBox* txt合計 = nullptr;
-    widgets::NumberBox* num指定数量 = nullptr;
-
-    widgets::BusyPanel* CnEntryMsg = nullptr;
-    masters::ProductDetailPanel* Cn商品詳細 = nullptr;
-    core::RegisterChoicePanel* SelEnt = nullptr;
-    core::ReceiptBlock* Cn但書 = nullptr;
-    DayMarkPanel* Cn日付マーク = nullptr;
-    widgets::DateBox* Dt領収証日付 = nullptr;
-    widgets::NumberBox* num領収証金額 = nullptr;
-    QLabel* lbl入金額 = nullptr;  // the payment beside the receipt amount, before printing
-    widgets::NumberBox* num領収書番号MAX = nullptr;
-    widgets::ComboBox* cmb但書 = nullptr;
+    std::unique_ptr<CalInputTotals> m_totals;
+    std::unique_ptr<CalInputDays> m_days;
+    std::unique_ptr<CalInputCustomer> m_customer;
+    std::unique_ptr<CalInputLines> m_lines;
+    std::unique_ptr<CalInputMarking> m_marking;
+    std::unique_ptr<CalInputProductPanel> m_productPanel;
+    std::unique_ptr<CalInputSlipView> m_slipView;
+    std::unique_ptr<CalInputRegisterPanel> m_register;
 };
 
 }  // namespace rivo::calendar

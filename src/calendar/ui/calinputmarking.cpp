@@ -1,129 +1,69 @@
-// The calendar grid's cell events (typed day cells, double-click, Delete, entering the grid and
-// the product column's input method) and the quick-marking panel over the current row.
-#include "calendar/daycell.h"
-#include "calendar/rowpatterns.h"
-#include "calendar/typedproduct.h"
+#include "calendar/ui/calinputmarking.h"
+
 #include "calendar/ui/calinput.h"
+#include "calendar/ui/calinputdays.h"
+#include "calendar/ui/calinputlines.h"
 #include "calendar/ui/daymarkpanel.h"
 #include "core/context.h"
 #include "core/messages/showmsg.h"
-#include "core/ui/navigation.h"
 #include "platform/grid/datagrid.h"
-#include "platform/widgets/beep.h"
 #include "platform/widgets/combobox.h"
+#include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
 
 namespace rivo::calendar {
 
-namespace {
-bool isDayColumn(int col) { return col >= kFirstDayPos && col < kFirstDayPos + kDayColumns; }
-}  // namespace
-
-CalendarRow CalInput::shownRow() const {
-    CalendarRow row(kCalendarFieldCount);
-    for (int pos = 0; pos < kCalendarFieldCount; ++pos) row[pos] = Grid明細->currentValue(pos);
-    return row;
+CalInputMarking::CalInputMarking(CalInput& screen, core::Context& ctx)
+    : m_screen(screen), m_ui(screen.ui()), m_ctx(ctx) {
+    connect(m_ui.cmdマーク設定, &QToolButton::clicked, this, &CalInputMarking::cmdマーク設定_Click);
+    connect(m_ui.Cn日付マーク->cmdマーク実行, &QToolButton::clicked, this,
+            &CalInputMarking::cmdマーク実行_Click);
+    connect(m_ui.Cn日付マーク->cmdマーク設定閉じる, &QToolButton::clicked, this,
+            &CalInputMarking::cmdマーク設定閉じる_Click);
 }
 
-void CalInput::showRow(const CalendarRow& row) {
-    for (int pos = 1; pos < kCalendarFieldCount; ++pos)
-        if (Grid明細->currentValue(pos) != row[pos]) Grid明細->setCurrentValue(pos, row[pos]);
+PatternCustomer CalInputMarking::patternCustomer() const {
+    return {m_ui.customer.cmb顧客名->text(), m_ui.customer.cmbグループ名->text()};
 }
 
-QStringList CalInput::dayCaptions() const {
-    QStringList captions;
-    for (int k = 0; k < CalendarDays::kColumns; ++k) captions << m_days.heading(k);
-    return captions;
+void CalInputMarking::applyRowPattern() {
+    CalInputLines& lines = m_screen.lines();
+    CalendarRow row = lines.shownRow();
+    MarkPanelState state = m_ui.Cn日付マーク->state();
+    if (ApplyRowPattern(m_ctx, patternCustomer(), row, m_screen.days().dayCaptions(), state))
+        lines.settleRow(row);
+    m_ui.Cn日付マーク->setState(state);
 }
 
-PatternCustomer CalInput::patternCustomer() const {
-    return {cmb顧客名->text(), cmbグループ名->text()};
-}
-
-void CalInput::beforeDayUpdate(int col, QVariant& value, bool& cancel) {
-    if (!isDayColumn(col)) return;
-    // The day fields hold 16-bit whole numbers: anything else is refused and the cell keeps
-    // what it held.
-    const auto parsed = ParseDayCell(value);
-    if (!parsed) {
-        Grid明細->refuseCell(
-            QStringLiteral("日の欄には %1 から %2 までの整数が入ります。前の値のままです。")
-                .arg(kDayMin)
-                .arg(kDayMax));
-        cancel = true;
-        return;
-    }
-    value = *parsed;
-}
-
-void CalInput::cellEdited(int col) {
-    if (Grid明細->row() < 0) return;
-    CalendarRow row = shownRow();
-    if (isDayColumn(col)) {
-        Grid明細->setColumnFontSize(col, DayCellEdited(row, col - kFirstDayPos));
-        Grid明細->setCurrentValue(col, row[col]);
-    }
-    // A typed name takes the master's product as a picked one does.
-    if (col == kPos商品名) FillTypedProduct(m_ctx, row);
-    RecalcRow(row);
-    showRow(row);
-    Grid明細->commitEdit();
-    Calcカレンダ明細();
-}
-
-void CalInput::cellDoubleClicked() {
-    if (Grid明細->row() < 0) return;
-    CalendarRow row = shownRow();
-    const bool recalc = DoubleClickCell(row, Grid明細->col());
-    Grid明細->setCurrentValue(Grid明細->col(), row[Grid明細->col()]);
-    if (recalc) cellEdited(Grid明細->col() < kFirstDayPos ? kPos商品名 : kPos数量計);
-}
-
-void CalInput::gridKeyDown(int& key) {
-    if (key != Qt::Key_Delete || Grid明細->row() < 0) return;
-    // The cell is emptied without recalculation; registration and printing recompute.
-    if (Grid明細->col() != kPos行番号) Grid明細->setCurrentValue(Grid明細->col(), QVariant());
-    key = 0;
-}
-
-void CalInput::followIme() {
-    // The product column takes Japanese names; every other column takes numbers.
-    core::SetImeOpen(shell(), Grid明細, Grid明細->col() == kPos商品名);
-}
-
-void CalInput::gridFocusIn() {
-    followIme();
-    if (cmb敬称->text().isEmpty() && cmb敬称->count() > 0) cmb敬称->setText(cmb敬称->itemText(0));
-}
-
-void CalInput::cmdマーク設定_Click() {
-    if (Grid明細->row() < 0 || Grid明細->currentValue(kPos商品名).toString().isEmpty()) {
+void CalInputMarking::cmdマーク設定_Click() {
+    const grid::DataGrid* g = m_ui.Grid明細;
+    if (g->row() < 0 || g->currentValue(kPos商品名).toString().isEmpty()) {
         core::ShowMsg(m_ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
                       QStringLiteral("品名が指定されていません。名細部に品名をしてください。"));
         return;
     }
-    MarkPanelState state = Cn日付マーク->state();
+    DayMarkPanel* panel = m_ui.Cn日付マーク;
+    MarkPanelState state = panel->state();
     state.weekdays = {};
-    Cn日付マーク->show();
-    Cn日付マーク->raise();
-    Cn日付マーク->txt品名マーク->setText(Grid明細->currentValue(kPos商品名).toString());
-    Read配達パターン(m_ctx, patternCustomer(), shownRow(), state);
-    Cn日付マーク->setState(state);
+    panel->show();
+    panel->raise();
+    panel->txt品名マーク->setText(g->currentValue(kPos商品名).toString());
+    Read配達パターン(m_ctx, patternCustomer(), m_screen.lines().shownRow(), state);
+    panel->setState(state);
 }
 
-void CalInput::cmdマーク実行_Click() {
-    if (Grid明細->row() >= 0) {
-        CalendarRow row = shownRow();
-        if (MarkRow(m_ctx, patternCustomer(), row, dayCaptions(), Cn日付マーク->state())) {
-            showRow(row);
-            Grid明細->commitEdit();
-            Calcカレンダ明細();
-        }
+void CalInputMarking::cmdマーク実行_Click() {
+    if (m_ui.Grid明細->row() >= 0) {
+        CalInputLines& lines = m_screen.lines();
+        CalendarRow row = lines.shownRow();
+        if (MarkRow(m_ctx, patternCustomer(), row, m_screen.days().dayCaptions(),
+                    m_ui.Cn日付マーク->state()))
+            lines.settleRow(row);
     }
-    Cn日付マーク->hide();
-    Grid明細->setFocus();
+    m_ui.Cn日付マーク->hide();
+    m_ui.Grid明細->setFocus();
 }
 
-void CalInput::cmdマーク設定閉じる_Click() { Cn日付マーク->hide(); }
+void CalInputMarking::cmdマーク設定閉じる_Click() { m_ui.Cn日付マーク->hide(); }
 
 }  // namespace rivo::calendar

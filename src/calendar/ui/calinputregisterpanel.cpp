@@ -6,6 +6,7 @@
 
 #include "calendar/rowpatterns.h"
 #include "calendar/ui/calinput.h"
+#include "calendar/ui/calinputslipview.h"
 #include "calendarslip/calendardeletion.h"
 #include "calendarslip/calendarreadback.h"
 #include "calendarslip/calendarregistration.h"
@@ -39,25 +40,26 @@ const QString kCalendarForm = QStringLiteral("B710");
 
 CalInputRegisterPanel::CalInputRegisterPanel(CalInput& screen, core::Context& ctx,
                                              lookup::Lookups& lookups)
-    : QObject(&screen), m_screen(screen), m_ctx(ctx), m_lookups(lookups) {
-    CalInput& s = m_screen;
-    connect(s.cmd登録, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd登録_Click);
-    connect(s.SelEnt, &core::RegisterChoicePanel::chosen, this,
+    : m_screen(screen), m_ui(screen.ui()), m_ctx(ctx), m_lookups(lookups) {
+    connect(m_ui.cmd登録, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd登録_Click);
+    connect(m_ui.SelEnt, &core::RegisterChoicePanel::chosen, this,
             &CalInputRegisterPanel::cmd登録サブ_Click);
-    connect(s.cmd削除, &QToolButton::clicked, this, &CalInputRegisterPanel::DeleteCalDen);
-    connect(s.cmd前番号, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd前番号_Click);
-    connect(s.cmd次番号, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd次番号_Click);
-    connect(s.txt伝票番号, &widgets::TextBox::left, this, &CalInputRegisterPanel::numberLeft);
-    connect(s.cmd入金, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd入金_Click);
-    connect(s.txt入金日付, &widgets::DateBox::left, this, &CalInputRegisterPanel::paymentDateLeft);
-    connect(s.txt入金, &widgets::NumberBox::valueChanged, this,
+    connect(m_ui.cmd削除, &QToolButton::clicked, this, &CalInputRegisterPanel::DeleteCalDen);
+    connect(m_ui.cmd前番号, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd前番号_Click);
+    connect(m_ui.cmd次番号, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd次番号_Click);
+    connect(m_ui.txt伝票番号, &widgets::TextBox::left, this, &CalInputRegisterPanel::numberLeft);
+    connect(m_ui.customer.cmd入金, &QToolButton::clicked, this,
+            &CalInputRegisterPanel::cmd入金_Click);
+    connect(m_ui.customer.txt入金日付, &widgets::DateBox::left, this,
+            &CalInputRegisterPanel::paymentDateLeft);
+    connect(m_ui.customer.txt入金, &widgets::NumberBox::valueChanged, this,
             &CalInputRegisterPanel::paymentChanged);
-    connect(s.cmd備考, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd備考_Click);
+    connect(m_ui.cmd備考, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd備考_Click);
 }
 
 void CalInputRegisterPanel::cmd登録_Click() {
     CalInput& s = m_screen;
-    if (s.numberIsRed()) {
+    if (m_screen.slipView().numberIsRed()) {
         core::ShowMsg(m_ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
                       QString::fromUtf16(calendarslip::kNumberRefusalText));
         return;
@@ -65,39 +67,41 @@ void CalInputRegisterPanel::cmd登録_Click() {
     layouts::PrintContext scratch;
     layouts::PrintContext& print = s.shell().printContext ? *s.shell().printContext : scratch;
     const layouts::ReceiptPanelPlan plan =
-        layouts::PlanReceiptPanel(m_ctx, print, kCalendarForm, s.txt伝票番号->text());
-    s.Cn但書->showNumberRow(plan.numbered, plan.outerHeight, plan.innerHeight);
+        layouts::PlanReceiptPanel(m_ctx, print, kCalendarForm, m_ui.txt伝票番号->text());
+    m_ui.Cn但書->showNumberRow(plan.numbered, plan.outerHeight, plan.innerHeight);
     if (plan.numbered)
-        s.num領収書番号MAX->setValue(plan.number.isEmpty() ? std::nullopt
-                                                           : Money::parse(plan.number));
-    for (QWidget* panel : {static_cast<QWidget*>(s.Cn但書), static_cast<QWidget*>(s.SelEnt)}) {
+        m_ui.num領収書番号MAX->setValue(plan.number.isEmpty() ? std::nullopt
+                                                              : Money::parse(plan.number));
+    for (QWidget* panel :
+         {static_cast<QWidget*>(m_ui.Cn但書), static_cast<QWidget*>(m_ui.SelEnt)}) {
         panel->show();
         panel->raise();
     }
-    if (s.num領収書番号MAX->isEmpty())
-        s.num領収書番号MAX->setValue(Money::parse(s.txt伝票番号->text()));
+    if (m_ui.num領収書番号MAX->isEmpty())
+        m_ui.num領収書番号MAX->setValue(Money::parse(m_ui.txt伝票番号->text()));
     const core::PrintFormRecord* form = m_ctx.printForms.at(print.PrintFormSlot);
     if (form && form->領収証日付印刷) {
-        if (!s.txt入金日付->isEmpty())
-            s.Dt領収証日付->setValue(s.txt入金日付->value());
-        else if (!s.txt日付->isEmpty())
-            s.Dt領収証日付->setValue(s.txt日付->value());
+        if (!m_ui.customer.txt入金日付->isEmpty())
+            m_ui.Dt領収証日付->setValue(m_ui.customer.txt入金日付->value());
+        else if (!m_ui.txt日付->isEmpty())
+            m_ui.Dt領収証日付->setValue(m_ui.txt日付->value());
     }
 }
 
 bool CalInputRegisterPanel::commitOpenCell() {
     // What an open cell holds belongs to the slip, and the totals printed or stored are those
     // of the days being posted.
-    const bool committed = m_screen.Grid明細->commitEdit();
-    m_screen.recomputeTotals();
+    const bool committed = m_ui.Grid明細->commitEdit();
+    m_screen.slipView().recomputeTotals();
     return committed;
 }
 
 bool CalInputRegisterPanel::check() {
-    if (m_screen.rowsRead().mayUse(m_ctx) && calendarslip::EntryCheck(m_ctx, m_screen)) return true;
+    if (m_screen.rowsRead().mayUse(m_ctx) && calendarslip::EntryCheck(m_ctx, m_screen.slipView()))
+        return true;
     // Hiding the panel must not take the focus from the box the check named.
     QWidget* named = QApplication::focusWidget();
-    m_screen.SelEnt->hide();
+    m_ui.SelEnt->hide();
     if (named) named->setFocus();
     return false;
 }
@@ -109,9 +113,9 @@ bool CalInputRegisterPanel::printSlip(bool withDate, bool preview) {
     const core::PrintFormRecord* form =
         m_ctx.printForms.at(core::LoadPrintForm(m_ctx, kCalendarForm));
     if (printed && !preview && form && form->領収書番号印刷 &&
-        form->領収書番号区分 != QStringLiteral("売上伝票") && !m_screen.num領収書番号MAX->isEmpty())
+        form->領収書番号区分 != QStringLiteral("売上伝票") && !m_ui.num領収書番号MAX->isEmpty())
         core::ReceiptNoCounter(m_ctx, QStringLiteral("Set"),
-                               QString::number(m_screen.num領収書番号MAX->wholeValue()));
+                               QString::number(m_ui.num領収書番号MAX->wholeValue()));
     return printed;
 }
 
@@ -123,14 +127,14 @@ bool CalInputRegisterPanel::printOnB710(bool withDate, bool preview) {
                                    : withDate ? CalendarPrintMode::Print
                                               : CalendarPrintMode::PrintWithoutDate;
     return calendarslip::Execカレンダ伝票印刷(m_ctx, *shell.printContext, *shell.printTarget,
-                                              m_screen.slip(), mode);
+                                              m_screen.slipView().slip(), mode);
 }
 
 void CalInputRegisterPanel::cmd登録サブ_Click(int index) {
-    CalInput& s = m_screen;
     m_ctx.handover.ShowPrintDialog = true;
     const auto confirmed = [&] {
-        return core::MsgEntry(m_ctx, QStringLiteral("確認"), s.cmb顧客名->text() + u' ');
+        return core::MsgEntry(m_ctx, QStringLiteral("確認"),
+                              m_ui.customer.cmb顧客名->text() + u' ');
     };
     // A cell the grid cannot write keeps its edit; nothing is registered or printed without it.
     const bool committed = commitOpenCell();
@@ -138,47 +142,47 @@ void CalInputRegisterPanel::cmd登録サブ_Click(int index) {
         case Choice::RegisterAndPrint:
         case Choice::UndatedPrint:
             if (!committed || !check() || !confirmed()) return;
-            s.SelEnt->hide();
+            m_ui.SelEnt->hide();
             // What was confirmed is posted whatever the printer dialog answered.
             printSlip(index == Choice::RegisterAndPrint, false);
             registerSlip();
             break;
         case Choice::Register:
             if (!committed || !check()) return;
-            s.SelEnt->hide();
+            m_ui.SelEnt->hide();
             if (!confirmed()) return;
             registerSlip();
             break;
         case Choice::Print:
         case Choice::Preview:
-            s.SelEnt->hide();
+            m_ui.SelEnt->hide();
             if (committed) printSlip(true, index == Choice::Preview);
             break;
         case Choice::Close:
-            s.SelEnt->hide();
-            s.txt伝票番号->setFocus();
+            m_ui.SelEnt->hide();
+            m_ui.txt伝票番号->setFocus();
             break;
         default:
             return;
     }
-    s.Cn但書->hide();
+    m_ui.Cn但書->hide();
 }
 
 void CalInputRegisterPanel::registerSlip() {
     CalInput& s = m_screen;
-    if (calendarslip::Entry売伝カレンダ(m_ctx, s) !=
+    if (calendarslip::Entry売伝カレンダ(m_ctx, s.slipView()) !=
         calendarslip::CalendarRegisterOutcome::Registered)
         return;
     s.ClearCalendar(true);
     Entry配達パターン(m_ctx);
-    s.SSTab1->setCurrentIndex(0);
-    s.txt伝票番号->setFocus();
+    m_ui.customer.SSTab1->setCurrentIndex(0);
+    m_ui.txt伝票番号->setFocus();
 }
 
 void CalInputRegisterPanel::DeleteCalDen() {
     CalInput& s = m_screen;
     // Whatever the colour of the number: the deletion refuses a sales slip's number itself.
-    const auto outcome = calendarslip::DeleteCalDen(m_ctx, s);
+    const auto outcome = calendarslip::DeleteCalDen(m_ctx, s.slipView());
     if (outcome == calendarslip::CalendarDeleteOutcome::Deleted ||
         outcome == calendarslip::CalendarDeleteOutcome::Refused)
         s.ClearCalendar(true);
@@ -186,7 +190,7 @@ void CalInputRegisterPanel::DeleteCalDen() {
 
 void CalInputRegisterPanel::readSlip() {
     // Only a slip read back rewrites the day rows; a failed read leaves them unusable.
-    const auto read = calendarslip::Read売伝カレンダ(m_ctx, m_screen);
+    const auto read = calendarslip::Read売伝カレンダ(m_ctx, m_screen.slipView());
     if (read == calendarslip::CalendarReadOutcome::Read ||
         read == calendarslip::CalendarReadOutcome::Failed)
         m_screen.rowsRead().note(m_ctx, read == calendarslip::CalendarReadOutcome::Read);
@@ -195,26 +199,26 @@ void CalInputRegisterPanel::readSlip() {
 
 void CalInputRegisterPanel::stepNumber(int direction) {
     CalInput& s = m_screen;
-    if (s.txt伝票番号->text().isEmpty()) return;
-    const qint64 number = s.txt伝票番号->text().toLongLong();
+    if (m_ui.txt伝票番号->text().isEmpty()) return;
+    const qint64 number = m_ui.txt伝票番号->text().toLongLong();
     if (direction < 0 && number <= 1) return;
     s.ClearCalendar(false);
-    s.txt伝票番号->setText(QString::number(number + direction));
+    m_ui.txt伝票番号->setText(QString::number(number + direction));
     readSlip();
-    s.txt日付->setFocus();
+    m_ui.txt日付->setFocus();
 }
 
 void CalInputRegisterPanel::numberLeft() {
     CalInput& s = m_screen;
-    if (s.txt伝票番号->text().isEmpty()) {
+    if (m_ui.txt伝票番号->text().isEmpty()) {
         s.proposeNumber();
-    } else if (s.txt伝票番号->text() != s.shownNumber()) {
+    } else if (m_ui.txt伝票番号->text() != s.shownNumber()) {
         // Only a changed number is read: reading the same one again would put the stored slip
         // over the operator's unsaved edits.
         readSlip();
     }
     // Enter and Tab go on to the issue date; a click goes where it clicked.
-    if (s.txt伝票番号->leftBy() != Qt::MouseFocusReason) s.txt日付->setFocus();
+    if (m_ui.txt伝票番号->leftBy() != Qt::MouseFocusReason) m_ui.txt日付->setFocus();
 }
 
 void CalInputRegisterPanel::cmd入金_Click() {
@@ -222,44 +226,44 @@ void CalInputRegisterPanel::cmd入金_Click() {
     layouts::PrintContext scratch;
     layouts::PrintContext& print = s.shell().printContext ? *s.shell().printContext : scratch;
     print.PrintFormSlot = core::LoadPrintForm(m_ctx, kCalendarForm);
-    if (const auto total = s.txt合計->value()) {
-        s.txt入金->setValue(total);
-        if (s.num領収証金額->value().value_or(Money()).isZero()) s.num領収証金額->setValue(total);
+    if (const auto total = m_ui.txt合計->value()) {
+        m_ui.customer.txt入金->setValue(total);
+        if (m_ui.num領収証金額->value().value_or(Money()).isZero())
+            m_ui.num領収証金額->setValue(total);
     } else {
-        s.txt入金->clearValue();
+        m_ui.customer.txt入金->clearValue();
     }
-    if (s.txt入金日付->isEmpty()) s.txt入金日付->setValue(s.txt日付->value());
+    if (m_ui.customer.txt入金日付->isEmpty())
+        m_ui.customer.txt入金日付->setValue(m_ui.txt日付->value());
     const core::PrintFormRecord* form = m_ctx.printForms.at(print.PrintFormSlot);
-    if (form && form->領収証日付印刷 && s.Dt領収証日付->isEmpty())
-        s.Dt領収証日付->setValue(s.txt入金日付->value());
-    s.txt入金->setFocus();
+    if (form && form->領収証日付印刷 && m_ui.Dt領収証日付->isEmpty())
+        m_ui.Dt領収証日付->setValue(m_ui.customer.txt入金日付->value());
+    m_ui.customer.txt入金->setFocus();
 }
 
 void CalInputRegisterPanel::paymentDateLeft() {
-    CalInput& s = m_screen;
-    if (!s.txt入金日付->isEmpty() && s.Dt領収証日付->isEmpty())
-        s.Dt領収証日付->setValue(s.txt入金日付->value());
+    if (!m_ui.customer.txt入金日付->isEmpty() && m_ui.Dt領収証日付->isEmpty())
+        m_ui.Dt領収証日付->setValue(m_ui.customer.txt入金日付->value());
 }
 
 void CalInputRegisterPanel::paymentChanged() {
-    CalInput& s = m_screen;
-    const std::optional<Money> payment = s.txt入金->value();
-    s.num領収証金額->setValue(
-        calendarslip::ReceiptAmountAfterPayment(s.num領収証金額->value(), m_payment, payment));
+    const std::optional<Money> payment = m_ui.customer.txt入金->value();
+    m_ui.num領収証金額->setValue(
+        calendarslip::ReceiptAmountAfterPayment(m_ui.num領収証金額->value(), m_payment, payment));
     m_payment = payment;
-    s.lbl入金額->setText(payment ? QStringLiteral("入金 ") +
-                                       text::formatNumber(*payment, QStringLiteral("#,##0"))
-                                 : QString());
+    m_ui.lbl入金額->setText(payment ? QStringLiteral("入金 ") +
+                                          text::formatNumber(*payment, QStringLiteral("#,##0"))
+                                    : QString());
 }
 
 void CalInputRegisterPanel::cmd備考_Click() {
     const QString remark = m_lookups.pickRemark(m_ctx);
-    if (!remark.isEmpty()) m_screen.txt備考->setPlainText(remark);
-    m_screen.txt備考->setFocus();
+    if (!remark.isEmpty()) m_ui.txt備考->setPlainText(remark);
+    m_ui.txt備考->setFocus();
 }
 
 void CalInputRegisterPanel::loadHandedSlip(const QString& number) {
-    m_screen.txt伝票番号->setText(number);
+    m_ui.txt伝票番号->setText(number);
     m_screen.ClearCalendar(false);
     readSlip();
     if (m_ctx.handover.BatchAutoPrint) printSlip(true, false);
@@ -267,9 +271,9 @@ void CalInputRegisterPanel::loadHandedSlip(const QString& number) {
 
 void CalInputRegisterPanel::loadBatchSlip() {
     core::Handover& h = m_ctx.handover;
-    m_screen.txt伝票番号->setText(h.BatchCalendarSlipNo);
+    m_ui.txt伝票番号->setText(h.BatchCalendarSlipNo);
     m_screen.ClearCalendar(false);
-    const auto read = calendarslip::Read売伝カレンダ(m_ctx, m_screen);
+    const auto read = calendarslip::Read売伝カレンダ(m_ctx, m_screen.slipView());
     using Outcome = core::Handover::BatchOutcome;
     if (read != calendarslip::CalendarReadOutcome::Read) {
         h.BatchCalendarOutcome =

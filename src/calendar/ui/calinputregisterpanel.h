@@ -16,6 +16,7 @@ class Lookups;
 namespace rivo::calendar {
 
 class CalInput;
+struct CalInputUi;
 
 // What the calendar screen does with a slip as a whole: the register choices with their
 // receipt block, deletion, the slip-number box with previous and next, the payment line, the
@@ -57,6 +58,7 @@ private:
     [[nodiscard]] bool commitOpenCell();
 
     CalInput& m_screen;
+    const CalInputUi& m_ui;
     core::Context& m_ctx;
     lookup::Lookups& m_lookups;
     std::optional<Money> m_payment;  // the payment the receipt amount was last compared with

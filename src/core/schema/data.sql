@@ -279,6 +279,9 @@ CREATE INDEX "ix_ledger_customer" ON "顧客元帳" ("顧客名", "グループ�
 CREATE INDEX "ix_ledger_payments" ON "顧客元帳" ("日付", "行番号", "伝票番号", "伝票区分", "請求先名", "請求先グループ名", "商品名", "入金額") WHERE "伝票区分" IN (7, 21, 23);
 -- The opening-balance page reads the opening balances alone, in the order they were written.
 CREATE INDEX "ix_ledger_opening" ON "顧客元帳" ("伝票区分") WHERE "伝票区分" = 0;
+-- A carry-over adds a billing target's opening balances of its period from this index, rather
+-- than passing over the period's every row.
+CREATE INDEX "ix_ledger_opening_billto" ON "顧客元帳" ("請求先名", "請求先グループ名", "日付") WHERE "伝票区分" = 0;
 -- The take-over finds a ledger row by billing target and position, whatever its group.
 CREATE INDEX "ix_ledger_takeover_key" ON "顧客元帳" ("請求先名", "日付", "伝票番号", "伝票区分", "行番号");
 CREATE INDEX "ix_ledger_header_slip" ON "顧客元帳ヘッダ" ("伝票番号");

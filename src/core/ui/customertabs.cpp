@@ -82,6 +82,16 @@ widgets::TextBox* placedText(CustomerTabs& t, const PagePlace& at, const QString
 
 }  // namespace
 
+widgets::PictureButton* buildBillingTargetButton(const CustomerTabs& tabs) {
+    auto* button =
+        pictureButton(tabs.pages[1], QStringLiteral("cmd請求先参照"), QStringLiteral("請求先"),
+                      QStyle::SP_FileDialogContentsView, 10620, CustomerTabs::r1 - 60, 1080, 450);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // A small picture leaves the low button room for its whole caption beside it.
+    button->setIconSize(QSize(16, 16));
+    return button;
+}
+
 void buildCustomerPages(CustomerTabs& t, const CustomerPagePlaces& places) {
     using R = CustomerTabs;
     QWidget* p = t.pages[1];

@@ -91,6 +91,9 @@ struct CustomerPagePlaces {
 // each screen places its own way.
 void buildCustomerPages(CustomerTabs& tabs, const CustomerPagePlaces& places);
 
+// The billing-target lookup button, at the right of the second page's first row.
+widgets::PictureButton* buildBillingTargetButton(const CustomerTabs& tabs);
+
 // Fills the block from a customer found; a closing day of 0 shows as an empty box.
 void showCustomer(const CustomerTabs& tabs, const CustomerInfo& customer, GroupBox group);
 

@@ -57,6 +57,15 @@ void stylePrintDates(widgets::DateBox& issue, widgets::DateBox& receipt, const Q
                    receipt.height());
 }
 
+void styleEntryDates(std::initializer_list<widgets::DateBox*> boxes, const QString& era) {
+    const bool western = text::isWesternEra(era);
+    const text::DateBoxFormats formats = text::dateBoxFormats(era);
+    for (widgets::DateBox* box : boxes) {
+        box->resize(widgets::px(western ? 1335 : 2340), box->height());
+        box->setFormats(formats);
+    }
+}
+
 widgets::NumberBox* numberBox(const QString& pattern, QWidget* parent) {
     auto* n = new widgets::NumberBox(parent);
     n->setDisplayPattern(pattern);

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 #include <QStyle>
+#include <initializer_list>
 
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/twips.h"
@@ -64,6 +65,10 @@ widgets::ComboBox* pickOnly(widgets::ComboBox* combo);
 // `westernReceiptWidth` twips wide, or wider where that does not show its date whole.
 void stylePrintDates(widgets::DateBox& issue, widgets::DateBox& receipt, const QString& era,
                      int westernReceiptWidth);
+
+// The date boxes of an entry screen (the sales slip, the calendar) in the era setting's style:
+// its patterns, and a width that shows a western or an era date.
+void styleEntryDates(std::initializer_list<widgets::DateBox*> boxes, const QString& era);
 
 // A bevelled box in the panel colour.
 widgets::Frame3D* panelFrame(QWidget* parent, const QString& name, int left, int top, int width,

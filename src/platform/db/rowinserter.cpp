@@ -7,13 +7,13 @@
 
 #include "platform/db/database.h"
 #include "platform/db/nativebind.h"
+#include "platform/db/rowreader.h"
 
 namespace rivo::db {
 
 RowInserter::RowInserter(Database& db, const QString& sql) : m_db(db), m_sql(sql) {
     sqlite3* handle = db.nativeHandle();
     if (!handle) return;
-    // A statement the connection keeps prepared from an earlier run of the same SQL.
     m_stmt = db.takeNative(sql);
     if (m_stmt) return;
     const QByteArray text = sql.toUtf8();
@@ -38,6 +38,33 @@ bool RowInserter::insert(const QVariantList& values) {
 bool RowInserter::bind(int index, const QVariant& value) {
     if (!m_stmt) return false;
     const int bound = bindNative(m_stmt, index + 1, value);
+    return bound == SQLITE_OK || failed(bound);
+}
+
+bool RowInserter::bindField(int index, const RowReader& row, int field) {
+    if (!m_stmt || !row.m_ok) return false;
+    const int bound =
+        sqlite3_bind_value(m_stmt, index + 1, sqlite3_column_value(row.m_stmt, field));
+    return bound == SQLITE_OK || failed(bound);
+}
+
+bool RowInserter::bindInt64(int index, qint64 value) {
+    if (!m_stmt) return false;
+    const int bound = sqlite3_bind_int64(m_stmt, index + 1, value);
+    return bound == SQLITE_OK || failed(bound);
+}
+
+bool RowInserter::bindNull(int index) {
+    if (!m_stmt) return false;
+    const int bound = sqlite3_bind_null(m_stmt, index + 1);
+    return bound == SQLITE_OK || failed(bound);
+}
+
+bool RowInserter::bindUtf8(int index, QByteArrayView text) {
+    if (!m_stmt) return false;
+    const int bound = text.isNull() ? sqlite3_bind_null(m_stmt, index + 1)
+                                    : sqlite3_bind_text(m_stmt, index + 1, text.data(),
+                                                        int(text.size()), SQLITE_TRANSIENT);
     return bound == SQLITE_OK || failed(bound);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariantList>
 
@@ -8,6 +9,7 @@ struct sqlite3_stmt;
 namespace rivo::db {
 
 class Database;
+class RowReader;
 
 // One INSERT run for many rows through SQLite's own interface, for a step that writes many
 // rows (a take-over staging its rows, a slip its lines): Qt's driver takes several times as
@@ -28,6 +30,14 @@ public:
     // The same in steps, for values the caller holds in several places: each value bound by
     // its place (from 0), then one run.
     [[nodiscard]] bool bind(int index, const QVariant& value);
+    // A field of the row `row` stands on, bound as it is stored (its kind kept as SQLite holds
+    // it), with no copy through a QVariant.
+    [[nodiscard]] bool bindField(int index, const RowReader& row, int field);
+    // A whole number or Null, bound without a QVariant.
+    [[nodiscard]] bool bindInt64(int index, qint64 value);
+    [[nodiscard]] bool bindNull(int index);
+    // A text already in UTF-8, bound without a conversion; a null view binds Null.
+    [[nodiscard]] bool bindUtf8(int index, QByteArrayView text);
     [[nodiscard]] bool run();
 
 private:

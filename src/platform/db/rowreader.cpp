@@ -64,6 +64,8 @@ bool RowReader::isNull(int i) const {
 
 qint64 RowReader::int64(int i) const { return m_ok ? sqlite3_column_int64(m_stmt, i) : 0; }
 
+double RowReader::real(int i) const { return m_ok ? sqlite3_column_double(m_stmt, i) : 0; }
+
 QByteArrayView RowReader::utf8(int i) const {
     if (!m_ok) return {};
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));

@@ -34,9 +34,13 @@ public:
     // whole number (SQLite's conversion), and its UTF-8 text (valid until the next row).
     [[nodiscard]] bool isNull(int index) const;
     qint64 int64(int index) const;
+    // The field as a real number, as CAST(… AS REAL) gives it (Null as 0).
+    double real(int index) const;
     QByteArrayView utf8(int index) const;
 
 private:
+    friend class RowInserter;
+
     Database& m_db;
     QString m_sql;
     sqlite3_stmt* m_stmt = nullptr;

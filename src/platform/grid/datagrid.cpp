@@ -264,6 +264,8 @@ void DataGrid::setCurrentValue(int col, const QVariant& value) {
 
 bool DataGrid::hasPendingRow() const { return m_model->hasPending(); }
 
+bool DataGrid::isPicking() const { return m_delegate->picking(); }
+
 bool DataGrid::applyEdit(int row, int col, const QVariant& value) {
     const QVariant old = m_model->value(row, col);
     if (sameValue(old, value)) {

@@ -31,8 +31,8 @@ class GridModel;
 //   2. the value becomes a pending edit of the current row;
 //   3. afterColUpdate(col)                      (not when cancelled, nor when nothing changed)
 //   4. afterColEdit(col)                        (always, also when cancelled)
-//   A check-box click runs the same steps. A pick from a drop-down list runs them and then
-//   dropDownPicked(col).
+//   A check-box click runs the same steps. A pick from a drop-down list runs them (with
+//   isPicking() true) and then dropDownPicked(col).
 // Moving to another row with pending edits (a click, a key, Enter past the last column,
 // setRow(), commitEdit()):
 //   5. beforeRowUpdate(cancel): handlers may rewrite cells with setCurrentValue(); cancel
@@ -127,6 +127,9 @@ public:
     // Sets a cell of the current row as a pending edit (no column events).
     void setCurrentValue(int col, const QVariant& value);
     [[nodiscard]] bool hasPendingRow() const;
+    // True while a drop-down pick runs the column steps (1–4): a handler of the picked column
+    // may leave its work to dropDownPicked, which follows.
+    [[nodiscard]] bool isPicking() const;
 
     // Ends an open cell edit and writes the pending row; false when a handler cancelled or the
     // table refused the row. The edits then stay pending in the row, so an event handler may

@@ -106,7 +106,9 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     auto* self = const_cast<GridDelegate*>(this);
     connect(combo, &QComboBox::activated, self, [self, combo, column] {
         if (combo->enterTyped()) return;
+        self->m_picking = true;
         Q_EMIT self->commitData(combo);
+        self->m_picking = false;
         Q_EMIT self->dropDownPicked(column);
     });
     followInputMethod(combo, parent);

@@ -30,6 +30,8 @@ public:
     // The font the cell's text is drawn in: its column's, or for a column that shrinks its
     // texts the largest size up to that which shows the whole text in the cell (`option.rect`).
     QFont cellFont(QStyleOptionViewItem option, const QModelIndex& index) const;
+    // True while a row picked from a drop-down list is being committed into its cell.
+    [[nodiscard]] bool picking() const { return m_picking; }
 
 protected:
     [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +43,7 @@ Q_SIGNALS:
 private:
     GridModel& m_model;
     KeyHandler m_keyHandler;
+    bool m_picking = false;
 };
 
 }  // namespace rivo::grid

@@ -4,17 +4,13 @@
 #include <memory>
 
 #include "core/messages/rowsread.h"
-#include "core/ui/customertabs.h"
 #include "core/ui/receiptblock.h"
 #include "core/ui/registerchoicepanel.h"
 #include "core/ui/screenwindow.h"
 #include "masters/ui/productdetailpanel.h"
 #include "slip/salesslip.h"
 #include "slip/slipcodelists.h"
-
-class QCheckBox;
-class QLabel;
-class QPlainTextEdit;
+#include "slip/ui/udenui.h"
 
 namespace rivo::core {
 class AppShell;
@@ -22,20 +18,8 @@ class Context;
 class SlipNumberProposal;
 }  // namespace rivo::core
 
-namespace rivo::grid {
-class DataGrid;
-class GridDropDown;
-}  // namespace rivo::grid
-
 namespace rivo::widgets {
-class BusyPanel;
 class ComboBox;
-class DateBox;
-class Frame3D;
-class NumberBox;
-class PictureButton;
-class TabControl;
-class TextBox;
 }  // namespace rivo::widgets
 
 namespace rivo::lookup {
@@ -55,7 +39,7 @@ inline constexpr char16_t kUdenName[] = u"Uden";
 // The sales-slip screen: one slip at a time under its number, with the customer block on
 // three tab pages, the lines grid, the totals and the hidden panels. It lays out the
 // controls, forwards their events to the slip's core operations and shows the results.
-class Uden : public core::ScreenWindow, public core::CustomerTabs {
+class Uden : public core::ScreenWindow {
     Q_OBJECT
 public:
     Uden(core::AppShell& shell, lookup::Lookups& lookups);
@@ -79,6 +63,16 @@ public:
     void Read但書();
     // Recomputes the totals row from the lines.
     void Calc明細();
+
+    // The controls, for the screen's parts and for tests.
+    const UdenUi& ui() const { return m_ui; }
+    // The parts of the screen that run its lines, totals, product panel and the register and
+    // invoice panels.
+    UdenLines& lines() { return *m_lines; }
+    UdenTotals& totals() { return *m_totals; }
+    UdenProductPanel& productPanel() { return *m_productPanel; }
+    UdenRegisterPanel& registerPanel() { return *m_registerPanel; }
+    UdenInvoicePanel& invoicePanel() { return *m_invoicePanel; }
 
     // The slip as the boxes hold it now, and the reverse.
     SalesSlip slipFromScreen() const;
@@ -124,6 +118,7 @@ private:
     void focusTo(QWidget* target);
     void headerKey(QObject* watched, int key);
 
+    UdenUi m_ui;
     core::Context& m_ctx;
     core::RowsRead m_rowsRead;
     lookup::Lookups& m_lookups;
@@ -132,77 +127,11 @@ private:
     // The number of the stored slip the screen shows (SalesSlip::readBackNumber).
     std::optional<qint64> m_readBack;
 
-public:
-    // The controls, named as the layout names them (each is also the widget's objectName);
-    // the customer block's are the CustomerTabs members.
-    widgets::PictureButton* cmdMonBef = nullptr;
-    widgets::PictureButton* cmdMonNext = nullptr;
-    widgets::Frame3D* frame伝票番号 = nullptr;
-    widgets::TextBox* txt伝票番号 = nullptr;
-    widgets::Frame3D* frame日付 = nullptr;
-    widgets::DateBox* txt日付 = nullptr;
-    widgets::Frame3D* frame担当 = nullptr;
-    widgets::PictureButton* cmdHint = nullptr;
-    widgets::TextBox* txtTime = nullptr;
-
-    QWidget* customerRow = nullptr;
-
-    widgets::PictureButton* cmd請求先参照 = nullptr;
-    QPlainTextEdit* txt備考 = nullptr;
-    widgets::PictureButton* cmd備考 = nullptr;
-    widgets::PictureButton* cmd備考登録 = nullptr;
-
-    widgets::PictureButton* cmd戻る = nullptr;
-    widgets::PictureButton* cmdメニュー = nullptr;
-    widgets::PictureButton* cmd商品 = nullptr;
-    widgets::PictureButton* cmd顧客参照 = nullptr;
-    widgets::PictureButton* cmd登録 = nullptr;
-    widgets::PictureButton* cmd削除 = nullptr;
-    widgets::PictureButton* cmd元帳 = nullptr;
-    widgets::PictureButton* cmd請求書 = nullptr;
-    widgets::PictureButton* cmdクリア = nullptr;
-    widgets::PictureButton* cmd行削除 = nullptr;
-    widgets::PictureButton* cmd行挿入 = nullptr;
-    widgets::PictureButton* cmd商品詳細 = nullptr;
-    widgets::PictureButton* cmd閉じる = nullptr;
-    QWidget* Label37 = nullptr;
-
-    widgets::Frame3D* linesFrame = nullptr;
-    grid::DataGrid* Grid明細 = nullptr;
-    grid::GridDropDown* DD商品名 = nullptr;
-    grid::GridDropDown* DD商品区分 = nullptr;
-    grid::GridDropDown* DD単位 = nullptr;
-
-    widgets::Frame3D* totalsFrame = nullptr;
-    widgets::NumberBox* txt税抜計 = nullptr;
-    widgets::NumberBox* txt税計 = nullptr;
-    widgets::NumberBox* txt合計 = nullptr;
-
-    widgets::BusyPanel* CnEntryMsg = nullptr;
-    // The shared product detail panel and, for the code that reads them, three of its boxes.
-    masters::ProductDetailPanel* Cn商品詳細 = nullptr;
-    widgets::TextBox* txt品名 = nullptr;
-    widgets::NumberBox* num単価 = nullptr;
-    QCheckBox* Chkクイック = nullptr;
-    core::RegisterChoicePanel* SelEnt = nullptr;
-    widgets::ComboBox* cmb売上伝票用紙 = nullptr;
-    widgets::Frame3D* Sel請求書 = nullptr;
-    widgets::ComboBox* cmb請求明細用紙 = nullptr;
-    // The receipt block and, for the code that reads them, its inner frame and boxes.
-    core::ReceiptBlock* Cn但書 = nullptr;
-    widgets::Frame3D* Cn但書1 = nullptr;
-    widgets::ComboBox* cmb但書 = nullptr;
-    widgets::DateBox* Dt領収証日付 = nullptr;
-    widgets::NumberBox* num領収証金額 = nullptr;
-    widgets::NumberBox* num領収証番号 = nullptr;
-
-    // The parts of the screen that run its lines, totals, product panel and the register and
-    // invoice panels.
-    UdenLines* lines = nullptr;
-    UdenTotals* totals = nullptr;
-    UdenProductPanel* productPanel = nullptr;
-    UdenRegisterPanel* registerPanel = nullptr;
-    UdenInvoicePanel* invoicePanel = nullptr;
+    UdenLines* m_lines = nullptr;
+    UdenTotals* m_totals = nullptr;
+    UdenProductPanel* m_productPanel = nullptr;
+    UdenRegisterPanel* m_registerPanel = nullptr;
+    UdenInvoicePanel* m_invoicePanel = nullptr;
 };
 
 }  // namespace rivo::slip

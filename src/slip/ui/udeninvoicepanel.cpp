@@ -20,30 +20,30 @@ const QString kReceiptPaper = QStringLiteral("B-650");
 }
 
 UdenInvoicePanel::UdenInvoicePanel(Uden& screen, core::Context& ctx)
-    : QObject(&screen), m_screen(screen), m_ctx(ctx) {
+    : QObject(&screen), m_screen(screen), m_ui(screen.ui()), m_ctx(ctx) {
     for (int i = Print; i <= Close; ++i) {
         auto* b = static_cast<widgets::PictureButton*>(choiceButton(i));
         connect(b, &QToolButton::clicked, this, [this, i] { cmdPrn請求書_Click(i); });
     }
-    connect(screen.cmd請求書, &QToolButton::clicked, this, &UdenInvoicePanel::cmd請求書_Click);
-    connect(screen.cmb請求明細用紙, &widgets::ComboBox::left, this,
+    connect(m_ui.cmd請求書, &QToolButton::clicked, this, &UdenInvoicePanel::cmd請求書_Click);
+    connect(m_ui.cmb請求明細用紙, &widgets::ComboBox::left, this,
             &UdenInvoicePanel::prepareReceiptPanel);
 }
 
 QWidget* UdenInvoicePanel::choiceButton(int index) const {
-    return m_screen.Sel請求書->findChild<QWidget*>(QStringLiteral("cmdPrn請求書(%1)").arg(index));
+    return m_ui.Sel請求書->findChild<QWidget*>(QStringLiteral("cmdPrn請求書(%1)").arg(index));
 }
 
 void UdenInvoicePanel::cmd請求書_Click() {
-    m_screen.Sel請求書->show();
-    m_screen.Sel請求書->raise();
+    m_ui.Sel請求書->show();
+    m_ui.Sel請求書->raise();
     choiceButton(Print)->setFocus();
     prepareReceiptPanel();
 }
 
 void UdenInvoicePanel::prepareReceiptPanel() {
-    if (m_screen.cmb請求明細用紙->text() != kReceiptPaper) {
-        m_screen.Cn但書->hide();
+    if (m_ui.cmb請求明細用紙->text() != kReceiptPaper) {
+        m_ui.Cn但書->hide();
         return;
     }
     SetUpReceiptPanel(m_screen, m_ctx, QStringLiteral("B650"));
@@ -62,26 +62,26 @@ void UdenInvoicePanel::cmdPrn請求書_Click(int index) {
             break;
         case Close:
             // The receipt panel belongs to the invoice panel: both are put away.
-            m_screen.Cn但書->hide();
+            m_ui.Cn但書->hide();
             break;
         default:
             return;
     }
-    m_screen.Sel請求書->hide();
-    m_screen.txt伝票番号->setFocus();
+    m_ui.Sel請求書->hide();
+    m_ui.txt伝票番号->setFocus();
 }
 
 void UdenInvoicePanel::printInvoice(bool withDate, bool preview) {
     Uden& s = m_screen;
     // What the grid still holds in an open cell belongs to the slip, and so do its totals; a
     // cell the grid cannot write keeps its edit and nothing prints without it.
-    if (!s.Grid明細->commitEdit()) return;
+    if (!m_ui.Grid明細->commitEdit()) return;
     s.Calc明細();
     const slipprint::SlipOnScreen shown = ShownSlip(s);
     const QString paper = shown.cmb請求明細用紙.isEmpty() ? m_ctx.settings.InvoicePaperSetting
                                                           : shown.cmb請求明細用紙;
     // The receipt stub takes the panel's values with it.
-    if (paper == kReceiptPaper) s.Cn但書->hide();
+    if (paper == kReceiptPaper) m_ui.Cn但書->hide();
     core::AppShell& shell = s.shell();
     if (!shell.printTarget || !shell.printContext) return;
     slipprint::SlipPrinting printing{m_ctx, *shell.printContext, *shell.printTarget};

@@ -11,6 +11,7 @@ class Context;
 namespace rivo::slip {
 
 class Uden;
+struct UdenUi;
 
 // The invoice panel of the slip (button 請求書, F8): prints the slip on screen as an invoice on
 // the chosen paper, with or without the date, or previews it, and sets up the receipt panel
@@ -34,6 +35,7 @@ private:
     void printInvoice(bool withDate, bool preview);
 
     Uden& m_screen;
+    const UdenUi& m_ui;
     core::Context& m_ctx;
 };
 

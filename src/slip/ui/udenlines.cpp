@@ -36,8 +36,8 @@ const std::optional<Money>& numberOf(const SlipLine& line, LineColumn column) {
 }  // namespace
 
 UdenLines::UdenLines(Uden& screen, core::Context& ctx, lookup::Lookups& lookups)
-    : QObject(&screen), m_screen(screen), m_ctx(ctx), m_lookups(lookups) {
-    grid::DataGrid* g = screen.Grid明細;
+    : QObject(&screen), m_screen(screen), m_ui(screen.ui()), m_ctx(ctx), m_lookups(lookups) {
+    grid::DataGrid* g = m_ui.Grid明細;
     connect(g, &grid::DataGrid::beforeColUpdate, this, &UdenLines::beforeColUpdate);
     connect(g, &grid::DataGrid::afterColUpdate, this, &UdenLines::afterColUpdate);
     connect(g, &grid::DataGrid::beforeRowUpdate, this, &UdenLines::beforeRowUpdate);
@@ -47,23 +47,23 @@ UdenLines::UdenLines(Uden& screen, core::Context& ctx, lookup::Lookups& lookups)
             [this](int& key, Qt::KeyboardModifiers) { keyDown(key); });
     connect(g, &grid::DataGrid::focusIn, this, &UdenLines::followIme);
     connect(g, &grid::DataGrid::rowColChange, this, &UdenLines::followIme);
-    connect(screen.cmd商品, &QToolButton::clicked, this, &UdenLines::cmd商品_Click);
-    connect(screen.cmd行削除, &QToolButton::clicked, this, &UdenLines::DeleteLine);
-    connect(screen.cmd行挿入, &QToolButton::clicked, this, &UdenLines::cmd行挿入_Click);
+    connect(m_ui.cmd商品, &QToolButton::clicked, this, &UdenLines::cmd商品_Click);
+    connect(m_ui.cmd行削除, &QToolButton::clicked, this, &UdenLines::DeleteLine);
+    connect(m_ui.cmd行挿入, &QToolButton::clicked, this, &UdenLines::cmd行挿入_Click);
 }
 
 void UdenLines::Clear商品参照() {
     if (!ClearSlipProductList(m_ctx.WorkDb)) core::ShowReadFailed(m_ctx);
-    m_screen.DD商品名->refresh();
+    m_ui.DD商品名->refresh();
 }
 
 void UdenLines::Read商品名(const QString& kind) {
     if (!masters::Read商品名(m_ctx, kind)) core::ShowReadFailed(m_ctx);
-    m_screen.DD商品名->refresh();
+    m_ui.DD商品名->refresh();
 }
 
 SlipLine UdenLines::currentLine() const {
-    const grid::DataGrid* g = m_screen.Grid明細;
+    const grid::DataGrid* g = m_ui.Grid明細;
     SlipLine line;
     line.行番号 = g->currentValue(col(LineColumn::行番号)).toInt();
     line.商品名 = textOf(g->currentValue(col(LineColumn::商品名)));
@@ -79,7 +79,7 @@ SlipLine UdenLines::currentLine() const {
 }
 
 void UdenLines::putCurrentLine(const SlipLine& line) {
-    grid::DataGrid* g = m_screen.Grid明細;
+    grid::DataGrid* g = m_ui.Grid明細;
     g->setCurrentValue(col(LineColumn::商品名), cellOf(line.商品名));
     g->setCurrentValue(col(LineColumn::商品区分), cellOf(line.商品区分));
     g->setCurrentValue(col(LineColumn::単位), cellOf(line.単位));
@@ -99,8 +99,8 @@ void UdenLines::beforeColUpdate(int column, const QVariant&, QVariant& value, bo
     if (!number) {
         cancel = true;
         if (!value.toString().trimmed().isEmpty())
-            m_screen.Grid明細->refuseCell(CellRefusedNotice(LineColumn(column)));
-        m_screen.Grid明細->settleAfterInput(column);
+            m_ui.Grid明細->refuseCell(CellRefusedNotice(LineColumn(column)));
+        m_ui.Grid明細->settleAfterInput(column);
         return;
     }
     value = number->toVariant();
@@ -120,7 +120,7 @@ void UdenLines::afterColUpdate(int column) {
                 // The cell emptied itself for its own limit; else quantity × price overflowed.
                 const bool own = numberOf(typed, LineColumn(column)).has_value() &&
                                  !numberOf(line, LineColumn(column)).has_value();
-                m_screen.Grid明細->refuseCell(CellRefusedNotice(LineColumn(column), !own));
+                m_ui.Grid明細->refuseCell(CellRefusedNotice(LineColumn(column), !own));
             }
             putCurrentLine(line);
             break;
@@ -128,7 +128,7 @@ void UdenLines::afterColUpdate(int column) {
         case LineColumn::商品区分:
         case LineColumn::単位: {
             const bool unit = LineColumn(column) == LineColumn::単位;
-            const QString typed = textOf(m_screen.Grid明細->currentValue(column));
+            const QString typed = textOf(m_ui.Grid明細->currentValue(column));
             if (!typed.isEmpty() &&
                 core::AutoEntryCode(
                     m_ctx, unit ? QStringLiteral("単位") : QStringLiteral("商品区分"), typed))
@@ -138,12 +138,12 @@ void UdenLines::afterColUpdate(int column) {
         default:
             break;
     }
-    m_screen.Grid明細->settleAfterInput(cursorCol);
+    m_ui.Grid明細->settleAfterInput(cursorCol);
 }
 
 void UdenLines::beforeRowUpdate(bool&) {
     // The work table keeps an empty cell as Null, never as the empty text.
-    grid::DataGrid* g = m_screen.Grid明細;
+    grid::DataGrid* g = m_ui.Grid明細;
     for (int c = 0; c < g->columnCount(); ++c) {
         const QVariant v = g->currentValue(c);
         if (v.isValid() && v.typeId() == QMetaType::QString && v.toString().isEmpty())
@@ -153,8 +153,8 @@ void UdenLines::beforeRowUpdate(bool&) {
 
 void UdenLines::dropDownPicked(int column) {
     if (column != col(LineColumn::商品名)) return;
-    grid::DataGrid* g = m_screen.Grid明細;
-    const grid::GridDropDown* list = m_screen.DD商品名;
+    grid::DataGrid* g = m_ui.Grid明細;
+    const grid::GridDropDown* list = m_ui.DD商品名;
     const QString name = textOf(g->currentValue(column));
     SlipLine line = currentLine();
     m_ctx.handover.SeekProduct.名称 = name.trimmed();
@@ -173,7 +173,7 @@ void UdenLines::dropDownPicked(int column) {
 }
 
 void UdenLines::keyDown(int& key) {
-    grid::DataGrid* g = m_screen.Grid明細;
+    grid::DataGrid* g = m_ui.Grid明細;
     const int c = g->col();
     if (c == col(LineColumn::商品名) && (isEnter(key) || key == Qt::Key_Right)) {
         key = 0;
@@ -192,14 +192,14 @@ void UdenLines::keyDown(int& key) {
 }
 
 void UdenLines::followIme() {
-    const int c = m_screen.Grid明細->col();
+    const int c = m_ui.Grid明細->col();
     const bool names = c == col(LineColumn::商品名) || c == col(LineColumn::商品区分) ||
                        c == col(LineColumn::単位);
-    core::SetImeOpen(m_screen.shell(), m_screen.Grid明細, names);
+    core::SetImeOpen(m_screen.shell(), m_ui.Grid明細, names);
 }
 
 void UdenLines::focusProductName() {
-    grid::DataGrid* g = m_screen.Grid明細;
+    grid::DataGrid* g = m_ui.Grid明細;
     if (g->row() < 0) g->setRow(0);
     // The cell first: the grid's focus-in sets the input method by its column.
     g->setCol(col(LineColumn::商品名));
@@ -207,7 +207,7 @@ void UdenLines::focusProductName() {
 }
 
 void UdenLines::DeleteLine() {
-    grid::DataGrid* g = m_screen.Grid明細;
+    grid::DataGrid* g = m_ui.Grid明細;
     if (g->row() < 0) return;
     g->setAllowDelete(true);
     // A line the table keeps shows again after the refresh below, as it is stored.
@@ -219,7 +219,7 @@ void UdenLines::DeleteLine() {
 }
 
 void UdenLines::cmd行挿入_Click() {
-    grid::DataGrid* g = m_screen.Grid明細;
+    grid::DataGrid* g = m_ui.Grid明細;
     g->commitEdit();
     const QVariant number = g->currentValue(col(LineColumn::行番号));
     if (g->row() < 0 || !number.isValid()) return;
@@ -230,7 +230,7 @@ void UdenLines::cmd行挿入_Click() {
 }
 
 void UdenLines::cmd商品_Click() {
-    grid::DataGrid* g = m_screen.Grid明細;
+    grid::DataGrid* g = m_ui.Grid明細;
     const lookup::ProductChoice choice = m_lookups.lookupProduct(m_ctx);
     if (choice.商品名.isEmpty() || g->row() < 0) return;
     g->commitEdit();

@@ -14,6 +14,7 @@ class Lookups;
 namespace rivo::slip {
 
 class Uden;
+struct UdenUi;
 struct SlipLine;
 
 // The lines of the sales-slip screen: the grid's cell rules, the product drop-down and
@@ -50,6 +51,7 @@ private:
     void followIme();
 
     Uden& m_screen;
+    const UdenUi& m_ui;
     core::Context& m_ctx;
     lookup::Lookups& m_lookups;
 };

@@ -2,7 +2,7 @@
 
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
-#include "core/messages/showmsg.h"
+#include "masters/productdetail.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/numberbox.h"
@@ -28,12 +28,12 @@ void registerOnLeave(core::Context& ctx, widgets::ComboBox* combo, const QString
 }  // namespace
 
 UdenProductPanel::UdenProductPanel(Uden& screen, core::Context& ctx, UdenLines& lines)
-    : QObject(&screen), m_screen(screen), m_ctx(ctx), m_lines(lines) {
-    masters::ProductDetailPanel* p = screen.Cn商品詳細;
+    : QObject(&screen), m_screen(screen), m_ui(screen.ui()), m_ctx(ctx), m_lines(lines) {
+    masters::ProductDetailPanel* p = m_ui.Cn商品詳細;
     connect(p->cmd詳細登録, &QToolButton::clicked, this, &UdenProductPanel::cmd詳細登録_Click);
     connect(p->cmd詳細クリア, &QToolButton::clicked, this, &UdenProductPanel::Clear商品詳細);
     connect(p->cmd詳細閉じる, &QToolButton::clicked, this, &UdenProductPanel::cmd詳細閉じる_Click);
-    connect(screen.cmd商品詳細, &QToolButton::clicked, this, &UdenProductPanel::cmd商品詳細_Click);
+    connect(m_ui.cmd商品詳細, &QToolButton::clicked, this, &UdenProductPanel::cmd商品詳細_Click);
 
     connect(p->cmb商品区分, &widgets::ComboBox::keyDown, this, [p](int key) {
         if (isEnter(key)) p->cmb単位->setFocus();
@@ -47,48 +47,37 @@ UdenProductPanel::UdenProductPanel(Uden& screen, core::Context& ctx, UdenLines& 
             [this, p] { registerOnLeave(m_ctx, p->cmb単位, QStringLiteral("単位")); });
 }
 
-masters::ProductDetail UdenProductPanel::detail() const { return m_screen.Cn商品詳細->detail(); }
+masters::ProductDetail UdenProductPanel::detail() const { return m_ui.Cn商品詳細->detail(); }
 
 void UdenProductPanel::Clear商品詳細() {
-    m_screen.Cn商品詳細->clearBoxes();
+    m_ui.Cn商品詳細->clearBoxes();
     m_screen.readCodeList(SlipCodeList::ProductClass);
     m_screen.readCodeList(SlipCodeList::Unit);
 }
 
-bool UdenProductPanel::Entry商品詳細() { return masters::Entry商品詳細(m_ctx, detail()); }
-
 void UdenProductPanel::cmd商品詳細_Click() {
-    m_screen.Cn商品詳細->show();
-    m_screen.Cn商品詳細->raise();
+    m_ui.Cn商品詳細->show();
+    m_ui.Cn商品詳細->raise();
     const SlipLine line = m_lines.currentLine();
     // On a line without product the panel keeps what it showed.
-    if (m_screen.Grid明細->row() < 0 || line.商品名.isEmpty()) return;
-    m_screen.Cn商品詳細->showDetail(ProductDetailOfLine(line));
+    if (m_ui.Grid明細->row() < 0 || line.商品名.isEmpty()) return;
+    m_ui.Cn商品詳細->showDetail(ProductDetailOfLine(line));
 }
 
 void UdenProductPanel::cmd詳細登録_Click() {
-    const masters::ProductDetail d = detail();
-    if (d.名称.isEmpty()) return;
-    if (!core::ShowMsg(m_ctx, QStringLiteral("登録"), QStringLiteral("確認"), d.名称)) return;
-    // A product left unwritten is told; the panel keeps it for another try.
-    if (!Entry商品詳細()) {
-        core::ShowRegisterFailed(m_ctx);
-        return;
-    }
-    if (!d.単位.isEmpty()) core::AutoEntryCode(m_ctx, QStringLiteral("単位"), d.単位);
-    if (!d.商品区分.isEmpty()) core::AutoEntryCode(m_ctx, QStringLiteral("商品区分"), d.商品区分);
+    if (!masters::ConfirmEntry商品詳細(m_ctx, detail())) return;
     copyIntoLine();
     Clear商品詳細();
-    m_screen.Cn商品詳細->txt品名->setFocus();
+    m_ui.Cn商品詳細->txt品名->setFocus();
 }
 
 void UdenProductPanel::cmd詳細閉じる_Click() {
     if (!detail().名称.isEmpty()) copyIntoLine();
-    m_screen.Cn商品詳細->hide();
+    m_ui.Cn商品詳細->hide();
 }
 
 void UdenProductPanel::copyIntoLine() {
-    grid::DataGrid* g = m_screen.Grid明細;
+    grid::DataGrid* g = m_ui.Grid明細;
     if (g->row() < 0) return;
     g->commitEdit();
     SlipLine line = m_lines.currentLine();

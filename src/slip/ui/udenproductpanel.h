@@ -13,6 +13,7 @@ struct ProductDetail;
 namespace rivo::slip {
 
 class Uden;
+struct UdenUi;
 class UdenLines;
 
 // The product detail panel over the slip: shows the current line's product, registers it in
@@ -24,7 +25,6 @@ public:
 
     // Empties the boxes and reloads the class and unit lists (the grid's drop-downs too).
     void Clear商品詳細();
-    [[nodiscard]] bool Entry商品詳細();
 
     void cmd商品詳細_Click();
     void cmd詳細登録_Click();
@@ -35,6 +35,7 @@ private:
     void copyIntoLine();
 
     Uden& m_screen;
+    const UdenUi& m_ui;
     core::Context& m_ctx;
     UdenLines& m_lines;
 };

@@ -33,35 +33,35 @@ constexpr char16_t kUriageListName[] = u"UriageList";
 }  // namespace
 
 UdenRegisterPanel::UdenRegisterPanel(Uden& screen, core::Context& ctx)
-    : QObject(&screen), m_screen(screen), m_ctx(ctx) {
-    connect(screen.cmd登録, &QToolButton::clicked, this, &UdenRegisterPanel::cmd登録_Click);
-    connect(screen.SelEnt, &core::RegisterChoicePanel::chosen, this,
+    : QObject(&screen), m_screen(screen), m_ui(screen.ui()), m_ctx(ctx) {
+    connect(m_ui.cmd登録, &QToolButton::clicked, this, &UdenRegisterPanel::cmd登録_Click);
+    connect(m_ui.SelEnt, &core::RegisterChoicePanel::chosen, this,
             &UdenRegisterPanel::cmd登録サブ_Click);
-    connect(screen.cmb売上伝票用紙, &widgets::ComboBox::left, this, [this] {
-        if (m_screen.cmb売上伝票用紙->text() == kReceiptPaper)
+    connect(m_ui.cmb売上伝票用紙, &widgets::ComboBox::left, this, [this] {
+        if (m_ui.cmb売上伝票用紙->text() == kReceiptPaper)
             setUpReceiptBlock();
         else
-            m_screen.Cn但書->hide();
+            m_ui.Cn但書->hide();
     });
-    connect(screen.cmd入金, &QToolButton::clicked, this, &UdenRegisterPanel::cmd入金_Click);
-    connect(screen.cmd元帳, &QToolButton::clicked, this, &UdenRegisterPanel::cmd元帳_Click);
-    connect(screen.cmd閉じる, &QToolButton::clicked, this, &UdenRegisterPanel::cmd閉じる_Click);
+    connect(m_ui.customer.cmd入金, &QToolButton::clicked, this, &UdenRegisterPanel::cmd入金_Click);
+    connect(m_ui.cmd元帳, &QToolButton::clicked, this, &UdenRegisterPanel::cmd元帳_Click);
+    connect(m_ui.cmd閉じる, &QToolButton::clicked, this, &UdenRegisterPanel::cmd閉じる_Click);
 }
 
-QWidget* UdenRegisterPanel::choiceButton(int index) const { return m_screen.SelEnt->button(index); }
+QWidget* UdenRegisterPanel::choiceButton(int index) const { return m_ui.SelEnt->button(index); }
 
 void UdenRegisterPanel::cmd登録_Click() {
     // A number shown in red belongs to a calendar slip: nothing is stored under it.
-    if (m_screen.txt伝票番号->foreColor() == kCalendarSlipRed) {
+    if (m_ui.txt伝票番号->foreColor() == kCalendarSlipRed) {
         core::ShowMsg(m_ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
                       QStringLiteral("この伝票番号は売上カレンダーで使用されているため登録できま"
                                      "せん。他の番号に変えてください"));
         return;
     }
-    m_screen.SelEnt->show();
-    m_screen.SelEnt->raise();
-    if (m_screen.cmb売上伝票用紙->text() != kReceiptPaper) {
-        m_screen.Cn但書->hide();
+    m_ui.SelEnt->show();
+    m_ui.SelEnt->raise();
+    if (m_ui.cmb売上伝票用紙->text() != kReceiptPaper) {
+        m_ui.Cn但書->hide();
         return;
     }
     setUpReceiptBlock();
@@ -76,40 +76,42 @@ void UdenRegisterPanel::cmd登録サブ_Click(int index) {
     switch (index) {
         case Register:
             if (!EntryCheck()) {
-                s.SelEnt->hide();
+                m_ui.SelEnt->hide();
                 return;
             }
-            s.SelEnt->hide();
+            m_ui.SelEnt->hide();
             Entry売上伝票();
             break;
         case RegisterAndPrint:
         case UndatedPrint:
             if (!EntryCheck()) {
-                s.SelEnt->hide();
+                m_ui.SelEnt->hide();
                 return;
             }
-            if (!core::MsgEntry(m_ctx, QStringLiteral("確認"), s.cmb顧客名->text() + u' ')) return;
-            s.SelEnt->hide();
+            if (!core::MsgEntry(m_ctx, QStringLiteral("確認"),
+                                m_ui.customer.cmb顧客名->text() + u' '))
+                return;
+            m_ui.SelEnt->hide();
             // What was confirmed is registered even when the printer dialog is cancelled.
             printSlip(index == RegisterAndPrint, false);
             Entry売上伝票();
             break;
         case Print:
         case Preview:
-            s.SelEnt->hide();
+            m_ui.SelEnt->hide();
             // A cell the grid cannot write keeps its edit; the slip is not printed without it.
-            if (!s.Grid明細->commitEdit()) break;
+            if (!m_ui.Grid明細->commitEdit()) break;
             s.Calc明細();
             printSlip(true, index == Preview);
             break;
         case Close:
-            s.SelEnt->hide();
-            s.txt伝票番号->setFocus();
+            m_ui.SelEnt->hide();
+            m_ui.txt伝票番号->setFocus();
             break;
         default:
             return;
     }
-    s.Cn但書->hide();
+    m_ui.Cn但書->hide();
 }
 
 void UdenRegisterPanel::printSlip(bool withDate, bool preview) {
@@ -126,26 +128,26 @@ bool UdenRegisterPanel::EntryCheck() {
     if (!s.rowsRead().mayUse(m_ctx)) return false;
     // What the grid still holds in an open cell belongs to the slip, and so do the totals
     // of exactly the lines being registered; a cell the grid cannot write keeps its edit.
-    if (!s.Grid明細->commitEdit()) return false;
+    if (!m_ui.Grid明細->commitEdit()) return false;
     s.Calc明細();
     QWidget* focus = nullptr;
     switch (slip::EntryCheck(m_ctx, s.slipFromScreen())) {
         case MissingField::None:
             return true;
         case MissingField::SlipNumber:
-            focus = s.txt伝票番号;
+            focus = m_ui.txt伝票番号;
             break;
         case MissingField::Date:
-            focus = s.txt日付;
+            focus = m_ui.txt日付;
             break;
         case MissingField::Customer:
-            focus = s.cmb顧客名;
+            focus = m_ui.customer.cmb顧客名;
             break;
         case MissingField::FirstLine:
-            focus = s.Grid明細;
+            focus = m_ui.Grid明細;
             break;
     }
-    s.SSTab1->setCurrentIndex(0);
+    m_ui.customer.SSTab1->setCurrentIndex(0);
     focus->setFocus();
     return false;
 }
@@ -155,41 +157,46 @@ void UdenRegisterPanel::Entry売上伝票() {
     SalesSlip slip = s.slipFromScreen();
     RegisterOutcome outcome = RegisterOutcome::Failed;
     // The completion, refusal or failure message comes after the busy panel has gone.
-    core::RunBusy(m_ctx, *s.CnEntryMsg, QStringLiteral("登録中です････"),
+    core::RunBusy(m_ctx, *m_ui.CnEntryMsg, QStringLiteral("登録中です････"),
                   [&] { outcome = slip::Entry売上伝票(m_ctx, slip); });
     // Refused or rolled back: its message is shown and the slip stays for another try.
     if (outcome != RegisterOutcome::Registered) return;
     s.Clear売上伝票(true);
     s.proposeNextNumber();
-    s.SSTab1->setCurrentIndex(0);
-    s.txt伝票番号->setFocus();
+    m_ui.customer.SSTab1->setCurrentIndex(0);
+    m_ui.txt伝票番号->setFocus();
 }
 
 void UdenRegisterPanel::cmd入金_Click() {
-    Uden& s = m_screen;
-    if (const auto total = s.txt合計->value()) {
-        s.txt入金->setValue(total);
-        if (s.num領収証金額->value().value_or(Money()).isZero()) s.num領収証金額->setValue(total);
+    if (const auto total = m_ui.txt合計->value()) {
+        m_ui.customer.txt入金->setValue(total);
+        if (m_ui.num領収証金額->value().value_or(Money()).isZero())
+            m_ui.num領収証金額->setValue(total);
     } else {
-        s.txt入金->clearValue();
+        m_ui.customer.txt入金->clearValue();
     }
-    s.txt入金->setFocus();
-    if (s.txt入金日付->isEmpty()) s.txt入金日付->setValue(s.txt日付->value());
-    if (!s.txt入金日付->isEmpty()) s.Dt領収証日付->setValue(s.txt入金日付->value());
+    m_ui.customer.txt入金->setFocus();
+    if (m_ui.customer.txt入金日付->isEmpty())
+        m_ui.customer.txt入金日付->setValue(m_ui.txt日付->value());
+    if (!m_ui.customer.txt入金日付->isEmpty())
+        m_ui.Dt領収証日付->setValue(m_ui.customer.txt入金日付->value());
 }
 
 void UdenRegisterPanel::cmd元帳_Click() {
     Uden& s = m_screen;
     core::Handover& h = m_ctx.handover;
-    h.HandoverCustomer = s.cmb顧客名->text().isEmpty() ? QStringLiteral("") : s.cmb顧客名->text();
+    h.HandoverCustomer = m_ui.customer.cmb顧客名->text().isEmpty()
+                             ? QStringLiteral("")
+                             : m_ui.customer.cmb顧客名->text();
     // Without its group a grouped customer would list another billing target.
-    h.HandoverGroup =
-        s.cmbグループ名->text().isEmpty() ? QStringLiteral("") : s.cmbグループ名->text();
-    h.HandoverDate = s.txt日付->value().value_or(QDate());
+    h.HandoverGroup = m_ui.customer.cmbグループ名->text().isEmpty()
+                          ? QStringLiteral("")
+                          : m_ui.customer.cmbグループ名->text();
+    h.HandoverDate = m_ui.txt日付->value().value_or(QDate());
     // A closing day outside 1..31 leaves the hand-over as it was.
-    if (s.txt締日->isEmpty())
+    if (m_ui.customer.txt締日->isEmpty())
         h.HandoverClosingDay = 0;
-    else if (const auto day = s.txt締日->wholeValue(); day >= 1 && day <= 31)
+    else if (const auto day = m_ui.customer.txt締日->wholeValue(); day >= 1 && day <= 31)
         h.HandoverClosingDay = int(day);
     // The sales list reads the hand-over values when it becomes active.
     const QString salesList = QString::fromUtf16(kUriageListName);

@@ -13,6 +13,7 @@ class Context;
 namespace rivo::slip {
 
 class Uden;
+struct UdenUi;
 
 // The register panel of the slip and the buttons around it: checking and registering the
 // slip, the receipt block of the slip form with a receipt stub, the payment button, the
@@ -46,6 +47,7 @@ private:
     void printSlip(bool withDate, bool preview);
 
     Uden& m_screen;
+    const UdenUi& m_ui;
     core::Context& m_ctx;
 };
 

@@ -30,8 +30,8 @@ void showMoney(widgets::NumberBox* box, const QString& text) {
 }  // namespace
 
 UdenTotals::UdenTotals(Uden& screen, core::Context& ctx)
-    : QObject(&screen), m_screen(screen), m_ctx(ctx) {
-    for (widgets::NumberBox* box : {screen.txt税抜計, screen.txt税計, screen.txt合計})
+    : QObject(&screen), m_screen(screen), m_ui(screen.ui()), m_ctx(ctx) {
+    for (widgets::NumberBox* box : {m_ui.txt税抜計, m_ui.txt税計, m_ui.txt合計})
         box->setRange(-kTotalLimit, kTotalLimit);
 
     // Each tax combo: Enter and Right go on, Left goes back; leaving it recomputes.
@@ -41,9 +41,9 @@ UdenTotals::UdenTotals(Uden& screen, core::Context& ctx)
         QWidget* previous;
     };
     const Chain chains[] = {
-        {screen.cmb税区分, screen.cmb税端数, screen.Grid明細},
-        {screen.cmb税端数, screen.cmb税処理, screen.cmb税区分},
-        {screen.cmb税処理, screen.txtMail, screen.cmb税端数},
+        {m_ui.customer.cmb税区分, m_ui.customer.cmb税端数, m_ui.Grid明細},
+        {m_ui.customer.cmb税端数, m_ui.customer.cmb税処理, m_ui.customer.cmb税区分},
+        {m_ui.customer.cmb税処理, m_ui.customer.txtMail, m_ui.customer.cmb税端数},
     };
     for (const Chain& c : chains) {
         connect(c.combo, &widgets::ComboBox::keyDown, this, [this, c](int key) {
@@ -55,14 +55,14 @@ UdenTotals::UdenTotals(Uden& screen, core::Context& ctx)
         connect(c.combo, &widgets::ComboBox::left, this, &UdenTotals::Calc明細);
     }
 
-    widgets::ComboBox* staff = screen.cmb担当;
+    widgets::ComboBox* staff = m_ui.customer.cmb担当;
     connect(staff, &widgets::ComboBox::keyDown, this, [this, staff](int key) {
         if (isEnter(key) && staff->text().isEmpty() && staff->count() > 0)
             staff->setText(staff->itemText(0));
         if (isEnter(key) || key == Qt::Key_Right)
-            focusTo(m_screen.cmb顧客名);
+            focusTo(m_ui.customer.cmb顧客名);
         else if (key == Qt::Key_Left)
-            focusTo(m_screen.txt日付);
+            focusTo(m_ui.txt日付);
     });
     connect(staff, &widgets::ComboBox::left, this, &UdenTotals::staffLeft);
 }
@@ -70,13 +70,13 @@ UdenTotals::UdenTotals(Uden& screen, core::Context& ctx)
 void UdenTotals::Calc明細() {
     SalesSlip slip = m_screen.slipFromScreen();
     slip::Calc明細(m_ctx, slip);
-    showMoney(m_screen.txt税抜計, slip.txt税抜計);
-    showMoney(m_screen.txt税計, slip.txt税計);
-    showMoney(m_screen.txt合計, slip.txt合計);
+    showMoney(m_ui.txt税抜計, slip.txt税抜計);
+    showMoney(m_ui.txt税計, slip.txt税計);
+    showMoney(m_ui.txt合計, slip.txt合計);
 }
 
 void UdenTotals::staffLeft() {
-    widgets::ComboBox* staff = m_screen.cmb担当;
+    widgets::ComboBox* staff = m_ui.customer.cmb担当;
     if (!core::CheckTextLength(staff, kStaffLimit)) return;
     const QString typed = staff->text();
     if (typed.isEmpty() || !m_ctx.settings.AutoEntryStaff) return;
@@ -86,7 +86,7 @@ void UdenTotals::staffLeft() {
 }
 
 void UdenTotals::focusTo(QWidget* target) {
-    widgets::TabControl* tabs = m_screen.SSTab1;
+    widgets::TabControl* tabs = m_ui.customer.SSTab1;
     for (int i = 0; i < tabs->count(); ++i)
         if (tabs->widget(i)->isAncestorOf(target)) tabs->setCurrentIndex(i);
     target->setFocus();

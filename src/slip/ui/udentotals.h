@@ -11,6 +11,7 @@ class Context;
 namespace rivo::slip {
 
 class Uden;
+struct UdenUi;
 
 // The slip's totals row and the header combos that decide it: the three tax combos move
 // along by keys and recompute the totals when left; the staff combo registers a new name.
@@ -28,6 +29,7 @@ private:
     void focusTo(QWidget* target);
 
     Uden& m_screen;
+    const UdenUi& m_ui;
     core::Context& m_ctx;
 };
 

@@ -95,6 +95,29 @@ TEST(DbDateTime, stores_sortable_text_and_reads_both_separators) {
     }
 }
 
+// The stored form is read on a shorter path; it must read as the general one does.
+TEST(DbDateTime, the_stored_form_reads_as_any_other) {
+    struct Case {
+        const char* text;
+        std::optional<QDateTime> read;
+    };
+    const Case cases[] = {
+        {"2025-03-04 05:06:07", QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7))},
+        {"2025-03-04 5:6:7", QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7))},
+        {" 2025-03-04 05:06:07", QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7))},
+        {"2025-02-29 00:00:00", std::nullopt},
+        {"2025-01-05 24:00:00", std::nullopt},
+        {"2025-01-05 23:60:00", std::nullopt},
+        {"2025-0a-05 10:00:00", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(rivo::fromDbDateTime(QString::fromUtf8(c.text)), c.read);
+        EXPECT_EQ(rivo::fromDbDate(QString::fromUtf8(c.text)),
+                  c.read ? std::optional(c.read->date()) : std::nullopt);
+    }
+}
+
 // Money holds ±(2^63 − 1) ten-thousandths. What can say no (parse, fromVariant) refuses a
 // value beyond that; everything else saturates at the nearest limit, never wraps.
 TEST(Money, limits_refuse_or_saturate_never_wrap) {

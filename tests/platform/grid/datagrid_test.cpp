@@ -268,14 +268,22 @@ TEST_F(DataGridTest, drop_down_takes_the_list_field_or_free_text) {
     auto* combo = qobject_cast<QComboBox*>(editor());
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->model()->columnCount(), 2);
+    // The pick's column steps can tell themselves apart from a typed edit's.
+    QStringList picking;
+    for (auto signal : {&DataGrid::afterColUpdate, &DataGrid::dropDownPicked})
+        QObject::connect(&grid, signal,
+                         [&](int) { picking << (grid.isPicking() ? "picking" : "not"); });
     log.clear();
     combo->setCurrentIndex(1);
     Q_EMIT combo->activated(1);
     EXPECT_EQ(log, QStringList({"beforeColUpdate 0", "afterColUpdate 0", "afterColEdit 0",
                                 "dropDownPicked 0"}));
+    EXPECT_EQ(picking, QStringList({"picking", "not"}));
     EXPECT_EQ(grid.value(0, 0), QVariant("野菜"));
+    picking.clear();
     combo->setEditText("自由入力");
     EXPECT_TRUE(grid.commitEdit());
+    EXPECT_EQ(picking, QStringList({"not"}));
     EXPECT_EQ(column("名称").value(0), QVariant("自由入力"));
 }
 
