@@ -124,6 +124,7 @@ ReadOutcome Read売上伝票(core::Context& ctx, SalesSlip& slip) {
         core::LoadCustomer(ctx, QStringLiteral("名称"));
     }
     ctx.handover.HandoverSlipNo.clear();
+    slip.readBackNumber = slip.slipNumber();
     return ReadOutcome::Read;
 }
 

@@ -58,7 +58,7 @@ void KokyakuJuni::Read売上順位表() { showRead(readList()); }
 
 void KokyakuJuni::Prn顧客順位(bool preview) {
     AnalysisPrint::Prn顧客順位(shell().ctx, *shell().printContext, *shell().printTarget,
-                               {boxText(txt開始), boxText(txt終了), txt合計->text(), {}}, preview);
+                               {boxDate(txt開始), boxDate(txt終了), txt合計->text(), {}}, preview);
 }
 
 }  // namespace rivo::analysis
