@@ -27,10 +27,11 @@ text::DateBoxFormats PeriodDates::boxFormats(Box box, const QString& eraSetting)
 std::optional<QDate> PeriodDates::readBoxText(const QString& text, Box box,
                                               const QString& eraSetting) {
     if (text.trimmed().isEmpty()) return std::nullopt;
+    if (const auto date = core::parseDateText(text)) return date;
     const text::DateBoxFormats f = boxFormats(box, eraSetting);
     for (const QString& pattern : {f.display, f.edit})
         if (const auto date = text::parseDate(text, pattern)) return date;
-    return core::parseDateText(text);
+    return std::nullopt;
 }
 
 QString PeriodDates::printed(const QString& boxText, Box box, const QString& eraSetting,

@@ -9,13 +9,14 @@
 namespace rivo::analysis {
 
 // The date patterns of the analysis screens' period boxes and of the dates their lists
-// print, by the era setting. The print drivers hand the layouts the boxes' texts, so a
-// layout reads them back in the box's own pattern ("05/11" is November 2005).
+// print, by the era setting. The print drivers hand the layouts the boxes' dates as
+// "yyyy/mm/dd"; a text in the box's own pattern reads too ("05/11" is November 2005).
 class PeriodDates {
 public:
     enum class Box { Range, Day, Month };
     static text::DateBoxFormats boxFormats(Box box, const QString& eraSetting);
-    // The date a box's shown text names; nullopt for an empty or unreadable text.
+    // The date a handed "yyyy/mm/dd" or a box's shown text names; nullopt for an empty or
+    // unreadable text.
     static std::optional<QDate> readBoxText(const QString& text, Box box,
                                             const QString& eraSetting);
     // A box's text as a list prints it in `western` or `era` by the setting; empty when the

@@ -14,6 +14,7 @@
 #include "ledger/slipnumbers.h"
 #include "ledger/storedslip.h"
 #include "platform/db/transaction.h"
+#include "platform/types/dbdatetime.h"
 
 namespace rivo::calendarslip {
 
@@ -72,8 +73,8 @@ QString numberRefusal(const CalendarSlipView& view, std::optional<qint64> number
                       const ledger::StoredSlip& stored) {
     if (!number || ledger::isReservedSlipNumber(*number) || stored.salesSlip)
         return QString::fromUtf16(kNumberRefusalText);
-    const bool held = stored.hasHeader || !stored.targets.isEmpty();
-    if (held && view.readBackNumber() != number) return QString::fromUtf16(kUnreadSlipRefusalText);
+    if (stored.unreadBy(view.readBackNumber()))
+        return QString::fromUtf16(ledger::kUnreadSlipRefusalText);
     return {};
 }
 
@@ -132,8 +133,7 @@ CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlip
         return CalendarRegisterOutcome::Refused;
     }
 
-    QTime time = QTime::fromString(slip.txtTime.trimmed(), QStringLiteral("H:m:s"));
-    if (!time.isValid()) time = QTime::fromString(slip.txtTime.trimmed(), QStringLiteral("H:m"));
+    QTime time = clockTime(slip.txtTime.trimmed(), true);
     if (slip.txtTime.trimmed().isEmpty()) {
         time = ctx.now().time();
         time = QTime(time.hour(), time.minute(), time.second());

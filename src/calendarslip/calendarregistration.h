@@ -12,12 +12,6 @@ class CalendarSlipView;
 inline constexpr char16_t kNumberRefusalText[] =
     u"この伝票番号使用できません。他の番号に変えてください";
 
-// The refusal of a number under which a calendar slip is stored that the screen did not read
-// back (proposed before a restore, or typed over it): the words the sales slip uses for a
-// calendar slip's number.
-inline constexpr char16_t kUnreadSlipRefusalText[] =
-    u"この伝票番号は売上カレンダーで使用されているため登録できません。他の番号に変えてください";
-
 enum class CalendarRegisterOutcome {
     Registered,
     Refused,  // 0, 9999999, no number, a sales slip's number, a slip not read back: no write

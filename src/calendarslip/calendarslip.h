@@ -35,8 +35,7 @@ struct CalendarSlip : core::CustomerBlock {
     QDate txt終了;
     QString num指定数量;
 
-    // What the date boxes display, as the print takes them.
-    QString shown日付;
+    // What the period boxes display, as the print takes them.
     QString shown開始;
     QString shown終了;
     // The date each day column stands for, "yyyy/mm/dd"; empty for a hidden column.

@@ -2,6 +2,7 @@
 
 #include "calendar/calendarworktable.h"
 #include "core/context.h"
+#include "core/datetext.h"
 #include "core/messages/showmsg.h"
 #include "core/postal/postalcode.h"
 #include "core/printform/loadprintform.h"
@@ -35,7 +36,7 @@ QString periodText(const QDate& date, const QString& shown, const QString& eraDi
 void fillHeader(layouts::SlipPrintHeader& h, const CalendarSlip& s, const QString& era,
                 bool withDate) {
     h.SlipNo = s.txt伝票番号;
-    h.SlipDate = withDate ? s.shown日付 : QString();
+    h.SlipDate = withDate ? core::toDateText(s.txt日付) : QString();
     h.PostalCode = core::FormatPostalCode(s.txt郵便番号);
     h.Address1 = s.txt住所1;
     h.Address2 = s.txt住所2;

@@ -2,7 +2,7 @@
 
 #include "core/context.h"
 #include "platform/db/fieldtype.h"
-#include "platform/db/query.h"
+#include "platform/db/rowreader.h"
 
 namespace rivo::core {
 
@@ -12,8 +12,8 @@ QString runCounter(Context& ctx, const QString& field, CounterOp op, const QStri
                    const QString& noRowResult) {
     // The first settings row only; read and written by rowid with plain statements, as the
     // counter is raised inside every slip registration.
-    db::Query q = ctx.DataDb.query(QStringLiteral("SELECT rowid, ") + db::quoteIdent(field) +
-                                   QStringLiteral(" FROM \"自社情報\" ORDER BY rowid LIMIT 1"));
+    db::RowReader q(ctx.DataDb, QStringLiteral("SELECT rowid, ") + db::quoteIdent(field) +
+                                    QStringLiteral(" FROM \"自社情報\" ORDER BY rowid LIMIT 1"));
     if (!q.ok()) return QStringLiteral("");
     if (!q.next()) return noRowResult;
     const qint64 rowId = q.value(0).toLongLong();

@@ -32,6 +32,10 @@ std::optional<QDate> parseDateText(const QString& text) {
 
 QString toDateText(const QDate& date) { return date.toString(QStringLiteral("yyyy/MM/dd")); }
 
+QString toDateText(const std::optional<QDate>& date) {
+    return date ? toDateText(*date) : QString();
+}
+
 QString AddDate(const QString& date, const QString& interval, int count) {
     const auto d = parseDateText(date);
     if (!d) return date;

@@ -16,6 +16,8 @@ class Context;
 std::optional<QDate> parseDateText(const QString& text);
 // "yyyy/mm/dd".
 QString toDateText(const QDate& date);
+// "yyyy/mm/dd"; "" for no date.
+QString toDateText(const std::optional<QDate>& date);
 
 // The date moved by `count` units of `interval` ("d" days, "m" months, "yyyy" years) as
 // "yyyy/mm/dd"; a month step keeps the day or takes the last day of a shorter month. An empty

@@ -1,7 +1,7 @@
 #include "ledger/billingterms.h"
 
 #include "core/context.h"
-#include "platform/db/query.h"
+#include "platform/db/rowreader.h"
 
 namespace rivo::ledger {
 
@@ -12,7 +12,8 @@ core::RoundingMode BillingTerms::roundingOf(const QString& stated) const {
 BillingTerms BillingTerms::read(core::Context& ctx, const BillTo& billTo) {
     BillingTerms terms;
     // Customers stored without a group may hold Null or "" there; a target's group is "".
-    db::Query q = ctx.DataDb.query(
+    db::RowReader q(
+        ctx.DataDb,
         QStringLiteral("SELECT \"締日\", \"税端数\" FROM \"顧客マスタ\" WHERE \"名称\" = ? AND "
                        "IFNULL(\"グループ名\", '') = ? ORDER BY rowid LIMIT 1"),
         {billTo.name, billTo.group.isNull() ? QStringLiteral("") : billTo.group});

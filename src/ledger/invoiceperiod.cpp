@@ -3,7 +3,7 @@
 #include "core/billingperiod.h"
 #include "core/context.h"
 #include "ledger/carryover.h"
-#include "platform/db/query.h"
+#include "platform/db/rowreader.h"
 #include "platform/types/dbdatetime.h"
 
 namespace rivo::ledger {
@@ -16,10 +16,11 @@ std::optional<InvoicePeriod> FindInvoicePeriod(core::Context& ctx, const BillTo&
         "(\"税処理\" = '請求書' OR \"伝票区分\" = 15) AND \"伝票区分\" = 15 AND \"日付\" ");
     const QString group = billTo.group.isNull() ? QStringLiteral("") : billTo.group;
     const QString dayStart = PeriodStartBound(day);
-    db::Query q = ctx.DataDb.query(
-        QStringLiteral("SELECT (SELECT MAX(\"日付\")") + rows + QStringLiteral("< ?), ") +
-            QStringLiteral("(SELECT MIN(\"日付\")") + rows + QStringLiteral(">= ?)"),
-        {billTo.name, group, dayStart, billTo.name, group, dayStart});
+    db::RowReader q(ctx.DataDb,
+                    QStringLiteral("SELECT (SELECT MAX(\"日付\")") + rows +
+                        QStringLiteral("< ?), ") + QStringLiteral("(SELECT MIN(\"日付\")") + rows +
+                        QStringLiteral(">= ?)"),
+                    {billTo.name, group, dayStart, billTo.name, group, dayStart});
     if (!q.next() || !q.ok()) return std::nullopt;
 
     InvoicePeriod period;

@@ -7,6 +7,7 @@
 #include "core/taxrate.h"
 #include "ledger/carryover.h"
 #include "platform/db/query.h"
+#include "platform/db/rowreader.h"
 #include "platform/types/dbdatetime.h"
 
 namespace rivo::ledger {
@@ -34,7 +35,8 @@ struct PeriodTax {
 // a double), then per rate in force on each day; each rate's sums taxed and rounded once.
 PeriodTax taxOf(core::Context& ctx, const QVariantList& target, const QString& from,
                 const QString& to, core::RoundingMode rounding) {
-    db::Query q = ctx.DataDb.query(
+    db::RowReader q(
+        ctx.DataDb,
         QStringLiteral("SELECT substr(\"日付\", 1, 10), \"税区分\", "
                        "SUM(CAST(ROUND(\"金額\" * 10000) AS INTEGER))") +
             kTargetRows +
@@ -87,11 +89,12 @@ std::optional<RowChange> writePeriodRow(core::Context& ctx, const QVariantList& 
     const QString rowAt = toDbDateTime(ownMoment);
     if (!earliest.isValid() || ownMoment < earliest) earliest = ownMoment;
 
-    db::Query rows = db.query(
-        QStringLiteral("SELECT MIN(CASE WHEN \"日付\" <> ? THEN \"日付\" END), "
-                       "SUM(\"日付\" = ?)") +
-            kTargetRows + QStringLiteral("\"伝票区分\" = 15 AND \"日付\" >= ? AND \"日付\" <= ?"),
-        QVariantList{rowAt, rowAt} + target + QVariantList{from, to});
+    db::RowReader rows(db,
+                       QStringLiteral("SELECT MIN(CASE WHEN \"日付\" <> ? THEN \"日付\" END), "
+                                      "SUM(\"日付\" = ?)") +
+                           kTargetRows +
+                           QStringLiteral("\"伝票区分\" = 15 AND \"日付\" >= ? AND \"日付\" <= ?"),
+                       QVariantList{rowAt, rowAt} + target + QVariantList{from, to});
     if (!rows.next() || !rows.ok()) return std::nullopt;
     const std::optional<QDateTime> firstStray = fromDbDateTime(rows.value(0));
     const int ownRows = rows.value(1).toInt();
@@ -159,9 +162,10 @@ std::optional<RowChange> writePeriodRow(core::Context& ctx, const QVariantList& 
 // is none, nullopt when the read fails.
 std::optional<std::optional<QDate>> nextRowAfter(core::Context& ctx, const QVariantList& target,
                                                  const QDate& end) {
-    db::Query q = ctx.DataDb.query(QStringLiteral("SELECT MIN(\"日付\")") + kTargetRows +
-                                       QStringLiteral("\"伝票区分\" = 15 AND \"日付\" > ?"),
-                                   target + QVariantList{PeriodEndBound(end)});
+    db::RowReader q(ctx.DataDb,
+                    QStringLiteral("SELECT MIN(\"日付\")") + kTargetRows +
+                        QStringLiteral("\"伝票区分\" = 15 AND \"日付\" > ?"),
+                    target + QVariantList{PeriodEndBound(end)});
     if (!q.next() || !q.ok()) return std::nullopt;
     const auto at = fromDbDateTime(q.value(0));
     return at ? std::optional<QDate>(at->date()) : std::optional<QDate>();

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <charconv>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 #include "core/context.h"
@@ -85,15 +87,28 @@ std::optional<Money> balanceAfter(const WalkRow& r, Money balance) {
 class BalanceWriter {
 public:
     void add(qint64 rowId, const std::optional<Money>& stored, const std::optional<Money>& after) {
-        if (stored && after && stored->isWhole() && after->isWhole()) {
-            QString& ids = m_shifts[(*after - *stored).wholeYen()];
-            if (!ids.isEmpty()) ids += u',';
-            ids += QString::number(rowId);
+        if (const auto delta = shiftOf(stored, after)) {
+            addShift(rowId, *delta);
             return;
         }
         if (!m_values.isEmpty()) m_values += u',';
-        m_values += u'"' + QString::number(rowId) + QStringLiteral("\":") +
-                    (after ? after->toPlainString() : QStringLiteral("null"));
+        m_values += u'"';
+        appendNumber(m_values, rowId);
+        m_values += QStringLiteral("\":");
+        m_values += after ? after->toPlainString() : QStringLiteral("null");
+    }
+
+    void addShift(qint64 rowId, qint64 delta) {
+        QString& ids = m_shifts[delta];
+        if (!ids.isEmpty()) ids += u',';
+        appendNumber(ids, rowId);
+    }
+
+    // The whole-yen shift from the stored balance to the new one, when both are whole yen.
+    static std::optional<qint64> shiftOf(const std::optional<Money>& stored,
+                                         const std::optional<Money>& after) {
+        if (!stored || !after || !stored->isWhole() || !after->isWhole()) return std::nullopt;
+        return (*after - *stored).wholeYen();
     }
 
     // Stops at the first statement that fails.
@@ -111,6 +126,13 @@ public:
     }
 
 private:
+    // A row id onto the text without a string of its own: a long tail writes hundreds.
+    static void appendNumber(QString& text, qint64 n) {
+        char digits[24];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
+        text += QLatin1StringView(digits, end - digits);
+    }
+
     QMap<qint64, QString> m_shifts;
     QString m_values;
 };
@@ -137,10 +159,14 @@ WalkRow walkRowAt(const db::RowReader& q, int first) {
     return {q.int64(first), int(c >> 2), TaxMode(c & 3), raw(first + 2), raw(first + 3)};
 }
 
-// One billing target's rows in LedgerOrder, from its starting balance on.
+// One billing target's rows in LedgerOrder, from its starting balance on: the target's rows
+// dated from `from` on. The usual change moves every row after some point by one amount; when
+// those rows are all the target's rows from one date on, one UPDATE over that date range moves
+// them, without naming each row.
 class TargetWalk {
 public:
-    explicit TargetWalk(Money start) : m_balance(start) {}
+    TargetWalk(Money start, const QString& name, const QString& group, const QString& from)
+        : m_balance(start), m_target{name, group}, m_from(from) {}
 
     void walk(const WalkRow& r) {
         const std::optional<Money> after = balanceAfter(r, m_balance);
@@ -148,14 +174,80 @@ public:
         // and a walk over an unchanged tail writes nothing.
         const bool differs =
             after.has_value() != r.stored.has_value() || (after && r.stored && *after != *r.stored);
-        if (differs) m_writer.add(r.rowId, r.stored, after);
+        const auto shift = differs ? BalanceWriter::shiftOf(r.stored, after) : std::nullopt;
+        if (shift) {
+            if (!m_tail || m_tail->delta != *shift) {
+                endTail();
+                m_tail = Tail{*shift, m_previous, {}, 0};
+            }
+            m_tail->rowIds.append(r.rowId);
+            ++m_tail->rows;
+        } else if (m_tail && !r.stored && !after) {
+            ++m_tail->rows;  // Null stays Null under the shift
+        } else {
+            endTail();
+            if (differs) m_writer.add(r.rowId, r.stored, after);
+        }
         if (after) m_balance = *after;
+        m_previous = r.rowId;
     }
-    bool write(db::Database& db) const { return m_writer.write(db); }
+
+    // Stops at the first statement that fails.
+    bool write(db::Database& db) {
+        if (m_tail) {
+            const auto bound = tailStart(db);
+            if (!bound) return false;
+            if (bound->isNull()) endTail();
+        }
+        if (!m_writer.write(db)) return false;
+        if (!m_tail) return true;
+        // Every row from the tail's first date on is one of the walked tail's, Null ones too.
+        return db.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" + ? WHERE "
+                                      "\"請求先名\" = ? AND \"請求先グループ名\" = ? AND "
+                                      "\"日付\" >= ?"),
+                       {m_tail->delta, m_target[0], m_target[1], m_tailFrom}) &&
+               db.rowsAffected() == m_tail->rows;
+    }
 
 private:
+    struct Tail {
+        qint64 delta;
+        std::optional<qint64> before;  // the walked row just before the tail
+        QList<qint64> rowIds;
+        int rows;  // shifted and Null rows
+    };
+
+    // The rows of a tail that does not reach the end are written one by one.
+    void endTail() {
+        if (!m_tail) return;
+        for (const qint64 id : std::as_const(m_tail->rowIds)) m_writer.addShift(id, m_tail->delta);
+        m_tail.reset();
+    }
+
+    // The first date of the tail when the row before it is dated earlier (or it is the walk's
+    // first row); a Null value when they share a date; nullopt when the read failed.
+    std::optional<QVariant> tailStart(db::Database& db) {
+        if (!m_tail->before) {
+            m_tailFrom = m_from;
+            return m_tailFrom;
+        }
+        db::RowReader q(db,
+                        QStringLiteral("SELECT b.\"日付\" < f.\"日付\", f.\"日付\" FROM "
+                                       "\"顧客元帳\" AS b, \"顧客元帳\" AS f WHERE b.rowid = ? AND "
+                                       "f.rowid = ?"),
+                        {*m_tail->before, m_tail->rowIds.first()});
+        if (!q.next()) return q.ok() ? std::optional<QVariant>(QVariant()) : std::nullopt;
+        m_tailFrom = q.int64(0) == 1 ? q.value(1) : QVariant();
+        return m_tailFrom;
+    }
+
     Money m_balance;
     BalanceWriter m_writer;
+    QVariantList m_target;
+    QVariant m_from;
+    QVariant m_tailFrom;
+    std::optional<Tail> m_tail;
+    std::optional<qint64> m_previous;
 };
 
 }  // namespace
@@ -173,9 +265,10 @@ bool Calc残高(core::Context& ctx, const QString& billName, const QString& bill
                                       " FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND "
                                       "\"請求先グループ名\" = ? AND \"日付\" >= ? ORDER BY ") +
                                   core::LedgerOrder;
-    TargetWalk walk(*start);
+    const QString fromText = toDbDateTime(from);
+    TargetWalk walk(*start, billName, group, fromText);
     {
-        db::RowReader q(ctx.DataDb, select, {billName, group, toDbDateTime(from)});
+        db::RowReader q(ctx.DataDb, select, {billName, group, fromText});
         while (q.next()) walk.walk(walkRowAt(q, 0));
         if (!q.ok()) return false;  // a row that could not be read is not the end of the rows
     }
@@ -196,7 +289,8 @@ bool WalkEveryTarget(core::Context& ctx, const QDateTime& from,
             " FROM \"顧客元帳\" WHERE \"請求先名\" IS NOT NULL AND \"請求先グループ名\" IS "
             "NOT NULL ORDER BY \"請求先名\", \"請求先グループ名\", ") +
         core::LedgerOrder;
-    db::RowReader q(ctx.DataDb, select, {toDbDateTime(from)});
+    const QString fromText = toDbDateTime(from);
+    db::RowReader q(ctx.DataDb, select, {fromText});
     QByteArray name, group;
     bool first = true;
     Money start;
@@ -217,7 +311,7 @@ bool WalkEveryTarget(core::Context& ctx, const QDateTime& from,
             if (!q.isNull(6)) start = Money::fromRaw(q.int64(6));
             continue;
         }
-        if (!walk) walk.emplace(start);
+        if (!walk) walk.emplace(start, QString::fromUtf8(name), QString::fromUtf8(group), fromText);
         walk->walk(walkRowAt(q, 3));
     }
     if (!q.ok()) return false;

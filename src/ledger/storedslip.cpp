@@ -1,17 +1,19 @@
 #include "ledger/storedslip.h"
 
 #include "core/context.h"
-#include "platform/db/query.h"
+#include "platform/db/rowreader.h"
 #include "platform/types/dbdatetime.h"
 
 namespace rivo::ledger {
 
 StoredSlip StoredSlip::read(core::Context& ctx, qint64 slipNumber) {
     StoredSlip s;
+    s.number = slipNumber;
     auto& db = ctx.DataDb;
-    db::Query h = db.query(QStringLiteral("SELECT \"入力伝票\", \"締日\", \"税端数\" FROM "
-                                          "\"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ? LIMIT 1"),
-                           {slipNumber});
+    db::RowReader h(db,
+                    QStringLiteral("SELECT \"入力伝票\", \"締日\", \"税端数\" FROM "
+                                   "\"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ? LIMIT 1"),
+                    {slipNumber});
     if (h.next()) {
         s.hasHeader = true;
         s.calendarSlip = h.value(0).toString() == QStringLiteral("C");
@@ -22,14 +24,16 @@ StoredSlip StoredSlip::read(core::Context& ctx, qint64 slipNumber) {
     if (!h.ok()) return s;
     // A calendar slip's rows stand on many days, each of which may lie in a period of its own:
     // one row per target and moment, the targets in name order, their moments ascending.
-    db::Query r =
-        db.query(QStringLiteral(
-                     "SELECT \"請求先名\", \"請求先グループ名\", \"日付\", "
-                     "MAX(\"入力伝票\" = 'C'), MAX(\"入力伝票\" = 'U') FROM \"顧客元帳\" "
-                     "WHERE \"伝票番号\" = ? GROUP BY \"請求先名\", \"請求先グループ名\", \"日付\" "
-                     "ORDER BY \"請求先名\", \"請求先グループ名\", \"日付\""),
-                 {slipNumber});
+    db::RowReader r(
+        db,
+        QStringLiteral(
+            "SELECT \"請求先名\", \"請求先グループ名\", \"日付\", "
+            "MAX(\"入力伝票\" = 'C'), MAX(\"入力伝票\" = 'U') FROM \"顧客元帳\" "
+            "WHERE \"伝票番号\" = ? GROUP BY \"請求先名\", \"請求先グループ名\", \"日付\" "
+            "ORDER BY \"請求先名\", \"請求先グループ名\", \"日付\""),
+        {slipNumber});
     while (r.next()) {
+        s.hasRows = true;
         if (r.value(3).toInt() == 1) s.calendarSlip = true;
         if (r.value(4).toInt() == 1) s.salesSlip = true;
         const auto at = fromDbDateTime(r.value(2));

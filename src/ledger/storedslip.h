@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "ledger/billto.h"
 
@@ -11,6 +12,12 @@ class Context;
 }
 
 namespace rivo::ledger {
+
+// The refusal of a registration that would replace a stored slip its screen did not read back
+// (a number proposed or typed before a restore, a bulk deletion or another screen put a slip
+// under it). The sales slip and the calendar say the same.
+inline constexpr char16_t kUnreadSlipRefusalText[] =
+    u"この伝票番号には別の伝票が登録されているため登録できません。他の番号に変えてください";
 
 // What the ledger holds under one slip number before it is replaced or deleted: whose slip
 // it is, and which billing targets and moments its rows touch, so that those are recomputed
@@ -22,7 +29,9 @@ struct StoredSlip {
     };
 
     bool ok = false;  // the reads went through; the step must not go on without them
+    qint64 number = 0;
     bool hasHeader = false;
+    bool hasRows = false;
     bool calendarSlip = false;  // the header or any row says "C"
     bool salesSlip = false;     // the header or any row says "U"
     QList<Target> targets;
@@ -30,6 +39,13 @@ struct StoredSlip {
     QString rounding;    // the header's 税端数; empty without a header (the target's own holds)
 
     static StoredSlip read(core::Context& ctx, qint64 slipNumber);
+
+    // Whether registering under this number would replace a stored slip (a header or any row)
+    // that the screen did not read back. `readBack` is the number of the stored slip the screen
+    // shows (read back, or just registered there), none for a new slip.
+    [[nodiscard]] bool unreadBy(std::optional<qint64> readBack) const {
+        return (hasHeader || hasRows) && readBack != number;
+    }
 };
 
 }  // namespace rivo::ledger

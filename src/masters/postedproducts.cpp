@@ -5,7 +5,7 @@
 #include <array>
 
 #include "core/context.h"
-#include "platform/db/query.h"
+#include "platform/db/rowreader.h"
 #include "platform/db/statement.h"
 
 namespace rivo::masters {
@@ -44,15 +44,18 @@ std::optional<QHash<QString, Stored>> readStored(db::Database& db, const QString
         marks << QStringLiteral("?");
         bound << name;
     }
-    db::Query q =
-        db.query(QStringLiteral("SELECT rowid, \"名称\", \"単位\", \"商品区分\", \"単価\", "
-                                "\"ふりがな\" FROM \"商品マスタ\" WHERE \"名称\" IN (") +
-                     marks.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY rowid"),
-                 bound);
+    db::RowReader q(db,
+                    QStringLiteral("SELECT rowid, \"名称\", \"単位\", \"商品区分\", \"単価\", "
+                                   "\"ふりがな\" FROM \"商品マスタ\" WHERE \"名称\" IN (") +
+                        marks.join(QStringLiteral(", ")) + u')',
+                    bound);
+    // The lowest rowid of a name is kept whatever order the rows come in: sorting them would
+    // cost the read more than the rows themselves.
     QHash<QString, Stored> stored;
     while (q.next()) {
         const QString name = q.value(1).toString();
-        if (!stored.contains(name))
+        const auto found = stored.constFind(name);
+        if (found == stored.constEnd() || q.int64(0) < found->rowId.toLongLong())
             stored.insert(name, {q.value(0), {q.value(2), q.value(3), q.value(4), q.value(5)}});
     }
     if (!q.ok()) return std::nullopt;

@@ -5,7 +5,7 @@
 #include "core/context.h"
 #include "core/customerblock.h"
 #include "platform/db/database.h"
-#include "platform/db/statement.h"
+#include "platform/db/rowreader.h"
 
 namespace rivo::masters {
 
@@ -96,10 +96,11 @@ bool StoreSlipCustomer(core::Context& ctx, const SlipCustomerEntry& e) {
     const QVariantList key{e.名称, e.グループ名};
 
     auto& db = ctx.DataDb;
-    db::Statement find(db, QStringLiteral("SELECT rowid, ") + list +
-                               QStringLiteral(" FROM \"顧客マスタ\" WHERE \"名称\" = ? AND "
-                                              "\"グループ名\" = ? ORDER BY rowid LIMIT 1"));
-    if (!find.exec(key)) return false;
+    db::RowReader find(db,
+                       QStringLiteral("SELECT rowid, ") + list +
+                           QStringLiteral(" FROM \"顧客マスタ\" WHERE \"名称\" = ? AND "
+                                          "\"グループ名\" = ? ORDER BY rowid LIMIT 1"),
+                       key);
     const bool found = find.next();
     if (!find.ok()) return false;
     // A standard quantity already set is the customer's own and stays.

@@ -1,6 +1,7 @@
 #include "slip/salesslip.h"
 
 #include "core/ledgerdefs.h"
+#include "platform/types/dbdatetime.h"
 
 namespace rivo::slip {
 
@@ -39,8 +40,7 @@ int SalesSlip::closingDay() const {
 
 QDateTime SalesSlip::slipDateTime() const {
     if (!txt日付.isValid()) return {};
-    QTime time = QTime::fromString(txtTime.trimmed(), QStringLiteral("H:m:s"));
-    if (!time.isValid()) time = QTime::fromString(txtTime.trimmed(), QStringLiteral("H:m"));
+    const QTime time = clockTime(txtTime.trimmed(), true);
     if (!time.isValid()) return {};
     return QDateTime(txt日付, time);
 }

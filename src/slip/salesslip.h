@@ -52,6 +52,9 @@ struct SalesSlip : core::CustomerBlock {
     QString cmb但書;
     QString num領収証番号;
     QList<SlipLine> lines;
+    // Not a box: the number of the stored slip the screen shows (read back, or just registered
+    // from it); none for a new slip. A registration replaces a stored slip only under it.
+    std::optional<qint64> readBackNumber;
 
     // An empty slip: 100 lines numbered 1 to 100, every header box empty.
     SalesSlip();

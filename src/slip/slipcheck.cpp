@@ -2,6 +2,7 @@
 
 #include "core/messages/showmsg.h"
 #include "slip/salesslip.h"
+#include "slip/slipregistration.h"
 
 namespace rivo::slip {
 
@@ -22,6 +23,9 @@ MissingField EntryCheck(core::Context& ctx, const SalesSlip& slip) {
         core::MsgEntry(ctx, QStringLiteral("商品未登録"), QStringLiteral(""));
     else if (missing != MissingField::None)
         core::MsgEntry(ctx, QStringLiteral("チェック"), QStringLiteral(""));
+    // A number registration would refuse is refused before the slip is printed under it.
+    else if (NumberRefused(ctx, slip))
+        missing = MissingField::SlipNumber;
     return missing;
 }
 

@@ -14,6 +14,7 @@ enum class MissingField { None, SlipNumber, Date, Customer, FirstLine };
 // The input check before registration: slip number, date, customer and the first line's
 // product, in that order; the first line counts as missing where the posting would skip it
 // (SlipLine::isPosted). At the first gap it shows its catalogue message and names the box.
+// Without a gap, a number registration would refuse (NumberRefused) names the number box.
 MissingField EntryCheck(core::Context& ctx, const SalesSlip& slip);
 
 }  // namespace rivo::slip

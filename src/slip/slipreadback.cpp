@@ -124,6 +124,7 @@ ReadOutcome Read売上伝票(core::Context& ctx, SalesSlip& slip) {
         core::LoadCustomer(ctx, core::CustomerKey::Name);
     }
     ctx.handover.HandoverSlipNo.clear();
+    slip.readBackNumber = slip.slipNumber();
     return ReadOutcome::Read;
 }
 

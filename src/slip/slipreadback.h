@@ -21,7 +21,8 @@ ReadOutcome Read売上伝票ヘッダ(core::Context& ctx, SalesSlip& slip);
 
 // Reads the whole slip back onto a cleared slip: header, the date and time of its first
 // row, the lines in line order, the payment and the tax, then recomputes the totals,
-// loads the customer into CurrentCustomer and empties HandoverSlipNo.
+// loads the customer into CurrentCustomer, empties HandoverSlipNo and marks the slip as the
+// stored one of its number (readBackNumber).
 ReadOutcome Read売上伝票(core::Context& ctx, SalesSlip& slip);
 
 }  // namespace rivo::slip

@@ -8,7 +8,7 @@
 #include "ledger/ledgerrecompute.h"
 #include "ledger/slipnumbers.h"
 #include "ledger/storedslip.h"
-#include "platform/db/statement.h"
+#include "platform/db/rowinserter.h"
 #include "platform/db/transaction.h"
 #include "platform/types/dbdatetime.h"
 #include "slip/salesslip.h"
@@ -45,7 +45,7 @@ public:
           m_at(toDbDateTime(at)) {}
 
     bool writeLines() {
-        db::Statement insert(
+        db::RowInserter insert(
             m_ctx.DataDb,
             QStringLiteral(
                 "INSERT INTO \"顧客元帳\" (\"伝票区分\", \"伝票番号\", \"日付\", \"行番号\", "
@@ -62,13 +62,13 @@ public:
             core::AutoEntryCodeInDb(m_ctx, m_ctx.DataDb, QStringLiteral("商品区分"),
                                     line.商品区分.isNull() ? QVariant() : QVariant(line.商品区分));
             if (!m_step.intact()) return false;
-            if (!insert.exec({m_number, m_at, lineNo++, line.商品名.trimmed(), line.商品区分,
-                              line.単位, moneyOrNull(line.数量), moneyOrNull(line.単価),
-                              line.非課税 ? 1 : 0, moneyOrNull(line.金額),
-                              boxText(m_slip.cmb税区分), boxText(m_slip.cmb税処理),
-                              boxText(m_slip.cmb顧客名), boxText(m_slip.cmbグループ名),
-                              boxText(m_slip.cmb担当), boxText(m_slip.cmb顧客区分), m_billTo.name,
-                              m_billTo.group}))
+            if (!insert.insert({m_number, m_at, lineNo++, line.商品名.trimmed(), line.商品区分,
+                                line.単位, moneyOrNull(line.数量), moneyOrNull(line.単価),
+                                line.非課税 ? 1 : 0, moneyOrNull(line.金額),
+                                boxText(m_slip.cmb税区分), boxText(m_slip.cmb税処理),
+                                boxText(m_slip.cmb顧客名), boxText(m_slip.cmbグループ名),
+                                boxText(m_slip.cmb担当), boxText(m_slip.cmb顧客区分), m_billTo.name,
+                                m_billTo.group}))
                 return false;
         }
         return true;
@@ -82,7 +82,7 @@ public:
         if (inner)
             name = m_ctx.settings.ShowTaxEquivalent ? QVariant(QStringLiteral("　消費税相当額"))
                                                     : QVariant();
-        return m_ctx.DataDb.exec(
+        return insertRow(
             QStringLiteral(
                 "INSERT INTO \"顧客元帳\" (\"伝票区分\", \"伝票番号\", \"日付\", "
                 "\"行番号\", \"商品名\", \"金額\", \"税区分\", \"税処理\", \"顧客名\", "
@@ -95,7 +95,7 @@ public:
     bool writePaymentRow() {
         const auto paid = boxMoney(m_slip.txt入金);
         if (!paid || paid->isZero()) return true;
-        return m_ctx.DataDb.exec(
+        return insertRow(
             QStringLiteral("INSERT INTO \"顧客元帳\" (\"伝票区分\", \"伝票番号\", \"日付\", "
                            "\"行番号\", \"商品名\", \"入金額\", \"顧客名\", \"請求先名\", "
                            "\"請求先グループ名\") VALUES (7, ?, ?, 1, ' 伝票入金', ?, ?, ?, ?)"),
@@ -108,7 +108,7 @@ public:
         const int closing = s.closingDay();
         bool receiptOk = false;
         const qlonglong receipt = s.num領収証番号.trimmed().toLongLong(&receiptOk);
-        return m_ctx.DataDb.exec(
+        return insertRow(
             QStringLiteral(
                 "INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", \"日付\", \"名称\", "
                 "\"グループ名\", \"請求先名\", \"請求先グループ名\", \"印刷名称\", "
@@ -150,6 +150,12 @@ public:
     }
 
 private:
+    // One row through SQLite's own interface: the header alone binds thirty values.
+    bool insertRow(const QString& sql, const QVariantList& values) {
+        db::RowInserter insert(m_ctx.DataDb, sql);
+        return insert.insert(values);
+    }
+
     core::Context& m_ctx;
     const db::Transaction& m_step;
     const SalesSlip& m_slip;
@@ -157,6 +163,33 @@ private:
     BillTo m_billTo;
     QString m_at;
 };
+
+// Reads what the ledger holds under the slip's number into `stored` and shows the refusal of
+// registering the slip over it: a reserved number, a calendar slip's, or a stored slip the slip
+// was not read back from. Failed, without a word, when the read failed; none when the number may
+// be registered.
+std::optional<RegisterOutcome> refuseNumber(core::Context& ctx, const SalesSlip& slip,
+                                            ledger::StoredSlip& stored) {
+    const auto number = slip.slipNumber();
+    if (!number || isReservedSlipNumber(*number)) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"), kReservedRefusal);
+        return RegisterOutcome::ReservedNumber;
+    }
+    stored = ledger::StoredSlip::read(ctx, *number);
+    if (!stored.ok) return RegisterOutcome::Failed;
+    // The stored data decides: a restore or another screen may have put a slip under the
+    // number since the screen proposed it.
+    if (stored.calendarSlip) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"), kCalendarRefusal);
+        return RegisterOutcome::CalendarSlip;
+    }
+    if (stored.unreadBy(slip.readBackNumber)) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"),
+                       QString::fromUtf16(ledger::kUnreadSlipRefusalText));
+        return RegisterOutcome::UnreadSlip;
+    }
+    return std::nullopt;
+}
 
 // `at` is the slip's date and time, read from its boxes once. Stops at the first statement
 // that fails.
@@ -202,21 +235,19 @@ bool Del顧客元帳ヘッダ(core::Context& ctx, qint64 slipNumber) {
     return ledger::Del顧客元帳ヘッダ(ctx, slipNumber);
 }
 
+bool NumberRefused(core::Context& ctx, const SalesSlip& slip) {
+    ledger::StoredSlip stored;
+    const auto refusal = refuseNumber(ctx, slip, stored);
+    return refusal && *refusal != RegisterOutcome::Failed;
+}
+
 RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip) {
-    const auto number = slip.slipNumber();
-    if (!number || isReservedSlipNumber(*number)) {
-        core::MsgOther(ctx, QStringLiteral("メッセージ"), kReservedRefusal);
-        return RegisterOutcome::ReservedNumber;
+    ledger::StoredSlip old;
+    if (const auto refusal = refuseNumber(ctx, slip, old)) {
+        if (*refusal == RegisterOutcome::Failed) core::ShowRegisterFailed(ctx);
+        return *refusal;
     }
-    const ledger::StoredSlip old = ledger::StoredSlip::read(ctx, *number);
-    if (!old.ok) {
-        core::ShowRegisterFailed(ctx);
-        return RegisterOutcome::Failed;
-    }
-    if (old.calendarSlip) {
-        core::MsgOther(ctx, QStringLiteral("メッセージ"), kCalendarRefusal);
-        return RegisterOutcome::CalendarSlip;
-    }
+    const qint64 number = old.number;
 
     const QString typedTime = slip.txtTime;
     QDateTime at = slip.slipDateTime();
@@ -229,14 +260,14 @@ RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip) {
     {
         db::Transaction transaction(ctx.DataDb);
         ok = transaction.active() && at.isValid() &&
-             registerInTransaction(ctx, transaction, slip, *number, at, old) &&
-             transaction.commit();
+             registerInTransaction(ctx, transaction, slip, number, at, old) && transaction.commit();
     }
     if (!ok) {
         slip.txtTime = typedTime;
         core::ShowRegisterFailed(ctx);
         return RegisterOutcome::Failed;
     }
+    slip.readBackNumber = number;
     core::MsgEntry(ctx, QStringLiteral("完了"), slip.cmb顧客名 + QStringLiteral(" "));
     return RegisterOutcome::Registered;
 }

@@ -14,16 +14,24 @@ enum class RegisterOutcome {
     Registered,
     ReservedNumber,  // 0, 9999999 or no number: owned by opening balances and payment slips
     CalendarSlip,    // the number belongs to a slip of the sales calendar
+    UnreadSlip,      // a stored slip the screen did not read back stands under the number
     Failed,          // rolled back; the ledger is as it was
 };
+
+// Shows the refusal registration would give the slip's number (reserved, a calendar slip's, a
+// stored slip the slip was not read back from) and returns true, so that nothing is printed
+// under it; a failed read is left to the registration to report.
+[[nodiscard]] bool NumberRefused(core::Context& ctx, const SalesSlip& slip);
 
 // Registers the slip in one transaction: masters from the slip, the old rows and header of
 // the number removed, one row per posted line, the tax and payment rows, the header, the
 // invoice-period tax rows and balances of every billing target the old and the new slip
 // touch (the old slip's periods first, so the new slip decides a period they share), and the
 // slip-number counter. Stops at the first failed statement; a failure leaves every table as it
-// was. Puts the current time into an empty txtTime. Shows the refusal, failure or completion
-// message; the screen then clears itself.
+// was. A stored slip is replaced only when the slip was read back from it (readBackNumber);
+// once registered, the slip is the stored one of its number. Puts the current time into an
+// empty txtTime. Shows the refusal, failure or completion message; the screen then clears
+// itself.
 // Precondition: EntryCheck found nothing missing.
 RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip);
 

@@ -14,7 +14,7 @@ namespace rivo::slipprint {
 void ExecPrintA4(SlipPrinting& p, const SlipOnScreen& s, bool WithDate, bool Preview) {
     core::Context& ctx = p.ctx;
     layouts::SlipPrintHeader& h = p.print.slip;
-    FillCommonSlipHeader(h, s, WithDate, ctx.settings.EraDisplaySetting);
+    FillCommonSlipHeader(h, s, WithDate);
     h.CompanyName = ctx.settings.CompanyName;
     h.CompanyName2 = ctx.settings.CompanyName2;
     // The layout formats the code itself.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/context.h"
+#include "core/datetext.h"
 #include "core/messages/showmsg.h"
 #include "core/postal/postalcode.h"
 #include "core/printform/loadprintform.h"
@@ -43,7 +44,7 @@ LayoutFactory factory() {
 // The receipt stub's fields of D620, from the receipt panel. The number and date print only
 // while the form prints receipt numbers.
 void fillReceiptFields(layouts::SlipPrintHeader& h, const SlipOnScreen& s,
-                       const core::PrintFormRecord* form, const QString& era) {
+                       const core::PrintFormRecord* form) {
     if (!s.num領収証金額)
         h.ReceiptAmount = QVariant();
     else if (s.num領収証金額->isZero())
@@ -53,7 +54,7 @@ void fillReceiptFields(layouts::SlipPrintHeader& h, const SlipOnScreen& s,
     h.Proviso = s.cmb但書;
     if (form && form->領収書番号印刷) {
         h.ReceiptNo = s.num領収証番号 ? QVariant(qint64(s.num領収証番号->wholeYen())) : QVariant();
-        h.ReceiptDate = DateAsShown(s.receiptDate, era);
+        h.ReceiptDate = core::toDateText(s.receiptDate);
     } else {
         h.ReceiptNo = QString();
         h.ReceiptDate = QString();
@@ -70,14 +71,13 @@ void printPrePrinted(const PaperMember& m, SlipPrinting& p, const SlipOnScreen& 
     layouts::PrintContext& print = p.print;
     print.PrintFormSlot = core::LoadPrintForm(ctx, QString::fromUtf16(m.code));
     layouts::SlipPrintHeader& h = print.slip;
-    const QString& era = ctx.settings.EraDisplaySetting;
-    FillCommonSlipHeader(h, s, withDate, era);
+    FillCommonSlipHeader(h, s, withDate);
     h.PostalCode = core::FormatPostalCode(s.txt郵便番号);
     h.PrintName = s.txt印刷名称;
     h.Remarks = s.txt備考;
     h.Payment = s.txt入金;
     h.TotalPages = pages;
-    if (m.receipt) fillReceiptFields(h, s, ctx.printForms.at(print.PrintFormSlot), era);
+    if (m.receipt) fillReceiptFields(h, s, ctx.printForms.at(print.PrintFormSlot));
 
     const std::unique_ptr<report::Report> layout = m.newLayout(ctx, print);
     for (int page = 1; page <= pages; ++page) {

@@ -1,5 +1,6 @@
 #include "slipprint/slipheaderfill.h"
 
+#include "core/datetext.h"
 #include "layouts/frame/printheaders.h"
 #include "platform/text/datetext.h"
 #include "slipprint/sliponscreen.h"
@@ -11,10 +12,9 @@ QString DateAsShown(const std::optional<QDate>& date, const QString& eraDisplayS
                 : QString();
 }
 
-void FillCommonSlipHeader(layouts::SlipPrintHeader& h, const SlipOnScreen& s, bool withDate,
-                          const QString& eraDisplaySetting) {
+void FillCommonSlipHeader(layouts::SlipPrintHeader& h, const SlipOnScreen& s, bool withDate) {
     h.SlipNo = s.txt伝票番号;
-    h.SlipDate = withDate ? DateAsShown(s.slipDate, eraDisplaySetting) : QString();
+    h.SlipDate = withDate ? core::toDateText(s.slipDate) : QString();
     h.Address1 = s.txt住所1;
     h.Address2 = s.txt住所2;
     h.Phone = s.txt電話番号;

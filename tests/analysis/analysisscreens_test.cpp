@@ -213,7 +213,19 @@ TEST(AnalysisScreens, keys_print_panel_and_bad_input_leave_the_screen_usable) {
     p->cmd印刷サブ_Click(1);
     ASSERT_EQ(s.target.previews.size(), 1);
     EXPECT_EQ(s.target.previews[0].page(0).textOf(u("txt顧客名")), u("b1"));
-    EXPECT_EQ(s.print.list.PeriodFrom, u("05/03/01"));
+    EXPECT_EQ(s.print.list.PeriodFrom, u("2005/03/01"));
+    // The header prints the years the boxes hold, not those their shown two digits suggest.
+    for (const QDate& day : {QDate(2055, 1, 1), QDate(1999, 12, 31)}) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        p->txt開始->setValue(day);
+        p->txt終了->setValue(day);
+        p->cmd印刷サブ_Click(1);
+        const report::Page page = s.target.previews.last().page(0);
+        EXPECT_EQ(page.textOf(u("txt開始日付")), day.toString(u("yyyy/MM/dd")));
+        EXPECT_EQ(page.textOf(u("txt終了日付")), day.toString(u("yyyy/MM/dd")));
+    }
+    p->txt開始->setValue(QDate(2005, 3, 1));
+    p->txt終了->setValue(QDate(2005, 3, 31));
 
     ASSERT_TRUE(s.t->WorkDb.exec(u("DROP TABLE \"w商品別売上順位\"")));
     p->cmb商品区分->setText(u("'%"));

@@ -18,6 +18,7 @@
 #include "core/ui/receiptblock.h"
 #include "core/ui/registerchoicepanel.h"
 #include "layouts/frame/printcontext.h"
+#include "ledger/storedslip.h"
 #include "lookup/common/lookups.h"
 #include "maintenance/backup/datafilecopy.h"
 #include "maintenance/bulkdeletion.h"
@@ -458,7 +459,7 @@ TEST_F(CalInputTest, a_stale_number_never_replaces_a_restored_slip) {
 
     // A number typed while no slip held it, and a slip read back, both before a restore put
     // other slips under them: refused before anything is printed, and nothing is replaced.
-    const QString refusal = QString::fromUtf16(calendarslip::kUnreadSlipRefusalText);
+    const QString refusal = QString::fromUtf16(ledger::kUnreadSlipRefusalText);
     t.messages().answer(true);
     ASSERT_EQ(maintenance::RunBulkDeletion(t.ctx(), maintenance::BulkDeletion::AllSlips),
               maintenance::StepOutcome::Done);
@@ -711,6 +712,17 @@ TEST_F(CalInputTest, print_choices_lay_out_the_calendar_slip_on_the_shells_targe
     screen->registerPanel().printSlip(false, false);
     EXPECT_EQ(printer.printed.size(), 1);
     EXPECT_EQ(salesRows(), 0);
+
+    // The date prints in the year the box holds, whatever century its shown "yy" suggests.
+    for (const QDate& day : {QDate(2055, 1, 1), QDate(1999, 12, 31)}) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        screen->ui().txt日付->setValue(day);
+        printer.previews.clear();
+        screen->registerPanel().printSlip(true, true);
+        ASSERT_EQ(printer.previews.size(), 1);
+        EXPECT_EQ(printer.previews[0].page(0).textOf(QStringLiteral("txt日付")),
+                  day.toString(QStringLiteral("yyyy/MM/dd")));
+    }
 }
 
 }  // namespace

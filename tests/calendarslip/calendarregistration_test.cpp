@@ -7,6 +7,7 @@
 #include "core/counters.h"
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
+#include "ledger/storedslip.h"
 #include "platform/db/query.h"
 #include "scriptedcalendarview.h"
 #include "slip/salesslip.h"
@@ -259,6 +260,7 @@ TEST(CalendarRegistration, a_slip_moved_away_leaves_no_row_of_another_closing_da
     ASSERT_TRUE(ledgerConsistent(t.ctx()));
 
     slip::SalesSlip moved = salesSlip12(QStringLiteral("佐藤"), QString());
+    moved.readBackNumber = 12;
     ASSERT_EQ(slip::Entry売上伝票(t.ctx(), moved), slip::RegisterOutcome::Registered);
     QList<LedgerRow> periodRows;
     for (const LedgerRow& r : ledgerRows(t.ctx(), QStringLiteral("本店")))
@@ -371,7 +373,7 @@ TEST(CalendarRegistration, a_stored_slip_the_screen_did_not_read_back_is_never_r
     startSlip(t, view, QStringLiteral("1"));
     view.boxes().cmb顧客名 = QStringLiteral("佐藤食堂");
     view.putRow(1, QStringLiteral("パン"), 80, {{2, 1}});
-    const QString refusal = QString::fromUtf16(calendarslip::kUnreadSlipRefusalText);
+    const QString refusal = QString::fromUtf16(ledger::kUnreadSlipRefusalText);
     EXPECT_FALSE(calendarslip::EntryCheck(t.ctx(), view));
     EXPECT_EQ(view.focused, QStringLiteral("txt伝票番号"));
     EXPECT_EQ(t.messages().shown.last().text, refusal);

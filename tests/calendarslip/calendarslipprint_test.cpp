@@ -64,12 +64,11 @@ protected:
         t->handover.ShowPrintDialog = true;
     }
 
-    // The date boxes' texts, in the display form of the era setting.
+    // The period boxes' texts, in the display form of the era setting.
     void showDates() {
         auto& s = view.boxes();
         const bool western = text::isWesternEra(t->settings.EraDisplaySetting);
         const QString format = western ? u("yyyy/mm/dd") : u("ggg ee年mm月dd日");
-        s.shown日付 = text::formatDate(s.txt日付, format);
         s.shown開始 = text::formatDate(s.txt開始, format);
         s.shown終了 = text::formatDate(s.txt終了, format);
     }

@@ -69,7 +69,9 @@ slip::SalesSlip InvoiceShop::slip(qint64 number, const QString& customer, const 
 }
 
 bool InvoiceShop::sell(const slip::SalesSlip& s) {
+    // The operator reads a stored slip back before changing it.
     slip::SalesSlip shown = s;
+    shown.readBackNumber = shown.slipNumber();
     return slip::Entry売上伝票(m_t.ctx(), shown) == slip::RegisterOutcome::Registered;
 }
 

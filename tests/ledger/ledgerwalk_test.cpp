@@ -200,3 +200,73 @@ TEST(LedgerWalk, an_opening_balance_then_sale_inner_tax_payment_and_discount) {
               (QList<std::optional<Money>>{yen(1000), yen(1500), yen(1500), yen(1200), yen(1100)}));
     EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }
+
+// A change moves every later row by one amount. Whether that tail starts on a date of its own
+// (moved in one range), shares its first date with the row before it, or is the whole walk, the
+// target's balances come out walked, its note line stays Null, another target stays as it was,
+// and a second walk writes nothing.
+TEST(LedgerWalk, a_later_tail_moves_by_one_amount_and_nothing_else_moves) {
+    const QDate day(2005, 6, 10);
+    const auto at = [&](int d, int hour) { return QDateTime(day.addDays(d), QTime(hour, 0)); };
+    struct Case {
+        const char* name;
+        LedgerRow change;  // inserted with a Null balance, or (slip 1) the first sale's amount
+        QDateTime from;
+    };
+    const Case cases[] = {
+        {"tail on a later date", {.at = at(0, 12), .slip = 9, .amount = yen(7)}, at(0, 12)},
+        {"tail sharing its first date", {.at = at(1, 10), .slip = 1, .amount = yen(7)}, at(1, 10)},
+        {"after every row", {.at = at(3, 12), .slip = 9, .amount = yen(7)}, at(3, 12)},
+        {"the whole walk", {.slip = 1, .amount = yen(150)}, at(0, 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestContext t;
+        auto& ctx = t.ctx();
+        const auto sale = [&](int d, qint64 slip, int line, std::optional<qint64> amount,
+                              std::optional<qint64> balance) {
+            insertRow(ctx, {.billName = kTarget,
+                            .at = at(d, 10),
+                            .slip = slip,
+                            .line = line,
+                            .amount = amount ? std::optional(yen(*amount)) : std::nullopt,
+                            .balance = balance ? std::optional(yen(*balance)) : std::nullopt});
+        };
+        sale(0, 1, 0, 100, 100);
+        sale(1, 2, 0, 200, 300);
+        sale(2, 3, 0, std::nullopt, std::nullopt);  // a note line
+        sale(2, 3, 1, 50, 350);
+        sale(3, 4, 0, 10, 360);
+        insertRow(ctx, {.billName = QStringLiteral("佐藤"),
+                        .at = at(2, 10),
+                        .slip = 8,
+                        .amount = yen(5),
+                        .balance = yen(999)});
+        if (c.change.at.isValid()) {
+            LedgerRow row = c.change;
+            row.billName = kTarget;
+            insertRow(ctx, row);
+        } else {
+            ASSERT_TRUE(ctx.DataDb.exec(
+                QStringLiteral("UPDATE \"顧客元帳\" SET \"金額\" = ? WHERE \"伝票番号\" = 1"),
+                {c.change.amount->toVariant()}));
+        }
+
+        ASSERT_TRUE(Calc残高(ctx, kTarget, QString(), c.from));
+        EXPECT_TRUE(balancesWalked(ctx, kTarget));
+        const auto rows = ledgerRows(ctx, kTarget);
+        EXPECT_EQ(rows.last().balance, c.change.at.isValid() ? yen(367) : yen(410));
+        for (const auto& r : rows)
+            if (r.slip == 3 && r.line == 0) EXPECT_FALSE(r.balance.has_value());
+        EXPECT_EQ(ledgerRows(ctx, QStringLiteral("佐藤"))[0].balance, yen(999));
+
+        const auto balances = [&] {
+            QList<std::optional<Money>> out;
+            for (const auto& r : ledgerRows(ctx, kTarget)) out << r.balance;
+            return out;
+        };
+        const auto walked = balances();
+        ASSERT_TRUE(Calc残高(ctx, kTarget, QString(), c.from));
+        EXPECT_EQ(balances(), walked);
+    }
+}

@@ -3,8 +3,11 @@
 #include "core/counters.h"
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
+#include "ledger/storedslip.h"
 #include "ledgerfixture.h"
 #include "platform/db/query.h"
+#include "slip/slipcheck.h"
+#include "slip/slipreadback.h"
 #include "slip/slipregistration.h"
 #include "slip/sliptotals.h"
 #include "support/ledgercheck.h"
@@ -336,6 +339,52 @@ TEST_F(Registration, reserved_and_calendar_numbers_are_refused_and_nothing_chang
     EXPECT_TRUE(ledgerConsistent(ctx()));
 }
 
+// A stored slip is replaced only by a slip read back from it. A slip under its number that was
+// not read back from it (a screen that proposed the number before a restore or another screen
+// stored the slip, or one that read another slip) is refused before printing and at
+// registration, and nothing changes.
+TEST_F(Registration, a_stored_slip_not_read_back_is_never_replaced) {
+    auto first =
+        makeSlip(QStringLiteral("31"), kDay, QStringLiteral("09:00"), kYamada, {{u"牛乳", 1000}});
+    first.txt入金 = QStringLiteral("500");
+    ASSERT_EQ(Entry売上伝票(ctx(), first), RegisterOutcome::Registered);
+    const auto before = ledgerRows(ctx());
+    const QString refusal = QString::fromUtf16(ledger::kUnreadSlipRefusalText);
+
+    for (const std::optional<qint64> readBack :
+         {std::optional<qint64>(), std::optional<qint64>(30)}) {
+        SCOPED_TRACE(readBack.value_or(0));
+        auto s = makeSlip(QStringLiteral("31"), kDay, QStringLiteral("10:00"),
+                          QStringLiteral("佐藤食堂"), {{u"パン", 80}});
+        s.readBackNumber = readBack;
+        sink.shown.clear();
+        EXPECT_EQ(slip::EntryCheck(ctx(), s), slip::MissingField::SlipNumber);
+        EXPECT_EQ(Entry売上伝票(ctx(), s), RegisterOutcome::UnreadSlip);
+        ASSERT_EQ(sink.shown.size(), 2);
+        EXPECT_EQ(sink.shown[0].text, refusal);
+        EXPECT_EQ(sink.shown[1].text, refusal);
+    }
+    const auto after = ledgerRows(ctx());
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].product, before[i].product);
+        EXPECT_EQ(after[i].balance, before[i].balance);
+    }
+    EXPECT_EQ(header(31, u"名称").toString(), kYamada);
+
+    // Read back, the slip is its own to register again, and once more after that.
+    slip::SalesSlip back;
+    back.txt伝票番号 = QStringLiteral("31");
+    ASSERT_EQ(slip::Read売上伝票(ctx(), back), slip::ReadOutcome::Read);
+    back.txt入金 = QStringLiteral("700");
+    EXPECT_EQ(slip::EntryCheck(ctx(), back), slip::MissingField::None);
+    ASSERT_EQ(Entry売上伝票(ctx(), back), RegisterOutcome::Registered);
+    EXPECT_EQ(Entry売上伝票(ctx(), back), RegisterOutcome::Registered);
+    EXPECT_EQ(ledgerRows(ctx(), kYamada).last().paid, yen(700));
+    EXPECT_EQ(ledgerRows(ctx(), kYamada).last().balance, yen(350));
+    EXPECT_TRUE(ledgerConsistent(ctx()));
+}
+
 TEST_F(Registration, a_failing_statement_rolls_the_whole_registration_back) {
     t->settings.AutoEntryCustomer = true;
     auto s = makeSlip(QStringLiteral("20"), kDay, QStringLiteral("09:00"), kYamada, {{u"A", 1000}});
@@ -347,6 +396,7 @@ TEST_F(Registration, a_failing_statement_rolls_the_whole_registration_back) {
 
     sink.shown.clear();
     auto again = makeSlip(QStringLiteral("20"), kDay, QString(), kYamada, {{u"X", 5}, {u"Y", 6}});
+    again.readBackNumber = 20;
     again.txt住所1 = QStringLiteral("新住所");
     EXPECT_EQ(Entry売上伝票(ctx(), again), RegisterOutcome::Failed);
     EXPECT_EQ(again.txtTime, QString());

@@ -52,8 +52,10 @@ void switchAutoEntryOn(TestContext& t) {
 }
 
 // A slip of 100 priced lines with long names: its rows, products and classes take many pages.
+// It replaces the slip stored under its number, as a screen that read that slip back does.
 slip::SalesSlip bigSlip(const QString& number) {
     auto s = makeSlip(number, kDay, QStringLiteral("09:00"), kYamada, {});
+    s.readBackNumber = s.slipNumber();
     s.cmbグループ名 = QStringLiteral("東地区");
     s.cmb税処理 = QStringLiteral("請求書");
     s.txt備考 = QStringLiteral("毎度あり");

@@ -14,6 +14,7 @@
 #include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
+#include "ledger/storedslip.h"
 #include "ledgerfixture.h"
 #include "lookup/common/lookups.h"
 #include "lookup/common/remarkhistory.h"
@@ -29,6 +30,7 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/tabcontrol.h"
 #include "platform/widgets/textbox.h"
+#include "slip/sliplinetable.h"
 #include "slip/slipregistration.h"
 #include "slip/ui/udenregisterpanel.h"
 #include "support/ledgercheck.h"
@@ -499,6 +501,70 @@ TEST_F(UdenLedgerTest, handed_over_slip_is_read_once) {
     reactivate();
     EXPECT_EQ(w.ui().customer.cmb顧客名->text(), u("入力中"));
     EXPECT_EQ(w.ui().txt伝票番号->text(), u("77"));
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
+// The screen replaces a stored slip only when it read that slip back. A slip stored under the
+// proposed number meanwhile (by a restore or another screen) is refused before anything is
+// printed and at registration, and keeps its rows; read back, it registers again. After a
+// registration, 新規 and a deletion the proposed numbers register as usual.
+TEST_F(UdenLedgerTest, a_proposed_number_never_replaces_a_slip_stored_under_it_meanwhile) {
+    Uden& w = open();
+    ASSERT_EQ(w.ui().txt伝票番号->text(), u("1"));
+    registerSlip(u("1"), QDate(2024, 5, 10), 1000);
+    const auto stored = test::ledgerRows(t.ctx());
+    const auto fill = [&](const QString& customer) {
+        w.ui().customer.cmb顧客名->setText(customer);
+        ASSERT_TRUE(WriteSlipLines(t->WorkDb, {pricedLine(u("パン"), 1, 80)}));
+        w.ui().Grid明細->refresh();
+    };
+    const auto registerAs = [&](UdenRegisterPanel::Choice choice) {
+        t.messages().shown.clear();
+        w.ui().cmd登録->click();
+        w.registerPanel().choiceButton(choice)->setFocus();
+        static_cast<widgets::PictureButton*>(w.registerPanel().choiceButton(choice))->click();
+        return t.messages().shown.value(0);
+    };
+    const auto unchanged = [&] {
+        const auto rows = test::ledgerRows(t.ctx());
+        ASSERT_EQ(rows.size(), stored.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].product, stored[i].product);
+            EXPECT_EQ(rows[i].balance, stored[i].balance);
+        }
+    };
+
+    fill(u("佐藤食堂"));
+    for (const auto choice : {UdenRegisterPanel::RegisterAndPrint, UdenRegisterPanel::Register}) {
+        SCOPED_TRACE(int(choice));
+        const core::Message m = registerAs(choice);
+        EXPECT_EQ(m.text, QString::fromUtf16(ledger::kUnreadSlipRefusalText))
+            << "refused before the print is confirmed";
+        EXPECT_EQ(focused(), w.ui().txt伝票番号);
+        unchanged();
+    }
+    EXPECT_TRUE(test::ledgerRows(t.ctx(), u("佐藤食堂")).isEmpty());
+
+    w.ui().txt伝票番号->setFocus();
+    key(Qt::Key_Return);
+    ASSERT_EQ(w.ui().customer.cmb顧客名->text(), u("山田商店"));
+    EXPECT_EQ(registerAs(UdenRegisterPanel::Register).kind, u("完了"));
+    EXPECT_EQ(test::ledgerRows(t.ctx(), u("山田商店")).value(0).product, u("りんご"));
+
+    EXPECT_EQ(w.ui().txt伝票番号->text(), u("2"));
+    fill(u("佐藤食堂"));
+    EXPECT_EQ(registerAs(UdenRegisterPanel::Register).kind, u("完了"));
+    w.cmdクリア_Click();
+    EXPECT_EQ(w.ui().txt伝票番号->text(), u("3"));
+    w.ui().txt伝票番号->setText(u("2"));
+    w.Read売上伝票();
+    t.messages().answer(true);
+    w.DeleteUden();
+    EXPECT_EQ(w.ui().txt伝票番号->text(), u("3"));
+    fill(u("鈴木"));
+    EXPECT_EQ(registerAs(UdenRegisterPanel::Register).kind, u("完了"));
+    EXPECT_TRUE(test::ledgerRows(t.ctx(), u("佐藤食堂")).isEmpty());
+    EXPECT_EQ(test::ledgerRows(t.ctx(), u("鈴木")).size(), 2);
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 

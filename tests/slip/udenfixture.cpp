@@ -48,6 +48,15 @@ QString ScriptedLookups::pickRemark(core::Context&) {
     return next(remarks);
 }
 
+SlipLine pricedLine(const QString& product, qint64 quantity, qint64 price) {
+    SlipLine line;
+    line.商品名 = product;
+    line.数量 = Money::fromYen(quantity);
+    line.単価 = Money::fromYen(price);
+    line.金額 = Money::fromYen(quantity * price);
+    return line;
+}
+
 void UseSlipScreenSettings(test::TestContext& t) {
     core::CompanySettings& s = t->settings;
     s.EraDisplaySetting = QStringLiteral("西暦");

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "lookup/common/lookups.h"
+#include "slip/salesslip.h"
 #include "support/activewindow.h"
 #include "support/testcontext.h"
 
@@ -46,6 +47,9 @@ using test::bringForward;
 // The settings the slip screen tests start from: Western dates, tax added per slip and
 // rounded down, the D-610 slip paper, and a fixed now.
 void UseSlipScreenSettings(test::TestContext& t);
+
+// A named line of `quantity` at `price`, its amount filled in, as the grid holds it.
+SlipLine pricedLine(const QString& product, qint64 quantity, qint64 price);
 
 // Registers the slip screen with the shell, loads the main menu and presses its 売上伝票
 // button, as the operator opens the screen. `screen` is nullptr when none opened.

@@ -74,12 +74,7 @@ TEST_F(UdenPanelsTest, register_panel_holds_the_slip_paper_below_its_choices) {
 TEST_F(UdenPanelsTest, registering_shows_its_completion_after_the_busy_panel_is_gone) {
     Uden& w = *screen;
     w.ui().customer.cmb顧客名->setText(u("山田商店"));
-    SlipLine apple;
-    apple.商品名 = u("りんご");
-    apple.数量 = Money::fromYen(2);
-    apple.単価 = Money::fromYen(100);
-    apple.金額 = Money::fromYen(200);
-    ASSERT_TRUE(WriteSlipLines(t->WorkDb, {apple}));
+    ASSERT_TRUE(WriteSlipLines(t->WorkDb, {pricedLine(u("りんご"), 2, 100)}));
     w.ui().Grid明細->refresh();
     BusyWatch watch(t.messages(), w);
     t->messages = &watch;

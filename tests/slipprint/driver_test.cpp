@@ -222,7 +222,7 @@ TEST_F(Drivers, header_fields_from_the_screen) {
 
     t->settings.CompanyName = "株式会社リボ商会";
     print("A4白紙", true, true);
-    EXPECT_EQ(h.SlipDate, "26/12/17");
+    EXPECT_EQ(h.SlipDate, "2026/12/17");
     EXPECT_EQ(h.PostalCode, "1500001") << "the blank-A4 note formats the code itself";
     EXPECT_EQ(h.CompanyName, "株式会社リボ商会");
     EXPECT_EQ(h.LineCount, 1);
@@ -246,10 +246,45 @@ TEST_F(Drivers, receipt_fields_of_the_stub) {
     screen.num領収証金額.reset();
     print("D-620", true, true);
     EXPECT_EQ(h.ReceiptNo.toLongLong(), 42);
-    EXPECT_EQ(h.ReceiptDate, "26/12/20");
+    EXPECT_EQ(h.ReceiptDate, "2026/12/20");
     EXPECT_TRUE(h.ReceiptAmount.isNull());
     EXPECT_TRUE(target.previews.last().page(0).itemsOf("txt領収書金額").isEmpty());
     EXPECT_EQ(target.previews.last().page(0).textOf("txt領収書番号"), "42");
+}
+
+// The slip and receipt dates print in the year the boxes hold, never in the century a shown
+// two-digit year would suggest.
+TEST_F(Drivers, dates_print_in_the_year_the_boxes_hold) {
+    name({1});
+    screen.num領収証番号 = Money::fromYen(42);
+    setForm("D620", {{"領収書番号印刷", 1}});
+    struct Case {
+        QDate date;
+        const char* setting;
+        const char* slip;     // D-610's date
+        const char* blankA4;  // as the box shows it
+        const char* year;     // D-620's receipt year
+    };
+    const Case cases[] = {
+        {QDate(2026, 11, 16), "西暦", "2026/11/16", "26/11/16", "2026"},
+        {QDate(2055, 1, 1), "西暦", "2055/01/01", "55/01/01", "2055"},
+        {QDate(2099, 12, 31), "西暦", "2099/12/31", "99/12/31", "2099"},
+        {QDate(1999, 12, 31), "西暦", "1999/12/31", "99/12/31", "1999"},
+        {QDate(2026, 11, 16), "和暦", "R 08/11/16", "令和 08年11月16日", "令和08年"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slip);
+        t->settings.EraDisplaySetting = c.setting;
+        screen.slipDate = screen.receiptDate = c.date;
+        target.previews.clear();
+        print("D-610", true, true);
+        print("A4白紙", true, true);
+        print("D-620", true, true);
+        ASSERT_EQ(target.previews.size(), 3);
+        EXPECT_EQ(target.previews[0].page(0).textOf("txt日付"), c.slip);
+        EXPECT_EQ(target.previews[1].page(0).textOf("txtCday"), c.blankA4);
+        EXPECT_EQ(target.previews[2].page(0).textOf("txtYY"), c.year);
+    }
 }
 
 // An own receipt number is recorded when its page reaches the printer, never by a preview.

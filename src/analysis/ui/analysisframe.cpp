@@ -279,9 +279,8 @@ void AnalysisFrame::clearFrame() {
     txt合計->clearValue();
 }
 
-QString AnalysisFrame::boxText(widgets::DateBox* box) const {
-    if (!box || box->isEmpty()) return {};
-    return text::formatDate(*box->value(), box->displayPattern());
+QString AnalysisFrame::boxDate(widgets::DateBox* box) const {
+    return box ? core::toDateText(box->value()) : QString();
 }
 
 }  // namespace rivo::analysis

@@ -66,8 +66,9 @@ protected:
     // Shows a read's result: the total, the grid and the focus.
     void showRead(const ReadOutcome& outcome);
     void clearFrame();
-    // The boxes' texts as shown, for the print header.
-    QString boxText(widgets::DateBox* box) const;
+    // A box's date for the print header, "yyyy/mm/dd" ("" when empty): the text it shows may
+    // carry a two-digit year that a reader could place in another century.
+    QString boxDate(widgets::DateBox* box) const;
 
     const FrameDesign& m_design;
 

@@ -57,7 +57,7 @@ void DaysList::drillDown() {
 
 void DaysList::Prn売上日計(bool preview) {
     AnalysisPrint::Prn売上日計(shell().ctx, *shell().printContext, *shell().printTarget,
-                               {boxText(txt開始), {}, txt合計->text(), {}}, preview);
+                               {boxDate(txt開始), {}, txt合計->text(), {}}, preview);
 }
 
 }  // namespace rivo::analysis

@@ -56,7 +56,7 @@ ReadOutcome KokyakuJuni::readList() {
 
 void KokyakuJuni::Prn顧客順位(bool preview) {
     AnalysisPrint::Prn顧客順位(shell().ctx, *shell().printContext, *shell().printTarget,
-                               {boxText(txt開始), boxText(txt終了), txt合計->text(), {}}, preview);
+                               {boxDate(txt開始), boxDate(txt終了), txt合計->text(), {}}, preview);
 }
 
 }  // namespace rivo::analysis

@@ -53,7 +53,7 @@ void MonthList::drillDown() {
 
 void MonthList::Prn売上月計(bool preview) {
     AnalysisPrint::Prn売上月計(shell().ctx, *shell().printContext, *shell().printTarget,
-                               {boxText(txt開始), {}, txt合計->text(), {}}, preview);
+                               {boxDate(txt開始), {}, txt合計->text(), {}}, preview);
 }
 
 }  // namespace rivo::analysis

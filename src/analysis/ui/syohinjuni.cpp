@@ -70,7 +70,7 @@ ReadOutcome SyohinJuni::readList() {
 void SyohinJuni::Prn商品順位(bool preview) {
     AnalysisPrint::Prn商品順位(
         shell().ctx, *shell().printContext, *shell().printTarget,
-        {boxText(txt開始), boxText(txt終了), txt合計->text(), cmb顧客名->text()}, preview);
+        {boxDate(txt開始), boxDate(txt終了), txt合計->text(), cmb顧客名->text()}, preview);
 }
 
 }  // namespace rivo::analysis

@@ -58,7 +58,6 @@ calendarslip::CalendarSlip CalInputSlipView::slip() const {
     s.txt開始 = dateOf(m_ui.txt開始);
     s.txt終了 = dateOf(m_ui.txt終了);
     s.num指定数量 = m_ui.num指定数量->valueText();
-    s.shown日付 = m_ui.txt日付->text();
     s.shown開始 = m_ui.txt開始->text();
     s.shown終了 = m_ui.txt終了->text();
     for (int k = 0; k < calendarslip::kDayColumns; ++k)

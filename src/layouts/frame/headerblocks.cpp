@@ -47,16 +47,31 @@ QString SlipCustomerInfoText(const SlipPrintHeader& h, bool phoneAndFax) {
     return text;
 }
 
-std::optional<QString> SlipDateText(const QString& slipDate, const QString& eraDisplaySetting) {
-    if (slipDate.trimmed().isEmpty()) return QString();
+namespace {
+
+// The header's "yyyy/mm/dd", or a text in the date boxes' own form.
+std::optional<QDate> readSlipDate(const QString& slipDate, const text::DateBoxFormats& formats) {
     std::optional<QDate> date = core::parseDateText(slipDate);
-    const text::DateBoxFormats formats = text::dateBoxFormats(eraDisplaySetting);
     if (!date) date = text::parseDate(slipDate, formats.display);
     if (!date) date = text::parseDate(slipDate, formats.edit);
+    return date;
+}
+
+}  // namespace
+
+std::optional<QString> SlipDateText(const QString& slipDate, const QString& eraDisplaySetting) {
+    if (slipDate.trimmed().isEmpty()) return QString();
+    const auto date = readSlipDate(slipDate, text::dateBoxFormats(eraDisplaySetting));
     if (!date) return std::nullopt;
     return text::formatDate(*date, text::isWesternEra(eraDisplaySetting)
                                        ? QStringLiteral("yyyy/mm/dd")
                                        : QStringLiteral("g ee/mm/dd"));
+}
+
+QString SlipDateAsShown(const QString& slipDate, const QString& eraDisplaySetting) {
+    const text::DateBoxFormats formats = text::dateBoxFormats(eraDisplaySetting);
+    const auto date = readSlipDate(slipDate, formats);
+    return date ? text::formatDate(*date, formats.display) : slipDate;
 }
 
 QString TextOrEmpty(const QVariant& v) {

@@ -43,6 +43,9 @@ QString SlipCustomerInfoText(const SlipPrintHeader& header, bool phoneAndFax);
 // its text), "" for an empty date, else "yyyy/mm/dd" with the Western setting "西暦" and
 // "g ee/mm/dd" with any other.
 std::optional<QString> SlipDateText(const QString& slipDate, const QString& eraDisplaySetting);
+// The slip date of a slip header as the date boxes show it under the setting; the text itself
+// when it reads as no date.
+QString SlipDateAsShown(const QString& slipDate, const QString& eraDisplaySetting);
 
 // A stored number or text as a block prints it: Null or no value prints nothing.
 QString TextOrEmpty(const QVariant& value);

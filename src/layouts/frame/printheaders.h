@@ -16,7 +16,7 @@ namespace rivo::layouts {
 // A delivery slip or calendar slip print.
 struct SlipPrintHeader {
     QString SlipNo;
-    QString SlipDate;  // as the slip's date box displays it; "" when printed without date
+    QString SlipDate;  // the slip's date, "yyyy/mm/dd"; "" when printed without date
     QString PeriodFrom;
     QString PeriodTo;
     QString PostalCode;

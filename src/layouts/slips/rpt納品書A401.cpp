@@ -183,7 +183,8 @@ void rpt納品書A401::PageHeader_Format() {
     const SlipPrintHeader& h = m_print.slip;
     const core::PrintFormRecord& r = form();
     control(QStringLiteral("txtNo")).text = h.SlipNo;
-    control(QStringLiteral("txtCday")).text = h.SlipDate;
+    control(QStringLiteral("txtCday")).text =
+        SlipDateAsShown(h.SlipDate, m_ctx.settings.EraDisplaySetting);
     control(QStringLiteral("Lblタイトル")).text = r.タイトル1;
 
     Control& name = control(QStringLiteral("txt自社名"));

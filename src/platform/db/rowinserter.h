@@ -11,9 +11,10 @@ namespace rivo::db {
 class Database;
 class RowReader;
 
-// One INSERT run for many rows through SQLite's own interface, for a step that stages a
-// large set of rows in a work table before it writes them in one statement: Qt's driver takes
-// several times as long to bind and run each row. Values are bound as the rest of this layer
+// One INSERT run for many rows through SQLite's own interface, for a step that writes many
+// rows (a take-over staging its rows, a slip its lines): Qt's driver takes several times as
+// long to bind and run each row. The statement stays prepared on the connection for the next
+// run of the same SQL. Values are bound as the rest of this layer
 // binds them; a failed row counts as the connection's failed statements do (Database::fail).
 class RowInserter {
 public:

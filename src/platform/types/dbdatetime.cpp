@@ -7,7 +7,32 @@ namespace rivo {
 QString toDbDate(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
 
 QString toDbDateTime(const QDateTime& dateTime) {
-    return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QDate d = dateTime.date();
+    // Written by hand for the years a ledger holds: every step binds several of these.
+    if (!dateTime.isValid() || d.year() < 1 || d.year() > 9999)
+        return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QTime t = dateTime.time();
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
+                             t.hour(), t.minute(), t.second());
+}
+
+QTime clockTime(QStringView text, bool secondsOptional) {
+    // Read by hand: Qt's format parser costs more than the rest of a slip's date handling.
+    int parts[3] = {0, 0, 0};
+    int count = 0, digits = 0;
+    for (const QChar c : text) {
+        if (c == u':') {
+            if (digits == 0 || ++count > 2) return {};
+            digits = 0;
+        } else if (c >= u'0' && c <= u'9' && digits < 2) {
+            parts[count] = parts[count] * 10 + (c.unicode() - u'0');
+            ++digits;
+        } else {
+            return {};
+        }
+    }
+    if (digits == 0 || count < (secondsOptional ? 1 : 2)) return {};
+    return QTime(parts[0], parts[1], parts[2]);
 }
 
 QString toDbDateTime(const QDate& date, const QTime& time) {
@@ -66,7 +91,7 @@ std::optional<std::pair<QDate, QTime>> dateAndTime(const QVariant& value) {
     if (!d.isValid()) return std::nullopt;
     QTime t(0, 0);
     if (parts.size() > 1) {
-        t = QTime::fromString(parts[1], QStringLiteral("H:m:s"));
+        t = clockTime(parts[1], false);
         if (!t.isValid()) return std::nullopt;
     }
     return std::pair(d, t);

@@ -17,6 +17,9 @@ QString toDbDateTime(const QDate& date, const QTime& time);
 // Null or unreadable values give nullopt.
 std::optional<QDateTime> fromDbDateTime(const QVariant& value);
 std::optional<QDate> fromDbDate(const QVariant& value);
+// A time of day written "H:m:s", or "H:m" where `secondsOptional` (one or two digits each, as
+// typed into a time box or stored after a date); invalid for anything else.
+QTime clockTime(QStringView text, bool secondsOptional);
 // The bound value of an optional date (Null when absent).
 QVariant dbDateOrNull(const std::optional<QDate>& date);
 

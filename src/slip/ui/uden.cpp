@@ -165,6 +165,7 @@ void Uden::Forminit() {
 void Uden::Clear売上伝票(bool full) {
     Forminit();
     if (full) m_ui.txt伝票番号->clear();
+    m_readBack.reset();
     m_ui.CnEntryMsg->run(
         [&] {
             m_ui.txt日付->clearValue();
@@ -273,7 +274,11 @@ void Uden::cmd郵便_Click() { lookup::PickBlockPostalAddress(m_ctx, m_lookups, 
 
 void Uden::proposeNextNumber() { m_proposal->propose(); }
 
-void Uden::storedSlipsChanged() { m_proposal->renew(); }
+void Uden::storedSlipsChanged() {
+    // What was read back may no longer be the slip stored under its number.
+    m_readBack.reset();
+    m_proposal->renew();
+}
 
 void Uden::slipNumberEntered() {
     if (m_ui.txt伝票番号->text().isEmpty())
@@ -307,6 +312,7 @@ void Uden::Read売上伝票() {
             switch (slip::Read売上伝票(m_ctx, slip)) {
                 case ReadOutcome::Read:
                     if (m_rowsRead.note(m_ctx, showSlip(slip))) Calc明細();
+                    m_readBack = slip.readBackNumber;
                     m_proposal->forget();
                     break;
                 case ReadOutcome::CalendarSlip:
@@ -376,6 +382,7 @@ SalesSlip Uden::slipFromScreen() const {
     s.cmb但書 = m_ui.cmb但書->text();
     s.num領収証番号 = moneyText(m_ui.num領収証番号);
     s.lines = ReadSlipLines(m_ctx.WorkDb);
+    s.readBackNumber = m_readBack;
     return s;
 }
 

@@ -47,7 +47,8 @@ public:
 
     // Sets the data bindings, panel places, date and number formats and the paper lists.
     void Forminit();
-    // Empties the screen for a new slip; `full` also empties the number and reloads lists.
+    // Empties the screen for a new slip (no stored slip is shown any more); `full` also empties
+    // the number and reloads lists.
     void Clear売上伝票(bool full);
     // Reads the slip under the number in txt伝票番号 back onto the screen.
     void Read売上伝票();
@@ -123,6 +124,8 @@ private:
     lookup::Lookups& m_lookups;
     bool m_loaded = false;
     std::unique_ptr<core::SlipNumberProposal> m_proposal;
+    // The number of the stored slip the screen shows (SalesSlip::readBackNumber).
+    std::optional<qint64> m_readBack;
 
     UdenLines* m_lines = nullptr;
     UdenTotals* m_totals = nullptr;

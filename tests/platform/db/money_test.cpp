@@ -70,6 +70,29 @@ TEST(DbDateTime, stores_sortable_text_and_reads_both_separators) {
     EXPECT_EQ(*rivo::fromDbDate(QStringLiteral("2005-06-10")), QDate(2005, 6, 10));
     EXPECT_FALSE(rivo::fromDbDateTime(QStringLiteral("2005-02-30")).has_value());
     EXPECT_FALSE(rivo::fromDbDateTime(QVariant()).has_value());
+    EXPECT_EQ(*rivo::fromDbDateTime(QStringLiteral("2005-06-10 9:5:7")),
+              QDateTime(QDate(2005, 6, 10), QTime(9, 5, 7)));
+    // A typed time: hours, minutes and optional seconds of one or two digits each.
+    const struct {
+        const char* text;
+        bool secondsOptional;
+        QTime time;
+    } clocks[] = {{"10:15:00", false, QTime(10, 15)},
+                  {"9:5", true, QTime(9, 5)},
+                  {"9:5", false, QTime()},
+                  {"23:59:59", false, QTime(23, 59, 59)},
+                  {"24:00:00", false, QTime()},
+                  {"10:60", true, QTime()},
+                  {"10:15:", true, QTime()},
+                  {":15", true, QTime()},
+                  {"100:1", true, QTime()},
+                  {"10:15:00:00", true, QTime()},
+                  {"", true, QTime()},
+                  {"1a:15", true, QTime()}};
+    for (const auto& c : clocks) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(rivo::clockTime(QString::fromLatin1(c.text), c.secondsOptional), c.time);
+    }
 }
 
 // The stored form is read on a shorter path; it must read as the general one does.
