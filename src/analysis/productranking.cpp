@@ -39,7 +39,7 @@ ReadOutcome ProductRanking::Read商品売上順位(core::Context& ctx, const Req
         known = isCustomer(ctx, request.customer);
         if (known) {
             ctx.CurrentCustomer.名称 = request.customer;
-            core::LoadCustomer(ctx, QStringLiteral("名称"));
+            core::LoadCustomer(ctx, core::CustomerKey::Name);
             filter.equals.append({QStringLiteral("請求先名"), ctx.CurrentCustomer.請求先名});
         }
     }

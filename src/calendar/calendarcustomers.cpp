@@ -8,7 +8,7 @@ namespace rivo::calendar {
 bool FindCalendarCustomer(core::Context& ctx, const QString& name, const QString& group) {
     ctx.CurrentCustomer.名称 = name;
     ctx.CurrentCustomer.グループ名 = group;
-    core::LoadCustomer(ctx, QStringLiteral("グループと名称"));
+    core::LoadCustomer(ctx, core::CustomerKey::GroupAndName);
     return ctx.CurrentCustomer.Found;
 }
 

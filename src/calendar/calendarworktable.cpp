@@ -180,10 +180,6 @@ bool ClearRowQuantities(db::Database& work, int lineNo) {
     });
 }
 
-bool RecalcStoredRow(db::Database& work, int lineNo) {
-    return rewriteRow(work, lineNo, [](CalendarRow& row) { RecalcRow(row); });
-}
-
 bool DropHiddenDays(db::Database& work, const QList<bool>& dayShown) {
     QList<CalendarRow> rows = ReadCalendarRows(work);
     bool changed = false;

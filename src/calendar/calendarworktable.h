@@ -77,8 +77,6 @@ QList<CalendarRow> ReadCalendarRows(db::Database& work);
 [[nodiscard]] bool DeleteLine(db::Database& work, int lineNo);
 // Empties the day fields of row `lineNo`; 数量計 and 金額 become 0.
 [[nodiscard]] bool ClearRowQuantities(db::Database& work, int lineNo);
-// Recomputes 数量計 and 金額 of row `lineNo` from what the table holds.
-[[nodiscard]] bool RecalcStoredRow(db::Database& work, int lineNo);
 // Empties day column k of every row for each hidden column (dayShown[k] false) and recomputes
 // the rows that lost a quantity, so a day that is not shown is never posted.
 [[nodiscard]] bool DropHiddenDays(db::Database& work, const QList<bool>& dayShown);

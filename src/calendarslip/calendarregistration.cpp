@@ -61,7 +61,7 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
     if (!recompute.run(ctx)) return false;
 
     // The counter reports no failure of its own; the step's guard learns of one.
-    core::SlipNoCounter(ctx, QStringLiteral("売伝番号"), QStringLiteral("Set"),
+    core::SlipNoCounter(ctx, QStringLiteral("売伝番号"), core::CounterOp::Set,
                         QString::number(number));
     return step.intact();
 }

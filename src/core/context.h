@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <QVariantList>
 #include <functional>
 
 #include "core/apppaths.h"
@@ -44,10 +43,6 @@ public:
     AppPaths paths;
     db::Database WorkDb;
     db::Database DataDb;
-    // The statement a caller hands to a procedure that runs "whatever the caller prepared"
-    // (LoadCustomer's own-query mode); its values always travel in SqlParams.
-    QString SqlText;
-    QVariantList SqlParams;
     Handover handover;
     // The calendar's delivery pattern in force per grid row, kept for the whole run.
     RowPatternSlots RowPattern;

@@ -8,7 +8,7 @@ namespace rivo::core {
 
 namespace {
 
-QString runCounter(Context& ctx, const QString& field, const QString& op, const QString& number,
+QString runCounter(Context& ctx, const QString& field, CounterOp op, const QString& number,
                    const QString& noRowResult) {
     // The first settings row only; read and written by rowid with plain statements, as the
     // counter is raised inside every slip registration.
@@ -20,32 +20,29 @@ QString runCounter(Context& ctx, const QString& field, const QString& op, const 
     const QVariant stored = q.value(1);
     const bool storedEmpty = !stored.isValid() || stored.toString().isEmpty();
 
-    if (op == QStringLiteral("Get")) {
+    if (op == CounterOp::Get) {
         if (storedEmpty) return QStringLiteral("1");
         bool ok = false;
         const qlonglong last = stored.toString().toLongLong(&ok);
         return ok ? QString::number(last + 1) : QStringLiteral("");
     }
-    if (op == QStringLiteral("Set")) {
-        bool ok = false;
-        const qlonglong used = number.trimmed().toLongLong(&ok);
-        if (!ok) return QStringLiteral("");
-        // An empty counter takes the number actually used, so the next proposal follows it.
-        const bool raise = storedEmpty || stored.toLongLong() < used;
-        // "Set" has no result of its own (its number is the caller's): a registration's guard
-        // learns of a failed write through the connection's fault count.
-        if (raise)
-            (void)ctx.DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET ") +
-                                      db::quoteIdent(field) +
-                                      QStringLiteral(" = ? WHERE rowid = ?"),
-                                  {used, rowId});
-    }
+    bool ok = false;
+    const qlonglong used = number.trimmed().toLongLong(&ok);
+    if (!ok) return QStringLiteral("");
+    // An empty counter takes the number actually used, so the next proposal follows it.
+    const bool raise = storedEmpty || stored.toLongLong() < used;
+    // "Set" has no result of its own (its number is the caller's): a registration's guard
+    // learns of a failed write through the connection's fault count.
+    if (raise)
+        (void)ctx.DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET ") + db::quoteIdent(field) +
+                                  QStringLiteral(" = ? WHERE rowid = ?"),
+                              {used, rowId});
     return QStringLiteral("");
 }
 
 }  // namespace
 
-QString SlipNoCounter(Context& ctx, const QString& kind, const QString& op, const QString& number) {
+QString SlipNoCounter(Context& ctx, const QString& kind, CounterOp op, const QString& number) {
     if (!ctx.DataDb.isOpen()) return QStringLiteral("");
     // The kind is checked only once a row exists: without a row the answer is always 1.
     const auto rows = ctx.DataDb.scalar(QStringLiteral("SELECT count(*) FROM \"自社情報\""));
@@ -54,7 +51,7 @@ QString SlipNoCounter(Context& ctx, const QString& kind, const QString& op, cons
     return runCounter(ctx, QStringLiteral("売上伝票番号MAX"), op, number, QStringLiteral("1"));
 }
 
-QString ReceiptNoCounter(Context& ctx, const QString& op, const QString& number) {
+QString ReceiptNoCounter(Context& ctx, CounterOp op, const QString& number) {
     return runCounter(ctx, QStringLiteral("領収証番号max"), op, number, QStringLiteral(""));
 }
 

@@ -25,18 +25,26 @@ QString taxOr(const db::Query& q, const QString& name, const QString& setting) {
 
 }  // namespace
 
-void LoadCustomer(Context& ctx, const QString& mode) {
-    CustomerInfo& c = ctx.CurrentCustomer;
-    if (mode == QStringLiteral("グループと名称")) {
-        ctx.SqlText = QStringLiteral(
-            "SELECT * FROM \"顧客マスタ\" WHERE \"グループ名\" = ? AND \"名称\" = ?");
-        ctx.SqlParams = {keyText(c.グループ名), keyText(c.名称)};
-    } else if (mode == QStringLiteral("名称")) {
-        ctx.SqlText = QStringLiteral("SELECT * FROM \"顧客マスタ\" WHERE \"名称\" = ?");
-        ctx.SqlParams = {keyText(c.名称)};
+void LoadCustomer(Context& ctx, CustomerKey key) {
+    const CustomerInfo& c = ctx.CurrentCustomer;
+    switch (key) {
+        case CustomerKey::GroupAndName:
+            LoadCustomer(ctx,
+                         QStringLiteral("SELECT * FROM \"顧客マスタ\" WHERE \"グループ名\" = ? AND "
+                                        "\"名称\" = ?"),
+                         {keyText(c.グループ名), keyText(c.名称)});
+            return;
+        case CustomerKey::Name:
+            LoadCustomer(ctx, QStringLiteral("SELECT * FROM \"顧客マスタ\" WHERE \"名称\" = ?"),
+                         {keyText(c.名称)});
+            return;
     }
+}
+
+void LoadCustomer(Context& ctx, const QString& sql, const QVariantList& params) {
+    CustomerInfo& c = ctx.CurrentCustomer;
     c.Found = false;
-    db::Query q = ctx.DataDb.query(ctx.SqlText, ctx.SqlParams);
+    db::Query q = ctx.DataDb.query(sql, params);
     if (!q.next()) return;
 
     const CompanySettings& s = ctx.settings;

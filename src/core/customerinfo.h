@@ -35,10 +35,18 @@ struct CustomerInfo {
     bool Found = false;
 };
 
-// Looks up ctx.CurrentCustomer by its 名称 (mode "名称") or by its グループ名 and 名称
-// (mode "グループと名称"); any other mode runs ctx.SqlText with ctx.SqlParams. When no row
-// is found, Found is false and the rest of the record keeps its values.
-void LoadCustomer(Context& ctx, const QString& mode);
+// The keys of ctx.CurrentCustomer that LoadCustomer looks the customer up by; the caller
+// sets them first.
+enum class CustomerKey {
+    Name,          // 名称 alone: the first customer of that name, whatever its group
+    GroupAndName,  // グループ名 and 名称
+};
+
+// Fills ctx.CurrentCustomer from the customer's row. When no row is found, Found is false and
+// the rest of the record keeps its values.
+void LoadCustomer(Context& ctx, CustomerKey key);
+// The same from the first row of the caller's own statement on DataDb, with bound values.
+void LoadCustomer(Context& ctx, const QString& sql, const QVariantList& params);
 
 // The choices of a customer's tax fields (税区分, 税端数, 税処理), as their boxes list them.
 const QStringList& TaxModes();

@@ -110,7 +110,7 @@ void Prn一括請求書(layouts::PrintRun run, InvoiceListPanel p, const QList<B
             run.print.PrintFormSlot = core::LoadPrintForm(ctx, QStringLiteral("B650"));
             const core::PrintFormRecord* form = ctx.printForms.at(run.print.PrintFormSlot);
             if (form && form->領収書番号印刷) {
-                const qint64 next = core::ReceiptNoCounter(ctx, QStringLiteral("Get")).toLongLong();
+                const qint64 next = core::ReceiptNoCounter(ctx, core::CounterOp::Get).toLongLong();
                 p.receipt.number = Money::fromYen(next);
                 if (showReceiptNo) showReceiptNo(next);
             }

@@ -7,7 +7,7 @@ namespace rivo::invoicing {
 void LoadInvoiceCustomer(core::Context& ctx, const QString& customer, const QString& group) {
     ctx.CurrentCustomer.名称 = customer;
     ctx.CurrentCustomer.グループ名 = group;
-    core::LoadCustomer(ctx, QStringLiteral("グループと名称"));
+    core::LoadCustomer(ctx, core::CustomerKey::GroupAndName);
 }
 
 core::CustomerInfo PrintedCustomer(const core::Context& ctx) {

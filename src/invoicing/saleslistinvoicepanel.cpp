@@ -13,7 +13,7 @@ namespace rivo::invoicing {
 
 layouts::ReceiptPanelPlan PlanListReceiptPanel(core::Context& ctx, layouts::PrintContext& print) {
     return layouts::PlanReceiptPanel(ctx, print, QStringLiteral("B650"),
-                                     core::ReceiptNoCounter(ctx, QStringLiteral("Get")));
+                                     core::ReceiptNoCounter(ctx, core::CounterOp::Get));
 }
 
 bool PrintListInvoice(layouts::PrintRun run, const SalesListOnScreen& s, int index,

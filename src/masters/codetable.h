@@ -52,7 +52,6 @@ public:
     Outcome Deleteコードマスタ(const QString& kind);
 
     // The kind the list was last read or cleared under.
-    const QString& heldKind() const { return m_heldKind; }
 
 private:
     // Shows why the list cannot be stored under `kind`; nullopt when it can.

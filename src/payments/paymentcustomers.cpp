@@ -33,7 +33,7 @@ void SetListHandover(core::Context& ctx, const QString& name, const QString& gro
     c.グループ名 = group.isNull() ? QStringLiteral("") : group;
     // The closing day of the very customer handed over; a stale one from an earlier look-up
     // would show the wrong billing period.
-    core::LoadCustomer(ctx, QStringLiteral("グループと名称"));
+    core::LoadCustomer(ctx, core::CustomerKey::GroupAndName);
     core::Handover& h = ctx.handover;
     h.HandoverCustomer = name;
     h.HandoverGroup = group;

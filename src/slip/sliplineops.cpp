@@ -2,7 +2,6 @@
 
 #include "core/context.h"
 #include "core/messages/showmsg.h"
-#include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
 namespace rivo::slip {
@@ -32,14 +31,6 @@ bool copyBack(db::Database& work, const QString& condition, int n) {
 }
 
 }  // namespace
-
-int GetLineNum売伝明細(db::Database& workDb) {
-    db::Query q = workDb.query(
-        QStringLiteral("SELECT \"商品名\" FROM \"w売伝明細\" ORDER BY \"行番号\", rowid"));
-    int count = 0;
-    while (q.next() && q.value(0).isValid()) ++count;
-    return count;
-}
 
 InsertOutcome InsertLine(core::Context& ctx, int n) {
     db::Database& work = ctx.WorkDb;

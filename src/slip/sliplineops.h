@@ -3,15 +3,8 @@
 namespace rivo::core {
 class Context;
 }
-namespace rivo::db {
-class Database;
-}
 
 namespace rivo::slip {
-
-// The number of filled leading lines of "w売伝明細": lines up to, not including, the first
-// one without a product name. The print drivers print that many.
-int GetLineNum売伝明細(db::Database& workDb);
 
 enum class InsertOutcome { Inserted, Full, Failed };
 

@@ -119,9 +119,9 @@ ReadOutcome Read売上伝票(core::Context& ctx, SalesSlip& slip) {
     customer.名称 = slip.cmb顧客名;
     if (!slip.cmbグループ名.isEmpty()) {
         customer.グループ名 = slip.cmbグループ名;
-        core::LoadCustomer(ctx, QStringLiteral("グループと名称"));
+        core::LoadCustomer(ctx, core::CustomerKey::GroupAndName);
     } else {
-        core::LoadCustomer(ctx, QStringLiteral("名称"));
+        core::LoadCustomer(ctx, core::CustomerKey::Name);
     }
     ctx.handover.HandoverSlipNo.clear();
     slip.readBackNumber = slip.slipNumber();

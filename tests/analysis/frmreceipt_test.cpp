@@ -64,7 +64,7 @@ struct Fixture {
     FrmReceipt* open() {
         return static_cast<FrmReceipt*>(shell.showScreen(QStringLiteral("Frm領収書"), false));
     }
-    QString next() { return core::ReceiptNoCounter(tc.ctx(), QStringLiteral("Get")); }
+    QString next() { return core::ReceiptNoCounter(tc.ctx(), core::CounterOp::Get); }
 };
 
 }  // namespace

@@ -94,11 +94,10 @@ TEST_F(CalendarWorkTable, insert_is_refused_while_row_5_holds_a_product) {
 TEST_F(CalendarWorkTable, quantity_clear_and_recalculation) {
     QList<CalendarRow> rows = filledRows();
     rows[1][kFirstDayPos + 4] = 3;  // B: 2 + 3 at 100
-    ASSERT_TRUE(WriteCalendarRows(t->WorkDb, rows));
-    ASSERT_TRUE(RecalcStoredRow(t->WorkDb, 2));
-    rows = ReadCalendarRows(t->WorkDb);
+    RecalcRow(rows[1]);
     EXPECT_EQ(rows[1][kPos数量計].toInt(), 5);
     EXPECT_EQ(rows[1][kPos金額].toInt(), 500);
+    ASSERT_TRUE(WriteCalendarRows(t->WorkDb, rows));
 
     ASSERT_TRUE(ClearRowQuantities(t->WorkDb, 2));
     rows = ReadCalendarRows(t->WorkDb);

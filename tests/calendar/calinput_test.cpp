@@ -518,7 +518,7 @@ TEST_F(CalInputTest, receipt_number_is_the_slip_number_or_the_counter_raised_onl
     ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
         "UPDATE \"印刷フォーム\" SET \"領収書番号区分\" = '自動' WHERE \"型番\" = 'B710'")));
     t->printForms = {};
-    core::ReceiptNoCounter(t.ctx(), QStringLiteral("Set"), QStringLiteral("7"));
+    core::ReceiptNoCounter(t.ctx(), core::CounterOp::Set, QStringLiteral("7"));
     screen->ui().cmd登録->click();
     EXPECT_EQ(screen->ui().num領収書番号MAX->text(), QStringLiteral("8"));
     choose(Choice::Preview);

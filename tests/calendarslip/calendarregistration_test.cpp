@@ -185,7 +185,7 @@ TEST(CalendarRegistration, a_month_per_invoice_gives_its_rows_header_and_period_
     ASSERT_EQ(period.size(), 1);
     EXPECT_EQ(period[0].amount, yen(225));  // (2000 + 2500) × 5 %
     EXPECT_EQ(t.messages().shown.last().text, QStringLiteral("データ  山田  を登録しました。"));
-    EXPECT_EQ(core::SlipNoCounter(t.ctx(), QStringLiteral("売伝番号"), QStringLiteral("Get")),
+    EXPECT_EQ(core::SlipNoCounter(t.ctx(), QStringLiteral("売伝番号"), core::CounterOp::Get),
               QStringLiteral("13"));
     EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }
@@ -416,7 +416,7 @@ TEST(CalendarRegistration, a_failing_statement_leaves_everything_as_it_was) {
     EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客元帳ヘッダ")), 1);
     EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客マスタ")), 1);
     EXPECT_EQ(countRows(t.ctx(), QStringLiteral("商品マスタ")), 1);
-    EXPECT_EQ(core::SlipNoCounter(t.ctx(), QStringLiteral("売伝番号"), QStringLiteral("Get")),
+    EXPECT_EQ(core::SlipNoCounter(t.ctx(), QStringLiteral("売伝番号"), core::CounterOp::Get),
               QStringLiteral("16"));
     ASSERT_TRUE(t->DataDb.exec(QStringLiteral("DROP TRIGGER boom")));
     EXPECT_TRUE(ledgerConsistent(t.ctx()));

@@ -399,7 +399,7 @@ TEST_F(CalendarSlipPrint, printer_dialog_and_cancel) {
                                                     CalendarPrintMode::Print));
     EXPECT_TRUE(target.printed.isEmpty());
 
-    const QString before = core::ReceiptNoCounter(t.ctx(), u("Get"), QString());
+    const QString before = core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get, QString());
     view.boxes().num領収書番号MAX = u("500");
     EXPECT_TRUE(calendarslip::Execカレンダ伝票印刷(t.ctx(), print, target, view.slip(),
                                                    CalendarPrintMode::Print));
@@ -408,7 +408,7 @@ TEST_F(CalendarSlipPrint, printer_dialog_and_cancel) {
                                                    CalendarPrintMode::Print));
     EXPECT_EQ(target.dialogsShown, 2);
     EXPECT_EQ(target.printed.size(), 2);
-    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), u("Get"), QString()), before);
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get, QString()), before);
 }
 
 // The queue refuses the job (a print target that fails): the print says so and answers false,

@@ -27,7 +27,7 @@ void ScriptedCalendarView::clearCalendar(bool propose) {
     const QString number = m_slip.txt伝票番号;
     m_slip = {};
     m_slip.txt伝票番号 =
-        propose ? core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), QStringLiteral("Get"))
+        propose ? core::SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), core::CounterOp::Get)
                 : number;
     m_slip.cmb税区分 = QStringLiteral("外税");
     m_slip.cmb税処理 = QStringLiteral("伝票");

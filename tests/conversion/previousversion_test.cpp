@@ -207,7 +207,7 @@ TEST_F(PreviousVersionTest, settings_take_35_fields_and_the_fixed_values_and_kee
     EXPECT_EQ(
         rows(qs(u"自社情報"), qs(u"\"但書登録\", \"領収証番号max\", \"小数使用\", \"Version\"")),
         (QList<QVariantList>{{1, 0, qs(u"数量"), qs(u"2.28")}}));
-    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), qs(u"Get")), qs(u"1"));
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), qs(u"1"));
 
     // A higher counter here stays; with no settings row, one is added.
     ASSERT_TRUE(t->DataDb.exec(qs(u"UPDATE \"自社情報\" SET \"売上伝票番号MAX\" = 900")));

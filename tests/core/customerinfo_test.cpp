@@ -4,6 +4,8 @@
 
 #include "support/testcontext.h"
 
+using rivo::core::CustomerKey;
+using rivo::core::LoadCustomer;
 using rivo::test::TestContext;
 
 namespace {
@@ -30,24 +32,24 @@ TEST(LoadCustomer, modes_find_by_name_or_group_and_name) {
 
     ctx.CurrentCustomer.名称 = QStringLiteral("O'Neil 商店");
     ctx.CurrentCustomer.グループ名 = QStringLiteral("");
-    rivo::core::LoadCustomer(ctx, QStringLiteral("グループと名称"));
+    LoadCustomer(ctx, CustomerKey::GroupAndName);
     ASSERT_TRUE(ctx.CurrentCustomer.Found);
     EXPECT_EQ(ctx.CurrentCustomer.住所1, QStringLiteral("東京"));
     EXPECT_EQ(ctx.CurrentCustomer.税区分, QStringLiteral("内税"));  // empty → company setting
     EXPECT_EQ(ctx.CurrentCustomer.締日, 0);
 
     ctx.CurrentCustomer.グループ名 = QStringLiteral("北");
-    rivo::core::LoadCustomer(ctx, QStringLiteral("グループと名称"));
+    LoadCustomer(ctx, CustomerKey::GroupAndName);
     EXPECT_EQ(ctx.CurrentCustomer.税区分, QStringLiteral("非課税"));
     EXPECT_EQ(ctx.CurrentCustomer.締日, 20);
 
-    rivo::core::LoadCustomer(ctx, QStringLiteral("名称"));
+    LoadCustomer(ctx, CustomerKey::Name);
     EXPECT_TRUE(ctx.CurrentCustomer.Found);
 
     // A group never set (a fresh record) is the empty group, not Null.
     ctx.CurrentCustomer = {};
     ctx.CurrentCustomer.名称 = QStringLiteral("O'Neil 商店");
-    rivo::core::LoadCustomer(ctx, QStringLiteral("グループと名称"));
+    LoadCustomer(ctx, CustomerKey::GroupAndName);
     ASSERT_TRUE(ctx.CurrentCustomer.Found);
     EXPECT_EQ(ctx.CurrentCustomer.住所1, QStringLiteral("東京"));
 }
@@ -58,21 +60,19 @@ TEST(LoadCustomer, unknown_name_leaves_found_false_and_the_record_as_it_was) {
     addCustomer(ctx, QStringLiteral("甲"), QStringLiteral(""), QVariant(), QVariant(),
                 QStringLiteral("大阪"));
     ctx.CurrentCustomer.名称 = QStringLiteral("甲");
-    rivo::core::LoadCustomer(ctx, QStringLiteral("名称"));
+    LoadCustomer(ctx, CustomerKey::Name);
     ctx.CurrentCustomer.名称 = QStringLiteral("乙");
-    rivo::core::LoadCustomer(ctx, QStringLiteral("名称"));
+    LoadCustomer(ctx, CustomerKey::Name);
     EXPECT_FALSE(ctx.CurrentCustomer.Found);
     EXPECT_EQ(ctx.CurrentCustomer.住所1, QStringLiteral("大阪"));
 }
 
-TEST(LoadCustomer, own_query_mode_runs_the_prepared_statement) {
+TEST(LoadCustomer, own_query_runs_the_callers_statement) {
     TestContext t;
     auto& ctx = t.ctx();
     addCustomer(ctx, QStringLiteral("甲"), QStringLiteral(""), QVariant(), 15,
                 QStringLiteral("大阪"));
-    ctx.SqlText = QStringLiteral("SELECT * FROM \"顧客マスタ\" WHERE \"締日\" = ?");
-    ctx.SqlParams = {15};
-    rivo::core::LoadCustomer(ctx, QStringLiteral("SQL"));
+    LoadCustomer(ctx, QStringLiteral("SELECT * FROM \"顧客マスタ\" WHERE \"締日\" = ?"), {15});
     EXPECT_TRUE(ctx.CurrentCustomer.Found);
     EXPECT_EQ(ctx.CurrentCustomer.名称, QStringLiteral("甲"));
 }

@@ -67,7 +67,7 @@ protected:
         panel.nm印刷部数 = 1;
         panel.receipt = {"お品代として", Money(), QDate(2005, 11, 25)};
         setForm("B650", {{"領収書番号印刷", true}});
-        core::ReceiptNoCounter(t.ctx(), "Set", "120");
+        core::ReceiptNoCounter(t.ctx(), core::CounterOp::Set, "120");
     }
 
     void opening(const QString& name, QDate day, qint64 amount) {
@@ -183,7 +183,8 @@ TEST_F(BatchPapers, three_ticked_targets_on_every_paper) {
         for (const char* name : {"佐藤", "山田商店"}) EXPECT_TRUE(read.contains(name)) << name;
         EXPECT_FALSE(read.contains("鈴木")) << "the unticked target";
     }
-    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "124") << "three B650 numbers from 121";
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "124")
+        << "three B650 numbers from 121";
     if (qEnvironmentVariableIsSet("RIVO_KEEP_PDF")) qInfo("kept %s", qPrintable(dir.path()));
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }

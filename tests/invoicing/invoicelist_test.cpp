@@ -346,7 +346,7 @@ TEST_F(InvoiceList, one_dialog_a_run_and_cancel_ends_it) {
 
 TEST_F(InvoiceList, b650_invoices_take_consecutive_receipt_numbers) {
     setForm("B650", {{"領収書番号印刷", true}});
-    core::ReceiptNoCounter(t.ctx(), "Set", "41");
+    core::ReceiptNoCounter(t.ctx(), core::CounterOp::Set, "41");
     for (const char* n : {"甲", "乙", "丙"}) {
         customer(n);
         row({.billName = n, .at = test::on(2005, 11, 1), .slip = 1, .amount = test::yen(100)});
@@ -359,7 +359,7 @@ TEST_F(InvoiceList, b650_invoices_take_consecutive_receipt_numbers) {
                              [&](qint64 n) { shown << n; });
     EXPECT_EQ(shown, (QList<qint64>{42, 43, 44}));
     EXPECT_EQ(target.printed.size(), 3);
-    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "45");
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "45");
 }
 
 }  // namespace

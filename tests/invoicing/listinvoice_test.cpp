@@ -287,7 +287,7 @@ TEST_F(ListInvoice, b650_stub_prints_the_number_and_date_only_when_numbered) {
 // The receipt frame proposes the counter's next number whichever numbering the form names;
 // opening it again only reads the counter, printing raises it and a preview does not.
 TEST_F(ListInvoice, receipt_frame_plan_and_the_counter) {
-    core::ReceiptNoCounter(t.ctx(), "Set", "41");
+    core::ReceiptNoCounter(t.ctx(), core::CounterOp::Set, "41");
     setForm("B650", {{"領収書番号印刷", false}});
     layouts::ReceiptPanelPlan plan = invoicing::PlanListReceiptPanel(t.ctx(), context);
     EXPECT_FALSE(plan.numbered);
@@ -307,10 +307,11 @@ TEST_F(ListInvoice, receipt_frame_plan_and_the_counter) {
     list(1);
     screen.receipt.number = Money::fromYen(42);
     press("B-650", 1);
-    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "42") << "a preview keeps the number";
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "42")
+        << "a preview keeps the number";
     t.messages().answer(true);
     press("B-650", 0);
-    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "43");
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "43");
 }
 
 // A line table that cannot be refilled stops the invoice before its layout runs.

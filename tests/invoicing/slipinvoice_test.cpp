@@ -198,7 +198,7 @@ TEST_F(SlipInvoice, paper_picks_the_form) {
 // printed stub raises the counter.
 TEST_F(SlipInvoice, b650_stub_number_date_and_counter) {
     name({1});
-    core::ReceiptNoCounter(t.ctx(), "Set", "41");
+    core::ReceiptNoCounter(t.ctx(), core::CounterOp::Set, "41");
     screen.num領収証番号 = Money::fromYen(42);
     screen.receiptDate = QDate(2026, 12, 20);
     setForm("B650", {{"領収書番号印刷", 0}});
@@ -210,16 +210,17 @@ TEST_F(SlipInvoice, b650_stub_number_date_and_counter) {
     print("B-650", true, true);
     EXPECT_EQ(context.invoice.ReceiptNo.toInt(), 42);
     EXPECT_EQ(lastDocument().page(0).textOf("txt領収書番号"), "42");
-    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "42") << "a preview keeps the number";
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "42")
+        << "a preview keeps the number";
     print("B-650", true, false);
-    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "43");
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "43");
 
     // Numbered by slip: the stub prints the slip number, which never touches the counter.
     setForm("B650", {{"領収書番号印刷", 1}, {"領収書番号区分", "売上伝票"}});
     screen.num領収証番号 = Money::fromYen(9000);
     print("B-650", true, false);
     EXPECT_EQ(lastDocument().page(0).textOf("txt領収書番号"), "9000");
-    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "43");
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "43");
 
     screen.num領収証番号.reset();
     screen.receiptDate.reset();

@@ -40,7 +40,7 @@ protected:
     void storeReceiptNo(const QVariant& n) {
         ASSERT_TRUE(t->DataDb.exec("UPDATE \"自社情報\" SET \"領収証番号max\" = ?", {n}));
     }
-    QString proposal() { return core::ReceiptNoCounter(t.ctx(), "Get"); }
+    QString proposal() { return core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get); }
     std::unique_ptr<report::Report> layout(const QString& code) {
         loadForm(code);
         if (code == "B650") return std::make_unique<layouts::rptB650>(t.ctx(), context);

@@ -4,7 +4,6 @@
 
 #include "core/ledgerdefs.h"
 #include "ledger/ledgerrecompute.h"
-#include "slip/taxclosing.h"
 #include "support/ledgercheck.h"
 #include "support/ledgerrows.h"
 #include "support/testcontext.h"
@@ -126,11 +125,8 @@ TEST(InvoiceTax, row_lands_on_the_closing_date_of_the_slip_day) {
         const auto rows = invoiceTaxRows(t.ctx());
         ASSERT_EQ(rows.size(), 1);
         EXPECT_EQ(rows[0].at.date(), c.rowDay);
-        EXPECT_EQ(slip::Get次回締日(c.slipDay, c.closing),
-                  c.rowDay.toString(QStringLiteral("yy/MM/dd")));
         EXPECT_TRUE(invoiceTaxRowsMatchPeriods(t.ctx()));
     }
-    EXPECT_EQ(slip::Get次回締日(QDate(), 20), QString());
 }
 
 TEST(InvoiceTax, only_taxable_per_invoice_lines_count_and_a_zero_tax_removes_the_row) {

@@ -247,7 +247,7 @@ TEST_F(UriageListTest, f6_opens_the_invoice_panel_and_the_receipt_frame_of_b650)
     ASSERT_TRUE(t->DataDb.exec(s(u"UPDATE \"自社情報\" SET \"請求書用紙\" = 'B-650'")));
     ASSERT_TRUE(db::replaceRow(t->DataDb, s(u"印刷フォーム"), {{s(u"型番"), s(u"B650")}},
                                {{s(u"型番"), s(u"B650")}, {s(u"領収書番号印刷"), true}}));
-    core::ReceiptNoCounter(t.ctx(), s(u"Set"), s(u"41"));
+    core::ReceiptNoCounter(t.ctx(), core::CounterOp::Set, s(u"41"));
     ASSERT_TRUE(
         t->DataDb.exec(s(u"INSERT INTO コードマスタ (kcode, code, sname) VALUES ('但書', '01', "
                          "'お品代として')")));
@@ -275,7 +275,7 @@ TEST_F(UriageListTest, f6_opens_the_invoice_panel_and_the_receipt_frame_of_b650)
         EXPECT_EQ(p.cmb但書->text(), s(u"お品代として"));
         EXPECT_EQ(QApplication::focusWidget(), p.cmd請求書印刷[0]);
     }
-    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), s(u"Get")), s(u"42"));
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), s(u"42"));
 
     // Without numbers the frame is shorter and the number row hidden; another paper hides it.
     ASSERT_TRUE(db::replaceRow(t->DataDb, s(u"印刷フォーム"), {{s(u"型番"), s(u"B650")}},

@@ -98,7 +98,7 @@ TEST_P(DeletionButton, clears_its_portions_and_keeps_the_rest) {
     EXPECT_EQ(count("コードマスタ"), 2);  // the slots stay
     EXPECT_EQ(count("売伝備考"), c.remarks);
     EXPECT_EQ(count("注文パターン"), 1);
-    EXPECT_EQ(core::SlipNoCounter(t.ctx(), QStringLiteral("売伝番号"), QStringLiteral("Get")),
+    EXPECT_EQ(core::SlipNoCounter(t.ctx(), QStringLiteral("売伝番号"), core::CounterOp::Get),
               c.ledger ? QStringLiteral("42") : QStringLiteral("1"));
 }
 

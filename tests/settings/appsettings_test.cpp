@@ -69,7 +69,7 @@ TEST(AppSettings, slip_maximum_may_be_lowered_and_the_date_is_stored_as_slashed_
     v.売上伝票番号MAX = 10;
     v.税実施 = QDate(2019, 10, 1);
     ASSERT_TRUE(v.save(tc->DataDb));
-    EXPECT_EQ(core::SlipNoCounter(tc.ctx(), QStringLiteral("売伝番号"), QStringLiteral("Get")),
+    EXPECT_EQ(core::SlipNoCounter(tc.ctx(), QStringLiteral("売伝番号"), core::CounterOp::Get),
               QStringLiteral("11"));
     EXPECT_EQ(stored(tc, QStringLiteral("税実施")).toString(), QStringLiteral("2019/10/01"));
 }
@@ -165,5 +165,5 @@ TEST(SettingsReset, profile_delete_leaves_an_empty_name_and_the_counters) {
     EXPECT_FALSE(stored(tc, QStringLiteral("住所")).isValid());
     EXPECT_FALSE(stored(tc, QStringLiteral("税区分")).isValid());
     EXPECT_EQ(stored(tc, QStringLiteral("売上伝票番号MAX")).toInt(), 77);
-    EXPECT_EQ(core::ReceiptNoCounter(tc.ctx(), QStringLiteral("Get")), QStringLiteral("42"));
+    EXPECT_EQ(core::ReceiptNoCounter(tc.ctx(), core::CounterOp::Get), QStringLiteral("42"));
 }

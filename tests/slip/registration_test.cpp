@@ -80,7 +80,7 @@ TEST_F(Registration, writes_lines_tax_payment_header_and_balances) {
     EXPECT_EQ(header(1203, u"入力伝票").toString(), QStringLiteral("U"));
     EXPECT_EQ(header(1203, u"日付").toString(), QStringLiteral("2005-06-10"));
     EXPECT_EQ(header(1203, u"金額").toLongLong(), 1575);
-    EXPECT_EQ(core::SlipNoCounter(ctx(), QStringLiteral("売伝番号"), QStringLiteral("Get")),
+    EXPECT_EQ(core::SlipNoCounter(ctx(), QStringLiteral("売伝番号"), core::CounterOp::Get),
               QStringLiteral("1204"));
     ASSERT_EQ(sink.shown.size(), 1);
     EXPECT_EQ(sink.shown[0].kind, QStringLiteral("完了"));
@@ -208,7 +208,7 @@ TEST_F(Registration, empty_boxes_give_null_header_fields_and_the_time_is_filled_
     EXPECT_EQ(header(50, u"領収証番号").toInt(), 77);
     EXPECT_EQ(header(50, u"請求先名").toString(), QStringLiteral("本社"));
     EXPECT_EQ(ledgerRows(ctx(), QStringLiteral("本社")).size(), 1);
-    EXPECT_EQ(core::SlipNoCounter(ctx(), QStringLiteral("売伝番号"), QStringLiteral("Get")),
+    EXPECT_EQ(core::SlipNoCounter(ctx(), QStringLiteral("売伝番号"), core::CounterOp::Get),
               QStringLiteral("121"));
     EXPECT_TRUE(ledgerConsistent(ctx()));
 }

@@ -54,13 +54,6 @@ protected:
     test::TestContext t;
 };
 
-TEST_F(SlipLines, line_count_stops_at_the_first_line_without_product) {
-    ASSERT_TRUE(ClearSlipLines(t->WorkDb));
-    EXPECT_EQ(GetLineNum売伝明細(t->WorkDb), 0);
-    for (int i : {1, 2, 3, 5}) name(i, "品");
-    EXPECT_EQ(GetLineNum売伝明細(t->WorkDb), 3);
-}
-
 TEST_F(SlipLines, insert_renumbers_and_keeps_one_hundred_lines) {
     ASSERT_TRUE(ClearSlipLines(t->WorkDb));
     const char* five[] = {"A", "B", "C", "D", "E"};
@@ -72,7 +65,6 @@ TEST_F(SlipLines, insert_renumbers_and_keeps_one_hundred_lines) {
     QList<int> expected;
     for (int i = 1; i <= 100; ++i) expected << i;
     EXPECT_EQ(numbers(), expected);
-    EXPECT_EQ(GetLineNum売伝明細(t->WorkDb), 2);
 }
 
 TEST_F(SlipLines, deleted_line_leaves_a_gap_that_an_insert_closes) {

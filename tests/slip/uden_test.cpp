@@ -364,13 +364,13 @@ TEST_F(UdenTest, a_proposed_number_follows_the_counter_after_the_slips_changed) 
     Uden& w = open();
     shell.windows.add(QString::fromUtf16(kUdenName), &w);
     ASSERT_EQ(w.ui().txt伝票番号->text(), u("1"));
-    core::SlipNoCounter(t.ctx(), u("売伝番号"), u("Set"), u("5"));
+    core::SlipNoCounter(t.ctx(), u("売伝番号"), core::CounterOp::Set, u("5"));
     shell.storedSlipsChanged();
     EXPECT_EQ(w.ui().txt伝票番号->text(), u("6"));
     w.ui().txt伝票番号->setFocus();
     w.ui().txt伝票番号->selectAll();
     QTest::keyClicks(w.ui().txt伝票番号, u("6"));
-    core::SlipNoCounter(t.ctx(), u("売伝番号"), u("Set"), u("8"));
+    core::SlipNoCounter(t.ctx(), u("売伝番号"), core::CounterOp::Set, u("8"));
     shell.storedSlipsChanged();
     EXPECT_EQ(w.ui().txt伝票番号->text(), u("6"));
 }
@@ -398,7 +398,7 @@ TEST_F(UdenTest, function_keys_and_escape) {
     EXPECT_EQ(focused(), w.ui().txt伝票番号);
 
     // F9 clears and proposes the stored maximum + 1; F2 and F10 do nothing.
-    core::SlipNoCounter(t.ctx(), u("売伝番号"), u("Set"), u("41"));
+    core::SlipNoCounter(t.ctx(), u("売伝番号"), core::CounterOp::Set, u("41"));
     w.ui().customer.cmb顧客名->setText(u("誰か"));
     w.ui().customer.SSTab1->setCurrentIndex(2);
     w.ui().txt伝票番号->setText(u("7"));

@@ -117,7 +117,7 @@ TEST_F(UdenInvoiceTest, buttons_print_on_the_chosen_paper_and_close_the_panel) {
 // a printed stub uses it up.
 TEST_F(UdenInvoiceTest, receipt_panel_of_b650_proposes_the_next_number_until_printed) {
     setForm({{"領収書番号印刷", 1}, {"領収書番号区分", "独自番号"}});
-    core::ReceiptNoCounter(t.ctx(), "Set", "41");
+    core::ReceiptNoCounter(t.ctx(), core::CounterOp::Set, "41");
     pickPaper("B-650");
     Uden& w = *screen;
     const auto proposed = [&] {

@@ -499,7 +499,7 @@ TEST_F(UdenLinesTest, receipt_number_is_the_slip_number_only_for_the_slip_number
     ASSERT_TRUE(
         t->DataDb.exec(u("INSERT INTO \"印刷フォーム\" (\"型番\", \"領収書番号印刷\") "
                          "VALUES ('D620', 1)")));
-    core::ReceiptNoCounter(t.ctx(), u("Set"), u("40"));
+    core::ReceiptNoCounter(t.ctx(), core::CounterOp::Set, u("40"));
     struct Case {
         const char* kind;  // nullptr: Null
         qint64 number;

@@ -107,21 +107,22 @@ TEST_F(UdenPrintTest, a_print_the_system_refuses_is_told_and_the_slip_still_regi
     ASSERT_TRUE(db::replaceRow(
         t->DataDb, "印刷フォーム", form,
         form + db::FieldValues{{"領収書番号印刷", 1}, {"領収書番号区分", "独自番号"}}));
-    core::ReceiptNoCounter(t.ctx(), "Set", "41");
+    core::ReceiptNoCounter(t.ctx(), core::CounterOp::Set, "41");
     const QString failed = QString::fromUtf16(core::kPrintFailedText);
     target.refusing = true;
     choose(Choice::Print, "D-620");
     ASSERT_EQ(t.messages().shown.size(), 1);
     EXPECT_EQ(t.messages().shown[0].text, failed);
     EXPECT_EQ(target.refusedJobs, 1) << "the run ends at the refused job";
-    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "42") << "no receipt number used up";
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "42")
+        << "no receipt number used up";
 
     // The same print taken by the queue uses the number up.
     target.refusing = false;
     t.messages().shown.clear();
     choose(Choice::Print, "D-620");
     EXPECT_TRUE(t.messages().shown.isEmpty());
-    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "43");
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "43");
     EXPECT_EQ(ledgerRows(), 0);
 
     target.refusing = true;
@@ -131,7 +132,7 @@ TEST_F(UdenPrintTest, a_print_the_system_refuses_is_told_and_the_slip_still_regi
     EXPECT_EQ(t.messages().shown[1].text, failed);
     EXPECT_EQ(t.messages().shown[2].kind, "完了");
     EXPECT_GT(ledgerRows(), 0);
-    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "43");
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "43");
 }
 
 TEST_F(UdenPrintTest, undated_print_prints_without_date_then_registers) {

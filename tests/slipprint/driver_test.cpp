@@ -291,19 +291,19 @@ TEST_F(Drivers, dates_print_in_the_year_the_boxes_hold) {
 TEST_F(Drivers, own_receipt_numbers_are_recorded_by_print_only) {
     name(range(1, 8));
     setForm("D620", {{"領収書番号印刷", 1}, {"領収書番号区分", "独自番号"}});
-    core::ReceiptNoCounter(t.ctx(), "Set", "41");
+    core::ReceiptNoCounter(t.ctx(), core::CounterOp::Set, "41");
     screen.num領収証番号 = Money::fromYen(42);
     print("D-620", true, true);
-    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "42");
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "42");
     print("D-620");
     EXPECT_EQ(target.printed.size(), 2);
-    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "43");
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "43");
 
     // A slip number printed as the receipt number leaves the counter alone.
     setForm("D620", {{"領収書番号印刷", 1}, {"領収書番号区分", "売上伝票"}});
     screen.num領収証番号 = Money::fromYen(1234567);
     print("D-620");
-    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), "Get"), "43");
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "43");
 }
 
 }  // namespace

@@ -43,8 +43,6 @@ ReadOutcome DaysList::readList() {
     return DailyTotals::Read日別集計(ctx, *txt開始->value());
 }
 
-void DaysList::Read日別集計() { showRead(readList()); }
-
 void DaysList::stepBoxes(int direction) { txt開始->setValue(txt開始->value()->addDays(direction)); }
 
 void DaysList::drillDown() {

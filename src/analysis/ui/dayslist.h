@@ -15,7 +15,6 @@ public:
     explicit DaysList(core::AppShell& shell);
 
     void Clear日別集計();
-    void Read日別集計();
     void Prn売上日計(bool preview);
 
 protected:

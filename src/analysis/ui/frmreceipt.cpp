@@ -145,7 +145,7 @@ void FrmReceipt::Clear領収証() {
     cmb顧客名->setText({});
     Read但書();
     cmb但書->setText(cmb但書->count() > 0 ? cmb但書->itemText(0) : QString());
-    const QString next = core::ReceiptNoCounter(ctx, QStringLiteral("Get"));
+    const QString next = core::ReceiptNoCounter(ctx, core::CounterOp::Get);
     bool ok = false;
     const qint64 n = next.toLongLong(&ok);
     if (ok)

@@ -54,8 +54,6 @@ ReadOutcome KokyakuJuni::readList() {
         shell().ctx, {period, cmb顧客区分->text(), cmb表示順位->text(), cmb表示順->text()});
 }
 
-void KokyakuJuni::Read売上順位表() { showRead(readList()); }
-
 void KokyakuJuni::Prn顧客順位(bool preview) {
     AnalysisPrint::Prn顧客順位(shell().ctx, *shell().printContext, *shell().printTarget,
                                {boxDate(txt開始), boxDate(txt終了), txt合計->text(), {}}, preview);

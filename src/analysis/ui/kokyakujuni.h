@@ -17,7 +17,6 @@ public:
     explicit KokyakuJuni(core::AppShell& shell);
 
     void Clear売上順位表();
-    void Read売上順位表();
     void Prn顧客順位(bool preview);
     void SetComb();
 

@@ -33,8 +33,6 @@ ReadOutcome MonthList::readList() {
     return MonthlyTotals::Read月別集計(ctx, *txt開始->value(), *txt終了->value());
 }
 
-void MonthList::Read月別集計() { showRead(readList()); }
-
 void MonthList::stepBoxes(int direction) {
     const QDate moved = txt開始->value()->addMonths(direction);
     txt開始->setValue(QDate(moved.year(), moved.month(), 1));

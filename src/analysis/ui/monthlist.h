@@ -14,7 +14,6 @@ public:
     explicit MonthList(core::AppShell& shell);
 
     void Clear月別集計();
-    void Read月別集計();
     void Prn売上月計(bool preview);
 
 protected:

@@ -67,8 +67,6 @@ ReadOutcome SyohinJuni::readList() {
         {period, cmb商品区分->text(), cmb顧客名->text(), cmb表示順位->text(), cmb順位単位->text()});
 }
 
-void SyohinJuni::Read商品売上順位() { showRead(readList()); }
-
 void SyohinJuni::Prn商品順位(bool preview) {
     AnalysisPrint::Prn商品順位(
         shell().ctx, *shell().printContext, *shell().printTarget,

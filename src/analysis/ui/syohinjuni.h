@@ -17,7 +17,6 @@ public:
     explicit SyohinJuni(core::AppShell& shell);
 
     void Clear商品別売上順位();
-    void Read商品売上順位();
     void Prn商品順位(bool preview);
     void AddCmd顧客名();
     void Read商品区分();

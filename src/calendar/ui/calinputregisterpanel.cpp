@@ -114,7 +114,7 @@ bool CalInputRegisterPanel::printSlip(bool withDate, bool preview) {
         m_ctx.printForms.at(core::LoadPrintForm(m_ctx, kCalendarForm));
     if (printed && !preview && form && form->領収書番号印刷 &&
         form->領収書番号区分 != QStringLiteral("売上伝票") && !m_ui.num領収書番号MAX->isEmpty())
-        core::ReceiptNoCounter(m_ctx, QStringLiteral("Set"),
+        core::ReceiptNoCounter(m_ctx, core::CounterOp::Set,
                                QString::number(m_ui.num領収書番号MAX->wholeValue()));
     return printed;
 }

@@ -35,11 +35,12 @@ QLabel* panelCaption(QWidget* parent, const QString& name, const QString& captio
 QLabel* panelCaption(QWidget* parent, const QString& caption, int left, int top, int width,
                      int height = 330);
 
-// List screens: an input box in the boxes' font, 360 twips high.
+// List screens: an input box in the boxes' font, 360 twips high (the sales list's boxes are
+// 9.75 points).
 template <class W>
-W* inputBox(W* w, const QString& name, int left, int top, int width) {
+W* inputBox(W* w, const QString& name, int left, int top, int width, double points = 11.25) {
     w->setObjectName(name);
-    w->setFont(widgets::layoutFont(widgets::kGothic, 11.25));
+    w->setFont(widgets::layoutFont(widgets::kGothic, points));
     widgets::placeTwips(w, left, top, width, 360);
     return w;
 }

@@ -13,7 +13,7 @@ SlipNumberProposal::SlipNumberProposal(Context& ctx, widgets::TextBox& box)
 SlipNumberProposal::~SlipNumberProposal() { QObject::disconnect(m_typing); }
 
 void SlipNumberProposal::propose() {
-    m_proposed = SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), QStringLiteral("Get"));
+    m_proposed = SlipNoCounter(m_ctx, QStringLiteral("売伝番号"), CounterOp::Get);
     m_box.setText(m_proposed);
 }
 

@@ -27,7 +27,7 @@ void SaveReceiptNo(core::Context& ctx, const core::PrintFormRecord& form, const 
     if (!form.領収書番号印刷) return;
     const QString text = number.isValid() && !number.isNull() ? number.toString().trimmed() : "";
     if (text.isEmpty()) return;
-    core::ReceiptNoCounter(ctx, QStringLiteral("Set"), text);
+    core::ReceiptNoCounter(ctx, core::CounterOp::Set, text);
 }
 
 QString PayerName(const QVariant& name, const QVariant& honorific) {

@@ -25,7 +25,7 @@ ReceiptPanelPlan PlanReceiptPanel(core::Context& ctx, PrintContext& print, const
     // The loader reads a Null kind as "売上伝票"; every other kind counts its own numbers.
     plan.number = form->領収書番号区分 == QStringLiteral("売上伝票")
                       ? slipNumber
-                      : core::ReceiptNoCounter(ctx, QStringLiteral("Get"));
+                      : core::ReceiptNoCounter(ctx, core::CounterOp::Get);
     return plan;
 }
 

@@ -42,13 +42,8 @@ QLabel* label(QWidget* parent, const QString& caption, int left, int top, int wi
     return l;
 }
 
-template <class W>
-W* box(W* w, const QString& name, int left, int top, int width) {
-    w->setObjectName(name);
-    w->setFont(widgets::layoutFont(widgets::kGothic, 9.75));
-    placeTwips(w, left, top, width, 360);
-    return w;
-}
+// The sales list's boxes are smaller than other list screens'.
+constexpr double kBoxPoints = 9.75;
 
 }  // namespace
 
@@ -91,15 +86,15 @@ void SalesInvoicePanel::build() {
         }
     }
     label(Cn請求書印刷, s(u"印刷部数"), 120, 1500, 1320);
-    nm印刷部数 = box(core::numberBox(QStringLiteral("##0"), Cn請求書印刷), s(u"nm印刷部数"), 1500,
-                     1500, 900);
+    nm印刷部数 = core::inputBox(core::numberBox(QStringLiteral("##0"), Cn請求書印刷),
+                                s(u"nm印刷部数"), 1500, 1500, 900, kBoxPoints);
     label(Cn請求書印刷, s(u"印刷日付"), 120, 1950, 1320);
-    dt請求書印刷日 =
-        box(new widgets::DateBox(Cn請求書印刷), s(u"dt請求書印刷日"), 1500, 1950, 2370);
+    dt請求書印刷日 = core::inputBox(new widgets::DateBox(Cn請求書印刷), s(u"dt請求書印刷日"), 1500,
+                                    1950, 2370, kBoxPoints);
     dt請求書印刷日->setTodaySource([this] { return m_ctx.today(); });
     label(Cn請求書印刷, s(u"請求明細用紙"), 120, 2400, 1320);
-    cmb請求明細用紙 =
-        box(new widgets::ComboBox(Cn請求書印刷), s(u"cmb請求明細用紙"), 1500, 2400, 1440);
+    cmb請求明細用紙 = core::inputBox(new widgets::ComboBox(Cn請求書印刷), s(u"cmb請求明細用紙"),
+                                     1500, 2400, 1440, kBoxPoints);
     cmb請求明細用紙->setPickOnly(true);
     cmd印刷サブ閉じる = core::menuButton(s(u"cmd印刷サブ閉じる"), s(u"ｷｬﾝｾﾙ"),
                                          QStyle::SP_DialogCancelButton, Cn請求書印刷);
@@ -115,20 +110,21 @@ void SalesInvoicePanel::buildReceiptFrame() {
     label(Cn但書1, s(u"領収証設定"), 120, 90, 2000)
         ->setFont(widgets::layoutFont(widgets::kGothic, 9.75, true));
     label(Cn但書1, s(u"但書"), 120, 480, 1320);
-    cmb但書 = box(new widgets::ComboBox(Cn但書1), s(u"cmb但書"), 1440, 480, 3480);
+    cmb但書 =
+        core::inputBox(new widgets::ComboBox(Cn但書1), s(u"cmb但書"), 1440, 480, 3480, kBoxPoints);
     cmb但書->setEditable(true);
     label(Cn但書1, s(u"領収証日付"), 120, 930, 1320);
     // Wide enough for the four-digit year the receipt prints as shown.
-    Dt領収証日付 =
-        box(new widgets::DateBox(Cn但書1), s(u"Dt領収証日付"), 1440, 930, kReceiptDateWidth);
+    Dt領収証日付 = core::inputBox(new widgets::DateBox(Cn但書1), s(u"Dt領収証日付"), 1440, 930,
+                                  kReceiptDateWidth, kBoxPoints);
     Dt領収証日付->setTodaySource([this] { return m_ctx.today(); });
     label(Cn但書1, s(u"領収証金額"), 120, 1380, 1320);
-    num領収証金額 = box(core::numberBox(QStringLiteral("##,###,##0"), Cn但書1), s(u"num領収証金額"),
-                        1440, 1380, 1500);
+    num領収証金額 = core::inputBox(core::numberBox(QStringLiteral("##,###,##0"), Cn但書1),
+                                   s(u"num領収証金額"), 1440, 1380, 1500, kBoxPoints);
     Lbl領収証番号印刷 = label(Cn但書1, s(u"領収証番号"), 120, 1830, 1320);
     Lbl領収証番号印刷->setObjectName(s(u"Lbl領収証番号印刷"));
-    num領収証番号 = box(core::numberBox(QStringLiteral("####0"), Cn但書1), s(u"num領収証番号"),
-                        1440, 1830, 1500);
+    num領収証番号 = core::inputBox(core::numberBox(QStringLiteral("####0"), Cn但書1),
+                                   s(u"num領収証番号"), 1440, 1830, 1500, kBoxPoints);
 }
 
 void SalesInvoicePanel::resetPapers(const QString& standardPaper) {

@@ -254,7 +254,7 @@ void UriageList::cmd読込_Click() {
     if (!cmb顧客名->text().isEmpty()) {
         m_ctx.CurrentCustomer.名称 = cmb顧客名->text();
         m_ctx.CurrentCustomer.グループ名 = cmbグループ名->text();
-        core::LoadCustomer(m_ctx, QStringLiteral("グループと名称"));
+        core::LoadCustomer(m_ctx, core::CustomerKey::GroupAndName);
         if (m_ctx.CurrentCustomer.Found)
             txt締日->setValue(std::int64_t(m_ctx.CurrentCustomer.締日));
     }
@@ -301,7 +301,7 @@ void UriageList::activated() {
         cmbグループ名->setText(h.HandoverGroup);
         m_ctx.CurrentCustomer.名称 = h.HandoverCustomer;
         m_ctx.CurrentCustomer.グループ名 = h.HandoverGroup;
-        core::LoadCustomer(m_ctx, QStringLiteral("グループと名称"));
+        core::LoadCustomer(m_ctx, core::CustomerKey::GroupAndName);
     } else if (h.HandoverDate.isValid()) {
         const core::BillingPeriod p = core::CalcBillingPeriod(h.HandoverDate, h.HandoverClosingDay);
         setPeriod(p.start, p.end);
@@ -327,7 +327,7 @@ void UriageList::customerLeft() {
     if (m_reading || !isActiveWindow()) return;
     m_ctx.CurrentCustomer.名称 = cmb顧客名->text();
     m_ctx.CurrentCustomer.グループ名 = cmbグループ名->text();
-    core::LoadCustomer(m_ctx, QStringLiteral("グループと名称"));
+    core::LoadCustomer(m_ctx, core::CustomerKey::GroupAndName);
     if (m_ctx.CurrentCustomer.名称.isEmpty()) return;
     cmbグループ名->setText(m_ctx.CurrentCustomer.グループ名);
 }

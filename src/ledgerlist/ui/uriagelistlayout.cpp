@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "core/context.h"
+#include "core/ui/screenparts.h"
 #include "core/ui/screenstyle.h"
 #include "ledgerlist/saleslistview.h"
 #include "ledgerlist/ui/uriagelist.h"
@@ -26,15 +27,6 @@ namespace {
 
 QString s(const char16_t* text) { return QString::fromUtf16(text); }
 
-widgets::Frame3D* frame(QWidget* parent, const QString& name, int left, int top, int width,
-                        int height) {
-    auto* f = new widgets::Frame3D(parent, widgets::Frame3D::Bevel::Sunken);
-    f->setObjectName(name);
-    core::paintPanel(f);
-    f->setTwipsGeometry(left, top, width, height);
-    return f;
-}
-
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, int left, int top,
               int width, double size = 9.75) {
     QLabel* l = core::panelLabel(caption, parent, size);
@@ -43,42 +35,30 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption, int 
     return l;
 }
 
-template <class W>
-W* box(W* w, const QString& name, int left, int top, int width) {
-    w->setObjectName(name);
-    w->setFont(widgets::layoutFont(widgets::kGothic, 9.75));
-    placeTwips(w, left, top, width, 360);
-    return w;
-}
-
-widgets::PictureButton* button(QWidget* parent, const QString& name, const QString& caption,
-                               const QString& tip, QStyle::StandardPixmap picture, int left,
-                               int top, int width, int height) {
-    widgets::PictureButton* b = core::menuButton(name, caption, picture, parent);
-    b->setToolTip(tip);
-    placeTwips(b, left, top, width, height);
-    return b;
-}
+constexpr double kBoxPoints = 9.75;
 
 }  // namespace
 
 void UriageList::buildHeader() {
     setFont(widgets::layoutFont(widgets::kGothic, 9.75));
-    widgets::Frame3D* customer = frame(panel(), s(u"ImFrame3D1"), 195, 105, 5055, 510);
+    widgets::Frame3D* customer = core::panelFrame(panel(), s(u"ImFrame3D1"), 195, 105, 5055, 510);
     label(customer, s(u"Label1"), s(u"顧客名"), 90, 105, 900);
-    cmb顧客名 = box(new widgets::ComboBox(customer), s(u"cmb顧客名"), 990, 75, 3960);
+    cmb顧客名 =
+        core::inputBox(new widgets::ComboBox(customer), s(u"cmb顧客名"), 990, 75, 3960, kBoxPoints);
     cmb顧客名->setEditable(true);
 
-    cmdMonBef = button(panel(), s(u"cmdMonBef"), {}, s(u"前の期間を表示します。"),
-                       QStyle::SP_ArrowLeft, 5340, 120, 315, 480);
-    cmdMonNext = button(panel(), s(u"cmdMonNext"), {}, s(u"次の期間を表示します。"),
-                        QStyle::SP_ArrowRight, 5700, 120, 315, 480);
+    cmdMonBef = core::pictureButton(panel(), s(u"cmdMonBef"), {}, s(u"前の期間を表示します。"),
+                                    QStyle::SP_ArrowLeft, 5340, 120, 315, 480);
+    cmdMonNext = core::pictureButton(panel(), s(u"cmdMonNext"), {}, s(u"次の期間を表示します。"),
+                                     QStyle::SP_ArrowRight, 5700, 120, 315, 480);
 
-    ImFrame3D3 = frame(panel(), s(u"ImFrame3D3"), 6075, 105, 5910, 510);
+    ImFrame3D3 = core::panelFrame(panel(), s(u"ImFrame3D3"), 6075, 105, 5910, 510);
     label(ImFrame3D3, s(u"Label2"), s(u"期間"), 90, 105, 600);
-    txt開始 = box(new widgets::DateBox(ImFrame3D3), s(u"txt開始"), 690, 75, 1305);
+    txt開始 =
+        core::inputBox(new widgets::DateBox(ImFrame3D3), s(u"txt開始"), 690, 75, 1305, kBoxPoints);
     Label15 = label(ImFrame3D3, s(u"Label15"), s(u"～"), 2300, 105, 300);
-    txt終了 = box(new widgets::DateBox(ImFrame3D3), s(u"txt終了"), 2715, 75, 1305);
+    txt終了 =
+        core::inputBox(new widgets::DateBox(ImFrame3D3), s(u"txt終了"), 2715, 75, 1305, kBoxPoints);
     for (widgets::DateBox* d : {txt開始, txt終了})
         d->setTodaySource([this] { return m_ctx.today(); });
     txt締日 = new widgets::NumberBox(panel());
@@ -86,30 +66,33 @@ void UriageList::buildHeader() {
     txt締日->setDisplayPattern(QStringLiteral("#0"));
     txt締日->hide();
 
-    widgets::Frame3D* group = frame(panel(), s(u"ImFrame3D2"), 180, 660, 5055, 495);
+    widgets::Frame3D* group = core::panelFrame(panel(), s(u"ImFrame3D2"), 180, 660, 5055, 495);
     label(group, s(u"Label3"), s(u"グループ"), 90, 90, 900);
-    cmbグループ名 = box(new widgets::ComboBox(group), s(u"cmbグループ名"), 990, 60, 3960);
+    cmbグループ名 = core::inputBox(new widgets::ComboBox(group), s(u"cmbグループ名"), 990, 60, 3960,
+                                   kBoxPoints);
     cmbグループ名->setEditable(true);
 
-    widgets::Frame3D* order = frame(panel(), s(u"ImFrame3D4"), 5355, 660, 3435, 495);
+    widgets::Frame3D* order = core::panelFrame(panel(), s(u"ImFrame3D4"), 5355, 660, 3435, 495);
     label(order, s(u"Label4"), s(u"読込順"), 90, 90, 900);
-    cmb読込順 = box(new widgets::ComboBox(order), s(u"cmb読込順"), 990, 60, 2340);
+    cmb読込順 =
+        core::inputBox(new widgets::ComboBox(order), s(u"cmb読込順"), 990, 60, 2340, kBoxPoints);
     cmb読込順->setPickOnly(true);
     cmb読込順->setItems(
         {kOrderDateAscending, kOrderDateDescending, kOrderPlaceAscending, kOrderPlaceDescending});
 
-    widgets::Frame3D* product = frame(panel(), s(u"ImFrame3D5"), 4755, 1200, 4035, 495);
+    widgets::Frame3D* product = core::panelFrame(panel(), s(u"ImFrame3D5"), 4755, 1200, 4035, 495);
     label(product, s(u"Label5"), s(u"商品名"), 90, 90, 900);
-    txt商品名 = box(new widgets::TextBox(product), s(u"txt商品名"), 990, 60, 2970);
+    txt商品名 =
+        core::inputBox(new widgets::TextBox(product), s(u"txt商品名"), 990, 60, 2970, kBoxPoints);
 
-    cmdHint = button(panel(), s(u"cmdHint"), {}, s(u"ヒントを表示します。"),
-                     QStyle::SP_MessageBoxQuestion, 11460, 1080, 555, 570);
+    cmdHint = core::pictureButton(panel(), s(u"cmdHint"), {}, s(u"ヒントを表示します。"),
+                                  QStyle::SP_MessageBoxQuestion, 11460, 1080, 555, 570);
     lblMsg = addBusyPanel(s(u"読み込み中です･････"), 3180, 525);
     lblMsg->setObjectName(s(u"lblMsg"));
 }
 
 void UriageList::buildTotals() {
-    widgets::Frame3D* totals = frame(panel(), s(u"ImFrame3D6"), 180, 1200, 4500, 1875);
+    widgets::Frame3D* totals = core::panelFrame(panel(), s(u"ImFrame3D6"), 180, 1200, 4500, 1875);
     const struct {
         widgets::NumberBox** member;
         const char16_t* name;
@@ -132,7 +115,8 @@ void UriageList::buildTotals() {
             caption->setObjectName(s(u"lbl消費税"));
             lbl消費税 = caption;
         }
-        auto* n = box(new widgets::NumberBox(totals), s(b.name), left + 1020, top, 1140);
+        auto* n = core::inputBox(new widgets::NumberBox(totals), s(b.name), left + 1020, top, 1140,
+                                 kBoxPoints);
         n->setDisplayPattern(QStringLiteral("#,##0"));
         n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         n->setReadOnly(true);
@@ -141,7 +125,8 @@ void UriageList::buildTotals() {
 }
 
 void UriageList::buildGrid() {
-    widgets::Frame3D* gridFrame = frame(panel(), s(u"ImFrame3D7"), 180, 3120, 11820, 5085);
+    widgets::Frame3D* gridFrame =
+        core::panelFrame(panel(), s(u"ImFrame3D7"), 180, 3120, 11820, 5085);
     Grid売上一覧 = new grid::DataGrid(gridFrame);
     Grid売上一覧->setObjectName(s(u"Grid売上一覧"));
     Grid売上一覧->setFont(widgets::layoutFont(widgets::kGothic, 9.75));
@@ -171,7 +156,7 @@ void UriageList::buildGrid() {
 }
 
 void UriageList::buildButtons() {
-    widgets::Frame3D* row = frame(panel(), s(u"buttonRow"), 4740, 1740, 7260, 1335);
+    widgets::Frame3D* row = core::panelFrame(panel(), s(u"buttonRow"), 4740, 1740, 7260, 1335);
     struct ButtonPlace {
         widgets::PictureButton** member;
         const char16_t* name;
@@ -205,8 +190,8 @@ void UriageList::buildButtons() {
     placeTwips(Label37, left0, 60, width * 10, 270);
     int i = 0;
     for (const ButtonPlace& place : places) {
-        *place.member = button(row, s(place.name), s(place.caption), s(place.tip), place.picture,
-                               left0 + i * width, 330, width, 945);
+        *place.member = core::pictureButton(row, s(place.name), s(place.caption), s(place.tip),
+                                            place.picture, left0 + i * width, 330, width, 945);
         // Each key name stands above the button it presses.
         QLabel* key = core::panelLabel(s(place.key), Label37, 9.75);
         key->setAlignment(Qt::AlignCenter);

@@ -27,10 +27,6 @@ public:
     explicit operator bool() const { return m_interface != nullptr; }
     Interface* operator->() const { return m_interface; }
     Interface& operator*() const { return *m_interface; }
-    void release() {
-        m_interface = nullptr;
-        m_object.reset();
-    }
 
 private:
     std::unique_ptr<QObject> m_object;

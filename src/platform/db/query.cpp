@@ -50,8 +50,6 @@ QVariant Query::value(int index) const {
     return m_ok ? normaliseValue(m_query->value(index)) : QVariant();
 }
 
-bool Query::hasField(const QString& field) const { return m_record.indexOf(field) >= 0; }
-
 QStringList Query::fieldNames() const {
     QStringList names;
     for (int i = 0; i < m_record.count(); ++i) names << m_record.fieldName(i);

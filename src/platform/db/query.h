@@ -26,7 +26,6 @@ public:
     QVariant value(const QString& field) const;
     QVariant value(int index) const;
     [[nodiscard]] bool isNull(const QString& field) const { return !value(field).isValid(); }
-    [[nodiscard]] bool hasField(const QString& field) const;
     QStringList fieldNames() const;
     int fieldCount() const;
 

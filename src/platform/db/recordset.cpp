@@ -116,16 +116,6 @@ bool RecordSet::update() {
     return true;
 }
 
-bool RecordSet::deleteCurrent() {
-    if (!m_db || eof()) return false;
-    if (!m_db->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(m_table)),
-                    {m_rowIds[m_pos]}))
-        return false;
-    m_rows.removeAt(m_pos);
-    m_rowIds.removeAt(m_pos);
-    return true;
-}
-
 QString whereOf(const FieldValues& key, QVariantList& params) {
     QStringList terms;
     for (const auto& [field, value] : key) {

@@ -30,9 +30,6 @@ public:
     [[nodiscard]] bool eof() const { return m_pos >= m_rows.size(); }
     int count() const { return int(m_rows.size()); }
     void moveFirst() { m_pos = 0; }
-    void moveNext() {
-        if (m_pos < m_rows.size()) ++m_pos;
-    }
     // Moves to the first row from the start for which `match` holds; false when none does.
     template <typename Pred>
     [[nodiscard]] bool findFirst(Pred match) {
@@ -50,7 +47,6 @@ public:
     void setValue(const QString& field, const QVariant& value);
     void setValues(const FieldValues& values);
     [[nodiscard]] bool update();
-    [[nodiscard]] bool deleteCurrent();
 
 private:
     enum class Mode { None, Edit, Add };

@@ -106,14 +106,6 @@ void DataGrid::setColumnHidden(int col, bool hidden) {
     m_model->columns()[col].hidden = hidden;
     applyColumnLook(col);
 }
-void DataGrid::setColumnLocked(int col, bool locked) {
-    m_model->columns()[col].locked = locked;
-    applyColumnLook(col);
-}
-void DataGrid::setColumnForeColor(int col, const QColor& color) {
-    m_model->columns()[col].foreColor = color;
-    applyColumnLook(col);
-}
 void DataGrid::setColumnFontSize(int col, int points) {
     m_model->columns()[col].fontSize = points;
     applyColumnLook(col);
@@ -121,10 +113,6 @@ void DataGrid::setColumnFontSize(int col, int points) {
 void DataGrid::setColumnTag(int col, const QString& tag) { m_model->columns()[col].tag = tag; }
 void DataGrid::setColumnHeadingColor(int col, const QColor& color) {
     m_model->columns()[col].headingColor = color;
-    applyColumnLook(col);
-}
-void DataGrid::setColumnHeadingFontSize(int col, int points) {
-    m_model->columns()[col].headingFontSize = points;
     applyColumnLook(col);
 }
 

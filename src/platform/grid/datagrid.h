@@ -78,12 +78,9 @@ public:
     void setColumnCaption(int col, const QString& caption);
     void setColumnWidthTwips(int col, int twips);
     void setColumnHidden(int col, bool hidden);
-    void setColumnLocked(int col, bool locked);
-    void setColumnForeColor(int col, const QColor& color);
     void setColumnFontSize(int col, int points);
     void setColumnTag(int col, const QString& tag);
     void setColumnHeadingColor(int col, const QColor& color);
-    void setColumnHeadingFontSize(int col, int points);
     // Headings of `lines` lines, each caption wrapped inside its own column (a narrow day
     // column shows "21" over "日").
     void setHeadingLines(int lines);
@@ -102,7 +99,6 @@ public:
     void setAllowAddNew(bool on);
     [[nodiscard]] bool allowAddNew() const;
     void setAllowDelete(bool on) { m_allowDelete = on; }
-    [[nodiscard]] bool allowDelete() const { return m_allowDelete; }
 
     // Rows of data, without the add-new row.
     int rowCount() const;

@@ -42,8 +42,6 @@ public:
     double top() const { return box.top(); }
     void setLeft(double v) { box.moveLeft(v); }
     void setTop(double v) { box.moveTop(v); }
-    void setWidth(double v) { box.setWidth(v); }
-    void setHeight(double v) { box.setHeight(v); }
 
     // Text: a label's caption or a field's text. Multi-line with CR LF; clipped to the box, but
     // a number or a block of lines too big for it prints smaller (TextFit).

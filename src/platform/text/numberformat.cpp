@@ -100,10 +100,4 @@ QString formatValue(const QVariant& value, const QString& pattern) {
 
 QString withYenMark(const QString& amountText) { return QChar(kYenSign) + amountText; }
 
-QString backslashAsYen(const QString& text) {
-    QString out = text;
-    out.replace(u'\\', QChar(kYenSign));
-    return out;
-}
-
 }  // namespace rivo::text

@@ -27,7 +27,5 @@ QString formatValue(const QVariant& value, const QString& pattern);
 inline constexpr char16_t kYenSign = u'¥';
 // "¥" followed by the amount text.
 QString withYenMark(const QString& amountText);
-// The text with every backslash shown as the yen sign.
-QString backslashAsYen(const QString& text);
 
 }  // namespace rivo::text

@@ -21,6 +21,4 @@ void setForeColor(QWidget* w, const QColor& color) {
     w->setPalette(p);
 }
 
-QColor backColor(const QWidget* w) { return w->palette().color(QPalette::Window); }
-
 }  // namespace rivo::widgets

@@ -19,6 +19,5 @@ constexpr std::uint32_t toBgr(QRgb rgb) {
 
 void setBackColor(QWidget* w, const QColor& color);
 void setForeColor(QWidget* w, const QColor& color);
-QColor backColor(const QWidget* w);
 
 }  // namespace rivo::widgets

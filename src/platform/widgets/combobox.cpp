@@ -37,8 +37,6 @@ void ComboBox::setDigitsOnly(bool on) {
     setInputMethodHints(on ? Qt::ImhDigitsOnly : Qt::ImhNone);
 }
 
-bool ComboBox::digitsOnly() const { return m_validator->digitsOnly(); }
-
 void ComboBox::setItems(const QStringList& items) {
     clear();
     addItems(items);

@@ -21,9 +21,6 @@ public:
     void setSwallowDelete(bool on);
     // Only digits may be typed, pasted or committed; a program step may still show any text.
     void setDigitsOnly(bool on);
-    [[nodiscard]] bool digitsOnly() const;
-    [[nodiscard]] bool swallowsCharacters() const { return m_swallowChars; }
-    [[nodiscard]] bool swallowsDelete() const { return m_swallowDelete; }
 
     void setItems(const QStringList& items);
     QString text() const { return currentText(); }

@@ -22,8 +22,6 @@ void KeyPreview::map(int key, std::function<void()> action) {
     m_actions.insert(key, std::move(action));
 }
 
-void KeyPreview::unmap(int key) { m_actions.remove(key); }
-
 bool KeyPreview::isCellEditor(const QWidget* focus) {
     for (const QWidget* w = focus ? focus->parentWidget() : nullptr; w && !w->isWindow();
          w = w->parentWidget())

@@ -28,8 +28,6 @@ public:
     ~KeyPreview() override;
 
     void map(int key, std::function<void()> action);
-    void unmap(int key);
-    [[nodiscard]] bool isMapped(int key) const { return m_actions.contains(key); }
 
 protected:
     [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;

@@ -56,8 +56,6 @@ void TextBox::setForeColor(const QColor& color) { widgets::setForeColor(this, co
 
 QColor TextBox::foreColor() const { return palette().color(QPalette::Text); }
 
-void TextBox::setBackColor(const QColor& color) { widgets::setBackColor(this, color); }
-
 void TextBox::focusOutEvent(QFocusEvent* event) {
     m_leftBy = event->reason();
     QLineEdit::focusOutEvent(event);

@@ -16,15 +16,12 @@ public:
     // 0 means no limit.
     void setMaxLength(int limit, LimitUnit unit = LimitUnit::Bytes);
     int maxLengthLimit() const { return m_limit; }
-    LimitUnit limitUnit() const { return m_unit; }
     // Only the digits 0-9 may be typed (slip numbers, codes).
     void setDigitsOnly(bool on);
-    [[nodiscard]] bool digitsOnly() const { return m_digitsOnly; }
 
     // Text colour; red marks a slip number that belongs to another screen.
     void setForeColor(const QColor& color);
     QColor foreColor() const;
-    void setBackColor(const QColor& color);
 
     // Whether `text` may stand in the box under its rules.
     [[nodiscard]] bool accepts(const QString& text) const;

@@ -16,7 +16,6 @@ public:
     // Only the digits 0-9 may stand in the text; full-width digits from the input method
     // are taken as their half-width forms.
     void setDigitsOnly(bool on) { m_digitsOnly = on; }
-    [[nodiscard]] bool digitsOnly() const { return m_digitsOnly; }
 
 private:
     bool m_digitsOnly = false;

@@ -10,11 +10,6 @@ TimeBox::TimeBox(QWidget* parent) : QLineEdit(parent) {
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
-void TimeBox::setShowSeconds(bool on) {
-    m_seconds = on;
-    showValue();
-}
-
 void TimeBox::setValue(std::optional<QTime> time) {
     if (time && !time->isValid()) time.reset();
     const bool changed = time != m_value;
@@ -24,9 +19,7 @@ void TimeBox::setValue(std::optional<QTime> time) {
 }
 
 void TimeBox::showValue() {
-    setText(m_value ? m_value->toString(m_seconds ? QStringLiteral("HH:mm:ss")
-                                                  : QStringLiteral("HH:mm"))
-                    : QString());
+    setText(m_value ? m_value->toString(QStringLiteral("HH:mm")) : QString());
 }
 
 void TimeBox::commitTyped() {

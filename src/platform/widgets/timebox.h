@@ -6,7 +6,7 @@
 
 namespace rivo::widgets {
 
-// Time-of-day input that may be empty; "hh:mm" or "hh:mm:ss".
+// Time-of-day input that may be empty; typed as "hh:mm" or "hh:mm:ss", shown as "hh:mm".
 class TimeBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -15,7 +15,6 @@ public:
     std::optional<QTime> value() const { return m_value; }
     [[nodiscard]] bool isEmpty() const { return !m_value.has_value(); }
     void setValue(std::optional<QTime> time);
-    void setShowSeconds(bool on);
 
 Q_SIGNALS:
     void valueChanged();
@@ -29,7 +28,6 @@ private:
     void showValue();
 
     std::optional<QTime> m_value;
-    bool m_seconds = false;
 };
 
 }  // namespace rivo::widgets

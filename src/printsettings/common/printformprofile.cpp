@@ -8,10 +8,4 @@ const PrintFormField* PrintFormProfile::field(const QString& name) const {
     return nullptr;
 }
 
-const PrintFormField* PrintFormProfile::fieldOfControl(const QString& control) const {
-    for (const PrintFormField& f : fields)
-        if (f.control == control) return &f;
-    return nullptr;
-}
-
 }  // namespace rivo::printsettings

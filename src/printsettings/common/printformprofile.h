@@ -81,7 +81,6 @@ struct PrintFormProfile {
     QList<GuideItem> guide;
 
     const PrintFormField* field(const QString& name) const;
-    const PrintFormField* fieldOfControl(const QString& control) const;
 };
 
 }  // namespace rivo::printsettings

@@ -58,9 +58,8 @@ TEST(NumberFormat, plain_numbers_and_stored_values) {
     EXPECT_EQ(formatValue(QVariant(q(u"合計")), q(u"#,##0")), q(u"合計"));
 }
 
-TEST(NumberFormat, backslash_before_an_amount_shows_as_yen) {
+TEST(NumberFormat, yen_mark_before_an_amount) {
     EXPECT_EQ(withYenMark(formatNumber(std::int64_t(12345), q(u"#,##0"))), q(u"¥12,345"));
-    EXPECT_EQ(backslashAsYen(q(u"\\12,345")), q(u"¥12,345"));
 }
 
 // A value is rounded once, straight to the pattern's places: never first to ten-thousandths

@@ -237,8 +237,6 @@ void PrintFormDialog::Read印刷設定() {
     showValues(values);
 }
 
-bool PrintFormDialog::Entry印刷設定() { return EntryPrintForm(shell().ctx, m_profile, shown()); }
-
 void PrintFormDialog::pickLineColor() {
     // The picker opens on the window's text colour, not the swatch's: it preselects nothing.
     const int chosen = core::PickColor(

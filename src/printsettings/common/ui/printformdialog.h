@@ -34,8 +34,6 @@ public:
 
     void Clear印刷設定();
     void Read印刷設定();
-    // Asks, writes and reports; true when the row was written.
-    [[nodiscard]] bool Entry印刷設定();
 
     const PrintFormProfile& profile() const { return m_profile; }
     // A field's control by its name ("cmb顧客名サイズ", "num白紙罫線色").
