@@ -54,7 +54,6 @@ public:
     CalInputLines& lines() { return *m_lines; }
     CalInputMarking& marking() { return *m_marking; }
     CalInputTotals& totals() { return *m_totals; }
-    CalInputProductPanel& productPanel() { return *m_productPanel; }
     CalInputRegisterPanel& registerPanel() { return *m_register; }
     CalInputSlipView& slipView() { return *m_slipView; }
 

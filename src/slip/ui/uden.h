@@ -66,11 +66,9 @@ public:
 
     // The controls, for the screen's parts and for tests.
     const UdenUi& ui() const { return m_ui; }
-    // The parts of the screen that run its lines, totals, product panel and the register and
-    // invoice panels.
+    // The parts of the screen that run its lines, totals and the register and invoice panels.
     UdenLines& lines() { return *m_lines; }
     UdenTotals& totals() { return *m_totals; }
-    UdenProductPanel& productPanel() { return *m_productPanel; }
     UdenRegisterPanel& registerPanel() { return *m_registerPanel; }
     UdenInvoicePanel& invoicePanel() { return *m_invoicePanel; }
 
