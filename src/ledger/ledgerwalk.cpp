@@ -137,9 +137,8 @@ private:
     QString m_values;
 };
 
-// The columns a walk reads of each row. Money comes as exact ten-thousandths, and the kind with
-// the tax mode as one small code (kind × 4 + mode): few values per row keep the read of a long
-// tail cheap.
+// The columns a walk reads of each row, as SQL would reduce them: money as exact
+// ten-thousandths, and the kind with the tax mode as one small code (kind × 4 + mode).
 const QString kWalkColumns =
     QStringLiteral(
         "rowid, \"伝票区分\" * 4 + CASE \"税区分\" WHEN '外税' THEN 1 WHEN '混在' THEN 2 ELSE 0 "
@@ -149,7 +148,48 @@ const QString kWalkColumns =
         ") THEN \"入金額\" ELSE \"金額\" END * 10000) AS INTEGER), CAST(ROUND(\"残高\" * "
         "10000) AS INTEGER)");
 
-// The row whose walk columns start at `first`.
+// The same columns as stored, which a long tail reads faster: the walk reduces them itself as
+// SQL above would, and asks SQL for a row holding a value outside the plain cases.
+const QString kStoredColumns =
+    QStringLiteral("rowid, \"伝票区分\", \"税区分\", \"入金額\", \"金額\", \"残高\"");
+
+using Storage = db::RowReader::Storage;
+
+// CAST(ROUND(v * 10000) AS INTEGER) of a whole number or a real, as SQLite computes it, where
+// the product stays within 2^52 (nullopt beyond); Null for Null.
+std::optional<std::optional<Money>> storedMoney(const db::RowReader& q, int i) {
+    constexpr double kExact = 4503599627370496.0;  // 2^52: ROUND leaves larger values alone
+    switch (q.storage(i)) {
+        case Storage::Null:
+            return std::optional<Money>();
+        case Storage::Integer: {
+            qint64 raw;
+            if (__builtin_mul_overflow(q.int64(i), qint64(10000), &raw) || raw > qint64(kExact) ||
+                raw < -qint64(kExact))
+                return std::nullopt;
+            return std::optional(Money::fromRaw(raw));
+        }
+        case Storage::Real: {
+            const double r = q.real(i) * 10000.0;
+            if (!(r >= -kExact && r <= kExact)) return std::nullopt;
+            return std::optional(Money::fromRaw(qint64(r + (r < 0 ? -0.5 : 0.5))));
+        }
+        case Storage::Text:
+        case Storage::Blob:
+            break;
+    }
+    return std::nullopt;
+}
+
+TaxMode storedTaxMode(const db::RowReader& q, int i) {
+    if (q.storage(i) != Storage::Text) return TaxMode::Other;
+    const QByteArrayView mode = q.utf8(i);
+    if (mode == QByteArrayView("外税")) return TaxMode::Outer;
+    if (mode == QByteArrayView("混在")) return TaxMode::Mixed;
+    return TaxMode::Other;
+}
+
+// The row whose kWalkColumns start at `first`.
 WalkRow walkRowAt(const db::RowReader& q, int first) {
     const auto raw = [&q](int i) -> std::optional<Money> {
         if (q.isNull(i)) return std::nullopt;
@@ -157,6 +197,27 @@ WalkRow walkRowAt(const db::RowReader& q, int first) {
     };
     const qint64 c = q.isNull(first + 1) ? -4 : q.int64(first + 1);  // no kind: unknown
     return {q.int64(first), int(c >> 2), TaxMode(c & 3), raw(first + 2), raw(first + 3)};
+}
+
+// The row whose kStoredColumns start at `first`; a row of other values is read again through
+// kWalkColumns. Nullopt when that read fails.
+std::optional<WalkRow> storedRowAt(db::Database& db, const db::RowReader& q, int first) {
+    const qint64 rowId = q.int64(first);
+    const Storage kind = q.storage(first + 1);
+    if (kind == Storage::Integer && q.int64(first + 1) >= 0 && q.int64(first + 1) < (1 << 24)) {
+        const int k = int(q.int64(first + 1));
+        const bool paid = k == int(LedgerRowKind::SlipPaymentRow) ||
+                          k == int(LedgerRowKind::PaymentRow) ||
+                          k == int(LedgerRowKind::PaymentDiscountRow);
+        const auto money = storedMoney(q, paid ? first + 3 : first + 4);
+        const auto stored = storedMoney(q, first + 5);
+        if (money && stored) return WalkRow{rowId, k, storedTaxMode(q, first + 2), *money, *stored};
+    }
+    static const QString one = QStringLiteral("SELECT ") + kWalkColumns +
+                               QStringLiteral(" FROM \"顧客元帳\" WHERE rowid = ?");
+    db::RowReader r(db, one, {rowId});
+    if (!r.next()) return std::nullopt;
+    return walkRowAt(r, 0);
 }
 
 // One billing target's rows in LedgerOrder, from its starting balance on: the target's rows
@@ -260,7 +321,7 @@ bool Calc残高(core::Context& ctx, const QString& billName, const QString& bill
     const std::optional<Money> start = core::ReadLedgerBalance(ctx, billName, group, from);
     if (!start) return false;
 
-    static const QString select = QStringLiteral("SELECT ") + kWalkColumns +
+    static const QString select = QStringLiteral("SELECT ") + kStoredColumns +
                                   QStringLiteral(
                                       " FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND "
                                       "\"請求先グループ名\" = ? AND \"日付\" >= ? ORDER BY ") +
@@ -269,7 +330,11 @@ bool Calc残高(core::Context& ctx, const QString& billName, const QString& bill
     TargetWalk walk(*start, billName, group, fromText);
     {
         db::RowReader q(ctx.DataDb, select, {billName, group, fromText});
-        while (q.next()) walk.walk(walkRowAt(q, 0));
+        while (q.next()) {
+            const std::optional<WalkRow> r = storedRowAt(ctx.DataDb, q, 0);
+            if (!r) return false;
+            walk.walk(*r);
+        }
         if (!q.ok()) return false;  // a row that could not be read is not the end of the rows
     }
     return walk.write(ctx.DataDb);

@@ -95,8 +95,7 @@ bool registerAll(core::Context& ctx, PaymentWriter& writer, const QList<PaymentL
     QList<BillTo> targets;
     for (const Posting& p : postings) addOnce(targets, p.target);
     for (const BillTo& t : removed) addOnce(targets, t);
-    for (const BillTo& t : targets)
-        if (!writer.removeTarget(t)) return false;
+    if (!writer.removeTargets(targets)) return false;
     int lineNo = 0;
     for (const Posting& p : postings)
         if (!writer.insert(p.line, p.target, lineNo++)) return false;
@@ -118,13 +117,13 @@ bool registerMarked(core::Context& ctx, PaymentWriter& writer, const QList<Payme
 }
 
 bool deleteAll(core::Context& ctx, PaymentWriter& writer, const QList<PaymentLine>& lines) {
-    // Collected before the rows go: a line removed from the grid still leaves its target
-    // with balances to bring up to date.
-    std::optional<QList<BillTo>> targets = writer.targets();
+    // The targets whose rows went, and those on the slip: a line removed from the grid still
+    // leaves its target with balances to bring up to date.
+    std::optional<QList<BillTo>> targets = writer.removeAll();
     if (!targets) return false;
     for (const PaymentLine& line : lines)
         if (line.hasAmount() && !line.請求先名.isNull()) addOnce(*targets, line.billTo());
-    return writer.removeAll() && walk(ctx, *targets, writer.moment());
+    return walk(ctx, *targets, writer.moment());
 }
 
 template <class Step>

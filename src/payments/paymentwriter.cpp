@@ -1,9 +1,12 @@
 #include "payments/paymentwriter.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include "core/context.h"
 #include "core/ledgerdefs.h"
 #include "payments/paymentline.h"
-#include "platform/db/query.h"
+#include "platform/db/rowreader.h"
 #include "platform/db/statement.h"
 #include "platform/types/dbdatetime.h"
 
@@ -28,15 +31,32 @@ PaymentWriter::PaymentWriter(core::Context& ctx, const QDate& date)
     static_assert(core::PaymentSlipNumber == 9999999);
 }
 
-bool PaymentWriter::removeTarget(const ledger::BillTo& target) {
-    db::Statement remove(m_ctx.DataDb,
-                         QStringLiteral("DELETE FROM \"顧客元帳\" WHERE ") + kOfDate +
-                             QStringLiteral(" AND \"請求先名\" = ? AND \"請求先グループ名\" = ?"));
-    return remove.exec({m_at, keyText(target.name), keyText(target.group)});
+bool PaymentWriter::removeTargets(const QList<ledger::BillTo>& targets) {
+    // One statement for the slip's targets, named as a bound JSON list of [name, group].
+    QJsonArray keys;
+    for (const ledger::BillTo& t : targets)
+        keys.append(QJsonArray{keyText(t.name), keyText(t.group)});
+    return m_ctx.DataDb.exec(
+        QStringLiteral("DELETE FROM \"顧客元帳\" WHERE ") + kOfDate +
+            QStringLiteral(" AND (\"請求先名\", \"請求先グループ名\") IN (SELECT "
+                           "json_extract(value, '$[0]'), json_extract(value, '$[1]') FROM "
+                           "json_each(?))"),
+        {m_at, QString::fromUtf8(QJsonDocument(keys).toJson(QJsonDocument::Compact))});
 }
 
-bool PaymentWriter::removeAll() {
-    return m_ctx.DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE ") + kOfDate, {m_at});
+std::optional<QList<ledger::BillTo>> PaymentWriter::removeAll() {
+    // The targets come back from the rows as they go, without reading the date first.
+    db::RowReader q(m_ctx.DataDb,
+                    QStringLiteral("DELETE FROM \"顧客元帳\" WHERE ") + kOfDate +
+                        QStringLiteral(" RETURNING \"請求先名\", \"請求先グループ名\""),
+                    {m_at});
+    QList<ledger::BillTo> found;
+    while (q.next()) {
+        const ledger::BillTo t{q.value(0).toString(), keyText(q.value(1).toString())};
+        if (!found.contains(t)) found.append(t);
+    }
+    if (!q.ok()) return std::nullopt;
+    return found;
 }
 
 bool PaymentWriter::insert(const PaymentLine& line, const ledger::BillTo& target, int lineNo) {
@@ -52,18 +72,6 @@ bool PaymentWriter::insert(const PaymentLine& line, const ledger::BillTo& target
                         keyText(target.group), line.名称.isNull() ? QVariant() : line.名称,
                         keyText(line.グループ名), line.金種.isNull() ? QVariant() : line.金種,
                         line.入金額 ? line.入金額->toVariant() : QVariant()});
-}
-
-std::optional<QList<ledger::BillTo>> PaymentWriter::targets() {
-    db::Query q = m_ctx.DataDb.query(
-        QStringLiteral("SELECT DISTINCT \"請求先名\", \"請求先グループ名\" FROM \"顧客元帳\" "
-                       "WHERE ") +
-            kOfDate,
-        {m_at});
-    if (!q.ok()) return std::nullopt;
-    QList<ledger::BillTo> found;
-    while (q.next()) found.append({q.value(0).toString(), keyText(q.value(1).toString())});
-    return found;
 }
 
 std::optional<int> PaymentWriter::nextLineNumber() {

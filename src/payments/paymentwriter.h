@@ -21,14 +21,13 @@ class PaymentWriter {
 public:
     PaymentWriter(core::Context& ctx, const QDate& date);
 
-    // Removes the date's payment rows of one billing target.
-    [[nodiscard]] bool removeTarget(const ledger::BillTo& target);
-    // Removes the date's payment rows of every billing target.
-    [[nodiscard]] bool removeAll();
+    // Removes the date's payment rows of these billing targets.
+    [[nodiscard]] bool removeTargets(const QList<ledger::BillTo>& targets);
+    // Removes the date's payment rows of every billing target and tells which targets held
+    // them, each once; nullopt when it failed.
+    std::optional<QList<ledger::BillTo>> removeAll();
     // Writes the row of one line under `target` with line number `lineNo`.
     [[nodiscard]] bool insert(const PaymentLine& line, const ledger::BillTo& target, int lineNo);
-    // The billing targets that hold payment rows of the date; nullopt when unreadable.
-    std::optional<QList<ledger::BillTo>> targets();
     // The line number after the date's highest (0 when the date has none); nullopt when
     // unreadable.
     std::optional<int> nextLineNumber();

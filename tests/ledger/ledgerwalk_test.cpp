@@ -181,6 +181,48 @@ TEST(LedgerWalk, fractional_amounts_keep_their_four_decimals) {
     EXPECT_TRUE(balancesWalked(ctx));
 }
 
+// Values the walk does not reduce itself (text, no kind, beyond 2^52 ten-thousandths) come out as
+// SQL reads them, beside a real that rounds half away from zero.
+TEST(LedgerWalk, stored_values_outside_the_plain_cases_walk_as_sql_reads_them) {
+    TestContext t;
+    auto& ctx = t.ctx();
+    insertRow(ctx, {.billName = kTarget,
+                    .at = kFrom.addSecs(-1),
+                    .slip = 1,
+                    .amount = yen(1000),
+                    .balance = yen(1000)});
+    const struct {
+        const char* amount;  // SQL for 金額
+        const char* kind;    // SQL for 伝票区分
+        std::optional<Money> expected;
+    } cases[] = {
+        {"'x'", "1", yen(1000)},                                      // text: no amount
+        {"500000000000", "1", yen(500000001000)},                     // past 2^52 ten-thousandths
+        {"-500000000000.0", "1", yen(1000)},                          // the same as a real
+        {"5", "NULL", yen(777)},                                      // no kind: its stored value
+        {"0.00005", "1", *Money::parse(QStringLiteral("777.0001"))},  // half rounds up
+    };
+    int slip = 2;
+    for (const auto& c : cases) {
+        insertRow(ctx, {.billName = kTarget,
+                        .at = kFrom.addSecs(slip),
+                        .slip = slip,
+                        .amount = yen(1),
+                        .balance = yen(777)});
+        ASSERT_TRUE(
+            ctx.DataDb.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"金額\" = %1, "
+                                           "\"伝票区分\" = %2 WHERE \"伝票番号\" = ?")
+                                .arg(QString::fromUtf8(c.amount), QString::fromUtf8(c.kind)),
+                            {slip}));
+        ++slip;
+    }
+    ASSERT_TRUE(Calc残高(ctx, kTarget, QString(), kFrom));
+    const auto rows = ledgerRows(ctx, kTarget);
+    ASSERT_EQ(rows.size(), qsizetype(std::size(cases)) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(rows[i + 1].balance, cases[i].expected) << "row " << i;
+}
+
 TEST(LedgerWalk, an_opening_balance_then_sale_inner_tax_payment_and_discount) {
     TestContext t;
     const QDateTime open(QDate(2001, 4, 1), QTime(0, 0, 1));

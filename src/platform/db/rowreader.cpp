@@ -72,6 +72,21 @@ QByteArrayView RowReader::utf8(int i) const {
     return QByteArrayView(text, sqlite3_column_bytes(m_stmt, i));
 }
 
+RowReader::Storage RowReader::storage(int i) const {
+    if (!m_ok) return Storage::Null;
+    switch (sqlite3_column_type(m_stmt, i)) {
+        case SQLITE_INTEGER:
+            return Storage::Integer;
+        case SQLITE_FLOAT:
+            return Storage::Real;
+        case SQLITE_TEXT:
+            return Storage::Text;
+        case SQLITE_BLOB:
+            return Storage::Blob;
+    }
+    return Storage::Null;
+}
+
 QVariant RowReader::value(int i) const {
     if (!m_ok || i < 0 || i >= m_fields) return QVariant();
     switch (sqlite3_column_type(m_stmt, i)) {

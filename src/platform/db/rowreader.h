@@ -37,6 +37,9 @@ public:
     // The field as a real number, as CAST(… AS REAL) gives it (Null as 0).
     double real(int index) const;
     QByteArrayView utf8(int index) const;
+    // How the field is stored in this row.
+    enum class Storage { Null, Integer, Real, Text, Blob };
+    Storage storage(int index) const;
 
 private:
     friend class RowInserter;
