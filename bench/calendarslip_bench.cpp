@@ -25,6 +25,7 @@
 #include "platform/db/transaction.h"
 #include "platform/types/dbdatetime.h"
 #include "require.h"
+#include "slipfloor.h"
 #include "stepfigures.h"
 
 using namespace rivo;
@@ -143,10 +144,7 @@ void floorRegister(core::Context& ctx, const BenchView& view) {
     const QString bill = s.cmb顧客名;
     auto& db = ctx.DataDb;
     db::Transaction t(db);
-    RIVO_BENCH_REQUIRE(
-        db.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" = ?"), {kSlipNumber}));
-    RIVO_BENCH_REQUIRE(db.exec(
-        QStringLiteral("DELETE FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ?"), {kSlipNumber}));
+    bench::removeSlipRows(db, kSlipNumber);
     const QDateTime from(s.txt開始, QTime(0, 0));
     Money running = core::GetLedgerBalance(ctx, bill, QStringLiteral(""), from);
     const Money before = running;
@@ -196,14 +194,9 @@ void floorRegister(core::Context& ctx, const BenchView& view) {
 void floorDelete(core::Context& ctx, const BenchView& view, Money total) {
     auto& db = ctx.DataDb;
     db::Transaction t(db);
-    RIVO_BENCH_REQUIRE(
-        db.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" = ?"), {kSlipNumber}));
-    RIVO_BENCH_REQUIRE(db.exec(
-        QStringLiteral("DELETE FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ?"), {kSlipNumber}));
-    RIVO_BENCH_REQUIRE(db.exec(
-        QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" - ? WHERE \"請求先名\" = ? "
-                       "AND \"請求先グループ名\" = '' AND \"日付\" > ?"),
-        {total.toVariant(), view.m_slip.cmb顧客名, toDbDateTime(view.m_slip.txt開始, QTime())}));
+    bench::removeSlipRows(db, kSlipNumber);
+    bench::shiftBalancesAfter(db, -total, view.m_slip.cmb顧客名,
+                              toDbDateTime(view.m_slip.txt開始, QTime()));
     RIVO_BENCH_REQUIRE(t.commit());
 }
 

@@ -29,6 +29,7 @@
 #include "slip/slipreadback.h"
 #include "slip/slipregistration.h"
 #include "slip/sliptotals.h"
+#include "slipfloor.h"
 #include "stepfigures.h"
 
 using namespace rivo;
@@ -104,10 +105,7 @@ void floorRegister(core::Context& ctx, const slip::SalesSlip& s, Money total) {
     auto& db = ctx.DataDb;
     db::Transaction t(db);
     const QString at = toDbDateTime(kSlipMoment);
-    RIVO_BENCH_REQUIRE(
-        db.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" = ?"), {kSlipNumber}));
-    RIVO_BENCH_REQUIRE(db.exec(
-        QStringLiteral("DELETE FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ?"), {kSlipNumber}));
+    bench::removeSlipRows(db, kSlipNumber);
     const Money before =
         core::GetLedgerBalance(ctx, kSlipCustomer, QStringLiteral(""), kSlipMoment);
     db::Statement insert(
@@ -133,24 +131,15 @@ void floorRegister(core::Context& ctx, const slip::SalesSlip& s, Money total) {
             "INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", \"日付\", \"名称\", \"入力伝票\") "
             "VALUES (?, ?, ?, 'U')"),
         {kSlipNumber, toDbDate(kSlipMoment.date()), kSlipCustomer}));
-    RIVO_BENCH_REQUIRE(db.exec(
-        QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" + ? WHERE \"請求先名\" = ? AND "
-                       "\"請求先グループ名\" = '' AND \"日付\" > ?"),
-        {total.toVariant(), kSlipCustomer, at}));
+    bench::shiftBalancesAfter(db, total, kSlipCustomer, at);
     RIVO_BENCH_REQUIRE(t.commit());
 }
 
 void floorDelete(core::Context& ctx, Money total) {
     auto& db = ctx.DataDb;
     db::Transaction t(db);
-    RIVO_BENCH_REQUIRE(
-        db.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"伝票番号\" = ?"), {kSlipNumber}));
-    RIVO_BENCH_REQUIRE(db.exec(
-        QStringLiteral("DELETE FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ?"), {kSlipNumber}));
-    RIVO_BENCH_REQUIRE(db.exec(
-        QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" - ? WHERE \"請求先名\" = ? AND "
-                       "\"請求先グループ名\" = '' AND \"日付\" > ?"),
-        {total.toVariant(), kSlipCustomer, toDbDateTime(kSlipMoment)}));
+    bench::removeSlipRows(db, kSlipNumber);
+    bench::shiftBalancesAfter(db, -total, kSlipCustomer, toDbDateTime(kSlipMoment));
     RIVO_BENCH_REQUIRE(t.commit());
 }
 
