@@ -31,6 +31,12 @@ sqlite3* sqliteOf(const QSqlDatabase& db) {
     return *static_cast<sqlite3* const*>(h.constData());
 }
 
+// RIVO_REVERSE_UNORDERED_SELECTS=1 makes SQLite hand back every select without ORDER BY in
+// reverse, so a test run finds any read that leans on an order it never asked for.
+bool reversesUnorderedSelects() {
+    return qEnvironmentVariableIntValue("RIVO_REVERSE_UNORDERED_SELECTS") == 1;
+}
+
 // A constraint or type error refuses the statement's own row; SQLite has undone that
 // statement and nothing else.
 bool refusedRow(const QSqlError& error) {
@@ -63,6 +69,12 @@ bool Database::openConnection(const QString& name, const QString& options) {
         return false;
     }
     m_sqlite = sqliteOf(m_db);
+    if (reversesUnorderedSelects() && sqlite3_exec(m_sqlite, "PRAGMA reverse_unordered_selects=1",
+                                                   nullptr, nullptr, nullptr) != SQLITE_OK) {
+        setError(QStringLiteral("cannot set the row order of the connection"));
+        closeKeepingError();
+        return false;
+    }
     return true;
 }
 
