@@ -72,7 +72,8 @@ void PeriodTotalsList::reportStart() {
     pageSetup.rightMargin = 500;
     pageSetup.bottomMargin = 700;
     layouts::BindLineSource(*this, m_ctx.paths.WorkDbPath,
-                            QStringLiteral("select * from ") + QString::fromUtf16(m_design.table));
+                            QStringLiteral("select * from ") + QString::fromUtf16(m_design.table) +
+                                QStringLiteral(" order by rowid"));
     const bool western = text::isWesternEra(m_ctx.settings.EraDisplaySetting);
     report::Control& key = control(QString::fromUtf16(m_design.cells[0].name));
     key.outputFormat = western

@@ -87,9 +87,10 @@ void rpt売上商品順位::reportStart() {
     pageSetup.topMargin = 1000;
     pageSetup.rightMargin = 100;
     pageSetup.bottomMargin = 700;
-    layouts::BindLineSource(
-        *this, m_ctx.paths.WorkDbPath,
-        QStringLiteral("select * from ") + QString::fromUtf16(kProductRankingTable));
+    layouts::BindLineSource(*this, m_ctx.paths.WorkDbPath,
+                            QStringLiteral("select * from ") +
+                                QString::fromUtf16(kProductRankingTable) +
+                                QStringLiteral(" order by rowid"));
     const QString& decimals = m_ctx.settings.DecimalUseSetting;
     const bool twoPlaces =
         decimals == QStringLiteral("数量") || decimals == QStringLiteral("数量+単価");

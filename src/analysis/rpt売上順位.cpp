@@ -77,9 +77,10 @@ void rpt売上順位::reportStart() {
     pageSetup.leftMargin = 1300;
     pageSetup.rightMargin = 500;
     pageSetup.bottomMargin = 700;
-    layouts::BindLineSource(
-        *this, m_ctx.paths.WorkDbPath,
-        QStringLiteral("select * from ") + QString::fromUtf16(kCustomerRankingTable));
+    layouts::BindLineSource(*this, m_ctx.paths.WorkDbPath,
+                            QStringLiteral("select * from ") +
+                                QString::fromUtf16(kCustomerRankingTable) +
+                                QStringLiteral(" order by rowid"));
 }
 
 void rpt売上順位::PageHeader_Format() {

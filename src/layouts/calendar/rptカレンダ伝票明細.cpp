@@ -17,7 +17,7 @@ namespace {
 
 const QString kFace = QStringLiteral("ＭＳ Ｐ明朝");
 // Two blanks before the table name, as the line source has always been written.
-const QString kLineSource = QStringLiteral("select * from  wカレンダ伝票明細印刷");
+const QString kLineSource = QStringLiteral("select * from wカレンダ伝票明細印刷 order by rowid");
 
 constexpr double kHeaderRunHeight = 2740;
 constexpr double kLinePitch = 320;

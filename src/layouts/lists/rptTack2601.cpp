@@ -34,7 +34,7 @@ void rptTack2601::reportStart() {
     pageSetup.bottomMargin = 1059;
     printWidth = 9790;
     BindLineSource(*this, m_ctx.paths.WorkDbPath,
-                   QStringLiteral("select * from wタックシール印刷 "));
+                   QStringLiteral("select * from wタックシール印刷 order by rowid"));
 }
 
 void rptTack2601::Detail_Format() {

@@ -73,7 +73,8 @@ void rpt商品リスト::reportStart() {
     // Top and bottom margins stay the engine's own.
     pageSetup.leftMargin = 1400;
     pageSetup.rightMargin = 300;
-    BindLineSource(*this, m_ctx.paths.WorkDbPath, QStringLiteral("select * from w商品マスタ"));
+    BindLineSource(*this, m_ctx.paths.WorkDbPath,
+                   QStringLiteral("select * from w商品マスタ order by rowid"));
 }
 
 void rpt商品リスト::PageHeader_Format() {

@@ -51,7 +51,8 @@ void rpt顧客一覧::design() {
 
 void rpt顧客一覧::reportStart() {
     section(SectionKind::Detail)->height = 605;
-    BindLineSource(*this, m_ctx.paths.WorkDbPath, QStringLiteral("select * from w顧客一覧印刷"));
+    BindLineSource(*this, m_ctx.paths.WorkDbPath,
+                   QStringLiteral("select * from w顧客一覧印刷 order by rowid"));
     pageSetup.orientation = report::Orientation::Portrait;
     pageSetup.paper = report::PaperKind::PrinterDefault;
     pageSetup.leftMargin = 600;

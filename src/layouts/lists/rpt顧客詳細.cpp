@@ -81,7 +81,7 @@ void rpt顧客詳細::design() {
 
 void rpt顧客詳細::reportStart() {
     BindLineSource(*this, m_ctx.paths.WorkDbPath,
-                   QStringLiteral("select * from w顧客マスタ order by ふりがな;"));
+                   QStringLiteral("select * from w顧客マスタ order by ふりがな, rowid;"));
     pageSetup.orientation = report::Orientation::Portrait;
     pageSetup.paper = report::PaperKind::PrinterDefault;
     pageSetup.leftMargin = 1000;

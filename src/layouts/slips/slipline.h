@@ -12,7 +12,7 @@ class Report;
 namespace rivo::layouts {
 
 // The page's lines of a delivery slip, as the print driver writes them for each page.
-inline const QString kSlipLineSource = QStringLiteral("select * from  w売伝明細印刷");
+inline const QString kSlipLineSource = QStringLiteral("select * from w売伝明細印刷 order by rowid");
 
 // The product name's font size fitted to its 85 mm column (txt商品名).
 void FitSlipProductName(report::Report& layout);

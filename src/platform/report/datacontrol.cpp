@@ -19,8 +19,8 @@ bool DataControl::open() {
     const bool isSelect = source.startsWith(QStringLiteral("select"), Qt::CaseInsensitive);
     QString table = source;
     table.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    db::Query q =
-        database.query(isSelect ? source : QStringLiteral("SELECT * FROM \"%1\"").arg(table));
+    db::Query q = database.query(
+        isSelect ? source : QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
     if (!q.ok()) return false;
     const QStringList fields = q.fieldNames();
     while (q.next()) {

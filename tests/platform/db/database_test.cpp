@@ -168,6 +168,31 @@ TEST(DatabaseOpen, a_file_that_is_not_a_database_does_not_open) {
     EXPECT_FALSE(db.exec(QStringLiteral("SELECT 1")));
 }
 
+// Every kind of open reads the variable, so a test run under it finds a read that leans on an
+// order it never asked for, wherever the connection came from.
+TEST(DatabaseOpen, the_row_order_variable_reverses_unordered_selects_on_every_open) {
+    const QByteArray kName("RIVO_REVERSE_UNORDERED_SELECTS");
+    const QByteArray before = qgetenv(kName.constData());
+    const bool had = qEnvironmentVariableIsSet(kName.constData());
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/order.db");
+    const auto reversed = [&](bool (Database::*open)(const QString&)) {
+        Database db;
+        if (!(db.*open)(path)) return -1;
+        return db.scalar(QStringLiteral("PRAGMA reverse_unordered_selects"))->toInt();
+    };
+    qputenv(kName.constData(), "1");
+    EXPECT_EQ(reversed(&Database::open), 1);
+    EXPECT_EQ(reversed(&Database::openReadOnly), 1);
+    EXPECT_EQ(reversed(&Database::openImmutable), 1);
+    qputenv(kName.constData(), "0");
+    EXPECT_EQ(reversed(&Database::open), 0);
+    if (had)
+        qputenv(kName.constData(), before);
+    else
+        qunsetenv(kName.constData());
+}
+
 }  // namespace
 
 TEST_F(DatabaseTest, prepared_statement_runs_again_with_new_values_and_reports_failures) {
@@ -185,7 +210,8 @@ TEST_F(DatabaseTest, prepared_statement_runs_again_with_new_values_and_reports_f
         3);
 
     Statement select(
-        db, QStringLiteral("SELECT \"名称\", \"グループ名\" FROM \"顧客\" WHERE \"締日\" = ?"));
+        db, QStringLiteral("SELECT \"名称\", \"グループ名\" FROM \"顧客\" WHERE \"締日\" = ? "
+                           "ORDER BY rowid"));
     for (int pass = 0; pass < 2; ++pass) {
         ASSERT_TRUE(select.exec({20}));
         QStringList names;
