@@ -79,8 +79,10 @@ TableRead SqliteLegacyFile::readBatches(const QString& table, int rows, const Ro
         fields.append(c.name);
         kinds.append(kindOf(c.declaredType));
     }
-    // The name is one the file itself lists, matched against our own fixed table names.
-    db::RowReader q(m_db, QStringLiteral("SELECT * FROM ") + db::quoteIdent(actual));
+    // The name is one the file itself lists, matched against our own fixed table names. Rows
+    // come in the order they lie in the file, as the .mdb reader gives them.
+    db::RowReader q(m_db, QStringLiteral("SELECT * FROM ") + db::quoteIdent(actual) +
+                              QStringLiteral(" ORDER BY rowid"));
     QList<QVariantList> part;
     const auto handOver = [&] {
         const bool go = batch(LegacyTable(fields, kinds, std::move(part)));

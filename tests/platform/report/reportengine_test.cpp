@@ -47,7 +47,7 @@ public:
         addSection(SectionKind::PageFooter, "PageFooter", 400)
             .add(Control::Kind::Line, "rule", {0, 0, 4500, 0});
         dataControl.databasePath = dbPath;
-        dataControl.recordSource = "select * from  w明細";
+        dataControl.recordSource = "select * from w明細 order by rowid";
         section(SectionKind::Detail)->onFormat = [this] { ++formats; };
     }
     int formats = 0;
