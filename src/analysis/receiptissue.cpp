@@ -38,7 +38,8 @@ bool ReceiptIssue::storeMarks(core::Context& ctx, const QString& before, const Q
 
 QStringList ReceiptIssue::customerNames(core::Context& ctx) {
     QStringList names;
-    db::Query q = ctx.DataDb.query(QStringLiteral("SELECT \"名称\" FROM \"顧客マスタ\""));
+    db::Query q =
+        ctx.DataDb.query(QStringLiteral("SELECT \"名称\" FROM \"顧客マスタ\" ORDER BY rowid"));
     while (q.next())
         if (q.value(0).isValid()) names.append(q.value(0).toString());
     return names;
@@ -48,7 +49,7 @@ QStringList ReceiptIssue::provisos(core::Context& ctx) {
     QStringList list;
     db::Query q = ctx.DataDb.query(
         QStringLiteral(
-            "SELECT \"sname\" FROM \"コードマスタ\" WHERE \"kcode\" = ? ORDER BY \"code\""),
+            "SELECT \"sname\" FROM \"コードマスタ\" WHERE \"kcode\" = ? ORDER BY \"code\", rowid"),
         {QStringLiteral("但書")});
     while (q.next())
         if (q.value(0).isValid()) list.append(q.value(0).toString());

@@ -168,7 +168,7 @@ CalendarReadOutcome Read売伝カレンダ(core::Context& ctx, CalendarSlipView&
 
     db::Query h = ctx.DataDb.query(QStringLiteral("SELECT ") + kHeaderFields +
                                        QStringLiteral(" FROM \"顧客元帳ヘッダ\" WHERE "
-                                                      "\"伝票番号\" = ? LIMIT 1"),
+                                                      "\"伝票番号\" = ? ORDER BY rowid LIMIT 1"),
                                    {*number});
     if (!h.next()) return h.ok() ? CalendarReadOutcome::NotStored : CalendarReadOutcome::Failed;
     if (h.value(0).toString() == QStringLiteral("U")) {

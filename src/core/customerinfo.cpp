@@ -31,12 +31,14 @@ void LoadCustomer(Context& ctx, CustomerKey key) {
         case CustomerKey::GroupAndName:
             LoadCustomer(ctx,
                          QStringLiteral("SELECT * FROM \"顧客マスタ\" WHERE \"グループ名\" = ? AND "
-                                        "\"名称\" = ?"),
+                                        "\"名称\" = ? ORDER BY rowid"),
                          {keyText(c.グループ名), keyText(c.名称)});
             return;
         case CustomerKey::Name:
-            LoadCustomer(ctx, QStringLiteral("SELECT * FROM \"顧客マスタ\" WHERE \"名称\" = ?"),
-                         {keyText(c.名称)});
+            LoadCustomer(
+                ctx,
+                QStringLiteral("SELECT * FROM \"顧客マスタ\" WHERE \"名称\" = ? ORDER BY rowid"),
+                {keyText(c.名称)});
             return;
     }
 }

@@ -10,10 +10,11 @@ StoredSlip StoredSlip::read(core::Context& ctx, qint64 slipNumber) {
     StoredSlip s;
     s.number = slipNumber;
     auto& db = ctx.DataDb;
-    db::RowReader h(db,
-                    QStringLiteral("SELECT \"入力伝票\", \"締日\", \"税端数\" FROM "
-                                   "\"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ? LIMIT 1"),
-                    {slipNumber});
+    db::RowReader h(
+        db,
+        QStringLiteral("SELECT \"入力伝票\", \"締日\", \"税端数\" FROM "
+                       "\"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ? ORDER BY rowid LIMIT 1"),
+        {slipNumber});
     if (h.next()) {
         s.hasHeader = true;
         s.calendarSlip = h.value(0).toString() == QStringLiteral("C");

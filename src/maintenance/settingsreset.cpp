@@ -19,7 +19,7 @@ bool Delete自社情報(core::Context& ctx) {
     QVariantList kept = {QVariant(), QVariant(), QVariant(), 0, QVariant()};
     {
         db::Query q = data.query(QStringLiteral("SELECT ") + kKept +
-                                 QStringLiteral(" FROM \"自社情報\" LIMIT 1"));
+                                 QStringLiteral(" FROM \"自社情報\" ORDER BY rowid LIMIT 1"));
         if (q.next())
             for (int i = 0; i < kept.size(); ++i) kept[i] = q.value(i);
         if (!q.ok()) return false;

@@ -35,7 +35,8 @@ ReadOutcome Read売上伝票ヘッダ(core::Context& ctx, SalesSlip& slip) {
     const auto number = slip.slipNumber();
     if (!number) return ReadOutcome::NotFound;
     db::Query h = ctx.DataDb.query(
-        QStringLiteral("SELECT * FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ? LIMIT 1"),
+        QStringLiteral(
+            "SELECT * FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ? ORDER BY rowid LIMIT 1"),
         {*number});
     if (!h.next()) return ReadOutcome::NotFound;
     if (h.value(QStringLiteral("入力伝票")).toString() == QStringLiteral("C"))

@@ -21,7 +21,7 @@ const QString kLedgerTable = QStringLiteral("顧客元帳");
 // both walks the table's tree from top to bottom twice.
 bool tableReads(db::Database& db, const QString& table) {
     const QString name = db::quoteIdent(table);
-    db::Query first = db.query(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(name));
+    db::Query first = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid LIMIT 1").arg(name));
     if (!first.ok()) return false;
     first.next();
     return first.ok() &&
