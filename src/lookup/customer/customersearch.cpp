@@ -38,7 +38,7 @@ QString fillCustomersByKana(db::Database& work, const QString& dataFile, const Q
     const QString sql =
         QStringLiteral(R"(INSERT INTO %1 ("名称", "グループ名", "住所1") )"
                        R"(SELECT "名称", "グループ名", "住所1" FROM %2."顧客マスタ" )"
-                       R"(WHERE %3 OR %3 OR %3 ORDER BY "ふりがな")")
+                       R"(WHERE %3 OR %3 OR %3 ORDER BY "ふりがな", rowid)")
             .arg(kTable, kDataSchema, reading);
     // ATTACH would create a missing file; the data file is the program's, never ours to make.
     // The fill is one statement: a failed one leaves the list empty.
@@ -71,7 +71,7 @@ QString fillCustomersBySearch(db::Database& work, db::Database& data,
     QString sql = QStringLiteral(R"(SELECT "名称", "住所1", "グループ名" FROM "顧客マスタ")");
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(R"( ORDER BY "ふりがな")");
+    sql += QStringLiteral(R"( ORDER BY "ふりがな", rowid)");
     if (!cleared) return sql;
     db::Query q = data.query(sql, params);
     db::Transaction step(work);

@@ -26,7 +26,7 @@ ProductSearchResult run(db::Database& db, QStringList conditions, QVariantList p
     result.sql = QStringLiteral(R"(SELECT %1 FROM "商品マスタ")").arg(kFields);
     if (!conditions.isEmpty())
         result.sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    result.sql += QStringLiteral(" ORDER BY ") + orderBy;
+    result.sql += QStringLiteral(" ORDER BY ") + orderBy + QStringLiteral(", rowid");
     db::Query q = db.query(result.sql, params);
     while (result.rows.size() < kProductListLimit && q.next()) {
         QVariantList row;
@@ -67,7 +67,7 @@ ProductSearchResult searchProductsByName(db::Database& db, const QString& name,
 QStringList readProductClasses(db::Database& db) {
     QStringList classes;
     db::Query q = db.query(QStringLiteral(
-        R"(SELECT "sname" FROM "コードマスタ" WHERE "kcode" = '商品区分' ORDER BY "code")"));
+        R"(SELECT "sname" FROM "コードマスタ" WHERE "kcode" = '商品区分' ORDER BY "code", rowid)"));
     while (q.next())
         if (q.value(0).isValid()) classes << q.value(0).toString();
     return classes;
