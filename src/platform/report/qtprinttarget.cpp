@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QTemporaryFile>
@@ -74,9 +73,6 @@ CupsOptions jobOptions(QPrinter& printer) {
     return options;
 }
 
-// Printer-dialog files are written at this resolution; queue jobs are drawn the same way.
-constexpr int kJobDotsPerInch = 1200;
-
 }  // namespace
 
 QString JobOutputFile(const QString& chosen, int job) {
@@ -140,18 +136,19 @@ PrintOutcome QtPrintTarget::printToQueue(const Document& pages) {
     // A queue that refuses jobs (or is gone) is told before anything is drawn.
     const CupsAnswer ready = CheckCupsQueue(queue);
     if (!ready.accepted) return refused(queue, ready.reason);
+    // Drawn as Qt's own CUPS engine draws a job: a PDF of the dialog's paper and colour mode.
     QTemporaryFile job(QDir(QDir::tempPath()).filePath(QStringLiteral("rivo-job-XXXXXX.pdf")));
     if (!job.open()) return PrintOutcome::Failed;
-    {
-        QPdfWriter writer(&job);
-        const QPageLayout layout = m_printer->pageLayout();
-        writer.setPageLayout(QPageLayout(layout.pageSize(), layout.orientation(), QMarginsF()));
-        writer.setResolution(kJobDotsPerInch);
-        writer.setTitle(pages.title);
-        writer.setCreator(QStringLiteral("Rivo"));
-        if (!paintPages(writer, pages, kJobDotsPerInch)) return PrintOutcome::Failed;
-    }
-    if (!job.flush()) return PrintOutcome::Failed;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(job.fileName());
+    pdf.setPageLayout(m_printer->pageLayout());
+    pdf.setFullPage(true);
+    pdf.setColorMode(m_printer->colorMode());
+    pdf.setDocName(pages.title);
+    pdf.setCreator(QStringLiteral("Rivo"));
+    if (!paintPages(pdf, pages, pdf.resolution()) || pdf.printerState() == QPrinter::Error)
+        return PrintOutcome::Failed;
     const CupsAnswer sent =
         SubmitCupsJob(queue, job.fileName(), pages.title, jobOptions(*m_printer));
     if (!sent.accepted) return refused(queue, sent.reason);
