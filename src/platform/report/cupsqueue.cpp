@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include <QFile>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -66,7 +67,7 @@ CupsAnswer SubmitCupsJob(const QString& queue, const QString& pdf, const QString
     for (const auto& [name, value] : options)
         list.push_back({const_cast<char*>(name.constData()), const_cast<char*>(value.constData())});
     const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queueName(queue).constData(),
-                                   pdf.toLocal8Bit().constData(), title.toUtf8().constData(),
+                                   QFile::encodeName(pdf).constData(), title.toUtf8().constData(),
                                    int(list.size()), list.empty() ? nullptr : list.data());
     if (job <= 0) return {false, lastError()};
     return {true, {}};
