@@ -117,6 +117,9 @@ PrintOutcome QtPrintTarget::print(const Document& pages, bool prompt,
     const bool toQueue =
         m_printer->outputFormat() == QPrinter::NativeFormat && !m_printer->printerName().isEmpty();
     const PrintOutcome outcome = toQueue ? printToQueue(pages) : printHere(pages);
+    // A queue that refused the job (or is gone) is not kept: the next print asks for a printer,
+    // also one that would not show the dialog (a ledger card's).
+    if (m_failure.kind == PrintFailure::Kind::QueueRefused) m_printer.reset();
     if (outcome != PrintOutcome::Printed) return outcome;
     // Only now has the job been taken: a receipt number is used up by a page that printed.
     if (pagePrinted)

@@ -23,7 +23,8 @@ public:
     // A print to a file fails when Qt reports it: the painter cannot start (a file that cannot
     // be written), a page cannot be begun, the job cannot be ended, or the printer is left in
     // its error state. A print to a queue is drawn into a PDF and handed to CUPS, and fails
-    // when the queue does not take jobs (or is gone) or CUPS gives the job no id.
+    // when the queue does not take jobs (or is gone) or CUPS gives the job no id; that queue is
+    // then forgotten, so the next print asks for a printer.
     [[nodiscard]] PrintOutcome print(const Document& pages, bool prompt,
                                      const std::function<void(int)>& pagePrinted) override;
     [[nodiscard]] PrintFailure lastFailure() const override { return m_failure; }

@@ -80,6 +80,19 @@ TEST(CupsQueue, a_queue_that_refuses_or_is_gone_fails_the_print_with_its_reason)
         EXPECT_TRUE(printed.isEmpty());
         EXPECT_TRUE(queue.jobs().isEmpty());
         EXPECT_EQ(queue.heldJobs(), 0);
+
+        // The refusing queue is not kept: the next print asks for a printer even unprompted.
+        test::PrivateCups& again = test::PrivateCups::get();
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                asked = true;
+                dialog->accept();
+            }
+        });
+        EXPECT_EQ(target.print(halfA4Pages(1, 1), false, {}), PrintOutcome::Printed);
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(again.waitForJobs(1).size(), 1);
     }
 }
 
