@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   mdbtools-dev liblhasa-dev lhasa
   poppler-utils sqlite3 xvfb xauth openbox libxtst-dev desktop-file-utils
+  libcups2-dev cups-daemon cups-client
 )
 
 missing=()

@@ -91,7 +91,7 @@ bool Execカレンダ伝票印刷(core::Context& ctx, layouts::PrintContext& pri
                mode != CalendarPrintMode::PrintWithoutDate);
     if (!fillPrintTable(ctx.WorkDb)) {
         core::ShowPrintDataFailed(ctx);
-        return true;
+        return false;
     }
     print.PrintFormSlot = core::LoadPrintForm(ctx, QStringLiteral("B710"));
     layouts::rptカレンダ伝票 layout(ctx, print);

@@ -23,7 +23,8 @@ enum class CalendarPrintMode { Print, PrintWithoutDate, Preview };
 // One run, one page. The printer dialog shows while ctx.handover.ShowPrintDialog is true.
 // False when that dialog was cancelled or the system refused the print (the operator is told),
 // so a batch of slips ends there; a preview or a print answers true. When the print table
-// cannot be refilled nothing prints, the operator is told and the answer is true.
+// cannot be refilled nothing prints, the operator is told and the answer is false: nothing
+// printed, so no receipt number is used up.
 [[nodiscard]] bool Execカレンダ伝票印刷(core::Context& ctx, layouts::PrintContext& print,
                                         report::PrintTarget& target, const CalendarSlip& slip,
                                         CalendarPrintMode mode);

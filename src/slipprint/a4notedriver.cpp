@@ -1,6 +1,7 @@
 #include "slipprint/a4notedriver.h"
 
 #include "core/context.h"
+#include "core/messages/showmsg.h"
 #include "core/printform/loadprintform.h"
 #include "layouts/frame/printcontext.h"
 #include "layouts/slips/rpt納品書A401.h"
@@ -19,7 +20,9 @@ void ExecPrintA4(SlipPrinting& p, const SlipOnScreen& s, bool WithDate, bool Pre
     h.CompanyName2 = ctx.settings.CompanyName2;
     // The layout formats the code itself.
     h.PostalCode = s.txt郵便番号;
-    h.LineCount = int(ReadNamedLines(ctx.WorkDb).value_or(QList<NamedLine>()).size());
+    const std::optional<QList<NamedLine>> lines = ReadNamedLines(ctx.WorkDb);
+    if (!lines) return core::ShowPrintSourceUnreadable(ctx);
+    h.LineCount = int(lines->size());
     p.print.PrintFormSlot = core::LoadPrintForm(ctx, QStringLiteral("DA4"));
     if (h.LineCount == 0) return;
 

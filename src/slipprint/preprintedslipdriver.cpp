@@ -64,7 +64,9 @@ void fillReceiptFields(layouts::SlipPrintHeader& h, const SlipOnScreen& s,
 void printPrePrinted(const PaperMember& m, SlipPrinting& p, const SlipOnScreen& s, bool withDate,
                      bool preview) {
     core::Context& ctx = p.ctx;
-    const QList<NamedLine> lines = ReadNamedLines(ctx.WorkDb).value_or(QList<NamedLine>());
+    const std::optional<QList<NamedLine>> read = ReadNamedLines(ctx.WorkDb);
+    if (!read) return core::ShowPrintSourceUnreadable(ctx);
+    const QList<NamedLine>& lines = *read;
     if (lines.isEmpty()) return;
     const int pages = int((lines.size() + m.linesPerPage - 1) / m.linesPerPage);
 

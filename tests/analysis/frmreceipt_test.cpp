@@ -9,15 +9,19 @@
 
 #include "core/context.h"
 #include "core/counters.h"
+#include "core/messages/showmsg.h"
 #include "core/ui/appshell.h"
 #include "layouts/frame/printcontext.h"
 #include "lookup/common/lookups.h"
 #include "platform/db/recordset.h"
+#include "platform/report/qtprinttarget.h"
 #include "platform/report/recordingprinttarget.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
+#include "support/printerdialog.h"
+#include "support/privatecups.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
 
@@ -96,6 +100,32 @@ TEST(FrmReceipt, printing_stores_the_number_and_clear_proposes_the_next) {
     EXPECT_EQ(f.next(), QStringLiteral("43"));
     screen->cmdクリア->click();
     EXPECT_EQ(screen->num領収書番号MAX->text(), QStringLiteral("43"));
+}
+
+// Through a CUPS queue of the test's own: a receipt the queue rejects names the queue and its
+// reason and uses up no number; taken, it reaches the queue and uses the number up.
+TEST(FrmReceipt, a_receipt_the_queue_rejects_uses_no_number) {
+    RIVO_PRIVATE_CUPS(cups);
+    Fixture f;
+    report::QtPrintTarget queueTarget;
+    f.shell.printTarget = &queueTarget;
+    FrmReceipt* screen = f.open();
+    screen->num金額->setValue(12345);
+    ASSERT_TRUE(cups.reject(QStringLiteral("用紙切れのため停止中")));
+    test::answerPrinterDialog(QString());
+    screen->cmd印刷0->click();
+    ASSERT_EQ(f.tc.messages().shown.size(), 1);
+    EXPECT_EQ(f.tc.messages().shown[0].text,
+              QString::fromUtf16(core::kPrintRefusedText)
+                  .arg(cups.queue(), QStringLiteral("用紙切れのため停止中")));
+    EXPECT_EQ(f.next(), QStringLiteral("42"));
+
+    ASSERT_TRUE(cups.accept());
+    test::answerPrinterDialog(QString());
+    screen->cmd印刷0->click();
+    EXPECT_EQ(f.tc.messages().shown.size(), 1);
+    EXPECT_EQ(cups.waitForJobs(1).size(), 1);
+    EXPECT_EQ(f.next(), QStringLiteral("43"));
 }
 
 TEST(FrmReceipt, switch_off_leaves_the_counter_and_western_dates_are_slashed) {

@@ -341,9 +341,9 @@ TEST_F(CalendarSlipPrint, a_print_table_that_cannot_be_rewritten_prints_nothing)
                                          "RAISE(ABORT, 'disk full'); END")
                                            .arg(u(s.refused))));
             report::RecordingPrintTarget target;
-            EXPECT_TRUE(
+            EXPECT_FALSE(
                 calendarslip::Execカレンダ伝票印刷(t.ctx(), print, target, view.slip(), mode))
-                << "no cancel: a batch goes on";
+                << "nothing printed: a batch ends there and uses up no receipt number";
             ASSERT_TRUE(t->WorkDb.exec(u("DROP TRIGGER \"full\"")));
             EXPECT_TRUE(target.printed.isEmpty());
             EXPECT_TRUE(target.previews.isEmpty());

@@ -6,17 +6,21 @@
 
 #include "core/counters.h"
 #include "core/ledgerdefs.h"
+#include "core/messages/showmsg.h"
 #include "formsetup.h"
 #include "invoicelistfixture.h"
 #include "invoicing/batchinvoices.h"
 #include "invoicing/batchtotalinvoices.h"
 #include "ledger/ledgerwalk.h"
 #include "platform/report/pdfwriter.h"
+#include "platform/report/qtprinttarget.h"
 #include "slip/salesslip.h"
 #include "slip/slipregistration.h"
 #include "slip/sliptotals.h"
 #include "support/ledgercheck.h"
 #include "support/printcheck.h"
+#include "support/printerdialog.h"
+#include "support/privatecups.h"
 
 using namespace rivo;
 using test::yen;
@@ -186,6 +190,41 @@ TEST_F(BatchPapers, three_ticked_targets_on_every_paper) {
     EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "124")
         << "three B650 numbers from 121";
     if (qEnvironmentVariableIsSet("RIVO_KEEP_PDF")) qInfo("kept %s", qPrintable(dir.path()));
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
+// The B-650 batch through a CUPS queue of the test's own: while it rejects jobs the run ends at
+// its first invoice, naming the queue and its reason, and uses up no receipt number; taking
+// jobs, every invoice reaches it and uses up its number.
+TEST_F(BatchPapers, a_queue_that_rejects_jobs_ends_the_batch_and_uses_no_receipt_number) {
+    RIVO_PRIVATE_CUPS(cups);
+    report::QtPrintTarget queueTarget;
+    const ledgerlist::PrintRun queueRun{t.ctx(), context, queueTarget};
+    panel.cmb請求明細用紙 = "B-650";
+    const auto printBatch = [&] {
+        progress.clear();
+        test::answerPrinterDialog(QString());
+        invoicing::Prn一括請求書(
+            queueRun, panel, invoicing::TickedTargets(t.ctx()), {}, [this](int done, int total) {
+                progress << QString::number(done) + "/" + QString::number(total);
+            });
+    };
+    ASSERT_TRUE(cups.reject("用紙切れのため停止中"));
+    t.messages().shown.clear();
+    printBatch();
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(
+        t.messages().shown[0].text,
+        QString::fromUtf16(core::kPrintRefusedText).arg(cups.queue(), "用紙切れのため停止中"));
+    EXPECT_EQ(progress, QStringList{"1/3"}) << "the run ends at the refused job";
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "121");
+    EXPECT_TRUE(cups.jobs().isEmpty());
+
+    ASSERT_TRUE(cups.accept());
+    printBatch();
+    EXPECT_EQ(t.messages().shown.size(), 1) << "nothing more to tell";
+    EXPECT_EQ(cups.waitForJobs(3).size(), 3);
+    EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "124");
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 

@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFileSystemWatcher>
-#include <QPrinterInfo>
 #include <QSet>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -35,6 +31,7 @@
 #include "layouts/slips/rpt納品書A401.h"
 #include "platform/report/qtprinttarget.h"
 #include "support/printerdialog.h"
+#include "support/privatecups.h"
 #include "support/testcontext.h"
 
 using namespace rivo;
@@ -109,14 +106,10 @@ TEST(FormPaper, every_form_keeps_its_paper_and_name_through_the_printer_dialog) 
     }
 }
 
-// Through a CUPS queue that writes PDF files (cups-pdf): the half-A4 invoice reaches the file
-// on its own paper, not the queue's A4, and the queued job carries the form's name, which
-// cups-pdf puts into the file's name. Runs only where a cupsd with such a queue as its default
-// is at hand: RIVO_CUPS_PDF_DIR names the folder the queue writes into.
+// Through a CUPS queue of the test's own: the half-A4 invoice reaches the queue on its own
+// paper, not the queue's A4, and the queued job carries the form's name.
 TEST(FormPaper, a_cups_queue_gets_the_forms_paper_and_name) {
-    const QString out = qEnvironmentVariable("RIVO_CUPS_PDF_DIR");
-    if (out.isEmpty() || QPrinterInfo::defaultPrinterName().isEmpty())
-        GTEST_SKIP() << "no cupsd with a PDF queue (RIVO_CUPS_PDF_DIR) at hand";
+    RIVO_PRIVATE_CUPS(cups);
     test::TestContext t;
     layouts::PrintContext print;
     layouts::rptB640 layout(t.ctx(), print);
@@ -125,23 +118,14 @@ TEST(FormPaper, a_cups_queue_gets_the_forms_paper_and_name) {
     job.title = layout.title;
     job.addPage();
 
-    const QSet<QString> before =
-        QSet<QString>(QDir(out).entryList({"*.pdf"}).begin(), QDir(out).entryList({"*.pdf"}).end());
-    QFileSystemWatcher watcher({out});
-    QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
     report::QtPrintTarget target;
     test::answerPrinterDialog(QString());  // the default queue, as the dialog offers it
     ASSERT_EQ(target.print(job, true, {}), report::PrintOutcome::Printed);
-    QString written;
-    for (int round = 0; round < 20 && written.isEmpty(); ++round) {
-        changed.wait(3000);
-        for (const QString& f : QDir(out).entryList({"*.pdf"}))
-            if (!before.contains(f)) written = f;
-    }
-    ASSERT_FALSE(written.isEmpty()) << "the queue wrote no file";
-    EXPECT_TRUE(written.contains(QStringLiteral("B-640"))) << written.toStdString();
-    EXPECT_EQ(test::pdfPageSizeAndTitle(QDir(out).filePath(written)).first,
-              QStringLiteral("595 x 421"));
+    const QStringList written = cups.waitForJobs(1);
+    ASSERT_EQ(written.size(), 1) << "the queue wrote no file";
+    EXPECT_EQ(test::PrivateCups::titleOf(written[0]), layout.title);
+    EXPECT_TRUE(layout.title.contains(QStringLiteral("B-640"))) << layout.title.toStdString();
+    EXPECT_EQ(test::pdfPageSizeAndTitle(written[0]).first, QStringLiteral("595 x 421"));
 }
 
 }  // namespace

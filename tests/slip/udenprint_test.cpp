@@ -10,6 +10,7 @@
 #include "layouts/frame/printcontext.h"
 #include "platform/db/recordset.h"
 #include "platform/report/pdfwriter.h"
+#include "platform/report/qtprinttarget.h"
 #include "platform/report/recordingprinttarget.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/frame3d.h"
@@ -18,6 +19,8 @@
 #include "slip/ui/uden.h"
 #include "slip/ui/udenregisterpanel.h"
 #include "support/ledgerrows.h"
+#include "support/printerdialog.h"
+#include "support/privatecups.h"
 #include "support/recordinginputmethod.h"
 #include "support/testcontext.h"
 #include "udenprintfixture.h"
@@ -133,6 +136,49 @@ TEST_F(UdenPrintTest, a_print_the_system_refuses_is_told_and_the_slip_still_regi
     EXPECT_EQ(t.messages().shown[2].kind, "完了");
     EXPECT_GT(ledgerRows(), 0);
     EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "43");
+}
+
+// The same through a CUPS queue of the test's own that rejects jobs: the print ends at its
+// first job naming the queue and its reason, what was confirmed is registered, and no receipt
+// number is used up; the queue taking jobs again gets the slip and uses the number up.
+TEST_F(UdenPrintTest, a_queue_that_rejects_jobs_ends_the_print_and_uses_no_receipt_number) {
+    RIVO_PRIVATE_CUPS(cups);
+    report::QtPrintTarget queueTarget;
+    shell.printTarget = &queueTarget;
+    const db::FieldValues form{{"型番", "D620"}};
+    ASSERT_TRUE(db::replaceRow(
+        t->DataDb, "印刷フォーム", form,
+        form + db::FieldValues{{"領収書番号印刷", 1}, {"領収書番号区分", "独自番号"}}));
+    core::ReceiptNoCounter(t.ctx(), core::CounterOp::Set, "41");
+    const QString refused =
+        QString::fromUtf16(core::kPrintRefusedText).arg(cups.queue(), "用紙切れのため停止中");
+    const auto counter = [&] { return core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get); };
+
+    ASSERT_TRUE(cups.reject("用紙切れのため停止中"));
+    test::answerPrinterDialog(QString());
+    choose(Choice::Print, "D-620");
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(t.messages().shown[0].text, refused);
+    EXPECT_EQ(counter(), "42");
+
+    ASSERT_TRUE(cups.accept());
+    t.messages().shown.clear();
+    test::answerPrinterDialog(QString());
+    choose(Choice::Print, "D-620");
+    EXPECT_TRUE(t.messages().shown.isEmpty());
+    EXPECT_EQ(cups.waitForJobs(1).size(), 1);
+    EXPECT_EQ(counter(), "43");
+
+    ASSERT_TRUE(cups.reject("用紙切れのため停止中"));
+    t.messages().answer(true);
+    test::answerPrinterDialog(QString());
+    choose(Choice::RegisterAndPrint, "D-620");
+    ASSERT_EQ(t.messages().shown.size(), 3);
+    EXPECT_EQ(t.messages().shown[1].text, refused);
+    EXPECT_EQ(t.messages().shown[2].kind, "完了");
+    EXPECT_GT(ledgerRows(), 0);
+    EXPECT_EQ(counter(), "43");
+    EXPECT_EQ(cups.jobs().size(), 1);
 }
 
 TEST_F(UdenPrintTest, undated_print_prints_without_date_then_registers) {

@@ -2,6 +2,7 @@
 
 #include "../layouts/formsetup.h"
 #include "core/counters.h"
+#include "core/messages/showmsg.h"
 #include "layouts/frame/printcontext.h"
 #include "platform/db/query.h"
 #include "platform/db/recordset.h"
@@ -180,6 +181,22 @@ TEST_F(Drivers, a_page_that_cannot_be_written_prints_nothing_and_says_so) {
     EXPECT_EQ(t.messages().shown[0].category, "その他");
     EXPECT_EQ(t.messages().shown[0].text, QString::fromUtf16(slipprint::kPageRefillFailedText));
     EXPECT_EQ(printTable().size(), 2) << "the earlier print's rows are kept, never printed";
+}
+
+// The slip's lines cannot be read (the table is gone): the pre-printed slip and the blank-A4
+// note print nothing, ask for no printer and say so.
+TEST_F(Drivers, lines_that_cannot_be_read_print_nothing_and_say_so) {
+    name(range(1, 3));
+    ASSERT_TRUE(t->WorkDb.exec("ALTER TABLE w売伝明細 RENAME TO w売伝明細_gone"));
+    for (const char* paper : {"D-620", "A4白紙"}) {
+        SCOPED_TRACE(paper);
+        t.messages().shown.clear();
+        print(paper);
+        EXPECT_TRUE(target.printed.isEmpty());
+        EXPECT_EQ(target.dialogsShown, 0);
+        ASSERT_EQ(t.messages().shown.size(), 1);
+        EXPECT_EQ(t.messages().shown[0].text, QString::fromUtf16(core::kPrintSourceUnreadableText));
+    }
 }
 
 TEST_F(Drivers, dispatch_by_the_paper_combo) {

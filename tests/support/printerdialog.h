@@ -30,13 +30,18 @@ inline void answerPrinterDialog(const QString& path) {
     });
 }
 
-// pdfinfo's page size of a PDF in whole points ("595 x 421"; "" when unreadable) and its
-// document title.
-inline std::pair<QString, QString> pdfPageSizeAndTitle(const QString& pdf) {
+// What pdfinfo says of a PDF ("" when it cannot run).
+inline QString pdfInfo(const QString& pdf) {
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     info.waitForFinished();
-    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    return QString::fromUtf8(info.readAllStandardOutput());
+}
+
+// pdfinfo's page size of a PDF in whole points ("595 x 421"; "" when unreadable) and its
+// document title.
+inline std::pair<QString, QString> pdfPageSizeAndTitle(const QString& pdf) {
+    const QString out = pdfInfo(pdf);
     const auto size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(out);
     const auto title = QRegularExpression(R"(Title:\s+(.*)\n)").match(out);
     if (!size.hasMatch()) return {};
@@ -44,6 +49,11 @@ inline std::pair<QString, QString> pdfPageSizeAndTitle(const QString& pdf) {
                 .arg(qRound(size.captured(1).toDouble()))
                 .arg(qRound(size.captured(2).toDouble())),
             title.captured(1).trimmed()};
+}
+
+// pdfinfo's page count of a PDF; 0 when unreadable.
+inline int pdfPageCount(const QString& pdf) {
+    return QRegularExpression(R"(Pages:\s+(\d+))").match(pdfInfo(pdf)).captured(1).toInt();
 }
 
 }  // namespace rivo::test

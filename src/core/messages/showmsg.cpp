@@ -144,6 +144,15 @@ void ShowPrintFailed(Context& ctx) {
     MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kPrintFailedText));
 }
 
+void ShowPrintRefused(Context& ctx, const QString& queue, const QString& reason) {
+    MsgOther(ctx, QStringLiteral("メッセージ"),
+             QString::fromUtf16(kPrintRefusedText).arg(queue, reason));
+}
+
+void ShowPrintSourceUnreadable(Context& ctx) {
+    MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kPrintSourceUnreadableText));
+}
+
 void ShowNotReadRefusal(Context& ctx) {
     MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kNotReadText));
 }

@@ -47,6 +47,15 @@ void ShowPrintDataFailed(Context& ctx);
 inline constexpr char16_t kPrintFailedText[] =
     u"印刷できませんでした。プリンタの状態か、出力先のファイルを確かめてください。";
 void ShowPrintFailed(Context& ctx);
+// A job the print queue refused, or a queue that is gone: names the queue and the print
+// system's reason. The run ends there and uses up no receipt number.
+inline constexpr char16_t kPrintRefusedText[] =
+    u"プリンタ「%1」が印刷を受け付けませんでした（%2）。印刷を中止しました。";
+void ShowPrintRefused(Context& ctx, const QString& queue, const QString& reason);
+// The rows a form prints could not be read: the empty form is not printed in their place.
+inline constexpr char16_t kPrintSourceUnreadableText[] =
+    u"印刷するデータを読み込めなかったため、印刷を中止しました。";
+void ShowPrintSourceUnreadable(Context& ctx);
 void ShowNotReadRefusal(Context& ctx);
 
 }  // namespace rivo::core

@@ -12,6 +12,16 @@ const core::PrintFormRecord& PrintLayout::form() const {
     return record ? *record : empty;
 }
 
-void PrintLayout::printFailed() { core::ShowPrintFailed(m_ctx); }
+void PrintLayout::printFailed(const report::PrintFailure& failure) {
+    using Kind = report::PrintFailure::Kind;
+    switch (failure.kind) {
+        case Kind::QueueRefused:
+            return core::ShowPrintRefused(m_ctx, failure.queue, failure.reason);
+        case Kind::SourceUnreadable:
+            return core::ShowPrintSourceUnreadable(m_ctx);
+        case Kind::System:
+            return core::ShowPrintFailed(m_ctx);
+    }
+}
 
 }  // namespace rivo::layouts

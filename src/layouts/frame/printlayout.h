@@ -16,8 +16,9 @@ public:
 protected:
     // The record at PrintFormSlot; the empty record for a slot out of range.
     const core::PrintFormRecord& form() const;
-    // Every form tells the operator when the system refuses its print.
-    void printFailed() override;
+    // Every form tells the operator when the system refuses its print, naming the queue and
+    // its reason when a queue refused it.
+    void printFailed(const report::PrintFailure& failure) override;
 
     core::Context& m_ctx;
     PrintContext& m_print;

@@ -28,6 +28,11 @@ bool DataControl::open() {
         for (int i = 0; i < fields.size(); ++i) row.insert(fields[i], q.value(i));
         m_rows.append(row);
     }
+    // A read that ended in an error holds only the rows before it.
+    if (!q.ok()) {
+        m_rows.clear();
+        return false;
+    }
     return true;
 }
 

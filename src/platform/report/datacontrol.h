@@ -17,7 +17,8 @@ public:
 
     [[nodiscard]] bool isBound() const { return !recordSource.trimmed().isEmpty(); }
 
-    // Reads every row; false (and no rows) when the file or the source cannot be read.
+    // Reads every row; false (and no rows) when the file or the source cannot be read, also
+    // when the read fails part-way.
     [[nodiscard]] bool open();
     int rowCount() const { return int(m_rows.size()); }
     const QVariantMap& row(int index) const { return m_rows.at(index); }

@@ -40,8 +40,9 @@ void LayoutRun::runPaged(Document& document) {
     m_report.reportStart();
     document.setup = m_report.pageSetup;
     document.title = m_report.title;
-    // A source that cannot be read lays out without rows.
-    (void)m_report.dataControl.open();
+    // A source that cannot be read lays out without rows; the report knows it did not read
+    // them, so the empty form is never printed as the run's.
+    m_report.m_sourceRead = m_report.dataControl.open();
 
     const PageSetup& setup = m_report.pageSetup;
     m_pageTop = setup.topMargin;
@@ -68,7 +69,7 @@ double LayoutRun::runEmbedded(QList<DrawItem>& items, QList<BandMark>* bands) {
     m_report.m_stopped = false;
     m_report.m_pageNumber = m_pageNumber;
     m_report.reportStart();
-    (void)m_report.dataControl.open();  // as in run()
+    m_report.m_sourceRead = m_report.dataControl.open();  // as in runPaged()
     m_y = 0;
     m_pageTop = 0;
     m_pageBottom = 1e12;
@@ -244,6 +245,7 @@ LayoutRun::Measured LayoutRun::measure(Section& section) {
         QList<BandMark> bands;
         double h =
             LayoutRun(*c->subreport, m_pageNumber, m_frameDepth + 1).runEmbedded(items, &bands);
+        if (!c->subreport->m_sourceRead) m_report.m_sourceRead = false;
         if (c->keepsHeight) {
             clipToHeight(items, c->box.height());
             h = 0;

@@ -1,6 +1,7 @@
 #include "platform/report/pagepainter.h"
 
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -143,5 +144,23 @@ const PagePainter::TextFont& PagePainter::textFont(const FontStyle& style, doubl
 }
 
 void paintPage(QPainter& painter, const Page& page) { PagePainter().paint(painter, page); }
+
+bool paintPages(QPagedPaintDevice& device, const Document& pages, int dotsPerInch) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    const double scale = twipScale(dotsPerInch);
+    PagePainter painted;
+    for (int p = 0; p < pages.pageCount(); ++p) {
+        if (p > 0 && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        painter.save();
+        painter.scale(scale, scale);
+        painted.paint(painter, pages.page(p));
+        painter.restore();
+    }
+    return painter.end();
+}
 
 }  // namespace rivo::report

@@ -8,6 +8,7 @@
 #include "platform/report/document.h"
 
 class QPainter;
+class QPagedPaintDevice;
 
 namespace rivo::report {
 
@@ -43,6 +44,11 @@ private:
 
 // Draws one page with fonts of its own (a single page, as the preview shows it).
 void paintPage(QPainter& painter, const Page& page);
+
+// Paints every page, a sheet each, onto a printer or PDF writer drawn for `dotsPerInch`. False
+// when the device cannot be opened (a file that cannot be written), a sheet cannot be begun or
+// the job cannot be ended.
+[[nodiscard]] bool paintPages(QPagedPaintDevice& device, const Document& pages, int dotsPerInch);
 
 // The painter scale that maps twips onto a device of `dotsPerInch`.
 inline double twipScale(double dotsPerInch) { return dotsPerInch / 1440.0; }

@@ -2,7 +2,6 @@
 
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 
 #include "platform/report/pagepainter.h"
@@ -19,17 +18,7 @@ bool writePdf(const Document& document, const QString& path, int dotsPerInch) {
     writer.setResolution(dotsPerInch);
     writer.setTitle(document.title);
     writer.setCreator(QStringLiteral("Rivo"));
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    PagePainter pages;
-    for (int p = 0; p < document.pageCount(); ++p) {
-        if (p > 0) writer.newPage();
-        painter.save();
-        painter.scale(twipScale(dotsPerInch), twipScale(dotsPerInch));
-        pages.paint(painter, document.page(p));
-        painter.restore();
-    }
-    return painter.end();
+    return paintPages(writer, document, dotsPerInch);
 }
 
 }  // namespace rivo::report

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 #include "platform/report/document.h"
@@ -12,6 +13,18 @@ enum class PrintOutcome {
     Cancelled,  // the printer dialog was cancelled: nothing printed
     Failed,     // the system refused it (the printer's error state, a refused job, a file that
                 // cannot be written): what it took is lost
+};
+
+// Why a print failed, for the operator's message.
+struct PrintFailure {
+    enum class Kind {
+        System,            // Qt's own failure: a file that cannot be written, a printer error
+        QueueRefused,      // the print queue refused the job, or is gone
+        SourceUnreadable,  // the rows to print could not be read: nothing was sent
+    };
+    Kind kind = Kind::System;
+    QString queue;   // the queue that refused it
+    QString reason;  // the print system's own words
 };
 
 // Where laid-out pages go: the preview window, a printer or a PDF file. The program uses the
@@ -29,6 +42,8 @@ public:
     // as printed.
     [[nodiscard]] virtual PrintOutcome print(const Document& pages, bool prompt,
                                              const std::function<void(int)>& pagePrinted) = 0;
+    // Why the last print that failed did so.
+    [[nodiscard]] virtual PrintFailure lastFailure() const { return {}; }
 };
 
 }  // namespace rivo::report

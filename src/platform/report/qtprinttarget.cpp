@@ -4,9 +4,11 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPrintDialog>
+#include <QPrintEngine>
+#include <QTemporaryFile>
 
+#include "platform/report/cupsqueue.h"
 #include "platform/report/pagepainter.h"
 #include "platform/report/previewwindow.h"
 #include "platform/report/twips.h"
@@ -33,6 +35,44 @@ void applyPaper(QPrinter& printer, const PageSetup& setup) {
     printer.setFullPage(true);
 }
 
+// The printer dialog's choices for a queue (its properties page: pages per sheet, page ranges,
+// the queue's own options), as Qt's print engine keeps them: name and value in turn.
+const QPrintEngine::PrintEnginePropertyKey kCupsOptionsKey =
+    QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// A job's options as Qt's own CUPS engine would send them: paper, copies, sides, orientation,
+// then what the dialog chose.
+CupsOptions jobOptions(QPrinter& printer) {
+    CupsOptions options;
+    const auto add = [&options](const QByteArray& name, const QByteArray& value) {
+        options.append(std::pair(name, value));
+    };
+    const QPageLayout layout = printer.pageLayout();
+    add("media", layout.pageSize().key().toUtf8());
+    const int copies = printer.copyCount();
+    if (copies > 1) add("copies", QByteArray::number(copies));
+    if (copies > 1 && printer.collateCopies()) add("Collate", "True");
+    const bool landscape = layout.orientation() == QPageLayout::Landscape;
+    switch (printer.duplex()) {
+        case QPrinter::DuplexNone:
+            add("sides", "one-sided");
+            break;
+        case QPrinter::DuplexAuto:
+            add("sides", landscape ? "two-sided-short-edge" : "two-sided-long-edge");
+            break;
+        case QPrinter::DuplexLongSide:
+            add("sides", "two-sided-long-edge");
+            break;
+        case QPrinter::DuplexShortSide:
+            add("sides", "two-sided-short-edge");
+            break;
+    }
+    if (landscape) add("landscape", "");
+    const QStringList chosen = printer.printEngine()->property(kCupsOptionsKey).toStringList();
+    for (int i = 0; i + 1 < chosen.size(); i += 2) add(chosen[i].toUtf8(), chosen[i + 1].toUtf8());
+    return options;
+}
+
 }  // namespace
 
 QString JobOutputFile(const QString& chosen, int job) {
@@ -49,6 +89,7 @@ void QtPrintTarget::preview(const Document& pages) {
 
 PrintOutcome QtPrintTarget::print(const Document& pages, bool prompt,
                                   const std::function<void(int)>& pagePrinted) {
+    m_failure = {};
     // A run whose pages were all removed prints nothing and asks for no printer: a painter
     // opened on the printer would still send it one blank sheet.
     if (pages.isEmpty()) return PrintOutcome::Printed;
@@ -73,25 +114,53 @@ PrintOutcome QtPrintTarget::print(const Document& pages, bool prompt,
     if (!m_chosenFile.isEmpty())
         m_printer->setOutputFileName(JobOutputFile(m_chosenFile, ++m_jobsSinceDialog));
     applyPaper(*m_printer, pages.setup);
-    QPainter painter;
-    if (!painter.begin(m_printer.get())) return PrintOutcome::Failed;
-    const double scale = twipScale(m_printer->resolution());
-    PagePainter painted;
-    for (int p = 0; p < pages.pageCount(); ++p) {
-        if (p > 0 && !m_printer->newPage()) {
-            painter.end();
-            return PrintOutcome::Failed;
-        }
-        painter.save();
-        painter.scale(scale, scale);
-        painted.paint(painter, pages.page(p));
-        painter.restore();
-    }
-    if (!painter.end() || m_printer->printerState() == QPrinter::Error) return PrintOutcome::Failed;
+    const bool toQueue =
+        m_printer->outputFormat() == QPrinter::NativeFormat && !m_printer->printerName().isEmpty();
+    const PrintOutcome outcome = toQueue ? printToQueue(pages) : printHere(pages);
+    // A queue that refused the job (or is gone) is not kept: the next print asks for a printer,
+    // also one that would not show the dialog (a ledger card's).
+    if (m_failure.kind == PrintFailure::Kind::QueueRefused) m_printer.reset();
+    if (outcome != PrintOutcome::Printed) return outcome;
     // Only now has the job been taken: a receipt number is used up by a page that printed.
     if (pagePrinted)
         for (int p = 0; p < pages.pageCount(); ++p) pagePrinted(p);
     return PrintOutcome::Printed;
+}
+
+PrintOutcome QtPrintTarget::printHere(const Document& pages) {
+    if (!paintPages(*m_printer, pages, m_printer->resolution()) ||
+        m_printer->printerState() == QPrinter::Error)
+        return PrintOutcome::Failed;
+    return PrintOutcome::Printed;
+}
+
+PrintOutcome QtPrintTarget::printToQueue(const Document& pages) {
+    const QString queue = m_printer->printerName();
+    // A queue that refuses jobs (or is gone) is told before anything is drawn.
+    const CupsAnswer ready = CheckCupsQueue(queue);
+    if (!ready.accepted) return refused(queue, ready.reason);
+    // Drawn as Qt's own CUPS engine draws a job: a PDF of the dialog's paper and colour mode.
+    QTemporaryFile job(QDir(QDir::tempPath()).filePath(QStringLiteral("rivo-job-XXXXXX.pdf")));
+    if (!job.open()) return PrintOutcome::Failed;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(job.fileName());
+    pdf.setPageLayout(m_printer->pageLayout());
+    pdf.setFullPage(true);
+    pdf.setColorMode(m_printer->colorMode());
+    pdf.setDocName(pages.title);
+    pdf.setCreator(QStringLiteral("Rivo"));
+    if (!paintPages(pdf, pages, pdf.resolution()) || pdf.printerState() == QPrinter::Error)
+        return PrintOutcome::Failed;
+    const CupsAnswer sent =
+        SubmitCupsJob(queue, job.fileName(), pages.title, jobOptions(*m_printer));
+    if (!sent.accepted) return refused(queue, sent.reason);
+    return PrintOutcome::Printed;
+}
+
+PrintOutcome QtPrintTarget::refused(const QString& queue, const QString& reason) {
+    m_failure = {PrintFailure::Kind::QueueRefused, queue, reason};
+    return PrintOutcome::Failed;
 }
 
 }  // namespace rivo::report

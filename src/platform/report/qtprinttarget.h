@@ -20,13 +20,21 @@ QString JobOutputFile(const QString& chosen, int job);
 class QtPrintTarget : public PrintTarget {
 public:
     void preview(const Document& pages) override;
-    // A print fails when Qt reports it: the painter cannot start (a file that cannot be
-    // written), a page cannot be begun, the job cannot be ended, or the printer is left in its
-    // error state.
+    // A print to a file fails when Qt reports it: the painter cannot start (a file that cannot
+    // be written), a page cannot be begun, the job cannot be ended, or the printer is left in
+    // its error state. A print to a queue is drawn into a PDF and handed to CUPS, and fails
+    // when the queue does not take jobs (or is gone) or CUPS gives the job no id; that queue is
+    // then forgotten, so the next print asks for a printer.
     [[nodiscard]] PrintOutcome print(const Document& pages, bool prompt,
                                      const std::function<void(int)>& pagePrinted) override;
+    [[nodiscard]] PrintFailure lastFailure() const override { return m_failure; }
 
 private:
+    [[nodiscard]] PrintOutcome printHere(const Document& pages);
+    [[nodiscard]] PrintOutcome printToQueue(const Document& pages);
+    [[nodiscard]] PrintOutcome refused(const QString& queue, const QString& reason);
+
+    PrintFailure m_failure;
     std::unique_ptr<QPrinter> m_printer;
     QString m_chosenFile;
     QString m_fileJobTitle;

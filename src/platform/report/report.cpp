@@ -43,29 +43,39 @@ Document& Report::layOut() {
 }
 
 void Report::show(PrintTarget& target) {
-    if (!layOut().isEmpty()) target.preview(m_document);
+    layOut();
+    if (rowsRead() && !m_document.isEmpty()) target.preview(m_document);
 }
 
 bool Report::printReport(PrintTarget& target, bool prompt) {
-    if (layOut().isEmpty()) return true;
+    layOut();
+    if (!rowsRead()) return false;
+    if (m_document.isEmpty()) return true;
     return printed(
-        target.print(m_document, prompt, [this](int pageIndex) { printProgress(pageIndex); }));
+        target.print(m_document, prompt, [this](int pageIndex) { printProgress(pageIndex); }),
+        target);
 }
 
-bool Report::printed(PrintOutcome outcome) {
-    if (outcome == PrintOutcome::Failed) printFailed();
+bool Report::printed(PrintOutcome outcome, const PrintTarget& target) {
+    if (outcome == PrintOutcome::Failed) printFailed(target.lastFailure());
     return outcome == PrintOutcome::Printed;
+}
+
+bool Report::rowsRead() {
+    if (!m_sourceRead) printFailed({PrintFailure::Kind::SourceUnreadable, {}, {}});
+    return m_sourceRead;
 }
 
 bool Report::printPage(PrintTarget& target, int index, const QString& jobName) {
     const Document& laidOut = layOut();
+    if (!rowsRead()) return false;
     if (index < 0 || index >= laidOut.pageCount()) return true;
     Document job;
     job.setup = laidOut.setup;
     job.title = jobName;
     job.addPage() = laidOut.page(index);
     return printed(
-        target.print(job, false, [this, index](int /*jobPage*/) { printProgress(index); }));
+        target.print(job, false, [this, index](int /*jobPage*/) { printProgress(index); }), target);
 }
 
 }  // namespace rivo::report

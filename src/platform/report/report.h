@@ -54,11 +54,12 @@ public:
     Document& pages() { return m_document; }
 
     // Opens a preview of the pages; it outlives this object. A run without pages shows
-    // nothing.
+    // nothing, nor does one whose rows could not be read (printFailed() tells it).
     void show(PrintTarget& target);
     // Sends the pages to the printer, through the printer dialog when `prompt`. False when
     // the operator cancelled or the print failed (printFailed() has told it): the caller's
-    // run ends. A run without pages prints nothing and asks for no printer.
+    // run ends. A run without pages prints nothing and asks for no printer; one whose rows
+    // could not be read prints nothing and fails, as its form would print empty.
     bool printReport(PrintTarget& target, bool prompt);
     // Sends one laid-out page (0-based) as a print job of its own named `jobName`, without
     // the printer dialog, to the printer kept from earlier prints; the target asks once when
@@ -76,6 +77,8 @@ public:
     int pageNumber() const { return m_pageNumber; }
     // True while a run lays this report out, on its own or in a frame.
     [[nodiscard]] bool running() const { return m_running; }
+    // False when the last run could not read the rows of its line source, or of a frame's.
+    [[nodiscard]] bool sourceRead() const { return m_sourceRead; }
 
 protected:
     virtual void reportStart() {}
@@ -83,14 +86,16 @@ protected:
     // A page (0-based) has been sent to the printer; never raised by a preview, nor by a print
     // that failed.
     virtual void printProgress(int /*pageIndex*/) {}
-    // The system refused a print of this report (see PrintOutcome::Failed).
-    virtual void printFailed() {}
+    // A print or preview of this report failed (see PrintOutcome::Failed), for `failure`.
+    virtual void printFailed(const PrintFailure& /*failure*/) {}
 
 private:
     friend class LayoutRun;
 
     // Tells a failed print, and whether the run goes on.
-    bool printed(PrintOutcome outcome);
+    bool printed(PrintOutcome outcome, const PrintTarget& target);
+    // Tells rows that could not be read; true when they were read.
+    bool rowsRead();
 
     // Marks the report running for the life of one run.
     class RunGuard {
@@ -109,6 +114,7 @@ private:
     bool m_laidOut = false;
     bool m_stopped = false;
     bool m_running = false;
+    bool m_sourceRead = true;
     int m_pageNumber = 0;
 };
 

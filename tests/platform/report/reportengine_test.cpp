@@ -52,9 +52,11 @@ public:
     }
     int formats = 0;
     QList<int> progress;
+    QList<PrintFailure::Kind> failures;
 
 protected:
     void printProgress(int pageIndex) override { progress.append(pageIndex); }
+    void printFailed(const PrintFailure& failure) override { failures.append(failure.kind); }
 };
 
 class ReportEngine : public ::testing::Test {
@@ -168,6 +170,32 @@ TEST_F(ReportEngine, print_reports_progress_per_page_and_cancel_prints_nothing) 
     EXPECT_TRUE(report.printReport(target, false));
     EXPECT_EQ(target.dialogsShown, 2) << "the chosen printer is kept for the following prints";
     EXPECT_EQ(target.printed.size(), 2);
+}
+
+// A line source that cannot be read, or whose read fails part-way (an I/O error stands in as
+// a row whose amount overflows), neither prints nor previews its form without the rows, and
+// says so; nothing reaches the printer and no printer is asked for.
+TEST_F(ReportEngine, a_source_that_cannot_be_read_prints_and_shows_nothing) {
+    addRows(3);
+    const QString failsAtRow2 =
+        "select 商品名, case when 金額 = 2000 then abs(金額 * 0 - 9223372036854775807 - 1) "
+        "else 金額 end as 金額 from w明細";
+    for (const QString& source : {QString("w無い表"), failsAtRow2}) {
+        SCOPED_TRACE(source.toStdString());
+        RecordingPrintTarget target;
+        ListReport report(path);
+        report.dataControl.recordSource = source;
+        EXPECT_FALSE(report.printReport(target, true));
+        report.show(target);
+        EXPECT_FALSE(report.sourceRead());
+        EXPECT_EQ(report.formats, 0) << "none of the rows read before the failure";
+        EXPECT_EQ(report.failures,
+                  QList<PrintFailure::Kind>(2, PrintFailure::Kind::SourceUnreadable));
+        EXPECT_EQ(target.dialogsShown, 0);
+        EXPECT_TRUE(target.printed.isEmpty());
+        EXPECT_TRUE(target.previews.isEmpty());
+        EXPECT_TRUE(report.progress.isEmpty());
+    }
 }
 
 // Filler rows after the data, a stop at a row limit and the removal of the unfinished page:
