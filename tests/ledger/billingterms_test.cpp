@@ -37,8 +37,8 @@ TEST(BillingTerms, a_target_in_no_master_takes_one_closing_day_and_rounding_in_a
     const QList<QList<qint64>> orders = {{1, 2, 3, 4, 5}, {1, 5, 4, 3, 2}, {1, 3, 5, 2, 4}};
     for (const Case& c : cases)
         for (const QList<qint64>& order : orders) {
-            SCOPED_TRACE(testing::Message() << c.what << ", order " << order[1] << order[2]
-                                            << order[3] << order[4]);
+            SCOPED_TRACE(testing::Message()
+                         << c.what << ", order " << order[1] << order[2] << order[3] << order[4]);
             TestContext t;
             t->settings.AutoEntryCustomer = c.autoEntry;
             t->settings.TaxRoundingSetting = QStringLiteral("四捨五入");

@@ -153,6 +153,27 @@ TEST(InvoicePeriods, a_late_sale_after_a_closing_day_change_ends_at_its_own_clos
     }
 }
 
+// Sales of 4 and 6 yen in January and February are taxed 0 alone and 1 together, in the
+// February row, whichever order they and the March sale come in.
+TEST(InvoicePeriods, a_period_without_tax_hands_its_lines_to_the_next_closing_date) {
+    const QList<QList<qint64>> orders = {{1, 2, 3}, {3, 2, 1}, {2, 3, 1}, {3, 1, 2}};
+    for (const QList<qint64>& order : orders) {
+        SCOPED_TRACE(testing::Message() << order[0] << order[1] << order[2]);
+        TestContext t;
+        InvoiceShop shop(t);
+        shop.rates(10);
+        shop.customer(kKo, std::nullopt);
+        const QMap<qint64, slip::SalesSlip> slips{{1, shop.slip(1, kKo, d(2024, 1, 10), 4)},
+                                                  {2, shop.slip(2, kKo, d(2024, 2, 10), 6)},
+                                                  {3, shop.slip(3, kKo, d(2024, 3, 10), 1000)}};
+        for (const qint64 number : order) ASSERT_TRUE(shop.sell(slips.value(number)));
+        EXPECT_EQ(shop.taxRows(kKo), "2024-02-29 1, 2024-03-31 100");
+        ASSERT_TRUE(shop.remove(2));
+        EXPECT_EQ(shop.taxRows(kKo), "2024-03-31 100");
+        EXPECT_TRUE(ledgerConsistent(t.ctx()));
+    }
+}
+
 // Closing day 20, then month end: a slip of the period cut at the 20th that is registered again
 // is a sale of its day, whose period ends at the month's end before the next row.
 TEST(InvoicePeriods, a_slip_registered_again_after_a_closing_day_change_ends_at_its_closing_date) {
