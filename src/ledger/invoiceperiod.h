@@ -23,9 +23,9 @@ struct InvoicePeriod {
 
 // The period that holds `day` under the target's closing day (0 = month end): it starts the day
 // after the target's latest kind-15 row dated before the day, and ends at the earlier of the
-// day's closing date and the target's first row on or after the day. A period already invoiced
-// is thus never cut again, and a late sale after a closing-day change is not drawn into a later
-// invoiced period. nullopt when the read fails.
+// day's closing date and the target's first row on or after the day. Rows already standing keep
+// their dates, and a late sale after a closing-day change gets its own row at its closing date
+// instead of changing a later row that was invoiced. nullopt when the read fails.
 [[nodiscard]] std::optional<InvoicePeriod> FindInvoicePeriod(core::Context& ctx,
                                                              const BillTo& billTo, const QDate& day,
                                                              int closingDay);

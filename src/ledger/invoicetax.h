@@ -23,10 +23,10 @@ namespace rivo::ledger {
 // never depends on which of its slips was touched last. Other kind-15 rows inside the period
 // (a duplicate, a row at another time of day) are removed, and the row is deleted when both
 // taxes round to 0. Where the row came or went, the periods after it change, and are recomputed
-// with the same rounding: a new row ends the next row's period's stretch (the next row keeps its
-// date); a period left without a row hands its lines on to the next closing date of
-// `closingDay` that holds more lines, or to the next row where that comes first, and so on until
-// a row stands, so the rows never depend on the order the slips were entered in.
+// with the same rounding: a new row shortens the next row's period, which keeps its date; a
+// period left without a row hands its lines on to the next closing date of `closingDay` that
+// holds more lines, or to the next row where that comes first, and so on until a row stands, so
+// the rows never depend on the order the slips were entered in.
 //
 // Called by every writer of the ledger before the balance walk, which must start no later than
 // `earliestChange` (the earliest moment of a kind-15 row written or removed) when asked for.
