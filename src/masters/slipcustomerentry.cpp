@@ -137,7 +137,7 @@ bool storeEntry(core::Context& ctx, const SlipCustomerEntry& e, WhenStored whenS
 SlipCustomerEntry billingTargetOf(const SlipCustomerEntry& e) {
     SlipCustomerEntry target;
     target.名称 = target.請求先名 = e.請求先名;
-    target.グループ名 = target.請求先グループ名 = e.請求先グループ名;
+    target.グループ名 = target.請求先グループ名 = boxText(e.請求先グループ名);
     target.税端数 = e.税端数;
     target.締日 = e.締日;
     return target;
