@@ -41,8 +41,7 @@ CalendarDeleteOutcome DeleteCalDen(core::Context& ctx, CalendarSlipView& view) {
 
     ledger::LedgerRecompute recompute;
     for (const ledger::StoredSlip::Target& t : stored.targets)
-        for (const QDateTime& moment : t.moments)
-            recompute.add(t.billTo, moment, stored.closingDay, stored.rounding);
+        for (const QDateTime& moment : t.moments) recompute.add(t.billTo, moment);
     bool ok = false;
     {
         db::Transaction transaction(ctx.DataDb);

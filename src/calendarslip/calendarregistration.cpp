@@ -49,15 +49,11 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
         return false;
 
     // Every day the old slip leaves and the new one takes, so that each period any of them lies
-    // in is recomputed; the old ones first, so where the new slip shares a period its rounding
-    // decides that period's row.
+    // in is recomputed.
     ledger::LedgerRecompute recompute;
     for (const ledger::StoredSlip::Target& t : old.targets)
-        for (const QDateTime& moment : t.moments)
-            recompute.add(t.billTo, moment, old.closingDay, old.rounding);
-    const int closing = slip.closingDay().value_or(0);
-    for (const QDateTime& moment : writer.moments())
-        recompute.add(slip.billTo(), moment, closing, slip.cmb税端数);
+        for (const QDateTime& moment : t.moments) recompute.add(t.billTo, moment);
+    for (const QDateTime& moment : writer.moments()) recompute.add(slip.billTo(), moment);
     if (!recompute.run(ctx)) return false;
 
     // The counter reports no failure of its own; the step's guard learns of one.

@@ -5,10 +5,6 @@
 
 namespace rivo::ledger {
 
-core::RoundingMode BillingTerms::roundingOf(const QString& stated) const {
-    return core::roundingModeFromText(stated.isEmpty() ? rounding : stated);
-}
-
 BillingTerms BillingTerms::read(core::Context& ctx, const BillTo& billTo) {
     BillingTerms terms;
     // Customers stored without a group may hold Null or "" there; a target's group is "".
@@ -23,9 +19,10 @@ BillingTerms BillingTerms::read(core::Context& ctx, const BillTo& billTo) {
         own = q.value(1).toString();
     }
     if (!q.ok()) return terms;
+    // An empty text never means 切り上げ.
     for (const QString& text : {own, ctx.settings.TaxRoundingSetting, QStringLiteral("切り捨て")})
         if (!text.isEmpty()) {
-            terms.rounding = text;
+            terms.rounding = core::roundingModeFromText(text);
             break;
         }
     terms.ok = true;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <optional>
-
 #include "core/roundamount.h"
 #include "ledger/billto.h"
 
@@ -12,19 +9,15 @@ class Context;
 
 namespace rivo::ledger {
 
-// What a billing target's invoice-period tax follows besides its lines: one closing day for
-// every customer billed to it, and the rounding its slips fall back on.
+// What a billing target's invoice-period tax follows besides its lines: one closing day and one
+// rounding for every customer billed to it, whichever slip touched the period last.
 struct BillingTerms {
     bool ok = false;  // the master was read; the step must not go on without it
-    // The target's own 締日 (0 for Null, the month's end) where the target is a customer of the
-    // master; its branches' slips and their boxes never cut its periods.
-    std::optional<int> closingDay;
-    // The target's own 税端数, else the settings', else "切り捨て": never empty.
-    QString rounding;
-
-    // The mode a slip's stored rounding text gives: its own where it holds one, else the
-    // target's (an empty text never means "切り上げ").
-    core::RoundingMode roundingOf(const QString& stated) const;
+    // The target's own 締日 (0 for Null, the month's end); the month's end for a target in no
+    // master. Its branches' slips and their boxes never cut its periods.
+    int closingDay = 0;
+    // The target's own 税端数, else the settings', else 切り捨て.
+    core::RoundingMode rounding = core::RoundingMode::Down;
 
     [[nodiscard]] static BillingTerms read(core::Context& ctx, const BillTo& billTo);
 };

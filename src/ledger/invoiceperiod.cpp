@@ -1,5 +1,7 @@
 #include "ledger/invoiceperiod.h"
 
+#include <algorithm>
+
 #include "core/billingperiod.h"
 #include "core/context.h"
 #include "ledger/carryover.h"
@@ -27,12 +29,8 @@ std::optional<InvoicePeriod> FindInvoicePeriod(core::Context& ctx, const BillTo&
     if (const auto previous = fromDbDateTime(q.value(0)))
         period.start = previous->date().addDays(1);
     period.end = core::CalcBillingPeriod(day, closingDay).end;
-    if (const auto next = fromDbDateTime(q.value(1))) {
-        const QDate row = next->date();
-        const bool rowOfThisClosingDay =
-            core::ClosingDateOf(row.year(), row.month(), closingDay) == row;
-        if (row <= period.end || !rowOfThisClosingDay) period.end = row;
-    }
+    if (const auto next = fromDbDateTime(q.value(1)))
+        period.end = std::min(period.end, next->date());
     return period;
 }
 

@@ -22,12 +22,10 @@ struct InvoicePeriod {
 };
 
 // The period that holds `day` under the target's closing day (0 = month end): it starts the day
-// after the target's latest kind-15 row dated before the day, and ends on the target's first
-// row on or after the day, where one stands, so a period already invoiced is never cut again.
-// The closing date of `closingDay` ends it instead where it comes first and that row stands
-// on a closing date of the same closing day, i.e. where a period in between had no row yet
-// (its lines were untaxed or not yet entered). Without a later row the closing date ends it.
-// nullopt when the read fails.
+// after the target's latest kind-15 row dated before the day, and ends at the earlier of the
+// day's closing date and the target's first row on or after the day. Rows already standing keep
+// their dates, and a late sale after a closing-day change gets its own row at its closing date
+// instead of changing a later row that was invoiced. nullopt when the read fails.
 [[nodiscard]] std::optional<InvoicePeriod> FindInvoicePeriod(core::Context& ctx,
                                                              const BillTo& billTo, const QDate& day,
                                                              int closingDay);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/billingperiod.h"
 #include "core/context.h"
 #include "core/ledgerdefs.h"
 #include "core/taxrate.h"
@@ -19,6 +20,11 @@ namespace {
 const QString kTargetRows = QStringLiteral(
     " FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND "
     "(\"税処理\" = '請求書' OR \"伝票区分\" = 15) AND ");
+
+// The lines a period's tax is taken from.
+const QString kTaxableLines = QStringLiteral(
+    "\"伝票区分\" = 1 AND \"税処理\" = '請求書' AND \"非課税\" = 0 AND "
+    "\"税区分\" IN ('外税', '内税')");
 
 struct Bases {
     Money outer;
@@ -39,10 +45,8 @@ PeriodTax taxOf(core::Context& ctx, const QVariantList& target, const QString& f
         ctx.DataDb,
         QStringLiteral("SELECT substr(\"日付\", 1, 10), \"税区分\", "
                        "SUM(CAST(ROUND(\"金額\" * 10000) AS INTEGER))") +
-            kTargetRows +
-            QStringLiteral("\"伝票区分\" = 1 AND \"税処理\" = '請求書' AND \"非課税\" = 0 AND "
-                           "\"税区分\" IN ('外税', '内税') AND \"日付\" >= ? AND \"日付\" <= ? "
-                           "GROUP BY 1, 2"),
+            kTargetRows + kTaxableLines +
+            QStringLiteral(" AND \"日付\" >= ? AND \"日付\" <= ? GROUP BY 1, 2 ORDER BY 1, 2"),
         target + QVariantList{from, to});
     std::map<std::int64_t, Bases> perRate;
     while (q.next()) {
@@ -130,8 +134,10 @@ std::optional<RowChange> writePeriodRow(core::Context& ctx, const QVariantList& 
     const QString mode = hasOuter && hasInner ? QStringLiteral("混在")
                          : hasOuter           ? QStringLiteral("外税")
                                               : QStringLiteral("内税");
-    const QString name = hasInner && ctx.settings.ShowTaxEquivalent ? QStringLiteral("消費税相当額")
-                                                                    : QStringLiteral("　消費税");
+    // A row that bills outer tax is tax, whatever inner tax it also notes.
+    const QString name = !hasOuter && ctx.settings.ShowTaxEquivalent
+                             ? QStringLiteral("消費税相当額")
+                             : QStringLiteral("　消費税");
     const QVariantList values{
         1, name, mode, moneyOrNull(tax.outer), moneyOrNull(tax.inner), QStringLiteral("請求書")};
     if (!change.stood) {
@@ -158,23 +164,32 @@ std::optional<RowChange> writePeriodRow(core::Context& ctx, const QVariantList& 
     return change;
 }
 
-// The date of the target's first kind-15 row after `end`; an empty optional inside when there
-// is none, nullopt when the read fails.
-std::optional<std::optional<QDate>> nextRowAfter(core::Context& ctx, const QVariantList& target,
-                                                 const QDate& end) {
-    db::RowReader q(ctx.DataDb,
-                    QStringLiteral("SELECT MIN(\"日付\")") + kTargetRows +
-                        QStringLiteral("\"伝票区分\" = 15 AND \"日付\" > ?"),
-                    target + QVariantList{PeriodEndBound(end)});
+// What follows a period: the date of the target's first kind-15 row after it, and that of its
+// first taxable line after it (invalid where there is none). nullopt when the read fails.
+struct After {
+    QDate row;
+    QDate line;
+};
+
+std::optional<After> whatFollows(core::Context& ctx, const QVariantList& target, const QDate& end) {
+    const QString bound = PeriodEndBound(end);
+    db::RowReader q(
+        ctx.DataDb,
+        QStringLiteral("SELECT (SELECT MIN(\"日付\")") + kTargetRows +
+            QStringLiteral("\"伝票区分\" = 15 AND \"日付\" > ?), (SELECT MIN(\"日付\")") +
+            kTargetRows + kTaxableLines + QStringLiteral(" AND \"日付\" > ?)"),
+        target + QVariantList{bound} + target + QVariantList{bound});
     if (!q.next() || !q.ok()) return std::nullopt;
-    const auto at = fromDbDateTime(q.value(0));
-    return at ? std::optional<QDate>(at->date()) : std::optional<QDate>();
+    After after;
+    if (const auto at = fromDbDateTime(q.value(0))) after.row = at->date();
+    if (const auto at = fromDbDateTime(q.value(1))) after.line = at->date();
+    return after;
 }
 
 }  // namespace
 
 bool TaxInvoicePeriod(core::Context& ctx, const BillTo& billTo, InvoicePeriod period,
-                      core::RoundingMode rounding, QDateTime* earliestChange) {
+                      int closingDay, core::RoundingMode rounding, QDateTime* earliestChange) {
     const QVariantList target{billTo.name,
                               billTo.group.isNull() ? QStringLiteral("") : billTo.group};
     QDateTime earliest;
@@ -183,13 +198,23 @@ bool TaxInvoicePeriod(core::Context& ctx, const BillTo& billTo, InvoicePeriod pe
             writePeriodRow(ctx, target, period, rounding, earliest);
         if (!change) return false;
         if (change->stood && change->stands) break;
-        const auto next = nextRowAfter(ctx, target, period.end);
-        if (!next) return false;
-        if (!*next) break;
-        // A new row ends the next row's period; without a row here, the next row's period
-        // reaches back over this one.
-        if (change->stands) period.start = period.end.addDays(1);
-        period.end = **next;
+        const auto after = whatFollows(ctx, target, period.end);
+        if (!after) return false;
+        if (change->stands) {
+            // A new row ends the next row's period, which keeps its own end.
+            if (!after->row.isValid()) break;
+            period = {period.end.addDays(1), after->row};
+            continue;
+        }
+        // Without a row here the lines wait for the next closing date that holds more lines,
+        // or the next row where it comes first, as if they had been entered after those.
+        QDate end = after->row;
+        if (after->line.isValid()) {
+            const QDate closing = core::CalcBillingPeriod(after->line, closingDay).end;
+            if (!end.isValid() || closing < end) end = closing;
+        }
+        if (!end.isValid()) break;
+        period.end = end;
     }
     if (earliestChange) *earliestChange = earliest;
     return true;
@@ -201,7 +226,7 @@ bool Calc消費税(core::Context& ctx, const QString& billName, const QString& b
     if (!slipMoment.isValid()) return true;
     const BillTo billTo{billName, billGroup};
     const auto period = FindInvoicePeriod(ctx, billTo, slipMoment.date(), closingDay);
-    return period && TaxInvoicePeriod(ctx, billTo, *period, rounding, earliestChange);
+    return period && TaxInvoicePeriod(ctx, billTo, *period, closingDay, rounding, earliestChange);
 }
 
 }  // namespace rivo::ledger

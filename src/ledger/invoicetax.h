@@ -22,15 +22,17 @@ namespace rivo::ledger {
 // rate, each sum taxed and rounded once, and the row holds the totals, so the tax of a period
 // never depends on which of its slips was touched last. Other kind-15 rows inside the period
 // (a duplicate, a row at another time of day) are removed, and the row is deleted when both
-// taxes round to 0. Where the row came or went, the period of the target's next row changes
-// (it now starts after the new row, or reaches back over the untaxed days), so that row is
-// recomputed too, with the same rounding, and so on.
+// taxes round to 0. Where the row came or went, the periods after it change, and are recomputed
+// with the same rounding: a new row shortens the next row's period, which keeps its date; a
+// period left without a row hands its lines on to the next closing date of `closingDay` that
+// holds more lines, or to the next row where that comes first, and so on until a row stands, so
+// the rows never depend on the order the slips were entered in.
 //
 // Called by every writer of the ledger before the balance walk, which must start no later than
 // `earliestChange` (the earliest moment of a kind-15 row written or removed) when asked for.
 // Stops at the first statement that fails and returns false, so the caller's step rolls back.
 [[nodiscard]] bool TaxInvoicePeriod(core::Context& ctx, const BillTo& billTo, InvoicePeriod period,
-                                    core::RoundingMode rounding,
+                                    int closingDay, core::RoundingMode rounding,
                                     QDateTime* earliestChange = nullptr);
 
 // Both steps for the period that holds the slip's day under `closingDay` (the billing target's

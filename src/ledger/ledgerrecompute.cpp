@@ -1,7 +1,6 @@
 #include "ledger/ledgerrecompute.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "core/context.h"
 #include "ledger/billingterms.h"
@@ -11,9 +10,8 @@
 
 namespace rivo::ledger {
 
-void LedgerRecompute::add(const BillTo& billTo, const QDateTime& moment, int closingDay,
-                          const QString& rounding) {
-    if (moment.isValid()) m_touches.append({billTo, moment, closingDay, rounding});
+void LedgerRecompute::add(const BillTo& billTo, const QDateTime& moment) {
+    if (moment.isValid()) m_touches.append({billTo, moment});
 }
 
 bool LedgerRecompute::run(core::Context& ctx) const {
@@ -29,34 +27,26 @@ bool LedgerRecompute::run(core::Context& ctx) const {
     return true;
 }
 
-// `touches` are one target's, in the order they were added.
+// `touches` are one target's.
 bool LedgerRecompute::runTarget(core::Context& ctx, const QList<Touch>& touches) const {
     const BillTo& billTo = touches.first().billTo;
     const BillingTerms terms = BillingTerms::read(ctx, billTo);
     if (!terms.ok) return false;
-    const int closingDay = terms.closingDay.value_or(touches.last().closingDay);
 
-    // Indexes into `touches`, by day; touches of one day keep the order they were added in.
-    QList<int> byDay(touches.size());
-    std::iota(byDay.begin(), byDay.end(), 0);
-    std::stable_sort(byDay.begin(), byDay.end(), [&](int a, int b) {
-        return touches[a].moment.date() < touches[b].moment.date();
-    });
+    QList<QDate> days;
+    for (const Touch& t : touches) days.append(t.moment.date());
+    std::sort(days.begin(), days.end());
 
     QDateTime walkFrom = touches.first().moment;
     for (const Touch& t : touches) walkFrom = std::min(walkFrom, t.moment);
-    for (qsizetype i = 0; i < byDay.size();) {
-        const auto period =
-            FindInvoicePeriod(ctx, billTo, touches[byDay[i]].moment.date(), closingDay);
+    for (qsizetype i = 0; i < days.size();) {
+        const auto period = FindInvoicePeriod(ctx, billTo, days[i], terms.closingDay);
         if (!period) return false;
-        int latest = byDay[i];
-        for (; i < byDay.size() && touches[byDay[i]].moment.date() <= period->end; ++i)
-            latest = std::max(latest, byDay[i]);
+        while (i < days.size() && days[i] <= period->end) ++i;
         // The tax step may have removed a stray kind-15 row dated before the moment; the walk
         // then starts there.
         QDateTime taxChange;
-        if (!TaxInvoicePeriod(ctx, billTo, *period, terms.roundingOf(touches[latest].rounding),
-                              &taxChange))
+        if (!TaxInvoicePeriod(ctx, billTo, *period, terms.closingDay, terms.rounding, &taxChange))
             return false;
         if (taxChange.isValid() && taxChange < walkFrom) walkFrom = taxChange;
     }

@@ -10,17 +10,14 @@ StoredSlip StoredSlip::read(core::Context& ctx, qint64 slipNumber) {
     StoredSlip s;
     s.number = slipNumber;
     auto& db = ctx.DataDb;
-    db::RowReader h(
-        db,
-        QStringLiteral("SELECT \"入力伝票\", \"締日\", \"税端数\" FROM "
-                       "\"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ? ORDER BY rowid LIMIT 1"),
-        {slipNumber});
+    db::RowReader h(db,
+                    QStringLiteral("SELECT \"入力伝票\" FROM \"顧客元帳ヘッダ\" WHERE "
+                                   "\"伝票番号\" = ? ORDER BY rowid LIMIT 1"),
+                    {slipNumber});
     if (h.next()) {
         s.hasHeader = true;
         s.calendarSlip = h.value(0).toString() == QStringLiteral("C");
         s.salesSlip = h.value(0).toString() == QStringLiteral("U");
-        s.closingDay = h.value(1).toInt();
-        s.rounding = h.value(2).toString();
     }
     if (!h.ok()) return s;
     // A calendar slip's rows stand on many days, each of which may lie in a period of its own:

@@ -35,8 +35,6 @@ struct StoredSlip {
     bool calendarSlip = false;  // the header or any row says "C"
     bool salesSlip = false;     // the header or any row says "U"
     QList<Target> targets;
-    int closingDay = 0;  // the header's 締日, 0 when Null
-    QString rounding;    // the header's 税端数; empty without a header (the target's own holds)
 
     static StoredSlip read(core::Context& ctx, qint64 slipNumber);
 

@@ -59,8 +59,12 @@ SlipCustomerEntry CustomerEntryOf(const core::CustomerBlock& b, const QString& b
     return e;
 }
 
-bool StoreSlipCustomer(core::Context& ctx, const SlipCustomerEntry& e) {
-    if (!ctx.settings.AutoEntryCustomer) return true;
+namespace {
+
+// What becomes of a customer the master holds already.
+enum class WhenStored { Rewrite, Keep };
+
+bool storeEntry(core::Context& ctx, const SlipCustomerEntry& e, WhenStored whenStored) {
     QStringList fields{
         QStringLiteral("顧客区分"),        QStringLiteral("ふりがな"), QStringLiteral("電話番号"),
         QStringLiteral("郵便番号"),        QStringLiteral("住所1"),    QStringLiteral("住所2"),
@@ -96,13 +100,18 @@ bool StoreSlipCustomer(core::Context& ctx, const SlipCustomerEntry& e) {
     const QVariantList key{e.名称, e.グループ名};
 
     auto& db = ctx.DataDb;
+    // A billing target is found as its invoice periods read it: a Null group is the empty one.
+    const QString group = whenStored == WhenStored::Keep
+                              ? QStringLiteral("IFNULL(\"グループ名\", '')")
+                              : QStringLiteral("\"グループ名\"");
     db::RowReader find(db,
                        QStringLiteral("SELECT rowid, ") + list +
-                           QStringLiteral(" FROM \"顧客マスタ\" WHERE \"名称\" = ? AND "
-                                          "\"グループ名\" = ? ORDER BY rowid LIMIT 1"),
+                           QStringLiteral(" FROM \"顧客マスタ\" WHERE \"名称\" = ? AND ") + group +
+                           QStringLiteral(" = ? ORDER BY rowid LIMIT 1"),
                        key);
     const bool found = find.next();
     if (!find.ok()) return false;
+    if (found && whenStored == WhenStored::Keep) return true;
     // A standard quantity already set is the customer's own and stays.
     QVariant standard;
     if (found) standard = find.value(standardAt + 1);
@@ -121,6 +130,29 @@ bool StoreSlipCustomer(core::Context& ctx, const SlipCustomerEntry& e) {
     return db.exec(QStringLiteral("UPDATE \"顧客マスタ\" SET (") + list + QStringLiteral(") = (") +
                        marks(values.size()) + QStringLiteral(") WHERE rowid = ?"),
                    values + QVariantList{find.value(0)});
+}
+
+// The billing target a branch's slip names, as a customer billed to itself with the slip's
+// closing day and rounding.
+SlipCustomerEntry billingTargetOf(const SlipCustomerEntry& e) {
+    SlipCustomerEntry target;
+    target.名称 = target.請求先名 = e.請求先名;
+    target.グループ名 = target.請求先グループ名 = boxText(e.請求先グループ名);
+    target.税端数 = e.税端数;
+    target.締日 = e.締日;
+    return target;
+}
+
+}  // namespace
+
+bool StoreSlipCustomer(core::Context& ctx, const SlipCustomerEntry& e) {
+    if (!ctx.settings.AutoEntryCustomer) return true;
+    if (!storeEntry(ctx, e, WhenStored::Rewrite)) return false;
+    // A billing target the master does not hold yet takes its terms from its first slip; from
+    // then on its own row decides its invoice periods, whichever branch's slip comes next.
+    if (e.請求先名.isEmpty() || (e.請求先名 == e.名称 && e.請求先グループ名 == e.グループ名))
+        return true;
+    return storeEntry(ctx, billingTargetOf(e), WhenStored::Keep);
 }
 
 }  // namespace rivo::masters

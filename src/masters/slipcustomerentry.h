@@ -55,8 +55,10 @@ SlipCustomerEntry CustomerEntryOf(const core::CustomerBlock& block, const QStrin
                                   const QString& billingGroup, PrintName printName);
 
 // Adds the customer when AutoEntryCustomer is on, or rewrites the first row of its key when
-// the slip changes it; fields the slip does not carry are kept. False at the first statement
-// that fails, so the registration rolls back.
+// the slip changes it; fields the slip does not carry are kept. A billing target other than the
+// customer that the master does not hold yet is added too, billed to itself with the slip's
+// closing day and rounding, and kept as it is from then on. False at the first statement that
+// fails, so the registration rolls back.
 [[nodiscard]] bool StoreSlipCustomer(core::Context& ctx, const SlipCustomerEntry& entry);
 
 }  // namespace rivo::masters

@@ -40,8 +40,7 @@ DeleteOutcome DeleteSlip(core::Context& ctx, const SalesSlip& slip) {
     ledger::LedgerRecompute recompute;
     for (const ledger::StoredSlip::Target& t : stored.targets)
         for (const QDateTime& moment : t.moments)
-            recompute.add(t.billTo, QDateTime(moment.date(), QTime(0, 0, 0)), stored.closingDay,
-                          stored.rounding);
+            recompute.add(t.billTo, QDateTime(moment.date(), QTime(0, 0, 0)));
     bool ok = false;
     {
         db::Transaction transaction(ctx.DataDb);

@@ -210,13 +210,11 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step, Sale
         !writer.writeHeader())
         return false;
 
-    // The moments the old slip leaves first: where it shares a period with the new slip, the
-    // new slip's rounding decides that period's row.
+    // The moments the old slip leaves as well as the new slip's.
     ledger::LedgerRecompute recompute;
     for (const ledger::StoredSlip::Target& t : old.targets)
-        for (const QDateTime& moment : t.moments)
-            recompute.add(t.billTo, moment, old.closingDay, old.rounding);
-    recompute.add(billTo, at, slip.closingDay(), slip.cmb税端数);
+        for (const QDateTime& moment : t.moments) recompute.add(t.billTo, moment);
+    recompute.add(billTo, at);
     if (!recompute.run(ctx)) return false;
 
     // The counter reports no failure of its own; the step's guard learns of one.

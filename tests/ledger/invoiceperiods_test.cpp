@@ -94,20 +94,101 @@ TEST(InvoicePeriods, an_invoiced_period_keeps_its_row_when_the_closing_day_chang
     EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }
 
-// A period cut at the 20th holds a day past the new month-end closing date of September: that
-// day stays in the period that taxed it.
-TEST(InvoicePeriods, a_slip_registered_again_stays_in_the_period_that_taxed_it) {
+// Rows stand at month end; the closing day then changes and late slips come in before the last
+// row. Each late sale's period ends at its own closing date under the new closing day, which
+// comes before that row, so the invoiced later period keeps its row and whole periods are not
+// lumped into one.
+TEST(InvoicePeriods, a_late_sale_after_a_closing_day_change_ends_at_its_own_closing_date) {
+    struct Sale {
+        QDate day;
+        qint64 amount;
+    };
+    struct Case {
+        const char* what;
+        QList<Sale> early;
+        const char* rowsBefore;
+        std::optional<int> closingAfter;
+        QList<Sale> late;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"month end to 20, a late August sale",
+         {{d(2026, 7, 10), 1000}, {d(2026, 9, 10), 2000}},
+         "2026-07-31 100, 2026-09-30 200",
+         20,
+         {{d(2026, 8, 10), 500}},
+         "2026-07-31 100, 2026-08-20 50, 2026-09-30 200"},
+        {"closing day unchanged",
+         {{d(2026, 7, 10), 1000}, {d(2026, 9, 10), 2000}},
+         "2026-07-31 100, 2026-09-30 200",
+         std::nullopt,
+         {{d(2026, 8, 10), 500}},
+         "2026-07-31 100, 2026-08-31 50, 2026-09-30 200"},
+        {"month end to 30, a late February sale",
+         {{d(2026, 1, 10), 1000}, {d(2026, 3, 10), 2000}},
+         "2026-01-31 100, 2026-03-31 200",
+         30,
+         {{d(2026, 2, 10), 500}},
+         "2026-01-31 100, 2026-02-28 50, 2026-03-31 200"},
+        {"month end to 30, late sales of two months",
+         {{d(2028, 5, 7), 1000}},
+         "2028-05-31 100",
+         30,
+         {{d(2028, 2, 22), 10000}, {d(2028, 3, 13), 20000}},
+         "2028-02-29 1000, 2028-03-30 2000, 2028-05-31 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestContext t;
+        InvoiceShop shop(t);
+        shop.rates(10);
+        shop.customer(kKo, std::nullopt);
+        qint64 number = 1;
+        for (const Sale& s : c.early) ASSERT_TRUE(shop.sell(number++, kKo, s.day, s.amount));
+        EXPECT_EQ(shop.taxRows(kKo), c.rowsBefore);
+        shop.setClosingDay(kKo, c.closingAfter);
+        for (const Sale& s : c.late) ASSERT_TRUE(shop.sell(number++, kKo, s.day, s.amount));
+        EXPECT_EQ(shop.taxRows(kKo), c.rows);
+        EXPECT_TRUE(ledgerConsistent(t.ctx()));
+    }
+}
+
+// Sales of 4 and 6 yen in January and February are taxed 0 alone and 1 together, in the
+// February row, whichever order they and the March sale come in.
+TEST(InvoicePeriods, a_period_without_tax_hands_its_lines_to_the_next_closing_date) {
+    const QList<QList<qint64>> orders = {{1, 2, 3}, {3, 2, 1}, {2, 3, 1}, {3, 1, 2}};
+    for (const QList<qint64>& order : orders) {
+        SCOPED_TRACE(testing::Message() << order[0] << order[1] << order[2]);
+        TestContext t;
+        InvoiceShop shop(t);
+        shop.rates(10);
+        shop.customer(kKo, std::nullopt);
+        const QMap<qint64, slip::SalesSlip> slips{{1, shop.slip(1, kKo, d(2024, 1, 10), 4)},
+                                                  {2, shop.slip(2, kKo, d(2024, 2, 10), 6)},
+                                                  {3, shop.slip(3, kKo, d(2024, 3, 10), 1000)}};
+        for (const qint64 number : order) ASSERT_TRUE(shop.sell(slips.value(number)));
+        EXPECT_EQ(shop.taxRows(kKo), "2024-02-29 1, 2024-03-31 100");
+        ASSERT_TRUE(shop.remove(2));
+        EXPECT_EQ(shop.taxRows(kKo), "2024-03-31 100");
+        EXPECT_TRUE(ledgerConsistent(t.ctx()));
+    }
+}
+
+// Closing day 20, then month end: a slip of the period cut at the 20th that is registered again
+// is a sale of its day, whose period ends at the month's end before the next row.
+TEST(InvoicePeriods, a_slip_registered_again_after_a_closing_day_change_ends_at_its_closing_date) {
     TestContext t;
     InvoiceShop shop(t);
     shop.rates(10);
     shop.customer(kKo, 20);
     ASSERT_TRUE(shop.sell(1, kKo, d(2024, 9, 25), 2000));
     ASSERT_TRUE(shop.sell(2, kKo, d(2024, 10, 5), 4000));
+    EXPECT_EQ(shop.taxRows(kKo), "2024-10-20 600");
     shop.setClosingDay(kKo, std::nullopt);
     ASSERT_TRUE(shop.sell(1, kKo, d(2024, 9, 25), 2000));
-    EXPECT_EQ(shop.taxRows(kKo), "2024-10-20 600");
+    EXPECT_EQ(shop.taxRows(kKo), "2024-09-30 200, 2024-10-20 400");
     ASSERT_TRUE(shop.sell(3, kKo, d(2024, 10, 25), 1000));
-    EXPECT_EQ(shop.taxRows(kKo), "2024-10-20 600, 2024-10-31 100");
+    EXPECT_EQ(shop.taxRows(kKo), "2024-09-30 200, 2024-10-20 400, 2024-10-31 100");
     EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }
 
@@ -173,23 +254,23 @@ TEST(InvoicePeriods, a_slip_without_its_header_rounds_by_its_targets_own_roundin
     EXPECT_TRUE(invoiceTaxRowsMatchPeriods(t.ctx()));
 }
 
-// Where a slip stored no rounding: the target's own, else the settings', never 切り上げ.
-TEST(InvoicePeriods, an_empty_rounding_falls_back_to_the_target_then_the_settings) {
+// A target's terms: its own, else the settings' rounding and the month's end; never 切り上げ for
+// want of a text.
+TEST(InvoicePeriods, a_targets_terms_fall_back_to_the_settings_then_month_end_and_down) {
     using core::RoundingMode;
     struct Case {
         const char* what;
         const char16_t* own;  // nullptr: the target is no customer of the master
         const char16_t* settings;
-        const char16_t* stated;
+        int closingDay;
         RoundingMode mode;
     };
     const Case cases[] = {
-        {"the slip's own", u"切り捨て", u"切り捨て", u"切り上げ", RoundingMode::Up},
-        {"the target's own", u"四捨五入", u"切り捨て", u"", RoundingMode::HalfUp},
-        {"the settings' where the target has none", u"", u"四捨五入", u"", RoundingMode::HalfUp},
-        {"the settings' for a target not in the master", nullptr, u"四捨五入", u"",
+        {"the target's own", u"四捨五入", u"切り上げ", 20, RoundingMode::HalfUp},
+        {"the settings' where the target has none", u"", u"四捨五入", 20, RoundingMode::HalfUp},
+        {"the settings' for a target not in the master", nullptr, u"四捨五入", 0,
          RoundingMode::HalfUp},
-        {"down where nothing says", nullptr, u"", u"", RoundingMode::Down},
+        {"down where nothing says", nullptr, u"", 0, RoundingMode::Down},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -199,7 +280,7 @@ TEST(InvoicePeriods, an_empty_rounding_falls_back_to_the_target_then_the_setting
         t->settings.TaxRoundingSetting = QString::fromUtf16(c.settings);
         const auto terms = ledger::BillingTerms::read(t.ctx(), {kKo, QStringLiteral("")});
         ASSERT_TRUE(terms.ok);
-        EXPECT_EQ(terms.closingDay.has_value(), c.own != nullptr);
-        EXPECT_EQ(terms.roundingOf(QString::fromUtf16(c.stated)), c.mode);
+        EXPECT_EQ(terms.closingDay, c.closingDay);
+        EXPECT_EQ(terms.rounding, c.mode);
     }
 }

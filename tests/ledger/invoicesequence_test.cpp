@@ -2,10 +2,12 @@
 
 #include <QMap>
 #include <QStringList>
+#include <algorithm>
 #include <random>
 
 #include "invoiceshop.h"
 #include "support/ledgercheck.h"
+#include "support/ledgerrows.h"
 
 using namespace rivo;
 using namespace rivo::test;
@@ -15,31 +17,77 @@ namespace {
 const QString kHead = QStringLiteral("本店");
 const QStringList kInMaster = {kHead, QStringLiteral("東支店"), QStringLiteral("西支店"),
                                QStringLiteral("単独")};
+// A head office in no master, selling itself and through two branches typed on their slips.
+const QString kHeadOutside = QStringLiteral("本社");
+const QStringList kOutside = {kHeadOutside, QStringLiteral("南支店"), QStringLiteral("北支店")};
 const QString kWalkIn = QStringLiteral("飛込");
-const QList<std::optional<int>> kClosingDays = {std::nullopt, 10, 15, 20, 25, 31};
+const QList<std::optional<int>> kClosingDays = {std::nullopt, 10, 15, 20, 25, 30, 31};
 const QStringList kRoundings = {QStringLiteral("切り捨て"), QStringLiteral("四捨五入"),
                                 QStringLiteral("切り上げ")};
-const QDate kFirstDay(2024, 8, 15);
-constexpr int kDays = 140;  // to the end of the year, over the switch from 8 % to 10 %
-constexpr int kSteps = 30;
+const QDate kFirstDay(2024, 1, 15);
+constexpr int kDays = 340;  // to the end of the year, over February and the switch from 8 % to 10 %
 
-// Random slips of a head office and its two branches, each branch on a closing day of its own,
-// a customer billed to itself and one typed on the slip only; slips are registered, registered
-// again (unchanged or moved to another customer, day or amount) and deleted, and closing days
-// change in the master between them. After every step the ledger passes the shared check.
-class InvoiceSequence : public ::testing::TestWithParam<int> {
+QString closingText(std::optional<int> day) {
+    return day ? QString::number(*day) : QStringLiteral("月末");
+}
+
+// The billing target a customer's slips go to.
+QString targetOf(const QString& customer) {
+    if (kOutside.contains(customer)) return kHeadOutside;
+    if (customer == kInMaster[1] || customer == kInMaster[2]) return kHead;
+    return customer;
+}
+
+// Random shops and slips: a head office in the master with two branches on closing days of their
+// own, a customer billed to itself, a head office in no master with two branches typed on their
+// slips, and a customer typed on the slip only. Customers are registered automatically for odd
+// seeds. The head office outside the master and its branches share one rounding, as slips filled
+// from the master once it is registered would.
+class RandomShop : public ::testing::TestWithParam<int> {
 protected:
+    struct Customer {
+        QString name;
+        std::optional<int> closingDay;
+        QString rounding;
+    };
+
     template <typename T>
     const T& pick(const QList<T>& from) {
         return from[std::uniform_int_distribution<qsizetype>(0, from.size() - 1)(m_rng)];
     }
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
-    static QString closingText(std::optional<int> day) {
-        return day ? QString::number(*day) : QStringLiteral("月末");
+    bool autoEntry() const { return GetParam() % 2 == 1; }
+
+    // Draws the customers once, so that every shop built from them is the same.
+    void drawCustomers() {
+        for (const QString& name : kInMaster)
+            m_master << Customer{name, pick(kClosingDays), pick(kRoundings)};
+        const QString outsideRounding = pick(kRoundings);
+        for (const QString& name : kOutside)
+            m_outside << Customer{name, pick(kClosingDays), outsideRounding};
+        m_walkInClosing = pick(kClosingDays);
     }
 
-    slip::SalesSlip randomSlip(InvoiceShop& shop, qint64 number, QString& told) {
-        const QString who = below(5) == 0 ? kWalkIn : pick(kInMaster);
+    void openShop(TestContext& t, InvoiceShop& shop, QStringList& log) const {
+        t->settings.AutoEntryCustomer = autoEntry();
+        shop.rates(8, QDate(2024, 10, 1), 10);
+        log << QStringLiteral("automatic registration %1").arg(autoEntry() ? "on" : "off");
+        for (const Customer& c : m_master) {
+            shop.customer(c.name, c.closingDay, c.rounding, targetOf(c.name));
+            log << QStringLiteral("master %1 締日 %2 %3")
+                       .arg(c.name, closingText(c.closingDay), c.rounding);
+        }
+        for (const Customer& c : m_outside) {
+            shop.walkIn(c.name, c.closingDay, c.rounding, targetOf(c.name));
+            log << QStringLiteral("typed %1 締日 %2 %3 → %4")
+                       .arg(c.name, closingText(c.closingDay), c.rounding, targetOf(c.name));
+        }
+        shop.walkIn(kWalkIn, m_walkInClosing, QString());
+    }
+
+    slip::SalesSlip randomSlip(const InvoiceShop& shop, qint64 number, const QStringList& from,
+                               QString& told) {
+        const QString who = pick(from);
         const QDate day = kFirstDay.addDays(below(kDays));
         // Small amounts now and then leave a period whose tax rounds to 0.
         const qint64 amount = below(4) == 0 ? 1 + below(30) : 100 + below(30000);
@@ -47,7 +95,7 @@ protected:
         slip::SalesSlip s = shop.slip(number, who, day, amount,
                                       inner ? QStringLiteral("内税") : QStringLiteral("外税"));
         s.lines[0].非課税 = below(10) == 0;
-        told = QStringLiteral("%1 %2 %3 %4%5%6")
+        told = QStringLiteral("%1 %2 %3 %4%5")
                    .arg(who, day.toString(Qt::ISODate))
                    .arg(amount)
                    .arg(inner ? QStringLiteral("内税") : QStringLiteral("外税"))
@@ -55,22 +103,30 @@ protected:
         return s;
     }
 
+    static QStringList everyCustomer() { return kInMaster + kOutside + QStringList{kWalkIn}; }
+
     std::mt19937 m_rng{static_cast<std::mt19937::result_type>(GetParam())};
+    QList<Customer> m_master;
+    QList<Customer> m_outside;
+    std::optional<int> m_walkInClosing;
 };
 
+std::string seedName(const ::testing::TestParamInfo<int>& info) {
+    return "seed_" + std::to_string(info.param);
+}
+
+// Slips are registered (late ones among them), registered again (unchanged or moved to another
+// customer, day or amount) and deleted, and closing days change in the master between them.
+// After every step the ledger passes the shared check.
+class InvoiceSequence : public RandomShop {};
+
 TEST_P(InvoiceSequence, every_step_leaves_each_taxable_line_in_exactly_one_period) {
+    constexpr int kSteps = 30;
+    drawCustomers();
     TestContext t;
     InvoiceShop shop(t);
-    shop.rates(8, QDate(2024, 10, 1), 10);
     QStringList log;
-    for (const QString& name : kInMaster) {
-        const auto closing = pick(kClosingDays);
-        const QString& rounding = pick(kRoundings);
-        shop.customer(name, closing, rounding,
-                      name == kHead || name == kInMaster[3] ? name : kHead);
-        log << QStringLiteral("master %1 締日 %2 %3").arg(name, closingText(closing), rounding);
-    }
-    shop.walkIn(kWalkIn, pick(kClosingDays), QString());
+    openShop(t, shop, log);
 
     QMap<qint64, slip::SalesSlip> stored;
     qint64 next = 1;
@@ -78,7 +134,7 @@ TEST_P(InvoiceSequence, every_step_leaves_each_taxable_line_in_exactly_one_perio
         const int roll = below(100);
         QString told;
         if (stored.isEmpty() || roll < 45) {
-            const slip::SalesSlip s = randomSlip(shop, next, told);
+            const slip::SalesSlip s = randomSlip(shop, next, everyCustomer(), told);
             ASSERT_TRUE(shop.sell(s)) << log.join(u'\n').toStdString();
             stored.insert(next, s);
             log << QStringLiteral("slip %1: %2").arg(next++).arg(told);
@@ -88,7 +144,7 @@ TEST_P(InvoiceSequence, every_step_leaves_each_taxable_line_in_exactly_one_perio
             log << QStringLiteral("slip %1 registered again").arg(number);
         } else if (roll < 72) {
             const qint64 number = pick(stored.keys());
-            const slip::SalesSlip s = randomSlip(shop, number, told);
+            const slip::SalesSlip s = randomSlip(shop, number, everyCustomer(), told);
             ASSERT_TRUE(shop.sell(s));
             stored.insert(number, s);
             log << QStringLiteral("slip %1 registered again as %2").arg(number).arg(told);
@@ -98,7 +154,8 @@ TEST_P(InvoiceSequence, every_step_leaves_each_taxable_line_in_exactly_one_perio
             stored.remove(number);
             log << QStringLiteral("slip %1 deleted").arg(number);
         } else {
-            const QString& name = pick(kInMaster);
+            // The head office outside the master has a row to change once it is registered.
+            const QString name = pick(kInMaster + QStringList{kHeadOutside});
             const auto closing = pick(kClosingDays);
             shop.setClosingDay(name, closing);
             log << QStringLiteral("master %1 締日 %2").arg(name, closingText(closing));
@@ -107,9 +164,102 @@ TEST_P(InvoiceSequence, every_step_leaves_each_taxable_line_in_exactly_one_perio
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FixedSeeds, InvoiceSequence, ::testing::Range(1, 13),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "seed_" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, InvoiceSequence, ::testing::Range(1, 13), seedName);
+
+// The same slips entered in different orders, one of them with a slip entered and deleted on
+// the way, give the same rows and balances. Where customers are registered automatically, the
+// first slip to a target in no master registers it, so that slip comes first in every order;
+// the head office outside the master sells only through its branches here, since its own slips
+// would register their boxes over its row.
+class InvoiceEntryOrder : public RandomShop {
+protected:
+    // Every target's kind-15 rows and its last balance, one line per target.
+    static std::string ledgerOf(TestContext& t) {
+        QMap<QString, QStringList> targets;
+        for (const LedgerRow& r : ledgerRows(t.ctx())) {
+            QStringList& rows = targets[r.billName];
+            if (r.kind == 15)
+                rows << r.at.date().toString(Qt::ISODate) + u' ' +
+                            (r.amount ? r.amount->toPlainString() : QStringLiteral("-")) + u'/' +
+                            (r.innerTax ? r.innerTax->toPlainString() : QStringLiteral("-"));
+            if (r.balance) rows << QStringLiteral("残高 ") + r.balance->toPlainString();
+        }
+        QStringList lines;
+        for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
+            QStringList rows = it.value();
+            // The kind-15 rows, and of the balances only the last.
+            const QString last = rows.isEmpty() ? QString() : rows.last();
+            rows.removeIf([](const QString& r) { return r.startsWith(QStringLiteral("残高")); });
+            lines << it.key() + QStringLiteral(": ") + rows.join(QStringLiteral(", ")) +
+                         QStringLiteral(" | ") + last;
+        }
+        return lines.join(u'\n').toStdString();
+    }
+};
+
+TEST_P(InvoiceEntryOrder, the_same_slips_in_any_order_give_the_same_rows) {
+    constexpr int kSlips = 16;
+    drawCustomers();
+    TestContext first;
+    InvoiceShop firstShop(first);
+    QStringList log;
+    openShop(first, firstShop, log);
+    QList<slip::SalesSlip> slips;
+    QStringList sellers = everyCustomer();
+    sellers.removeOne(kHeadOutside);
+    for (qint64 number = 1; number <= kSlips; ++number) {
+        QString told;
+        slips << randomSlip(firstShop, number, sellers, told);
+        log << QStringLiteral("slip %1: %2").arg(number).arg(told);
+    }
+    // The slips that register a target in no master keep their place at the front.
+    QList<slip::SalesSlip> pinned, free;
+    QStringList registered = kInMaster;
+    for (const slip::SalesSlip& s : slips) {
+        const QString target = targetOf(s.cmb顧客名);
+        if (autoEntry() && !registered.contains(target)) {
+            registered << target;
+            pinned << s;
+        } else {
+            free << s;
+        }
+    }
+    for (const slip::SalesSlip& s : pinned + free) ASSERT_TRUE(firstShop.sell(s));
+    ASSERT_TRUE(ledgerConsistent(first.ctx())) << log.join(u'\n').toStdString();
+    const std::string expected = ledgerOf(first);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::shuffle(free.begin(), free.end(), m_rng);
+        TestContext t;
+        InvoiceShop shop(t);
+        QStringList orderLog;
+        openShop(t, shop, orderLog);
+        QList<slip::SalesSlip> order = pinned + free;
+        // A slip entered and deleted again leaves nothing behind.
+        const qsizetype decoyAt = pinned.size() + below(int(free.size()));
+        const qsizetype deletedAt = decoyAt + 1 + below(int(order.size() - decoyAt));
+        QString told;
+        const slip::SalesSlip decoy = randomSlip(shop, kSlips + 1, kInMaster, told);
+        for (qsizetype i = 0; i <= order.size(); ++i) {
+            if (i == decoyAt) {
+                ASSERT_TRUE(shop.sell(decoy));
+                orderLog << QStringLiteral("decoy: ") + told;
+            }
+            if (i == deletedAt) {
+                ASSERT_TRUE(shop.remove(kSlips + 1));
+                orderLog << QStringLiteral("decoy deleted");
+            }
+            if (i == order.size()) break;
+            ASSERT_TRUE(shop.sell(order[i]));
+            orderLog << QStringLiteral("slip %1").arg(order[i].txt伝票番号);
+        }
+        const std::string why = (log + orderLog).join(u'\n').toStdString();
+        ASSERT_TRUE(ledgerConsistent(t.ctx())) << why;
+        EXPECT_EQ(ledgerOf(t), expected) << why;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, InvoiceEntryOrder, ::testing::Range(1, 9), seedName);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "core/ledgerdefs.h"
+#include "platform/db/query.h"
 #include "slip/slipdeletion.h"
 #include "slip/slipregistration.h"
 #include "support/ledgerrows.h"
@@ -39,8 +40,8 @@ void InvoiceShop::customer(const QString& name, std::optional<int> closingDay,
 }
 
 void InvoiceShop::walkIn(const QString& name, std::optional<int> closingDay,
-                         const QString& rounding) {
-    m_customers.insert(name, {closingDay, rounding, name});
+                         const QString& rounding, const QString& billTo) {
+    m_customers.insert(name, {closingDay, rounding, billTo.isEmpty() ? name : billTo});
 }
 
 void InvoiceShop::setClosingDay(const QString& name, std::optional<int> closingDay) {
@@ -96,6 +97,18 @@ std::string InvoiceShop::taxRows(const QString& target) const {
         if (r.innerTax) text += QStringLiteral(" 内 ") + r.innerTax->toPlainString();
         rows << text;
     }
+    return rows.join(QStringLiteral(", ")).toStdString();
+}
+
+std::string InvoiceShop::masterTerms(const QString& name) const {
+    db::Query q = m_t->DataDb.query(
+        QStringLiteral("SELECT \"締日\", \"税端数\", \"請求先名\" FROM \"顧客マスタ\" WHERE "
+                       "\"名称\" = ? ORDER BY rowid"),
+        {name});
+    QStringList rows;
+    while (q.next())
+        rows << QStringLiteral("%1 %2 → %3")
+                    .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
     return rows.join(QStringLiteral(", ")).toStdString();
 }
 

@@ -25,8 +25,10 @@ public:
     void customer(const QString& name, std::optional<int> closingDay,
                   const QString& rounding = QStringLiteral("切り捨て"),
                   const QString& billTo = QString());
-    // A customer typed on the slip only: its slips' boxes hold what is given here.
-    void walkIn(const QString& name, std::optional<int> closingDay, const QString& rounding);
+    // A customer typed on the slip only: its slips' boxes hold what is given here. Billed to
+    // itself unless `billTo` names another target.
+    void walkIn(const QString& name, std::optional<int> closingDay, const QString& rounding,
+                const QString& billTo = QString());
     void setClosingDay(const QString& name, std::optional<int> closingDay);
 
     // Slip `number` of one line of `amount` ("外税" or "内税") for the customer.
@@ -42,6 +44,8 @@ public:
     // The target's invoice-period tax rows as "yyyy-mm-dd amount" (the inner tax as "内 n"),
     // joined by ", ".
     std::string taxRows(const QString& target) const;
+    // The master's rows of the customer as "締日 税端数 → 請求先名", joined by ", ".
+    std::string masterTerms(const QString& name) const;
     // The balance of the target's row on `day` at the invoice-period tax row's time.
     std::optional<Money> taxRowBalance(const QString& target, const QDate& day) const;
 

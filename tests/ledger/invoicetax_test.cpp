@@ -57,9 +57,10 @@ TEST(InvoiceTax, mixed_then_outer_only_then_none) {
     EXPECT_EQ(rows[0].timing, kPerInvoice);
     EXPECT_FALSE(rows[0].slip.has_value());
 
+    // A row that bills outer tax is named tax, also where it notes inner tax beside it.
     t->settings.ShowTaxEquivalent = true;
     ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 1), 0, RoundingMode::Down));
-    EXPECT_EQ(invoiceTaxRows(ctx)[0].product, QStringLiteral("消費税相当額"));
+    EXPECT_EQ(invoiceTaxRows(ctx)[0].product, QStringLiteral("　消費税"));
 
     ASSERT_TRUE(
         ctx.DataDb.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE \"税区分\" = '内税'")));
@@ -75,6 +76,34 @@ TEST(InvoiceTax, mixed_then_outer_only_then_none) {
     ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 15), 0, RoundingMode::Down));
     EXPECT_TRUE(invoiceTaxRows(ctx).isEmpty());
     EXPECT_TRUE(invoiceTaxRowsMatchPeriods(ctx));
+}
+
+// 消費税相当額 names only a row of inner tax alone, and only where the settings show it so.
+TEST(InvoiceTax, a_row_billing_outer_tax_is_named_tax) {
+    struct Case {
+        const char* what;
+        bool outer, inner, showEquivalent;
+        const char16_t* name;
+    };
+    const Case cases[] = {
+        {"outer", true, false, true, u"　消費税"},
+        {"mixed", true, true, true, u"　消費税"},
+        {"inner", false, true, true, u"消費税相当額"},
+        {"inner, equivalent not shown", false, true, false, u"　消費税"},
+        {"mixed, equivalent not shown", true, true, false, u"　消費税"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestContext t;
+        t->settings.ShowTaxEquivalent = c.showEquivalent;
+        if (c.outer) insertRow(t.ctx(), sale(at(2005, 6, 10), 10000));
+        if (c.inner) insertRow(t.ctx(), sale(at(2005, 6, 11), 10500, u"内税"));
+        ASSERT_TRUE(
+            Calc消費税(t.ctx(), kTarget, QString(), at(2005, 6, 11), 0, RoundingMode::Down));
+        ASSERT_EQ(invoiceTaxRows(t.ctx()).size(), 1);
+        EXPECT_EQ(invoiceTaxRows(t.ctx())[0].product, QString::fromUtf16(c.name));
+        EXPECT_TRUE(invoiceTaxRowsMatchPeriods(t.ctx()));
+    }
 }
 
 // A period runs from the day after the target's previous row, at 00:00:00, to its closing day
@@ -160,6 +189,8 @@ TEST(InvoiceTax, only_taxable_per_invoice_lines_count_and_a_zero_tax_removes_the
         QStringLiteral("UPDATE \"顧客元帳\" SET \"金額\" = 10 WHERE \"金額\" = 2000")));
     ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 4), 0, RoundingMode::Down));
     EXPECT_TRUE(invoiceTaxRows(ctx).isEmpty());
+    // Rounded up, as a target in no master does where the settings round up.
+    t->settings.TaxRoundingSetting = QStringLiteral("切り上げ");
     ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 4), 0, RoundingMode::Up));
     EXPECT_EQ(invoiceTaxRows(ctx).value(0).amount, yen(1));
     EXPECT_TRUE(invoiceTaxRowsMatchPeriods(ctx));
@@ -186,8 +217,7 @@ TEST(InvoiceTax, balances_are_walked_from_a_removed_row_dated_before_the_slip) {
     insertRow(ctx, later);
 
     ledger::LedgerRecompute recompute;
-    recompute.add({kTarget, QStringLiteral("")}, at(2005, 6, 30, 15), 0,
-                  QStringLiteral("切り捨て"));
+    recompute.add({kTarget, QStringLiteral("")}, at(2005, 6, 30, 15));
     ASSERT_TRUE(recompute.run(ctx));
     const auto rows = ledgerRows(ctx, kTarget);
     ASSERT_EQ(rows.size(), 2);
@@ -224,8 +254,7 @@ TEST(InvoiceTax, a_failed_statement_stops_the_tax_step_and_the_walk) {
                                     QString::fromUtf16(c.trigger) +
                                     QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused'); END")));
         ledger::LedgerRecompute recompute;
-        recompute.add({kTarget, QStringLiteral("")}, at(2005, 6, 10), 0,
-                      QStringLiteral("切り捨て"));
+        recompute.add({kTarget, QStringLiteral("")}, at(2005, 6, 10));
         EXPECT_FALSE(recompute.run(ctx));
         EXPECT_EQ(invoiceTaxRows(ctx).size(), c.taxRowsLeft);
         for (const LedgerRow& r : ledgerRows(ctx, kTarget))

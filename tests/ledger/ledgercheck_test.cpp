@@ -93,6 +93,9 @@ TEST(LedgerCheck, passes_a_consistent_ledger_and_names_each_fault) {
          u"\"伝票区分\", \"行番号\", \"金額\", \"非課税\", \"税区分\", \"税処理\") VALUES "
          u"('山田商店', '', '2024-02-10 09:00:00', 1, 1, 1, 2000, 0, '外税', '請求書')",
          invoiceTaxRowsMatchPeriods},
+        {"a row billing outer tax named as inner tax",
+         u"UPDATE \"顧客元帳\" SET \"商品名\" = '消費税相当額' WHERE \"伝票区分\" = 15",
+         invoiceTaxRowsMatchPeriods},
         {"header without rows", u"INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\") VALUES (3)",
          headersMatchRows},
         {"rows without header", u"DELETE FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = 2",
@@ -128,6 +131,55 @@ TEST(LedgerCheck, a_period_row_taxes_each_line_at_the_rate_of_its_date) {
                                 .amount = yen(1000),
                                 .taxMode = QStringLiteral("外税"),
                                 .timing = QStringLiteral("請求書")});
+        insertRow(t.ctx(), {.billName = kTarget,
+                            .at = QDateTime(QDate(2024, 1, 31), core::InvoiceTaxRowTime),
+                            .kind = 15,
+                            .line = 1,
+                            .amount = yen(c.tax),
+                            .taxMode = QStringLiteral("外税"),
+                            .timing = QStringLiteral("請求書"),
+                            .product = QStringLiteral("　消費税")});
+        EXPECT_EQ(bool(invoiceTaxRowsMatchPeriods(t.ctx())), c.consistent);
+    }
+}
+
+// A period row is rounded by its target's own 税端数, else the settings', else down: 1,005 at
+// 10 % is 100 down and 101 half up or up.
+TEST(LedgerCheck, a_period_row_follows_its_targets_rounding) {
+    struct Case {
+        const char16_t* own;  // nullptr: the target is in no master
+        const char16_t* settings;
+        qint64 tax;
+        bool consistent;
+    };
+    const Case cases[] = {
+        {nullptr, u"", 100, true},
+        {nullptr, u"", 101, false},
+        {nullptr, u"切り上げ", 101, true},
+        {nullptr, u"切り上げ", 100, false},
+        {u"切り捨て", u"切り上げ", 100, true},
+        {u"切り捨て", u"切り上げ", 101, false},
+        {u"", u"四捨五入", 101, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.own ? QString::fromUtf16(c.own).toStdString() : "none") << " / "
+                     << QString::fromUtf16(c.settings).toStdString() << " " << c.tax);
+        TestContext t;
+        t->settings.TaxRateSetting = 10;
+        t->settings.TaxStartDateSetting = QDate(2000, 1, 1);
+        t->settings.TaxRate2Setting = 10;
+        t->settings.TaxRoundingSetting = QString::fromUtf16(c.settings);
+        if (c.own)
+            ASSERT_TRUE(t->DataDb.exec(
+                QStringLiteral("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"税端数\") "
+                               "VALUES (?, '', ?)"),
+                {kTarget, QString::fromUtf16(c.own)}));
+        insertRow(t.ctx(), {.billName = kTarget,
+                            .at = QDateTime(QDate(2024, 1, 10), QTime(9, 0)),
+                            .amount = yen(1005),
+                            .taxMode = QStringLiteral("外税"),
+                            .timing = QStringLiteral("請求書")});
         insertRow(t.ctx(), {.billName = kTarget,
                             .at = QDateTime(QDate(2024, 1, 31), core::InvoiceTaxRowTime),
                             .kind = 15,

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+#include <tuple>
+
 #include "core/context.h"
 #include "core/customerblock.h"
 #include "platform/db/query.h"
@@ -86,6 +89,51 @@ TEST(SlipCustomerEntry, record_of_the_block) {
         EXPECT_EQ(e.請求先グループ名, u("A"));
         EXPECT_FALSE(e.グループ名.isNull()) << "an unset group is stored as the empty text";
         EXPECT_FALSE(e.標準数量);
+    }
+}
+
+// A branch's slip billed to a target the master does not hold registers the target, billed to
+// itself, with the slip's closing day and rounding; the next branch's slip leaves that row as it
+// is, and a target stored with a Null group is that target.
+TEST(SlipCustomerEntry, a_billing_target_in_no_master_is_registered_from_its_first_slip) {
+    struct Case {
+        const char* what;
+        bool autoEntry;
+        const char* stored;  // nullptr: the master has no row of 本社
+        const char* want;    // 本社's rows as "締日 税端数 請求先名", joined by "; "
+    };
+    const Case cases[] = {
+        {"registered from the first slip", true, nullptr, "10 切り上げ 本社"},
+        {"stored with a Null group", true, "NULL", "31 切り捨て "},
+        {"no automatic registration", false, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestContext t;
+        t->settings.AutoEntryCustomer = c.autoEntry;
+        if (c.stored)
+            ASSERT_TRUE(t->DataDb.exec(
+                u("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"締日\", \"税端数\", "
+                  "\"請求先名\") VALUES ('本社', NULL, 31, '切り捨て', '')")));
+        for (const auto& [branch, closing, rounding] :
+             {std::tuple{"南支店", 10, "切り上げ"}, std::tuple{"北支店", 20, "切り捨て"}}) {
+            SlipCustomerEntry e;
+            e.名称 = u(branch);
+            e.グループ名 = u("");
+            e.締日 = closing;
+            e.税端数 = u(rounding);
+            e.請求先名 = u("本社");
+            e.請求先グループ名 = u("");
+            ASSERT_TRUE(StoreSlipCustomer(t.ctx(), e));
+        }
+        db::Query q = t->DataDb.query(
+            u("SELECT \"締日\", \"税端数\", \"請求先名\" FROM \"顧客マスタ\" WHERE \"名称\" = "
+              "'本社' ORDER BY rowid"));
+        QStringList rows;
+        while (q.next())
+            rows << q.value(0).toString() + u' ' + q.value(1).toString() + u' ' +
+                        q.value(2).toString();
+        EXPECT_EQ(rows.join(u("; ")), u(c.want));
     }
 }
 

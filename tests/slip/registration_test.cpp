@@ -243,9 +243,9 @@ TEST_F(Registration, registering_a_number_again_replaces_it_and_recomputes_the_o
     EXPECT_TRUE(ledgerConsistent(ctx()));
 }
 
-// A slip registered again under a new date, rounding or closing day: the period it leaves is
-// recomputed first, so the new slip's rounding decides its own period; its lines are taxed at
-// the rate of their date, and a period that already has its row keeps it.
+// A slip registered again under a new date, rounding or closing day: automatic registration
+// makes its boxes the customer's own terms, which decide its period; its lines are taxed at the
+// rate of their date, and a period that already has its row keeps it.
 TEST_F(Registration, the_slip_registered_again_decides_its_invoice_period_tax) {
     struct Case {
         const char* what;
@@ -269,6 +269,7 @@ TEST_F(Registration, the_slip_registered_again_decides_its_invoice_period_tax) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestContext local;
+        local->settings.AutoEntryCustomer = true;
         local->settings.TaxRateSetting = 5;
         local->settings.TaxStartDateSetting = QDate(2024, 2, 15);
         local->settings.TaxRate2Setting = 8;

@@ -3,7 +3,6 @@
 #include <QMap>
 #include <QStringList>
 #include <algorithm>
-#include <array>
 #include <optional>
 
 #include "core/ledgerdefs.h"
@@ -102,8 +101,18 @@ bool isInvoiceLine(const LedgerRow& r) {
            r.amount && (r.taxMode == QStringLiteral("外税") || r.taxMode == QStringLiteral("内税"));
 }
 
-constexpr std::array kModes{core::RoundingMode::Down, core::RoundingMode::HalfUp,
-                            core::RoundingMode::Up};
+// The rounding a target's period rows follow: its master row's 税端数, else the settings', else
+// 切り捨て (an empty text is never 切り上げ).
+core::RoundingMode targetRounding(core::Context& ctx, const Target& target) {
+    db::Query q = ctx.DataDb.query(
+        QStringLiteral("SELECT \"税端数\" FROM \"顧客マスタ\" WHERE \"名称\" = ? AND "
+                       "IFNULL(\"グループ名\", '') = ? ORDER BY rowid LIMIT 1"),
+        {target.first, target.second});
+    const QString own = q.next() ? q.value(0).toString() : QString();
+    for (const QString& text : {own, ctx.settings.TaxRoundingSetting})
+        if (!text.isEmpty()) return core::roundingModeFromText(text);
+    return core::RoundingMode::Down;
+}
 
 // Days from `start` (invalid: from the first line) to `end` (invalid: to the last line).
 struct Days {
@@ -121,10 +130,12 @@ struct Days {
 // after its target's previous kind-15 row to its own date, so each taxable line lies in exactly
 // one period (the lines after the last row in none), and two periods overlap only where two
 // rows stand on one date. A row holds the tax of its period's lines, each line at the rate in
-// force on its own date: the bases summed per rate, each taxed and rounded once by one mode.
+// force on its own date: the bases summed per rate, each taxed and rounded once by the
+// target's rounding.
 class InvoiceTaxCheck {
 public:
-    InvoiceTaxCheck(core::Context& ctx, const QList<LedgerRow>& rows) : m_ctx(ctx) {
+    InvoiceTaxCheck(core::Context& ctx, const QList<LedgerRow>& rows, core::RoundingMode rounding)
+        : m_ctx(ctx), m_rounding(rounding) {
         for (const LedgerRow& r : rows) {
             if (isInvoiceLine(r)) m_lines << r;
             if (r.kind == 15) m_taxRows << r;
@@ -142,22 +153,18 @@ public:
                 continue;
             }
             const Days period{previous.isValid() ? previous.addDays(1) : QDate(), day};
-            const QList<PeriodTax> taxes = taxesOf(period);
-            if (std::none_of(taxes.begin(), taxes.end(),
-                             [&](const PeriodTax& t) { return holds(row, t); }))
+            const PeriodTax tax = taxOf(period);
+            if (!holds(row, tax))
                 findings.add(describe(row) +
                              QStringLiteral(" 金額 %1 内税額 %2: the lines of %3 give %4 / %5 "
-                                            "rounded down")
+                                            "by the target's rounding")
                                  .arg(text(row.amount), text(row.innerTax), period.text(),
-                                      taxes[0].outer.toPlainString(),
-                                      taxes[0].inner.toPlainString()));
+                                      tax.outer.toPlainString(), tax.inner.toPlainString()));
             previous = day;
         }
         // The lines after the last row await theirs: fine only while no tax is due on them.
         const Days open{previous.isValid() ? previous.addDays(1) : QDate(), QDate()};
-        const QList<PeriodTax> taxes = taxesOf(open);
-        if (std::any_of(taxes.begin(), taxes.end(), [](const PeriodTax& t) { return t.isZero(); }))
-            return;
+        if (taxOf(open).isZero()) return;
         for (const LedgerRow& line : m_lines)
             if (open.holds(line.at.date()))
                 findings.add(describe(line) + QStringLiteral(" lies in no kind-15 period"));
@@ -169,8 +176,10 @@ private:
         const QString mode = hasOuter && hasInner ? QStringLiteral("混在")
                              : hasOuter           ? QStringLiteral("外税")
                                                   : QStringLiteral("内税");
-        const bool nameFits = row.product == QStringLiteral("　消費税") ||
-                              (hasInner && row.product == QStringLiteral("消費税相当額"));
+        // 消費税相当額 only where the row bills no outer tax: a row that bills it is tax.
+        const bool nameFits =
+            row.product == QStringLiteral("　消費税") ||
+            (!hasOuter && hasInner && row.product == QStringLiteral("消費税相当額"));
         if (row.at.time() != core::InvoiceTaxRowTime || row.line != 1 ||
             row.timing != QStringLiteral("請求書") || (!hasOuter && !hasInner) ||
             row.taxMode != mode || !nameFits)
@@ -179,8 +188,8 @@ private:
                                              .arg(row.taxMode, row.timing, row.product));
     }
 
-    // The tax of the lines of some days by each mode, Down first.
-    QList<PeriodTax> taxesOf(const Days& days) const {
+    // The tax of the lines of some days by the target's rounding.
+    PeriodTax taxOf(const Days& days) const {
         QMap<std::int64_t, PeriodTax> bases;  // per rate in hundredths of a per cent
         for (const LedgerRow& l : m_lines) {
             if (!days.holds(l.at.date())) continue;
@@ -188,16 +197,12 @@ private:
             (l.taxMode == QStringLiteral("外税") ? b.outer : b.inner) += *l.amount;
         }
         constexpr std::int64_t kWhole = core::TaxRate::kOneHundredPercent;
-        QList<PeriodTax> taxes;
-        for (core::RoundingMode mode : kModes) {
-            PeriodTax tax;
-            for (auto it = bases.cbegin(); it != bases.cend(); ++it) {
-                tax.outer += core::RoundAmount(it->outer, it.key(), kWhole, mode);
-                tax.inner += core::RoundAmount(it->inner, it.key(), kWhole + it.key(), mode);
-            }
-            taxes << tax;
+        PeriodTax tax;
+        for (auto it = bases.cbegin(); it != bases.cend(); ++it) {
+            tax.outer += core::RoundAmount(it->outer, it.key(), kWhole, m_rounding);
+            tax.inner += core::RoundAmount(it->inner, it.key(), kWhole + it.key(), m_rounding);
         }
-        return taxes;
+        return tax;
     }
 
     static bool holds(const LedgerRow& row, const PeriodTax& tax) {
@@ -206,6 +211,7 @@ private:
     }
 
     core::Context& m_ctx;
+    core::RoundingMode m_rounding;
     QList<LedgerRow> m_lines;
     QList<LedgerRow> m_taxRows;
 };
@@ -232,7 +238,8 @@ QList<qint64> numbers(core::Context& ctx, const QString& sql) {
 ::testing::AssertionResult invoiceTaxRowsMatchPeriods(core::Context& ctx) {
     Findings findings;
     const auto targets = rowsByTarget(ctx);
-    for (const QList<LedgerRow>& rows : targets) InvoiceTaxCheck(ctx, rows).run(findings);
+    for (auto it = targets.cbegin(); it != targets.cend(); ++it)
+        InvoiceTaxCheck(ctx, it.value(), targetRounding(ctx, it.key())).run(findings);
     return findings.result("invoice-period tax rows out of line");
 }
 

@@ -17,7 +17,9 @@ namespace rivo::test {
 //   kind-15 row to its own date. Every taxable "請求書" line lies in exactly one period (the
 //   lines after a target's last row only while no tax is due on them), no two periods of a
 //   target overlap (no two rows on one date), and each row holds the tax of its period's lines
-//   at the rate of each line's date (summed per rate, each sum rounded once by one mode).
+//   at the rate of each line's date (summed per rate, each sum rounded once by the target's
+//   rounding: its master row's 税端数, else the settings', else 切り捨て). A row that bills
+//   outer tax is named "　消費税".
 // - Headers: every header has ledger rows, and every slip number (other than opening balances
 //   and payment slips) exactly one header.
 ::testing::AssertionResult ledgerConsistent(core::Context& ctx);

@@ -118,6 +118,10 @@ std::optional<QDate> DateBox::readTyped(const QString& typed) const {
         QStringLiteral("yyyy/mm/dd"), QStringLiteral("yyyy年mm月dd日"), QStringLiteral("gee/mm/dd"),
         QStringLiteral("gggee年mm月dd日"), QStringLiteral("yyyymmdd")};
     static const QStringList shortShapes = {QStringLiteral("mm/dd"), QStringLiteral("mmdd")};
+    // The year and month of the full shapes, read only after every full date had its try.
+    static const QStringList monthShapes = {QStringLiteral("yyyy/mm"), QStringLiteral("yyyy年mm月"),
+                                            QStringLiteral("gee/mm"),
+                                            QStringLiteral("gggee年mm月")};
     QStringList patterns = {m_editPattern, m_displayPattern};
     if (holdsMonth()) {
         // A full date in the month box's own order, read before any other shape could take
@@ -125,7 +129,7 @@ std::optional<QDate> DateBox::readTyped(const QString& typed) const {
         for (const QString& pattern : QStringList(patterns))
             patterns << pattern + (pattern.endsWith(u'月') ? QStringLiteral("dd日")
                                                            : QStringLiteral("/dd"));
-        patterns << fullShapes;
+        patterns << fullShapes << monthShapes;
     } else {
         patterns << fullShapes << shortShapes;
     }

@@ -201,6 +201,19 @@ TEST(DateBox, a_short_year_follows_the_boxs_date_style) {
         {u"ggg ee年mm月dd日", u"8年11月16日", {2026, 11, 16}},
         {u"ggg ee年mm月dd日", u"2026/11/16", {2026, 11, 16}},
         {u"ggg ee年mm月dd日", u"S60/1/1", {1985, 1, 1}},
+        // A month box reads the same shapes without their day.
+        {u"ggg ee年mm月", u"8/11", {2026, 11, 1}},
+        {u"ggg ee年mm月", u"R8/11", {2026, 11, 1}},
+        {u"ggg ee年mm月", u"R08/12", {2026, 12, 1}},
+        {u"ggg ee年mm月", u"2026/12", {2026, 12, 1}},
+        {u"ggg ee年mm月", u"8年11月", {2026, 11, 1}},
+        {u"ggg ee年mm月", u"令和8年11月", {2026, 11, 1}},
+        {u"ggg ee年mm月", u"8/11/16", {2026, 11, 1}},
+        {u"ggg ee年mm月", u"8/13", {}},
+        {u"yy/mm", u"26/11", {2026, 11, 1}},
+        {u"yy/mm", u"2026/12", {2026, 12, 1}},
+        {u"yy/mm", u"R8/11", {2026, 11, 1}},
+        {u"yy/mm", u"26年11月", {2026, 11, 1}},
     };
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf16(c.typed);
