@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QTest>
 
 #include "core/context.h"
@@ -121,8 +122,8 @@ TEST_F(NdenWindowTest, keys_typed_right_after_a_click_on_the_current_cell_are_ke
 }
 
 // The date typed and the first line clicked: leaving the date box loads the day under the
-// click. No editor opens on the loaded line, so the name typed after a pause replaces 田中's
-// instead of joining it; that name is in no master, so F5 refuses the slip naming the line and
+// click. The name typed after a pause goes onto a new line, never over 田中's, which the
+// operator never saw; that name is in no master, so F5 refuses the slip naming the new line and
 // the ledger keeps the day as it was.
 TEST_F(NdenWindowTest,
        a_day_loaded_under_the_click_is_not_typed_into_and_an_unknown_name_is_refused) {
@@ -136,14 +137,45 @@ TEST_F(NdenWindowTest,
                                  2 * QApplication::doubleClickInterval()));
     test::typeAhead(Keys() << "中村商店" << Qt::Key_Return << Qt::Key_Return << "500"
                            << Qt::Key_Return << Qt::Key_F5);
-    EXPECT_EQ(grid()->value(0, col::名称).toString(), QStringLiteral("中村商店"));
+    EXPECT_EQ(grid()->value(0, col::名称).toString(), QStringLiteral("田中"));
+    EXPECT_EQ(grid()->value(2, col::名称).toString(), QStringLiteral("中村商店"));
     ASSERT_EQ(t.messages().shown.size(), 1);
     EXPECT_EQ(
         t.messages().shown[0].text,
-        QStringLiteral("1 行目の顧客「中村商店」は顧客マスタにありません。顧客マスタにある顧客を"
+        QStringLiteral("3 行目の顧客「中村商店」は顧客マスタにありません。顧客マスタにある顧客を"
                        "選んでください。"));
     EXPECT_EQ(paidBy(), (QStringList{QStringLiteral("佐藤"), QStringLiteral("田中")}));
 }
+
+// A click on the first line of a cleared slip whose date holds payments, then a payment typed at
+// once or after a pause: the click loads the date, and the typed payment joins the stored ones
+// instead of replacing the first of them.
+class NdenClickThenTypeTest : public NdenWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NdenClickThenTypeTest, a_payment_typed_after_a_click_that_loads_the_day_is_a_new_line) {
+    test::addCustomer(t.ctx(), QStringLiteral("鈴木"), QStringLiteral(""), QStringLiteral("鈴木"),
+                      QStringLiteral(""));
+    test::typeAhead(Keys() << "2026/12/20");
+    test::clickAt(grid()->viewport(),
+                  grid()->visualRect(grid()->model()->index(0, col::名称)).center(),
+                  Qt::LeftButton);
+    if (GetParam() > 0) QTest::qWait(GetParam());
+    test::typeAhead(Keys() << "鈴木" << Qt::Key_Return << Qt::Key_Return << "500" << Qt::Key_Return
+                           << Qt::Key_F5);
+    ASSERT_FALSE(t.messages().shown.isEmpty());
+    EXPECT_EQ(t.messages().shown.last().title, QStringLiteral("登録完了"));
+    QMap<QString, std::optional<Money>> paid;
+    for (const test::LedgerRow& row : test::paymentRows(t.ctx(), kDay))
+        paid[row.billName] = row.paid;
+    EXPECT_EQ(paid, (QMap<QString, std::optional<Money>>{{QStringLiteral("田中"), yen(10000)},
+                                                         {QStringLiteral("佐藤"), yen(3000)},
+                                                         {QStringLiteral("鈴木"), yen(500)}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, NdenClickThenTypeTest, ::testing::Values(0, 300, 1500),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "pause_" + std::to_string(info.param) + "_ms";
+                         });
 
 // A read-back line given another customer moves its payment: the old customer's row of the
 // day goes, the new one's holds the amount.

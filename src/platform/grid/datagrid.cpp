@@ -1,10 +1,12 @@
 #include "platform/grid/datagrid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimerEvent>
@@ -330,6 +332,14 @@ void DataGrid::cancelEdit() {
     m_model->discardPending();
 }
 
+bool DataGrid::hasTypedEdit() const {
+    QWidget* editor = indexWidget(currentIndex());
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    const QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
+    // Set by typing (and input-method text) only, never by the text the editor opened with.
+    return line && line->isModified();
+}
+
 bool DataGrid::deleteCurrentRow() {
     if (!m_allowDelete || row() < 0) return false;
     endCellEdit(false);
@@ -363,8 +373,14 @@ void DataGrid::mousePressEvent(QMouseEvent* event) {
     // where it was: the row is made current first, storing the row left behind.
     const QModelIndex at = indexAt(event->position().toPoint());
     m_clickEdit.stop();
-    m_pressOnCurrent = !std::exchange(m_pressOutdated, false) &&
-                       event->button() == Qt::LeftButton && at.isValid() && at == currentIndex();
+    if (std::exchange(m_pressOutdated, false)) {
+        // The rows under the pointer came in with the press: the operator aimed at a line they
+        // never saw, so what they type goes onto a new line, never over a stored one.
+        m_pressOnCurrent = false;
+        if (at.isValid() && allowAddNew()) setCurrentIndex(m_model->index(rowCount(), at.column()));
+        return;
+    }
+    m_pressOnCurrent = event->button() == Qt::LeftButton && at.isValid() && at == currentIndex();
     if (at.isValid() && at.row() != row() && (m_model->flags(at) & Qt::ItemIsUserCheckable)) {
         setCurrentIndex(at);
         if (currentIndex().row() != at.row()) return;  // the row left could not be stored
