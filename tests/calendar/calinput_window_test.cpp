@@ -31,7 +31,7 @@ protected:
         t.setNow(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
         ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
             "INSERT INTO \"商品マスタ\" (\"名称\", \"ふりがな\", \"単位\", \"単価\", \"非課税\", "
-            "\"クイック\") VALUES ('牛乳', 'ぎゅうにゅう', '本', 150, 0, 0)")));
+            "\"クイック\") VALUES ('牛乳', 'ぎゅうにゅう', '本', 150, 0, 1)")));
         shell.addScreen(QString::fromUtf16(kCalInputName),
                         [this](core::AppShell& s) { return new CalInput(s, lookups); });
         screen = qobject_cast<CalInput*>(shell.showScreen(QString::fromUtf16(kCalInputName)));
@@ -66,13 +66,16 @@ protected:
     CalInput* screen = nullptr;
 };
 
-// Esc in the product cell's open drop-down editor ends that edit only, dropping what was
-// typed; a further Esc closes the screen, at once, as nothing was entered.
+// Esc in the product cell's open drop-down editor, its completion showing, ends that edit only,
+// dropping what was typed; a further Esc closes the screen, at once, as nothing was entered.
 TEST_F(CalInputWindowTest, esc_in_an_open_cell_ends_that_edit_only) {
     toProductCell();
     test::typeAhead(Keys() << "牛");
     grid::DataGrid* g = screen->ui().Grid明細;
-    ASSERT_NE(qobject_cast<QComboBox*>(g->indexWidget(g->currentIndex())), nullptr);
+    auto* combo = qobject_cast<QComboBox*>(g->indexWidget(g->currentIndex()));
+    ASSERT_NE(combo, nullptr);
+    // Esc on a showing completion: Qt must find no editor handed to a view that does not own it.
+    EXPECT_EQ(combo->currentText(), QStringLiteral("牛乳")) << "completed";
     test::typeAhead(Keys() << Qt::Key_Escape);
     EXPECT_TRUE(open());
     EXPECT_EQ(g->indexWidget(g->currentIndex()), nullptr);

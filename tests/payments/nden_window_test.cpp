@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMap>
 #include <QTest>
@@ -212,6 +213,20 @@ TEST_F(NdenWindowTest, f3_takes_the_customer_chosen_in_the_lookup_dialog_onto_th
     test::typeAheadIntoDialog(Keys() << Qt::Key_F3,
                               [](QWidget&) { test::typeAhead(Keys() << Qt::Key_Escape); });
     EXPECT_EQ(grid()->value(2, 3).toString(), QStringLiteral("佐藤"));
+}
+
+// Esc while the drop-down's completion shows a customer: the cell keeps what it held, and Qt
+// finds no editor handed to a view that does not own it (the test run fails on that warning).
+TEST_F(NdenWindowTest, esc_on_a_showing_completion_drops_it) {
+    loadDay();
+    test::typeAhead(Keys() << Qt::Key_Down << Qt::Key_Down << "佐");
+    auto* combo = qobject_cast<QComboBox*>(grid()->indexWidget(grid()->currentIndex()));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("佐藤")) << "completed";
+    test::typeAhead(Keys() << Qt::Key_Escape);
+    EXPECT_EQ(grid()->indexWidget(grid()->currentIndex()), nullptr);
+    EXPECT_FALSE(grid()->value(2, col::名称).isValid());
+    EXPECT_TRUE(screen->isVisible());
 }
 
 TEST_F(NdenWindowTest, f6_deletes_the_shown_day_and_f8_opens_the_sales_list_of_the_line) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 
 #include "core/ui/appshell.h"
 #include "platform/grid/datagrid.h"
@@ -106,6 +107,20 @@ TEST_F(UdenTypingTest, a_quantity_that_is_no_number_or_too_large_is_refused_with
         EXPECT_EQ(widgets::inputNotice(g->viewport()),
                   u("入るのは -999,999.99 から 999,999.99 までの数値です。"));
     }
+}
+
+// Esc while the product cell's completion shows 牛乳: the line stays empty, and Qt finds no
+// editor handed to a view that does not own it (the test run fails on that warning).
+TEST_F(UdenTypingTest, esc_on_a_showing_completion_drops_it) {
+    screen->lines().focusProductName();
+    test::typeAhead(Keys() << "牛");
+    grid::DataGrid* g = screen->ui().Grid明細;
+    auto* combo = qobject_cast<QComboBox*>(g->indexWidget(g->currentIndex()));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), u("牛乳")) << "completed";
+    test::typeAhead(Keys() << Qt::Key_Escape);
+    EXPECT_EQ(g->indexWidget(g->currentIndex()), nullptr);
+    EXPECT_TRUE(ReadSlipLines(t->WorkDb).value(0).商品名.isEmpty());
 }
 
 // Typed lines not registered: every way of closing the slip asks first, and the default

@@ -303,6 +303,14 @@ void DataGrid::commitData(QWidget* editor) {
     m_committing = outer;
 }
 
+void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // The view lets go of the editor before it takes the focus back; a drop-down whose typed text
+    // matches an entry reports that as a pick when it loses the focus, which must not reach the
+    // grid (Esc on a showing completion drops the text).
+    if (editor) editor->disconnect(m_delegate);
+    QTableView::closeEditor(editor, hint);
+}
+
 void DataGrid::endCellEdit(bool commit) {
     // Handlers of the commit may close the editor already: a modal dialog takes the focus, a
     // move of the current cell ends the edit. A closed editor is no longer the view's.

@@ -176,6 +176,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
 
