@@ -229,6 +229,17 @@ TEST_F(NdenWindowTest, esc_on_a_showing_completion_drops_it) {
     EXPECT_TRUE(screen->isVisible());
 }
 
+// F9 with the caret at the end of the date box: the cleared slip's date is selected whole, so
+// the date typed next replaces it and its day loads.
+TEST_F(NdenWindowTest, a_date_typed_after_f9_replaces_the_cleared_date) {
+    const QRect box = screen->txt日付->rect();
+    test::clickAt(screen->txt日付, box.center(), Qt::LeftButton);
+    test::typeAhead(Keys() << Qt::Key_End << Qt::Key_F9 << "26/12/20" << Qt::Key_Tab);
+    EXPECT_EQ(screen->txt日付->value(), kDay);
+    EXPECT_EQ(grid()->rowCount(), 2);
+    EXPECT_TRUE(widgets::inputNotice(screen->txt日付).isEmpty());
+}
+
 TEST_F(NdenWindowTest, f6_deletes_the_shown_day_and_f8_opens_the_sales_list_of_the_line) {
     loadDay();
     test::typeAhead(Keys() << Qt::Key_F8);
