@@ -7,9 +7,13 @@
 
 #include "calendar/calendarworktable.h"
 #include "calendar/ui/calinput.h"
+#include "calendar/ui/calinputui.h"
 #include "core/ui/appshell.h"
+#include "core/ui/receiptblock.h"
+#include "core/ui/registerchoicepanel.h"
 #include "lookup/common/lookups.h"
 #include "platform/grid/datagrid.h"
+#include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
 #include "support/activewindow.h"
 #include "support/nolookups.h"
@@ -83,6 +87,24 @@ TEST_F(CalInputWindowTest, esc_in_an_open_cell_ends_that_edit_only) {
     test::typeAhead(Keys() << Qt::Key_Escape);
     EXPECT_FALSE(open());
     EXPECT_EQ(asked(), QStringList());
+}
+
+// F5 brings up the register choices with the receipt block over the customer fields; Esc hides
+// the choices only, and F9 leaves a cleared slip whose customer name takes a click and what is
+// typed after it.
+TEST_F(CalInputWindowTest, a_cleared_slip_shows_its_customer_fields) {
+    test::typeAhead(Keys() << Qt::Key_F5);
+    ASSERT_TRUE(screen->ui().Cn但書->isVisible());
+    test::typeAhead(Keys() << Qt::Key_Escape);
+    EXPECT_TRUE(screen->ui().Cn但書->isVisible());
+    test::typeAhead(Keys() << Qt::Key_F9);
+    EXPECT_TRUE(open());
+    EXPECT_FALSE(screen->ui().Cn但書->isVisible());
+    EXPECT_FALSE(screen->ui().SelEnt->isVisible());
+    auto* name = screen->ui().customer.cmb顧客名;
+    test::clickAt(name, name->rect().center(), Qt::LeftButton);
+    test::typeAhead(Keys() << "中村");
+    EXPECT_EQ(name->text(), QStringLiteral("中村"));
 }
 
 // A line typed and not registered: Esc and the title bar's close both ask first, and the

@@ -11,6 +11,7 @@
 #include "calendar/ui/calinputtotals.h"
 #include "core/context.h"
 #include "core/ui/appshell.h"
+#include "core/ui/receiptblock.h"
 #include "core/ui/registerchoicepanel.h"
 #include "core/ui/screenparts.h"
 #include "core/ui/slipnumberproposal.h"
@@ -166,6 +167,9 @@ void CalInput::Forminit() {
 void CalInput::ClearCalendar(bool propose) {
     m_ui.CnEntryMsg->run(
         [&] {
+            // A cleared slip shows its customer fields, which the register choices cover.
+            m_ui.SelEnt->hide();
+            m_ui.Cn但書->hide();
             m_customer->Clear個人情報_売上伝票();
             m_rowsRead.note(m_ctx, Clearカレンダ明細(m_ctx.WorkDb));
             m_ui.Grid明細->refresh();
