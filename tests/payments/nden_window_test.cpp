@@ -240,6 +240,23 @@ TEST_F(NdenWindowTest, a_date_typed_after_f9_replaces_the_cleared_date) {
     EXPECT_TRUE(widgets::inputNotice(screen->txt日付).isEmpty());
 }
 
+// A line of group 本店 naming 中村商店, whom the master holds without a group: F5 says that no
+// 中村商店 is in group 本店, and registers nothing.
+TEST_F(NdenWindowTest, a_customer_of_another_group_is_refused_naming_the_group) {
+    test::addCustomer(t.ctx(), QStringLiteral("中村商店"), QStringLiteral(""),
+                      QStringLiteral("中村商店"), QStringLiteral(""));
+    loadDay();
+    test::typeAhead(Keys() << Qt::Key_Down << Qt::Key_Down << Qt::Key_Left << "本店"
+                           << Qt::Key_Return << "中村商店" << Qt::Key_Return << Qt::Key_Return
+                           << "500" << Qt::Key_Return << Qt::Key_F5);
+    ASSERT_EQ(grid()->value(2, col::グループ名).toString(), QStringLiteral("本店"));
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(t.messages().shown[0].text,
+              QStringLiteral("3 行目の顧客「中村商店」はグループ「本店」の顧客マスタにありません。"
+                             "グループ名と顧客名を確かめてください。"));
+    EXPECT_EQ(paidBy(), (QStringList{QStringLiteral("佐藤"), QStringLiteral("田中")}));
+}
+
 TEST_F(NdenWindowTest, f6_deletes_the_shown_day_and_f8_opens_the_sales_list_of_the_line) {
     loadDay();
     test::typeAhead(Keys() << Qt::Key_F8);
