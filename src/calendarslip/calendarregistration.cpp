@@ -70,7 +70,7 @@ QString numberRefusal(const CalendarSlipView& view, std::optional<qint64> number
     if (!number || ledger::isReservedSlipNumber(*number) || stored.salesSlip)
         return QString::fromUtf16(kNumberRefusalText);
     if (stored.unreadBy(view.readBackNumber()))
-        return QString::fromUtf16(ledger::kUnreadSlipRefusalText);
+        return ledger::UnreadSlipRefusal(*number, view.outdatedReadBackNumber());
     return {};
 }
 

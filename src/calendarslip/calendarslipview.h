@@ -37,6 +37,9 @@ public:
     // this number.
     virtual std::optional<qint64> readBackNumber() const = 0;
     virtual void setReadBackNumber(std::optional<qint64> number) = 0;
+    // The number the screen had read back when the stored slips last changed under it; a
+    // registration under it is told the slip changed since it was read.
+    virtual std::optional<qint64> outdatedReadBackNumber() const { return std::nullopt; }
 };
 
 }  // namespace rivo::calendarslip

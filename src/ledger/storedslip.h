@@ -18,6 +18,18 @@ namespace rivo::ledger {
 // under it). The sales slip and the calendar say the same.
 inline constexpr char16_t kUnreadSlipRefusalText[] =
     u"この伝票番号には別の伝票が登録されているため登録できません。他の番号に変えてください";
+// The same refusal when the screen had read back the slip of that number before the stored slips
+// changed under it (a restore): what is stored there now may no longer be what it read.
+inline constexpr char16_t kChangedSlipRefusalText[] =
+    u"この伝票は読み込んだ後に登録内容が変わったため登録できません。伝票を読み込み直してください";
+
+// The refusal of a registration under `number` that would replace a stored slip the screen did
+// not read back; `outdatedReadBack` is the number the screen had read back before the stored
+// slips changed under it.
+inline QString UnreadSlipRefusal(qint64 number, std::optional<qint64> outdatedReadBack) {
+    return QString::fromUtf16(outdatedReadBack == number ? kChangedSlipRefusalText
+                                                         : kUnreadSlipRefusalText);
+}
 
 // What the ledger holds under one slip number before it is replaced or deleted: whose slip
 // it is, and which billing targets and moments its rows touch, so that those are recomputed

@@ -26,6 +26,12 @@ bool CustomerInMaster(core::Context& ctx, const QString& name, const QString& gr
     return found && found->toInt() > 0;
 }
 
+bool CustomerNameInMaster(core::Context& ctx, const QString& name) {
+    const auto found = ctx.DataDb.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM \"顧客マスタ\" WHERE \"名称\" = ?"), {name});
+    return found && found->toInt() > 0;
+}
+
 void SetListHandover(core::Context& ctx, const QString& name, const QString& group,
                      const QDate& date) {
     core::CustomerInfo& c = ctx.CurrentCustomer;

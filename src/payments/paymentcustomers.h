@@ -19,6 +19,8 @@ ledger::BillTo Seek顧客in入金伝票(core::Context& ctx, const QString& name,
 
 // Whether the customer master holds a customer of that name and group.
 [[nodiscard]] bool CustomerInMaster(core::Context& ctx, const QString& name, const QString& group);
+// Whether it holds a customer of that name in any group.
+[[nodiscard]] bool CustomerNameInMaster(core::Context& ctx, const QString& name);
 
 // What the payment slip hands to the sales list and the payment list for the customer of a
 // line: the customer, its group, the slip date (invalid for none) and that customer's closing

@@ -34,10 +34,21 @@ BillTo targetOf(core::Context& ctx, const PaymentLine& line) {
 
 // Says why line `number` (from 1, as the grid counts) cannot be posted without a billing target.
 void refuseUnbilled(core::Context& ctx, int number, const PaymentLine& line) {
-    const QString why =
-        CustomerInMaster(ctx, line.名称, line.グループ名)
-            ? QStringLiteral("には請求先が登録されていません。顧客情報で請求先を登録してください。")
-            : QStringLiteral("は顧客マスタにありません。顧客マスタにある顧客を選んでください。");
+    QString why;
+    if (CustomerInMaster(ctx, line.名称, line.グループ名))
+        why =
+            QStringLiteral("には請求先が登録されていません。顧客情報で請求先を登録してください。");
+    else if (!CustomerNameInMaster(ctx, line.名称))
+        why = QStringLiteral("は顧客マスタにありません。顧客マスタにある顧客を選んでください。");
+    // The name is in the master, only not with the line's group.
+    else if (line.グループ名.isEmpty())
+        why = QStringLiteral(
+            "はグループなしでは顧客マスタにありません。グループ名を選んでください。");
+    else
+        why = QStringLiteral(
+                  "はグループ「%1」の顧客マスタにありません。グループ名と顧客名を確かめて"
+                  "ください。")
+                  .arg(line.グループ名);
     core::MsgOther(ctx, QStringLiteral("メッセージ"),
                    QStringLiteral("%1 行目の顧客「%2」%3").arg(number).arg(line.名称, why));
 }

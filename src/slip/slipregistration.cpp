@@ -185,7 +185,7 @@ std::optional<RegisterOutcome> refuseNumber(core::Context& ctx, const SalesSlip&
     }
     if (stored.unreadBy(slip.readBackNumber)) {
         core::MsgOther(ctx, QStringLiteral("メッセージ"),
-                       QString::fromUtf16(ledger::kUnreadSlipRefusalText));
+                       ledger::UnreadSlipRefusal(*number, slip.outdatedReadBackNumber));
         return RegisterOutcome::UnreadSlip;
     }
     return std::nullopt;

@@ -14,6 +14,8 @@
 #include "layouts/slips/rptD640.h"
 #include "layouts/slips/rptD650.h"
 #include "layouts/slips/rpt売上伝票.h"
+#include "platform/report/document.h"
+#include "platform/report/printtarget.h"
 #include "slipprint/slipheaderfill.h"
 #include "slipprint/sliplines.h"
 #include "slipprint/sliponscreen.h"
@@ -82,6 +84,8 @@ void printPrePrinted(const PaperMember& m, SlipPrinting& p, const SlipOnScreen& 
     if (m.receipt) fillReceiptFields(h, s, ctx.printForms.at(print.PrintFormSlot));
 
     const std::unique_ptr<report::Report> layout = m.newLayout(ctx, print);
+    // The preview shows the slip's pages in one window, in order, as the paper comes out.
+    report::Document previewed;
     for (int page = 1; page <= pages; ++page) {
         h.CurrentPage = page;
         const QList<NamedLine> onPage = lines.mid((page - 1) * m.linesPerPage, m.linesPerPage);
@@ -94,10 +98,11 @@ void printPrePrinted(const PaperMember& m, SlipPrinting& p, const SlipOnScreen& 
         print.CopyIndex = 0;
         layout->restart();
         if (preview)
-            layout->show(p.target);
+            previewed.append(layout->layOut());
         else if (!layout->printReport(p.target, page == 1))
             return;  // the printer dialog was cancelled: the print ends
     }
+    if (!previewed.isEmpty()) p.target.preview(previewed);
 }
 
 const PaperMember kD610{u"D610", 6, false, factory<layouts::rpt売上伝票>()};

@@ -290,5 +290,47 @@ TEST_F(ProgramScreensTest, master_screens_with_typed_entries_ask_before_closing)
     }
 }
 
+// Text typed into a cell and not yet taken (no Enter, no Tab): the cell's editor is still open,
+// and the title bar's × asks as it does for a taken one. Yes closes the screen.
+TEST_F(ProgramScreensTest, text_typed_into_an_open_cell_counts_as_an_entry) {
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
+        "INSERT INTO \"商品マスタ\" (\"名称\", \"ふりがな\", \"単位\", \"単価\", \"非課税\", "
+        "\"クイック\") VALUES ('牛乳', 'ぎゅうにゅう', '本', 150, 0, 0)")));
+    struct Case {
+        const char* screen;
+        const char* grid;
+        int column;
+    } cases[] = {{"Uden", nullptr, int(slip::LineColumn::商品名)},
+                 {"CalInput", nullptr, calendar::kPos商品名},
+                 {"Nden", nullptr, payments::col::名称},
+                 {"CodeMaster", "Gridコードマスタ", 1},
+                 {"syohin", "Grid商品マスタ", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const QString name = QString::fromLatin1(c.screen);
+        QWidget* window = openInFront(name);
+        ASSERT_NE(window, nullptr);
+        auto* grid = c.grid ? window->findChild<grid::DataGrid*>(QString::fromUtf8(c.grid))
+                            : window->findChild<grid::DataGrid*>();
+        ASSERT_NE(grid, nullptr);
+        // Leaving the box a screen opens in may move the focus on: the grid takes it after that.
+        grid->setFocus();
+        QCoreApplication::processEvents();
+        grid->setFocus();
+        grid->setRow(0);
+        grid->setCol(c.column);
+        test::typeAhead(test::Keys() << "中村");
+        ASSERT_NE(grid->indexWidget(grid->currentIndex()), nullptr) << "the editor is open";
+        const qsizetype shown = t.messages().shown.size();
+        closeFromTitleBar(window);
+        ASSERT_TRUE(shell.windows.isLoaded(name));
+        ASSERT_EQ(t.messages().shown.size(), shown + 1);
+        EXPECT_EQ(t.messages().shown.last().kind, QStringLiteral("終了確認"));
+        t.messages().answer(true);
+        closeFromTitleBar(window);
+        EXPECT_FALSE(shell.windows.isLoaded(name));
+    }
+}
+
 }  // namespace
 }  // namespace rivo

@@ -479,12 +479,13 @@ TEST_F(CalInputTest, a_stale_number_never_replaces_a_restored_slip) {
     }
     EXPECT_TRUE(test::ledgerRows(t.ctx(), sato).isEmpty());
 
+    // The slip read back before the restore: told that the stored slip changed since.
     typeNumber(QStringLiteral("1"));
     ASSERT_EQ(screen->ui().customer.cmb顧客名->text(), yamada);
     restore();
     screen->ui().cmd登録->click();
     choose(Choice::Register);
-    EXPECT_EQ(texts().last(), refusal);
+    EXPECT_EQ(texts().last(), QString::fromUtf16(ledger::kChangedSlipRefusalText));
     // Read again, the restored slip is the screen's to register.
     typeNumber(QStringLiteral("2"));
     typeNumber(QStringLiteral("1"));

@@ -7,9 +7,13 @@
 
 #include "calendar/calendarworktable.h"
 #include "calendar/ui/calinput.h"
+#include "calendar/ui/calinputui.h"
 #include "core/ui/appshell.h"
+#include "core/ui/receiptblock.h"
+#include "core/ui/registerchoicepanel.h"
 #include "lookup/common/lookups.h"
 #include "platform/grid/datagrid.h"
+#include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
 #include "support/activewindow.h"
 #include "support/nolookups.h"
@@ -31,7 +35,7 @@ protected:
         t.setNow(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
         ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
             "INSERT INTO \"商品マスタ\" (\"名称\", \"ふりがな\", \"単位\", \"単価\", \"非課税\", "
-            "\"クイック\") VALUES ('牛乳', 'ぎゅうにゅう', '本', 150, 0, 0)")));
+            "\"クイック\") VALUES ('牛乳', 'ぎゅうにゅう', '本', 150, 0, 1)")));
         shell.addScreen(QString::fromUtf16(kCalInputName),
                         [this](core::AppShell& s) { return new CalInput(s, lookups); });
         screen = qobject_cast<CalInput*>(shell.showScreen(QString::fromUtf16(kCalInputName)));
@@ -66,13 +70,16 @@ protected:
     CalInput* screen = nullptr;
 };
 
-// Esc in the product cell's open drop-down editor ends that edit only, dropping what was
-// typed; a further Esc closes the screen, at once, as nothing was entered.
+// Esc in the product cell's open drop-down editor, its completion showing, ends that edit only,
+// dropping what was typed; a further Esc closes the screen, at once, as nothing was entered.
 TEST_F(CalInputWindowTest, esc_in_an_open_cell_ends_that_edit_only) {
     toProductCell();
     test::typeAhead(Keys() << "牛");
     grid::DataGrid* g = screen->ui().Grid明細;
-    ASSERT_NE(qobject_cast<QComboBox*>(g->indexWidget(g->currentIndex())), nullptr);
+    auto* combo = qobject_cast<QComboBox*>(g->indexWidget(g->currentIndex()));
+    ASSERT_NE(combo, nullptr);
+    // Esc on a showing completion: Qt must find no editor handed to a view that does not own it.
+    EXPECT_EQ(combo->currentText(), QStringLiteral("牛乳")) << "completed";
     test::typeAhead(Keys() << Qt::Key_Escape);
     EXPECT_TRUE(open());
     EXPECT_EQ(g->indexWidget(g->currentIndex()), nullptr);
@@ -80,6 +87,24 @@ TEST_F(CalInputWindowTest, esc_in_an_open_cell_ends_that_edit_only) {
     test::typeAhead(Keys() << Qt::Key_Escape);
     EXPECT_FALSE(open());
     EXPECT_EQ(asked(), QStringList());
+}
+
+// F5 brings up the register choices with the receipt block over the customer fields; Esc hides
+// the choices only, and F9 leaves a cleared slip whose customer name takes a click and what is
+// typed after it.
+TEST_F(CalInputWindowTest, a_cleared_slip_shows_its_customer_fields) {
+    test::typeAhead(Keys() << Qt::Key_F5);
+    ASSERT_TRUE(screen->ui().Cn但書->isVisible());
+    test::typeAhead(Keys() << Qt::Key_Escape);
+    EXPECT_TRUE(screen->ui().Cn但書->isVisible());
+    test::typeAhead(Keys() << Qt::Key_F9);
+    EXPECT_TRUE(open());
+    EXPECT_FALSE(screen->ui().Cn但書->isVisible());
+    EXPECT_FALSE(screen->ui().SelEnt->isVisible());
+    auto* name = screen->ui().customer.cmb顧客名;
+    test::clickAt(name, name->rect().center(), Qt::LeftButton);
+    test::typeAhead(Keys() << "中村");
+    EXPECT_EQ(name->text(), QStringLiteral("中村"));
 }
 
 // A line typed and not registered: Esc and the title bar's close both ask first, and the

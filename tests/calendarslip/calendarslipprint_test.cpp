@@ -151,7 +151,7 @@ TEST_F(CalendarSlipPrint, day_columns_frames_and_stub_stand_where_the_sheet_has_
             const double apart = k == 10 ? -16 : k == 11 ? 16 : k == 20 ? -10 : k == 21 ? 10 : 0;
             for (const DrawItem& item : items) {
                 EXPECT_EQ(item.box.center().x(), kLeft + lefts[k - 1] + 125 + apart);
-                EXPECT_EQ(item.box.width(), 200) << "the shortest step, 214, less the gap";
+                EXPECT_EQ(item.box.width(), 190) << "the shortest step, 214, less the gap";
             }
         }
     }
@@ -245,6 +245,37 @@ TEST_F(CalendarSlipPrint, a_full_month_with_long_names_prints_fit_to_hand_out) {
             if (item.source.startsWith(u(row))) sizes.insert(item.font.size);
         EXPECT_EQ(sizes.size(), 1) << row;
     }
+}
+
+// Quantities of one, two and three digits side by side, three-digit ones in the columns where
+// the day groups meet (10 and 11, 20 and 21): the whole grid prints at one size, never under
+// six points, and every number stands apart from its neighbours.
+TEST_F(CalendarSlipPrint, a_grid_of_one_two_and_three_digits_prints_at_one_size) {
+    const core::BillingPeriod january{QDate(2024, 1, 1), QDate(2024, 1, 31)};
+    view.setDays(january);
+    QList<std::pair<int, QVariant>> twelves, ones, hundreds;
+    for (int d = 0; d < 31; ++d) {
+        twelves.append({d, 12});
+        ones.append({d, 1 + d % 2});
+    }
+    for (int d : {9, 10, 19, 20}) hundreds.append({d, 100});
+    view.putRow(1, u("牛乳"), 120, twelves);
+    view.putRow(2, u("パン"), 80, ones);
+    view.putRow(3, u("ヨーグルト"), 90, hundreds);
+    view.recomputeTotals();
+    calendar::CalendarDays(january).fillHeadings(print.calendar);
+    const report::Document doc = document();
+    test::expectFitToHandOut(doc, test::a4Portrait(), u("b710_one_two_three_digits"));
+    QSet<double> sizes;
+    int cells = 0;
+    for (const report::DrawItem& item : doc.page(0).items)
+        if (item.source.startsWith(u("txt日数")) && !item.text.isEmpty()) {
+            sizes.insert(item.font.size);
+            ++cells;
+        }
+    EXPECT_EQ(cells, 2 * (31 + 31 + 4));
+    ASSERT_EQ(sizes.size(), 1);
+    EXPECT_GE(*sizes.begin(), 6.0);
 }
 
 // Forty bytes print whole, smaller where the box needs it; a longer name is cut to its first

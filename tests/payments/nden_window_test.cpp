@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QTest>
 
 #include "core/context.h"
@@ -121,8 +123,8 @@ TEST_F(NdenWindowTest, keys_typed_right_after_a_click_on_the_current_cell_are_ke
 }
 
 // The date typed and the first line clicked: leaving the date box loads the day under the
-// click. No editor opens on the loaded line, so the name typed after a pause replaces 田中's
-// instead of joining it; that name is in no master, so F5 refuses the slip naming the line and
+// click. The name typed after a pause goes onto a new line, never over 田中's, which the
+// operator never saw; that name is in no master, so F5 refuses the slip naming the new line and
 // the ledger keeps the day as it was.
 TEST_F(NdenWindowTest,
        a_day_loaded_under_the_click_is_not_typed_into_and_an_unknown_name_is_refused) {
@@ -136,14 +138,45 @@ TEST_F(NdenWindowTest,
                                  2 * QApplication::doubleClickInterval()));
     test::typeAhead(Keys() << "中村商店" << Qt::Key_Return << Qt::Key_Return << "500"
                            << Qt::Key_Return << Qt::Key_F5);
-    EXPECT_EQ(grid()->value(0, col::名称).toString(), QStringLiteral("中村商店"));
+    EXPECT_EQ(grid()->value(0, col::名称).toString(), QStringLiteral("田中"));
+    EXPECT_EQ(grid()->value(2, col::名称).toString(), QStringLiteral("中村商店"));
     ASSERT_EQ(t.messages().shown.size(), 1);
     EXPECT_EQ(
         t.messages().shown[0].text,
-        QStringLiteral("1 行目の顧客「中村商店」は顧客マスタにありません。顧客マスタにある顧客を"
+        QStringLiteral("3 行目の顧客「中村商店」は顧客マスタにありません。顧客マスタにある顧客を"
                        "選んでください。"));
     EXPECT_EQ(paidBy(), (QStringList{QStringLiteral("佐藤"), QStringLiteral("田中")}));
 }
+
+// A click on the first line of a cleared slip whose date holds payments, then a payment typed at
+// once or after a pause: the click loads the date, and the typed payment joins the stored ones
+// instead of replacing the first of them.
+class NdenClickThenTypeTest : public NdenWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NdenClickThenTypeTest, a_payment_typed_after_a_click_that_loads_the_day_is_a_new_line) {
+    test::addCustomer(t.ctx(), QStringLiteral("鈴木"), QStringLiteral(""), QStringLiteral("鈴木"),
+                      QStringLiteral(""));
+    test::typeAhead(Keys() << "2026/12/20");
+    test::clickAt(grid()->viewport(),
+                  grid()->visualRect(grid()->model()->index(0, col::名称)).center(),
+                  Qt::LeftButton);
+    if (GetParam() > 0) QTest::qWait(GetParam());
+    test::typeAhead(Keys() << "鈴木" << Qt::Key_Return << Qt::Key_Return << "500" << Qt::Key_Return
+                           << Qt::Key_F5);
+    ASSERT_FALSE(t.messages().shown.isEmpty());
+    EXPECT_EQ(t.messages().shown.last().title, QStringLiteral("登録完了"));
+    QMap<QString, std::optional<Money>> paid;
+    for (const test::LedgerRow& row : test::paymentRows(t.ctx(), kDay))
+        paid[row.billName] = row.paid;
+    EXPECT_EQ(paid, (QMap<QString, std::optional<Money>>{{QStringLiteral("田中"), yen(10000)},
+                                                         {QStringLiteral("佐藤"), yen(3000)},
+                                                         {QStringLiteral("鈴木"), yen(500)}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, NdenClickThenTypeTest, ::testing::Values(0, 300, 1500),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "pause_" + std::to_string(info.param) + "_ms";
+                         });
 
 // A read-back line given another customer moves its payment: the old customer's row of the
 // day goes, the new one's holds the amount.
@@ -180,6 +213,48 @@ TEST_F(NdenWindowTest, f3_takes_the_customer_chosen_in_the_lookup_dialog_onto_th
     test::typeAheadIntoDialog(Keys() << Qt::Key_F3,
                               [](QWidget&) { test::typeAhead(Keys() << Qt::Key_Escape); });
     EXPECT_EQ(grid()->value(2, 3).toString(), QStringLiteral("佐藤"));
+}
+
+// Esc while the drop-down's completion shows a customer: the cell keeps what it held, and Qt
+// finds no editor handed to a view that does not own it (the test run fails on that warning).
+TEST_F(NdenWindowTest, esc_on_a_showing_completion_drops_it) {
+    loadDay();
+    test::typeAhead(Keys() << Qt::Key_Down << Qt::Key_Down << "佐");
+    auto* combo = qobject_cast<QComboBox*>(grid()->indexWidget(grid()->currentIndex()));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("佐藤")) << "completed";
+    test::typeAhead(Keys() << Qt::Key_Escape);
+    EXPECT_EQ(grid()->indexWidget(grid()->currentIndex()), nullptr);
+    EXPECT_FALSE(grid()->value(2, col::名称).isValid());
+    EXPECT_TRUE(screen->isVisible());
+}
+
+// F9 with the caret at the end of the date box: the cleared slip's date is selected whole, so
+// the date typed next replaces it and its day loads.
+TEST_F(NdenWindowTest, a_date_typed_after_f9_replaces_the_cleared_date) {
+    const QRect box = screen->txt日付->rect();
+    test::clickAt(screen->txt日付, box.center(), Qt::LeftButton);
+    test::typeAhead(Keys() << Qt::Key_End << Qt::Key_F9 << "26/12/20" << Qt::Key_Tab);
+    EXPECT_EQ(screen->txt日付->value(), kDay);
+    EXPECT_EQ(grid()->rowCount(), 2);
+    EXPECT_TRUE(widgets::inputNotice(screen->txt日付).isEmpty());
+}
+
+// A line of group 本店 naming 中村商店, whom the master holds without a group: F5 says that no
+// 中村商店 is in group 本店, and registers nothing.
+TEST_F(NdenWindowTest, a_customer_of_another_group_is_refused_naming_the_group) {
+    test::addCustomer(t.ctx(), QStringLiteral("中村商店"), QStringLiteral(""),
+                      QStringLiteral("中村商店"), QStringLiteral(""));
+    loadDay();
+    test::typeAhead(Keys() << Qt::Key_Down << Qt::Key_Down << Qt::Key_Left << "本店"
+                           << Qt::Key_Return << "中村商店" << Qt::Key_Return << Qt::Key_Return
+                           << "500" << Qt::Key_Return << Qt::Key_F5);
+    ASSERT_EQ(grid()->value(2, col::グループ名).toString(), QStringLiteral("本店"));
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(t.messages().shown[0].text,
+              QStringLiteral("3 行目の顧客「中村商店」はグループ「本店」の顧客マスタにありません。"
+                             "グループ名と顧客名を確かめてください。"));
+    EXPECT_EQ(paidBy(), (QStringList{QStringLiteral("佐藤"), QStringLiteral("田中")}));
 }
 
 TEST_F(NdenWindowTest, f6_deletes_the_shown_day_and_f8_opens_the_sales_list_of_the_line) {

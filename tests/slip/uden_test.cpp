@@ -568,6 +568,31 @@ TEST_F(UdenLedgerTest, a_proposed_number_never_replaces_a_slip_stored_under_it_m
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
+// A slip read back before the stored slips changed under the screen (a restore) is not
+// registered over what is stored now, and the refusal says the stored slip changed since it
+// was read; read back again, it registers.
+TEST_F(UdenLedgerTest, a_slip_read_back_before_a_restore_is_refused_as_changed_since_read) {
+    registerSlip(u("1"), QDate(2024, 5, 10), 1000);
+    Uden& w = open();
+    shell.windows.add(QString::fromUtf16(kUdenName), &w);
+    const auto registerNow = [&] {
+        t.messages().shown.clear();
+        w.ui().cmd登録->click();
+        const auto choice = UdenRegisterPanel::Register;
+        w.registerPanel().choiceButton(choice)->setFocus();
+        static_cast<widgets::PictureButton*>(w.registerPanel().choiceButton(choice))->click();
+        return t.messages().shown.value(0);
+    };
+    w.ui().txt伝票番号->setText(u("1"));
+    w.Read売上伝票();
+    ASSERT_EQ(w.ui().customer.cmb顧客名->text(), u("山田商店"));
+    shell.storedSlipsChanged();
+    EXPECT_EQ(registerNow().text, QString::fromUtf16(ledger::kChangedSlipRefusalText));
+    w.Read売上伝票();
+    EXPECT_EQ(registerNow().kind, u("完了"));
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
 TEST_F(UdenLedgerTest, delete_asks_removes_and_recomputes_the_later_balance) {
     registerSlip(u("1"), QDate(2024, 5, 10), 1000);
     registerSlip(u("2"), QDate(2024, 5, 11), 300);

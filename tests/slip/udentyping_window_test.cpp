@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 
 #include "core/ui/appshell.h"
+#include "layouts/frame/printcontext.h"
 #include "platform/grid/datagrid.h"
+#include "platform/report/previewwindow.h"
+#include "platform/report/qtprinttarget.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/inputnotice.h"
 #include "platform/widgets/picturebutton.h"
@@ -12,6 +17,7 @@
 #include "slip/sliplinetable.h"
 #include "slip/ui/uden.h"
 #include "slip/ui/udenlines.h"
+#include "slip/ui/udenregisterpanel.h"
 #include "support/qtwarnings.h"
 #include "support/recordinginputmethod.h"
 #include "support/xinput.h"
@@ -106,6 +112,53 @@ TEST_F(UdenTypingTest, a_quantity_that_is_no_number_or_too_large_is_refused_with
         EXPECT_EQ(widgets::inputNotice(g->viewport()),
                   u("入るのは -999,999.99 から 999,999.99 までの数値です。"));
     }
+}
+
+// Esc while the product cell's completion shows 牛乳: the line stays empty, and Qt finds no
+// editor handed to a view that does not own it (the test run fails on that warning).
+TEST_F(UdenTypingTest, esc_on_a_showing_completion_drops_it) {
+    screen->lines().focusProductName();
+    test::typeAhead(Keys() << "牛");
+    grid::DataGrid* g = screen->ui().Grid明細;
+    auto* combo = qobject_cast<QComboBox*>(g->indexWidget(g->currentIndex()));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), u("牛乳")) << "completed";
+    test::typeAhead(Keys() << Qt::Key_Escape);
+    EXPECT_EQ(g->indexWidget(g->currentIndex()), nullptr);
+    EXPECT_TRUE(ReadSlipLines(t->WorkDb).value(0).商品名.isEmpty());
+}
+
+// A slip of 25 lines previewed from its register choices: one preview window, titled as its
+// form, holds the five pages in order.
+TEST_F(UdenTypingTest, a_slip_of_several_pages_previews_in_one_window) {
+    report::QtPrintTarget printer;
+    layouts::PrintContext print;
+    shell.printTarget = &printer;
+    shell.printContext = &print;
+    QList<SlipLine> lines;
+    for (int i = 1; i <= 25; ++i) lines << pricedLine(u("商品%1").arg(i), 1, 100);
+    ASSERT_TRUE(WriteSlipLines(t->WorkDb, lines));
+    screen->ui().Grid明細->refresh();
+    screen->ui().customer.cmb顧客名->setText(u("中村商店"));
+    test::typeAhead(Keys() << Qt::Key_F5);
+    QWidget* preview = screen->registerPanel().choiceButton(UdenRegisterPanel::Preview);
+    ASSERT_TRUE(preview->isVisible());
+    test::clickAt(preview, preview->rect().center(), Qt::LeftButton);
+    QList<report::PreviewWindow*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<report::PreviewWindow*>(w); p && p->isVisible()) windows << p;
+    ASSERT_EQ(windows.size(), 1);
+    report::PreviewWindow* window = windows[0];
+    EXPECT_EQ(window->windowTitle(), u("売上伝票 D-610"));
+    const auto shows = [window](const QString& position) {
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            if (label->text() == position) return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(u("1 / 5")));
+    window->showPage(4);
+    EXPECT_TRUE(shows(u("5 / 5")));
+    window->close();
 }
 
 // Typed lines not registered: every way of closing the slip asks first, and the default

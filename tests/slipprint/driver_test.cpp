@@ -56,16 +56,16 @@ protected:
         screen.cmb売上伝票用紙 = paper;
         slipprint::Exec納品書印刷(printing, screen, withDate, preview);
     }
-    // The product names printed on each page (each document is one page run).
+    // The product names printed on each page, page after page of every document.
     static QList<QStringList> namesPerPage(const QList<report::Document>& docs) {
         QList<QStringList> pages;
-        for (const report::Document& d : docs) {
-            QStringList names;
-            for (const report::Page& p : d.pages())
+        for (const report::Document& d : docs)
+            for (const report::Page& p : d.pages()) {
+                QStringList names;
                 for (const report::DrawItem& item : p.itemsOf("txt商品名"))
                     if (!names.contains(item.text)) names << item.text;
-            pages << names;
-        }
+                pages << names;
+            }
         return pages;
     }
     QList<QVariantList> printTable() {
@@ -96,6 +96,10 @@ TEST_F(Drivers, named_lines_split_into_pages_of_the_forms_size) {
         return out;
     };
     const Case cases[] = {
+        {"D-610",
+         range(1, 25),
+         {names(range(1, 6)), names(range(7, 12)), names(range(13, 18)), names(range(19, 24)),
+          names({25})}},
         {"D-620", {1, 2, 3, 5, 6, 7, 8, 9}, {names({1, 2, 3, 5, 6, 7}), names({8, 9})}},
         {"D-640", range(1, 44), {names(range(1, 43)), names({44})}},
         {"D-650", range(1, 15), {names(range(1, 14)), names({15})}},
@@ -108,6 +112,8 @@ TEST_F(Drivers, named_lines_split_into_pages_of_the_forms_size) {
         name(c.named);
         target.previews.clear();
         print(c.paper, true, true);
+        // One preview window holds the slip's pages, in order.
+        EXPECT_EQ(target.previews.size(), c.pages.isEmpty() ? 0 : 1);
         EXPECT_EQ(namesPerPage(target.previews), c.pages);
     }
     // The blank row keeps the grid's numbering on the page.
@@ -167,7 +173,8 @@ TEST_F(Drivers, one_printer_dialog_for_a_slip_and_cancel_ends_it) {
 TEST_F(Drivers, a_page_that_cannot_be_written_prints_nothing_and_says_so) {
     name(range(1, 8));
     print("D-620", true, true);
-    ASSERT_EQ(target.previews.size(), 2);
+    ASSERT_EQ(target.previews.size(), 1);
+    ASSERT_EQ(target.previews[0].pageCount(), 2);
     ASSERT_TRUE(
         t->WorkDb.exec("CREATE TRIGGER refuse BEFORE INSERT ON w売伝明細印刷 "
                        "BEGIN SELECT RAISE(ABORT, 'full'); END"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QHash>
 #include <QLineF>
 #include <QProcess>
 #include <QRegularExpression>
@@ -109,8 +110,20 @@ void checkPage(int p, const report::Page& page, QSizeF paper, QStringList& fault
             .adjusted(kUnprintableEdge - kSlackTwips, kUnprintableEdge - kSlackTwips,
                       kSlackTwips - kUnprintableEdge, kSlackTwips - kUnprintableEdge);
     QList<PrintedText> texts;
+    QHash<QString, const DrawItem*> groupSize;
     for (const DrawItem& item : page.items) {
         if (item.kind != DrawItem::Kind::Text || item.text.trimmed().isEmpty()) continue;
+        if (!item.sizeGroup.isEmpty()) {
+            const DrawItem*& first = groupSize[item.sizeGroup];
+            if (!first)
+                first = &item;
+            else if (first->font.size != item.font.size)
+                faults << where(p, item) +
+                              QStringLiteral(" prints at %1 pt beside %2 at %3 pt in one grid")
+                                  .arg(item.font.size)
+                                  .arg(where(p, *first))
+                                  .arg(first->font.size);
+        }
         if (item.font.size < kSmallestPoints)
             faults << where(p, item) + QStringLiteral(" prints at %1 pt").arg(item.font.size);
         if (!fit.fitsWhole(item)) faults << where(p, item) + QStringLiteral(" is cut");

@@ -1,5 +1,7 @@
 #include "calendar/ui/calinput.h"
 
+#include <utility>
+
 #include "calendar/calendarworktable.h"
 #include "calendar/ui/calinputcustomer.h"
 #include "calendar/ui/calinputdays.h"
@@ -11,6 +13,7 @@
 #include "calendar/ui/calinputtotals.h"
 #include "core/context.h"
 #include "core/ui/appshell.h"
+#include "core/ui/receiptblock.h"
 #include "core/ui/registerchoicepanel.h"
 #include "core/ui/screenparts.h"
 #include "core/ui/slipnumberproposal.h"
@@ -108,11 +111,12 @@ void CalInput::proposeNumber() { m_proposal->propose(); }
 
 void CalInput::setReadBackNumber(std::optional<qint64> number) {
     m_readBack = number;
+    m_outdatedReadBack.reset();
     if (number) m_proposal->forget();
 }
 
 void CalInput::storedSlipsChanged() {
-    m_readBack.reset();
+    if (m_readBack) m_outdatedReadBack = std::exchange(m_readBack, std::nullopt);
     // Leaving the box with the new proposal reads nothing, as with the old one.
     if (m_proposal->renew()) m_shownNumber = m_ui.txt伝票番号->text();
 }
@@ -166,6 +170,9 @@ void CalInput::Forminit() {
 void CalInput::ClearCalendar(bool propose) {
     m_ui.CnEntryMsg->run(
         [&] {
+            // A cleared slip shows its customer fields, which the register choices cover.
+            m_ui.SelEnt->hide();
+            m_ui.Cn但書->hide();
             m_customer->Clear個人情報_売上伝票();
             m_rowsRead.note(m_ctx, Clearカレンダ明細(m_ctx.WorkDb));
             m_ui.Grid明細->refresh();
@@ -178,6 +185,7 @@ void CalInput::ClearCalendar(bool propose) {
             m_ui.txtTime->clear();
             m_totals->clear();
             m_readBack.reset();
+            m_outdatedReadBack.reset();
             if (propose) {
                 proposeNumber();
                 m_ui.txt伝票番号->setFocus();

@@ -60,6 +60,8 @@ public:
     // The number of the stored slip the screen shows; none for a new slip.
     std::optional<qint64> readBackNumber() const { return m_readBack; }
     void setReadBackNumber(std::optional<qint64> number);
+    // The one read back before the stored slips last changed under the screen.
+    std::optional<qint64> outdatedReadBackNumber() const { return m_outdatedReadBack; }
     // The number the screen last proposed or read; leaving the box with it reads nothing.
     QString shownNumber() const { return m_shownNumber; }
     void recordShownNumber();
@@ -89,6 +91,7 @@ private:
     QString m_shownNumber;
     core::RowsRead m_rowsRead;
     std::optional<qint64> m_readBack;
+    std::optional<qint64> m_outdatedReadBack;
     std::unique_ptr<core::SlipNumberProposal> m_proposal;
 
     std::unique_ptr<CalInputTotals> m_totals;

@@ -116,6 +116,10 @@ void CalInputSlipView::hideBusy() { m_ui.CnEntryMsg->hide(); }
 
 std::optional<qint64> CalInputSlipView::readBackNumber() const { return m_screen.readBackNumber(); }
 
+std::optional<qint64> CalInputSlipView::outdatedReadBackNumber() const {
+    return m_screen.outdatedReadBackNumber();
+}
+
 void CalInputSlipView::setReadBackNumber(std::optional<qint64> number) {
     m_screen.setReadBackNumber(number);
 }

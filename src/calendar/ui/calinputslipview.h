@@ -24,6 +24,7 @@ public:
     void hideBusy() override;
     void focus(const QString& control) override;
     std::optional<qint64> readBackNumber() const override;
+    std::optional<qint64> outdatedReadBackNumber() const override;
     void setReadBackNumber(std::optional<qint64> number) override;
 
     [[nodiscard]] bool numberIsRed() const;

@@ -23,9 +23,9 @@ constexpr double kHeaderRunHeight = 2740;
 constexpr double kLinePitch = 320;
 constexpr double kDayWidth = 250;
 constexpr double kDayPitch = 230;
-// Between the boxes of neighbouring day columns; with the point each number leaves free in its
-// box, two-digit numbers never run together.
-constexpr double kDayGap = 14;
+// Between the boxes of neighbouring day columns: more than a point, so that numbers narrowed
+// onto their boxes (three digits at the smallest size) never run together.
+constexpr double kDayGap = 24;
 constexpr double kDayTop = 2268;
 constexpr double kWeekdayTop = 2470;
 constexpr double kCompanyName2Top = 780;
@@ -65,8 +65,9 @@ QString dayName(int k) { return QStringLiteral("txtカレンダ日付%1").arg(k)
 QString weekdayName(int k) { return QStringLiteral("txtカレンダ曜日%1").arg(k); }
 QString cellName(int k) { return QStringLiteral("txt日数%1").arg(k); }
 
-// Day cells, headings included, all alike but for their name, top and height; each row of
-// headings prints at one size.
+// Day cells, headings included, all alike but for their name, top and height. Each row of
+// headings prints at one size, and so does the whole grid of quantities: a "1" beside a "12"
+// or a "100" at another size reads as a different kind of figure.
 void addDayColumns(report::Section& section, QString (*name)(int), double top, double height,
                    bool bound) {
     for (int k = 1; k <= rptカレンダ伝票明細::kDays; ++k) {
@@ -74,9 +75,7 @@ void addDayColumns(report::Section& section, QString (*name)(int), double top, d
                                          rptカレンダ伝票明細::DayBox(k, top, height));
         c.font = {kFace, 10, false};
         c.align = Align::Centre;
-        // A heading of two digits prints smaller than one of a single digit: the whole row
-        // takes one size.
-        if (!bound) c.sizeGroup = name(0);
+        c.sizeGroup = name(0);
         if (bound) c.dataField = QStringLiteral("日数%1").arg(k);
     }
 }

@@ -1,10 +1,12 @@
 #include "platform/grid/datagrid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimerEvent>
@@ -301,6 +303,14 @@ void DataGrid::commitData(QWidget* editor) {
     m_committing = outer;
 }
 
+void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // The view lets go of the editor before it takes the focus back; a drop-down whose typed text
+    // matches an entry reports that as a pick when it loses the focus, which must not reach the
+    // grid (Esc on a showing completion drops the text).
+    if (editor) editor->disconnect(m_delegate);
+    QTableView::closeEditor(editor, hint);
+}
+
 void DataGrid::endCellEdit(bool commit) {
     // Handlers of the commit may close the editor already: a modal dialog takes the focus, a
     // move of the current cell ends the edit. A closed editor is no longer the view's.
@@ -328,6 +338,14 @@ void DataGrid::refuseCell(const QString& why) {
 void DataGrid::cancelEdit() {
     endCellEdit(false);
     m_model->discardPending();
+}
+
+bool DataGrid::hasTypedEdit() const {
+    QWidget* editor = indexWidget(currentIndex());
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    const QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
+    // Set by typing (and input-method text) only, never by the text the editor opened with.
+    return line && line->isModified();
 }
 
 bool DataGrid::deleteCurrentRow() {
@@ -363,8 +381,14 @@ void DataGrid::mousePressEvent(QMouseEvent* event) {
     // where it was: the row is made current first, storing the row left behind.
     const QModelIndex at = indexAt(event->position().toPoint());
     m_clickEdit.stop();
-    m_pressOnCurrent = !std::exchange(m_pressOutdated, false) &&
-                       event->button() == Qt::LeftButton && at.isValid() && at == currentIndex();
+    if (std::exchange(m_pressOutdated, false)) {
+        // The rows under the pointer came in with the press: the operator aimed at a line they
+        // never saw, so what they type goes onto a new line, never over a stored one.
+        m_pressOnCurrent = false;
+        if (at.isValid() && allowAddNew()) setCurrentIndex(m_model->index(rowCount(), at.column()));
+        return;
+    }
+    m_pressOnCurrent = event->button() == Qt::LeftButton && at.isValid() && at == currentIndex();
     if (at.isValid() && at.row() != row() && (m_model->flags(at) & Qt::ItemIsUserCheckable)) {
         setCurrentIndex(at);
         if (currentIndex().row() != at.row()) return;  // the row left could not be stored

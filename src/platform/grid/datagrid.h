@@ -51,8 +51,11 @@ class GridModel;
 //
 // A click on the cell that already is the current one opens its editor once no second click
 // has made it a double-click; a key typed before that opens the editor at once and is kept
-// there. A click that made another screen read the grid again before it arrived (the focus it
-// took left a box that loads) opens no editor: the cell holds what the operator never saw.
+// there. A click that made the screen read the grid again before it arrived (the focus it
+// took left a box that loads) opens no editor and lands on no row the read brought in: it goes
+// to the add-new row in the clicked column, so what is typed next makes a new line and never
+// replaces one the operator never saw (without adding, the current cell stays where the read
+// put it).
 //
 // Keys typed ahead: a step that handlers leave for after the event at hand (writing the row,
 // moving the cursor, recomputing totals) goes through runAfterInput(), which runs it before
@@ -133,6 +136,8 @@ public:
     bool commitEdit();
     // Drops the pending edits of the current row.
     void cancelEdit();
+    // True while a cell editor is open holding text the operator typed there, not yet taken.
+    [[nodiscard]] bool hasTypedEdit() const;
     // A typed cell value refused by the screen's rules: beeps and says why beside the cell.
     void refuseCell(const QString& why);
     // Runs `step` once the grid has finished with the input at hand: before the next key,
@@ -171,6 +176,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -56,7 +56,8 @@ public:
     Align align = Align::Left;
     bool wordWrap = true;
     // Fields of one group print at one size on a page (the day numbers of a calendar grid):
-    // the smallest size any of them needs to fit. Empty: the field's size is its own.
+    // the smallest size any of them needs to fit, never under 6 points, where a text a little
+    // too wide is narrowed. Empty: the field's size is its own.
     QString sizeGroup;
     bool visible = true;
     // Text colour of labels and fields; line colour of lines and shapes.

@@ -63,6 +63,14 @@ Page& Document::addPage() {
     return m_pages.last();
 }
 
+void Document::append(const Document& run) {
+    if (m_pages.isEmpty()) {
+        setup = run.setup;
+        title = run.title;
+    }
+    m_pages.append(run.m_pages);
+}
+
 void Document::removePage(int index) {
     if (index >= 0 && index < m_pages.size()) m_pages.removeAt(index);
 }

@@ -32,6 +32,9 @@ public:
     // Removes the page at a 0-based index; an index out of range changes nothing.
     void removePage(int index);
     void clear() { m_pages.clear(); }
+    // Adds the pages of another run after these (a slip laid out one run per page, shown in one
+    // preview); an empty document takes that run's set-up and title too.
+    void append(const Document& run);
 
     // One line per page and per item: kind, box in whole twips, font, alignment and text,
     // so tests and golden files can compare layouts as text.

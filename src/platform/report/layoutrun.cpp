@@ -19,6 +19,9 @@ const QChar kPageCountMark(0xE000);
 // long list is never cut short.
 constexpr int kMaxRepeats = 100000;
 
+// A size group prints no smaller: below it the group's texts no longer read on paper.
+constexpr double kSmallestGroupPoints = 6.0;
+
 }  // namespace
 
 QVariant LayoutRun::columnValue(const QVariantMap& row, const QString& field) {
@@ -477,21 +480,33 @@ void LayoutRun::keepTextPrintable(Document& document) {
     }
 }
 
-// The texts of a size group take the smallest size any of them fitted at on their page.
+// The texts of a size group take the smallest size any of them fitted at on their page, never
+// under 6 points: there a text a little too wide is narrowed onto its box. One that would still
+// be cut keeps the size it fitted at, as a number is never cut, and leaves the others theirs.
 void LayoutRun::evenSizeGroups(Document& document) {
+    const auto atLeastSmallest = [](DrawItem item) {
+        item.font.size = std::max(item.font.size, kSmallestGroupPoints);
+        return item;
+    };
     for (int p = 0; p < document.pageCount(); ++p) {
         QList<DrawItem>& items = document.page(p).items;
-        QHash<QString, double> smallest;
-        for (const DrawItem& item : items)
-            if (!item.sizeGroup.isEmpty() && item.kind == DrawItem::Kind::Text) {
-                auto it = smallest.find(item.sizeGroup);
-                if (it == smallest.end())
-                    smallest.insert(item.sizeGroup, item.font.size);
-                else
-                    *it = std::min(*it, item.font.size);
-            }
-        for (DrawItem& item : items)
-            if (smallest.contains(item.sizeGroup)) item.font.size = smallest.value(item.sizeGroup);
+        QHash<QString, double> even;
+        for (const DrawItem& item : items) {
+            if (item.sizeGroup.isEmpty() || item.kind != DrawItem::Kind::Text) continue;
+            const DrawItem smallest = atLeastSmallest(item);
+            if (!m_fit.fitsWhole(smallest)) continue;
+            auto it = even.find(item.sizeGroup);
+            if (it == even.end())
+                even.insert(item.sizeGroup, smallest.font.size);
+            else
+                *it = std::min(*it, smallest.font.size);
+        }
+        for (DrawItem& item : items) {
+            if (!even.contains(item.sizeGroup)) continue;
+            DrawItem evened = item;
+            evened.font.size = even.value(item.sizeGroup);
+            if (evened.font.size <= item.font.size || m_fit.fitsWhole(evened)) item = evened;
+        }
     }
 }
 

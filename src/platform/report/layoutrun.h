@@ -77,7 +77,7 @@ private:
                                                                const QRectF& area,
                                                                const QList<DrawItem>& page);
     void keepTextPrintable(Document& document);
-    static void evenSizeGroups(Document& document);
+    void evenSizeGroups(Document& document);
 
     Report& m_report;
     Document* m_document = nullptr;

@@ -63,6 +63,9 @@ void DateBox::setValue(std::optional<QDate> date) {
     const bool changed = date != m_value;
     m_value = date;
     showValue();
+    // A date the program puts into the box being typed in (a cleared slip's today) is typed
+    // over whole, wherever the caret stood.
+    if (hasFocus()) selectAll();
     if (changed) Q_EMIT valueChanged();
 }
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <utility>
 
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
@@ -166,6 +167,7 @@ void Uden::Clear売上伝票(bool full) {
     Forminit();
     if (full) m_ui.txt伝票番号->clear();
     m_readBack.reset();
+    m_outdatedReadBack.reset();
     m_ui.CnEntryMsg->run(
         [&] {
             m_ui.txt日付->clearValue();
@@ -276,7 +278,7 @@ void Uden::proposeNextNumber() { m_proposal->propose(); }
 
 void Uden::storedSlipsChanged() {
     // What was read back may no longer be the slip stored under its number.
-    m_readBack.reset();
+    if (m_readBack) m_outdatedReadBack = std::exchange(m_readBack, std::nullopt);
     m_proposal->renew();
 }
 
@@ -383,6 +385,7 @@ SalesSlip Uden::slipFromScreen() const {
     s.num領収証番号 = moneyText(m_ui.num領収証番号);
     s.lines = ReadSlipLines(m_ctx.WorkDb);
     s.readBackNumber = m_readBack;
+    s.outdatedReadBackNumber = m_outdatedReadBack;
     return s;
 }
 

@@ -124,6 +124,8 @@ private:
     std::unique_ptr<core::SlipNumberProposal> m_proposal;
     // The number of the stored slip the screen shows (SalesSlip::readBackNumber).
     std::optional<qint64> m_readBack;
+    // The one read back before the stored slips changed under the screen (outdatedReadBackNumber).
+    std::optional<qint64> m_outdatedReadBack;
 
     UdenLines* m_lines = nullptr;
     UdenTotals* m_totals = nullptr;
