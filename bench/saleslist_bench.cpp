@@ -110,8 +110,9 @@ void BM_Read売上一覧(benchmark::State& state, int customer, const QString& o
     int rows = 0;
     for (auto _ : state) {
         f.timeStep(state, [&] {
-            rows = ledgerlist::Read売上一覧(*w.ctx, v).counted;
-            benchmark::DoNotOptimize(ledgerlist::CalcHeader(*w.ctx, v));
+            const ledgerlist::SalesListRead read = ledgerlist::Read売上一覧(*w.ctx, v);
+            rows = read.counted;
+            benchmark::DoNotOptimize(read.totals);
         });
         f.timeFloor([&] { floorRead(*w.floor, v); });
     }
