@@ -77,8 +77,7 @@ HeaderTotals HeaderOf(core::Context& ctx, const SalesListView& view, SalesScope 
 }
 
 HeaderTotals CalcHeader(core::Context& ctx, const SalesListView& shown) {
-    SalesListView view = Normalised(shown);
-    view.order = kOrderDateAscending;  // the sums take the rows in any order
+    const SalesListView view = Normalised(shown);
     if (!view.start || !view.end) return GreyedOnly(view);
     const SalesScope scope = DecideScope(ctx, view.customer, view.group);
     const std::optional<ListedPass> pass =

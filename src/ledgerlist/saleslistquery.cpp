@@ -44,6 +44,8 @@ SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
                            ? QStringLiteral("yyyy/mm/dd")
                            : QStringLiteral("gee/mm/dd");
     shape.zeroShown = ctx.settings.ShowZeroQtyPrice;
+    shape.ascending = view.order.contains(QStringLiteral("正順"));
+    shape.byPlace = perPlace;
     shape.runningTotal = perPlace;
     shape.carry = carry;
     shape.balance = !perPlace && billTo && !view.customer.isEmpty();

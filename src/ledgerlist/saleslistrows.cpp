@@ -1,6 +1,9 @@
 #include "ledgerlist/saleslistrows.h"
 
 #include <QVariant>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "core/ledgerdefs.h"
 #include "ledgerlist/carryover.h"
@@ -41,14 +44,14 @@ QString readSql(const QString& ledger, const ListedRows& listed, const ListShape
                "'外税' THEN 1 WHEN '内税' THEN 2 WHEN '混在' THEN 3 ELSE 0 END, "
                "CAST(ROUND(CASE WHEN %2 THEN \"入金額\" ELSE \"金額\" END * 10000) AS INTEGER), "
                "CASE WHEN \"伝票区分\" = %3 THEN CAST(ROUND(\"内税額\" * 10000) AS INTEGER) END, "
-               "%4 FROM %5 WHERE %6 ORDER BY %7")
+               "%4 FROM %5 WHERE %6 ORDER BY %7, rowid")
         .arg(shape.headings ? QStringLiteral("\"顧客名\"") : QStringLiteral("NULL"), paid,
              KindNumber(LedgerRowKind::InvoiceTaxRow),
              shape.runningTotal
                  ? QStringLiteral("\"伝票区分\" = %1 AND CAST(\"単価\" AS REAL) <> 0")
                        .arg(KindNumber(LedgerRowKind::SalesLineRow))
                  : QStringLiteral("0"),
-             ledger, listed.condition, listed.order);
+             ledger, listed.condition, core::LedgerOrder);
 }
 
 bool isNumber(const QVariant& v) {
@@ -71,56 +74,84 @@ std::optional<Money> moneyAt(const db::RowReader& row, Field field) {
     return Money::fromRaw(row.int64(field));
 }
 
+// One listed ledger row as the shaping needs it, held until the list's order is made.
+struct HeldRow {
+    qint64 ledgerRow = 0;
+    QByteArray moment;    // null where 日付 is Null
+    QVariant slip;        // as stored
+    QByteArray customer;  // the delivery customer, where headings are written; null for Null
+    qint64 priced = 0;    // what the running total adds, in ten-thousandths
+    int kind = 0;
+};
+
+// The rows as read (by date ascending, as the index holds them) put in the list's order: the
+// dates turned round where descending (rows of one moment keep their order), and by delivery
+// customer first in the per-delivery-place orders. Done here rather than by SQLite, whose sort
+// would carry every field of every row.
+void putInListOrder(std::vector<HeldRow>& rows, const ListShape& shape) {
+    if (!shape.ascending) {
+        std::vector<HeldRow> turned;
+        turned.reserve(rows.size());
+        for (auto end = rows.end(); end != rows.begin();) {
+            auto first = end - 1;
+            while (first != rows.begin() && (first - 1)->moment == first->moment &&
+                   (first - 1)->moment.isNull() == first->moment.isNull())
+                --first;
+            std::move(first, end, std::back_inserter(turned));
+            end = first;
+        }
+        rows.swap(turned);
+    }
+    if (shape.byPlace)
+        // SQLite's order of texts: Null first, then byte by byte.
+        std::stable_sort(rows.begin(), rows.end(), [](const HeldRow& a, const HeldRow& b) {
+            if (a.customer.isNull() || b.customer.isNull())
+                return a.customer.isNull() && !b.customer.isNull();
+            return a.customer < b.customer;
+        });
+}
+
 // Decides what each row shows against the rows before it, in list order.
 class RowShaper {
 public:
     RowShaper(const ListShape& shape, text::DateTextCache& dates, SalesListWriter& writer)
         : m_shape(shape), m_dates(dates), m_writer(writer) {}
 
-    void add(const db::RowReader& row) {
-        if (m_shape.headings) {
-            const QByteArrayView customer = row.utf8(Customer);
-            if (customer != m_customer) {
-                m_customer = customer.toByteArray();
-                m_writer.heading(customer);
-            }
+    void add(const HeldRow& row) {
+        if (m_shape.headings && QByteArrayView(row.customer) != QByteArrayView(m_customer)) {
+            m_customer = row.customer;
+            m_writer.heading(row.customer);
         }
         // Slip numbers 0 (opening balances) and PaymentSlipNumber name no sales slip.
-        const qint64 slipNumber = row.int64(Slip);
+        const qint64 slipNumber = row.slip.toLongLong();
         const bool payment = slipNumber == 0 || slipNumber == core::PaymentSlipNumber;
-        const QByteArrayView moment = row.utf8(Moment);
-        const bool momentNull = row.isNull(Moment);
-        const bool momentMoved = momentNull != m_momentNull || moment != m_moment;
+        const bool momentMoved = row.moment.isNull() != m_moment.isNull() || row.moment != m_moment;
         const bool dateShown = m_first || payment != m_payment || momentMoved;
         m_first = false;
         m_payment = payment;
-        if (momentMoved) {
-            m_momentNull = momentNull;
-            m_moment = moment.toByteArray();
-        }
+        if (momentMoved) m_moment = row.moment;
         bool slipShown = false;
         if (!payment) {
-            const QVariant slip = row.value(Slip);
-            slipShown = !isSame(slip, m_slip);
-            m_slip = slip;
+            slipShown = !isSame(row.slip, m_slip);
+            m_slip = row.slip;
         }
-        m_writer.row(row.int64(LedgerRow), slipShown, payment,
-                     dateShown && !momentNull ? dateText(moment) : QByteArray(), runningTotal(row));
+        m_writer.row(row.ledgerRow, slipShown, payment,
+                     dateShown && !row.moment.isNull() ? dateText(row.moment) : QByteArray(),
+                     runningTotal(row));
     }
 
 private:
-    QByteArray dateText(QByteArrayView moment) {
+    QByteArray dateText(const QByteArray& moment) {
         const std::optional<QDate> date = fromDbDate(QString::fromUtf8(moment));
         return date ? m_dates.utf8(*date, m_shape.dateFormat) : QByteArray();
     }
 
     // The running total moves with each sales line that has a price, and shows on those with
     // an amount and on the inner-tax rows.
-    std::optional<Money> runningTotal(const db::RowReader& row) {
+    std::optional<Money> runningTotal(const HeldRow& row) {
         if (!m_shape.runningTotal) return std::nullopt;
-        const qint64 priced = row.int64(Priced) != 0 && !row.isNull(Amount) ? row.int64(Amount) : 0;
-        m_run += priced;
-        if (priced == 0 && row.int64(Kind) != int(LedgerRowKind::InnerTaxRow)) return std::nullopt;
+        m_run += row.priced;
+        if (row.priced == 0 && row.kind != int(LedgerRowKind::InnerTaxRow)) return std::nullopt;
         return Money::fromRaw(m_shape.carry.raw() + m_run);
     }
 
@@ -130,11 +161,22 @@ private:
     QByteArray m_customer;
     bool m_first = true;
     bool m_payment = false;
-    bool m_momentNull = false;
     QByteArray m_moment;
     QVariant m_slip;  // of the last sales row; Null before the first
     qint64 m_run = 0;
 };
+
+// `text` as a shared copy of `last` where it is the same, so rows of one slip or customer
+// share one text.
+QByteArray sharedText(const db::RowReader& row, Field field, QByteArray& last) {
+    if (row.isNull(field)) return QByteArray();
+    const QByteArrayView text = row.utf8(field);
+    if (last.isNull() || text != QByteArrayView(last)) {
+        last = text.toByteArray();
+        if (last.isNull()) last = QByteArray("");
+    }
+    return last;
+}
 
 }  // namespace
 
@@ -148,11 +190,6 @@ ListedRows ListedRowsOf(const SalesListView& view, SalesScope scope) {
         rows.condition += QStringLiteral(" AND \"商品名\" = ?");
         rows.params << view.product;
     }
-    const bool perPlace = view.order.contains(QStringLiteral("納品先別"));
-    const bool ascending = view.order.contains(QStringLiteral("正順"));
-    rows.order = perPlace ? QStringLiteral("\"顧客名\", ") : QString();
-    rows.order += ascending ? QStringLiteral("\"日付\"") : QStringLiteral("\"日付\" DESC");
-    rows.order += QStringLiteral(", \"伝票番号\", \"伝票区分\", \"行番号\", rowid");
     return rows;
 }
 
@@ -160,9 +197,9 @@ std::optional<ListedPass> ReadListedRows(db::Database& db, const QString& ledger
                                          const ListedRows& listed, const ListShape& shape,
                                          text::DateTextCache& dates, SalesListWriter* writer) {
     db::RowReader rows(db, readSql(ledger, listed, shape), listed.params);
-    std::optional<RowShaper> shaper;
-    if (writer) shaper.emplace(shape, dates, *writer);
     ListedPass pass;
+    std::vector<HeldRow> held;
+    QByteArray lastMoment, lastCustomer;
     while (rows.next()) {
         const int kind = int(rows.int64(Kind));
         const auto mode = PeriodSums::TaxMode(rows.int64(Mode));
@@ -173,10 +210,23 @@ std::optional<ListedPass> ReadListedRows(db::Database& db, const QString& ledger
         if (!shape.innerTaxRows && mode == PeriodSums::TaxMode::Inner &&
             (kind == int(LedgerRowKind::OuterTaxRow) || kind == int(LedgerRowKind::InnerTaxRow)))
             continue;
-        if (shaper) shaper->add(rows);
         ++pass.counted;
+        if (!writer) continue;
+        HeldRow row;
+        row.ledgerRow = rows.int64(LedgerRow);
+        row.moment = sharedText(rows, Moment, lastMoment);
+        row.slip = rows.value(Slip);
+        if (shape.headings) row.customer = sharedText(rows, Customer, lastCustomer);
+        if (rows.int64(Priced) != 0 && !rows.isNull(Amount)) row.priced = rows.int64(Amount);
+        row.kind = kind;
+        held.push_back(std::move(row));
     }
     if (!rows.ok()) return std::nullopt;
+    if (writer) {
+        putInListOrder(held, shape);
+        RowShaper shaper(shape, dates, *writer);
+        for (const HeldRow& row : held) shaper.add(row);
+    }
     return pass;
 }
 

@@ -20,17 +20,14 @@ namespace rivo::ledgerlist {
 struct ListShape;
 class SalesListWriter;
 
-// Which ledger rows the list shows: a condition on `顧客元帳` with its bound values, and the
-// list's order.
+// Which ledger rows the list shows: a condition on `顧客元帳` with its bound values.
 struct ListedRows {
     QString condition;
     QVariantList params;
-    QString order;
 };
 
-// The rows of the view's scope and period (and product, when one is given), in the view's
-// order (by delivery customer first in the per-delivery-place orders). An empty period box
-// binds Null and lists nothing.
+// The rows of the view's scope and period (and product, when one is given). An empty period
+// box binds Null and lists nothing.
 ListedRows ListedRowsOf(const SalesListView& view, SalesScope scope);
 
 // What one pass over the listed rows gathered.
@@ -39,8 +36,8 @@ struct ListedPass {
     PeriodSums sums;  // over every row read, the ones the list leaves out included
 };
 
-// Reads the rows of `listed` from `ledger` (the ledger table as `db` names it) once, in list
-// order, summing each into the header's sums and, given a writer, shaping it into the list:
+// Reads the rows of `listed` from `ledger` (the ledger table as `db` names it) once, summing
+// each into the header's sums and, given a writer, shaping it into the list in `shape`'s order:
 // the date and the slip number show only where they change from the row before (a change
 // between sales and payment rows shows the date again; payment rows leave the slip number to
 // compare as it was), and `shape`'s running total and headings; the date texts come from

@@ -24,6 +24,10 @@ struct ListShape {
     bool runningTotal = false;
     Money carry;
     bool headings = false;  // a heading row before each delivery customer's first row
+    // The order: by date ascending or descending (each in LedgerOrder within one moment), by
+    // delivery customer first in the per-delivery-place orders.
+    bool ascending = true;
+    bool byPlace = false;
     // The slips' inner-tax rows (kinds 5 and 6 "内税") listed; the invoice-period tax rows
     // always are.
     bool innerTaxRows = true;
