@@ -19,18 +19,17 @@ namespace {
 using core::KindNumber;
 using core::LedgerRowKind;
 
-// What the pass reads of each ledger row, in this order. Money as whole ten-thousandths, so the
-// sums and the running total stay exact.
+// What the pass reads of each ledger row, in this order: as few fields as the sums and the
+// shaping need, since each field read costs a call into SQLite. Money as whole ten-thousandths,
+// so the sums and the running total stay exact.
 enum Field : int {
     LedgerRow,
     Moment,
     Slip,
-    Kind,
-    Customer,  // only where headings are written
-    Mode,      // PeriodSums::TaxMode
+    Code,      // kind × 8 + 4 for a sales line with a price (running totals only) + tax mode
     Amount,    // `入金額` for the payment kinds, `金額` for the others
     Inner,     // invoice-period tax rows only
-    Priced     // 1 for a sales line with a price, in the running-total orders only
+    Customer,  // only where headings are written
 };
 
 QString readSql(const QString& ledger, const ListedRows& listed, const ListShape& shape) {
@@ -40,18 +39,18 @@ QString readSql(const QString& ledger, const ListedRows& listed, const ListShape
             .arg(KindNumber(LedgerRowKind::SlipPaymentRow), KindNumber(LedgerRowKind::PaymentRow),
                  KindNumber(LedgerRowKind::PaymentDiscountRow));
     return QStringLiteral(
-               "SELECT rowid, \"日付\", \"伝票番号\", \"伝票区分\", %1, CASE \"税区分\" WHEN "
-               "'外税' THEN 1 WHEN '内税' THEN 2 WHEN '混在' THEN 3 ELSE 0 END, "
+               "SELECT rowid, \"日付\", \"伝票番号\", \"伝票区分\" * 8 + %1 + CASE "
+               "\"税区分\" WHEN '外税' THEN 1 WHEN '内税' THEN 2 WHEN '混在' THEN 3 ELSE 0 END, "
                "CAST(ROUND(CASE WHEN %2 THEN \"入金額\" ELSE \"金額\" END * 10000) AS INTEGER), "
-               "CASE WHEN \"伝票区分\" = %3 THEN CAST(ROUND(\"内税額\" * 10000) AS INTEGER) END, "
-               "%4 FROM %5 WHERE %6 ORDER BY %7, rowid")
-        .arg(shape.headings ? QStringLiteral("\"顧客名\"") : QStringLiteral("NULL"), paid,
-             KindNumber(LedgerRowKind::InvoiceTaxRow),
-             shape.runningTotal
-                 ? QStringLiteral("\"伝票区分\" = %1 AND CAST(\"単価\" AS REAL) <> 0")
+               "CASE WHEN \"伝票区分\" = %3 THEN CAST(ROUND(\"内税額\" * 10000) AS INTEGER) END%4 "
+               "FROM %5 WHERE %6 ORDER BY %7, rowid")
+        .arg(shape.runningTotal
+                 ? QStringLiteral("(\"伝票区分\" = %1 AND CAST(\"単価\" AS REAL) <> 0) * 4")
                        .arg(KindNumber(LedgerRowKind::SalesLineRow))
                  : QStringLiteral("0"),
-             ledger, listed.condition, core::LedgerOrder);
+             paid, KindNumber(LedgerRowKind::InvoiceTaxRow),
+             shape.headings ? QStringLiteral(", \"顧客名\"") : QString(), ledger, listed.condition,
+             core::LedgerOrder);
 }
 
 bool isNumber(const QVariant& v) {
@@ -70,15 +69,22 @@ bool isSame(const QVariant& a, const QVariant& b) {
 }
 
 std::optional<Money> moneyAt(const db::RowReader& row, Field field) {
-    if (row.isNull(field)) return std::nullopt;
+    if (row.storage(field) == db::RowReader::Storage::Null) return std::nullopt;
     return Money::fromRaw(row.int64(field));
+}
+
+// A slip number as stored: read as a whole number where it is one, the common case.
+QVariant slipAt(const db::RowReader& row) {
+    return row.storage(Slip) == db::RowReader::Storage::Integer ? QVariant(row.int64(Slip))
+                                                                : row.value(Slip);
 }
 
 // One listed ledger row as the shaping needs it, held until the list's order is made.
 struct HeldRow {
     qint64 ledgerRow = 0;
-    QByteArray moment;    // null where 日付 is Null
-    QVariant slip;        // as stored
+    QByteArray moment;  // null where 日付 is Null
+    QVariant slip;      // as stored
+    qint64 slipNumber = 0;
     QByteArray customer;  // the delivery customer, where headings are written; null for Null
     qint64 priced = 0;    // what the running total adds, in ten-thousandths
     int kind = 0;
@@ -123,7 +129,7 @@ public:
             m_writer.heading(row.customer);
         }
         // Slip numbers 0 (opening balances) and PaymentSlipNumber name no sales slip.
-        const qint64 slipNumber = row.slip.toLongLong();
+        const qint64 slipNumber = row.slipNumber;
         const bool payment = slipNumber == 0 || slipNumber == core::PaymentSlipNumber;
         const bool momentMoved = row.moment.isNull() != m_moment.isNull() || row.moment != m_moment;
         const bool dateShown = m_first || payment != m_payment || momentMoved;
@@ -169,8 +175,8 @@ private:
 // `text` as a shared copy of `last` where it is the same, so rows of one slip or customer
 // share one text.
 QByteArray sharedText(const db::RowReader& row, Field field, QByteArray& last) {
-    if (row.isNull(field)) return QByteArray();
     const QByteArrayView text = row.utf8(field);
+    if (text.isNull()) return QByteArray();
     if (last.isNull() || text != QByteArrayView(last)) {
         last = text.toByteArray();
         if (last.isNull()) last = QByteArray("");
@@ -201,11 +207,17 @@ std::optional<ListedPass> ReadListedRows(db::Database& db, const QString& ledger
     std::vector<HeldRow> held;
     QByteArray lastMoment, lastCustomer;
     while (rows.next()) {
-        const int kind = int(rows.int64(Kind));
-        const auto mode = PeriodSums::TaxMode(rows.int64(Mode));
-        pass.sums.add({kind, mode,
-                       rows.isNull(Slip) ? std::nullopt : std::optional(rows.int64(Slip)),
-                       moneyAt(rows, Amount), moneyAt(rows, Inner)});
+        const qint64 code = rows.int64(Code);
+        const int kind = int(code >> 3);
+        const auto mode = PeriodSums::TaxMode(code & 3);
+        const QVariant slip = slipAt(rows);
+        // As SQLite reads a stored text as a number.
+        const qint64 slipNumber =
+            slip.typeId() == QMetaType::LongLong ? slip.toLongLong() : rows.int64(Slip);
+        const std::optional<Money> amount = moneyAt(rows, Amount);
+        pass.sums.add(
+            {kind, mode, slip.isValid() ? std::optional(slipNumber) : std::nullopt, amount,
+             kind == int(LedgerRowKind::InvoiceTaxRow) ? moneyAt(rows, Inner) : std::nullopt});
         // Without the tax equivalent the slips' inner-tax rows are not listed.
         if (!shape.innerTaxRows && mode == PeriodSums::TaxMode::Inner &&
             (kind == int(LedgerRowKind::OuterTaxRow) || kind == int(LedgerRowKind::InnerTaxRow)))
@@ -215,9 +227,10 @@ std::optional<ListedPass> ReadListedRows(db::Database& db, const QString& ledger
         HeldRow row;
         row.ledgerRow = rows.int64(LedgerRow);
         row.moment = sharedText(rows, Moment, lastMoment);
-        row.slip = rows.value(Slip);
+        row.slip = slip;
+        row.slipNumber = slipNumber;
         if (shape.headings) row.customer = sharedText(rows, Customer, lastCustomer);
-        if (rows.int64(Priced) != 0 && !rows.isNull(Amount)) row.priced = rows.int64(Amount);
+        if (code & 4 && amount) row.priced = amount->raw();
         row.kind = kind;
         held.push_back(std::move(row));
     }
