@@ -141,7 +141,7 @@ public:
             slipShown = !isSame(row.slip, m_slip);
             m_slip = row.slip;
         }
-        m_writer.row(row.ledgerRow, slipShown, payment,
+        m_writer.row(row.ledgerRow, row.kind, slipShown, payment,
                      dateShown && !row.moment.isNull() ? dateText(row.moment) : QByteArray(),
                      runningTotal(row));
     }

@@ -19,11 +19,12 @@ using core::LedgerRowKind;
 // need no parsing on SQLite's side, and most rows are such.
 enum Flag : qint64 {
     SlipShown = 1,
-    Payment = 2,   // slip number 0 or PaymentSlipNumber: no slip number, named 入金伝票
-    Running = 4,   // the running total follows, in ten-thousandths
-    Dated = 8,     // the date text follows
-    Heading = 16,  // the heading text follows; no ledger row
-    FlagSpan = 32
+    Payment = 2,    // slip number 0 or PaymentSlipNumber: no slip number, named 入金伝票
+    Running = 4,    // the running total follows, in ten-thousandths
+    Dated = 8,      // the date text follows
+    Heading = 16,   // the heading text follows; no ledger row
+    Reckoned = 32,  // a payment or invoice-period tax row: its amount is not the stored 金額
+    FlagSpan = 64
 };
 
 void appendJsonText(QByteArray& out, QByteArrayView text) {
@@ -72,14 +73,16 @@ QString writeSql(const QString& ledger, const ListShape& shape) {
         QStringLiteral("l.\"伝票区分\" = %1 OR l.\"伝票区分\" = %2 OR l.\"伝票区分\" = %3")
             .arg(KindNumber(LedgerRowKind::SlipPaymentRow), KindNumber(LedgerRowKind::PaymentRow),
                  KindNumber(LedgerRowKind::PaymentDiscountRow));
+    // Most rows list their stored 金額; the flag spares them the kind's comparisons.
     const QString amount =
         QStringLiteral(
-            "CASE WHEN %1 THEN %2 WHEN l.\"伝票区分\" = %3 THEN CASE l.\"税区分\" "
-            "WHEN '混在' THEN %4 WHEN '内税' THEN l.\"内税額\" ELSE l.\"金額\" END "
-            "ELSE l.\"金額\" END")
+            "CASE WHEN v.code & %5 = 0 THEN l.\"金額\" WHEN %1 THEN %2 WHEN l.\"伝票区分\" = %3 "
+            "THEN CASE l.\"税区分\" WHEN '混在' THEN %4 WHEN '内税' THEN l.\"内税額\" ELSE "
+            "l.\"金額\" END ELSE l.\"金額\" END")
             .arg(payment, money(u'-' + raw(QStringLiteral("入金額"))),
                  KindNumber(LedgerRowKind::InvoiceTaxRow),
-                 money(raw(QStringLiteral("金額")) + u" + " + raw(QStringLiteral("内税額"))));
+                 money(raw(QStringLiteral("金額")) + u" + " + raw(QStringLiteral("内税額"))),
+                 QString::number(Reckoned));
     const QString balance =
         shape.runningTotal
             ? QStringLiteral("CASE WHEN v.code & %1 THEN %2 END")
@@ -145,9 +148,12 @@ void SalesListWriter::heading(QByteArrayView customer) {
     atom(Heading, std::nullopt, QByteArray("●" + customer.toByteArray() + "様分"));
 }
 
-void SalesListWriter::row(qint64 ledgerRow, bool slipShown, bool payment, QByteArrayView dateText,
-                          std::optional<Money> runningTotal) {
+void SalesListWriter::row(qint64 ledgerRow, int kind, bool slipShown, bool payment,
+                          QByteArrayView dateText, std::optional<Money> runningTotal) {
     qint64 code = ledgerRow * FlagSpan;
+    if (kind == int(LedgerRowKind::SlipPaymentRow) || kind == int(LedgerRowKind::PaymentRow) ||
+        kind == int(LedgerRowKind::PaymentDiscountRow) || kind == int(LedgerRowKind::InvoiceTaxRow))
+        code |= Reckoned;
     if (slipShown) code |= SlipShown;
     if (payment) code |= Payment;
     if (runningTotal) code |= Running;

@@ -43,9 +43,9 @@ public:
 
     // A heading before a delivery customer's rows: its name, nothing else.
     void heading(QByteArrayView customer);
-    // A ledger row. `dateText` null where the date is not shown; `runningTotal` where the row
-    // shows one.
-    void row(qint64 ledgerRow, bool slipShown, bool payment, QByteArrayView dateText,
+    // A ledger row of `kind`. `dateText` null where the date is not shown; `runningTotal` where
+    // the row shows one.
+    void row(qint64 ledgerRow, int kind, bool slipShown, bool payment, QByteArrayView dateText,
              std::optional<Money> runningTotal);
 
     // Writes the rows collected (from `ledger`, the ledger table as `work` names it); false when
