@@ -1,6 +1,7 @@
 #include "ledgerlist/saleslistwriter.h"
 
 #include <QStringList>
+#include <cstdio>
 
 #include "core/ledgerdefs.h"
 #include "layouts/lists/saleslisttable.h"
@@ -13,19 +14,22 @@ namespace {
 using core::KindNumber;
 using core::LedgerRowKind;
 
-// Each list row travels as one JSON atom: its code, the ledger row × 32 plus the flags below,
-// as a bare number, or as a text "code number text" when a number or a text follows (the
-// number first, the text last, each only where its flag says so). Atoms that are bare numbers
-// need no parsing on SQLite's side, and most rows are such.
+// Each list row travels as one JSON atom: its code, the ledger row × 64 plus the flags below,
+// as a bare number, or as a text "code text" where a date or a heading goes with it. Atoms
+// that are bare numbers need no parsing on SQLite's side, and most rows are such. The running
+// totals travel apart, as fixed-width fields of one blob (kRunWidth bytes a list row), which
+// SQLite cuts without reading what comes before.
 enum Flag : qint64 {
     SlipShown = 1,
     Payment = 2,    // slip number 0 or PaymentSlipNumber: no slip number, named 入金伝票
-    Running = 4,    // the running total follows, in ten-thousandths
+    Running = 4,    // the row's field of the running totals holds its total, in ten-thousandths
     Dated = 8,      // the date text follows
     Heading = 16,   // the heading text follows; no ledger row
     Reckoned = 32,  // a payment or invoice-period tax row: its amount is not the stored 金額
     FlagSpan = 64
 };
+
+constexpr int kRunWidth = 20;  // a sign and 19 digits: every 64-bit number
 
 void appendJsonText(QByteArray& out, QByteArrayView text) {
     for (const char c : text) {
@@ -63,12 +67,7 @@ QString shownNumber(const QString& column, bool zeroShown) {
 }
 
 QString writeSql(const QString& ledger, const ListShape& shape) {
-    // The text after the code, past the number where one comes first.
-    const QString text =
-        QStringLiteral(
-            "CASE WHEN v.code & %1 THEN substr(v.rest, instr(v.rest, ' ') + 1) ELSE "
-            "v.rest END")
-            .arg(Running);
+    const QString text = QStringLiteral("v.rest");
     const QString payment =
         QStringLiteral("l.\"伝票区分\" = %1 OR l.\"伝票区分\" = %2 OR l.\"伝票区分\" = %3")
             .arg(KindNumber(LedgerRowKind::SlipPaymentRow), KindNumber(LedgerRowKind::PaymentRow),
@@ -83,12 +82,11 @@ QString writeSql(const QString& ledger, const ListShape& shape) {
                  KindNumber(LedgerRowKind::InvoiceTaxRow),
                  money(raw(QStringLiteral("金額")) + u" + " + raw(QStringLiteral("内税額"))),
                  QString::number(Reckoned));
-    const QString balance =
-        shape.runningTotal
-            ? QStringLiteral("CASE WHEN v.code & %1 THEN %2 END")
-                  .arg(QString::number(Running), money(QStringLiteral("CAST(v.rest AS INTEGER)")))
-        : shape.balance ? QStringLiteral("IFNULL(l.\"残高\", 0)")
-                        : QStringLiteral("NULL");
+    const QString balance = shape.runningTotal
+                                ? QStringLiteral("CASE WHEN v.code & %1 THEN %2 END")
+                                      .arg(QString::number(Running), money(QStringLiteral("v.run")))
+                            : shape.balance ? QStringLiteral("IFNULL(l.\"残高\", 0)")
+                                            : QStringLiteral("NULL");
     const QStringList values = {
         QStringLiteral("v.pos"),
         QStringLiteral("CASE WHEN v.code & %1 THEN %2 END").arg(QString::number(Dated), text),
@@ -108,6 +106,12 @@ QString writeSql(const QString& ledger, const ListShape& shape) {
             .arg(Heading)
             .arg(Payment),
         QStringLiteral("l.\"入力伝票\"")};
+    const QString run =
+        shape.runningTotal ? QStringLiteral(
+                                 "CASE WHEN CAST(j.atom AS INTEGER) & %1 THEN CAST(CAST(substr(?2, "
+                                 "j.key * %2 + 1, %2) AS TEXT) AS INTEGER) END")
+                                 .arg(QString::number(Running), QString::number(kRunWidth))
+                           : QStringLiteral("NULL");
     // The atoms are read by a subquery of its own (a LIMIT keeps SQLite from folding it into
     // the join), so each atom is taken apart once, not once per column that uses it.
     return QStringLiteral(
@@ -115,37 +119,36 @@ QString writeSql(const QString& ledger, const ListShape& shape) {
                "\"伝票区分\", \"行番号\", \"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", "
                "\"残高\", \"伝票名\", \"入力伝票\") SELECT %2 FROM (SELECT j.key + 1 AS pos, "
                "CAST(j.atom AS INTEGER) AS code, CASE WHEN j.type = 'text' THEN "
-               "substr(j.atom, instr(j.atom, ' ') + 1) END AS rest FROM json_each(?) j "
+               "substr(j.atom, instr(j.atom, ' ') + 1) END AS rest, %6 AS run FROM json_each(?1) j "
                "LIMIT -1) v LEFT JOIN %3 l ON l.rowid = v.code / %4 AND v.code & %5 = 0")
         .arg(layouts::kSalesListTable, values.join(QStringLiteral(", ")), ledger,
-             QString::number(FlagSpan), QString::number(Heading));
+             QString::number(FlagSpan), QString::number(Heading), run);
 }
 
 }  // namespace
 
 SalesListWriter::SalesListWriter(const ListShape& shape) : m_shape(shape) { m_atoms = "["; }
 
-void SalesListWriter::atom(qint64 code, std::optional<qint64> number, QByteArrayView text) {
+void SalesListWriter::atom(qint64 code, QByteArrayView text, std::optional<Money> runningTotal) {
     if (m_atoms.size() > 1) m_atoms += ',';
-    if (!number && text.isNull()) {
+    if (text.isNull()) {
         m_atoms += QByteArray::number(code);
-        return;
-    }
-    m_atoms += '"';
-    m_atoms += QByteArray::number(code);
-    if (number) {
-        m_atoms += ' ';
-        m_atoms += QByteArray::number(*number);
-    }
-    if (!text.isNull()) {
+    } else {
+        m_atoms += '"';
+        m_atoms += QByteArray::number(code);
         m_atoms += ' ';
         appendJsonText(m_atoms, text);
+        m_atoms += '"';
     }
-    m_atoms += '"';
+    if (!m_shape.runningTotal) return;
+    char field[kRunWidth + 1] = {};
+    if (runningTotal)
+        std::snprintf(field, sizeof field, "%+020lld", static_cast<long long>(runningTotal->raw()));
+    m_runs.append(field, kRunWidth);
 }
 
 void SalesListWriter::heading(QByteArrayView customer) {
-    atom(Heading, std::nullopt, QByteArray("●" + customer.toByteArray() + "様分"));
+    atom(Heading, QByteArray("●" + customer.toByteArray() + "様分"), std::nullopt);
 }
 
 void SalesListWriter::row(qint64 ledgerRow, int kind, bool slipShown, bool payment,
@@ -158,14 +161,15 @@ void SalesListWriter::row(qint64 ledgerRow, int kind, bool slipShown, bool payme
     if (payment) code |= Payment;
     if (runningTotal) code |= Running;
     if (!dateText.isNull()) code |= Dated;
-    atom(code, runningTotal ? std::optional(runningTotal->raw()) : std::nullopt, dateText);
+    atom(code, dateText, runningTotal);
 }
 
 bool SalesListWriter::write(db::Database& work, const QString& ledger) const {
     if (m_atoms.size() == 1) return true;
     // Bound as the UTF-8 it is: the list's whole text passes no conversion.
     db::RowInserter put(work, writeSql(ledger, m_shape));
-    return put.bindUtf8(0, QByteArray(m_atoms + ']')) && put.run();
+    return put.bindUtf8(0, QByteArray(m_atoms + ']')) &&
+           (!m_shape.runningTotal || put.bind(1, m_runs)) && put.run();
 }
 
 }  // namespace rivo::ledgerlist

@@ -53,10 +53,11 @@ public:
     [[nodiscard]] bool write(db::Database& work, const QString& ledger) const;
 
 private:
-    void atom(qint64 code, std::optional<qint64> number, QByteArrayView text);
+    void atom(qint64 code, QByteArrayView text, std::optional<Money> runningTotal);
 
     const ListShape& m_shape;
     QByteArray m_atoms;  // a JSON array, one atom per list row
+    QByteArray m_runs;   // the running totals, one fixed-width field per list row
 };
 
 }  // namespace rivo::ledgerlist
