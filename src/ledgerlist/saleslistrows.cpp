@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "core/ledgerdefs.h"
@@ -26,11 +27,18 @@ enum Field : int {
     LedgerRow,
     Moment,
     Slip,
-    Code,      // kind × 8 + 4 for a sales line with a price (running totals only) + tax mode
-    Amount,    // `入金額` for the payment kinds, `金額` for the others
+    Code,      // see the bits below
+    Amount,    // `入金額` for the payment kinds, `金額` for the others; kNullAmount for Null
     Inner,     // invoice-period tax rows only
     Customer,  // only where headings are written
 };
+
+// The code of a row: its kind × 16, plus these, plus the tax mode (PeriodSums::TaxMode) of the
+// tax rows; the mode of the other kinds matters nowhere and is not read.
+enum CodeBit : qint64 { OddSlip = 8, PricedLine = 4, ModeBits = 3, KindShift = 4 };
+
+// Money is saturated well inside 64 bits, so this stands for Null.
+constexpr qint64 kNullAmount = -std::numeric_limits<qint64>::max();
 
 QString readSql(const QString& ledger, const ListedRows& listed, const ListShape& shape) {
     // Compared one by one: SQLite builds a table for each IN list and looks every row up in it.
@@ -38,19 +46,22 @@ QString readSql(const QString& ledger, const ListedRows& listed, const ListShape
         QStringLiteral("\"伝票区分\" = %1 OR \"伝票区分\" = %2 OR \"伝票区分\" = %3")
             .arg(KindNumber(LedgerRowKind::SlipPaymentRow), KindNumber(LedgerRowKind::PaymentRow),
                  KindNumber(LedgerRowKind::PaymentDiscountRow));
+    const QString sales = KindNumber(LedgerRowKind::SalesLineRow);
     return QStringLiteral(
-               "SELECT rowid, \"日付\", \"伝票番号\", \"伝票区分\" * 8 + %1 + CASE "
-               "\"税区分\" WHEN '外税' THEN 1 WHEN '内税' THEN 2 WHEN '混在' THEN 3 ELSE 0 END, "
-               "CAST(ROUND(CASE WHEN %2 THEN \"入金額\" ELSE \"金額\" END * 10000) AS INTEGER), "
-               "CASE WHEN \"伝票区分\" = %3 THEN CAST(ROUND(\"内税額\" * 10000) AS INTEGER) END%4 "
-               "FROM %5 WHERE %6 ORDER BY %7, rowid")
+               "SELECT rowid, \"日付\", \"伝票番号\", \"伝票区分\" * 16 + "
+               "(typeof(\"伝票番号\") <> 'integer') * 8 + %1 + CASE WHEN \"伝票区分\" = %8 THEN "
+               "0 ELSE CASE \"税区分\" WHEN '外税' THEN 1 WHEN '内税' THEN 2 WHEN '混在' THEN 3 "
+               "ELSE 0 END END, IFNULL(CAST(ROUND(CASE WHEN %2 THEN \"入金額\" ELSE \"金額\" END "
+               "* 10000) AS INTEGER), %9), CASE WHEN \"伝票区分\" = %3 THEN "
+               "CAST(ROUND(\"内税額\" * 10000) AS INTEGER) END%4 FROM %5 WHERE %6 ORDER BY %7, "
+               "rowid")
         .arg(shape.runningTotal
                  ? QStringLiteral("(\"伝票区分\" = %1 AND CAST(\"単価\" AS REAL) <> 0) * 4")
-                       .arg(KindNumber(LedgerRowKind::SalesLineRow))
+                       .arg(sales)
                  : QStringLiteral("0"),
              paid, KindNumber(LedgerRowKind::InvoiceTaxRow),
              shape.headings ? QStringLiteral(", \"顧客名\"") : QString(), ledger, listed.condition,
-             core::LedgerOrder);
+             core::LedgerOrder, sales, QString::number(kNullAmount));
 }
 
 bool isNumber(const QVariant& v) {
@@ -73,10 +84,9 @@ std::optional<Money> moneyAt(const db::RowReader& row, Field field) {
     return Money::fromRaw(row.int64(field));
 }
 
-// A slip number as stored: read as a whole number where it is one, the common case.
-QVariant slipAt(const db::RowReader& row) {
-    return row.storage(Slip) == db::RowReader::Storage::Integer ? QVariant(row.int64(Slip))
-                                                                : row.value(Slip);
+// A slip number as stored: read as a whole number where the code says it is one.
+QVariant slipAt(const db::RowReader& row, qint64 code) {
+    return code & OddSlip ? row.value(Slip) : QVariant(row.int64(Slip));
 }
 
 // One listed ledger row as the shaping needs it, held until the list's order is made.
@@ -208,13 +218,15 @@ std::optional<ListedPass> ReadListedRows(db::Database& db, const QString& ledger
     QByteArray lastMoment, lastCustomer;
     while (rows.next()) {
         const qint64 code = rows.int64(Code);
-        const int kind = int(code >> 3);
-        const auto mode = PeriodSums::TaxMode(code & 3);
-        const QVariant slip = slipAt(rows);
+        const int kind = int(code >> KindShift);
+        const auto mode = PeriodSums::TaxMode(code & ModeBits);
+        const QVariant slip = slipAt(rows, code);
         // As SQLite reads a stored text as a number.
         const qint64 slipNumber =
             slip.typeId() == QMetaType::LongLong ? slip.toLongLong() : rows.int64(Slip);
-        const std::optional<Money> amount = moneyAt(rows, Amount);
+        const qint64 amountRaw = rows.int64(Amount);
+        const std::optional<Money> amount =
+            amountRaw == kNullAmount ? std::nullopt : std::optional(Money::fromRaw(amountRaw));
         pass.sums.add(
             {kind, mode, slip.isValid() ? std::optional(slipNumber) : std::nullopt, amount,
              kind == int(LedgerRowKind::InvoiceTaxRow) ? moneyAt(rows, Inner) : std::nullopt});
@@ -230,7 +242,7 @@ std::optional<ListedPass> ReadListedRows(db::Database& db, const QString& ledger
         row.slip = slip;
         row.slipNumber = slipNumber;
         if (shape.headings) row.customer = sharedText(rows, Customer, lastCustomer);
-        if (code & 4 && amount) row.priced = amount->raw();
+        if (code & PricedLine && amount) row.priced = amount->raw();
         row.kind = kind;
         held.push_back(std::move(row));
     }
