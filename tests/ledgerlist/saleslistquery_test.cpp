@@ -183,6 +183,35 @@ TEST_F(SalesListQuery, a_long_list_keeps_its_order_in_every_order) {
     }
 }
 
+// A delivery customer's name with quotes, a backslash and blanks reaches its heading as typed,
+// and a running total below zero (a payment before the period larger than the sales) keeps its
+// sign.
+TEST_F(SalesListQuery, odd_names_and_negative_running_totals_are_listed_as_they_are) {
+    const QString odd = s(u"O\"Neil \\ 支 \"店\"");
+    addCustomer(odd, s(u""), s(u"本店"));
+    add({.customer = s(u"本店"),
+         .at = at(4, 25, 23, 59, 59),
+         .slip = 9999999,
+         .kind = 21,
+         .product = s(u"現金"),
+         .paid = 5000});
+    add({.customer = odd,
+         .bill = s(u"本店"),
+         .at = at(5, 4),
+         .slip = 13,
+         .product = s(u"りんご"),
+         .qty = 1,
+         .price = 250,
+         .amount = 250});
+    walkAll();
+    ASSERT_TRUE(read(s(u"本店"), kOrderPlaceAscending).ok);
+    const QStringList products = column(s(u"商品名"));
+    ASSERT_EQ(products.first(), u"●" + odd + u"様分");
+    // Carry-over 1,000 − 5,000; then the sales lines of each delivery customer in turn.
+    EXPECT_EQ(column(s(u"残高")).mid(0, 3), (QStringList{"", "-3750", ""}));
+    EXPECT_EQ(column(s(u"残高")).mid(3, 2), (QStringList{"-3250", ""}));
+}
+
 TEST_F(SalesListQuery, slip_names_kinds_and_amounts_of_special_rows) {
     add({.customer = s(u"本店"),
          .at = at(5, 20, 23, 59, 59),
