@@ -1,11 +1,12 @@
-// Medians of the sales list's read and totals on the generated data set, each beside the least
-// SQL that produces the same rows and sums, and the year's plain-paper list laid out and written
-// as PDF.
+// Medians of the sales list's read and totals on the generated data sets of 10^5, 10^6 and
+// 3·10^6 ledger rows, each beside the least SQL that produces the same rows and sums in the same
+// loop, and the year's plain-paper list laid out and written as PDF.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -43,18 +44,27 @@ struct World {
     std::unique_ptr<bench::SqliteFloor> floor;
 };
 
-World& world() {
-    static World* w = [] {
-        auto* w = new World;
-        w->ctx = LedgerDataset::openedOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR), w->dir.path());
+// The data set sizes every read runs on, in one run.
+constexpr qint64 kSizes[] = {100000, 1000000, 3000000};
+
+std::map<qint64, World*>& worlds() {
+    static std::map<qint64, World*> all;
+    return all;
+}
+
+World& world(qint64 rows = LedgerDataset::kLedgerRows) {
+    World*& w = worlds()[rows];
+    if (!w) {
+        w = new World;
+        w->ctx =
+            LedgerDataset::openedOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR), w->dir.path(), rows);
         RIVO_BENCH_REQUIRE(layouts::EnsureSalesListTables(w->ctx->WorkDb));
         RIVO_BENCH_REQUIRE(
             w->ctx->WorkDb.attach(QStringLiteral("benchdata"), w->ctx->DataDb.path()));
         w->floor = std::make_unique<bench::SqliteFloor>(
             w->ctx->paths.WorkDbPath, "NORMAL",
             QStringList{w->ctx->DataDb.path(), QStringLiteral("benchdata")});
-        return w;
-    }();
+    }
     return *w;
 }
 
@@ -66,6 +76,28 @@ ledgerlist::SalesListView yearOf(int customer, const QString& order) {
     v.end = QDate(2025, 12, 31);
     v.order = order;
     return v;
+}
+
+// What a benchmark lists: the daily customer's year in either kind of order, its month, or the
+// typical customer's year.
+enum class Listed { DailyYear, DailyYearByPlace, DailyMonth, TypicalYear };
+
+ledgerlist::SalesListView viewOf(Listed listed, qint64 rows) {
+    switch (listed) {
+        case Listed::DailyYear:
+            return yearOf(0, ledgerlist::kOrderDateAscending);
+        case Listed::DailyYearByPlace:
+            return yearOf(0, ledgerlist::kOrderPlaceAscending);
+        case Listed::DailyMonth: {
+            ledgerlist::SalesListView v = yearOf(0, ledgerlist::kOrderDateAscending);
+            v.start = QDate(2025, 11, 1);
+            v.end = QDate(2025, 11, 30);
+            return v;
+        }
+        case Listed::TypicalYear:
+            break;
+    }
+    return yearOf(LedgerDataset::typicalCustomerFor(rows), ledgerlist::kOrderDateAscending);
 }
 
 // The floor, through SQLite's C interface: the work table emptied and the period's rows copied
@@ -103,19 +135,21 @@ void floorRead(bench::SqliteFloor& f, const ledgerlist::SalesListView& v) {
     sqlite3_reset(sums);
 }
 
-void BM_Read売上一覧(benchmark::State& state, int customer, const QString& order) {
-    World& w = world();
-    const ledgerlist::SalesListView v = yearOf(customer, order);
+void BM_Read売上一覧(benchmark::State& state, Listed listed) {
+    const qint64 rows = state.range(0);
+    World& w = world(rows);
+    const ledgerlist::SalesListView v = viewOf(listed, rows);
     bench::StepFigures f;
-    int rows = 0;
+    int listedRows = 0;
     for (auto _ : state) {
         f.timeStep(state, [&] {
-            rows = ledgerlist::Read売上一覧(*w.ctx, v).counted;
-            benchmark::DoNotOptimize(ledgerlist::CalcHeader(*w.ctx, v));
+            const ledgerlist::SalesListRead read = ledgerlist::Read売上一覧(*w.ctx, v);
+            listedRows = read.counted;
+            benchmark::DoNotOptimize(read.totals);
         });
         f.timeFloor([&] { floorRead(*w.floor, v); });
     }
-    state.counters["rows"] = rows;
+    state.counters["rows"] = listedRows;
     f.report(state);
 }
 
@@ -151,15 +185,28 @@ void BM_Prn売上一覧_pdf(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Read売上一覧, daily_date, 0, ledgerlist::kOrderDateAscending)
+// Each read at the three sizes (its argument: the ledger rows of the data file).
+void sizes(benchmark::internal::Benchmark* b) {
+    for (const qint64 rows : kSizes) b->Arg(rows);
+}
+
+BENCHMARK_CAPTURE(BM_Read売上一覧, daily_date, Listed::DailyYear)
+    ->Apply(sizes)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50);
-BENCHMARK_CAPTURE(BM_Read売上一覧, daily_place, 0, ledgerlist::kOrderPlaceAscending)
+BENCHMARK_CAPTURE(BM_Read売上一覧, daily_place, Listed::DailyYearByPlace)
+    ->Apply(sizes)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50);
-BENCHMARK_CAPTURE(BM_Read売上一覧, typical_date, 1234, ledgerlist::kOrderDateAscending)
+BENCHMARK_CAPTURE(BM_Read売上一覧, daily_month, Listed::DailyMonth)
+    ->Apply(sizes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(BM_Read売上一覧, typical_date, Listed::TypicalYear)
+    ->Apply(sizes)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
@@ -168,6 +215,13 @@ BENCHMARK(BM_Prn売上一覧_pdf)->UseManualTime()->Unit(benchmark::kMillisecond
 int main(int argc, char** argv) {
     // The PDF writer needs the fonts of a GUI application.
     QApplication app(argc, argv);
+    // Every data copy is made before the first timing.
     return bench::runBenchmarks(
-        argc, argv, [] { world(); }, [] { delete &world(); });
+        argc, argv,
+        [] {
+            for (const qint64 rows : kSizes) world(rows);
+        },
+        [] {
+            for (auto& [rows, w] : worlds()) delete w;
+        });
 }

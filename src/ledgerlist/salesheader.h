@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ledgerlist/saleslistview.h"
+#include "ledgerlist/salesscope.h"
 #include "platform/types/money.h"
 
 namespace rivo::core {
@@ -10,6 +11,8 @@ class Context;
 }
 
 namespace rivo::ledgerlist {
+
+struct PeriodSums;
 
 // The eight totals above the sales list. A box the run does not cover stays empty (nullopt):
 // every total but sales and slips under a product filter; carry-over, payments and discounts
@@ -29,9 +32,19 @@ struct HeaderTotals {
     bool greyed = false;
 };
 
-// Computes the totals afresh from the ledger for the view's customer, group, product and
-// period. The tax sums count what the balance walk counts, so that for a billing target the
-// balance equals the ledger's balance at the period's end.
+// The totals of the view from the sums of its listed rows (`own`, read without regard to the
+// list's product filter only where none is given) and the carry-over of a billing target.
+// Without a customer, sales and slips cover every customer of the period, and under a product
+// filter slips count unfiltered: those two are read apart. The tax is the ledger's own (see
+// PeriodSums), and the balance is the ledger's at the period's end: carry-over + sales + outer
+// tax − payments − discounts. Only `greyed` is set when a period box is empty or a read fails.
+HeaderTotals HeaderOf(core::Context& ctx, const SalesListView& view, SalesScope scope,
+                      const PeriodSums& own, Money carry);
+
+// Only `greyed`, as the boxes stand when nothing could be summed.
+HeaderTotals GreyedOnly(const SalesListView& view);
+
+// The totals alone, read afresh from the ledger (Read売上一覧 gives them with the list).
 HeaderTotals CalcHeader(core::Context& ctx, const SalesListView& view);
 
 }  // namespace rivo::ledgerlist

@@ -1,11 +1,14 @@
 #include "ledgerlist/saleslistrows.h"
 
-#include <QStringList>
 #include <QVariant>
+#include <algorithm>
+#include <iterator>
+#include <limits>
+#include <vector>
 
 #include "core/ledgerdefs.h"
-#include "layouts/lists/saleslisttable.h"
-#include "platform/db/rowinserter.h"
+#include "ledgerlist/carryover.h"
+#include "ledgerlist/saleslistwriter.h"
 #include "platform/db/rowreader.h"
 #include "platform/text/datetextcache.h"
 #include "platform/types/dbdatetime.h"
@@ -17,111 +20,48 @@ namespace {
 using core::KindNumber;
 using core::LedgerRowKind;
 
-// What the pass reads of each ledger row, in this order. The kind-dependent fields are read
-// only for the rows of their kinds, so most rows are read from the index alone; the list's own
-// columns are copied from the ledger row by the writing statement.
+// What the pass reads of each ledger row, in this order: as few fields as the sums and the
+// shaping need, since each field read costs a call into SQLite. Money as whole ten-thousandths,
+// so the sums and the running total stay exact.
 enum Field : int {
     LedgerRow,
     Moment,
     Slip,
-    Customer,         // only where headings are written
-    Shaped,           // 1 for the payment kinds, 2 for an invoice-period tax row of the mixed mode
-    Paid,             // payment kinds only
-    InvoiceTaxSales,  // invoice-period tax rows only
-    InvoiceTaxInner,  // invoice-period tax rows only
-    PricedAmount,     // sales lines with a price, in the running-total orders only
-    InnerTaxKind      // in the running-total orders only
+    Code,      // see the bits below
+    Amount,    // `入金額` for the payment kinds, `金額` for the others; kNullAmount for Null
+    Inner,     // invoice-period tax rows only
+    Customer,  // only where headings are written
 };
 
-QString readSql(const QString& dataSchema, const ListedRows& listed, const ListShape& shape) {
-    const QString tax = KindNumber(LedgerRowKind::InvoiceTaxRow);
+// The code of a row: its kind × 16, plus these, plus the tax mode (PeriodSums::TaxMode) of the
+// tax rows; the mode of the other kinds matters nowhere and is not read.
+enum CodeBit : qint64 { OddSlip = 8, PricedLine = 4, ModeBits = 3, KindShift = 4 };
+
+// Money is saturated well inside 64 bits, so this stands for Null.
+constexpr qint64 kNullAmount = -std::numeric_limits<qint64>::max();
+
+QString readSql(const QString& ledger, const ListedRows& listed, const ListShape& shape) {
     // Compared one by one: SQLite builds a table for each IN list and looks every row up in it.
-    const QString payment =
-        QStringLiteral("(\"伝票区分\" = %1 OR \"伝票区分\" = %2 OR \"伝票区分\" = %3)")
+    const QString paid =
+        QStringLiteral("\"伝票区分\" = %1 OR \"伝票区分\" = %2 OR \"伝票区分\" = %3")
             .arg(KindNumber(LedgerRowKind::SlipPaymentRow), KindNumber(LedgerRowKind::PaymentRow),
                  KindNumber(LedgerRowKind::PaymentDiscountRow));
-    const QString running =
-        shape.runningTotal
-            ? QStringLiteral(
-                  "CASE WHEN \"伝票区分\" = %1 AND CAST(\"単価\" AS REAL) <> 0 THEN \"金額\" END, "
-                  "\"伝票区分\" = %2")
-                  .arg(KindNumber(LedgerRowKind::SalesLineRow),
-                       KindNumber(LedgerRowKind::InnerTaxRow))
-            : QStringLiteral("NULL, NULL");
+    const QString sales = KindNumber(LedgerRowKind::SalesLineRow);
     return QStringLiteral(
-               "SELECT rowid, \"日付\", \"伝票番号\", %1, "
-               "CASE WHEN %2 THEN 1 WHEN \"伝票区分\" = %3 AND \"税区分\" = '混在' THEN 2 "
-               "ELSE 0 END, CASE WHEN %2 THEN \"入金額\" END, "
-               "CASE WHEN \"伝票区分\" = %3 THEN \"金額\" END, "
-               "CASE WHEN \"伝票区分\" = %3 THEN \"内税額\" END, %4 "
-               "FROM %5.\"顧客元帳\" WHERE %6 ORDER BY %7")
-        .arg(shape.headings ? QStringLiteral("\"顧客名\"") : QStringLiteral("NULL"), payment, tax,
-             running, dataSchema, listed.condition, listed.order);
-}
-
-// What the pass binds for each list row, in this order: its ledger row (Null for a heading) and
-// what the ledger row alone does not tell.
-enum Bound : int {
-    FromLedgerRow,
-    DateText,
-    SlipShown,
-    IsPayment,  // Null for a heading
-    HeadingText,
-    AmountSet,
-    AmountValue,
-    BalanceValue,
-    BoundCount
-};
-
-// Rows are written a batch at a time: a statement per row costs SQLite more than the row
-// itself. The last batch takes only as many rows as it was given (the bound LIMIT). A batch's
-// rows are written in the order of its VALUES list, the outer side of the LEFT JOIN, so the
-// emptied list takes its rowids in list order.
-constexpr int kBatchRows = 64;
-
-// The bound value `b` of the row being written.
-QString bound(Bound b) { return QStringLiteral("v.column%1").arg(int(b) + 1); }
-
-// A quantity or price of 0 is left empty unless the setting shows it.
-QString shownNumber(const QString& column, bool zeroShown) {
-    return zeroShown
-               ? QStringLiteral("l.\"%1\"").arg(column)
-               : QStringLiteral("CASE WHEN CAST(l.\"%1\" AS REAL) = 0 THEN NULL ELSE l.\"%1\" END")
-                     .arg(column);
-}
-
-QString writeSql(const QString& dataSchema, const ListShape& shape) {
-    QString row = QStringLiteral("(?");
-    for (int b = 1; b < BoundCount; ++b) row += QStringLiteral(", ?");
-    row += u')';
-    QStringList rows;
-    for (int r = 0; r < kBatchRows; ++r) rows << row;
-    const QString balance = shape.runningTotal ? bound(BalanceValue)
-                            : shape.balance    ? QStringLiteral("IFNULL(l.\"残高\", 0)")
-                                               : QStringLiteral("NULL");
-    const QStringList values = {
-        bound(DateText),
-        u"CASE WHEN " + bound(SlipShown) + u" THEN l.\"伝票番号\" END",
-        u"CASE WHEN " + bound(IsPayment) + u" = 0 THEN l.\"伝票番号\" END",
-        QStringLiteral("l.\"伝票区分\""),
-        QStringLiteral("l.\"行番号\""),
-        u"IFNULL(" + bound(HeadingText) + u", l.\"商品名\")",
-        QStringLiteral("l.\"単位\""),
-        shownNumber(QStringLiteral("数量"), shape.zeroShown),
-        shownNumber(QStringLiteral("単価"), shape.zeroShown),
-        QStringLiteral("CASE WHEN %1 THEN %2 WHEN l.\"伝票区分\" = %3 AND l.\"税区分\" = '内税' "
-                       "THEN l.\"内税額\" ELSE l.\"金額\" END")
-            .arg(bound(AmountSet), bound(AmountValue), KindNumber(LedgerRowKind::InvoiceTaxRow)),
-        balance,
-        u"CASE " + bound(IsPayment) + u" WHEN 1 THEN '入金伝票' WHEN 0 THEN '売上伝票' END",
-        QStringLiteral("l.\"入力伝票\"")};
-    return QStringLiteral(
-               "INSERT INTO \"%1\" (\"日付\", \"表示伝票番号\", \"伝票番号\", \"伝票区分\", "
-               "\"行番号\", \"商品名\", \"単位\", \"数量\", \"単価\", \"金額\", \"残高\", "
-               "\"伝票名\", \"入力伝票\") "
-               "SELECT %2 FROM (VALUES %3) v LEFT JOIN %4.\"顧客元帳\" l ON l.rowid = %5 LIMIT ?")
-        .arg(layouts::kSalesListTable, values.join(QStringLiteral(", ")),
-             rows.join(QStringLiteral(", ")), dataSchema, bound(FromLedgerRow));
+               "SELECT rowid, \"日付\", \"伝票番号\", \"伝票区分\" * 16 + "
+               "(typeof(\"伝票番号\") <> 'integer') * 8 + %1 + CASE WHEN \"伝票区分\" = %8 THEN "
+               "0 ELSE CASE \"税区分\" WHEN '外税' THEN 1 WHEN '内税' THEN 2 WHEN '混在' THEN 3 "
+               "ELSE 0 END END, IFNULL(CAST(ROUND(CASE WHEN %2 THEN \"入金額\" ELSE \"金額\" END "
+               "* 10000) AS INTEGER), %9), CASE WHEN \"伝票区分\" = %3 THEN "
+               "CAST(ROUND(\"内税額\" * 10000) AS INTEGER) END%4 FROM %5 WHERE %6 ORDER BY %7, "
+               "rowid")
+        .arg(shape.runningTotal
+                 ? QStringLiteral("(\"伝票区分\" = %1 AND CAST(\"単価\" AS REAL) <> 0) * 4")
+                       .arg(sales)
+                 : QStringLiteral("0"),
+             paid, KindNumber(LedgerRowKind::InvoiceTaxRow),
+             shape.headings ? QStringLiteral(", \"顧客名\"") : QString(), ledger, listed.condition,
+             core::LedgerOrder, sales, QString::number(kNullAmount));
 }
 
 bool isNumber(const QVariant& v) {
@@ -139,141 +79,180 @@ bool isSame(const QVariant& a, const QVariant& b) {
     return a.typeId() == b.typeId() && a == b;
 }
 
-std::optional<Money> moneyOf(const db::RowReader& row, Field field) {
-    return Money::fromVariant(row.value(field));
+std::optional<Money> moneyAt(const db::RowReader& row, Field field) {
+    if (row.storage(field) == db::RowReader::Storage::Null) return std::nullopt;
+    return Money::fromRaw(row.int64(field));
 }
 
-QVariant moneyValue(std::optional<qint64> raw) {
-    return raw ? Money::fromRaw(*raw).toVariant() : QVariant();
+// A slip number as stored: read as a whole number where the code says it is one.
+QVariant slipAt(const db::RowReader& row, qint64 code) {
+    return code & OddSlip ? row.value(Slip) : QVariant(row.int64(Slip));
 }
 
-// Shapes and writes the rows in list order, keeping what a row compares with the rows before it.
-class ListWriter {
+// One listed ledger row as the shaping needs it, held until the list's order is made.
+struct HeldRow {
+    qint64 ledgerRow = 0;
+    QByteArray moment;  // null where 日付 is Null
+    QVariant slip;      // as stored
+    qint64 slipNumber = 0;
+    QByteArray customer;  // the delivery customer, where headings are written; null for Null
+    qint64 priced = 0;    // what the running total adds, in ten-thousandths
+    int kind = 0;
+};
+
+// The rows as read (by date ascending, as the index holds them) put in the list's order: the
+// dates turned round where descending (rows of one moment keep their order), and by delivery
+// customer first in the per-delivery-place orders. Done here rather than by SQLite, whose sort
+// would carry every field of every row.
+void putInListOrder(std::vector<HeldRow>& rows, const ListShape& shape) {
+    if (!shape.ascending) {
+        std::vector<HeldRow> turned;
+        turned.reserve(rows.size());
+        for (auto end = rows.end(); end != rows.begin();) {
+            auto first = end - 1;
+            while (first != rows.begin() && (first - 1)->moment == first->moment &&
+                   (first - 1)->moment.isNull() == first->moment.isNull())
+                --first;
+            std::move(first, end, std::back_inserter(turned));
+            end = first;
+        }
+        rows.swap(turned);
+    }
+    if (shape.byPlace)
+        // SQLite's order of texts: Null first, then byte by byte.
+        std::stable_sort(rows.begin(), rows.end(), [](const HeldRow& a, const HeldRow& b) {
+            if (a.customer.isNull() || b.customer.isNull())
+                return a.customer.isNull() && !b.customer.isNull();
+            return a.customer < b.customer;
+        });
+}
+
+// Decides what each row shows against the rows before it, in list order.
+class RowShaper {
 public:
-    ListWriter(db::Database& work, const QString& dataSchema, const ListShape& shape,
-               text::DateTextCache& dates)
-        : m_put(work, writeSql(dataSchema, shape)), m_shape(shape), m_dates(dates) {}
+    RowShaper(const ListShape& shape, text::DateTextCache& dates, SalesListWriter& writer)
+        : m_shape(shape), m_dates(dates), m_writer(writer) {}
 
-    [[nodiscard]] bool write(const db::RowReader& row) {
-        if (m_shape.headings) {
-            const QByteArrayView customer = row.utf8(Customer);
-            if (customer != m_customer) {
-                m_customer = customer.toByteArray();
-                if (!heading(customer)) return false;
-            }
+    void add(const HeldRow& row) {
+        if (m_shape.headings && QByteArrayView(row.customer) != QByteArrayView(m_customer)) {
+            m_customer = row.customer;
+            m_writer.heading(row.customer);
         }
         // Slip numbers 0 (opening balances) and PaymentSlipNumber name no sales slip.
-        const qint64 slipNumber = row.int64(Slip);
+        const qint64 slipNumber = row.slipNumber;
         const bool payment = slipNumber == 0 || slipNumber == core::PaymentSlipNumber;
-        const QByteArrayView moment = row.utf8(Moment);
-        const bool momentNull = row.isNull(Moment);
-        const bool momentMoved = momentNull != m_momentNull || moment != m_moment;
+        const bool momentMoved = row.moment.isNull() != m_moment.isNull() || row.moment != m_moment;
         const bool dateShown = m_first || payment != m_payment || momentMoved;
         m_first = false;
         m_payment = payment;
-        if (momentMoved) {
-            m_momentNull = momentNull;
-            m_moment = moment.toByteArray();
-        }
+        if (momentMoved) m_moment = row.moment;
         bool slipShown = false;
         if (!payment) {
-            const QVariant slip = row.value(Slip);
-            slipShown = !isSame(slip, m_slip);
-            m_slip = slip;
+            slipShown = !isSame(row.slip, m_slip);
+            m_slip = row.slip;
         }
-        const int at = m_filled * BoundCount;
-        return m_put.bindInt64(at + FromLedgerRow, row.int64(LedgerRow)) &&
-               m_put.bindUtf8(at + DateText,
-                              dateShown && !momentNull ? dateText(moment) : QByteArray()) &&
-               m_put.bindInt64(at + SlipShown, slipShown) &&
-               m_put.bindInt64(at + IsPayment, payment) && m_put.bindNull(at + HeadingText) &&
-               amount(at, row) && balance(at + BalanceValue, row) && filled();
+        m_writer.row(row.ledgerRow, row.kind, slipShown, payment,
+                     dateShown && !row.moment.isNull() ? dateText(row.moment) : QByteArray(),
+                     runningTotal(row));
     }
-
-    // Writes the rows still waiting in the batch.
-    [[nodiscard]] bool finish() { return m_filled == 0 || flush(); }
 
 private:
-    [[nodiscard]] bool filled() { return ++m_filled < kBatchRows || flush(); }
-
-    [[nodiscard]] bool flush() {
-        const bool written = m_put.bindInt64(kBatchRows * BoundCount, m_filled) && m_put.run();
-        m_filled = 0;
-        return written;
-    }
-
-    // The heading before a delivery customer's rows: its name, nothing else.
-    [[nodiscard]] bool heading(QByteArrayView customer) {
-        const int at = m_filled * BoundCount;
-        for (int b = FromLedgerRow; b < BoundCount; ++b)
-            if (b != HeadingText && !m_put.bindNull(at + b)) return false;
-        return m_put.bindUtf8(at + HeadingText,
-                              QByteArray("●" + customer.toByteArray() + "様分")) &&
-               filled();
-    }
-
-    QByteArray dateText(QByteArrayView moment) {
+    QByteArray dateText(const QByteArray& moment) {
         const std::optional<QDate> date = fromDbDate(QString::fromUtf8(moment));
         return date ? m_dates.utf8(*date, m_shape.dateFormat) : QByteArray();
     }
 
-    // Payments negative and the mixed mode's invoice-period tax row its two parts summed, as
-    // exact money; every other row's amount the writing statement takes from the ledger row.
-    [[nodiscard]] bool amount(int at, const db::RowReader& row) {
-        std::optional<qint64> raw;
-        const qint64 shaped = row.int64(Shaped);
-        if (shaped == 1) {
-            const std::optional<Money> paid = moneyOf(row, Paid);
-            if (paid) raw = -paid->raw();
-        } else if (shaped == 2) {
-            const std::optional<Money> sales = moneyOf(row, InvoiceTaxSales);
-            const std::optional<Money> inner = moneyOf(row, InvoiceTaxInner);
-            if (sales && inner) raw = sales->raw() + inner->raw();
-        } else {
-            return m_put.bindInt64(at + AmountSet, 0) && m_put.bindNull(at + AmountValue);
-        }
-        return m_put.bindInt64(at + AmountSet, 1) && m_put.bind(at + AmountValue, moneyValue(raw));
-    }
-
     // The running total moves with each sales line that has a price, and shows on those with
     // an amount and on the inner-tax rows.
-    [[nodiscard]] bool balance(int index, const db::RowReader& row) {
-        if (!m_shape.runningTotal) return m_put.bindNull(index);
-        const std::optional<Money> priced = moneyOf(row, PricedAmount);
-        const qint64 raw = priced ? priced->raw() : 0;
-        m_run += raw;
-        return raw != 0 || row.int64(InnerTaxKind) != 0
-                   ? m_put.bind(index, moneyValue(m_shape.carry.raw() + m_run))
-                   : m_put.bindNull(index);
+    std::optional<Money> runningTotal(const HeldRow& row) {
+        if (!m_shape.runningTotal) return std::nullopt;
+        m_run += row.priced;
+        if (row.priced == 0 && row.kind != int(LedgerRowKind::InnerTaxRow)) return std::nullopt;
+        return Money::fromRaw(m_shape.carry.raw() + m_run);
     }
 
-    db::RowInserter m_put;
     const ListShape& m_shape;
-    int m_filled = 0;  // rows bound into the batch so far
     text::DateTextCache& m_dates;
+    SalesListWriter& m_writer;
     QByteArray m_customer;
     bool m_first = true;
     bool m_payment = false;
-    bool m_momentNull = false;
     QByteArray m_moment;
     QVariant m_slip;  // of the last sales row; Null before the first
     qint64 m_run = 0;
 };
 
+// `text` as a shared copy of `last` where it is the same, so rows of one slip or customer
+// share one text.
+QByteArray sharedText(const db::RowReader& row, Field field, QByteArray& last) {
+    const QByteArrayView text = row.utf8(field);
+    if (text.isNull()) return QByteArray();
+    if (last.isNull() || text != QByteArrayView(last)) {
+        last = text.toByteArray();
+        if (last.isNull()) last = QByteArray("");
+    }
+    return last;
+}
+
 }  // namespace
 
-std::optional<int> WriteListedRows(db::Database& work, const QString& dataSchema,
-                                   const ListedRows& listed, const ListShape& shape,
-                                   text::DateTextCache& dates) {
-    db::RowReader rows(work, readSql(dataSchema, listed, shape), listed.params);
-    ListWriter writer(work, dataSchema, shape, dates);
-    int written = 0;
-    while (rows.next()) {
-        if (!writer.write(rows)) return std::nullopt;
-        ++written;
+ListedRows ListedRowsOf(const SalesListView& view, SalesScope scope) {
+    ListedRows rows;
+    rows.condition = ScopeCondition(scope) + QStringLiteral(" AND \"日付\" BETWEEN ? AND ?");
+    rows.params = {view.customer, view.group,
+                   view.start ? QVariant(PeriodStartBound(*view.start)) : QVariant(),
+                   view.end ? QVariant(PeriodEndBound(*view.end)) : QVariant()};
+    if (!view.product.isEmpty()) {
+        rows.condition += QStringLiteral(" AND \"商品名\" = ?");
+        rows.params << view.product;
     }
-    if (!rows.ok() || !writer.finish()) return std::nullopt;
-    return written;
+    return rows;
+}
+
+std::optional<ListedPass> ReadListedRows(db::Database& db, const QString& ledger,
+                                         const ListedRows& listed, const ListShape& shape,
+                                         text::DateTextCache& dates, SalesListWriter* writer) {
+    db::RowReader rows(db, readSql(ledger, listed, shape), listed.params);
+    ListedPass pass;
+    std::vector<HeldRow> held;
+    QByteArray lastMoment, lastCustomer;
+    while (rows.next()) {
+        const qint64 code = rows.int64(Code);
+        const int kind = int(code >> KindShift);
+        const auto mode = PeriodSums::TaxMode(code & ModeBits);
+        const QVariant slip = slipAt(rows, code);
+        // As SQLite reads a stored text as a number.
+        const qint64 slipNumber =
+            slip.typeId() == QMetaType::LongLong ? slip.toLongLong() : rows.int64(Slip);
+        const qint64 amountRaw = rows.int64(Amount);
+        const std::optional<Money> amount =
+            amountRaw == kNullAmount ? std::nullopt : std::optional(Money::fromRaw(amountRaw));
+        pass.sums.add(
+            {kind, mode, slip.isValid() ? std::optional(slipNumber) : std::nullopt, amount,
+             kind == int(LedgerRowKind::InvoiceTaxRow) ? moneyAt(rows, Inner) : std::nullopt});
+        // Without the tax equivalent the slips' inner-tax rows are not listed.
+        if (!shape.innerTaxRows && mode == PeriodSums::TaxMode::Inner &&
+            (kind == int(LedgerRowKind::OuterTaxRow) || kind == int(LedgerRowKind::InnerTaxRow)))
+            continue;
+        ++pass.counted;
+        if (!writer) continue;
+        HeldRow row;
+        row.ledgerRow = rows.int64(LedgerRow);
+        row.moment = sharedText(rows, Moment, lastMoment);
+        row.slip = slip;
+        row.slipNumber = slipNumber;
+        if (shape.headings) row.customer = sharedText(rows, Customer, lastCustomer);
+        if (code & PricedLine && amount) row.priced = amount->raw();
+        row.kind = kind;
+        held.push_back(std::move(row));
+    }
+    if (!rows.ok()) return std::nullopt;
+    if (writer) {
+        putInListOrder(held, shape);
+        RowShaper shaper(shape, dates, *writer);
+        for (const HeldRow& row : held) shaper.add(row);
+    }
+    return pass;
 }
 
 }  // namespace rivo::ledgerlist

@@ -4,7 +4,9 @@
 #include <QVariantList>
 #include <optional>
 
-#include "platform/types/money.h"
+#include "ledgerlist/saleslistview.h"
+#include "ledgerlist/salesscope.h"
+#include "ledgerlist/salessums.h"
 
 namespace rivo::db {
 class Database;
@@ -15,36 +17,35 @@ class DateTextCache;
 
 namespace rivo::ledgerlist {
 
-// What the list shows beyond each ledger row's own values.
-struct ListShape {
-    QString dateFormat;      // the format of the shown dates (the date boxes' era or Western)
-    bool zeroShown = false;  // quantities and prices of 0 shown rather than left empty
-    // The ledger's balance on every row (Null as 0); otherwise no balance unless runningTotal.
-    bool balance = false;
-    // The per-delivery-place orders: a running total of the priced sales lines from `carry`
-    // in place of the balance.
-    bool runningTotal = false;
-    Money carry;
-    bool headings = false;  // a heading row before each delivery customer's first row
-};
+struct ListShape;
+class SalesListWriter;
 
-// Which ledger rows the list shows: a condition on `顧客元帳` with its bound values, and the
-// list's order.
+// Which ledger rows the list shows: a condition on `顧客元帳` with its bound values.
 struct ListedRows {
     QString condition;
     QVariantList params;
-    QString order;
 };
 
-// Writes the ledger rows of `listed` (of the data file as `dataSchema` reaches it on `work`)
-// into the emptied `w売上一覧` on `work`, shaped in the same pass: the date and the slip number
-// show only where they change from the row before (a change between sales and payment rows
-// shows the date again; payment rows leave the slip number to compare as it was), payments
-// negative, an invoice-period tax row its tax as its mode holds it, and `shape`'s balance,
-// running total and headings; the date texts come from `dates`. The number of ledger rows written,
-// or nullopt at the first failed read or write; the caller holds the transaction.
-[[nodiscard]] std::optional<int> WriteListedRows(db::Database& work, const QString& dataSchema,
-                                                 const ListedRows& listed, const ListShape& shape,
-                                                 text::DateTextCache& dates);
+// The rows of the view's scope and period (and product, when one is given). An empty period
+// box binds Null and lists nothing.
+ListedRows ListedRowsOf(const SalesListView& view, SalesScope scope);
+
+// What one pass over the listed rows gathered.
+struct ListedPass {
+    int counted = 0;  // ledger rows listed (heading rows not counted)
+    PeriodSums sums;  // over every row read, the ones the list leaves out included
+};
+
+// Reads the rows of `listed` from `ledger` (the ledger table as `db` names it) once, summing
+// each into the header's sums and, given a writer, shaping it into the list in `shape`'s order:
+// the date and the slip number show only where they change from the row before (a change
+// between sales and payment rows shows the date again; payment rows leave the slip number to
+// compare as it was), and `shape`'s running total and headings; the date texts come from
+// `dates`. Nullopt when the read failed.
+[[nodiscard]] std::optional<ListedPass> ReadListedRows(db::Database& db, const QString& ledger,
+                                                       const ListedRows& listed,
+                                                       const ListShape& shape,
+                                                       text::DateTextCache& dates,
+                                                       SalesListWriter* writer);
 
 }  // namespace rivo::ledgerlist

@@ -112,6 +112,8 @@ TEST_F(SalesHeader, the_balance_matches_the_ledger_at_the_period_end) {
     EXPECT_EQ(h.残高, y(2700 + 3700 + 150 - 1520));
 }
 
+// The inner tax is the ledger's own: the slips' inner-tax rows and the invoice-period tax row's
+// inner part, never the invoice-taxed sales taxed again.
 TEST_F(SalesHeader, inner_tax_only_with_and_without_the_tax_equivalent) {
     add({.customer = s(u"本店"),
          .at = at(5, 2),
@@ -134,9 +136,15 @@ TEST_F(SalesHeader, inner_tax_only_with_and_without_the_tax_equivalent) {
          .product = s(u"税"),
          .amount = 100,
          .taxMode = s(u"内税")});
+    add({.customer = s(u"本店"),
+         .at = at(5, 31, 23, 59, 50),
+         .slip = 0,
+         .kind = 15,
+         .product = s(u"消費税相当額"),
+         .taxMode = s(u"内税"),
+         .timing = s(u"請求書"),
+         .innerTax = 500});
     walkAll();
-    ASSERT_TRUE(t->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"税率\" = 5")));
-    t->CurrentCustomer.税端数 = s(u"切り捨て");
     HeaderTotals h = totals(s(u"本店"));
     EXPECT_EQ(h.税計, y(100 + 500));
     EXPECT_EQ(h.売上合計, h.売上計);

@@ -19,6 +19,10 @@ QDateTime at(int month, int day, int hour, int minute, int second) {
 }
 
 void SalesLedgerTest::SetUp() {
+    // SQLite hands unordered rows over backwards, so a list that rests on an unstated order
+    // shows it.
+    for (db::Database* db : {&t->DataDb, &t->WorkDb})
+        ASSERT_TRUE(db->exec(QStringLiteral("PRAGMA reverse_unordered_selects=1")));
     t.setNow(at(5, 15));
     t->settings.EraDisplaySetting = QStringLiteral("西暦");
     t->settings.ShowTaxEquivalent = true;

@@ -125,6 +125,93 @@ TEST_F(SalesListQuery, both_scopes_in_the_four_orders) {
     }
 }
 
+// 140 rows, far past what one statement of bound rows could carry, keep their order although
+// the fixture's connections hand every unordered read over backwards: each row's place is
+// written with it.
+TEST_F(SalesListQuery, a_long_list_keeps_its_order_in_every_order) {
+    struct Line {
+        QDateTime at;
+        qint64 slip;
+        int line;
+        QString customer;
+    };
+    QList<Line> lines;
+    for (int i = 0; i < 70; ++i) {
+        const QString customer = i % 2 ? s(u"山田支") : s(u"山田");
+        const QDateTime when = at(5, 1 + (i * 11) % 28, 8 + i % 9, i % 60);
+        for (int line = 1; line <= 2; ++line) {
+            lines.append({when, 300 + i, line, customer});
+            add({.customer = customer,
+                 .bill = s(u"山田"),
+                 .at = when,
+                 .slip = 300 + i,
+                 .line = line,
+                 .product = QStringLiteral("品%1").arg(line),
+                 .qty = 1,
+                 .price = 10,
+                 .amount = 10});
+        }
+    }
+    walkAll();
+    const auto listedAs = [&](bool byPlace, bool ascending) {
+        QList<Line> sorted = lines;
+        std::stable_sort(sorted.begin(), sorted.end(), [&](const Line& a, const Line& b) {
+            if (byPlace && a.customer != b.customer) return a.customer < b.customer;
+            if (a.at != b.at) return ascending ? a.at < b.at : a.at > b.at;
+            return std::pair(a.slip, a.line) < std::pair(b.slip, b.line);
+        });
+        QStringList rows;
+        QString customer;
+        for (const Line& l : sorted) {
+            if (byPlace && l.customer != customer) rows << u"●" + (customer = l.customer) + u"様分";
+            rows << QStringLiteral("%1-%2").arg(l.slip).arg(l.line);
+        }
+        return rows;
+    };
+    for (const QString& order :
+         {kOrderDateAscending, kOrderDateDescending, kOrderPlaceAscending, kOrderPlaceDescending}) {
+        SCOPED_TRACE(order.toStdString());
+        const SalesListRead r = read(s(u"山田"), order);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.counted, 140);
+        const QStringList slips = column(s(u"伝票番号")), numbers = column(s(u"行番号")),
+                          products = column(s(u"商品名"));
+        QStringList rows;
+        for (int i = 0; i < slips.size(); ++i)
+            rows << (slips[i].isEmpty() ? products[i] : slips[i] + u'-' + numbers[i]);
+        EXPECT_EQ(rows, listedAs(order.contains(s(u"納品先別")), order.contains(s(u"正順"))));
+    }
+}
+
+// A delivery customer's name with quotes, a backslash and blanks reaches its heading as typed,
+// and a running total below zero (a payment before the period larger than the sales) keeps its
+// sign.
+TEST_F(SalesListQuery, odd_names_and_negative_running_totals_are_listed_as_they_are) {
+    const QString odd = s(u"O\"Neil \\ 支 \"店\"");
+    addCustomer(odd, s(u""), s(u"本店"));
+    add({.customer = s(u"本店"),
+         .at = at(4, 25, 23, 59, 59),
+         .slip = 9999999,
+         .kind = 21,
+         .product = s(u"現金"),
+         .paid = 5000});
+    add({.customer = odd,
+         .bill = s(u"本店"),
+         .at = at(5, 4),
+         .slip = 13,
+         .product = s(u"りんご"),
+         .qty = 1,
+         .price = 250,
+         .amount = 250});
+    walkAll();
+    ASSERT_TRUE(read(s(u"本店"), kOrderPlaceAscending).ok);
+    const QStringList products = column(s(u"商品名"));
+    ASSERT_EQ(products.first(), u"●" + odd + u"様分");
+    // Carry-over 1,000 − 5,000; then the sales lines of each delivery customer in turn.
+    EXPECT_EQ(column(s(u"残高")).mid(0, 3), (QStringList{"", "-3750", ""}));
+    EXPECT_EQ(column(s(u"残高")).mid(3, 2), (QStringList{"-3250", ""}));
+}
+
 TEST_F(SalesListQuery, slip_names_kinds_and_amounts_of_special_rows) {
     add({.customer = s(u"本店"),
          .at = at(5, 20, 23, 59, 59),

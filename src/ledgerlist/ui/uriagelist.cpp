@@ -245,7 +245,7 @@ void UriageList::readList() {
             Grid売上一覧->setFocus();
         else
             cmb顧客名->setFocus();
-        showTotals(CalcHeader(m_ctx, view()));
+        showTotals(read.totals);
     });
     m_reading = false;
 }
