@@ -1,6 +1,3 @@
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -14,6 +11,11 @@
 
 #include "support/buildfolder.h"
 #include "support/xdisplay.h"
+
+// After Qt's headers: Xlib's macros clash with Qt's names.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace {
 
