@@ -45,7 +45,11 @@ void SweepScratch(const AppPaths& paths) {
     if (QFileInfo(paths.DataDbPath).isFile()) databases << beforeDataFile(paths);
     // Each goes as far as it can; one that stays is removed again at the next start, and the
     // step that makes it removes it first.
-    for (const QString& name : databases) (void)db::RemoveWithJournal(folder + name);
+    for (const QString& name : databases) {
+        (void)db::RemoveWithJournal(folder + name);
+        // A copy written whole in one statement (a snapshot) keeps a rollback journal.
+        (void)db::RemoveFile(folder + name + QStringLiteral("-journal"));
+    }
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
         if (isSetScratch(name)) (void)db::RemoveFile(folder + name);
