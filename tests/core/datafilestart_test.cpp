@@ -421,21 +421,28 @@ TEST(DataFileStart, a_refusal_after_the_open_leaves_the_data_file_and_its_journa
     EXPECT_EQ(bytesOf(shop.data() + QStringLiteral("-wal")), journal);
 }
 
-// A temporary folder that does not exist: the journal is still judged (beside its file), and
-// the shop opens whole.
-TEST(DataFileStart, a_missing_temporary_folder_does_not_stop_a_start_with_a_journal) {
-    Shop shop;
-    crashAfter(shop.data(), kMoreRows);
-    const QByteArray kept = qgetenv("TMPDIR");
-    QTemporaryDir gone;
-    qputenv("TMPDIR", QFile::encodeName(gone.path() + QStringLiteral("/なし")));
-    const bool started = shop.start();
-    qputenv("TMPDIR", kept);
-    if (kept.isEmpty()) qunsetenv("TMPDIR");
-    ASSERT_TRUE(started) << shop.told().toStdString();
-    EXPECT_EQ(shop.ledgerRows(), 3002);
-    EXPECT_TRUE(
-        QDir(shop.folder()).entryList({QStringLiteral("rivo-check-*")}, QDir::Dirs).isEmpty());
+// A temporary folder that is not there (missing, or a file): the journal is still judged,
+// beside its file, and the shop opens whole.
+TEST(DataFileStart, a_temporary_folder_that_is_not_there_does_not_stop_a_start_with_a_journal) {
+    QTemporaryDir elsewhere;
+    const QString file = elsewhere.filePath(QStringLiteral("ファイル"));
+    writeBytes(file, "not a folder");
+    for (const QString& tmp : {elsewhere.filePath(QStringLiteral("なし")), file}) {
+        SCOPED_TRACE(tmp.toStdString());
+        Shop shop;
+        crashAfter(shop.data(), kMoreRows);
+        const QByteArray kept = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        const bool started = shop.start();
+        if (kept.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", kept);
+        ASSERT_TRUE(started) << shop.told().toStdString();
+        EXPECT_EQ(shop.ledgerRows(), 3002);
+        EXPECT_TRUE(
+            QDir(shop.folder()).entryList({QStringLiteral("rivo-check-*")}, QDir::Dirs).isEmpty());
+    }
 }
 
 // What the program's own steps leave in the data folder when they are cut short goes at the

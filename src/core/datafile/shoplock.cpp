@@ -55,8 +55,8 @@ ShopLock LockDataFolder(Context& ctx, disk::FolderLock& lock,
             break;
     }
     tell(ctx, QStringLiteral("データフォルダ %1 に、ほかのプログラムと同時に使わないための"
-                             "ファイル %2 を作れませんでした。データフォルダがあり、書き込める"
-                             "状態か確認してから、もう一度起動してください。")
+                             "ファイル %2 を作れないか、ロックできませんでした。データフォルダが"
+                             "あり、書き込める状態か確認してから、もう一度起動してください。")
                   .arg(shown, disk::FolderLock::fileName()));
     return ShopLock::Refused;
 }
