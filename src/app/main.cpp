@@ -56,13 +56,14 @@ int main(int argc, char* argv[]) {
 
     rivo::widgets::registerFontSubstitutions();
     rivo::widgets::installQtTranslations();
+    // Declared before the context: let go only after the data files have closed.
+    rivo::disk::FolderLock shopLock;
     rivo::core::Context ctx(programFolder, dataFolder);
     rivo::core::QtMessageSink messages;
     ctx.messages = &messages;
     rivo::shell::QtDialogs dialogs;
     ctx.dialogs = &dialogs;
     // One program per shop, whoever started the other one and from where.
-    rivo::disk::FolderLock shopLock;
     switch (rivo::core::LockDataFolder(ctx, shopLock,
                                        [&instance] { return instance.activateRunning(); })) {
         case rivo::core::ShopLock::Taken:
