@@ -1,11 +1,13 @@
 #include "core/datafile/oldlayout.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -166,6 +168,50 @@ TEST_F(OldLayoutTest, a_move_cut_at_any_file_step_leaves_one_whole_shop) {
         EXPECT_TRUE(dataFolderHoldsOnlyTheShop());
         EXPECT_TRUE(toldByCutRun || toldAll().join(u'\n').contains(QStringLiteral("移しました")))
             << "a move never told: " << toldAll().join(u'\n').toStdString();
+        t->closeDatabases();
+    }
+}
+
+// Killed at moments spread over the whole move (inside a copy, a check or a write): the next
+// start finds the whole shop, and nothing is left behind in either folder.
+TEST_F(OldLayoutTest, a_move_killed_at_any_moment_leaves_one_whole_shop) {
+    QTemporaryDir kept;
+    for (const QString& name : QDir(oldFolder).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(oldFolder + name, kept.filePath(name)));
+    const auto putBack = [&] {
+        QDir(t->paths.DataFolder).removeRecursively();
+        QDir(oldFolder).removeRecursively();
+        QDir().mkpath(oldFolder);
+        for (const QString& name : QDir(kept.path()).entryList(QDir::Files))
+            QFile::copy(kept.filePath(name), oldFolder + name);
+    };
+    // Never killed when `us` is negative.
+    const auto killedAfter = [this](qint64 us) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            (void)core::OpenDataFilesAtStart(t.ctx());
+            ::_exit(0);
+        }
+        if (us >= 0) {
+            ::usleep(useconds_t(us));
+            ::kill(child, SIGKILL);
+        }
+        ::waitpid(child, nullptr, 0);
+    };
+    QElapsedTimer timer;
+    timer.start();
+    killedAfter(-1);
+    const qint64 wholeUs = std::max<qint64>(timer.nsecsElapsed() / 1000, 1000);
+    constexpr int kKills = 16;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE(kill);
+        putBack();
+        killedAfter(wholeUs * kill / kKills);
+        ASSERT_TRUE(start()) << told().toStdString();
+        EXPECT_EQ(shop(), wholeShop());
+        EXPECT_FALSE(oldShopRemains());
+        EXPECT_EQ(QDir(oldFolder).entryList(QDir::Files), QStringList{kMarker});
+        EXPECT_TRUE(dataFolderHoldsOnlyTheShop());
         t->closeDatabases();
     }
 }
