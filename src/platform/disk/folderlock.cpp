@@ -1,5 +1,6 @@
 #include "platform/disk/folderlock.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,10 +80,14 @@ FolderLock::State FolderLock::take(const QString& folder) {
     for (int attempt = 0; attempt < 20; ++attempt) {
         const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0) {
+            const int error = errno;
             if (lockedByAnother(name)) {
                 m_holder = readHolder(name);
                 return State::Held;
             }
+            // Left by another user's program that ended without letting go (a crash): no
+            // one holds it, and a new one takes its place.
+            if (error == EACCES && ::unlink(name.constData()) == 0) continue;
             return State::Unavailable;
         }
         struct flock lock = wholeFile(F_WRLCK);
@@ -99,8 +104,8 @@ FolderLock::State FolderLock::take(const QString& folder) {
         }
         const QByteArray text = holderText();
         // Only for the operator's eyes: a lock whose note cannot be written still holds.
-        if (::ftruncate(fd, 0) == 0) [[maybe_unused]]
-            const auto written = ::pwrite(fd, text.constData(), size_t(text.size()), 0);
+        (void)(::ftruncate(fd, 0) == 0 &&
+               ::pwrite(fd, text.constData(), size_t(text.size()), 0) == text.size());
         m_fd = fd;
         m_path = path;
         m_holder = {};
