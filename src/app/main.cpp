@@ -2,16 +2,19 @@
 // them on.
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 
 #include "app/programscreens.h"
 #include "core/context.h"
+#include "core/datafile/shoplock.h"
 #include "core/datafolder.h"
 #include "core/ui/appshell.h"
 #include "core/ui/mainmenu.h"
 #include "core/ui/qtmessagesink.h"
 #include "layouts/frame/printcontext.h"
 #include "lookup/common/ui/qtlookups.h"
+#include "platform/disk/folderlock.h"
 #include "platform/report/qtprinttarget.h"
 #include "platform/shell/qtdialogs.h"
 #include "platform/shell/singleinstance.h"
@@ -22,8 +25,8 @@
 
 namespace {
 
-// One program per user and data folder: two programs never write one shop, whichever
-// install they were started from.
+// The running program on this shop, for this user, to bring forward; the shop's lock (in the
+// data folder) is what keeps a shop to one program.
 QString instanceKey(const QString& dataFolder) {
     // A folder reached through a link is the same folder.
     const QString real = QFileInfo(dataFolder).canonicalFilePath();
@@ -43,20 +46,36 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Rivo"));
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString dataFolder = rivo::core::ChooseDataFolder(QCoreApplication::arguments());
+    // Made first: the shop's lock lives in it, and a folder reached through a link is then
+    // known by its real path.
+    QDir().mkpath(dataFolder);
 
     // A second start only brings the running program forward; it opens nothing.
     rivo::shell::SingleInstance instance(instanceKey(dataFolder));
     if (instance.activateRunning()) return 0;
-    // Two starts at the same moment: the one that did not get the socket ends as well.
-    if (!instance.listen() && instance.anotherServes()) return 0;
 
     rivo::widgets::registerFontSubstitutions();
     rivo::widgets::installQtTranslations();
+    // Declared before the context: let go only after the data files have closed.
+    rivo::disk::FolderLock shopLock;
     rivo::core::Context ctx(programFolder, dataFolder);
     rivo::core::QtMessageSink messages;
     ctx.messages = &messages;
     rivo::shell::QtDialogs dialogs;
     ctx.dialogs = &dialogs;
+    // One program per shop, whoever started the other one and from where.
+    switch (rivo::core::LockDataFolder(ctx, shopLock,
+                                       [&instance] { return instance.activateRunning(); })) {
+        case rivo::core::ShopLock::Taken:
+            break;
+        case rivo::core::ShopLock::Raised:
+            return 0;
+        case rivo::core::ShopLock::Refused:
+            return 1;
+    }
+    // Two starts at the same moment: the one that did not get the socket ends as well.
+    if (!instance.listen() && instance.anotherServes()) return 0;
+
     rivo::widgets::QtInputMethod ime;
     rivo::core::AppShell shell(ctx, ime);
     // Where every screen's prints go, and the header records their drivers fill.

@@ -1,7 +1,9 @@
 // `cmake --install` into a scratch prefix gives a desktop program: an entry the desktop's menu
 // accepts, naming a program that starts from it and keeps its data in the user's data folder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -96,4 +98,71 @@ TEST(Install, the_desktop_entry_validates_and_starts_the_installed_program) {
               QFileInfo(folder + QStringLiteral("templates/yubin2000.mdb")).size());
     EXPECT_TRUE(QFileInfo(data + QStringLiteral("RivoData2K.mdb")).permissions() &
                 QFile::WriteOwner);
+}
+
+// Installed into a staging folder (DESTDIR), as a package is built: every file lies under it,
+// and every file names the final prefix. A shop an earlier build kept in the build tree is
+// named by the install, since the installed program never looks there.
+TEST(Install, a_staged_install_names_the_final_prefix_and_a_shop_left_in_the_build_tree) {
+    QTemporaryDir dir;
+    const QString prefix =
+        QStringLiteral("/rivo-staged-%1").arg(QCoreApplication::applicationPid());
+    ASSERT_FALSE(QFileInfo::exists(prefix));
+    const QString stage = dir.path() + QStringLiteral("/段階");
+    const QString oldShop = QStringLiteral(RIVO_BUILD_DIR) + QStringLiteral("/bin/data");
+    const bool madeOldShop = !QFileInfo::exists(oldShop);
+    ASSERT_TRUE(QDir().mkpath(oldShop));
+    QFile(oldShop + QStringLiteral("/RivoData2K.mdb.old")).open(QIODevice::WriteOnly);
+
+    QProcess install;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DESTDIR"), stage);
+    install.setProcessEnvironment(env);
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(RIVO_CMAKE_COMMAND),
+                  {QStringLiteral("--install"), QStringLiteral(RIVO_BUILD_DIR),
+                   QStringLiteral("--prefix"), prefix});
+    ASSERT_TRUE(install.waitForFinished(300000));
+    const QString log = QString::fromUtf8(install.readAll());
+    QFile::remove(oldShop + QStringLiteral("/RivoData2K.mdb.old"));
+    if (madeOldShop) QDir(oldShop).removeRecursively();
+    ASSERT_EQ(install.exitCode(), 0) << log.toStdString();
+
+    EXPECT_FALSE(QFileInfo::exists(prefix));
+    const QString staged = stage + prefix;
+    const QString folder = staged + QStringLiteral("/lib/rivo/");
+    QSettings registry(folder + QStringLiteral("RivoClasses.ini"), QSettings::IniFormat);
+    int libraries = 0;
+    for (const QString& key : registry.allKeys()) {
+        if (!key.endsWith(QStringLiteral("/Library"))) continue;
+        ++libraries;
+        EXPECT_TRUE(
+            registry.value(key).toString().startsWith(prefix + QStringLiteral("/lib/rivo/")))
+            << registry.value(key).toString().toStdString();
+    }
+    EXPECT_EQ(libraries, 2);
+    EXPECT_TRUE(QFileInfo(staged + QStringLiteral("/bin/PrjRivo")).isSymLink());
+    const QString entry = staged + QStringLiteral("/share/applications/rivo-hanbai.desktop");
+    EXPECT_EQ(entryValue(entry, QStringLiteral("Exec")).remove(u'"'),
+              prefix + QStringLiteral("/bin/PrjRivo"));
+    EXPECT_TRUE(log.contains(QDir::cleanPath(oldShop))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("以前のデータ"))) << log.toStdString();
+}
+
+// An install as another user (sudo) leaves a record of what it installed that this user may
+// not write; the next install as this user still works.
+TEST(Install, a_record_left_by_another_users_install_does_not_stop_the_next) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the super-user writes any file";
+    QTemporaryDir dir;
+    const QString manifest =
+        QStringLiteral(RIVO_BUILD_DIR) + QStringLiteral("/install_manifest.txt");
+    QFile(manifest).open(QIODevice::WriteOnly | QIODevice::Append);
+    ASSERT_TRUE(QFile::setPermissions(manifest, QFile::ReadOwner | QFile::ReadOther));
+    int rc = 0;
+    const QString log = run(QStringLiteral(RIVO_CMAKE_COMMAND),
+                            {QStringLiteral("--install"), QStringLiteral(RIVO_BUILD_DIR),
+                             QStringLiteral("--prefix"), dir.path()},
+                            &rc);
+    EXPECT_EQ(rc, 0) << log.toStdString();
+    EXPECT_TRUE(QFileInfo(manifest).isWritable());
 }

@@ -7,8 +7,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 
 #include "support/buildfolder.h"
+#include "support/xdisplay.h"
+
+// After Qt's headers: Xlib's macros clash with Qt's names.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -26,10 +33,12 @@ struct Install {
     QString dataDb(const QString& folder) const {
         return folder + QStringLiteral("/RivoData2K.mdb");
     }
-    void start(QProcess& p, const QStringList& arguments = {}) {
+    void start(QProcess& p, const QStringList& arguments = {},
+               const std::function<void(QProcessEnvironment&)>& change = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("RIVO_DATA_FOLDER"), dataFolder);
+        if (change) change(env);
         p.setProcessEnvironment(env);
         p.start(program, arguments);
     }
@@ -44,6 +53,38 @@ struct Install {
 void stop(QProcess& p) {
     p.kill();
     p.waitForFinished();
+}
+
+// A program whose notice the operator answers: it runs on a private X server, where Return
+// goes to the notice once it shows. The program's exit code, or -1 when it did not end.
+int endsAfterItsNotice(QProcess& p, const rivo::test::XDisplay& x) {
+    Display* display = XOpenDisplay(x.name().toLatin1().constData());
+    if (!display) return -1;
+    const KeyCode enter = XKeysymToKeycode(display, XK_Return);
+    for (int i = 0; i < 200 && !p.waitForFinished(300); ++i) {
+        XTestFakeKeyEvent(display, enter, True, CurrentTime);
+        XTestFakeKeyEvent(display, enter, False, CurrentTime);
+        XFlush(display);
+    }
+    XCloseDisplay(display);
+    return p.state() == QProcess::NotRunning && p.exitStatus() == QProcess::NormalExit
+               ? p.exitCode()
+               : -1;
+}
+
+// Starts the program on the X server's display, with the environment changed.
+std::function<void(QProcessEnvironment&)> onDisplay(
+    const rivo::test::XDisplay& x, const std::function<void(QProcessEnvironment&)>& change = {}) {
+    return [&x, change](QProcessEnvironment& env) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), x.name());
+        if (change) change(env);
+    };
+}
+
+QString lockHolder(const QString& folder) {
+    QFile lock(folder + QStringLiteral("/Rivo.lock"));
+    return lock.open(QIODevice::ReadOnly) ? QString::fromUtf8(lock.readAll()) : QString();
 }
 
 }  // namespace
@@ -83,4 +124,86 @@ TEST(Startup, the_data_folder_option_wins_over_the_environment) {
     EXPECT_EQ(QDir(install.dir.path() + QStringLiteral("/bin"))
                   .entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{QStringLiteral("PrjRivo")});
+}
+
+// A second program on the same shop ends, however it reaches the shop: it brings the running
+// one forward when it can, else says who holds the shop. The first runs on undisturbed.
+TEST(Startup, a_second_program_on_the_same_shop_ends_by_any_path) {
+    rivo::test::XDisplay x;
+    if (!x.start(800, 600)) GTEST_SKIP() << x.failure().toStdString();
+    QTemporaryDir elsewhere;
+    const QString real = elsewhere.path() + QStringLiteral("/本物");
+    const QString link = elsewhere.path() + QStringLiteral("/リンク");
+    ASSERT_TRUE(QDir().mkpath(real));
+    ASSERT_TRUE(QFile::link(real, link));
+    using Env = QProcessEnvironment;
+    const struct {
+        const char* what;
+        QString firstFolder;  // empty: the install's own
+        QString secondFolder;
+        std::function<void(Env&)> second;
+        int ended;  // 0: it brought the first forward; 1: it told who holds the shop
+    } cases[] = {
+        {"the same start", {}, {}, {}, 0},
+        {"another temporary folder",
+         {},
+         {},
+         [&](Env& env) { env.insert(QStringLiteral("TMPDIR"), elsewhere.path()); },
+         1},
+        {"another user",
+         {},
+         {},
+         [](Env& env) { env.insert(QStringLiteral("USER"), "rivo-other"); },
+         1},
+        {"a folder not yet made, first through a link",
+         link + QStringLiteral("/店"),
+         real + QStringLiteral("/店"),
+         {},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Install install;
+        if (!c.firstFolder.isEmpty()) install.dataFolder = c.firstFolder;
+        QProcess first;
+        install.start(first);
+        ASSERT_TRUE(first.waitForStarted());
+        ASSERT_TRUE(Install::opened(install.dataDb(install.dataFolder)));
+        const QString holder = lockHolder(install.dataFolder);
+        ASSERT_TRUE(holder.contains(QString::number(first.processId())));
+
+        if (!c.secondFolder.isEmpty()) install.dataFolder = c.secondFolder;
+        QProcess second;
+        install.start(second, {}, onDisplay(x, c.second));
+        const int ended = endsAfterItsNotice(second, x);
+        EXPECT_EQ(ended, c.ended);
+        EXPECT_EQ(first.state(), QProcess::Running);
+        EXPECT_EQ(lockHolder(install.dataFolder), holder);
+        stop(first);
+    }
+}
+
+// A program runs the shop kept beside it, named with the option; a start without the option
+// (as from the desktop menu) neither moves nor opens it, and makes no shop of its own.
+TEST(Startup, a_start_never_moves_a_shop_another_program_runs) {
+    rivo::test::XDisplay x;
+    if (!x.start(800, 600)) GTEST_SKIP() << x.failure().toStdString();
+    Install install;
+    const QString besideProgram = install.dir.path() + QStringLiteral("/bin/data");
+    QProcess first;
+    install.start(first, {QStringLiteral("--data-folder"), besideProgram});
+    ASSERT_TRUE(first.waitForStarted());
+    ASSERT_TRUE(Install::opened(install.dataDb(besideProgram)));
+
+    const QString userData = install.dir.path() + QStringLiteral("/利用者");
+    QProcess second;
+    install.start(second, {}, onDisplay(x, [&](QProcessEnvironment& env) {
+                      env.remove(QStringLiteral("RIVO_DATA_FOLDER"));
+                      env.insert(QStringLiteral("XDG_DATA_HOME"), userData);
+                  }));
+    EXPECT_EQ(endsAfterItsNotice(second, x), 1);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_TRUE(QFileInfo::exists(install.dataDb(besideProgram)));
+    EXPECT_FALSE(QFileInfo::exists(install.dataDb(userData + QStringLiteral("/Rivo"))));
+    stop(first);
 }

@@ -167,6 +167,9 @@ TEST(DataFileStart, a_refused_file_is_named_and_left_byte_for_byte_with_its_jour
          backup},
         {"the ledger table dropped",
          [](Shop& s) { s.change(QStringLiteral("DROP TABLE \"顧客元帳\"")); }, backup},
+        {"the settings row deleted",
+         [](Shop& s) { s.change(QStringLiteral("DELETE FROM \"自社情報\"")); },
+         QStringLiteral("自社情報がありません")},
         {"0 bytes", [](Shop& s) { QFile(s.data()).resize(0); }, backup},
         {"cut to half", [](Shop& s) { QFile(s.data()).resize(QFile(s.data()).size() / 2); },
          backup},
@@ -258,9 +261,8 @@ TEST(DataFileStart, a_journal_without_its_file_is_set_aside_and_told_never_repla
     }
 }
 
-// A full data folder (or temporary folder, where a journal is checked) is told as a lack of
-// room, naming the folder, never as damage; nothing changes, and with room again the shop
-// opens whole.
+// A full data folder is told as a lack of room, naming the folder, never as damage; nothing
+// changes, and with room again the shop opens whole.
 TEST(DataFileStart, a_full_disk_at_the_start_is_told_as_a_lack_of_room_and_changes_nothing) {
     for (const bool journal : {false, true}) {
         SCOPED_TRACE(journal ? "a journal to check" : "no journal");
@@ -273,7 +275,8 @@ TEST(DataFileStart, a_full_disk_at_the_start_is_told_as_a_lack_of_room_and_chang
             started = shop.start();
         }
         EXPECT_FALSE(started);
-        const QString folder = QDir::cleanPath(journal ? QDir::tempPath() : shop.folder());
+        // The journal is checked beside its file, never in a temporary folder.
+        const QString folder = QDir::cleanPath(shop.folder());
         EXPECT_TRUE(shop.told().contains(QStringLiteral("に空きが足りないため")))
             << shop.told().toStdString();
         EXPECT_TRUE(shop.told().contains(QDir::toNativeSeparators(folder)))
@@ -401,4 +404,91 @@ TEST(DataFileStart, the_upgrade_adds_missing_hint_rows_and_keeps_edited_ones) {
                                          "= 'MainMenu'"))
                   ->toString(),
               QStringLiteral("店のメモ"));
+}
+
+// A file refused after its connection opened (here the work file cannot be made) keeps what
+// its journal holds: the close folds nothing into it.
+TEST(DataFileStart, a_refusal_after_the_open_leaves_the_data_file_and_its_journal_as_they_were) {
+    Shop shop;
+    crashAfter(shop.data(), kMoreRows);
+    ASSERT_TRUE(QFile::remove(shop.paths().WorkDbPath));
+    ASSERT_TRUE(QDir().mkpath(shop.paths().WorkDbPath));
+    const QByteArray data = bytesOf(shop.data());
+    const QByteArray journal = bytesOf(shop.data() + QStringLiteral("-wal"));
+    EXPECT_FALSE(shop.start());
+    EXPECT_TRUE(shop.told().contains(QStringLiteral("作業ファイル"))) << shop.told().toStdString();
+    EXPECT_EQ(bytesOf(shop.data()), data);
+    EXPECT_EQ(bytesOf(shop.data() + QStringLiteral("-wal")), journal);
+}
+
+// A temporary folder that is not there (missing, or a file): the journal is still judged,
+// beside its file, and the shop opens whole.
+TEST(DataFileStart, a_temporary_folder_that_is_not_there_does_not_stop_a_start_with_a_journal) {
+    QTemporaryDir elsewhere;
+    const QString file = elsewhere.filePath(QStringLiteral("ファイル"));
+    writeBytes(file, "not a folder");
+    for (const QString& tmp : {elsewhere.filePath(QStringLiteral("なし")), file}) {
+        SCOPED_TRACE(tmp.toStdString());
+        Shop shop;
+        crashAfter(shop.data(), kMoreRows);
+        const QByteArray kept = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        const bool started = shop.start();
+        if (kept.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", kept);
+        ASSERT_TRUE(started) << shop.told().toStdString();
+        EXPECT_EQ(shop.ledgerRows(), 3002);
+        EXPECT_TRUE(
+            QDir(shop.folder()).entryList({QStringLiteral("rivo-check-*")}, QDir::Dirs).isEmpty());
+    }
+}
+
+// What the program's own steps leave in the data folder when they are cut short goes at the
+// next start; the operator's own files stay. A set-aside data file goes while the data file is
+// there, so it is never put back later over a shop it did not come before.
+TEST(DataFileStart, scratch_of_the_programs_own_steps_goes_at_the_next_start) {
+    Shop shop;
+    const QString folder = shop.folder();
+    // The shop as it was before a restore, set aside.
+    ASSERT_TRUE(QFile::copy(shop.data(), core::SetAsidePath(shop.data())));
+    const QStringList scratch = {
+        QStringLiteral("rivodata2K.joined"),
+        QStringLiteral("rivodata2K.restore"),
+        QStringLiteral("rivodata2K.restore-wal"),
+        QStringLiteral("rivodata2K.incoming"),
+        QStringLiteral("RivoData2KComp.mdb"),
+        QStringLiteral("RivoData2KComp.mdb-wal"),
+        QStringLiteral("RivoWork2KComp.mdb"),
+        QStringLiteral("rivodata2K.snapshot"),
+        QStringLiteral("rivodata2K.snapshot-shm"),
+        QStringLiteral("rivodata2K.lzh"),
+        QStringLiteral("rivodata2K.lzh.part"),
+        QStringLiteral("ormanctl"),
+        QStringLiteral("RIVOD001"),
+        QStringLiteral("rivod002"),
+        QStringLiteral("RivoData2K.mdb.moving"),
+        QStringLiteral("RivoWork2K.mdb.moving-wal"),
+    };
+    for (const QString& name : scratch) writeBytes(folder + name, "scratch");
+    QDir().mkpath(folder + QStringLiteral("rivo-check-Ab12Cd/sub"));
+    writeBytes(folder + QStringLiteral("rivo-check-Ab12Cd/RivoData2K.mdb"), "copy");
+    const QStringList own = {QStringLiteral("店のメモ.txt"), QStringLiteral("rivod01"),
+                             QStringLiteral("rivodata2K.lzh.bak"), QStringLiteral("old.mdb")};
+    for (const QString& name : own) writeBytes(folder + name, "mine");
+
+    ASSERT_TRUE(shop.start()) << shop.told().toStdString();
+    EXPECT_EQ(shop.ledgerRows(), 3000);
+    for (const QString& name : scratch + QStringList{QStringLiteral("RivoData2K.mdb.old"),
+                                                     QStringLiteral("rivo-check-Ab12Cd")})
+        EXPECT_FALSE(QFileInfo::exists(folder + name)) << name.toStdString();
+    for (const QString& name : own) EXPECT_EQ(bytesOf(folder + name), "mine") << name.toStdString();
+
+    // The data file moved away, as the damage message advises: the shop from before the
+    // restore does not come back.
+    shop.t->closeDatabases();
+    ASSERT_TRUE(QFile::rename(shop.data(), folder + QStringLiteral("old.mdb.moved-away")));
+    ASSERT_TRUE(shop.start());
+    EXPECT_EQ(shop.ledgerRows(), 0);
 }

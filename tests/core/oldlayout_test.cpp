@@ -1,18 +1,24 @@
 #include "core/datafile/oldlayout.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "core/datafile/datafilestart.h"
 #include "core/shippedfiles.h"
 #include "platform/db/database.h"
 #include "platform/db/fileplace.h"
+#include "platform/disk/folderlock.h"
 #include "support/damagedfile.h"
+#include "support/filebytes.h"
 #include "support/testcontext.h"
 
 using namespace rivo;
@@ -20,6 +26,7 @@ using namespace rivo;
 namespace {
 
 const QString kMark = QStringLiteral("旧フォルダの店");
+const QString kMarker = QString::fromUtf16(core::kMovedMarkerName);
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
@@ -63,6 +70,26 @@ protected:
     }
     QString wholeShop() const { return kMark + QStringLiteral("/3000"); }
     bool oldShopRemains() const { return QFileInfo::exists(oldData); }
+    QStringList toldAll() {
+        QStringList texts;
+        for (const auto& m : t.messages().shown) texts << m.text;
+        return texts;
+    }
+    // The shop's files with their journals, and nothing a step made on the way.
+    bool dataFolderHoldsOnlyTheShop() {
+        static const QRegularExpression shopFile(
+            QStringLiteral("^(RivoData2K|RivoWork2K|yubin2000)\\.mdb(-wal|-shm)?$"));
+        for (const QString& name :
+             QDir(t->paths.DataFolder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+            if (!shopFile.match(name).hasMatch()) {
+                ADD_FAILURE() << "left in the data folder: " << name.toStdString();
+                return false;
+            }
+        return true;
+    }
+    static bool sameFolder(const QString& a, const QString& b) {
+        return QDir::cleanPath(a) == QDir::cleanPath(b);
+    }
     static QString shown(const QString& folder) {
         return QDir::toNativeSeparators(QDir::cleanPath(folder));
     }
@@ -82,9 +109,10 @@ TEST_F(OldLayoutTest, the_shop_moves_once_with_its_journal_and_the_operator_is_t
     EXPECT_TRUE(told().contains(shown(oldFolder))) << told().toStdString();
     EXPECT_TRUE(told().contains(shown(t->paths.DataFolder))) << told().toStdString();
     EXPECT_EQ(shop(), wholeShop());
-    EXPECT_EQ(QDir(oldFolder).entryList(QDir::Files), QStringList());
-    EXPECT_EQ(QDir(t->paths.DataFolder).entryList({QStringLiteral("*.moving*")}, QDir::Files),
-              QStringList());
+    // Only the note of where the shop went stays behind.
+    EXPECT_EQ(QDir(oldFolder).entryList(QDir::Files), QStringList{kMarker});
+    EXPECT_TRUE(sameFolder(core::MovedShopFolder(oldFolder), t->paths.DataFolder));
+    EXPECT_TRUE(dataFolderHoldsOnlyTheShop());
 
     // The next start finds the one shop and says nothing.
     t->closeDatabases();
@@ -93,30 +121,38 @@ TEST_F(OldLayoutTest, the_shop_moves_once_with_its_journal_and_the_operator_is_t
     EXPECT_EQ(shop(), wholeShop());
 }
 
-// A power cut at any file step of the move: the next start finds the whole shop, and never an
-// old copy beside it without a word.
+// A power cut at any file step of the move: the next start finds the whole shop in the data
+// folder, nothing of it in the old one but the note, no scratch, and the operator has been
+// told of the move by one of the two runs.
 TEST_F(OldLayoutTest, a_move_cut_at_any_file_step_leaves_one_whole_shop) {
     QTemporaryDir kept;
     for (const QString& name : QDir(oldFolder).entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(oldFolder + name, kept.filePath(name)));
+    constexpr int kToldFlag = 128;
+    // The steps the run reached, plus kToldFlag when it had told of the move by then.
     const auto cutAt = [this](int cut) {
         const pid_t child = ::fork();
         if (child == 0) {
             int steps = 0;
+            const auto end = [&] {
+                bool toldMove = false;
+                for (const auto& m : t.messages().shown)
+                    toldMove = toldMove || m.text.contains(QStringLiteral("移しました"));
+                ::_exit(std::min(steps, 100) + (toldMove ? kToldFlag : 0));
+            };
             db::SetFileStepHook([&](const char*, const QString&) {
-                if (steps++ == cut) ::_exit(steps);
+                if (steps++ == cut) end();
             });
-            // Only the steps count here; whether the move finished is checked by the parent.
-            (void)core::TakeOverOldLayout(t.ctx());
-            ::_exit(steps < 200 ? steps : 200);
+            (void)core::OpenDataFilesAtStart(t.ctx());
+            t->closeDatabases();
+            end();
         }
         int status = 0;
         ::waitpid(child, &status, 0);
         return WEXITSTATUS(status);
     };
-    const int steps = cutAt(1 << 30);
+    const int steps = cutAt(1 << 30) % kToldFlag;
     ASSERT_GT(steps, 3);
-    int named = 0;
     for (int cut = 0; cut <= steps; ++cut) {
         SCOPED_TRACE(cut);
         QDir(t->paths.DataFolder).removeRecursively();
@@ -124,19 +160,60 @@ TEST_F(OldLayoutTest, a_move_cut_at_any_file_step_leaves_one_whole_shop) {
         QDir().mkpath(oldFolder);
         for (const QString& name : QDir(kept.path()).entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(kept.filePath(name), oldFolder + name));
-        cutAt(cut);
+        const bool toldByCutRun = cutAt(cut) >= kToldFlag;
         ASSERT_TRUE(start()) << told().toStdString();
         EXPECT_EQ(shop(), wholeShop());
-        if (oldShopRemains()) {
-            ++named;
-            EXPECT_TRUE(told().contains(shown(oldFolder))) << "an old copy left without a word";
-        }
+        EXPECT_FALSE(oldShopRemains());
+        EXPECT_EQ(QDir(oldFolder).entryList(QDir::Files), QStringList{kMarker});
+        EXPECT_TRUE(dataFolderHoldsOnlyTheShop());
+        EXPECT_TRUE(toldByCutRun || toldAll().join(u'\n').contains(QStringLiteral("移しました")))
+            << "a move never told: " << toldAll().join(u'\n').toStdString();
         t->closeDatabases();
     }
-    // Cuts before the new data file stands move the shop at the next start; a cut after it
-    // leaves the old file, named.
-    EXPECT_GT(named, 0);
-    EXPECT_LT(named, steps);
+}
+
+// Killed at moments spread over the whole move (inside a copy, a check or a write): the next
+// start finds the whole shop, and nothing is left behind in either folder.
+TEST_F(OldLayoutTest, a_move_killed_at_any_moment_leaves_one_whole_shop) {
+    QTemporaryDir kept;
+    for (const QString& name : QDir(oldFolder).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(oldFolder + name, kept.filePath(name)));
+    const auto putBack = [&] {
+        QDir(t->paths.DataFolder).removeRecursively();
+        QDir(oldFolder).removeRecursively();
+        QDir().mkpath(oldFolder);
+        for (const QString& name : QDir(kept.path()).entryList(QDir::Files))
+            QFile::copy(kept.filePath(name), oldFolder + name);
+    };
+    // Never killed when `us` is negative.
+    const auto killedAfter = [this](qint64 us) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            (void)core::OpenDataFilesAtStart(t.ctx());
+            ::_exit(0);
+        }
+        if (us >= 0) {
+            ::usleep(useconds_t(us));
+            ::kill(child, SIGKILL);
+        }
+        ::waitpid(child, nullptr, 0);
+    };
+    QElapsedTimer timer;
+    timer.start();
+    killedAfter(-1);
+    const qint64 wholeUs = std::max<qint64>(timer.nsecsElapsed() / 1000, 1000);
+    constexpr int kKills = 16;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE(kill);
+        putBack();
+        killedAfter(wholeUs * kill / kKills);
+        ASSERT_TRUE(start()) << told().toStdString();
+        EXPECT_EQ(shop(), wholeShop());
+        EXPECT_FALSE(oldShopRemains());
+        EXPECT_EQ(QDir(oldFolder).entryList(QDir::Files), QStringList{kMarker});
+        EXPECT_TRUE(dataFolderHoldsOnlyTheShop());
+        t->closeDatabases();
+    }
 }
 
 TEST_F(OldLayoutTest, an_old_file_that_fails_the_check_stays_as_it_was_and_nothing_is_made) {
@@ -164,16 +241,15 @@ TEST_F(OldLayoutTest, an_old_file_that_fails_the_check_stays_as_it_was_and_nothi
         for (const QString& name : QDir(kept.path()).entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(kept.filePath(name), oldFolder + name));
         c.change(oldData);
-        const QByteArray data = bytesOf(oldData);
-        const QByteArray journal = bytesOf(oldData + QStringLiteral("-wal"));
+        const auto before = test::folderBytes(oldFolder);
         EXPECT_FALSE(start());
         EXPECT_TRUE(told().contains(QStringLiteral("移せませんでした"))) << told().toStdString();
         EXPECT_TRUE(told().contains(QString::fromUtf8(c.cause))) << told().toStdString();
         EXPECT_TRUE(told().contains(shown(oldData))) << told().toStdString();
         EXPECT_FALSE(QFileInfo::exists(t->paths.DataDbPath));
+        EXPECT_FALSE(QFileInfo::exists(t->paths.WorkDbPath));
         EXPECT_FALSE(t->DataDb.isOpen());
-        EXPECT_EQ(bytesOf(oldData), data);
-        EXPECT_EQ(bytesOf(oldData + QStringLiteral("-wal")), journal);
+        EXPECT_TRUE(test::folderBytes(oldFolder) == before) << "the old folder changed";
     }
 }
 
@@ -210,4 +286,82 @@ TEST_F(OldLayoutTest, a_data_folder_that_cannot_be_made_keeps_the_shop_where_it_
     EXPECT_FALSE(start());
     EXPECT_TRUE(told().contains(QStringLiteral("移せませんでした"))) << told().toStdString();
     EXPECT_EQ(bytesOf(oldData), old);
+}
+
+// Journals in the data folder without their file are no shop: the old one still moves, and
+// they are set aside rather than replayed into it.
+TEST_F(OldLayoutTest, journals_alone_in_the_data_folder_do_not_stop_the_move) {
+    const QString wal = t->paths.DataDbPath + QStringLiteral("-wal");
+    const QString shm = t->paths.DataDbPath + QStringLiteral("-shm");
+    const struct {
+        const char* what;
+        QStringList files;
+        QByteArray bytes;
+    } cases[] = {
+        {"a journal with frames", {wal}, bytesOf(oldData + QStringLiteral("-wal"))},
+        {"an empty journal", {wal}, {}},
+        {"an index alone", {shm}, QByteArray(32768, '\0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(t->paths.DataFolder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(t->paths.DataFolder));
+        for (const QString& file : c.files) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        ASSERT_TRUE(start()) << told().toStdString();
+        EXPECT_EQ(shop(), wholeShop());
+        EXPECT_TRUE(toldAll().join(u'\n').contains(QStringLiteral("移しました")))
+            << toldAll().join(u'\n').toStdString();
+        EXPECT_FALSE(oldShopRemains());
+        t->closeDatabases();
+        // Put the old shop back for the next case.
+        ASSERT_TRUE(QFile::copy(t->paths.DataDbPath, oldData));
+        QFile::remove(oldFolder + kMarker);
+    }
+}
+
+// Files the operator can only read (copied as they were) still move: the copy is the shop's
+// to write.
+TEST_F(OldLayoutTest, old_files_that_can_only_be_read_move) {
+    for (const QString& name : QDir(oldFolder).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::setPermissions(oldFolder + name,
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(start()) << told().toStdString();
+    EXPECT_EQ(shop(), wholeShop());
+    EXPECT_TRUE(QFileInfo(t->paths.DataDbPath).isWritable());
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = '書ける'")));
+}
+
+// A start with the old folder named as its data folder after the shop moved: it says where
+// the shop is and makes no empty one.
+TEST_F(OldLayoutTest, a_folder_left_with_only_the_note_says_where_the_shop_went) {
+    ASSERT_TRUE(start());
+    t->closeDatabases();
+    const QString moved = t->paths.DataFolder;
+    t->paths = core::AppPaths::forFolders(t.programFolder(), oldFolder);
+    EXPECT_FALSE(start());
+    EXPECT_TRUE(told().contains(shown(moved))) << told().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(oldData));
+    EXPECT_FALSE(t->DataDb.isOpen());
+}
+
+// Another program runs the shop with the old folder named as its data folder: the move
+// leaves it alone, says who holds it, and the run stops.
+TEST_F(OldLayoutTest, an_old_folder_another_program_holds_is_not_moved) {
+    disk::FolderLock other;
+    ASSERT_EQ(other.take(oldFolder), disk::FolderLock::State::Taken);
+    const auto before = test::folderBytes(oldFolder);
+    EXPECT_FALSE(start());
+    EXPECT_TRUE(told().contains(QStringLiteral("使っている"))) << told().toStdString();
+    EXPECT_TRUE(told().contains(QString::number(QCoreApplication::applicationPid())))
+        << told().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(t->paths.DataDbPath));
+    EXPECT_TRUE(test::folderBytes(oldFolder) == before);
+
+    other.release();
+    ASSERT_TRUE(start()) << told().toStdString();
+    EXPECT_EQ(shop(), wholeShop());
 }

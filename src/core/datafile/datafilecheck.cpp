@@ -68,10 +68,11 @@ DataFileVerdict CheckDataFile(db::Database& db, bool full) {
         db.query(QStringLiteral("SELECT \"Version\" FROM \"自社情報\" ORDER BY rowid LIMIT 1"));
     if (!mark.ok()) return readFailed(db, faults);
     DataFileVerdict verdict;
-    if (mark.next()) verdict.version = mark.value(0).toString();
+    const bool settingsRow = mark.next();
+    if (settingsRow) verdict.version = mark.value(0).toString();
     if (!mark.ok()) return readFailed(db, faults);
     if (full && !passesQuickCheck(db)) return readFailed(db, faults);
-    verdict.state = stateOfMark(verdict.version);
+    verdict.state = settingsRow ? stateOfMark(verdict.version) : DataFileState::NoSettings;
     return verdict;
 }
 
@@ -106,6 +107,13 @@ QString DataFileRefusal(const DataFileVerdict& verdict, const QString& path) {
                        "壊れています。データファイルは変更されていません。%2 を別のフォルダへ"
                        "移してから、もう一度起動してください。")
                 .arg(file, QDir::toNativeSeparators(verdict.journal));
+        case DataFileState::NoSettings:
+            return QStringLiteral(
+                       "データファイル %1 には自社情報がありません。このプログラムでは開けません。"
+                       "データファイルは変更されていません。このファイルを別のフォルダへ移して"
+                       "からもう一度起動し、「保守」の読込でバックアップからデータを戻して"
+                       "ください。")
+                .arg(file);
         default:
             return QStringLiteral(
                        "データファイル %1 を読み込めません。ファイルが壊れている可能性があります。"

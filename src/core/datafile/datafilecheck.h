@@ -19,6 +19,7 @@ enum class DataFileState {
     NotWritable,     // the file or its folder cannot be written
     NoRoom,          // the check itself could not write what it needs: no judgement on the file
     ForeignJournal,  // sound alone, but not with the journal beside it
+    NoSettings,      // the settings table holds no row: nothing says what the shop is
 };
 
 struct DataFileVerdict {

@@ -26,24 +26,27 @@ DataFileVerdict noRoom(const QString& folder, qint64 needed) {
     return verdict;
 }
 
-// The file with its journals replayed, judged whole on a copy that is thrown away.
+// The file with its journals replayed, judged whole on a copy that is thrown away. The copy
+// lies beside the file, in a folder the sweep at start removes should a run end inside it:
+// the room asked for is the data folder's, never a temporary folder's that may be missing.
 DataFileVerdict judgeWithJournals(const QString& path, const QStringList& journals) {
     const QStringList files = QStringList{path} + journals;
     qint64 needed = 0;
     for (const QString& file : files) needed += QFileInfo(file).size();
-    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/rivo-check-XXXXXX"));
-    if (!scratch.isValid()) return noRoom(QDir::tempPath(), needed);
+    const QString folder = QFileInfo(path).absolutePath();
+    QTemporaryDir scratch(folder + QStringLiteral("/rivo-check-XXXXXX"));
+    if (!scratch.isValid()) return noRoom(folder, needed);
     const QString copy = scratch.filePath(QFileInfo(path).fileName());
     for (const QString& file : files) {
         const auto written = disk::WriteFileCopy(file, copy + file.mid(path.size()));
-        if (written == disk::WriteResult::NoRoom) return noRoom(QDir::tempPath(), needed);
+        if (written == disk::WriteResult::NoRoom) return noRoom(folder, needed);
         if (written != disk::WriteResult::Written) return {};
     }
     db::Database db;
     if (!db.open(copy))
-        return db.lastFailureLackedRoom() ? noRoom(QDir::tempPath(), needed) : DataFileVerdict{};
+        return db.lastFailureLackedRoom() ? noRoom(folder, needed) : DataFileVerdict{};
     DataFileVerdict verdict = CheckDataFile(db, true);
-    if (verdict.state == DataFileState::NoRoom) verdict = noRoom(QDir::tempPath(), needed);
+    if (verdict.state == DataFileState::NoRoom) verdict = noRoom(folder, needed);
     return verdict;
 }
 

@@ -8,6 +8,7 @@
 #include "core/datafile/datafilejudge.h"
 #include "core/datafile/oldlayout.h"
 #include "core/datafile/orphanjournals.h"
+#include "core/datafile/scratchsweep.h"
 #include "core/messages/showmsg.h"
 #include "platform/db/fileplace.h"
 
@@ -57,7 +58,18 @@ bool recoverMissingDataFile(Context& ctx) {
                       .arg(file, QDir::toNativeSeparators(setAside), QFileInfo(data).fileName()));
         return false;
     }
+    const QString moved = MovedShopFolder(ctx.paths.DataFolder);
     const QString scratch = foundScratch(ctx);
+    if (scratch.isEmpty() && !moved.isEmpty()) {
+        const QString here = QDir::toNativeSeparators(QDir::cleanPath(ctx.paths.DataFolder));
+        tell(ctx,
+             QStringLiteral("データフォルダ %1 のデータは、%2 へ移してあります。%2 のデータを"
+                            "使う場合は、データフォルダに %2 を指定して起動してください。%1 で"
+                            "新しく始める場合は、%1 の %3 を削除してから、もう一度起動して"
+                            "ください。")
+                 .arg(here, QDir::toNativeSeparators(moved), QString::fromUtf16(kMovedMarkerName)));
+        return false;
+    }
     if (scratch.isEmpty()) return true;
     tell(ctx, QStringLiteral("データファイル %1 がありません。データフォルダに読込途中のファイル "
                              "%2 が残っているため、新しいデータファイルは作りません。バックアップ"
@@ -84,9 +96,9 @@ QList<ShopFile> shopFiles(const Context& ctx) {
             {ctx.paths.WorkDbPath, QStringLiteral("作業ファイル")}};
 }
 
-// Before a missing file is made: its journals go out of the way, and the operator hears of
-// each. False when one could not be moved: the file is then not made.
-bool setAsideOrphanJournals(Context& ctx) {
+}  // namespace
+
+bool SetAsideJournalsOfMissingFiles(Context& ctx) {
     for (const ShopFile& file : shopFiles(ctx)) {
         const auto setAside = SetAsideOrphanJournals(file.path);
         const QString name = QDir::toNativeSeparators(file.path);
@@ -108,6 +120,8 @@ bool setAsideOrphanJournals(Context& ctx) {
     }
     return true;
 }
+
+namespace {
 
 DataFileVerdict judge(const Context& ctx) {
     DataFileVerdict verdict;
@@ -167,6 +181,12 @@ QString openFailure(Context& ctx) {
         .arg(data);
 }
 
+// A refused file stays as it was: the journal is not folded into it at the close.
+void closeUnchanged(Context& ctx) {
+    ctx.DataDb.closeWithoutCheckpoint();
+    ctx.closeDatabases();
+}
+
 // Opens both files for writing once the data file is judged good (or is to be made).
 bool openJudged(Context& ctx) {
     const QStringList before = journalsPresent(ctx);
@@ -174,12 +194,12 @@ bool openJudged(Context& ctx) {
     if (ctx.WorkDb.isOpen() && ctx.DataDb.isOpen()) {
         const DataFileVerdict opened = CheckDataFile(ctx.DataDb, false);
         if (opened.usable()) return true;
-        ctx.closeDatabases();
+        closeUnchanged(ctx);
         tell(ctx, DataFileRefusal(opened, ctx.paths.DataDbPath));
         return false;
     }
     const QString why = openFailure(ctx);
-    ctx.closeDatabases();
+    closeUnchanged(ctx);
     removeJournalsBegunSince(ctx, before);
     tell(ctx, why);
     return false;
@@ -194,10 +214,11 @@ QStringList IncomingScratchNames() {
 }
 
 bool OpenDataFilesAtStart(Context& ctx) {
+    SweepScratch(ctx.paths);
     if (!TakeOverOldLayout(ctx)) return false;
     if (!recoverMissingDataFile(ctx)) return false;
     QDir().mkpath(ctx.paths.DataFolder);
-    if (!setAsideOrphanJournals(ctx)) return false;
+    if (!SetAsideJournalsOfMissingFiles(ctx)) return false;
     // Judged before anything writes to it: a refused file and its journals stay as they are.
     const DataFileVerdict verdict = judge(ctx);
     if (!verdict.usable()) {

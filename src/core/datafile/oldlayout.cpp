@@ -8,9 +8,11 @@
 #include "core/datafile/datafilecheck.h"
 #include "core/datafile/datafilejudge.h"
 #include "core/datafile/datafilestart.h"
+#include "core/datafile/shoplock.h"
 #include "core/messages/showmsg.h"
 #include "platform/db/database.h"
 #include "platform/db/fileplace.h"
+#include "platform/disk/folderlock.h"
 
 namespace rivo::core {
 
@@ -34,11 +36,15 @@ bool sameFolder(const QString& a, const QString& b) {
     return db::RemoveFile(path) && db::RemoveJournal(path);
 }
 
+// Journals without their data file are no shop.
 bool holdsDataFile(const QString& dataDbPath) {
-    if (QFileInfo::exists(dataDbPath) || QFileInfo::exists(SetAsidePath(dataDbPath))) return true;
-    for (const QString& suffix : db::JournalSuffixes())
-        if (QFileInfo::exists(dataDbPath + suffix)) return true;
-    return false;
+    return QFileInfo::exists(dataDbPath) || QFileInfo::exists(SetAsidePath(dataDbPath));
+}
+
+// The copy is the shop's own to write, whatever the mode of the file it came from.
+bool copyWritable(const QString& from, const QString& copy) {
+    return QFile::copy(from, copy) &&
+           QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 // The file and its journal, copied beside the new name under `copy`: the source is only read.
@@ -46,12 +52,11 @@ bool copyWithJournal(const QString& from, const QString& copy) {
     // A journal left from an earlier try would be taken for the copy's own.
     if (!removeWithJournal(copy)) return false;
     const QString wal = from + QStringLiteral("-wal");
-    return QFile::copy(from, copy) &&
-           (!QFileInfo::exists(wal) || QFile::copy(wal, copy + QStringLiteral("-wal")));
+    return copyWritable(from, copy) &&
+           (!QFileInfo::exists(wal) || copyWritable(wal, copy + QStringLiteral("-wal")));
 }
 
-// Folds what the copy's journal holds into it, so it stands alone, the shop's to write, and
-// synced.
+// Folds what the copy's journal holds into it, so it stands alone, and syncs it.
 bool foldIn(const QString& copy) {
     {
         db::Database db;
@@ -59,38 +64,62 @@ bool foldIn(const QString& copy) {
             return false;
     }
     const QFileInfo left(copy + QStringLiteral("-wal"));
-    return !(left.exists() && left.size() > 0) && db::RemoveJournal(copy) &&
-           QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner) && db::SyncFile(copy);
+    return !(left.exists() && left.size() > 0) && db::RemoveJournal(copy) && db::SyncFile(copy);
 }
 
-enum class Moved { Done, Refused, Failed };
+QString copyName(const QString& to) { return to + QStringLiteral(".moving"); }
 
-// One file of the shop into its new name. A data file (`verdict` given) is checked, with its
-// journal, before anything is written to the copy; `verdict` tells why one was refused.
-Moved moveFile(const QString& from, const QString& to, DataFileVerdict* verdict) {
-    const QString copy = to + QStringLiteral(".moving");
-    Moved moved = Moved::Failed;
+enum class Copied { Ready, Refused, Failed };
+
+// The data file, with its journal, copied beside its new name, checked before anything is
+// written to the copy, and folded; `verdict` tells why one was refused. A copy that is not
+// Ready is removed (the next start's sweep removes one a cut left).
+Copied copyDataFile(const QString& from, const QString& to, DataFileVerdict& verdict) {
+    const QString copy = copyName(to);
+    Copied copied = Copied::Failed;
     if (copyWithJournal(from, copy)) {
-        if (verdict) {
-            *verdict = JudgeDataFile(copy, false);
-            // The operator knows the journal by its own name, not the copy's.
-            if (verdict->state == DataFileState::ForeignJournal)
-                verdict->journal = from + QStringLiteral("-wal");
-        }
-        if (verdict && !verdict->usable())
-            moved = Moved::Refused;
-        else if (foldIn(copy) && !QFileInfo::exists(to) && db::RenameOver(copy, to))
-            moved = Moved::Done;
+        verdict = JudgeDataFile(copy, false);
+        // The operator knows the journal by its own name, not the copy's.
+        if (verdict.state == DataFileState::ForeignJournal)
+            verdict.journal = from + QStringLiteral("-wal");
+        if (!verdict.usable())
+            copied = Copied::Refused;
+        else if (foldIn(copy))
+            copied = Copied::Ready;
     }
-    if (moved != Moved::Done) {
-        // A copy left behind is removed by the next try before it copies.
+    if (copied != Copied::Ready) (void)removeWithJournal(copy);
+    return copied;
+}
+
+// The work file as far as it goes: a new one can be made.
+void moveWorkFile(const QString& from, const QString& to) {
+    if (!QFileInfo(from).isFile() || QFileInfo::exists(to)) return;
+    const QString copy = copyName(to);
+    if (!copyWithJournal(from, copy) || !foldIn(copy) || !db::RenameOver(copy, to))
         (void)removeWithJournal(copy);
-        return moved;
-    }
-    // The data file first: once it is gone the old folder holds no shop. The shop is in its
-    // new place either way; an old file that stays is never moved over it.
-    (void)removeWithJournal(from);
-    return Moved::Done;
+}
+
+// Written whole and synced before the data file takes its new name.
+bool leaveMarker(const QString& oldFolder, const QString& dataFolder) {
+    const QString marker = oldFolder + QString::fromUtf16(kMovedMarkerName);
+    const QString written = marker + QStringLiteral(".new");
+    QFile file(written);
+    const QByteArray text = QDir::cleanPath(dataFolder).toUtf8() + '\n';
+    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write(text) == text.size() && file.flush();
+    file.close();
+    if (ok && db::SyncFile(written) && db::RenameOver(written, marker)) return true;
+    QFile::remove(written);
+    return false;
+}
+
+// What stays of the shop in the old folder once it stands in the new one. An old file that
+// stays is never moved over it: the note names where the shop went.
+void removeOldShop(const QString& oldFolder) {
+    const QString data = oldFolder + QString::fromUtf16(kDataDbName);
+    (void)removeWithJournal(data);
+    (void)removeWithJournal(SetAsidePath(data));
+    (void)removeWithJournal(oldFolder + QString::fromUtf16(kWorkDbName));
 }
 
 bool failed(Context& ctx, const QString& cannot, const QString& from, const QString& to) {
@@ -101,22 +130,56 @@ bool failed(Context& ctx, const QString& cannot, const QString& from, const QStr
     return false;
 }
 
+void tellMoved(Context& ctx, const QString& from, const QString& to) {
+    tell(ctx, QStringLiteral("データの置き場所が変わりました。以前のデータフォルダ %1 のデータを、"
+                             "データフォルダ %2 へ移しました。これからは %2 のデータを使います。")
+                  .arg(from, to));
+}
+
 }  // namespace
 
 QString OldLayoutDataFolder(const QString& programFolder) {
     return QDir::cleanPath(programFolder) + QStringLiteral("/data/");
 }
 
+QString MovedShopFolder(const QString& folder) {
+    QFile marker(QDir(folder).filePath(QString::fromUtf16(kMovedMarkerName)));
+    if (!marker.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(marker.readLine(4096)).trimmed();
+}
+
 bool TakeOverOldLayout(Context& ctx) {
     const AppPaths& paths = ctx.paths;
     const QString oldFolder = OldLayoutDataFolder(paths.ProgramFolder);
     const QString oldData = oldFolder + QString::fromUtf16(kDataDbName);
+    if (sameFolder(oldFolder, paths.DataFolder)) return true;
     // A restore cut short left only the set-aside file: that is the shop.
     QString source = oldData;
     if (!QFileInfo(source).isFile()) source = SetAsidePath(oldData);
-    if (!QFileInfo(source).isFile() || sameFolder(oldFolder, paths.DataFolder)) return true;
+    const bool oldShop = QFileInfo(source).isFile();
+    // The note names this folder and the shop stands here: the move happened, and a cut may
+    // have left some of the old files.
+    const QString note = MovedShopFolder(oldFolder);
+    const bool moved = QFileInfo::exists(paths.DataDbPath) && !note.isEmpty() &&
+                       sameFolder(note, paths.DataFolder);
+    if (!oldShop && !moved) return true;
 
     const QString from = shown(oldFolder), to = shown(paths.DataFolder);
+    disk::FolderLock oldLock;
+    // A folder that cannot be locked cannot be written either: no program runs a shop there.
+    if (oldLock.take(oldFolder) == disk::FolderLock::State::Held) {
+        tell(ctx, QStringLiteral("以前のデータフォルダ %1 のデータは、%2 が使っているため、"
+                                 "データフォルダ %3 へ移せません。そのプログラムを終了してから、"
+                                 "もう一度起動してください。")
+                      .arg(from, HolderText(oldLock.holder()), to));
+        return false;
+    }
+    if (moved) {
+        // The operator is told before the first old file goes.
+        if (oldShop) tellMoved(ctx, from, to);
+        removeOldShop(oldFolder);
+        return true;
+    }
     if (holdsDataFile(paths.DataDbPath)) {
         tell(ctx, QStringLiteral("以前のデータフォルダ %1 にもデータファイルが残っています。"
                                  "このプログラムが使うのはデータフォルダ %2 のデータで、%1 の"
@@ -131,23 +194,25 @@ bool TakeOverOldLayout(Context& ctx) {
         QStringLiteral("以前のデータフォルダ %1 のデータを、データフォルダ %2 へ移せませんでした。")
             .arg(from, to);
     if (!QDir().mkpath(paths.DataFolder)) return failed(ctx, cannot, from, to);
-    // The work file first, as far as it goes (a new one can be made): the data file's arrival
-    // is what makes the move done.
-    const QString oldWork = oldFolder + QString::fromUtf16(kWorkDbName);
-    if (QFileInfo(oldWork).isFile() && !QFileInfo::exists(paths.WorkDbPath))
-        moveFile(oldWork, paths.WorkDbPath, nullptr);
+    // Journals here without their file would be replayed into the shop moved in.
+    if (!SetAsideJournalsOfMissingFiles(ctx)) return false;
     DataFileVerdict verdict;
-    const Moved moved = moveFile(source, paths.DataDbPath, &verdict);
-    if (moved == Moved::Refused) {
+    const Copied copied = copyDataFile(source, paths.DataDbPath, verdict);
+    if (copied == Copied::Refused) {
         tell(ctx, cannot + DataFileRefusal(verdict, source));
         return false;
     }
-    if (moved == Moved::Failed) return failed(ctx, cannot, from, to);
-    // What a finished restore left beside the data file is never used again.
-    (void)removeWithJournal(SetAsidePath(oldData));
-    tell(ctx, QStringLiteral("データの置き場所が変わりました。以前のデータフォルダ %1 のデータを、"
-                             "データフォルダ %2 へ移しました。これからは %2 のデータを使います。")
-                  .arg(from, to));
+    if (copied == Copied::Failed) return failed(ctx, cannot, from, to);
+    moveWorkFile(oldFolder + QString::fromUtf16(kWorkDbName), paths.WorkDbPath);
+    // The note stands before the shop does, so that every moment after the shop stands in
+    // the new folder the old one says where it went.
+    if (!leaveMarker(oldFolder, paths.DataFolder) ||
+        !db::RenameOver(copyName(paths.DataDbPath), paths.DataDbPath)) {
+        (void)removeWithJournal(copyName(paths.DataDbPath));
+        return failed(ctx, cannot, from, to);
+    }
+    tellMoved(ctx, from, to);
+    removeOldShop(oldFolder);
     return true;
 }
 

@@ -94,10 +94,11 @@ ReplaceOutcome ReplaceDataFile(core::Context& ctx, const QString& newFile) {
         ctx.openDatabases();
         return outcome(full ? ReplaceOutcome::NoRoom : ReplaceOutcome::Failed);
     }
+    // The new file is in place, synced and open: the old one is never wanted again. A second
+    // name that stays goes at the next start.
+    (void)db::RemoveFile(setAside);
     core::CreateNewTable(ctx);
     core::LoadJisyaInfo(ctx);
-    // The new file is in place; a second name left behind goes at the next replace.
-    (void)db::RemoveFile(setAside);
     return outcome(ReplaceOutcome::Replaced);
 }
 

@@ -29,8 +29,8 @@ struct ReplaceOutcome {
 // being written to, then synced; both connections close (which folds the old file's journal
 // in); the old file gets a second name (SetAsidePath) and the new one is renamed over it in
 // one step, so that a power cut at any moment leaves the old or the new file under the data
-// file's name, never neither; the connections open again, the schema is brought up to date
-// and the company settings reloaded; only then is the second name removed. On any other
+// file's name, never neither; the connections open again and the second name is removed;
+// then the schema is brought up to date and the company settings reloaded. On any other
 // outcome than Replaced the data file and connections are as they were; NoRoom when the data
 // folder lacked room to open the new file or keep the old one's second name. `newFile` is
 // then left for the caller to remove.

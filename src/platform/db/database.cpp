@@ -141,6 +141,11 @@ void Database::closeKeepingError() {
     m_lackedRoom = lackedRoom;
 }
 
+void Database::closeWithoutCheckpoint() {
+    if (m_sqlite) (void)sqlite3_db_config(m_sqlite, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    close();
+}
+
 void Database::close() {
     m_lackedRoom = false;
     m_prepared.clear();

@@ -66,6 +66,9 @@ public:
     // not part of what this connection reads.
     [[nodiscard]] bool openImmutable(const QString& path);
     void close();
+    // Closes without folding the journal into the file, as a close otherwise does when it is
+    // the file's last connection: for a file that is refused and must stay as it was.
+    void closeWithoutCheckpoint();
     [[nodiscard]] bool isOpen() const;
     QString path() const { return m_path; }
 

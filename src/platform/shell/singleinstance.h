@@ -7,8 +7,10 @@ class QLocalServer;
 
 namespace rivo::shell {
 
-// One running program per user: the first start listens on a local socket; a later start
-// knocks on it, so the first brings its window forward, and the later one ends.
+// The running program's door for a later start of the same user: the first start listens on a
+// local socket; a later start knocks on it, so the first brings its window forward, and the
+// later one ends. What keeps a shop to one program is the data folder's lock
+// (disk::FolderLock); this only brings the holder forward where it can.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:

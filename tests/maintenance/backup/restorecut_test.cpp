@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
+#include <functional>
 
 #include "backupfixture.h"
+#include "core/compaction/compactdatabases.h"
 #include "core/datafile/datafilestart.h"
+#include "maintenance/backup/datafilecopy.h"
 #include "maintenance/backup/floppybackup.h"
 #include "maintenance/backup/floppyrestore.h"
 #include "platform/db/fileplace.h"
@@ -44,9 +50,9 @@ protected:
             ASSERT_TRUE(QFile::copy(m_kept.filePath(name), dataPath(name)));
     }
 
-    // Runs the restore in a child process that dies, as at a power cut, just before its file
-    // step number `cut` (none when past the last). The number of steps the run reached.
-    int restoreCutAt(int cut) {
+    // Runs `step` in a child process that dies, as at a power cut, just before its file step
+    // number `cut` (none when past the last). The number of steps the run reached.
+    int cutAt(int cut, const std::function<void()>& step) {
         int fds[2];
         if (::pipe(fds) != 0) return -1;
         const pid_t child = ::fork();
@@ -58,7 +64,7 @@ protected:
                 ::write(fds[1], "s", 1);
             });
             ctx().openDatabases();
-            restore();
+            step();
             ::_exit(0);
         }
         ::close(fds[1]);
@@ -69,6 +75,35 @@ protected:
         int status = 0;
         ::waitpid(child, &status, 0);
         return steps;
+    }
+    // Runs `step` in a child process that is killed after `us` microseconds (never when
+    // negative).
+    void killedAfter(qint64 us, const std::function<void()>& step) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ctx().openDatabases();
+            step();
+            ::_exit(0);
+        }
+        if (us >= 0) {
+            ::usleep(useconds_t(us));
+            ::kill(child, SIGKILL);
+        }
+        ::waitpid(child, nullptr, 0);
+    }
+    static constexpr int kKills = 12;
+
+    int restoreCutAt(int cut) {
+        return cutAt(cut, [this] { (void)restore(); });
+    }
+
+    // After a start: the shop's files with their journals, and nothing a step made on the way.
+    void expectOnlyTheShop() {
+        static const QRegularExpression shopFile(
+            QStringLiteral("^(RivoData2K|RivoWork2K|yubin2000)\\.mdb(-wal|-shm)?$"));
+        for (const QString& name : QDir(ctx().paths.DataFolder)
+                                       .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+            EXPECT_TRUE(shopFile.match(name).hasMatch()) << "left behind: " << name.toStdString();
     }
 
     QStringList m_restored;
@@ -99,10 +134,68 @@ TEST_F(RestoreCutTest, a_restore_cut_at_any_file_step_leaves_the_old_or_the_rest
             ++restored;
         else
             ADD_FAILURE() << "neither the old nor the restored shop";
+        expectOnlyTheShop();
         ctx().closeDatabases();
     }
     EXPECT_GT(old, 0);
     EXPECT_GT(restored, 0);
+}
+
+// Every step that writes files in the data folder, killed before and after each of its file
+// operations: the next start opens one whole shop, the old or the new, and leaves no scratch.
+TEST_F(RestoreCutTest, every_file_step_killed_anywhere_leaves_a_whole_shop_and_no_scratch) {
+    const QString saved = m_disks.filePath(QStringLiteral("保存.mdb"));
+    m_test.dialogs().files.enqueue(saved);
+    SaveDataFileToHdd(ctx());
+    backUpThenWork();
+    keepDataFolder();
+    auto& dialogs = m_test.dialogs();
+    const struct {
+        const char* what;
+        std::function<void()> step;
+    } steps[] = {
+        {"restore", [this] { (void)restore(); }},
+        {"copy-back",
+         [&] {
+             dialogs.files.enqueue(saved);
+             dialogs.replaces.enqueue(true);
+             (void)ReadDataFileFromHdd(ctx());
+         }},
+        {"save-copy",
+         [&] {
+             dialogs.files.enqueue(m_disks.filePath(QStringLiteral("写し.mdb")));
+             SaveDataFileToHdd(ctx());
+         }},
+        {"compaction", [this] { (void)core::Exec最適化(ctx(), {}); }},
+        {"floppy backup",
+         [this] { (void)FDDBuckUp(ctx(), media, QStringLiteral("A:"), showProgress); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        putDataFolderBack();
+        const int count = cutAt(1 << 30, s.step);
+        ASSERT_GT(count, 0);
+        QElapsedTimer whole;
+        whole.start();
+        killedAfter(-1, s.step);
+        const qint64 wholeUs = std::max<qint64>(whole.nsecsElapsed() / 1000, 1000);
+        // Each file operation cut in turn, then kills spread over the whole run (inside a
+        // copy or a write).
+        for (int run = 0; run <= count + kKills; ++run) {
+            SCOPED_TRACE(run);
+            putDataFolderBack();
+            if (run <= count)
+                cutAt(run, s.step);
+            else
+                killedAfter(wholeUs * (run - count) / (kKills + 1), s.step);
+            messages().shown.clear();
+            ASSERT_TRUE(core::OpenDataFilesAtStart(ctx()));
+            const QStringList now = test::dumpTables(ctx().DataDb);
+            EXPECT_TRUE(now == m_old || now == m_restored) << "neither the old nor the new shop";
+            expectOnlyTheShop();
+            ctx().closeDatabases();
+        }
+    }
 }
 
 // A one-disk set kept in the data folder, and that folder named as the disk.
