@@ -58,7 +58,7 @@ public:
     void setDayFontSize(int, int) override {}
     void recomputeTotals() override {
         const auto t =
-            calendar::Calcカレンダ明細(m_ctx, calendar::ReadCalendarRows(m_ctx.WorkDb),
+            calendar::Calcカレンダ明細(m_ctx, calendar::ReadCalendarRows(m_ctx.WorkDb).value(),
                                        calendar::CalendarDays({m_slip.txt開始, m_slip.txt終了}),
                                        {m_slip.cmb税区分, m_slip.cmb税処理, m_slip.cmb税端数});
         m_slip.txt税抜計 = t.税抜計 ? t.税抜計->toPlainString() : QString();
@@ -153,7 +153,7 @@ void floorRegister(core::Context& ctx, const BenchView& view) {
         QStringLiteral("INSERT INTO \"顧客元帳\" (\"請求先名\", \"請求先グループ名\", "
                        "\"日付\", \"伝票番号\", \"伝票区分\", \"行番号\", \"数量\", "
                        "\"金額\", \"入金額\", \"残高\") VALUES (?, '', ?, ?, ?, ?, ?, ?, ?, ?)"));
-    const auto rows = calendar::ReadCalendarRows(ctx.WorkDb);
+    const auto rows = calendar::ReadCalendarRows(ctx.WorkDb).value();
     for (int k = 0; k < 31; ++k) {
         if (s.columnDates[k].isEmpty()) continue;
         const QString at = toDbDateTime(

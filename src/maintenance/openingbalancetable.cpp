@@ -23,7 +23,7 @@ bool Clear売上期首Lines(db::Database& workDb) {
     return workDb.exec(QStringLiteral("DELETE FROM \"w売上期首\""));
 }
 
-QList<OpeningLine> ReadOpeningLines(db::Database& workDb, bool markedOnly) {
+std::optional<QList<OpeningLine>> ReadOpeningLines(db::Database& workDb, bool markedOnly) {
     QList<OpeningLine> lines;
     db::Query q = workDb.query(
         QStringLiteral("SELECT %1, \"請求先名\", \"グループ名\", \"残高\" FROM \"w売上期首\" ")
@@ -33,6 +33,7 @@ QList<OpeningLine> ReadOpeningLines(db::Database& workDb, bool markedOnly) {
     while (q.next())
         lines.append({q.value(0).toBool(), textOf(q.value(1)), textOf(q.value(2)),
                       Money::fromVariant(q.value(3))});
+    if (!q.ok()) return std::nullopt;
     return lines;
 }
 
@@ -60,7 +61,8 @@ std::optional<QDate> Read売上期首(core::Context& ctx) {
             if (const auto at = fromDbDateTime(q.value(3))) date = at->date();
         }
     }
-    if (!step.commit()) return std::nullopt;
+    // A ledger read cut short would leave a page short of balances that registering replaces.
+    if (!q.ok() || !step.commit()) return std::nullopt;
     return date;
 }
 

@@ -24,10 +24,11 @@ struct OpeningLine {
     std::optional<Money> balance;
 };
 
-// The lines of the opening-balance page in the work database, in the order they were added.
-
 [[nodiscard]] bool Clear売上期首Lines(db::Database& workDb);
-QList<OpeningLine> ReadOpeningLines(db::Database& workDb, bool markedOnly = false);
+// The lines of the opening-balance page in the work database, in the order they were added;
+// nullopt when the read ended in an error, whatever it read before.
+[[nodiscard]] std::optional<QList<OpeningLine>> ReadOpeningLines(db::Database& workDb,
+                                                                 bool markedOnly = false);
 // Fills the page from the registered opening balances (the ledger's kind-0 rows); the date
 // of the first row read, nullopt when there is none (the page is then empty).
 std::optional<QDate> Read売上期首(core::Context& ctx);

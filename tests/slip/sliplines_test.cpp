@@ -36,13 +36,13 @@ protected:
     // Names of the work lines in order; "-" for a line without product.
     QStringList names() {
         QStringList out;
-        for (const SlipLine& l : ReadSlipLines(t->WorkDb))
+        for (const SlipLine& l : ReadSlipLines(t->WorkDb).value())
             out << (l.商品名.isNull() ? u("-") : l.商品名);
         return out;
     }
     QList<int> numbers() {
         QList<int> out;
-        for (const SlipLine& l : ReadSlipLines(t->WorkDb)) out << l.行番号;
+        for (const SlipLine& l : ReadSlipLines(t->WorkDb).value()) out << l.行番号;
         return out;
     }
     void name(int lineNo, const char* product) {

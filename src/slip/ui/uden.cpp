@@ -381,7 +381,9 @@ SalesSlip Uden::slipFromScreen() const {
     s.txt備考 = m_ui.txt備考->toPlainText();
     s.cmb但書 = m_ui.cmb但書->text();
     s.num領収証番号 = moneyText(m_ui.num領収証番号);
-    s.lines = ReadSlipLines(m_ctx.WorkDb);
+    const std::optional<QList<SlipLine>> lines = ReadSlipLines(m_ctx.WorkDb);
+    s.lines = lines.value_or(QList<SlipLine>());
+    s.linesRead = lines.has_value();
     s.readBackNumber = m_readBack;
     return s;
 }
