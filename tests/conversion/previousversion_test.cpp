@@ -5,6 +5,7 @@
 #include "conversionfixture.h"
 #include "core/counters.h"
 #include "ledger/ledgerwalk.h"
+#include "support/filesizelimit.h"
 #include "support/ledgercheck.h"
 #include "support/ledgerrows.h"
 
@@ -98,6 +99,24 @@ TEST_F(PreviousVersionTest, a_missing_file_or_one_that_is_no_database_is_told_an
     EXPECT_EQ(runPrev(), ConversionOutcome::NotOpened);
     EXPECT_EQ(told(), QStringList{qs(u"指定されたファイルはデータとして読み込めません。")});
     EXPECT_TRUE(label.isEmpty());
+    EXPECT_EQ(everything(), before);
+}
+
+// A data folder that takes no more is told as lack of room there, and nothing is taken over.
+TEST_F(PreviousVersionTest, a_full_data_folder_is_told_as_lack_of_room_and_takes_nothing) {
+    prev().row(qs(u"顧客マスタ"), {qs(u"名称"), qs(u"グループ名")}, {qs(u"山田"), qs(u"")});
+    m_prev.reset();  // the old file is written whole before the disk fills
+    const auto before = everything();
+    {
+        // Room for the old file's shared-memory index, none for the data file's journal.
+        test::FileSizeLimit full(40 * 1024);
+        EXPECT_EQ(runPrev(), ConversionOutcome::Failed);
+    }
+    EXPECT_EQ(
+        told(),
+        QStringList{qs(u"%1 に空きが足りないため、登録できません。空きを作ってから、"
+                       u"もう一度登録してください。データは変更されていません。")
+                        .arg(QDir::toNativeSeparators(QDir::cleanPath(t->paths.DataFolder)))});
     EXPECT_EQ(everything(), before);
 }
 

@@ -6,6 +6,7 @@
 #include "payments/paymentposting.h"
 #include "payments/paymentreadback.h"
 #include "platform/db/query.h"
+#include "support/filesizelimit.h"
 #include "support/ledgercheck.h"
 #include "support/testcontext.h"
 #include "support/unreadablerow.h"
@@ -292,6 +293,20 @@ TEST_F(Posting, lines_read_short_post_nothing_and_say_so) {
         EXPECT_EQ(paymentRows(t.ctx(), kDay).size(), 2);
         EXPECT_EQ(balanceAfterPayments(), yen(8000));
     }
+}
+
+// A disk that takes no more of the data file is told as lack of room where the data lives.
+TEST_F(Posting, a_full_disk_is_told_as_lack_of_room_and_posts_nothing) {
+    setLines(t.ctx(), {paymentLine(kTanaka, 10000, QStringLiteral("現金"))});
+    {
+        test::FileSizeLimit full(4096);
+        EXPECT_EQ(registerSlip(), PostOutcome::Failed);
+    }
+    EXPECT_EQ(texts().last(),
+              QStringLiteral("%1 に空きが足りないため、登録できません。空きを作ってから、もう一度"
+                             "登録してください。データは変更されていません。")
+                  .arg(QDir::toNativeSeparators(QDir::cleanPath(t->paths.DataFolder))));
+    EXPECT_TRUE(paymentRows(t.ctx(), kDay).isEmpty());
 }
 
 TEST_F(Posting, payment_kinds_enter_the_code_list_only_while_the_setting_is_on) {
