@@ -29,7 +29,7 @@ QString ProductCountText(core::Context& ctx, const QString& productClass);
 // Appends an empty row, neither marked nor flagged.
 [[nodiscard]] bool AddNewRec商品情報(core::Context& ctx);
 
-enum class ProductStepOutcome { Done, Nothing, Declined, Failed };
+enum class [[nodiscard]] ProductStepOutcome{Done, Nothing, Declined, Failed};
 
 // Writes every named row of the list into the master in reading order, changing the product
 // of the row's name or adding it; a row without a name is passed over. With `confirm` it asks

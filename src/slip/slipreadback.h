@@ -8,7 +8,7 @@ namespace rivo::slip {
 
 struct SalesSlip;
 
-enum class ReadOutcome {
+enum class [[nodiscard]] ReadOutcome{
     Read,
     NotFound,      // no header of that number: the slip stays as it was
     CalendarSlip,  // a calendar slip's number: nothing is filled; the screen marks it red

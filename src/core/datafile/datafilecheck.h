@@ -10,7 +10,7 @@ namespace rivo::core {
 
 // Whether a data file can be used: what start-up, a restore and a copy-back ask before the
 // program works on a file.
-enum class DataFileState {
+enum class [[nodiscard]] DataFileState{
     Usable,
     Damaged,         // does not open, or its tables or settings row do not read, or SQLite's
                      // quick check finds fault with it
@@ -21,7 +21,7 @@ enum class DataFileState {
     ForeignJournal,  // sound alone, but not with the journal beside it
 };
 
-struct DataFileVerdict {
+struct [[nodiscard]] DataFileVerdict {
     DataFileState state = DataFileState::Damaged;
     QString version;    // the settings row's mark, when it read
     QString folder;     // NoRoom: the folder that lacked room

@@ -63,7 +63,7 @@ bool foldIn(const QString& copy) {
            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner) && db::SyncFile(copy);
 }
 
-enum class Moved { Done, Refused, Failed };
+enum class [[nodiscard]] Moved{Done, Refused, Failed};
 
 // One file of the shop into its new name. A data file (`verdict` given) is checked, with its
 // journal, before anything is written to the copy; `verdict` tells why one was refused.
@@ -135,7 +135,7 @@ bool TakeOverOldLayout(Context& ctx) {
     // is what makes the move done.
     const QString oldWork = oldFolder + QString::fromUtf16(kWorkDbName);
     if (QFileInfo(oldWork).isFile() && !QFileInfo::exists(paths.WorkDbPath))
-        moveFile(oldWork, paths.WorkDbPath, nullptr);
+        (void)moveFile(oldWork, paths.WorkDbPath, nullptr);
     DataFileVerdict verdict;
     const Moved moved = moveFile(source, paths.DataDbPath, &verdict);
     if (moved == Moved::Refused) {
