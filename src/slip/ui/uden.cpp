@@ -320,6 +320,10 @@ void Uden::Read売上伝票() {
                     break;
                 case ReadOutcome::NotFound:
                     break;
+                case ReadOutcome::Failed:
+                    // Told, and nothing is registered from the screen until a read succeeds.
+                    m_rowsRead.note(m_ctx, false);
+                    break;
             }
         },
         QStringLiteral("読込中です･･･"));
