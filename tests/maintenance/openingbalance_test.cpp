@@ -167,7 +167,9 @@ TEST_F(OpeningBalances, the_page_reads_back_the_registered_balances_and_their_to
     ASSERT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Done);
     ASSERT_TRUE(maintenance::Clear売上期首Lines(t->WorkDb));
     EXPECT_FALSE(maintenance::Calc売上期首(t->WorkDb));
-    EXPECT_EQ(maintenance::Read売上期首(t.ctx()), kOpening);
+    const maintenance::OpeningRead read = maintenance::Read売上期首(t.ctx());
+    EXPECT_TRUE(read.ok);
+    EXPECT_EQ(read.date, kOpening);
     const auto lines = maintenance::ReadOpeningLines(t->WorkDb).value();
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[1].name, B);

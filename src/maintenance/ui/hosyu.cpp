@@ -146,11 +146,12 @@ void Hosyu::Clear売上期首() {
 }
 
 void Hosyu::Read売上期首() {
-    const std::optional<QDate> date = maintenance::Read売上期首(m_ctx);
+    const maintenance::OpeningRead read = maintenance::Read売上期首(m_ctx);
+    m_rowsRead.note(m_ctx, read.ok);
     Grid明細->refresh();
     Calc売上期首();
     if (Grid明細->rowCount() == 0) return;
-    if (date) txt日付->setValue(*date);
+    if (read.date) txt日付->setValue(*read.date);
     Grid明細->setFocus();
     Grid明細->setRow(0);
     Grid明細->setCol(col::グループ名);
