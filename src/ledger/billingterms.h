@@ -14,7 +14,7 @@ namespace rivo::ledger {
 
 // What a billing target's invoice-period tax follows besides its lines: one closing day for
 // every customer billed to it, and the rounding its slips fall back on.
-struct BillingTerms {
+struct [[nodiscard]] BillingTerms {
     bool ok = false;  // the master was read; the step must not go on without it
     // The target's own 締日 (0 for Null, the month's end) where the target is a customer of the
     // master; its branches' slips and their boxes never cut its periods.

@@ -22,7 +22,7 @@ inline constexpr char16_t kUnreadSlipRefusalText[] =
 // What the ledger holds under one slip number before it is replaced or deleted: whose slip
 // it is, and which billing targets and moments its rows touch, so that those are recomputed
 // even when the slip moves to another target or date.
-struct StoredSlip {
+struct [[nodiscard]] StoredSlip {
     struct Target {
         BillTo billTo;
         QList<QDateTime> moments;  // every moment its rows stand at, ascending
