@@ -58,7 +58,7 @@ public:
     void setDayFontSize(int, int) override {}
     void recomputeTotals() override {
         const auto t =
-            calendar::Calcカレンダ明細(m_ctx, calendar::ReadCalendarRows(m_ctx.WorkDb),
+            calendar::Calcカレンダ明細(m_ctx, calendar::ReadCalendarRows(m_ctx.WorkDb).value(),
                                        calendar::CalendarDays({m_slip.txt開始, m_slip.txt終了}),
                                        {m_slip.cmb税区分, m_slip.cmb税処理, m_slip.cmb税端数});
         m_slip.txt税抜計 = t.税抜計 ? t.税抜計->toPlainString() : QString();
@@ -153,7 +153,7 @@ void floorRegister(core::Context& ctx, const BenchView& view) {
         QStringLiteral("INSERT INTO \"顧客元帳\" (\"請求先名\", \"請求先グループ名\", "
                        "\"日付\", \"伝票番号\", \"伝票区分\", \"行番号\", \"数量\", "
                        "\"金額\", \"入金額\", \"残高\") VALUES (?, '', ?, ?, ?, ?, ?, ?, ?, ?)"));
-    const auto rows = calendar::ReadCalendarRows(ctx.WorkDb);
+    const auto rows = calendar::ReadCalendarRows(ctx.WorkDb).value();
     for (int k = 0; k < 31; ++k) {
         if (s.columnDates[k].isEmpty()) continue;
         const QString at = toDbDateTime(
@@ -210,7 +210,8 @@ void BM_Entry売伝カレンダ(benchmark::State& state) {
     BenchView view(*w.ctx);
     bench::StepFigures f;
     fillMonth(*w.ctx, view, customer, 1);
-    calendarslip::Entry売伝カレンダ(*w.ctx, view);  // the earlier version
+    RIVO_BENCH_REQUIRE(calendarslip::Entry売伝カレンダ(*w.ctx, view) ==
+                       calendarslip::CalendarRegisterOutcome::Registered);  // the earlier version
     for (auto _ : state) {
         fillMonth(*w.ctx, view, customer, 2);
         f.timeStep(state, [&] {
@@ -220,7 +221,8 @@ void BM_Entry売伝カレンダ(benchmark::State& state) {
         });
         f.timeFloor([&] { floorRegister(*w.ctx, view); });
     }
-    calendarslip::DeleteCalDen(*w.ctx, view);
+    RIVO_BENCH_REQUIRE(calendarslip::DeleteCalDen(*w.ctx, view) ==
+                       calendarslip::CalendarDeleteOutcome::Deleted);
     f.report(state);
 }
 
@@ -228,7 +230,8 @@ void BM_Read売伝カレンダ(benchmark::State& state) {
     World& w = world();
     BenchView view(*w.ctx);
     fillMonth(*w.ctx, view, int(state.range(0)), 1);
-    calendarslip::Entry売伝カレンダ(*w.ctx, view);
+    RIVO_BENCH_REQUIRE(calendarslip::Entry売伝カレンダ(*w.ctx, view) ==
+                       calendarslip::CalendarRegisterOutcome::Registered);
     bench::StepFigures f;
     for (auto _ : state) {
         view.m_slip.txt伝票番号 = QString::number(kSlipNumber);
@@ -238,7 +241,8 @@ void BM_Read売伝カレンダ(benchmark::State& state) {
                 state.SkipWithError("read");
         });
     }
-    calendarslip::DeleteCalDen(*w.ctx, view);
+    RIVO_BENCH_REQUIRE(calendarslip::DeleteCalDen(*w.ctx, view) ==
+                       calendarslip::CalendarDeleteOutcome::Deleted);
     f.report(state);
 }
 
@@ -249,7 +253,8 @@ void BM_DeleteCalDen(benchmark::State& state) {
     bench::StepFigures f;
     for (auto _ : state) {
         fillMonth(*w.ctx, view, customer, 1);
-        calendarslip::Entry売伝カレンダ(*w.ctx, view);
+        RIVO_BENCH_REQUIRE(calendarslip::Entry売伝カレンダ(*w.ctx, view) ==
+                           calendarslip::CalendarRegisterOutcome::Registered);
         f.timeStep(state, [&] {
             if (calendarslip::DeleteCalDen(*w.ctx, view) !=
                 calendarslip::CalendarDeleteOutcome::Deleted)
@@ -257,8 +262,10 @@ void BM_DeleteCalDen(benchmark::State& state) {
         });
         floorRegister(*w.ctx, view);
         f.timeFloor([&] { floorDelete(*w.ctx, view, slipTotal(view)); });
-        calendarslip::Entry売伝カレンダ(*w.ctx, view);
-        calendarslip::DeleteCalDen(*w.ctx, view);
+        RIVO_BENCH_REQUIRE(calendarslip::Entry売伝カレンダ(*w.ctx, view) ==
+                           calendarslip::CalendarRegisterOutcome::Registered);
+        RIVO_BENCH_REQUIRE(calendarslip::DeleteCalDen(*w.ctx, view) ==
+                           calendarslip::CalendarDeleteOutcome::Deleted);
     }
     f.report(state);
 }

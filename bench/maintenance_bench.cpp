@@ -260,7 +260,11 @@ void BM_Entry売上期首_5000(benchmark::State& state) {
     const QString at =
         QString(opening.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:01"));
     compare(
-        state, fillOpeningPage, [&] { maintenance::Entry売上期首(*world().ctx, opening); },
+        state, fillOpeningPage,
+        [&] {
+            RIVO_BENCH_REQUIRE(maintenance::Entry売上期首(*world().ctx, opening) ==
+                               maintenance::StepOutcome::Done);
+        },
         [&] {
             inStep([&] {
                 RIVO_BENCH_REQUIRE(

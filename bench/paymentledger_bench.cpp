@@ -136,7 +136,10 @@ void post(benchmark::State& state, World& w) {
         state.SkipWithError("post");
 }
 
-void removeDay(World& w) { payments::Delete入金伝票(*w.ctx, kPayDay, QStringLiteral("-")); }
+void removeDay(World& w) {
+    RIVO_BENCH_REQUIRE(payments::Delete入金伝票(*w.ctx, kPayDay, QStringLiteral("-")) ==
+                       payments::PostOutcome::Posted);
+}
 
 void BM_Entry入金伝票_new(benchmark::State& state) {
     World& w = world();
@@ -171,7 +174,8 @@ void BM_Entry入金伝票_unchanged(benchmark::State& state) {
         f.timeFloor([&] { floorPost(*w.floor, w.lines, true); });
         // The floor moved the balances once more: the walk puts them right again.
         RIVO_BENCH_REQUIRE(payments::Read入金伝票(*w.ctx, kPayDay));
-        payments::Entry入金伝票(*w.ctx, kPayDay, QStringLiteral("-"));
+        RIVO_BENCH_REQUIRE(payments::Entry入金伝票(*w.ctx, kPayDay, QStringLiteral("-")) ==
+                           payments::PostOutcome::Posted);
     }
     f.report(state);
 }

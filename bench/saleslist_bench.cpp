@@ -156,7 +156,8 @@ void BM_Read売上一覧(benchmark::State& state, Listed listed) {
 // The year's list of the daily customer on plain paper: laid out, then written as PDF.
 void BM_Prn売上一覧_pdf(benchmark::State& state) {
     World& w = world();
-    ledgerlist::Read売上一覧(*w.ctx, yearOf(0, ledgerlist::kOrderDateAscending));
+    RIVO_BENCH_REQUIRE(
+        ledgerlist::Read売上一覧(*w.ctx, yearOf(0, ledgerlist::kOrderDateAscending)).ok);
     layouts::PrintContext print;
     print.list.CustomerName = LedgerDataset::customerName(0);
     const QString pdf = w.dir.path() + QStringLiteral("/list.pdf");

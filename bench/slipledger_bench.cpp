@@ -193,7 +193,8 @@ void BM_Entry売上伝票(benchmark::State& state) {
             if (slip::Entry売上伝票(*w.ctx, s) != slip::RegisterOutcome::Registered)
                 state.SkipWithError("register");
         });
-        slip::DeleteSlip(*w.ctx, w.slip);
+        if (slip::DeleteSlip(*w.ctx, w.slip) != slip::DeleteOutcome::Deleted)
+            state.SkipWithError("delete");
         f.timeFloor([&] { floorRegister(*w.ctx, w.slip, slipTotal(w.slip)); });
         floorDelete(*w.ctx, slipTotal(w.slip));
     }
@@ -203,7 +204,8 @@ void BM_Entry売上伝票(benchmark::State& state) {
 void BM_Read売上伝票(benchmark::State& state) {
     World& w = world();
     slip::SalesSlip registered = w.slip;
-    slip::Entry売上伝票(*w.ctx, registered);
+    if (slip::Entry売上伝票(*w.ctx, registered) != slip::RegisterOutcome::Registered)
+        state.SkipWithError("register");
     bench::StepFigures f;
     for (auto _ : state) {
         slip::SalesSlip s;
@@ -214,7 +216,8 @@ void BM_Read売上伝票(benchmark::State& state) {
         });
         f.timeFloor([&] { floorRead(*w.ctx); });
     }
-    slip::DeleteSlip(*w.ctx, w.slip);
+    if (slip::DeleteSlip(*w.ctx, w.slip) != slip::DeleteOutcome::Deleted)
+        state.SkipWithError("delete");
     report(state, f);
 }
 
@@ -223,7 +226,8 @@ void BM_DeleteSlip(benchmark::State& state) {
     bench::StepFigures f;
     for (auto _ : state) {
         slip::SalesSlip s = w.slip;
-        slip::Entry売上伝票(*w.ctx, s);
+        if (slip::Entry売上伝票(*w.ctx, s) != slip::RegisterOutcome::Registered)
+            state.SkipWithError("register");
         f.timeStep(state, [&] {
             if (slip::DeleteSlip(*w.ctx, w.slip) != slip::DeleteOutcome::Deleted)
                 state.SkipWithError("delete");

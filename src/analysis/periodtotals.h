@@ -16,7 +16,7 @@ class Database;
 namespace rivo::analysis {
 
 // What a read of the analysis lists leaves for its screen.
-struct ReadOutcome {
+struct [[nodiscard]] ReadOutcome {
     Money total;
     int rows = 0;  // rows written to the list
     bool ok = false;

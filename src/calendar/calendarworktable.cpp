@@ -38,10 +38,10 @@ QString tableColumns() {
 }
 
 bool rewriteRow(db::Database& work, int lineNo, void (*change)(CalendarRow&)) {
-    QList<CalendarRow> rows = ReadCalendarRows(work);
-    if (lineNo < 1 || lineNo > rows.size()) return false;
-    change(rows[lineNo - 1]);
-    return WriteCalendarRows(work, rows);
+    std::optional<QList<CalendarRow>> rows = ReadCalendarRows(work);
+    if (!rows || lineNo < 1 || lineNo > rows->size()) return false;
+    change((*rows)[lineNo - 1]);
+    return WriteCalendarRows(work, *rows);
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ bool EnsureCalendarWorkTables(db::Database& work) {
     return ok;
 }
 
-QList<CalendarRow> ReadCalendarRows(db::Database& work) {
+std::optional<QList<CalendarRow>> ReadCalendarRows(db::Database& work) {
     QList<CalendarRow> rows;
     db::Query q =
         work.query(QStringLiteral("SELECT ") + columnList() + QStringLiteral(" FROM ") +
@@ -126,6 +126,7 @@ QList<CalendarRow> ReadCalendarRows(db::Database& work) {
         for (int pos = 0; pos < kCalendarFieldCount; ++pos) row[pos] = q.value(pos);
         rows << row;
     }
+    if (!q.ok()) return std::nullopt;
     return rows;
 }
 
@@ -150,8 +151,9 @@ bool Clearカレンダ明細(db::Database& work) {
 }
 
 bool InsertLine(core::Context& ctx, int lineNo) {
-    QList<CalendarRow> rows = ReadCalendarRows(ctx.WorkDb);
-    if (lineNo < 1 || lineNo > rows.size()) return false;
+    std::optional<QList<CalendarRow>> read = ReadCalendarRows(ctx.WorkDb);
+    if (!read || lineNo < 1 || lineNo > read->size()) return false;
+    QList<CalendarRow>& rows = *read;
     if (IsNamedRow(rows.last())) {
         core::ShowMsg(ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
                       QStringLiteral("明細は5行までです。最後の行が空いていないため行を"
@@ -165,8 +167,9 @@ bool InsertLine(core::Context& ctx, int lineNo) {
 }
 
 bool DeleteLine(db::Database& work, int lineNo) {
-    QList<CalendarRow> rows = ReadCalendarRows(work);
-    if (lineNo < 1 || lineNo > rows.size()) return false;
+    std::optional<QList<CalendarRow>> read = ReadCalendarRows(work);
+    if (!read || lineNo < 1 || lineNo > read->size()) return false;
+    QList<CalendarRow>& rows = *read;
     rows.removeAt(lineNo - 1);
     rows << EmptyCalendarRow(kCalendarRows);
     for (int i = 0; i < rows.size(); ++i) rows[i][kPos行番号] = i + 1;
@@ -181,9 +184,10 @@ bool ClearRowQuantities(db::Database& work, int lineNo) {
 }
 
 bool DropHiddenDays(db::Database& work, const QList<bool>& dayShown) {
-    QList<CalendarRow> rows = ReadCalendarRows(work);
+    std::optional<QList<CalendarRow>> rows = ReadCalendarRows(work);
+    if (!rows) return false;
     bool changed = false;
-    for (CalendarRow& row : rows) {
+    for (CalendarRow& row : *rows) {
         bool lost = false;
         for (int k = 0; k < kDayColumns && k < dayShown.size(); ++k) {
             if (dayShown[k] || !row[kFirstDayPos + k].isValid()) continue;
@@ -194,7 +198,7 @@ bool DropHiddenDays(db::Database& work, const QList<bool>& dayShown) {
         RecalcRow(row);
         changed = true;
     }
-    return !changed || WriteCalendarRows(work, rows);
+    return !changed || WriteCalendarRows(work, *rows);
 }
 
 }  // namespace rivo::calendar

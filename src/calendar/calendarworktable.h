@@ -62,8 +62,9 @@ void RecalcRow(CalendarRow& row);
 
 [[nodiscard]] bool EnsureCalendarWorkTables(db::Database& work);
 
-// The five rows in 行番号 order.
-QList<CalendarRow> ReadCalendarRows(db::Database& work);
+// The five rows in 行番号 order; nullopt when the read ended in an error, whatever it read
+// before.
+[[nodiscard]] std::optional<QList<CalendarRow>> ReadCalendarRows(db::Database& work);
 // Replaces the whole table in one transaction; false (table unchanged) when a statement fails.
 [[nodiscard]] bool WriteCalendarRows(db::Database& work, const QList<CalendarRow>& rows);
 

@@ -8,7 +8,7 @@ namespace rivo::calendarslip {
 
 class CalendarSlipView;
 
-enum class CalendarDeleteOutcome {
+enum class [[nodiscard]] CalendarDeleteOutcome{
     Deleted,
     NoNumber,   // the number box is empty: nothing asked, nothing done
     Refused,    // 0, 9999999, not a number, or a sales slip's number

@@ -12,7 +12,7 @@ namespace rivo::calendarslip {
 
 class CalendarSlipView;
 
-enum class CalendarReadOutcome {
+enum class [[nodiscard]] CalendarReadOutcome{
     Read,
     NoNumber,   // the box is empty or holds no whole number: nothing read
     NotStored,  // no header of that number: the screen keeps what it shows

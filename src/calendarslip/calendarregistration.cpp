@@ -35,9 +35,8 @@ bool registerCodes(core::Context& ctx, const CalendarSlip& slip) {
 }
 
 bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
-                           const CalendarSlip& slip, qint64 number, const QTime& time,
-                           const ledger::StoredSlip& old) {
-    const QList<calendar::CalendarRow> rows = calendar::ReadCalendarRows(ctx.WorkDb);
+                           const CalendarSlip& slip, const QList<calendar::CalendarRow>& rows,
+                           qint64 number, const QTime& time, const ledger::StoredSlip& old) {
     if (!AutoEntry顧客マスタ(ctx, slip)) return false;
     if (!registerCodes(ctx, slip) || !step.intact() || !AutoEntry商品(ctx, rows)) return false;
     if (!ledger::DelSlipRows(ctx, number) || !ledger::Del顧客元帳ヘッダ(ctx, number)) return false;
@@ -99,9 +98,14 @@ bool EntryCheck(core::Context& ctx, CalendarSlipView& view) {
             view.focus(QStringLiteral("txt伝票番号"));
             return false;
         }
+        const std::optional<QList<calendar::CalendarRow>> rows =
+            calendar::ReadCalendarRows(ctx.WorkDb);
+        if (!rows) {
+            core::ShowReadFailed(ctx);
+            return false;
+        }
         // A slip without a posted day or a payment would store a header alone.
-        if (CalendarSlipWriter::writesAnyRow(slip, calendar::ReadCalendarRows(ctx.WorkDb)))
-            return true;
+        if (CalendarSlipWriter::writesAnyRow(slip, *rows)) return true;
         core::MsgEntry(ctx, QStringLiteral("商品未登録"), QString());
         return false;
     }
@@ -137,9 +141,15 @@ CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlip
         view.setSlip(slip);
     }
 
+    // Rows read short would post part of the slip in place of the stored one.
+    std::optional<QList<calendar::CalendarRow>> read = calendar::ReadCalendarRows(ctx.WorkDb);
+    if (!read) {
+        core::ShowReadFailed(ctx);
+        return CalendarRegisterOutcome::Failed;
+    }
+    QList<calendar::CalendarRow>& rows = *read;
     // A row without an exempt flag (a stored slip or a table filled from elsewhere) takes the
     // master's, so rows, day tax, period tax and the totals the header keeps all agree.
-    QList<calendar::CalendarRow> rows = calendar::ReadCalendarRows(ctx.WorkDb);
     if (calendar::SettleExemptFlags(ctx, rows)) {
         if (!calendar::WriteCalendarRows(ctx.WorkDb, rows)) {
             core::ShowRegisterFailed(ctx);
@@ -154,7 +164,7 @@ CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlip
     {
         db::Transaction transaction(ctx.DataDb);
         ok = transaction.active() && time.isValid() &&
-             registerInTransaction(ctx, transaction, slip, *number, time, old) &&
+             registerInTransaction(ctx, transaction, slip, rows, *number, time, old) &&
              transaction.commit();
     }
     view.hideBusy();

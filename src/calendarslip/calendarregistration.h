@@ -12,7 +12,7 @@ class CalendarSlipView;
 inline constexpr char16_t kNumberRefusalText[] =
     u"この伝票番号使用できません。他の番号に変えてください";
 
-enum class CalendarRegisterOutcome {
+enum class [[nodiscard]] CalendarRegisterOutcome{
     Registered,
     Refused,  // 0, 9999999, no number, a sales slip's number, a slip not read back: no write
     Failed,   // rolled back: ledger, header, masters and counter are as they were

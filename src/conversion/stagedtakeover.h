@@ -19,7 +19,7 @@ namespace rivo::conversion {
 // caches, whatever the size of the table; the staged rows beyond the cache go to a temporary file.
 class StagedTakeOver {
 public:
-    enum class Outcome {
+    enum class [[nodiscard]] Outcome{
         Written,   // every row taken over
         Nothing,   // nothing to take over: the table, a field of its order or any row is missing
         Failed,    // a statement failed, the old file was unreadable or its read stopped: the

@@ -37,7 +37,7 @@ struct ConversionView {
     TakeOverAlive alive;
 };
 
-enum class ConversionOutcome {
+enum class [[nodiscard]] ConversionOutcome{
     Finished,  // committed; "コンバートが終了しました" shown, and what was left out or cut
     NoFile,     // nothing at the path (told)
     NotOpened,  // the file is no database the reader knows, holds none of the steps' tables,

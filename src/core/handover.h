@@ -36,7 +36,7 @@ struct Handover {
     // At rest the printer dialog is shown; a batch run turns it off after its first slip.
     bool ShowPrintDialog = true;
     // What the calendar screen's batch load did with the slip, for the batch run to read.
-    enum class BatchOutcome { None, Printed, Cancelled, Failed, NotFound };
+    enum class [[nodiscard]] BatchOutcome{None, Printed, Cancelled, Failed, NotFound};
     BatchOutcome BatchCalendarOutcome = BatchOutcome::None;
     int TackStartPos = 0;
     SeekProductRecord SeekProduct;

@@ -28,7 +28,7 @@ public:
 QList<QString> CalendarSlipNumbers(core::Context& ctx, const BillTarget& target, const QDate& start,
                                    const QDate& end);
 
-enum class CalendarRunResult { Done, CalendarOpen, Cancelled, Failed };
+enum class [[nodiscard]] CalendarRunResult{Done, CalendarOpen, Cancelled, Failed};
 
 // Every calendar slip of the ticked targets in the period, in list order and by number, each
 // through a fresh calendar screen; the printer dialog before the first printed slip only. A

@@ -34,7 +34,7 @@ inline QString UnreadSlipRefusal(qint64 number, std::optional<qint64> outdatedRe
 // What the ledger holds under one slip number before it is replaced or deleted: whose slip
 // it is, and which billing targets and moments its rows touch, so that those are recomputed
 // even when the slip moves to another target or date.
-struct StoredSlip {
+struct [[nodiscard]] StoredSlip {
     struct Target {
         BillTo billTo;
         QList<QDateTime> moments;  // every moment its rows stand at, ascending

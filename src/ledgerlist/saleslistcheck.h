@@ -11,7 +11,7 @@ namespace rivo::ledgerlist {
 // Which period box the check left empty, for the screen to put the focus in.
 enum class PeriodBox { None, Start, End };
 
-struct PeriodCheck {
+struct [[nodiscard]] PeriodCheck {
     bool ok = false;
     PeriodBox missing = PeriodBox::None;
 };

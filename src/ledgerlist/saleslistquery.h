@@ -9,7 +9,7 @@ class Context;
 
 namespace rivo::ledgerlist {
 
-struct SalesListRead {
+struct [[nodiscard]] SalesListRead {
     bool ok = false;  // false when the ledger could not be read or the rows not stored
     int counted = 0;  // ledger rows listed (heading rows not counted)
     // The header's totals, summed in the same pass (only `greyed` when the read failed).

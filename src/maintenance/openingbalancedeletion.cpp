@@ -49,8 +49,12 @@ bool deleteLines(core::Context& ctx, const QList<OpeningLine>& lines) {
 }  // namespace
 
 StepOutcome LineDelete(core::Context& ctx) {
-    const QList<OpeningLine> marked = ReadOpeningLines(ctx.WorkDb, true);
-    if (!marked.isEmpty() && !deleteLines(ctx, marked)) {
+    const std::optional<QList<OpeningLine>> marked = ReadOpeningLines(ctx.WorkDb, true);
+    if (!marked) {
+        core::ShowReadFailed(ctx);
+        return StepOutcome::Failed;
+    }
+    if (!marked->isEmpty() && !deleteLines(ctx, *marked)) {
         core::ShowDeleteFailed(ctx);
         return StepOutcome::Failed;
     }

@@ -117,7 +117,7 @@ OpeningCheck Chk売上期首(core::Context& ctx, const std::optional<QDate>& dat
     if (!twice) return {true, -1, false};
     const QString name = twice->toString();
     int line = 0;
-    for (const OpeningLine& l : ReadOpeningLines(ctx.WorkDb)) {
+    for (const OpeningLine& l : ReadOpeningLines(ctx.WorkDb).value_or(QList<OpeningLine>())) {
         if (l.name == name) break;
         ++line;
     }
@@ -133,9 +133,14 @@ StepOutcome Entry売上期首(core::Context& ctx, const std::optional<QDate>& da
                        QStringLiteral("売上期首")))
         return StepOutcome::Declined;
     if (started) started();
-    const QList<OpeningLine> lines = ReadOpeningLines(ctx.WorkDb);
-    if (!lines.isEmpty() &&
-        !registerLines(ctx, lines, QDateTime(*date, core::OpeningBalanceRowTime))) {
+    // A page read short would replace every registered opening balance by the lines read.
+    const std::optional<QList<OpeningLine>> lines = ReadOpeningLines(ctx.WorkDb);
+    if (!lines) {
+        core::ShowReadFailed(ctx);
+        return StepOutcome::Failed;
+    }
+    if (!lines->isEmpty() &&
+        !registerLines(ctx, *lines, QDateTime(*date, core::OpeningBalanceRowTime))) {
         core::ShowRegisterFailed(ctx);
         return StepOutcome::Failed;
     }

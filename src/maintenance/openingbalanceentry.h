@@ -16,7 +16,7 @@ namespace rivo::maintenance {
 // on two lines (one name under two groups counts twice). Reports what it refuses; -1 when
 // the page may be registered, otherwise the index of the line to show (the first line of the
 // repeated name, or 0 for a missing date).
-struct OpeningCheck {
+struct [[nodiscard]] OpeningCheck {
     bool ok = false;
     int line = -1;
     bool missingDate = false;

@@ -23,7 +23,7 @@ bool Clear売上期首Lines(db::Database& workDb) {
     return workDb.exec(QStringLiteral("DELETE FROM \"w売上期首\""));
 }
 
-QList<OpeningLine> ReadOpeningLines(db::Database& workDb, bool markedOnly) {
+std::optional<QList<OpeningLine>> ReadOpeningLines(db::Database& workDb, bool markedOnly) {
     QList<OpeningLine> lines;
     db::Query q = workDb.query(
         QStringLiteral("SELECT %1, \"請求先名\", \"グループ名\", \"残高\" FROM \"w売上期首\" ")
@@ -33,10 +33,11 @@ QList<OpeningLine> ReadOpeningLines(db::Database& workDb, bool markedOnly) {
     while (q.next())
         lines.append({q.value(0).toBool(), textOf(q.value(1)), textOf(q.value(2)),
                       Money::fromVariant(q.value(3))});
+    if (!q.ok()) return std::nullopt;
     return lines;
 }
 
-std::optional<QDate> Read売上期首(core::Context& ctx) {
+OpeningRead Read売上期首(core::Context& ctx) {
     db::Database& work = ctx.WorkDb;
     // The kind stands in the SQL, so the statement reads the index of opening balances
     // (ix_ledger_opening) rather than the whole ledger.
@@ -45,7 +46,7 @@ std::optional<QDate> Read売上期首(core::Context& ctx) {
         QStringLiteral("SELECT \"請求先名\", \"請求先グループ名\", \"残高\", \"日付\" FROM "
                        "\"顧客元帳\" WHERE \"伝票区分\" = 0 ORDER BY rowid"));
     db::Transaction step(work);
-    if (!Clear売上期首Lines(work)) return std::nullopt;
+    if (!Clear売上期首Lines(work)) return {};
     db::Statement insert(work, QStringLiteral("INSERT INTO \"w売上期首\" (\"請求先名\", "
                                               "\"グループ名\", \"残高\") VALUES (?, ?, ?)"));
     std::optional<QDate> date;
@@ -54,14 +55,15 @@ std::optional<QDate> Read売上期首(core::Context& ctx) {
         const std::optional<Money> balance = Money::fromVariant(q.value(2));
         if (!insert.exec({textOrNull(textOf(q.value(0))), textOrNull(textOf(q.value(1))),
                           balance ? balance->toVariant() : QVariant()}))
-            return std::nullopt;
+            return {};
         if (!any) {
             any = true;
             if (const auto at = fromDbDateTime(q.value(3))) date = at->date();
         }
     }
-    if (!step.commit()) return std::nullopt;
-    return date;
+    // A ledger read cut short would leave a page short of balances that registering replaces.
+    if (!q.ok() || !step.commit()) return {};
+    return {true, date};
 }
 
 std::optional<Money> Calc売上期首(db::Database& workDb) {

@@ -24,13 +24,19 @@ struct OpeningLine {
     std::optional<Money> balance;
 };
 
-// The lines of the opening-balance page in the work database, in the order they were added.
-
 [[nodiscard]] bool Clear売上期首Lines(db::Database& workDb);
-QList<OpeningLine> ReadOpeningLines(db::Database& workDb, bool markedOnly = false);
-// Fills the page from the registered opening balances (the ledger's kind-0 rows); the date
+// The lines of the opening-balance page in the work database, in the order they were added;
+// nullopt when the read ended in an error, whatever it read before.
+[[nodiscard]] std::optional<QList<OpeningLine>> ReadOpeningLines(db::Database& workDb,
+                                                                 bool markedOnly = false);
+// Fills the page from the registered opening balances (the ledger's kind-0 rows): whether the
+// ledger was read whole and the page written (otherwise the page is as it was), and the date
 // of the first row read, nullopt when there is none (the page is then empty).
-std::optional<QDate> Read売上期首(core::Context& ctx);
+struct [[nodiscard]] OpeningRead {
+    bool ok = false;
+    std::optional<QDate> date;
+};
+OpeningRead Read売上期首(core::Context& ctx);
 // The page total; nullopt when there is no line or no balance.
 std::optional<Money> Calc売上期首(db::Database& workDb);
 [[nodiscard]] bool AddNewRec売上期首(db::Database& workDb);

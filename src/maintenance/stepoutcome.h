@@ -3,7 +3,7 @@
 namespace rivo::maintenance {
 
 // How one step of the maintenance screen ended.
-enum class StepOutcome {
+enum class [[nodiscard]] StepOutcome{
     Done,      // written and committed; the completion message was shown
     Refused,   // a check refused the input (reported); nothing was asked or changed
     Declined,  // the operator answered No; nothing changed

@@ -20,7 +20,7 @@ namespace rivo::masters {
 // read succeeds: it may hold another kind's values, or a part of this kind's.
 class CodeTable {
 public:
-    enum class Outcome {
+    enum class [[nodiscard]] Outcome{
         Stored,     // the kind's slots were rewritten and the list cleared to blank slots
         NoKind,     // no kind chosen ("区分なし" shown)
         WrongKind,  // the list belongs to another kind than the one chosen (message shown)
@@ -29,7 +29,7 @@ public:
         Failed,     // rolled back; the stored list and the work table are as they were
         NotRead,    // the last clear or read failed (message shown); nothing asked or changed
     };
-    enum class ReadOutcome {
+    enum class [[nodiscard]] ReadOutcome{
         Stored,      // the kind's stored values fill the list
         NoneStored,  // the kind has no stored row (or none is chosen): the list is blank
         Failed,      // the list could not be cleared or filled (message shown)

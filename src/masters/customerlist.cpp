@@ -107,6 +107,11 @@ CustomerDeleteOutcome Delete顧客削除(core::Context& ctx) {
         ctx.WorkDb.query(QStringLiteral("SELECT \"名称\", \"グループ名\" FROM \"w顧客一覧\" WHERE "
                                         "\"チェック\" <> 0 ORDER BY rowid"));
     while (rows.next()) ticked.append({rows.value(0), rows.value(1)});
+    // Ticks read short would delete only some of the customers the operator chose.
+    if (!rows.ok()) {
+        core::ShowReadFailed(ctx);
+        return CustomerDeleteOutcome::Failed;
+    }
     if (ticked.isEmpty()) return CustomerDeleteOutcome::Nothing;
     if (!core::ShowMsg(ctx, s(u"削除"), s(u"伝票確認2"), s(u"指定された顧客")))
         return CustomerDeleteOutcome::Declined;

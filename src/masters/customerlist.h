@@ -32,11 +32,12 @@ QString CustomerCountText(int listed, int total);
 // The position of the first ticked row in the list's order; -1 when none is ticked.
 int FirstTickedRow(core::Context& ctx);
 
-enum class CustomerDeleteOutcome { Done, Nothing, Declined, Failed };
+enum class [[nodiscard]] CustomerDeleteOutcome{Done, Nothing, Declined, Failed};
 
 // Deletes the ticked customers after asking. A customer whose name any ledger row is billed
 // to is kept, each one named in its own refusal; the others go together in one step, or none
 // of them when it fails (the shared failure message is shown). Nothing: no row is ticked.
+// Ticks that cannot be read whole delete nothing (Failed, told).
 CustomerDeleteOutcome Delete顧客削除(core::Context& ctx);
 
 }  // namespace rivo::masters

@@ -57,7 +57,7 @@ QString ClosingDayText(const QString& typed);
 // untouched, when there is no such customer or the read failed.
 [[nodiscard]] bool Read顧客詳細(core::Context& ctx, CustomerRecord& panel);
 
-enum class CustomerSaveOutcome { Stored, Nothing, Declined, Failed };
+enum class [[nodiscard]] CustomerSaveOutcome{Stored, Nothing, Declined, Failed};
 
 // Saves the panel as the customer of its name and group after asking: the row of the key is
 // replaced in one step, so a row the database refuses leaves the stored one as it was (the

@@ -15,6 +15,11 @@ const QString kFields = QStringLiteral(
     "\"名称\", \"商品区分\", \"単位\", \"単価\", \"ふりがな\", \"非課税\", \"クイック\"");
 const QString kNamed = QStringLiteral("TRIM(COALESCE(\"名称\", '')) <> ''");
 
+ProductStepOutcome readFailed(core::Context& ctx) {
+    core::ShowReadFailed(ctx);
+    return ProductStepOutcome::Failed;
+}
+
 }  // namespace
 
 const QStringList& ProductOrders() {
@@ -76,9 +81,11 @@ ProductStepOutcome Entry商品マスタ(core::Context& ctx, bool confirm) {
     db::Query rows = ctx.WorkDb.query(QStringLiteral("SELECT ") + kFields +
                                       QStringLiteral(" FROM \"w商品マスタ\" WHERE ") + kNamed +
                                       QStringLiteral(" ORDER BY \"ふりがな\", rowid"));
+    // Rows read short would store part of the list as if it were the whole.
+    if (!rows.ok()) return readFailed(ctx);
     db::Database& data = ctx.DataDb;
-    bool stored = rows.ok();
-    if (stored) {
+    bool stored = false;
+    {
         db::Transaction step(data);
         // The first product of the name is changed, as a look-up by name would find it.
         db::Statement change(
@@ -101,6 +108,7 @@ ProductStepOutcome Entry商品マスタ(core::Context& ctx, bool confirm) {
             stored = change.exec(values + QVariantList{rows.value(0)});
             if (stored && change.rowsAffected() == 0) stored = add.exec(values);
         }
+        if (stored && !rows.ok()) return readFailed(ctx);
         stored = stored && step.commit();
     }
     if (!stored) {
@@ -122,6 +130,8 @@ ProductStepOutcome LineDelete商品マスタ(core::Context& ctx) {
         any = true;
         if (marked.value(0).isValid()) names << marked.value(0);
     }
+    // Marks read short would delete only some of the products the operator chose.
+    if (!marked.ok()) return readFailed(ctx);
     if (!any) return ProductStepOutcome::Nothing;
     if (!core::ShowMsg(ctx, QStringLiteral("削除"), QStringLiteral("伝票確認2"),
                        QStringLiteral("指定されたデータ")))

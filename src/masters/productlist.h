@@ -29,15 +29,17 @@ QString ProductCountText(core::Context& ctx, const QString& productClass);
 // Appends an empty row, neither marked nor flagged.
 [[nodiscard]] bool AddNewRec商品情報(core::Context& ctx);
 
-enum class ProductStepOutcome { Done, Nothing, Declined, Failed };
+enum class [[nodiscard]] ProductStepOutcome{Done, Nothing, Declined, Failed};
 
 // Writes every named row of the list into the master in reading order, changing the product
 // of the row's name or adding it; a row without a name is passed over. With `confirm` it asks
-// first and reports after the commit. Failed: rolled back, with the shared message.
+// first and reports after the commit. Failed: rolled back, with the shared message, or the
+// list could not be read whole (told; nothing stored).
 ProductStepOutcome Entry商品マスタ(core::Context& ctx, bool confirm);
 
 // Deletes the products of the marked rows from the master after asking, then the marked rows
-// from the list. Nothing: no row was marked. Failed: rolled back and the list kept.
+// from the list. Nothing: no row was marked. Failed: rolled back and the list kept, or the
+// marks could not be read whole (told; nothing deleted).
 ProductStepOutcome LineDelete商品マスタ(core::Context& ctx);
 
 }  // namespace rivo::masters

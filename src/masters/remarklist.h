@@ -15,7 +15,7 @@ namespace rivo::masters {
 // Appends an empty line.
 [[nodiscard]] bool AddNewRec売伝備考(core::Context& ctx);
 
-enum class RemarkEntryOutcome {
+enum class [[nodiscard]] RemarkEntryOutcome{
     Stored,    // the history is now the list's lines, reported after the commit
     Refused,   // two lines hold the same text (message shown); nothing asked or changed
     Declined,  // the operator answered No

@@ -35,7 +35,7 @@ bool EnsurePaymentWorkTables(db::Database& workDb) {
     return true;
 }
 
-QList<PaymentLine> ReadPaymentLines(db::Database& workDb) {
+std::optional<QList<PaymentLine>> ReadPaymentLines(db::Database& workDb) {
     QList<PaymentLine> lines;
     db::Query q = workDb.query(QStringLiteral(
         "SELECT \"行番号\", \"チェック\", \"グループ名\", \"名称\", \"金種\", \"入金額\", "
@@ -53,6 +53,7 @@ QList<PaymentLine> ReadPaymentLines(db::Database& workDb) {
         l.請求先グループ名 = textOf(q.value(8));
         lines.append(l);
     }
+    if (!q.ok()) return std::nullopt;
     return lines;
 }
 

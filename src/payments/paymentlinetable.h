@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <optional>
 
 #include "payments/paymentline.h"
 
@@ -15,7 +16,8 @@ namespace rivo::payments {
 
 // Creates the slip's work tables when missing: the lines and the three drop-down lists.
 [[nodiscard]] bool EnsurePaymentWorkTables(db::Database& workDb);
-QList<PaymentLine> ReadPaymentLines(db::Database& workDb);
+// nullopt when the read ended in an error, whatever it read before.
+[[nodiscard]] std::optional<QList<PaymentLine>> ReadPaymentLines(db::Database& workDb);
 // Replaces every line; one step, so a failure leaves the lines as they were.
 [[nodiscard]] bool WritePaymentLines(db::Database& workDb, const QList<PaymentLine>& lines);
 [[nodiscard]] bool ClearPaymentLines(db::Database& workDb);

@@ -31,7 +31,7 @@ struct PaymentListRequest {
     QString order;
 };
 
-struct PaymentListResult {
+struct [[nodiscard]] PaymentListResult {
     // The period as completed before the read.
     std::optional<QDate> start;
     std::optional<QDate> end;

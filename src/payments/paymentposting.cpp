@@ -137,6 +137,12 @@ bool deleteAll(core::Context& ctx, PaymentWriter& writer, const QList<PaymentLin
     return walk(ctx, *targets, writer.moment());
 }
 
+// Lines read short would post (or walk) only part of the slip: nothing is written.
+PostOutcome readFailed(core::Context& ctx) {
+    core::ShowReadFailed(ctx);
+    return PostOutcome::Failed;
+}
+
 template <class Step>
 bool inTransaction(core::Context& ctx, Step step) {
     db::Transaction transaction(ctx.DataDb);
@@ -148,7 +154,9 @@ bool inTransaction(core::Context& ctx, Step step) {
 PostOutcome Entry入金伝票(core::Context& ctx, const std::optional<QDate>& date,
                           const QString& dateText, const QList<BillTo>& removed) {
     if (!date || !date->isValid()) return PostOutcome::NoDate;
-    const QList<PaymentLine> lines = ReadPaymentLines(ctx.WorkDb);
+    const std::optional<QList<PaymentLine>> read = ReadPaymentLines(ctx.WorkDb);
+    if (!read) return readFailed(ctx);
+    const QList<PaymentLine>& lines = *read;
     const Postings postings = postingsOf(ctx, lines, false);
     if (postings.refused) return *postings.refused;
     if (!core::MsgEntry(ctx, QStringLiteral("確認"),
@@ -167,7 +175,9 @@ PostOutcome Entry入金伝票(core::Context& ctx, const std::optional<QDate>& da
 PostOutcome Entryマーク伝票(core::Context& ctx, const std::optional<QDate>& date,
                             const QString& dateText) {
     if (!date || !date->isValid()) return PostOutcome::NoDate;
-    const QList<PaymentLine> lines = ReadPaymentLines(ctx.WorkDb);
+    const std::optional<QList<PaymentLine>> read = ReadPaymentLines(ctx.WorkDb);
+    if (!read) return readFailed(ctx);
+    const QList<PaymentLine>& lines = *read;
     QList<PaymentLine> ticked;
     for (const PaymentLine& line : lines)
         if (line.ticked()) ticked.append(line);
@@ -193,9 +203,10 @@ PostOutcome Delete入金伝票(core::Context& ctx, const std::optional<QDate>& d
                            const QString& dateText) {
     if (!date || !date->isValid()) return PostOutcome::NoDate;
     if (!core::MsgDelete(ctx, QStringLiteral("伝票確認"), dateText)) return PostOutcome::Cancelled;
-    const QList<PaymentLine> lines = ReadPaymentLines(ctx.WorkDb);
+    const std::optional<QList<PaymentLine>> lines = ReadPaymentLines(ctx.WorkDb);
+    if (!lines) return readFailed(ctx);
     PaymentWriter writer(ctx, *date);
-    if (!inTransaction(ctx, [&] { return deleteAll(ctx, writer, lines); })) {
+    if (!inTransaction(ctx, [&] { return deleteAll(ctx, writer, *lines); })) {
         core::ShowDeleteFailed(ctx);
         return PostOutcome::Failed;
     }

@@ -13,7 +13,7 @@ class Context;
 
 namespace rivo::payments {
 
-enum class PostOutcome {
+enum class [[nodiscard]] PostOutcome{
     Posted,
     NoDate,        // the date box is empty: nothing asked, nothing done
     NoMarkedLine,  // marked posting without a ticked line: reported, the grid stays

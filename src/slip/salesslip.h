@@ -52,6 +52,8 @@ struct SalesSlip : core::CustomerBlock {
     QString cmb但書;
     QString num領収証番号;
     QList<SlipLine> lines;
+    // False when the screen's lines could not be read whole: nothing is registered from them.
+    bool linesRead = true;
     // Not a box: the number of the stored slip the screen shows (read back, or just registered
     // from it); none for a new slip. A registration replaces a stored slip only under it.
     std::optional<qint64> readBackNumber;

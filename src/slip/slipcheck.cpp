@@ -7,6 +7,10 @@
 namespace rivo::slip {
 
 MissingField EntryCheck(core::Context& ctx, const SalesSlip& slip) {
+    if (!slip.linesRead) {
+        core::ShowReadFailed(ctx);
+        return MissingField::FirstLine;
+    }
     MissingField missing = MissingField::None;
     if (slip.txt伝票番号.trimmed().isEmpty())
         missing = MissingField::SlipNumber;

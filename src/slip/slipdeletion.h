@@ -8,7 +8,7 @@ namespace rivo::slip {
 
 struct SalesSlip;
 
-enum class DeleteOutcome {
+enum class [[nodiscard]] DeleteOutcome{
     Deleted,
     NoNumber,        // the number box is empty: nothing asked, nothing done
     Cancelled,       // the operator answered No

@@ -6,7 +6,7 @@ class Context;
 
 namespace rivo::slip {
 
-enum class InsertOutcome { Inserted, Full, Failed };
+enum class [[nodiscard]] InsertOutcome{Inserted, Full, Failed};
 
 // Inserts an empty line with 行番号 `n` before the line that held it and renumbers the lines
 // 1, 2, 3 … in order, keeping at most 100. When the line pushed past 100 holds anything, the

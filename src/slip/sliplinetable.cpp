@@ -16,7 +16,7 @@ QVariant moneyValue(const std::optional<Money>& v) { return v ? v->toVariant() :
 
 }  // namespace
 
-QList<SlipLine> ReadSlipLines(db::Database& workDb) {
+std::optional<QList<SlipLine>> ReadSlipLines(db::Database& workDb) {
     QList<SlipLine> lines;
     db::Query q = workDb.query(QStringLiteral(
         "SELECT \"行番号\", \"商品名\", \"商品区分\", \"単位\", \"数量\", \"単価\", \"金額\", "
@@ -35,6 +35,7 @@ QList<SlipLine> ReadSlipLines(db::Database& workDb) {
         line.クイック = q.value(9).toBool();
         lines.append(line);
     }
+    if (!q.ok()) return std::nullopt;
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <optional>
 
 #include "slip/salesslip.h"
 
@@ -11,7 +12,8 @@ class Database;
 namespace rivo::slip {
 
 // The slip's lines as the grid's work table "w売伝明細" holds them, in 行番号 order.
-QList<SlipLine> ReadSlipLines(db::Database& workDb);
+// nullopt when the read ended in an error, whatever it read before.
+[[nodiscard]] std::optional<QList<SlipLine>> ReadSlipLines(db::Database& workDb);
 
 // Replaces the work table's rows with `lines`, in one step: a failure leaves the table as
 // it was.

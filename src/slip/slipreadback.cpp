@@ -38,7 +38,7 @@ ReadOutcome Read売上伝票ヘッダ(core::Context& ctx, SalesSlip& slip) {
         QStringLiteral(
             "SELECT * FROM \"顧客元帳ヘッダ\" WHERE \"伝票番号\" = ? ORDER BY rowid LIMIT 1"),
         {*number});
-    if (!h.next()) return ReadOutcome::NotFound;
+    if (!h.next()) return h.ok() ? ReadOutcome::NotFound : ReadOutcome::Failed;
     if (h.value(QStringLiteral("入力伝票")).toString() == QStringLiteral("C"))
         return ReadOutcome::CalendarSlip;
 
@@ -114,6 +114,8 @@ ReadOutcome Read売上伝票(core::Context& ctx, SalesSlip& slip) {
             line.商品区分 = q.value(8).toString();
         }
     }
+    // Lines read short would let a registration replace the stored slip by part of it.
+    if (!q.ok()) return ReadOutcome::Failed;
 
     Calc明細(ctx, slip);
     core::CustomerInfo& customer = ctx.CurrentCustomer;

@@ -240,6 +240,11 @@ bool NumberRefused(core::Context& ctx, const SalesSlip& slip) {
 }
 
 RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip) {
+    // Lines read short would replace the stored slip by part of it.
+    if (!slip.linesRead) {
+        core::ShowReadFailed(ctx);
+        return RegisterOutcome::Failed;
+    }
     ledger::StoredSlip old;
     if (const auto refusal = refuseNumber(ctx, slip, old)) {
         if (*refusal == RegisterOutcome::Failed) core::ShowRegisterFailed(ctx);

@@ -10,7 +10,7 @@ namespace rivo::slip {
 
 struct SalesSlip;
 
-enum class RegisterOutcome {
+enum class [[nodiscard]] RegisterOutcome{
     Registered,
     ReservedNumber,  // 0, 9999999 or no number: owned by opening balances and payment slips
     CalendarSlip,    // the number belongs to a slip of the sales calendar

@@ -43,7 +43,9 @@ TEST_F(Lists, rankings_print_period_total_pages_and_the_customer_line) {
     era("西暦");
     for (int i = 0; i < 60; ++i)
         row(u("T%1").arg(i, 2, 10, QChar('0')), "", "2005-03-02 10:00:00", 1, u("P"), {}, 1, 10);
-    CustomerRanking::Read売上順位表(t.ctx(), {{kMarch1, kMarch31}, {}, u("すべて"), u("金額")});
+    ASSERT_TRUE(
+        CustomerRanking::Read売上順位表(t.ctx(), {{kMarch1, kMarch31}, {}, u("すべて"), u("金額")})
+            .ok);
     print.list = {};
     print.list.PeriodFrom = u("05/03/01");
     print.list.PeriodTo = u("05/03/31");
@@ -58,7 +60,9 @@ TEST_F(Lists, rankings_print_period_total_pages_and_the_customer_line) {
 
     era("和暦");
     t->settings.DecimalUseSetting = u("数量");
-    ProductRanking::Read商品売上順位(t.ctx(), {{kMarch1, kMarch31}, {}, {}, u("１０"), u("金額")});
+    ASSERT_TRUE(ProductRanking::Read商品売上順位(
+                    t.ctx(), {{kMarch1, kMarch31}, {}, {}, u("１０"), u("金額")})
+                    .ok);
     print.list.PeriodFrom = u("平成 17年03月01日");
     print.list.PeriodTo = u("平成 17年03月31日");
     print.list.CustomerName = u("a1");
@@ -78,7 +82,7 @@ TEST_F(Lists, rankings_print_period_total_pages_and_the_customer_line) {
 
 TEST_F(Lists, daily_and_monthly_lists_in_both_eras) {
     era("西暦");
-    DailyTotals::Read日別集計(t.ctx(), kMarch1);
+    ASSERT_TRUE(DailyTotals::Read日別集計(t.ctx(), kMarch1).ok);
     print.list.PeriodFrom = u("2005/03/01");
     print.list.SalesTotal = u("1,130");
     report::Document doc = laidOut<rpt売上日計>();
@@ -88,7 +92,7 @@ TEST_F(Lists, daily_and_monthly_lists_in_both_eras) {
     test::expectGolden("daily_totals_western.txt", doc.dump());
 
     era("和暦");
-    MonthlyTotals::Read月別集計(t.ctx(), QDate(2005, 3, 1), QDate(2005, 11, 30));
+    ASSERT_TRUE(MonthlyTotals::Read月別集計(t.ctx(), QDate(2005, 3, 1), QDate(2005, 11, 30)).ok);
     print.list.PeriodFrom = u("平成 17年03月");
     doc = laidOut<rpt月別集計>();
     EXPECT_EQ(doc.page(0).textOf(u("txt開始日付")), u("H17/03"));
@@ -135,11 +139,14 @@ TEST_F(Lists, long_names_and_large_amounts_print_fit_to_hand_out_on_the_four_lis
             QString("2005-03-%1 10:00:00").arg(1 + i % 28, 2, 10, QChar('0')), 1,
             u("特選北海道産低温殺菌牛乳 1000ml 業務用%1").arg(i), u("乳製品・チルド飲料"),
             1234567.25, 987654321 + i, u("医療法人"));
-    CustomerRanking::Read売上順位表(t.ctx(), {{kMarch1, kMarch31}, {}, u("すべて"), u("金額")});
-    ProductRanking::Read商品売上順位(t.ctx(),
-                                     {{kMarch1, kMarch31}, {}, {}, u("すべて"), u("金額")});
-    DailyTotals::Read日別集計(t.ctx(), kMarch1);
-    MonthlyTotals::Read月別集計(t.ctx(), kMarch1, QDate(2005, 12, 1));
+    ASSERT_TRUE(
+        CustomerRanking::Read売上順位表(t.ctx(), {{kMarch1, kMarch31}, {}, u("すべて"), u("金額")})
+            .ok);
+    ASSERT_TRUE(ProductRanking::Read商品売上順位(
+                    t.ctx(), {{kMarch1, kMarch31}, {}, {}, u("すべて"), u("金額")})
+                    .ok);
+    ASSERT_TRUE(DailyTotals::Read日別集計(t.ctx(), kMarch1).ok);
+    ASSERT_TRUE(MonthlyTotals::Read月別集計(t.ctx(), kMarch1, QDate(2005, 12, 1)).ok);
     era("和暦");
     print.list.SalesTotal = u("29,629,629,645");
     print.list.CustomerName = u("医療法人社団北浜中央クリニック附属第二診療所0");
@@ -154,11 +161,14 @@ TEST_F(Lists, long_names_and_large_amounts_print_fit_to_hand_out_on_the_four_lis
 }
 
 TEST_F(Lists, every_text_of_the_four_lists_fits_its_box_in_both_eras) {
-    CustomerRanking::Read売上順位表(t.ctx(), {{kMarch1, kMarch31}, {}, u("すべて"), u("金額")});
-    ProductRanking::Read商品売上順位(t.ctx(),
-                                     {{kMarch1, kMarch31}, {}, {}, u("すべて"), u("金額")});
-    DailyTotals::Read日別集計(t.ctx(), kMarch1);
-    MonthlyTotals::Read月別集計(t.ctx(), kMarch1, QDate(2005, 12, 1));
+    ASSERT_TRUE(
+        CustomerRanking::Read売上順位表(t.ctx(), {{kMarch1, kMarch31}, {}, u("すべて"), u("金額")})
+            .ok);
+    ASSERT_TRUE(ProductRanking::Read商品売上順位(
+                    t.ctx(), {{kMarch1, kMarch31}, {}, {}, u("すべて"), u("金額")})
+                    .ok);
+    ASSERT_TRUE(DailyTotals::Read日別集計(t.ctx(), kMarch1).ok);
+    ASSERT_TRUE(MonthlyTotals::Read月別集計(t.ctx(), kMarch1, QDate(2005, 12, 1)).ok);
     print.list.SalesTotal = u("1,130");
     print.list.CustomerName = u("a1");
     for (const char* setting : {"西暦", "和暦"}) {

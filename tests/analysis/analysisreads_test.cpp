@@ -157,7 +157,7 @@ TEST_F(AnalysisReads, product_ranking_counts_quantities_under_the_amounts_condit
 
     ProductRanking::Request b = products();
     b.customer = u("b1");
-    ProductRanking::Read商品売上順位(ctx(), b);
+    ASSERT_TRUE(ProductRanking::Read商品売上順位(ctx(), b).ok);
     EXPECT_EQ(rowsOf(ctx(), u("w商品別売上順位")),
               (QStringList{u("1|P2|50|5|62.50|100.00"), u("2|消費税|30||37.50|")}))
         << "P1's only line of B has no amount; B's quantities only";
@@ -171,7 +171,7 @@ TEST_F(AnalysisReads, product_ranking_counts_quantities_under_the_amounts_condit
 
     ProductRanking::Request milk = products(u("品名"));
     milk.category = u("乳");
-    ProductRanking::Read商品売上順位(ctx(), milk);
+    ASSERT_TRUE(ProductRanking::Read商品売上順位(ctx(), milk).ok);
     EXPECT_EQ(rowsOf(ctx(), u("w商品別売上順位")), QStringList{u("1|P1|1000|12|100.00|100.00")});
 
     // Only an end: every row up to it; start after end: nothing.

@@ -201,7 +201,8 @@ TEST_F(ProgramScreensTest, payment_lines_typed_ahead_land_in_their_lines) {
     QStringList expected, typed;
     for (int i = 0; i < lines; ++i)
         expected << QStringLiteral("中村商店%1|%2").arg(i).arg(1000 + i);
-    for (const payments::PaymentLine& line : payments::ReadPaymentLines(t->WorkDb))
+    const QList<payments::PaymentLine> stored = payments::ReadPaymentLines(t->WorkDb).value();
+    for (const payments::PaymentLine& line : stored)
         if (!line.名称.isEmpty())
             typed << line.名称 + '|' + (line.入金額 ? line.入金額->toPlainString() : QString());
     EXPECT_EQ(typed.join('\n').toStdString(), expected.join('\n').toStdString());

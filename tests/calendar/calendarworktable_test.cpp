@@ -24,7 +24,7 @@ QList<CalendarRow> filledRows() {
 // The names of rows 1..5 ("-" for a row without one), checking the numbering on the way.
 QString names(db::Database& work) {
     QString out;
-    const QList<CalendarRow> rows = ReadCalendarRows(work);
+    const QList<CalendarRow> rows = ReadCalendarRows(work).value();
     EXPECT_EQ(rows.size(), kCalendarRows);
     for (int i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i][kPos行番号].toInt(), i + 1);
@@ -76,7 +76,7 @@ TEST_F(CalendarWorkTable, insert_delete_and_clear_keep_five_numbered_rows) {
         EXPECT_EQ(names(t->WorkDb), QString::fromLatin1(c.after));
     }
     // The moved rows carry every field, the emptied row none but its number.
-    const QList<CalendarRow> rows = ReadCalendarRows(t->WorkDb);
+    const QList<CalendarRow> rows = ReadCalendarRows(t->WorkDb).value();
     EXPECT_EQ(rows[1][kFirstDayPos].toInt(), 1);
     EXPECT_EQ(rows[1][kPos金額].toInt(), 100);
     for (int pos = 1; pos < kCalendarFieldCount; ++pos) EXPECT_FALSE(rows[0][pos].isValid()) << pos;
@@ -100,7 +100,7 @@ TEST_F(CalendarWorkTable, quantity_clear_and_recalculation) {
     ASSERT_TRUE(WriteCalendarRows(t->WorkDb, rows));
 
     ASSERT_TRUE(ClearRowQuantities(t->WorkDb, 2));
-    rows = ReadCalendarRows(t->WorkDb);
+    rows = ReadCalendarRows(t->WorkDb).value();
     for (int k = 0; k < kDayColumns; ++k) EXPECT_FALSE(DayQuantityValue(rows[1], k)) << k;
     EXPECT_EQ(rows[1][kPos数量計].toInt(), 0);
     EXPECT_EQ(rows[1][kPos金額].toInt(), 0);
@@ -122,7 +122,7 @@ TEST_F(CalendarWorkTable, hidden_days_lose_their_quantities) {
     QList<bool> shown(kDayColumns, true);
     shown[30] = false;
     ASSERT_TRUE(DropHiddenDays(t->WorkDb, shown));
-    rows = ReadCalendarRows(t->WorkDb);
+    rows = ReadCalendarRows(t->WorkDb).value();
     EXPECT_FALSE(DayQuantityValue(rows[0], 30));
     EXPECT_EQ(rows[0][kPos数量計].toInt(), 1);
     EXPECT_EQ(rows[0][kPos金額].toInt(), 100);

@@ -91,7 +91,7 @@ protected:
     // 非課税 value, so it is neither taxable nor exempt and carries no tax.
     void fillSlip() {
         screen->ui().customer.cmb顧客名->setText(QStringLiteral("山田"));
-        QList<CalendarRow> rows = ReadCalendarRows(t->WorkDb);
+        QList<CalendarRow> rows = ReadCalendarRows(t->WorkDb).value();
         rows[0][kPos商品名] = QStringLiteral("牛乳");
         rows[0][kPos単価] = 150;
         rows[0][kFirstDayPos] = 2;
@@ -282,7 +282,7 @@ TEST_F(CalInputTest, totals_read_back_as_posted_for_every_tax_choice) {
         screen->ClearCalendar(true);
         fillSlip();
         screen->ui().customer.cmb顧客名->setText(customer);
-        QList<CalendarRow> rows = ReadCalendarRows(t->WorkDb);
+        QList<CalendarRow> rows = ReadCalendarRows(t->WorkDb).value();
         rows[0][kPos非課税] = c.milkExempt;
         rows[1][kPos商品名] = QStringLiteral("切手");
         rows[1][kPos単価] = 100;
@@ -347,7 +347,7 @@ TEST_F(CalInputTest, fractional_quantities_keep_their_fractions_through_read_bac
     screen->ui().customer.cmb顧客名->setText(QStringLiteral("山田"));
     // Milk 161 × (0.25 + 1.5 + 2) and a stamp of 717, both exempt: 1,320.75; bread 980 on nine
     // days, taxed 98 a day: 8,820 and 882.
-    QList<CalendarRow> rows = ReadCalendarRows(t->WorkDb);
+    QList<CalendarRow> rows = ReadCalendarRows(t->WorkDb).value();
     const auto put = [&](int line, const char* name, int price, bool exempt,
                          QList<std::pair<int, QVariant>> days) {
         CalendarRow& row = rows[line];

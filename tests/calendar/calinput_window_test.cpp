@@ -119,7 +119,7 @@ TEST_F(CalInputWindowTest, closing_with_unregistered_entries_asks_first) {
     ASSERT_TRUE(open());
     EXPECT_EQ(asked(), QStringList({"終了確認", "終了確認"}));
     EXPECT_EQ(t.messages().shown.last().style, core::MessageStyle::AskNoFirst);
-    EXPECT_EQ(ReadCalendarRows(t->WorkDb).value(0).value(kPos商品名).toString(),
+    EXPECT_EQ(ReadCalendarRows(t->WorkDb).value().value(0).value(kPos商品名).toString(),
               QStringLiteral("牛乳"));
 
     t.messages().answer(true);

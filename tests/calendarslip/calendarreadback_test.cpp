@@ -79,7 +79,7 @@ TEST(CalendarReadback, round_trip_for_every_closing_day_and_a_typed_start) {
         EXPECT_EQ(back.txt入金日付, c.period.end);
         EXPECT_EQ(back.txt合計, shown.txt合計);
         EXPECT_EQ(back.txt税計, shown.txt税計);
-        const auto stored = calendar::ReadCalendarRows(t->WorkDb);
+        const auto stored = calendar::ReadCalendarRows(t->WorkDb).value();
         ASSERT_EQ(stored.size(), 5);
         EXPECT_EQ(stored[0].value(calendar::kPos商品名).toString(), QStringLiteral("牛乳"));
         EXPECT_EQ(stored[0].value(calendar::kFirstDayPos + 0).toInt(), 12);
@@ -112,7 +112,8 @@ TEST(CalendarReadback, a_sales_slip_number_clears_and_turns_red) {
     EXPECT_TRUE(view.numberRed);
     EXPECT_EQ(view.slip().txt伝票番号, QStringLiteral("40"));
     EXPECT_TRUE(view.slip().cmb顧客名.isEmpty());
-    EXPECT_FALSE(calendar::ReadCalendarRows(t->WorkDb)[0].value(calendar::kPos商品名).isValid());
+    EXPECT_FALSE(
+        calendar::ReadCalendarRows(t->WorkDb).value()[0].value(calendar::kPos商品名).isValid());
     EXPECT_TRUE(t.messages().shown.isEmpty());
 }
 
@@ -130,5 +131,6 @@ TEST(CalendarReadback, a_row_without_a_column_is_reported) {
     ASSERT_EQ(calendarslip::Read売伝カレンダ(t.ctx(), view), CalendarReadOutcome::Read);
     ASSERT_EQ(t.messages().shown.size(), 1);
     EXPECT_TRUE(t.messages().shown[0].text.contains(QStringLiteral("1件")));
-    EXPECT_EQ(calendar::ReadCalendarRows(t->WorkDb)[0].value(calendar::kPos数量計).toInt(), 12);
+    EXPECT_EQ(calendar::ReadCalendarRows(t->WorkDb).value()[0].value(calendar::kPos数量計).toInt(),
+              12);
 }

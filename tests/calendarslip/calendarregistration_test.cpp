@@ -15,6 +15,7 @@
 #include "support/ledgercheck.h"
 #include "support/ledgerrows.h"
 #include "support/testcontext.h"
+#include "support/unreadablerow.h"
 
 using namespace rivo;
 using namespace rivo::test;
@@ -144,7 +145,7 @@ TEST(CalendarRegistration, a_decimal_quantity_keeps_its_exact_amount) {
     ScriptedCalendarView view(t.ctx());
     startSlip(t, view, QStringLiteral("11"));
     view.putRow(1, QStringLiteral("牛乳"), 105, {{0, 1.5}});
-    const auto row = calendar::ReadCalendarRows(t->WorkDb)[0];
+    const auto row = calendar::ReadCalendarRows(t->WorkDb).value()[0];
     EXPECT_EQ(Money::fromVariant(row[calendar::kPos数量計])->toPlainString(),
               QStringLiteral("1.5"));
     ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
@@ -422,6 +423,33 @@ TEST(CalendarRegistration, a_failing_statement_leaves_everything_as_it_was) {
     EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }
 
+// The grid's rows cannot be read whole: the stored slip stays as it was, nothing is posted.
+TEST(CalendarRegistration, rows_read_short_post_nothing_and_say_so) {
+    TestContext t;
+    ScriptedCalendarView view(t.ctx());
+    startSlip(t, view, QStringLiteral("14"));
+    view.putRow(1, QStringLiteral("牛乳"), 100, {{0, 3}});
+    view.putRow(2, QStringLiteral("パン"), 80, {{2, 2}});
+    ASSERT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Registered);
+    view.setReadBackNumber(14);
+    const auto before = ledgerRows(t.ctx());
+    makeRowUnreadable(t->WorkDb, calendar::kCalendarTable, 2);
+
+    t.messages().shown.clear();
+    EXPECT_FALSE(calendarslip::EntryCheck(t.ctx(), view));
+    EXPECT_EQ(t.messages().shown.last().text, QString::fromUtf16(core::kReadFailedText));
+    t.messages().shown.clear();
+    EXPECT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Failed);
+    EXPECT_EQ(t.messages().shown.last().text, QString::fromUtf16(core::kReadFailedText));
+    const auto after = ledgerRows(t.ctx());
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].amount, before[i].amount);
+        EXPECT_EQ(after[i].balance, before[i].balance);
+    }
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
+}
+
 // The masters: a known customer keeps its standard quantity and print name when the boxes are
 // empty; a product takes the row's price, an empty cell keeps the master's value.
 TEST(CalendarRegistration, masters_take_what_the_slip_gives) {
@@ -497,7 +525,7 @@ TEST(CalendarRegistration, a_row_without_an_exempt_flag_posts_the_masters) {
     startSlip(t, view, QStringLiteral("19"));
     view.putRow(1, QStringLiteral("牛乳"), 200, {{0, 1}});
     view.putRow(2, QStringLiteral("切手"), 100, {{0, 1}});
-    QList<calendar::CalendarRow> rows = calendar::ReadCalendarRows(t->WorkDb);
+    QList<calendar::CalendarRow> rows = calendar::ReadCalendarRows(t->WorkDb).value();
     rows[0][calendar::kPos非課税] = QVariant();
     rows[1][calendar::kPos非課税] = QVariant();
     ASSERT_TRUE(calendar::WriteCalendarRows(t->WorkDb, rows));

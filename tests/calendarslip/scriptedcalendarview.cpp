@@ -48,7 +48,7 @@ void ScriptedCalendarView::setDays(const core::BillingPeriod& period) {
 
 void ScriptedCalendarView::recomputeTotals() {
     const CalendarTotals totals = calendar::Calcカレンダ明細(
-        m_ctx, ReadCalendarRows(m_ctx.WorkDb),
+        m_ctx, ReadCalendarRows(m_ctx.WorkDb).value(),
         CalendarDays(core::BillingPeriod{m_slip.txt開始, m_slip.txt終了}),
         {m_slip.cmb税区分, m_slip.cmb税処理, m_slip.cmb税端数});
     const auto text = [](const std::optional<Money>& m) {
@@ -61,7 +61,7 @@ void ScriptedCalendarView::recomputeTotals() {
 
 void ScriptedCalendarView::putRow(int line, const QString& product, qint64 price,
                                   const QList<std::pair<int, QVariant>>& days, bool exempt) {
-    QList<CalendarRow> rows = ReadCalendarRows(m_ctx.WorkDb);
+    QList<CalendarRow> rows = ReadCalendarRows(m_ctx.WorkDb).value();
     CalendarRow& row = rows[line - 1];
     row[kPos商品名] = product;
     row[kPos単価] = price;

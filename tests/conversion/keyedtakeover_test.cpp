@@ -32,18 +32,18 @@ TEST_F(ConversionTest, settings_are_mapped_and_the_slip_counter_only_rises) {
                                          qs(u"1997-04-01"), 500, null(), 1}));
     // A higher counter is taken over.
     ASSERT_TRUE(t->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"売上伝票番号MAX\" = 50")));
-    run();
+    EXPECT_EQ(run(), ConversionOutcome::Finished);
     EXPECT_EQ(scalar(qs(u"SELECT \"売上伝票番号MAX\" FROM \"自社情報\"")), 120);
 }
 
 TEST_F(ConversionTest, settings_without_a_target_row_add_one_and_an_empty_source_writes_nothing) {
     old().table(qs(u"自社情報"));
     const auto before = rows(qs(u"自社情報"));
-    run();
+    EXPECT_EQ(run(), ConversionOutcome::Finished);
     EXPECT_EQ(rows(qs(u"自社情報")), before);
     ASSERT_TRUE(t->DataDb.exec(QStringLiteral("DELETE FROM \"自社情報\"")));
     old().row(qs(u"自社情報"), {qs(u"顧客名")}, {qs(u"新")});
-    run();
+    EXPECT_EQ(run(), ConversionOutcome::Finished);
     EXPECT_EQ(rows(qs(u"自社情報"), qs(u"\"自社名\", \"Version\"")),
               (QList<QVariantList>{{qs(u"新"), null()}}));
 }
@@ -57,8 +57,8 @@ TEST_F(ConversionTest, customers_match_by_name_the_later_code_wins_and_quotes_ar
     old().row(qs(u"顧客マスタ"), f, {1, qs(u"O'Hara \"商店\""), qs(u"earlier")});
     old().row(qs(u"顧客マスタ"), f, {3, qs(u"新規"), qs(u"new")});
     old().row(qs(u"顧客マスタ"), f, {4, null(), qs(u"no name")});
-    run();
-    run();
+    EXPECT_EQ(run(), ConversionOutcome::Finished);
+    EXPECT_EQ(run(), ConversionOutcome::Finished);
     EXPECT_EQ(
         rows(qs(u"顧客マスタ"),
              qs(u"\"名称\", \"グループ名\", \"住所1\", \"請求先名\", \"請求先グループ名\", "
@@ -80,8 +80,8 @@ TEST_F(ConversionTest, products_and_code_lists_follow_their_keys) {
     old().row(qs(u"商品マスタ"), f, {9, null(), 1});
     old().row(qs(u"コードマスタ"), {qs(u"kcode"), qs(u"code"), qs(u"sname")},
               {qs(u"単位"), qs(u"01"), null()});
-    run(Predecessor::Orma);
-    run(Predecessor::Orma);
+    EXPECT_EQ(run(Predecessor::Orma), ConversionOutcome::Finished);
+    EXPECT_EQ(run(Predecessor::Orma), ConversionOutcome::Finished);
     EXPECT_EQ(
         rows(qs(u"商品マスタ"), qs(u"\"名称\", \"code\", \"単価\", \"売上回数\", \"クイック\"")),
         (QList<QVariantList>{{qs(u"手入力"), null(), 10, null(), null()},
@@ -97,8 +97,8 @@ TEST_F(ConversionTest, headers_overwrite_by_slip_number_and_keep_what_they_do_no
     old().row(qs(u"顧客元帳ヘッダ"), f, {5, qs(u"2004/05/06 00:00:00"), qs(u"山田"), 1000, 3});
     old().row(qs(u"顧客元帳ヘッダ"), f, {6, qs(u"2004-05-07"), null(), qs(u"abc"), 4});
     old().row(qs(u"顧客元帳ヘッダ"), f, {null(), qs(u"2004-05-07"), qs(u"番号なし"), 1, 1});
-    run();
-    run();
+    EXPECT_EQ(run(), ConversionOutcome::Finished);
+    EXPECT_EQ(run(), ConversionOutcome::Finished);
     EXPECT_EQ(
         rows(qs(u"顧客元帳ヘッダ"),
              qs(u"\"伝票番号\", \"日付\", \"入力伝票\", \"名称\", \"請求先名\", "
@@ -126,9 +126,9 @@ TEST_F(ConversionTest, ledger_rows_resolve_customer_codes_and_a_second_run_chang
     line(1, qs(u"2004-05-09 00:00:00"), null(), 1);       // no slip number: left out
     for (int slip = 10; slip <= 13; ++slip)
         old().row(qs(u"顧客元帳ヘッダ"), {qs(u"伝票番号"), qs(u"日付")}, {slip, qs(u"2004-05-06")});
-    run(Predecessor::Orma);
+    EXPECT_EQ(run(Predecessor::Orma), ConversionOutcome::Finished);
     const auto first = rows(qs(u"顧客元帳"));
-    run(Predecessor::Orma);
+    EXPECT_EQ(run(Predecessor::Orma), ConversionOutcome::Finished);
     EXPECT_EQ(rows(qs(u"顧客元帳")), first);
     EXPECT_EQ(
         rows(qs(u"顧客元帳"),
@@ -164,14 +164,14 @@ TEST_F(ConversionTest, rows_of_one_key_write_one_row_and_only_the_first_stored_r
     // Read after the rows of customer 1: the same key as slip 10, its amount no amount.
     line(2, u"2004-05-06 00:00:00", 10, null(), qs(u"abc"), 5);
     line(2, u"2004-05-01 00:00:00", 12, qs(u"卵"), 30, 0);
-    run(Predecessor::Orma);
+    EXPECT_EQ(run(Predecessor::Orma), ConversionOutcome::Finished);
     const QList<QVariantList> expected = {{11, qs(u"パン"), 50, 0},
                                           {11, qs(u"旧"), 2, null()},
                                           {10, null(), 100, 5},
                                           {12, qs(u"卵"), 30, 0}};
     const QString fields = qs(u"\"伝票番号\", \"商品名\", \"金額\", \"残高\"");
     EXPECT_EQ(rows(qs(u"顧客元帳"), fields), expected);
-    run(Predecessor::Orma);
+    EXPECT_EQ(run(Predecessor::Orma), ConversionOutcome::Finished);
     EXPECT_EQ(rows(qs(u"顧客元帳"), fields), expected);
 }
 
@@ -181,7 +181,7 @@ TEST_F(ConversionTest, code_rows_without_a_code_are_each_added) {
     old().row(qs(u"コードマスタ"), f, {qs(u"単位"), null(), qs(u"x")});
     old().row(qs(u"コードマスタ"), f, {qs(u"単位"), null(), qs(u"y")});
     old().row(qs(u"コードマスタ"), f, {qs(u"単位"), qs(u"01"), qs(u"z")});
-    run();
+    EXPECT_EQ(run(), ConversionOutcome::Finished);
     EXPECT_EQ(rows(qs(u"コードマスタ")), (QList<QVariantList>{{qs(u"単位"), null(), qs(u"x")},
                                                               {qs(u"単位"), null(), qs(u"y")},
                                                               {qs(u"単位"), qs(u"01"), qs(u"z")}}));
@@ -219,8 +219,8 @@ TEST_F(ConversionTest, sales_record_counts_are_overwritten_not_summed) {
     old().row(qs(u"商品売上実績"), f, {2, 7, qs(u"牛乳"), 5});
     old().row(qs(u"商品売上実績"), f, {1, 7, qs(u"牛乳"), 3});
     old().row(qs(u"商品売上実績"), f, {4, 7, qs(u"牛乳"), 1});
-    run(Predecessor::Orma);
-    run(Predecessor::Orma);
+    EXPECT_EQ(run(Predecessor::Orma), ConversionOutcome::Finished);
+    EXPECT_EQ(run(Predecessor::Orma), ConversionOutcome::Finished);
     EXPECT_EQ(rows(qs(u"商品売上実績"), qs(u"\"顧客名称\", \"code\", \"回数\"")),
               (QList<QVariantList>{{qs(u"山田"), 7, 5}, {qs(u""), 7, 1}}));
 }

@@ -5,6 +5,7 @@
 #include "conversionfixture.h"
 #include "core/counters.h"
 #include "ledger/ledgerwalk.h"
+#include "support/filesizelimit.h"
 #include "support/ledgercheck.h"
 #include "support/ledgerrows.h"
 
@@ -101,6 +102,24 @@ TEST_F(PreviousVersionTest, a_missing_file_or_one_that_is_no_database_is_told_an
     EXPECT_EQ(everything(), before);
 }
 
+// A data folder that takes no more is told as lack of room there, and nothing is taken over.
+TEST_F(PreviousVersionTest, a_full_data_folder_is_told_as_lack_of_room_and_takes_nothing) {
+    prev().row(qs(u"顧客マスタ"), {qs(u"名称"), qs(u"グループ名")}, {qs(u"山田"), qs(u"")});
+    m_prev.reset();  // the old file is written whole before the disk fills
+    const auto before = everything();
+    {
+        // Room for the old file's shared-memory index, none for the data file's journal.
+        test::FileSizeLimit full(40 * 1024);
+        EXPECT_EQ(runPrev(), ConversionOutcome::Failed);
+    }
+    EXPECT_EQ(
+        told(),
+        QStringList{qs(u"%1 に空きが足りないため、登録できません。空きを作ってから、"
+                       u"もう一度登録してください。データは変更されていません。")
+                        .arg(QDir::toNativeSeparators(QDir::cleanPath(t->paths.DataFolder)))});
+    EXPECT_EQ(everything(), before);
+}
+
 TEST_F(PreviousVersionTest, the_folder_text_is_used_as_typed_and_a_trailing_separator_is_harmless) {
     EXPECT_EQ(conversion::previousDatabasePath(QString::fromUtf16(conversion::kPreviousDataFolder)),
               qs(u"c:\\HanbaiRivo\\data\\RivoData.mdb"));
@@ -189,7 +208,7 @@ TEST_F(PreviousVersionTest, settings_take_35_fields_and_the_fixed_values_and_kee
                                  qs(u"B5")};
     prev().row(qs(u"自社情報"), from, values);
     prev().row(qs(u"自社情報"), {qs(u"顧客名")}, {qs(u"二行目は読まない")});
-    runPrev();
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
     const QStringList to = [&] {
         QStringList names = from;
         names[0] = qs(u"自社名");
@@ -211,10 +230,10 @@ TEST_F(PreviousVersionTest, settings_take_35_fields_and_the_fixed_values_and_kee
 
     // A higher counter here stays; with no settings row, one is added.
     ASSERT_TRUE(t->DataDb.exec(qs(u"UPDATE \"自社情報\" SET \"売上伝票番号MAX\" = 900")));
-    runPrev();
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
     EXPECT_EQ(scalar(qs(u"SELECT \"売上伝票番号MAX\" FROM \"自社情報\"")), 900);
     ASSERT_TRUE(t->DataDb.exec(qs(u"DELETE FROM \"自社情報\"")));
-    runPrev();
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
     EXPECT_EQ(rows(qs(u"自社情報"), qs(u"\"自社名\", \"但書登録\", \"領収証番号max\"")),
               (QList<QVariantList>{{qs(u"リボ商店"), 1, 0}}));
 }
@@ -237,8 +256,8 @@ TEST_F(PreviousVersionTest, customers_convert_the_quick_flag_reset_patterns_and_
     prev().row(qs(u"顧客マスタ"), f, {qs(u"二"), qs(u""), qs(u"ﾆ"), qs(u"a"), qs(u"しない")});
     prev().row(qs(u"顧客マスタ"), f, {qs(u"三"), null(), qs(u"ｻ"), qs(u"b"), qs(u"")});
     prev().row(qs(u"顧客マスタ"), f, {null(), qs(u"西"), qs(u"ﾅ"), qs(u"c"), null()});
-    runPrev();
-    runPrev();
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
     EXPECT_EQ(
         rows(qs(u"顧客マスタ"), qs(u"\"名称\", \"グループ名\", \"住所1\", \"クイック\", "
                                    u"\"標準数量\", \"配達パターン\", \"曜日指定\"")),
@@ -267,8 +286,8 @@ TEST_F(PreviousVersionTest, products_codes_and_remarks_follow_their_keys) {
     prev().row(qs(u"売伝備考"), {qs(u"sname"), qs(u"Cnt")}, {qs(u"朝"), 9});
     prev().row(qs(u"売伝備考"), {qs(u"sname"), qs(u"Cnt")}, {qs(u"朝"), 2});
     prev().row(qs(u"売伝備考"), {qs(u"sname"), qs(u"Cnt")}, {qs(u"O'Neill様"), 1});
-    runPrev();
-    runPrev();
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
     EXPECT_EQ(rows(qs(u"商品マスタ"), qs(u"\"名称\", \"単価\", \"単位\", \"クイック\"")),
               (QList<QVariantList>{{qs(u"牛乳"), qs(u"120.5"), qs(u"本"), 1},
                                    {qs(u"手入力"), 5, null(), 1}}));
@@ -293,8 +312,8 @@ TEST_F(PreviousVersionTest, headers_are_rewritten_keeping_receipt_fields_and_tar
                {7, qs(u"2003-05-01 00:00:00"), qs(u"新"), null(), qs(u"C"), qs(u"する"), 1080});
     prev().row(qs(u"顧客元帳ヘッダ"), f,
                {9, qs(u"2003-05-02 00:00:00"), qs(u"追加"), qs(u"b"), qs(u"U"), null(), 5});
-    runPrev();
-    runPrev();
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
     EXPECT_EQ(rows(qs(u"顧客元帳ヘッダ"),
                    qs(u"\"伝票番号\", \"日付\", \"名称\", \"備考\", \"入力伝票\", \"クイック\", "
                       u"\"金額\", \"但書\", \"領収証番号\", \"領収証日付\", \"領収証金額\"")),
@@ -336,7 +355,7 @@ TEST_F(PreviousVersionTest, ledger_rows_match_by_all_six_fields_to_the_second) {
     prev().row(qs(u"顧客元帳"), f,
                {qs(u"山田"), qs(u"西"), qs(u"2003-04-02 10:00:00"), 4, 99, 1, 5, null(), 60,
                 qs(u"山田"), null()});
-    runPrev();
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
     const auto after = rows(qs(u"顧客元帳"),
                             qs(u"\"請求先名\", \"請求先グループ名\", \"日付\", \"伝票区分\", "
                                u"\"金額\", \"入金額\", \"内税額\", \"グループ名\""),
@@ -355,7 +374,7 @@ TEST_F(PreviousVersionTest, ledger_rows_match_by_all_six_fields_to_the_second) {
                    qs(u"\"請求先名\" = '山田' DESC, \"請求先グループ名\", \"日付\"")),
               (QList<QVariantList>{{50}, {60}, {60}, {1}, {1}, {-29}}));
     const auto everythingAfter = everything();
-    runPrev();
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
     EXPECT_EQ(everything(), everythingAfter);
 }
 
@@ -384,7 +403,7 @@ TEST_F(PreviousVersionTest, what_is_left_out_or_cut_is_counted_in_the_closing_me
               (QList<QVariantList>{{qs(u"2003-04-01 00:00:00")}}));
     EXPECT_TRUE(ledgerConsistent(t.ctx()));
     // A second run finds the cut name and adds no second customer.
-    runPrev();
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
     EXPECT_EQ(rows(qs(u"顧客マスタ"), qs(u"\"名称\"")), (QList<QVariantList>{{fits}}));
 }
 
@@ -398,9 +417,9 @@ TEST_F(PreviousVersionTest, a_row_without_a_slip_number_comes_over_and_only_once
     const auto taken = [this] {
         return rows(qs(u"顧客元帳"), qs(u"\"伝票番号\", \"伝票区分\", \"金額\""), qs(u"\"日付\""));
     };
-    runPrev();
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
     EXPECT_EQ(taken(), (QList<QVariantList>{{3, 1, 1000}, {null(), 15, 50}}));
-    runPrev();
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
     EXPECT_EQ(taken(), (QList<QVariantList>{{3, 1, 1000}, {null(), 15, 50}}))
         << "a second run rewrites the row instead of adding it again";
 }
@@ -425,11 +444,11 @@ TEST_F(PreviousVersionTest, a_target_with_rows_here_is_walked_from_its_earliest_
                 qs(u"非課税")});
     prev().row(qs(u"顧客元帳ヘッダ"), {qs(u"伝票番号"), qs(u"名称"), qs(u"入力伝票")},
                {3, qs(u"山田"), qs(u"U")});
-    runPrev();
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
     EXPECT_EQ(rows(qs(u"顧客元帳"), qs(u"\"残高\""), qs(u"\"日付\"")),
               (QList<QVariantList>{{1000}, {600}, {900}}));
     EXPECT_TRUE(ledgerConsistent(t.ctx()));
-    runPrev();
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
     EXPECT_EQ(rows(qs(u"顧客元帳"), qs(u"\"残高\""), qs(u"\"日付\"")),
               (QList<QVariantList>{{1000}, {600}, {900}}));
 }
@@ -455,7 +474,7 @@ TEST_F(PreviousVersionTest, a_sales_line_with_an_empty_exempt_flag_comes_over_ta
     for (int slip : {3, 4, 5})
         prev().row(qs(u"顧客元帳ヘッダ"), {qs(u"伝票番号"), qs(u"名称"), qs(u"入力伝票")},
                    {slip, qs(u"山田"), qs(u"U")});
-    runPrev();
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
     EXPECT_EQ(rows(qs(u"顧客元帳"), qs(u"\"伝票区分\", \"非課税\""), qs(u"\"日付\"")),
               (QList<QVariantList>{{1, 0}, {1, 0}, {1, 1}, {15, null()}}));
     EXPECT_TRUE(ledgerConsistent(t.ctx()));
@@ -495,7 +514,7 @@ TEST_F(PreviousVersionTest, a_large_ledger_out_of_order_comes_over_in_order_and_
     }
     EXPECT_TRUE(balancesWalked(t.ctx()));
     const auto everythingAfter = everything();
-    runPrev();
+    EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
     EXPECT_EQ(everything(), everythingAfter);
 }
 

@@ -33,7 +33,7 @@ TEST_F(LineDeletion, the_marked_targets_lose_their_opening_rows_and_are_walked_f
     EXPECT_EQ(balances(A, QStringLiteral("")), (Balances{500, 200}));
     EXPECT_EQ(balances(A, QStringLiteral("支店")), (Balances{100}));
     EXPECT_EQ(balances(B), (Balances{700}));
-    const auto left = maintenance::ReadOpeningLines(t->WorkDb);
+    const auto left = maintenance::ReadOpeningLines(t->WorkDb).value();
     ASSERT_EQ(left.size(), 1);
     EXPECT_EQ(left[0].name, B);
     EXPECT_EQ(maintenance::Calc売上期首(t->WorkDb), yen(700));
@@ -51,5 +51,5 @@ TEST_F(LineDeletion, nothing_marked_leaves_the_ledger_and_an_unregistered_line_i
     line(B, QString(), 250, true);
     EXPECT_EQ(LineDelete(t.ctx()), StepOutcome::Done);
     EXPECT_EQ(balances(B), (Balances{250}));
-    EXPECT_EQ(maintenance::ReadOpeningLines(t->WorkDb).size(), 1);
+    EXPECT_EQ(maintenance::ReadOpeningLines(t->WorkDb).value().size(), 1);
 }

@@ -1,7 +1,10 @@
+#include "core/messages/showmsg.h"
+#include "maintenance/openingbalancedeletion.h"
 #include "maintenance/openingbalanceentry.h"
 #include "maintenance/openingbalancetable.h"
 #include "maintenancefixture.h"
 #include "platform/db/query.h"
+#include "support/unreadablerow.h"
 
 using namespace rivo;
 using namespace rivo::test;
@@ -127,6 +130,25 @@ TEST_F(OpeningBalances, a_failed_step_keeps_the_registered_balances_and_says_so)
     EXPECT_EQ(texts().last(), QStringLiteral("登録できませんでした。データは変更されていません。"));
 }
 
+// The page's second line cannot be read: registering or deleting what was read would replace
+// every registered balance by the first line alone.
+TEST_F(OpeningBalances, a_page_read_short_changes_no_balance_and_says_so) {
+    line(A, QString(), 1000);
+    line(B, QString(), 2000, true);
+    ASSERT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Done);
+    makeRowUnreadable(t->WorkDb, QStringLiteral("w売上期首"), 2);
+    EXPECT_FALSE(maintenance::ReadOpeningLines(t->WorkDb));
+    for (const auto& step :
+         {std::function<StepOutcome()>([&] { return Entry売上期首(t.ctx(), kOpening); }),
+          std::function<StepOutcome()>([&] { return maintenance::LineDelete(t.ctx()); })}) {
+        t.messages().shown.clear();
+        EXPECT_EQ(step(), StepOutcome::Failed);
+        EXPECT_EQ(balances(A), (QList<std::optional<qint64>>{1000}));
+        EXPECT_EQ(balances(B), (QList<std::optional<qint64>>{2000}));
+        EXPECT_EQ(texts().last(), QString::fromUtf16(core::kReadFailedText));
+    }
+}
+
 TEST_F(OpeningBalances, answering_no_or_an_empty_page_writes_nothing) {
     row(A, QStringLiteral(""), kOpeningAt, 0, 900, 900);
     line(B, QString(), 100);
@@ -145,8 +167,10 @@ TEST_F(OpeningBalances, the_page_reads_back_the_registered_balances_and_their_to
     ASSERT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Done);
     ASSERT_TRUE(maintenance::Clear売上期首Lines(t->WorkDb));
     EXPECT_FALSE(maintenance::Calc売上期首(t->WorkDb));
-    EXPECT_EQ(maintenance::Read売上期首(t.ctx()), kOpening);
-    const auto lines = maintenance::ReadOpeningLines(t->WorkDb);
+    const maintenance::OpeningRead read = maintenance::Read売上期首(t.ctx());
+    EXPECT_TRUE(read.ok);
+    EXPECT_EQ(read.date, kOpening);
+    const auto lines = maintenance::ReadOpeningLines(t->WorkDb).value();
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[1].name, B);
     EXPECT_EQ(lines[1].group, QStringLiteral("本社"));

@@ -47,7 +47,7 @@ TEST_F(Recalc, no_changes_nothing_and_yes_puts_every_target_right) {
     EXPECT_EQ(balances(B), (Balances{1000, 600}));
     EXPECT_EQ(shown.size(), 3);
     // The page's lines are not the list the recalculation kept.
-    EXPECT_EQ(maintenance::ReadOpeningLines(t->WorkDb).size(), 1);
+    EXPECT_EQ(maintenance::ReadOpeningLines(t->WorkDb).value().size(), 1);
 }
 
 // One pass over the ledger in billing-target order: a name that begins another's, a group of

@@ -9,6 +9,7 @@
 #include "platform/db/query.h"
 #include "support/ledgerrows.h"
 #include "support/testcontext.h"
+#include "support/unreadablerow.h"
 
 namespace rivo::masters {
 namespace {
@@ -133,6 +134,17 @@ TEST_F(CustomerListTest, a_failed_delete_keeps_every_ticked_customer) {
     EXPECT_EQ(CountCustomers(t.ctx()), 4);
     EXPECT_EQ(t.messages().shown.last().text,
               u("削除できませんでした。データは変更されていません。"));
+}
+
+TEST_F(CustomerListTest, ticks_that_cannot_be_read_whole_delete_nothing) {
+    Read顧客一覧(t.ctx(), {}, {});
+    ASSERT_TRUE(OnOff顧客リスト(t.ctx(), true));
+    test::makeRowUnreadable(t->WorkDb, u("w顧客一覧"), 2);
+    t.messages().answer(true);
+    EXPECT_EQ(Delete顧客削除(t.ctx()), CustomerDeleteOutcome::Failed);
+    EXPECT_EQ(CountCustomers(t.ctx()), 4);
+    EXPECT_EQ(t.messages().shown.last().text,
+              u("データを読み込めませんでした。もう一度読み込んでください。"));
 }
 
 TEST_F(CustomerListTest, labels_start_at_the_chosen_cell_with_postal_codes_in_printed_form) {

@@ -7,6 +7,7 @@
 #include "masters/productdetail.h"
 #include "platform/db/query.h"
 #include "support/testcontext.h"
+#include "support/unreadablerow.h"
 
 namespace rivo::masters {
 namespace {
@@ -180,6 +181,24 @@ TEST_F(ProductList, a_statement_failing_midway_changes_nothing) {
     for (const core::Message& m : t.messages().shown) texts << m.text;
     EXPECT_TRUE(texts.contains(u("登録できませんでした。データは変更されていません。")));
     EXPECT_TRUE(texts.contains(u("削除できませんでした。データは変更されていません。")));
+}
+
+// The list's second row cannot be read: neither registering nor deleting takes the rows read
+// before it.
+TEST_F(ProductList, a_list_that_cannot_be_read_whole_stores_and_deletes_nothing) {
+    ASSERT_TRUE(Read商品マスタ(t.ctx(), u(""), u("")));
+    work(u("UPDATE \"w商品マスタ\" SET \"単価\" = 1, \"チェック\" = 1"));
+    test::makeRowUnreadable(t->WorkDb, u("w商品マスタ"), 2);
+    t.messages().answer(true);
+    EXPECT_EQ(Entry商品マスタ(t.ctx(), true), Outcome::Failed);
+    t.messages().answer(true);
+    EXPECT_EQ(LineDelete商品マスタ(t.ctx()), Outcome::Failed);
+    EXPECT_EQ(t->DataDb.scalar(u("SELECT SUM(\"単価\") FROM \"商品マスタ\""))->toInt(), 930);
+    EXPECT_EQ(master().size(), 5);
+    QStringList texts;
+    for (const core::Message& m : t.messages().shown) texts << m.text;
+    EXPECT_EQ(texts.count(u("データを読み込めませんでした。もう一度読み込んでください。")), 2)
+        << texts.join('|').toStdString();
 }
 
 TEST_F(ProductList, the_detail_panel_stores_new_changed_and_unnamed_products) {

@@ -115,7 +115,7 @@ TEST_F(NdenWindowTest, keys_typed_right_after_a_click_on_the_current_cell_are_ke
     test::typeAhead(Keys() << "佐藤" << Qt::Key_Return << Qt::Key_Return << "500"
                            << Qt::Key_Return);
     grid()->commitEdit();
-    const QList<PaymentLine> lines = ReadPaymentLines(t->WorkDb);
+    const QList<PaymentLine> lines = ReadPaymentLines(t->WorkDb).value();
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines[0].名称, QStringLiteral("佐藤"));
     EXPECT_TRUE(lines[0].金種.isEmpty());

@@ -72,7 +72,7 @@ TEST_F(OpenBalances, every_target_with_a_balance_other_than_zero_is_proposed_in_
     setLines(t.ctx(), {paymentLine(QStringLiteral("消える"), 1)});  // unsaved lines are dropped
 
     ASSERT_EQ(payments::Read残高(t.ctx()), 4);
-    const auto lines = payments::ReadPaymentLines(t->WorkDb);
+    const auto lines = payments::ReadPaymentLines(t->WorkDb).value();
     ASSERT_EQ(lines.size(), 4);
     struct Expected {
         const char16_t* bill;
@@ -102,7 +102,7 @@ TEST_F(OpenBalances, a_ledger_without_open_balances_proposes_nothing) {
     row(QStringLiteral("伊藤"), QStringLiteral(""), QDateTime(kDay, QTime(9, 0)), 1, 0, 0);
     setLines(t.ctx(), {paymentLine(QStringLiteral("消える"), 1)});
     EXPECT_EQ(payments::Read残高(t.ctx()), 0);
-    EXPECT_TRUE(payments::ReadPaymentLines(t->WorkDb).isEmpty());
+    EXPECT_TRUE(payments::ReadPaymentLines(t->WorkDb).value().isEmpty());
 }
 
 TEST_F(OpenBalances, marked_posting_posts_only_ticked_lines_without_a_completion_message) {
@@ -115,9 +115,9 @@ TEST_F(OpenBalances, marked_posting_posts_only_ticked_lines_without_a_completion
     EXPECT_EQ(payments::Entryマーク伝票(t.ctx(), kDay, QStringLiteral("04/05/06")),
               PostOutcome::NoMarkedLine);
     EXPECT_EQ(texts(), QStringList{QStringLiteral("マークされた顧客はありません。")});
-    EXPECT_EQ(payments::ReadPaymentLines(t->WorkDb).size(), 2);
+    EXPECT_EQ(payments::ReadPaymentLines(t->WorkDb).value().size(), 2);
 
-    auto lines = payments::ReadPaymentLines(t->WorkDb);
+    auto lines = payments::ReadPaymentLines(t->WorkDb).value();
     lines[1].チェック = true;  // 山田
     setLines(t.ctx(), lines);
     t.messages().shown.clear();
@@ -143,7 +143,7 @@ TEST_F(OpenBalances, a_ticked_proposal_beside_a_payment_of_the_date_keeps_both) 
     ASSERT_EQ(payments::Entry入金伝票(t.ctx(), kDay, QStringLiteral("04/05/06")),
               PostOutcome::Posted);
     ASSERT_EQ(payments::Read残高(t.ctx()), 2);  // 山田 3,000 and 伊藤 −10
-    auto lines = payments::ReadPaymentLines(t->WorkDb);
+    auto lines = payments::ReadPaymentLines(t->WorkDb).value();
     for (auto& l : lines) l.チェック = true;
     setLines(t.ctx(), lines);
     ASSERT_EQ(payments::Entryマーク伝票(t.ctx(), kDay, QStringLiteral("04/05/06")),
@@ -172,7 +172,7 @@ TEST_F(OpenBalances, a_note_line_hides_no_balance_and_the_blank_target_is_propos
         t->DataDb.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"顧客名\" = '通りがかり' "
                                       "WHERE \"請求先名\" = '' AND \"金額\" = 500")));
     ASSERT_EQ(payments::Read残高(t.ctx()), 2);
-    auto lines = payments::ReadPaymentLines(t->WorkDb);
+    auto lines = payments::ReadPaymentLines(t->WorkDb).value();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].請求先名, QStringLiteral(""));
     EXPECT_EQ(lines[0].名称, QStringLiteral("通りがかり"));

@@ -202,7 +202,7 @@ TEST_F(PaymentListTest, customer_order_goes_by_the_targets_reading_then_ledger_o
     pay(u("青木"), QDateTime(day, QTime(23, 59, 59)), 21, 1, 5);
     pay(u("青木"), QDateTime(day, QTime(23, 59, 59)), 21, 1, 1);
 
-    read(d(2005, 11, 1), d(2005, 11, 30), {}, {}, u("顧客順"));
+    EXPECT_EQ(read(d(2005, 11, 1), d(2005, 11, 30), {}, {}, u("顧客順")).rows, 7);
     EXPECT_EQ(names(), (QStringList{u("青木"), u("青木"), u("青木"), u("渡辺"), u("青木"),
                                     u("無名A"), u("無名B")}));
     db::Query q = t->WorkDb.query(u("SELECT \"日付\" FROM \"w入金一覧\" ORDER BY rowid LIMIT 3"));
@@ -210,7 +210,7 @@ TEST_F(PaymentListTest, customer_order_goes_by_the_targets_reading_then_ledger_o
     while (q.next()) days << q.value(0).toString().left(10);
     EXPECT_EQ(days, (QStringList{u("2005-11-05"), u("2005-11-05"), u("2005-11-06")}));
 
-    read(d(2005, 11, 1), d(2005, 11, 30));
+    EXPECT_EQ(read(d(2005, 11, 1), d(2005, 11, 30)).rows, 7);
     EXPECT_EQ(names(), (QStringList{u("青木"), u("青木"), u("無名B"), u("渡辺"), u("青木"),
                                     u("無名A"), u("青木")}))
         << "by date, then line number";

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "core/messages/showmsg.h"
 #include "paymentfixture.h"
 #include "payments/paymentlinetable.h"
 #include "payments/paymentposting.h"
 #include "payments/paymentreadback.h"
 #include "platform/db/query.h"
+#include "support/filesizelimit.h"
 #include "support/ledgercheck.h"
 #include "support/testcontext.h"
+#include "support/unreadablerow.h"
 
 using namespace rivo;
 using namespace rivo::test;
@@ -217,7 +220,8 @@ TEST_F(Posting, an_amount_without_a_customer_name_refuses_the_slip) {
     EXPECT_EQ(registerSlip(), PostOutcome::NamelessLine);
     EXPECT_EQ(texts(), QStringList{QStringLiteral("顧客名が指定されていません。確認してください")});
     EXPECT_TRUE(paymentRows(t.ctx(), kDay).isEmpty());
-    EXPECT_EQ(payments::ReadPaymentLines(t->WorkDb).size(), 2);  // the lines stay to be mended
+    EXPECT_EQ(payments::ReadPaymentLines(t->WorkDb).value().size(),
+              2);  // the lines stay to be mended
 }
 
 TEST_F(Posting, no_to_the_question_or_no_date_writes_nothing) {
@@ -262,6 +266,47 @@ TEST_F(Posting, a_statement_failing_mid_posting_leaves_the_ledger_as_it_was) {
     EXPECT_EQ(payments::Delete入金伝票(t.ctx(), kDay, kDayText), PostOutcome::Failed);
     EXPECT_EQ(texts().last(), QStringLiteral("削除できませんでした。データは変更されていません。"));
     EXPECT_EQ(paymentRows(t.ctx(), kDay).size(), 1);
+}
+
+// The slip's second line cannot be read: posting the first alone would replace the day's two
+// rows by one, and deleting would walk only part of the slip.
+TEST_F(Posting, lines_read_short_post_nothing_and_say_so) {
+    const QList<payments::PaymentLine> day = {paymentLine(kTanaka, 10000, QStringLiteral("現金")),
+                                              paymentLine(kTanaka, 5000, QStringLiteral("振込"))};
+    setLines(t.ctx(), day);
+    ASSERT_EQ(registerSlip(), PostOutcome::Posted);
+    setLines(t.ctx(), day);
+    ASSERT_TRUE(t->WorkDb.exec(QStringLiteral("UPDATE \"w入金伝票\" SET \"チェック\" = 1")));
+    makeRowUnreadable(t->WorkDb, QStringLiteral("w入金伝票"), 2);
+    const std::function<PostOutcome()> steps[] = {
+        [&] { return registerSlip(); },
+        [&] { return payments::Entryマーク伝票(t.ctx(), kDay, kDayText); },
+        [&] {
+            t.messages().answer(true);
+            return payments::Delete入金伝票(t.ctx(), kDay, kDayText);
+        },
+    };
+    for (const auto& step : steps) {
+        t.messages().shown.clear();
+        EXPECT_EQ(step(), PostOutcome::Failed);
+        EXPECT_EQ(texts().last(), QString::fromUtf16(core::kReadFailedText));
+        EXPECT_EQ(paymentRows(t.ctx(), kDay).size(), 2);
+        EXPECT_EQ(balanceAfterPayments(), yen(8000));
+    }
+}
+
+// A disk that takes no more of the data file is told as lack of room where the data lives.
+TEST_F(Posting, a_full_disk_is_told_as_lack_of_room_and_posts_nothing) {
+    setLines(t.ctx(), {paymentLine(kTanaka, 10000, QStringLiteral("現金"))});
+    {
+        test::FileSizeLimit full(4096);
+        EXPECT_EQ(registerSlip(), PostOutcome::Failed);
+    }
+    EXPECT_EQ(texts().last(),
+              QStringLiteral("%1 に空きが足りないため、登録できません。空きを作ってから、もう一度"
+                             "登録してください。データは変更されていません。")
+                  .arg(QDir::toNativeSeparators(QDir::cleanPath(t->paths.DataFolder))));
+    EXPECT_TRUE(paymentRows(t.ctx(), kDay).isEmpty());
 }
 
 TEST_F(Posting, payment_kinds_enter_the_code_list_only_while_the_setting_is_on) {
@@ -360,7 +405,7 @@ TEST_F(Posting, a_loaded_date_shows_its_payment_and_discount_lines_and_totals) {
                        paymentLine(kTanaka, std::nullopt)});
     ASSERT_EQ(registerSlip(), PostOutcome::Posted);
     ASSERT_TRUE(payments::Read入金伝票(t.ctx(), kDay));
-    const auto lines = payments::ReadPaymentLines(t->WorkDb);
+    const auto lines = payments::ReadPaymentLines(t->WorkDb).value();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_FALSE(lines[0].discount());
     EXPECT_TRUE(lines[1].discount());

@@ -5,6 +5,7 @@
 #include "slip/slipregistration.h"
 #include "support/ledgercheck.h"
 #include "support/testcontext.h"
+#include "support/unreadablerow.h"
 
 using namespace rivo;
 using namespace rivo::test;
@@ -120,4 +121,24 @@ TEST(ReadBack, missing_and_calendar_numbers_fill_nothing_and_defaults_fill_empty
     EXPECT_EQ(seven.txtTime, QStringLiteral("08:30:00"));
     EXPECT_EQ(seven.txt入金, QStringLiteral("300"));
     EXPECT_TRUE(seven.lines[0].商品名.isNull());
+}
+
+// A stored row that cannot be read makes the read a failure: the screen does not take the lines
+// read so far as the stored slip, so no registration replaces it by part of it.
+TEST(ReadBack, a_slip_whose_rows_cannot_be_read_whole_is_not_read_back) {
+    TestContext t;
+    auto& ctx = t.ctx();
+    auto s = makeSlip(QStringLiteral("42"), kDay, QStringLiteral("10:15:30"),
+                      QStringLiteral("山田"), {{u"A", 1000}, {u"B", 500}});
+    ASSERT_EQ(slip::Entry売上伝票(ctx, s), slip::RegisterOutcome::Registered);
+    EXPECT_TRUE(ledgerConsistent(ctx));
+    const auto second = ctx.DataDb.scalar(
+        QStringLiteral("SELECT rowid FROM \"顧客元帳\" WHERE \"伝票番号\" = 42 AND "
+                       "\"商品名\" = 'B'"));
+    ASSERT_TRUE(second);
+    makeRowUnreadable(ctx.DataDb, QStringLiteral("顧客元帳"), second->toLongLong());
+
+    SalesSlip back = numbered(QStringLiteral("42"));
+    EXPECT_EQ(slip::Read売上伝票(ctx, back), ReadOutcome::Failed);
+    EXPECT_FALSE(back.readBackNumber);
 }

@@ -36,13 +36,14 @@ protected:
     // Names of the work lines in order; "-" for a line without product.
     QStringList names() {
         QStringList out;
-        for (const SlipLine& l : ReadSlipLines(t->WorkDb))
-            out << (l.商品名.isNull() ? u("-") : l.商品名);
+        const QList<SlipLine> lines = ReadSlipLines(t->WorkDb).value();
+        for (const SlipLine& l : lines) out << (l.商品名.isNull() ? u("-") : l.商品名);
         return out;
     }
     QList<int> numbers() {
         QList<int> out;
-        for (const SlipLine& l : ReadSlipLines(t->WorkDb)) out << l.行番号;
+        const QList<SlipLine> lines = ReadSlipLines(t->WorkDb).value();
+        for (const SlipLine& l : lines) out << l.行番号;
         return out;
     }
     void name(int lineNo, const char* product) {

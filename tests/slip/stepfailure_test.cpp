@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
 #include "ledgerfixture.h"
@@ -70,6 +72,14 @@ slip::SalesSlip bigSlip(const QString& number) {
     return s;
 }
 
+// The data file's disk is full: the step says so and where, not that it merely failed.
+QString noRoomText(core::Context& ctx, const QString& step) {
+    return QStringLiteral(
+               "%1 に空きが足りないため、%2できません。空きを作ってから、もう一度%2して"
+               "ください。データは変更されていません。")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(ctx.paths.DataFolder)), step);
+}
+
 void limitPages(core::Context& ctx, int room) {
     const int pages = ctx.DataDb.scalar(QStringLiteral("PRAGMA page_count"))->toInt();
     ASSERT_TRUE(ctx.DataDb.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + room)));
@@ -103,7 +113,7 @@ TEST(StepFailure, a_registration_that_meets_a_full_disk_leaves_every_table_as_it
         ++failures;
         EXPECT_EQ(dump(ctx), before) << "room for " << room << " pages";
         ASSERT_FALSE(t.messages().shown.isEmpty());
-        EXPECT_EQ(t.messages().shown.last().text, QString::fromUtf16(core::kRegisterFailedText));
+        EXPECT_EQ(t.messages().shown.last().text, noRoomText(ctx, QStringLiteral("登録")));
     }
     EXPECT_GE(failures, 3);
     EXPECT_EQ(dump(ctx).filter(QStringLiteral("季節の詰め合わせ")).size(), 200);
@@ -145,7 +155,7 @@ TEST(StepFailure, a_deletion_that_meets_a_full_disk_leaves_every_table_as_it_was
         if (slip::DeleteSlip(ctx, cancel) == DeleteOutcome::Deleted) break;
         ++failures;
         EXPECT_EQ(dump(ctx), before) << "room for " << room << " pages";
-        EXPECT_EQ(t.messages().shown.last().text, QString::fromUtf16(core::kDeleteFailedText));
+        EXPECT_EQ(t.messages().shown.last().text, noRoomText(ctx, QStringLiteral("削除")));
     }
     EXPECT_GE(failures, 3);
     EXPECT_EQ(ledgerRows(ctx).last().balance, big + yen(1500));

@@ -200,7 +200,7 @@ TEST_F(UdenLinesTest, number_cells_refuse_text_and_empty_an_amount_beyond_the_li
     EXPECT_EQ(box(w.ui().txt税抜計), u("9999999999"));
 
     // What the table holds is what the grid shows.
-    const QList<SlipLine> stored = ReadSlipLines(t->WorkDb);
+    const QList<SlipLine> stored = ReadSlipLines(t->WorkDb).value();
     EXPECT_EQ(stored[0].金額, yen(9999999999));
     EXPECT_TRUE(stored[1].商品名.isNull() && stored[1].商品区分.isNull());
 }

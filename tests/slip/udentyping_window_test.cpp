@@ -65,7 +65,7 @@ TEST_F(UdenTypingTest, lines_typed_ahead_land_in_the_cells_meant) {
     EXPECT_EQ(screen->ui().customer.cmb顧客名->text(), u("中村商店"));
     QStringList expected, typed;
     for (int i = 0; i < lines; ++i) expected << u("牛乳|本|2.5|200|500");
-    for (const SlipLine& l : ReadSlipLines(t->WorkDb).mid(0, lines + 1)) {
+    for (const SlipLine& l : ReadSlipLines(t->WorkDb).value().mid(0, lines + 1)) {
         if (l.商品名.isEmpty()) continue;
         typed << QStringLiteral("%1|%2|%3|%4|%5")
                      .arg(l.商品名, l.単位)
@@ -88,7 +88,7 @@ TEST_F(UdenTypingTest, keys_typed_right_after_a_click_on_the_current_cell_are_ke
     test::clickAt(g->viewport(), g->visualRect(g->currentIndex()).center(), Qt::LeftButton);
     test::typeAhead(Keys() << "牛乳" << Qt::Key_Return << Qt::Key_Tab << Qt::Key_Tab << "3"
                            << Qt::Key_Return);
-    const SlipLine line = ReadSlipLines(t->WorkDb).value(0);
+    const SlipLine line = ReadSlipLines(t->WorkDb).value().value(0);
     EXPECT_EQ(line.商品名, u("牛乳"));
     EXPECT_EQ(line.単位, u("本"));
     ASSERT_TRUE(line.数量.has_value());
@@ -107,7 +107,7 @@ TEST_F(UdenTypingTest, a_quantity_that_is_no_number_or_too_large_is_refused_with
         g->setRow(0);
         g->setCol(int(LineColumn::数量));
         test::typeAhead(Keys() << typed << Qt::Key_Return);
-        EXPECT_FALSE(ReadSlipLines(t->WorkDb).value(0).数量.has_value());
+        EXPECT_FALSE(ReadSlipLines(t->WorkDb).value().value(0).数量.has_value());
         EXPECT_EQ(g->col(), int(LineColumn::数量));
         EXPECT_EQ(widgets::inputNotice(g->viewport()),
                   u("入るのは -999,999.99 から 999,999.99 までの数値です。"));
@@ -180,7 +180,7 @@ TEST_F(UdenTypingTest, closing_with_typed_lines_asks_first) {
     QStringList asked;
     for (const core::Message& m : t.messages().shown) asked << m.kind;
     EXPECT_EQ(asked, QStringList({"終了確認", "終了確認"}));
-    EXPECT_EQ(ReadSlipLines(t->WorkDb).value(0).商品名, u("牛乳"));
+    EXPECT_EQ(ReadSlipLines(t->WorkDb).value().value(0).商品名, u("牛乳"));
 
     slip->ui().cmdクリア->click();
     EXPECT_TRUE(test::closeFromTitleBar(slip));

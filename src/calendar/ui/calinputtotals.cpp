@@ -20,7 +20,8 @@ CalInputTotals::CalInputTotals(CalInput& screen, core::Context& ctx)
 }
 
 void CalInputTotals::Calcカレンダ明細() {
-    QList<CalendarRow> rows = ReadCalendarRows(m_ctx.WorkDb);
+    // Rows that cannot be read total nothing; registering them is refused on its own read.
+    QList<CalendarRow> rows = ReadCalendarRows(m_ctx.WorkDb).value_or(QList<CalendarRow>());
     // The row being edited counts as the grid shows it.
     const int line = m_screen.lines().currentLine();
     if (line >= 1 && line <= rows.size())

@@ -28,7 +28,7 @@ QString compactedPath(const QString& path) {
            info.suffix();
 }
 
-enum class Compacted { Done, NoRoom, Failed };
+enum class [[nodiscard]] Compacted{Done, NoRoom, Failed};
 
 Compacted failedOn(const db::Database& db) {
     return db.lastFailureLackedRoom() ? Compacted::NoRoom : Compacted::Failed;

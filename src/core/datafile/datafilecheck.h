@@ -10,7 +10,7 @@ namespace rivo::core {
 
 // Whether a data file can be used: what start-up, a restore and a copy-back ask before the
 // program works on a file.
-enum class DataFileState {
+enum class [[nodiscard]] DataFileState{
     Usable,
     Damaged,         // does not open, or its tables or settings row do not read, or SQLite's
                      // quick check finds fault with it
@@ -22,7 +22,7 @@ enum class DataFileState {
     NoSettings,      // the settings table holds no row: nothing says what the shop is
 };
 
-struct DataFileVerdict {
+struct [[nodiscard]] DataFileVerdict {
     DataFileState state = DataFileState::Damaged;
     QString version;    // the settings row's mark, when it read
     QString folder;     // NoRoom: the folder that lacked room

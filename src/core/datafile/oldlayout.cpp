@@ -69,7 +69,7 @@ bool foldIn(const QString& copy) {
 
 QString copyName(const QString& to) { return to + QStringLiteral(".moving"); }
 
-enum class Copied { Ready, Refused, Failed };
+enum class [[nodiscard]] Copied{Ready, Refused, Failed};
 
 // The data file, with its journal, copied beside its new name, checked before anything is
 // written to the copy, and folded; `verdict` tells why one was refused. A copy that is not

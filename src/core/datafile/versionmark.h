@@ -5,7 +5,7 @@
 namespace rivo::core {
 
 // How the settings row's version mark stands against this program's version.
-enum class VersionMark {
+enum class [[nodiscard]] VersionMark{
     Accepted,  // no mark yet, or a plain version number no higher than this program's
     Newer,     // a plain version number above this program's ("2.29", "10", "99.00")
     Unknown,   // anything else ("3.0.1", "2.30a", "0x10", "1e9", "inf", " 3.00", "+3")

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/context.h"
+#include "core/datafile/noroom.h"
 #include "core/messages/defaultanswersink.h"
 
 namespace rivo::core {
@@ -124,12 +125,27 @@ bool ShowMsg(Context& ctx, const QString& category, const QString& kind, const Q
     return false;
 }
 
+namespace {
+
+// A step the data file's disk refused says so: making room is what helps, not a second try.
+void showStepFailed(Context& ctx, const char16_t* failed, const QString& cannot,
+                    const QString& again) {
+    MsgOther(ctx, QStringLiteral("メッセージ"),
+             ctx.DataDb.lastFailureLackedRoom()
+                 ? NoRoomMessage(ctx.paths.DataFolder, 0, cannot, again)
+                 : QString::fromUtf16(failed));
+}
+
+}  // namespace
+
 void ShowRegisterFailed(Context& ctx) {
-    MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kRegisterFailedText));
+    showStepFailed(ctx, kRegisterFailedText, QStringLiteral("登録できません"),
+                   QStringLiteral("もう一度登録してください"));
 }
 
 void ShowDeleteFailed(Context& ctx) {
-    MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kDeleteFailedText));
+    showStepFailed(ctx, kDeleteFailedText, QStringLiteral("削除できません"),
+                   QStringLiteral("もう一度削除してください"));
 }
 
 void ShowReadFailed(Context& ctx) {

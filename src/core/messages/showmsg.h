@@ -21,7 +21,8 @@ bool MsgPrint(Context& ctx, const QString& kind, const QString& text);       // 
 bool MsgOther(Context& ctx, const QString& kind, const QString& text);       // "その他"
 
 // A multi-row step that was rolled back says so, so the operator never takes a failed
-// step for a finished one; shown as a one-off notice ("その他" "メッセージ").
+// step for a finished one; shown as a one-off notice ("その他" "メッセージ"). One whose last
+// failure on the data file found no room says that instead (NoRoomMessage, the data folder).
 inline constexpr char16_t kRegisterFailedText[] =
     u"登録できませんでした。データは変更されていません。";
 inline constexpr char16_t kDeleteFailedText[] =

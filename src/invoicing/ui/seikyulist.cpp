@@ -321,8 +321,9 @@ void SeikyuList::runChosen() {
     core::RunBusy(m_ctx, *lblMsg, QStringLiteral("印刷中です･････"), [&] {
         if (chosen == 0 && panel.cmb請求明細用紙 == kCalendarPaper) {
             CalendarScreenDoor door(s);
-            Prn一括請求書710(m_ctx, panel.txt開始, panel.txt終了, TickedTargets(m_ctx), door,
-                             progress);
+            // The run tells its own end; the list is the same whatever it was.
+            (void)Prn一括請求書710(m_ctx, panel.txt開始, panel.txt終了, TickedTargets(m_ctx), door,
+                                   progress);
         } else if (chosen == 0) {
             Prn一括請求書(
                 run, panel, TickedTargets(m_ctx),

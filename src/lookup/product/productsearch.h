@@ -16,7 +16,7 @@ namespace rivo::lookup {
 // read, and nothing tells the operator about the rest.
 inline constexpr int kProductListLimit = 2000;
 
-struct ProductSearchResult {
+struct [[nodiscard]] ProductSearchResult {
     QList<QVariantList> rows;
     QString sql;  // the statement run (kept by the dialog as its last statement)
 };

@@ -12,7 +12,7 @@ namespace rivo::maintenance {
 
 // How taking a snapshot of the data file ended. Only the full check's own answer makes it
 // Damaged; a copy that found no room is NoRoom.
-enum class Snapshot { Taken, Damaged, NoRoom, Failed };
+enum class [[nodiscard]] Snapshot{Taken, Damaged, NoRoom, Failed};
 // Writes a consistent copy of the data file at `dataDbPath` to `target`, what is still in its
 // journal included, while the program keeps it open. Damaged, with nothing written, when the
 // data file fails the full check: a damaged file is never copied over a good backup.
@@ -20,7 +20,7 @@ Snapshot TakeDataSnapshot(const QString& dataDbPath, const QString& target);
 // The room a snapshot of the data file may take: the file and its journal.
 qint64 SnapshotRoom(const QString& dataDbPath);
 
-struct ReplaceOutcome {
+struct [[nodiscard]] ReplaceOutcome {
     enum Result { Replaced, Unusable, NoRoom, Failed } result = Failed;
     core::DataFileVerdict verdict;  // Unusable: what the check found
 };

@@ -10,7 +10,7 @@ namespace rivo::maintenance {
 // The set's files made in the data folder before a floppy backup writes them to the disks
 // (the whole-file writes of platform/disk, each checked to the last byte).
 
-struct PreparedSet {
+struct [[nodiscard]] PreparedSet {
     int disks = 0;  // 0 when a file could not be written
     disk::WriteResult written = disk::WriteResult::Failed;
 };

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/context.h"
 #include "core/messages/ownboxes.h"
@@ -31,6 +32,11 @@ public:
 private:
     enum class Disk { Written, Again, Cancelled };
 
+    bool runSteps();
+    // The archive, control file and pieces this run made in the data folder go however the
+    // run ends, unless a disk of the set is the data folder itself and took one of them.
+    void removeOwnFiles();
+
     bool ask(const QString& title, const QString& text) {
         return core::AskDisk(m_ctx, title, text);
     }
@@ -38,7 +44,7 @@ private:
         if (m_message) m_message(text);
     }
     Disk writeDisk(int k);
-    bool copyTo(const QString& folder, const QString& from, const QString& name);
+    disk::WriteResult copyTo(const QString& folder, const QString& from, const QString& name);
 
     core::Context& m_ctx;
     archive::RemovableMedia& m_media;
@@ -49,9 +55,25 @@ private:
 };
 
 bool BackupRun::run() {
+    const bool written = runSteps();
+    removeOwnFiles();
+    if (written) core::ShowDiskNotice(m_ctx, kSave, QStringLiteral("保存が終了しました。"));
+    return written;
+}
+
+void BackupRun::removeOwnFiles() {
     const QString folder = m_ctx.paths.DataFolder;
     const QString archive = folder + QString::fromUtf16(kSetArchiveName);
-    const QString control = folder + QString::fromUtf16(kSetControlName);
+    QStringList own = {archive, folder + QString::fromUtf16(kSetControlName)};
+    for (int k = 1, n = DiskCount(QFile(archive).size()); n > 1 && k <= n; ++k)
+        own << folder + PieceName(k);
+    for (const QString& path : own)
+        if (!m_written.contains(QFileInfo(path).absoluteFilePath())) QFile::remove(path);
+}
+
+bool BackupRun::runSteps() {
+    const QString folder = m_ctx.paths.DataFolder;
+    const QString archive = folder + QString::fromUtf16(kSetArchiveName);
     if (!CreateLzhFile(m_ctx, folder, QString::fromUtf16(kSetDataFileName),
                        QString::fromUtf16(kSetArchiveName)))
         return false;
@@ -73,9 +95,6 @@ bool BackupRun::run() {
         if (disk == Disk::Cancelled) return false;
         if (disk == Disk::Written) ++k;
     }
-    QFile::remove(archive);
-    QFile::remove(control);
-    core::ShowDiskNotice(m_ctx, kSave, QStringLiteral("保存が終了しました。"));
     return true;
 }
 
@@ -95,14 +114,23 @@ BackupRun::Disk BackupRun::writeDisk(int k) {
 
     const QString target = QDir(m_media.folder(m_drive)).absolutePath() + QLatin1Char('/');
     const QString data = m_ctx.paths.DataFolder;
+    const QString piece = m_disks == 1 ? QString::fromUtf16(kSetArchiveName) : PieceName(k);
     show(QStringLiteral("%1/ %2 枚目のフロッピーディスクに保存中です･･･").arg(k).arg(n));
-    bool ok = ClearSetFiles(target, m_written);
-    if (ok && k == 1) ok = copyTo(target, data, QString::fromUtf16(kSetControlName));
-    if (ok)
-        ok =
-            copyTo(target, data, m_disks == 1 ? QString::fromUtf16(kSetArchiveName) : PieceName(k));
+    disk::WriteResult written =
+        ClearSetFiles(target, m_written) ? disk::WriteResult::Written : disk::WriteResult::Failed;
+    if (written == disk::WriteResult::Written && k == 1)
+        written = copyTo(target, data, QString::fromUtf16(kSetControlName));
+    if (written == disk::WriteResult::Written) written = copyTo(target, data, piece);
     show(QString());
-    if (ok) return Disk::Written;
+    if (written == disk::WriteResult::Written) return Disk::Written;
+    if (written == disk::WriteResult::NoRoom) {
+        // A disk too full for its piece takes no other try: the operator makes room first.
+        qint64 needed = QFile(data + piece).size();
+        if (k == 1) needed += QFile(data + QString::fromUtf16(kSetControlName)).size();
+        core::ShowMsg(m_ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
+                      BackupNoRoomText(target, needed));
+        return Disk::Cancelled;
+    }
     return ask(kCheck, QStringLiteral(
                            "%1 枚目のフロッピーディスクに書き込めませんでした。確認してください。")
                            .arg(k))
@@ -110,15 +138,16 @@ BackupRun::Disk BackupRun::writeDisk(int k) {
                : Disk::Cancelled;
 }
 
-bool BackupRun::copyTo(const QString& folder, const QString& from, const QString& name) {
+disk::WriteResult BackupRun::copyTo(const QString& folder, const QString& from,
+                                    const QString& name) {
     // A name on the disk in another letter case is the same file to the restore: replace it.
     const QString existing = FindInFolder(folder, name);
     if (!existing.isEmpty() && !m_written.contains(existing) && !QFile::remove(existing))
-        return false;
+        return disk::WriteResult::Failed;
     const QString to = folder + name;
-    if (disk::WriteFileCopy(from + name, to) != disk::WriteResult::Written) return false;
-    m_written.insert(to);
-    return true;
+    const disk::WriteResult written = disk::WriteFileCopy(from + name, to);
+    if (written == disk::WriteResult::Written) m_written.insert(to);
+    return written;
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "maintenance/backup/lzhfiles.h"
 #include "maintenance/backup/nodisk.h"
 #include "maintenance/backup/noroomtexts.h"
+#include "platform/archive/lhareader.h"
 #include "platform/archive/removablemedia.h"
+#include "platform/disk/diskroom.h"
 #include "platform/disk/wholefile.h"
 
 namespace rivo::maintenance {
@@ -51,6 +53,7 @@ private:
     bool readCount();
     Disk readDisk(int k, QFile& joined);
     bool pieceFits(int k, qint64 size) const;
+    qint64 roomNeeded(int k) const;
 
     core::Context& m_ctx;
     archive::RemovableMedia& m_media;
@@ -58,6 +61,7 @@ private:
     const FddMessage& m_message;
     int m_disks = 0;
     qint64 m_lastPiece = 0;
+    qint64 m_unpacked = 0;  // the data file's length in the archive; 0 while not known
 };
 
 // Waits for the first disk of a set and takes its disk count.
@@ -107,11 +111,8 @@ bool RestoreRun::run() {
         const Disk disk = readDisk(k, joined);
         if (disk == Disk::Cancelled) return false;
         if (disk == Disk::NoRoom) {
-            // The whole set is joined here before it is unpacked.
-            const qint64 needed =
-                m_disks == 1 ? joined.size() + m_lastPiece : qint64(m_disks) * FddPieceSize;
             core::ShowMsg(m_ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
-                          LoadNoRoomText(m_ctx, needed));
+                          LoadNoRoomText(m_ctx, roomNeeded(k)));
             return false;
         }
         if (disk == Disk::Read) ++k;
@@ -122,6 +123,16 @@ bool RestoreRun::run() {
                    QStringLiteral("%1 のフロッピーディスク").arg(m_drive));
     if (replaced) core::ShowDiskNotice(m_ctx, kRead, QStringLiteral("読込が終了しました。"));
     return replaced;
+}
+
+// What the restore writes in the data folder at once: the joined archive (every piece but the
+// last fills its disk; the last is known once its disk is read, a whole disk until then) and
+// the data file unpacked from it.
+qint64 RestoreRun::roomNeeded(int k) const {
+    const qint64 joined = m_disks == 1 ? m_lastPiece
+                                       : qint64(m_disks - 1) * FddPieceSize +
+                                             (k == m_disks ? m_lastPiece : FddPieceSize);
+    return joined + m_unpacked;
 }
 
 // Every piece but the last fills its disk exactly; the last holds the rest.
@@ -149,6 +160,16 @@ RestoreRun::Disk RestoreRun::readDisk(int k, QFile& joined) {
 
     show(QStringLiteral("%1/ %2 枚目のフロッピーディスクを読込中です･･･").arg(k).arg(n));
     m_lastPiece = QFile(piece).size();
+    if (k == 1) {
+        // The first disk tells the whole need before anything is joined.
+        m_unpacked = archive::LhaReader::memberLength(piece, QString::fromUtf16(kSetDataFileName))
+                         .value_or(0);
+        const qint64 room = disk::RoomIn(m_ctx.paths.DataFolder);
+        if (room >= 0 && room < roomNeeded(k)) {
+            show(QString());
+            return Disk::NoRoom;
+        }
+    }
     const auto appended = pieceFits(k, m_lastPiece) ? disk::AppendWholeFile(piece, joined)
                                                     : disk::WriteResult::Failed;
     show(QString());

@@ -1,5 +1,7 @@
 #include "maintenance/backup/lzhfiles.h"
 
+#include <QFileInfo>
+
 #include "core/context.h"
 #include "core/datafile/datafilestart.h"
 #include "core/messages/ownboxes.h"
@@ -56,7 +58,9 @@ bool DefrostOrm(core::Context& ctx, const QString& folder, const QString& dataFi
     // What a damaged archive unpacks stops at the room left: it never fills the data's disk.
     auto result =
         archive::LhaReader::extract(archive, dataFileName, unpacked, disk::RoomIn(folder), shownAs);
-    if (result.noRoom) result.summary = LoadNoRoomText(ctx, result.needed);
+    // The archive lies in the same folder until the step ends: the room asked for holds both.
+    if (result.noRoom)
+        result.summary = LoadNoRoomText(ctx, result.needed + QFileInfo(archive).size());
     core::ShowArchiverBox(ctx, result.ok
                                    ? QStringLiteral("[書庫解凍 ＯＫ]\r\n") + result.summary
                                    : QStringLiteral("[書庫解凍　エラー]\r\n") + result.summary);

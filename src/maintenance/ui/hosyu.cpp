@@ -146,11 +146,12 @@ void Hosyu::Clear売上期首() {
 }
 
 void Hosyu::Read売上期首() {
-    const std::optional<QDate> date = maintenance::Read売上期首(m_ctx);
+    const maintenance::OpeningRead read = maintenance::Read売上期首(m_ctx);
+    m_rowsRead.note(m_ctx, read.ok);
     Grid明細->refresh();
     Calc売上期首();
     if (Grid明細->rowCount() == 0) return;
-    if (date) txt日付->setValue(*date);
+    if (read.date) txt日付->setValue(*read.date);
     Grid明細->setFocus();
     Grid明細->setRow(0);
     Grid明細->setCol(col::グループ名);
@@ -204,7 +205,8 @@ void Hosyu::cmd削除_Click() {
     Grid明細->commitEdit();
     {
         const core::BusyMessages messages(m_ctx, *CnEntryMsg);
-        CnEntryMsg->run([this] { LineDelete(m_ctx); }, kDeleting);
+        // The step tells how it went; the page shows its lines whatever it was.
+        CnEntryMsg->run([this] { (void)LineDelete(m_ctx); }, kDeleting);
     }
     Grid明細->refresh();
     Calc売上期首();
@@ -219,8 +221,9 @@ void Hosyu::cmd残高再計算_Click() {
         lbl残高計算->setText(name);
         letWindowRepaint();
     };
-    // The screen takes no input while the balances are rewritten; it still repaints.
-    ExecRecalc残高(m_ctx, progress, [this] {
+    // The screen takes no input while the balances are rewritten; it still repaints. The step
+    // tells how it went.
+    (void)ExecRecalc残高(m_ctx, progress, [this] {
         setEnabled(false);
         Cn残高再計算->show();
         Cn残高再計算->raise();
@@ -244,7 +247,7 @@ void Hosyu::cmd一括削除_Click(int index) {
         if (DelSiteiKokyaku(m_ctx, cmb顧客->text(), started) == StepOutcome::Refused)
             cmb顧客->setFocus();
     } else if (index == 2) {
-        RestoreHints(m_ctx);
+        (void)RestoreHints(m_ctx);  // tells how it went
     } else if (RunBulkDeletion(m_ctx, buttons[index], started) == StepOutcome::Done &&
                ClearsSlips(buttons[index])) {
         // The counter starts again from 1: the other open screens' proposals are stale.
@@ -258,7 +261,7 @@ void Hosyu::cmd区分追加_Click() {
         lblコンバート2->setText(name);
         if (++shown % 100 == 0) letWindowRepaint();
     };
-    RunAdd区分(m_ctx, progress, [this] {
+    (void)RunAdd区分(m_ctx, progress, [this] {  // tells how it went
         setEnabled(false);
         Cnコンバート->show();
         Cnコンバート->raise();
@@ -299,7 +302,8 @@ void Hosyu::cmdCnv読込_Click() {
     view.rowName = [this](const QString& name) { lblコンバート2->setText(name); };
     const QString path = txtSrcPath->text();
     // The screen takes no input but the panel's cancel button while the run goes on.
-    core::RunCancellable(m_ctx, *CnCnvMsg, {}, [&](const auto& pulse) {
+    // The run tells how it went.
+    (void)core::RunCancellable(m_ctx, *CnCnvMsg, {}, [&](const auto& pulse) {
         view.alive = [&pulse](const conversion::TakeOverProgress& p) { return pulse(p.text()); };
         return *product == conversion::Predecessor::Orm
                    ? conversion::ConvertOrm(m_ctx, path, view)

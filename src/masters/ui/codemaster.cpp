@@ -257,7 +257,8 @@ void CodeMaster::Entryコードマスタ(bool ask) {
 
 void CodeMaster::Deleteコードマスタ() {
     if (!Gridコードマスタ->commitEdit()) return;
-    m_codes->Deleteコードマスタ(cmb区分->text());
+    // The step tells how it went; the grid shows the stored codes whatever it was.
+    (void)m_codes->Deleteコードマスタ(cmb区分->text());
     Gridコードマスタ->refresh();
     cmb区分->setFocus();
 }

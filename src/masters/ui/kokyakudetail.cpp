@@ -143,7 +143,8 @@ void Kokyaku::Delete顧客削除() {
     const int first = FirstTickedRow(m_ctx);
     if (first < 0) return;
     Grid顧客一覧->setRow(first);
-    masters::Delete顧客削除(m_ctx);
+    // The step tells how it went; the list shows the stored customers whatever it was.
+    (void)masters::Delete顧客削除(m_ctx);
     Read顧客一覧();
 }
 

@@ -157,14 +157,17 @@ void NdenLines::startReadBack(const QDate& date) {
     m_removed.clear();
     m_readBackTargets.clear();
     if (!date.isValid()) return;
-    for (const PaymentLine& line : ReadPaymentLines(m_ctx.WorkDb))
+    for (const PaymentLine& line : ReadPaymentLines(m_ctx.WorkDb).value_or(QList<PaymentLine>()))
         if (!line.請求先名.isNull()) m_readBackTargets.append(line.billTo());
 }
 
 QList<ledger::BillTo> NdenLines::removedReadBack(const std::optional<QDate>& date) const {
     if (!date || *date != m_readBackDate) return {};
+    // Lines that cannot be read count none of the read-back targets as removed.
+    const std::optional<QList<PaymentLine>> lines = ReadPaymentLines(m_ctx.WorkDb);
+    if (!lines) return m_removed;
     QList<ledger::BillTo> held;
-    for (const PaymentLine& line : ReadPaymentLines(m_ctx.WorkDb))
+    for (const PaymentLine& line : *lines)
         if (!line.請求先名.isNull()) held.append(line.billTo());
     QList<ledger::BillTo> removed = m_removed;
     for (const ledger::BillTo& target : m_readBackTargets)

@@ -83,6 +83,18 @@ bool canDecode(const LHAFileHeader* header) {
 
 }  // namespace
 
+std::optional<qint64> LhaReader::memberLength(const QString& archivePath,
+                                              const QString& memberName) {
+    ReaderParts parts;
+    parts.file = std::fopen(QFile::encodeName(archivePath).constData(), "rb");
+    if (parts.file) parts.stream = lha_input_stream_from_FILE(parts.file);
+    if (parts.stream) parts.reader = lha_reader_new(parts.stream);
+    if (!parts.reader) return std::nullopt;
+    while (const LHAFileHeader* header = lha_reader_next_file(parts.reader))
+        if (isPlainMember(header, memberName)) return qint64(header->length);
+    return std::nullopt;
+}
+
 ArchiveResult LhaReader::extract(const QString& archivePath, const QString& memberName,
                                  const QString& target, qint64 maxBytes, const QString& shownAs) {
     const QString shown = shownAs.isEmpty() ? QFileInfo(archivePath).fileName() : shownAs;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "platform/archive/archiveresult.h"
 
@@ -24,6 +25,11 @@ public:
     static ArchiveResult extract(const QString& archivePath, const QString& memberName,
                                  const QString& target, qint64 maxBytes = -1,
                                  const QString& shownAs = {});
+    // The length the member `memberName` states in its header: what unpacking it writes.
+    // Read from the headers alone, so the first part of an archive cut into pieces tells it
+    // when the member comes first. nullopt when no header names the member.
+    static std::optional<qint64> memberLength(const QString& archivePath,
+                                              const QString& memberName);
 };
 
 }  // namespace rivo::archive

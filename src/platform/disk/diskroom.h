@@ -23,7 +23,7 @@ namespace rivo::disk {
 [[nodiscard]] bool LackedRoom(int error, const QString& folder, qint64 needed);
 
 // What a write of a whole file came to.
-enum class WriteResult { Written, NoRoom, Failed };
+enum class [[nodiscard]] WriteResult{Written, NoRoom, Failed};
 
 // What a write to `out` that has just failed comes to: NoRoom when it lacked room where `out`
 // lies (see LackedRoom), so errno must still be that of the write; `needed` is the size the

@@ -1,6 +1,7 @@
 #include "platform/disk/wholefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <vector>
@@ -38,7 +39,12 @@ WriteResult WriteFileCopy(const QString& from, const QString& to, qint64 offset,
         return pumped;
     errno = 0;
     if (!out.commit()) return FailedWrite(out, expected);
-    return QFile(to).size() == expected ? WriteResult::Written : WriteResult::Failed;
+    if (QFile(to).size() == expected) return WriteResult::Written;
+    // The system took part of a write without an error (as at a file-size limit): the short
+    // file is no copy.
+    QFile::remove(to);
+    return LackedRoom(0, QFileInfo(to).absolutePath(), expected) ? WriteResult::NoRoom
+                                                                 : WriteResult::Failed;
 }
 
 WriteResult AppendWholeFile(const QString& from, QFile& to) {

@@ -25,14 +25,14 @@ struct ChildLimits {
 // The limits the readers use; tests narrow them. Process-wide, changed only between reads.
 ChildLimits& ReadLimits();
 
-enum class ChildStatus {
+enum class [[nodiscard]] ChildStatus{
     Done,       // the work returned true and its whole output came back
     OverLimit,  // stopped at the time limit, or its output passed the memory limit
     Failed,     // the work returned false, ran out of memory, or crashed
     Stopped,    // the program's `waiting` asked to stop
 };
 
-struct ChildResult {
+struct [[nodiscard]] ChildResult {
     ChildStatus status = ChildStatus::Failed;
     QByteArray output;
 };

@@ -9,7 +9,7 @@
 namespace rivo::legacy {
 
 // The outcome of reading one table: a missing table or field is told, not fatal.
-struct TableRead {
+struct [[nodiscard]] TableRead {
     // Unreadable: the reader gave up on the file (it ran past its time or memory limit, or
     // failed as a damaged file makes it fail); the file is not to be taken over at all.
     // Stopped: the file's watch asked to stop (LegacyFile::setWatch).

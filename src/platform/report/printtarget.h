@@ -8,7 +8,7 @@
 namespace rivo::report {
 
 // How a print ended.
-enum class PrintOutcome {
+enum class [[nodiscard]] PrintOutcome{
     Printed,    // every page went to the printer or file
     Cancelled,  // the printer dialog was cancelled: nothing printed
     Failed,     // the system refused it (the printer's error state, a refused job, a file that

@@ -7,7 +7,7 @@ namespace rivo::shell {
 class DialogSeam;
 
 // How a file copy ended; only Copied is 0.
-enum class CopyResult {
+enum class [[nodiscard]] CopyResult{
     Copied = 0,
     NoSource,  // the source cannot be read
     SameFile,  // source and destination are one file

@@ -322,6 +322,10 @@ void Uden::Read売上伝票() {
                     break;
                 case ReadOutcome::NotFound:
                     break;
+                case ReadOutcome::Failed:
+                    // Told, and nothing is registered from the screen until a read succeeds.
+                    m_rowsRead.note(m_ctx, false);
+                    break;
             }
         },
         QStringLiteral("読込中です･･･"));
@@ -383,7 +387,9 @@ SalesSlip Uden::slipFromScreen() const {
     s.txt備考 = m_ui.txt備考->toPlainText();
     s.cmb但書 = m_ui.cmb但書->text();
     s.num領収証番号 = moneyText(m_ui.num領収証番号);
-    s.lines = ReadSlipLines(m_ctx.WorkDb);
+    const std::optional<QList<SlipLine>> lines = ReadSlipLines(m_ctx.WorkDb);
+    s.lines = lines.value_or(QList<SlipLine>());
+    s.linesRead = lines.has_value();
     s.readBackNumber = m_readBack;
     s.outdatedReadBackNumber = m_outdatedReadBack;
     return s;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <optional>
 
 #include "backupfixture.h"
 #include "core/messages/ownboxes.h"
+#include "support/filesizelimit.h"
 
 using namespace rivo;
 using namespace rivo::maintenance;
@@ -19,7 +21,16 @@ const QString kApp = QString::fromUtf16(core::kApplicationTitle);
 const QString kReadOnly =
     QStringLiteral("フロッピーディスクが書き込み可能ではありません。確認してください。");
 
-using FloppyBackupTest = test::BackupTest;
+class FloppyBackupTest : public test::BackupTest {
+protected:
+    // The files of a set left in the data folder.
+    QStringList setFilesInDataFolder() {
+        return QDir(ctx().paths.DataFolder)
+            .entryList({QStringLiteral("ormanctl"), QStringLiteral("rivodata2K.lzh"),
+                        QStringLiteral("rivod0*")},
+                       QDir::Files);
+    }
+};
 
 }  // namespace
 
@@ -82,6 +93,7 @@ TEST_F(FloppyBackupTest, cancel_at_any_prompt_ends_the_run_without_the_closing_m
         EXPECT_FALSE(FDDBuckUp(ctx(), media, QStringLiteral("A:"), showProgress));
         EXPECT_FALSE(shownTexts().contains(QStringLiteral("保存が終了しました。")));
         EXPECT_EQ(shownTexts().size(), cancelAt + 1);
+        EXPECT_EQ(setFilesInDataFolder(), QStringList{});
     }
     EXPECT_TRUE(diskFiles().isEmpty());
 }
@@ -103,6 +115,26 @@ TEST_F(FloppyBackupTest, two_disks_in_one_folder_keep_each_other_and_replace_an_
     QFile control(diskPath(QStringLiteral("ormanctl")));
     ASSERT_TRUE(control.open(QIODevice::ReadOnly));
     EXPECT_EQ(control.readAll(), QByteArray("RivoFddNum = 2"));
+    EXPECT_EQ(setFilesInDataFolder(), QStringList{});
+}
+
+// A disk without room is told once as such, naming it; the run ends and leaves nothing of its
+// own in the data folder.
+TEST_F(FloppyBackupTest, a_full_disk_is_told_as_lack_of_room_and_ends_the_run) {
+    std::optional<test::FileSizeLimit> full;
+    hooked.hook = [&](const core::Message& m) {
+        if (m.text.startsWith(QStringLiteral("1/ 1枚目"))) full.emplace(1);
+    };
+    answer({true, true, true, true, true, true});
+    EXPECT_FALSE(FDDBuckUp(ctx(), media, QStringLiteral("A:"), showProgress));
+    full.reset();
+    const QString disk = QDir::toNativeSeparators(QDir::cleanPath(media.disk));
+    ASSERT_EQ(shownTexts().size(), 4) << shownTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(shownTexts().last().startsWith(
+        disk + QStringLiteral(" に空きが足りないため、バックアップできません。")));
+    EXPECT_TRUE(shownTexts().last().endsWith(QStringLiteral(
+        "空きを作ってから、もう一度実行してください。データは変更されていません。")));
+    EXPECT_EQ(setFilesInDataFolder(), QStringList{});
 }
 
 TEST_F(FloppyBackupTest, a_disk_that_takes_no_piece_is_named_and_asked_for_again) {

@@ -5,8 +5,10 @@
 #include <functional>
 
 #include "backupfixture.h"
+#include "core/datafile/noroom.h"
 #include "maintenance/backup/datafilecopy.h"
 #include "maintenance/backup/floppybackup.h"
+#include "platform/archive/lhareader.h"
 #include "support/filesizelimit.h"
 
 using namespace rivo;
@@ -83,5 +85,56 @@ TEST_F(FullDiskTest, every_step_tells_a_lack_of_room_and_changes_nothing) {
         EXPECT_TRUE(test::dumpTables(ctx().DataDb) == before);
         EXPECT_EQ(scratchLeft(), QStringList{});
         QFile::remove(chosen);
+    }
+}
+
+// A restore asks once for what it writes in the data folder together, the joined archive and
+// the unpacked file, whichever write first finds no room; before the last disk is read its
+// piece counts as a whole disk.
+TEST_F(FullDiskTest, a_restore_asks_for_the_joined_archive_and_the_unpacked_file) {
+    const auto unpacked = [&](const QString& first) {
+        return archive::LhaReader::memberLength(diskPath(first), QStringLiteral("rivodata2K.mdb"))
+            .value_or(-1);
+    };
+    const struct {
+        const char* what;
+        bool twoDisks;
+        std::function<qint64()> room;
+        std::function<qint64()> needed;
+    } cases[] = {
+        {"one disk, no room to join", false,
+         [&] { return diskSize(QStringLiteral("rivodata2K.lzh")) / 2; },
+         [&] {
+             return diskSize(QStringLiteral("rivodata2K.lzh")) +
+                    unpacked(QStringLiteral("rivodata2K.lzh"));
+         }},
+        {"one disk, no room to unpack", false,
+         [&] { return diskSize(QStringLiteral("rivodata2K.lzh")) + 1; },
+         [&] {
+             return diskSize(QStringLiteral("rivodata2K.lzh")) +
+                    unpacked(QStringLiteral("rivodata2K.lzh"));
+         }},
+        {"two disks", true, [&] { return FddPieceSize + 1; },
+         [&] { return 2 * FddPieceSize + unpacked(QStringLiteral("rivod001")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.twoDisks) makeTwoDisksLarge();
+        backUp();
+        ASSERT_GT(c.needed(), c.room());
+        QStringList shown;
+        hooked.hook = [&shown](const core::Message& m) { shown << m.text; };
+        hooked.okAll = true;
+        {
+            test::FileSizeLimit full(rlim_t(c.room()));
+            EXPECT_FALSE(restore());
+        }
+        hooked.hook = nullptr;
+        hooked.okAll = false;
+        const QString asked = core::RoomSizeText(c.needed()) + QStringLiteral(" ほどの空き");
+        EXPECT_EQ(shown.join(u'\n').count(QStringLiteral("ほどの空き")), 1)
+            << shown.join(u'\n').toStdString();
+        EXPECT_TRUE(shown.join(u'\n').contains(asked)) << asked.toStdString() << "\n"
+                                                       << shown.join(u'\n').toStdString();
     }
 }

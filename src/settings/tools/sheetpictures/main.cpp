@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "core/paperpicture.h"
-#include "sheetdesign.h"
-#include "sheetpainter.h"
+#include "settings/tools/sheetpictures/sheetdesign.h"
+#include "settings/tools/sheetpictures/sheetpainter.h"
 
 int main(int argc, char* argv[]) {
     // Text is drawn with the installed Japanese faces; no display is needed for that.

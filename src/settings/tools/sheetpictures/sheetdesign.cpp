@@ -1,4 +1,4 @@
-#include "sheetdesign.h"
+#include "settings/tools/sheetpictures/sheetdesign.h"
 
 namespace rivo::sheets {
 

@@ -1,10 +1,10 @@
-#include "sheetpainter.h"
+#include "settings/tools/sheetpictures/sheetpainter.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "sheetdesign.h"
+#include "settings/tools/sheetpictures/sheetdesign.h"
 
 namespace rivo::sheets {
 
