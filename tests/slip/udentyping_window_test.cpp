@@ -125,7 +125,7 @@ TEST_F(UdenTypingTest, esc_on_a_showing_completion_drops_it) {
     EXPECT_EQ(combo->currentText(), u("牛乳")) << "completed";
     test::typeAhead(Keys() << Qt::Key_Escape);
     EXPECT_EQ(g->indexWidget(g->currentIndex()), nullptr);
-    EXPECT_TRUE(ReadSlipLines(t->WorkDb).value(0).商品名.isEmpty());
+    EXPECT_TRUE(ReadSlipLines(t->WorkDb).value().value(0).商品名.isEmpty());
 }
 
 // A slip of 25 lines previewed from its register choices: one preview window, titled as its
