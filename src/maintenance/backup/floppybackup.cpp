@@ -114,6 +114,15 @@ BackupRun::Disk BackupRun::writeDisk(int k) {
 
     const QString target = QDir(m_media.folder(m_drive)).absolutePath() + QLatin1Char('/');
     const QString data = m_ctx.paths.DataFolder;
+    // The set is made in the data folder under the names it takes on a disk: a disk that is
+    // the data folder would clear the set it is to take, and the next start removes what is
+    // left there. Such a folder is no backup either.
+    if (QFileInfo(target).canonicalFilePath() == QFileInfo(data).canonicalFilePath())
+        return ask(kCheck, QStringLiteral("%1 はデータフォルダです。バックアップは別のフォルダ"
+                                          "かディスクに保存してください。")
+                               .arg(QDir::toNativeSeparators(QDir::cleanPath(target))))
+                   ? Disk::Again
+                   : Disk::Cancelled;
     const QString piece = m_disks == 1 ? QString::fromUtf16(kSetArchiveName) : PieceName(k);
     show(QStringLiteral("%1/ %2 枚目のフロッピーディスクに保存中です･･･").arg(k).arg(n));
     disk::WriteResult written =

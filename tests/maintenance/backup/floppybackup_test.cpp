@@ -137,6 +137,21 @@ TEST_F(FloppyBackupTest, a_full_disk_is_told_as_lack_of_room_and_ends_the_run) {
     EXPECT_EQ(setFilesInDataFolder(), QStringList{});
 }
 
+// The data folder typed as the disk: the set made there is not cleared away as the disk's
+// older set, and nothing is left there for the next start to remove.
+TEST_F(FloppyBackupTest, the_data_folder_is_refused_as_a_disk) {
+    media.disk = ctx().paths.DataFolder;
+    answer({true, true, true, false});
+    EXPECT_FALSE(FDDBuckUp(ctx(), media, QStringLiteral("A:"), showProgress));
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(ctx().paths.DataFolder));
+    EXPECT_TRUE(shownTexts().contains(
+        folder + QStringLiteral(" はデータフォルダです。バックアップは別のフォルダかディスクに"
+                                "保存してください。")))
+        << shownTexts().join(u'\n').toStdString();
+    EXPECT_FALSE(shownTexts().contains(QStringLiteral("保存が終了しました。")));
+    EXPECT_EQ(setFilesInDataFolder(), QStringList{});
+}
+
 TEST_F(FloppyBackupTest, a_disk_that_takes_no_piece_is_named_and_asked_for_again) {
     // A folder in the archive's place makes the copy fail until the operator clears it.
     const QString blocker = diskPath(QStringLiteral("rivodata2K.lzh"));
