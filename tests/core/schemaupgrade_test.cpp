@@ -92,6 +92,8 @@ TEST(SchemaUpgrade, an_older_work_file_is_completed_before_the_data_file_is_comp
     ASSERT_TRUE(work.exec(QStringLiteral("DROP TABLE \"専用伝票HELP\"")));
     dropFields(work, QStringLiteral("専用伝票"), {QStringLiteral("サイズ")});
     ASSERT_TRUE(work.exec(QStringLiteral("DROP INDEX \"ix_catalogue_table\"")));
+    // As an earlier build left it: not marked with what this build ships.
+    ASSERT_TRUE(work.exec(QStringLiteral("PRAGMA user_version = 0")));
     const int catalogued =
         work.scalar(QStringLiteral("SELECT count(*) FROM \"テーブル更新情報\""))->toInt();
 
