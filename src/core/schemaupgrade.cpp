@@ -74,6 +74,35 @@ bool workFileStamped(Context& ctx) {
     return mark && mark->toInt() == shippedWorkStamp();
 }
 
+// The data file's schema and this build's stamp as one digest; empty when it does not read.
+QString dataSchemaDigest(db::Database& data) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArray::number(shippedWorkStamp()));
+    db::Query q = data.query(
+        QStringLiteral("SELECT type, name, tbl_name, sql FROM main.sqlite_master ORDER BY rowid"));
+    while (q.next())
+        for (int i = 0; i < 4; ++i) hash.addData(q.value(i).toString().toUtf8().append('\x1f'));
+    return q.ok() ? QString::fromLatin1(hash.result().toHex()) : QString();
+}
+
+const QString kComparedTable = QStringLiteral("wデータ照合");
+
+bool dataSchemaCompared(Context& ctx, const QString& digest) {
+    const auto compared = ctx.WorkDb.scalar(
+        QStringLiteral("SELECT \"digest\" FROM \"%1\" ORDER BY rowid LIMIT 1").arg(kComparedTable));
+    return !digest.isEmpty() && compared && compared->toString() == digest;
+}
+
+void noteDataSchemaCompared(Context& ctx, const QString& digest) {
+    db::Transaction step(ctx.WorkDb);
+    if (!digest.isEmpty() &&
+        ctx.WorkDb.exec(QStringLiteral("DELETE FROM \"%1\"").arg(kComparedTable)) &&
+        ctx.WorkDb.exec(
+            QStringLiteral("INSERT INTO \"%1\" (\"digest\") VALUES (?)").arg(kComparedTable),
+            {digest}))
+        (void)step.commit();
+}
+
 // An older work file first: its catalogue may lack fields shipped since.
 void upgradeWorkFile(Context& ctx) {
     ShippedSchema work(QStringLiteral("work"));
@@ -123,11 +152,18 @@ void CreateNewTable(Context& ctx) {
     const bool workCurrent = workFileStamped(ctx);
     if (!workCurrent) upgradeWorkFile(ctx);
     // A file that says it is up to date may still lack what a later build added under the
-    // same version, so the data file is compared at every start.
-    ShippedSchema data(QStringLiteral("data"));
-    data.addMissingTables(ctx.DataDb);
-    addMissingFields(ctx);
-    data.addMissingIndexes(ctx.DataDb);
+    // same version, so the data file is compared at every start: in full, unless its schema is
+    // the very one this build's last full comparison left complete.
+    if (const QString digest = dataSchemaDigest(ctx.DataDb); !dataSchemaCompared(ctx, digest)) {
+        const quint64 faults = ctx.DataDb.faultCount();
+        ShippedSchema data(QStringLiteral("data"));
+        data.addMissingTables(ctx.DataDb);
+        addMissingFields(ctx);
+        data.addMissingIndexes(ctx.DataDb);
+        // A table, field or index that could not be added is tried again at the next start.
+        if (ctx.DataDb.faultCount() == faults)
+            noteDataSchemaCompared(ctx, dataSchemaDigest(ctx.DataDb));
+    }
     const QString hints = schemaText(QStringLiteral("hints"));
     addMissingHints(ctx.DataDb, hints);
     if (!workCurrent) {

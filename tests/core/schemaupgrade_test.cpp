@@ -135,3 +135,15 @@ TEST(SchemaUpgrade, field_differing_only_in_case_counts_as_present) {
     rivo::core::CreateNewTable(t.ctx());
     EXPECT_EQ(db.columns(QStringLiteral("顧客マスタ")).size(), before);
 }
+
+// A start that finds the data file's schema as the last start left it compares nothing; one
+// whose file changed since (a backup of an older build put back) compares it in full again.
+TEST(SchemaUpgrade, a_data_file_changed_since_the_last_start_is_compared_again) {
+    TestContext t;
+    rivo::core::CreateNewTable(t.ctx());
+    dropFields(t->DataDb, QStringLiteral("顧客マスタ"), {QStringLiteral("曜日指定")});
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral("DROP INDEX \"ix_ledger_opening\"")));
+    rivo::core::CreateNewTable(t.ctx());
+    EXPECT_TRUE(t->DataDb.hasColumn(QStringLiteral("顧客マスタ"), QStringLiteral("曜日指定")));
+    EXPECT_TRUE(hasIndex(t->DataDb, QStringLiteral("ix_ledger_opening")));
+}
