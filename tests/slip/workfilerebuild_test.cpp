@@ -64,6 +64,19 @@ TEST_P(WorkFileRebuild, the_next_fill_makes_the_work_file_again_and_no_posting_i
                          QStringLiteral("山田商店"), {{u"牛乳", 1000}});
     ASSERT_EQ(slip::Entry売上伝票(ctx(), slip), slip::RegisterOutcome::Registered);
     ASSERT_TRUE(masters::Read商品名(ctx(), QStringLiteral("すべて")));
+    // A scratch table of the run, also read through the data file's connection (as the remark
+    // and hint steps read the work file).
+    ASSERT_TRUE(ctx().WorkDb.exec(QStringLiteral("CREATE TABLE \"w退避\" (x)")));
+    ASSERT_TRUE(ctx().WorkDb.exec(QStringLiteral("INSERT INTO \"w退避\" VALUES (1)")));
+    const auto keptRows = [this] {
+        return ctx().DataDb.attach(QStringLiteral("rivo_work"), ctx().paths.WorkDbPath)
+                   ? ctx()
+                         .DataDb.scalar(QStringLiteral("SELECT COUNT(*) FROM rivo_work.\"w退避\""))
+                         .value_or(-1)
+                         .toInt()
+                   : -1;
+    };
+    ASSERT_EQ(keptRows(), 1);
     const auto postedBefore = ledgerRows(ctx());
     ASSERT_FALSE(postedBefore.isEmpty());
 
@@ -81,6 +94,13 @@ TEST_P(WorkFileRebuild, the_next_fill_makes_the_work_file_again_and_no_posting_i
     db::Database onDisk;
     ASSERT_TRUE(onDisk.openReadOnly(ctx().paths.WorkDbPath));
     EXPECT_EQ(onDisk.scalar(QStringLiteral("SELECT COUNT(*) FROM \"w売伝商品\"")).value_or(-1), 2);
+    // The data file's connection reads the new file, not the one it had attached: the refilled
+    // list, and no row of the old scratch table (made again empty where the old file still read).
+    EXPECT_NE(keptRows(), 1);
+    EXPECT_EQ(ctx()
+                  .DataDb.scalar(QStringLiteral("SELECT COUNT(*) FROM rivo_work.\"w売伝商品\""))
+                  .value_or(-1),
+              2);
     EXPECT_EQ(ledgerRows(ctx()).size(), postedBefore.size());
     EXPECT_TRUE(ledgerConsistent(ctx()));
 }
