@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -201,6 +202,41 @@ QWidget* buildBare(const BareWidget& description) {
     window->resize(description.geometry.size());
     fillChildren(description, window);
     return window;
+}
+
+namespace {
+
+void write(QDataStream& out, const BareWidget& d) {
+    out << int(d.kind) << d.geometry << d.font << d.visible << d.text << d.items << d.rows
+        << d.columns << d.current << int(d.children.size());
+    for (const BareWidget& child : d.children) write(out, child);
+}
+
+void read(QDataStream& in, BareWidget& d) {
+    int kind = 0, children = 0;
+    in >> kind >> d.geometry >> d.font >> d.visible >> d.text >> d.items >> d.rows >> d.columns >>
+        d.current >> children;
+    d.kind = Kind(kind);
+    for (int i = 0; i < children && in.status() == QDataStream::Ok; ++i) {
+        d.children.append(BareWidget{});
+        read(in, d.children.last());
+    }
+}
+
+}  // namespace
+
+QByteArray toBytes(const BareWidget& description) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    write(out, description);
+    return bytes;
+}
+
+BareWidget fromBytes(const QByteArray& bytes) {
+    BareWidget d;
+    QDataStream in(bytes);
+    read(in, d);
+    return d;
 }
 
 }  // namespace rivo::bench

@@ -45,4 +45,8 @@ BareWidget describe(const QWidget* window);
 // A new top-level window built from `description`, not yet shown.
 QWidget* buildBare(const BareWidget& description);
 
+// The description as bytes and back, for a bare program started as a process of its own.
+QByteArray toBytes(const BareWidget& description);
+BareWidget fromBytes(const QByteArray& bytes);
+
 }  // namespace rivo::bench

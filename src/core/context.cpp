@@ -1,6 +1,7 @@
 #include "core/context.h"
 
 #include "core/shippedfiles.h"
+#include "core/workfile.h"
 
 namespace rivo::core {
 
@@ -11,8 +12,9 @@ void Context::openDatabases() {
     // What cannot be made or opened stays closed, and each connection says so (isOpen): the
     // start-up check and every step find it there. A file that could not be made is not
     // replaced by an empty database of that name.
+    // The work file first, so a damaged one is made again before the others are laid out.
+    (void)OpenWorkFile(*this);
     (void)createMissingDatabases(paths);
-    (void)WorkDb.openExisting(paths.WorkDbPath);
     (void)DataDb.openExisting(paths.DataDbPath);
 }
 

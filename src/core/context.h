@@ -30,9 +30,9 @@ public:
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
-    // Puts a missing data, work or postal file in place (createMissingDatabases), then opens
-    // WorkDb and DataDb in that order. A file that cannot be opened leaves its connection
-    // closed; the run goes on without it.
+    // Opens WorkDb as scratch (OpenWorkFile: made again when left damaged), puts a missing
+    // data or postal file in place (createMissingDatabases), then opens DataDb. A file that
+    // cannot be opened leaves its connection closed; the run goes on without it.
     void openDatabases();
     // Closes DataDb, then WorkDb.
     void closeDatabases();

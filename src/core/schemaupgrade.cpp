@@ -1,5 +1,10 @@
 #include "core/schemaupgrade.h"
 
+#include <QCryptographicHash>
+#include <QHash>
+#include <QSet>
+#include <QtEndian>
+
 #include "core/context.h"
 #include "core/datafile/versionmark.h"
 #include "core/formcatalogue.h"
@@ -16,44 +21,86 @@ namespace {
 
 const QString kSettingsTable = QStringLiteral("自社情報");
 
-// The catalogue's own scratch columns are rewritten at every start; one transaction keeps
-// that to a single write of the work file. A step that fails is passed over, as the start goes
-// on without a word; the scratch rows stop at the first failed write.
+// Every catalogue field that a table of the data file lacks is added, in catalogue order. The
+// catalogue is read once and compared with each table's fields in memory. A field that cannot
+// be added is passed over, as the start goes on without a word; the version is still written.
 void addMissingFields(Context& ctx) {
-    db::Database& work = ctx.WorkDb;
-    db::Transaction scratch(work);
-    if (!work.exec(QStringLiteral("DELETE FROM \"更新テーブル名\"")) ||
-        !work.exec(QStringLiteral("INSERT INTO \"更新テーブル名\" (\"テーブル名\") "
-                                  "SELECT DISTINCT \"テーブル名\" FROM \"テーブル更新情報\"")))
-        return;
+    struct Field {
+        QString name;
+        int type = 0;
+        int length = 0;
+    };
     QStringList tables;
+    QHash<QString, QList<Field>> catalogue;
     {
-        db::Query list =
-            work.query(QStringLiteral("SELECT \"テーブル名\" FROM \"更新テーブル名\""));
-        while (list.next()) tables << list.value(0).toString();
-    }
-
-    for (const QString& table : tables) {
-        if (!ctx.DataDb.hasTable(table)) continue;
-        if (!work.exec(QStringLiteral("UPDATE \"テーブル更新情報\" SET \"存在\" = 0"))) return;
-        for (const db::ColumnInfo& col : ctx.DataDb.columns(table)) {
-            if (!work.exec(QStringLiteral("UPDATE \"テーブル更新情報\" SET \"存在\" = 1 "
-                                          "WHERE \"テーブル名\" = ? AND \"フィールド名\" = ? "
-                                          "COLLATE NOCASE"),
-                           {table, col.name}))
-                return;
+        db::Query rows = ctx.WorkDb.query(
+            QStringLiteral("SELECT \"テーブル名\", \"フィールド名\", \"型\", \"長さ\" FROM "
+                           "\"テーブル更新情報\" ORDER BY rowid"));
+        while (rows.next()) {
+            const QString table = rows.value(0).toString();
+            if (!catalogue.contains(table)) tables << table;
+            catalogue[table].append(
+                {rows.value(1).toString(), rows.value(2).toInt(), rows.value(3).toInt()});
         }
-        db::Query missing = work.query(
-            QStringLiteral("SELECT \"フィールド名\", \"型\", \"長さ\" FROM \"テーブル更新情報\" "
-                           "WHERE \"テーブル名\" = ? AND \"存在\" = 0 ORDER BY rowid"),
-            {table});
-        // A field that cannot be added is passed over; the version is still written below.
-        while (missing.next())
-            (void)ctx.DataDb.addField(table, missing.value(0).toString(), missing.value(1).toInt(),
-                                      missing.value(2).toInt());
+        if (!rows.ok()) return;
     }
-    // A refused commit leaves the scratch rows as they were; the start goes on.
-    (void)scratch.commit();
+    for (const QString& table : std::as_const(tables)) {
+        if (!ctx.DataDb.hasTable(table)) continue;
+        QSet<QString> present;
+        for (const db::ColumnInfo& col : ctx.DataDb.columns(table)) present << col.name.toLower();
+        for (const Field& field : std::as_const(catalogue[table]))
+            if (!present.contains(field.name.toLower()))
+                (void)ctx.DataDb.addField(table, field.name, field.type, field.length);
+    }
+}
+
+// What this build ships into the work file, as one number: a work file marked with it holds
+// all of it already.
+int shippedWorkStamp() {
+    static const int stamp = [] {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        hash.addData(QString::fromUtf16(kSchemaVersion).toUtf8());
+        for (const char* name : {"work", "data", "formhelp", "catalogue", "hints"})
+            hash.addData(schemaText(QString::fromLatin1(name)).toUtf8());
+        const QByteArray digest = hash.result();
+        // A positive 31-bit number, never 0 (the mark of a file never upgraded).
+        return int(qFromBigEndian<quint32>(digest.constData()) & 0x7fffffff) | 1;
+    }();
+    return stamp;
+}
+
+bool workFileStamped(Context& ctx) {
+    const auto mark = ctx.WorkDb.scalar(QStringLiteral("PRAGMA user_version"));
+    return mark && mark->toInt() == shippedWorkStamp();
+}
+
+// The data file's schema and this build's stamp as one digest; empty when it does not read.
+QString dataSchemaDigest(db::Database& data) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArray::number(shippedWorkStamp()));
+    db::Query q = data.query(
+        QStringLiteral("SELECT type, name, tbl_name, sql FROM main.sqlite_master ORDER BY rowid"));
+    while (q.next())
+        for (int i = 0; i < 4; ++i) hash.addData(q.value(i).toString().toUtf8().append('\x1f'));
+    return q.ok() ? QString::fromLatin1(hash.result().toHex()) : QString();
+}
+
+const QString kComparedTable = QStringLiteral("wデータ照合");
+
+bool dataSchemaCompared(Context& ctx, const QString& digest) {
+    const auto compared = ctx.WorkDb.scalar(
+        QStringLiteral("SELECT \"digest\" FROM \"%1\" ORDER BY rowid LIMIT 1").arg(kComparedTable));
+    return !digest.isEmpty() && compared && compared->toString() == digest;
+}
+
+void noteDataSchemaCompared(Context& ctx, const QString& digest) {
+    db::Transaction step(ctx.WorkDb);
+    if (!digest.isEmpty() &&
+        ctx.WorkDb.exec(QStringLiteral("DELETE FROM \"%1\"").arg(kComparedTable)) &&
+        ctx.WorkDb.exec(
+            QStringLiteral("INSERT INTO \"%1\" (\"digest\") VALUES (?)").arg(kComparedTable),
+            {digest}))
+        (void)step.commit();
 }
 
 // An older work file first: its catalogue may lack fields shipped since.
@@ -101,16 +148,29 @@ void addMissingHints(db::Database& db, const QString& shipped) {
 }  // namespace
 
 void CreateNewTable(Context& ctx) {
-    upgradeWorkFile(ctx);
+    // The work file is brought up to this build once; its mark spares the starts after.
+    const bool workCurrent = workFileStamped(ctx);
+    if (!workCurrent) upgradeWorkFile(ctx);
     // A file that says it is up to date may still lack what a later build added under the
-    // same version, so the data file is compared at every start.
-    ShippedSchema data(QStringLiteral("data"));
-    data.addMissingTables(ctx.DataDb);
-    addMissingFields(ctx);
-    data.addMissingIndexes(ctx.DataDb);
+    // same version, so the data file is compared at every start: in full, unless its schema is
+    // the very one this build's last full comparison left complete.
+    if (const QString digest = dataSchemaDigest(ctx.DataDb); !dataSchemaCompared(ctx, digest)) {
+        const quint64 faults = ctx.DataDb.faultCount();
+        ShippedSchema data(QStringLiteral("data"));
+        data.addMissingTables(ctx.DataDb);
+        addMissingFields(ctx);
+        data.addMissingIndexes(ctx.DataDb);
+        // A table, field or index that could not be added is tried again at the next start.
+        if (ctx.DataDb.faultCount() == faults)
+            noteDataSchemaCompared(ctx, dataSchemaDigest(ctx.DataDb));
+    }
     const QString hints = schemaText(QStringLiteral("hints"));
     addMissingHints(ctx.DataDb, hints);
-    addMissingHints(ctx.WorkDb, hints);
+    if (!workCurrent) {
+        addMissingHints(ctx.WorkDb, hints);
+        // Unmarked, the work file is compared again at the next start.
+        (void)ctx.WorkDb.exec(QStringLiteral("PRAGMA user_version = %1").arg(shippedWorkStamp()));
+    }
 
     db::RecordSet rs = db::RecordSet::open(ctx.DataDb, kSettingsTable);
     if (!rs.ok()) return;

@@ -94,18 +94,27 @@ bool createPostalDatabase(const QString& path, const QString& postalRows) {
     });
 }
 
+namespace {
+bool provide(const AppPaths& paths, const char16_t* name, bool (*make)(const QString&),
+             CopySync sync = CopySync::Synced) {
+    const QString path = paths.DataFolder + QString::fromUtf16(name);
+    if (QFileInfo::exists(path)) return true;
+    const QString shipped = paths.TemplateFolder + QString::fromUtf16(name);
+    if (QFileInfo::exists(shipped)) return CopyTemplate(shipped, path, sync);
+    return make ? make(path) : true;
+}
+}  // namespace
+
+bool createMissingWorkDatabase(const AppPaths& paths) {
+    return QDir().mkpath(paths.DataFolder) &&
+           provide(paths, kWorkDbName, &createWorkDatabase, CopySync::Scratch);
+}
+
 bool createMissingDatabases(const AppPaths& paths) {
     if (!QDir().mkpath(paths.DataFolder)) return false;
-    const auto provide = [&paths](const char16_t* name, bool (*make)(const QString&)) {
-        const QString path = paths.DataFolder + QString::fromUtf16(name);
-        if (QFileInfo::exists(path)) return true;
-        const QString shipped = paths.TemplateFolder + QString::fromUtf16(name);
-        if (QFileInfo::exists(shipped)) return CopyTemplate(shipped, path);
-        return make ? make(path) : true;
-    };
-    bool ok = provide(kWorkDbName, &createWorkDatabase);
-    ok = provide(kDataDbName, &createDataDatabase) && ok;
-    return provide(kPostalDbName, nullptr) && ok;
+    bool ok = createMissingWorkDatabase(paths);
+    ok = provide(paths, kDataDbName, &createDataDatabase) && ok;
+    return provide(paths, kPostalDbName, nullptr) && ok;
 }
 
 bool layOutTemplates(const QString& folder, const QString& postalRows) {

@@ -24,6 +24,9 @@ struct AppPaths;
 // its install); the postal dictionary is only read and is never made up empty: a missing one
 // is reported by the postal look-up. Existing files are never touched.
 [[nodiscard]] bool createMissingDatabases(const AppPaths& paths);
+// The work file alone, where it is missing, as createMissingDatabases lays it out; its copy is
+// not synced (the work file holds only what can be made again).
+[[nodiscard]] bool createMissingWorkDatabase(const AppPaths& paths);
 
 // What the build lays out beside the program: every shipped file in `folder` (the template
 // folder, which must not hold them yet), made read-only. The program copies them into a

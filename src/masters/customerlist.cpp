@@ -1,7 +1,10 @@
 #include "masters/customerlist.h"
 
+#include <optional>
+
 #include "core/context.h"
 #include "core/messages/showmsg.h"
+#include "core/workfile.h"
 #include "masters/masterworktables.h"
 #include "platform/db/query.h"
 #include "platform/db/statement.h"
@@ -54,12 +57,15 @@ bool Clear顧客一覧(core::Context& ctx) {
     return ctx.WorkDb.exec(QStringLiteral("DELETE FROM \"w顧客一覧\""));
 }
 
-int Read顧客一覧(core::Context& ctx, const QString& customerClass, const QString& order) {
+namespace {
+
+std::optional<int> fillCustomerList(core::Context& ctx, const QString& customerClass,
+                                    const QString& order) {
     db::Database& work = ctx.WorkDb;
     const QString data = QString::fromUtf16(kDataSchema);
-    if (!work.attach(data, ctx.DataDb.path())) return 0;
+    if (!work.attach(data, ctx.DataDb.path())) return std::nullopt;
     db::Transaction step(work);
-    if (!step.active() || !Clear顧客一覧(ctx)) return 0;
+    if (!step.active() || !Clear顧客一覧(ctx)) return std::nullopt;
     QString sql = QStringLiteral("INSERT INTO \"w顧客一覧\" (") + kListFields +
                   QStringLiteral(") SELECT ") + kListFields +
                   QStringLiteral(" FROM %1.\"顧客マスタ\"").arg(data);
@@ -69,9 +75,20 @@ int Read顧客一覧(core::Context& ctx, const QString& customerClass, const QSt
         sql += QStringLiteral(" WHERE \"顧客区分\" = ?");
         params << customerClass;
     }
-    if (!work.exec(sql + CustomerOrderClause(order), params)) return 0;
+    if (!work.exec(sql + CustomerOrderClause(order), params)) return std::nullopt;
     const int listed = work.rowsAffected();
-    return step.commit() ? listed : 0;
+    return step.commit() ? std::optional<int>(listed) : std::nullopt;
+}
+
+}  // namespace
+
+int Read顧客一覧(core::Context& ctx, const QString& customerClass, const QString& order) {
+    std::optional<int> listed;
+    (void)core::RefillWorkTables(ctx, [&] {
+        listed = fillCustomerList(ctx, customerClass, order);
+        return listed.has_value();
+    });
+    return listed.value_or(0);
 }
 
 int CountCustomers(core::Context& ctx) {

@@ -1,6 +1,7 @@
 #include "masters/productnames.h"
 
 #include "core/context.h"
+#include "core/workfile.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
@@ -17,7 +18,9 @@ bool EnsureProductNameTable(db::Database& work) {
                        "\"code\" TEXT, \"かな\" TEXT, \"クイック\" INTEGER)"));
 }
 
-bool Read商品名(core::Context& ctx, const QString& kind) {
+namespace {
+
+bool fillProductNames(core::Context& ctx, const QString& kind) {
     db::Database& work = ctx.WorkDb;
     // The calendar may be the first screen to list products on a new work file.
     if (!EnsureProductNameTable(work) || !work.attach(kDataSchema, ctx.DataDb.path())) return false;
@@ -32,6 +35,12 @@ bool Read商品名(core::Context& ctx, const QString& kind) {
             "ORDER BY \"ふりがな\", rowid")
             .arg(kDataSchema, quickOnly ? QStringLiteral("WHERE \"クイック\" = 1") : QString());
     return work.exec(sql) && step.commit();
+}
+
+}  // namespace
+
+bool Read商品名(core::Context& ctx, const QString& kind) {
+    return core::RefillWorkTables(ctx, [&] { return fillProductNames(ctx, kind); });
 }
 
 void Seek商品with商品名(core::Context& ctx) {

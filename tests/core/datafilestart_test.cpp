@@ -396,6 +396,8 @@ TEST(DataFileStart, the_upgrade_adds_missing_hint_rows_and_keeps_edited_ones) {
         data.exec(QStringLiteral("DELETE FROM \"OrmHint\" WHERE \"FormName\" <> 'MainMenu'")));
     ASSERT_TRUE(data.exec(QStringLiteral("UPDATE \"OrmHint\" SET \"Contents\" = '店のメモ'")));
     ASSERT_TRUE(t->WorkDb.exec(QStringLiteral("DELETE FROM \"OrmHint\"")));
+    // As an earlier build left it: not marked with what this build ships.
+    ASSERT_TRUE(t->WorkDb.exec(QStringLiteral("PRAGMA user_version = 0")));
     core::CreateNewTable(t.ctx());
     core::CreateNewTable(t.ctx());
     EXPECT_EQ(data.scalar(count)->toInt(), shipped);

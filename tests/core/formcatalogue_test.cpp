@@ -53,6 +53,8 @@ TEST(FormCatalogue, an_older_work_file_gets_the_shipped_shape_and_rows_at_start_
         "\"備考\" VARCHAR(255), \"No\" LONG INTEGER)")));
     ASSERT_TRUE(work.exec(QStringLiteral(
         "INSERT INTO \"専用伝票\" (\"伝票名\", \"枚数\", \"No\") VALUES ('古い伝票', 500, 11)")));
+    // As an earlier build left it: not marked with what this build ships.
+    ASSERT_TRUE(work.exec(QStringLiteral("PRAGMA user_version = 0")));
 
     rivo::core::CreateNewTable(t.ctx());
     EXPECT_EQ(rowsOf(work), shipped);

@@ -92,6 +92,8 @@ TEST(SchemaUpgrade, an_older_work_file_is_completed_before_the_data_file_is_comp
     ASSERT_TRUE(work.exec(QStringLiteral("DROP TABLE \"専用伝票HELP\"")));
     dropFields(work, QStringLiteral("専用伝票"), {QStringLiteral("サイズ")});
     ASSERT_TRUE(work.exec(QStringLiteral("DROP INDEX \"ix_catalogue_table\"")));
+    // As an earlier build left it: not marked with what this build ships.
+    ASSERT_TRUE(work.exec(QStringLiteral("PRAGMA user_version = 0")));
     const int catalogued =
         work.scalar(QStringLiteral("SELECT count(*) FROM \"テーブル更新情報\""))->toInt();
 
@@ -132,4 +134,16 @@ TEST(SchemaUpgrade, field_differing_only_in_case_counts_as_present) {
     const int before = db.columns(QStringLiteral("顧客マスタ")).size();
     rivo::core::CreateNewTable(t.ctx());
     EXPECT_EQ(db.columns(QStringLiteral("顧客マスタ")).size(), before);
+}
+
+// A start that finds the data file's schema as the last start left it compares nothing; one
+// whose file changed since (a backup of an older build put back) compares it in full again.
+TEST(SchemaUpgrade, a_data_file_changed_since_the_last_start_is_compared_again) {
+    TestContext t;
+    rivo::core::CreateNewTable(t.ctx());
+    dropFields(t->DataDb, QStringLiteral("顧客マスタ"), {QStringLiteral("曜日指定")});
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral("DROP INDEX \"ix_ledger_opening\"")));
+    rivo::core::CreateNewTable(t.ctx());
+    EXPECT_TRUE(t->DataDb.hasColumn(QStringLiteral("顧客マスタ"), QStringLiteral("曜日指定")));
+    EXPECT_TRUE(hasIndex(t->DataDb, QStringLiteral("ix_ledger_opening")));
 }

@@ -42,6 +42,11 @@ CREATE TABLE "w売上期首" (
     "グループ名" VARCHAR(50),
     "残高" CURRENCY NUMERIC
 );
+-- The data file's schema as the last full comparison at start-up left it complete (a digest
+-- with the build's own); a start that finds the same schema does not compare it again.
+CREATE TABLE "wデータ照合" (
+    "digest" VARCHAR(64)
+);
 CREATE INDEX "ix_catalogue_table" ON "テーブル更新情報" ("テーブル名", "フィールド名");
 -- Lines of the page of a delivery slip being printed, refilled by the slip drivers per page.
 CREATE TABLE "w売伝明細印刷" (

@@ -1,6 +1,8 @@
 #include "core/ui/appshell.h"
 
+#include "core/context.h"
 #include "core/ui/screenwindow.h"
+#include "core/workfile.h"
 
 namespace rivo::core {
 
@@ -14,6 +16,9 @@ void AppShell::addScreen(const QString& name, ScreenFactory load) {
 QWidget* AppShell::showScreen(const QString& name, bool normal) {
     const auto it = m_factories.constFind(name);
     if (it == m_factories.constEnd() && !windows.isLoaded(name)) return nullptr;
+    // A work file lost since its last use is made again before the screen fills its tables;
+    // one that cannot be made leaves the screen's own reads to tell.
+    if (WorkFileLost(ctx)) (void)RebuildWorkFile(ctx);
     return windows.show(
         name, [this, &name] { return m_factories.value(name)(*this); }, normal);
 }

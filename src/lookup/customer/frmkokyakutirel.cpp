@@ -42,7 +42,8 @@ FrmKokyakuTirel::FrmKokyakuTirel(QWidget* parent) : QDialog(parent) {
     CustomerLookupState& state = customerLookupState();
     // A file that does not open lists nothing: every search on it fails and finds no one.
     (void)state.LookupDataDb.openExisting(state.DataFile.toString());
-    (void)state.LookupWorkDb.openExisting(state.WorkFile.toString());
+    // The work file holds only lists made again at will: its writes are not flushed.
+    (void)state.LookupWorkDb.openScratch(state.WorkFile.toString());
     FormInit();
     Clear顧客参照();
 }

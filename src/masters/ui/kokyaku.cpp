@@ -41,8 +41,10 @@ Kokyaku::Kokyaku(core::AppShell& shell, lookup::Lookups& lookups, report::PrintT
     wireEvents();
     wireDetail();
     mapKeys();
+    // The list is filled and read once: its table is emptied before the grid is bound to it.
+    if (!masters::Clear顧客一覧(m_ctx)) core::ShowReadFailed(m_ctx);
     Forminit();
-    Clear顧客一覧();
+    resetListPanel();
     Read顧客一覧();
     m_ctx.handover.TackStartPos = 0;
     SetComb顧客();
@@ -142,6 +144,10 @@ void Kokyaku::setListButtons(bool enabled) {
 void Kokyaku::Clear顧客一覧() {
     if (!masters::Clear顧客一覧(m_ctx)) core::ShowReadFailed(m_ctx);
     Grid顧客一覧->refresh();
+    resetListPanel();
+}
+
+void Kokyaku::resetListPanel() {
     Cn顧客詳細->hide();
     lbl顧客数->clear();
     Cn顧客詳細->cmb顧客区分->setEditText(QString());

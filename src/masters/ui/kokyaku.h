@@ -55,6 +55,8 @@ public:
     // The list.
     void Forminit();
     void Clear顧客一覧();
+    // What Clear顧客一覧 puts back besides the list: the panels, count, buttons and choices.
+    void resetListPanel();
     void Read顧客一覧();
     // "listed / stored" beside the list.
     void showCount(int listed);

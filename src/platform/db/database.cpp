@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 
@@ -78,13 +79,16 @@ bool Database::openConnection(const QString& name, const QString& options) {
     return true;
 }
 
-bool Database::open(const QString& path) {
+bool Database::open(const QString& path) { return openSynced(path, QStringLiteral("FULL")); }
+
+bool Database::openSynced(const QString& path, const QString& sync) {
     close();
     m_path = path;
     if (!openConnection(path, QString())) return false;
-    // Fail at once on a file that is not a database, rather than at the first statement.
-    if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
-        !exec(QStringLiteral("PRAGMA synchronous=FULL")) ||
+    // Fail at once on a file that is not a database, rather than at the first statement. The
+    // sync level first: turning a file to WAL is itself a write that syncs by it.
+    if (!exec(QStringLiteral("PRAGMA synchronous=") + sync) ||
+        !exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
         !scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")) ||
         !exec(QStringLiteral("PRAGMA busy_timeout=5000"))) {
         closeKeepingError();
@@ -100,6 +104,15 @@ bool Database::openExisting(const QString& path) {
         return false;
     }
     return open(path);
+}
+
+bool Database::openScratch(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        close();
+        setError(QStringLiteral("no database file: ") + path);
+        return false;
+    }
+    return openSynced(path, QStringLiteral("OFF"));
 }
 
 bool Database::openReadOnly(const QString& path) {
@@ -136,9 +149,11 @@ bool Database::readsSchema() {
 void Database::closeKeepingError() {
     const QString error = m_lastError;
     const bool lackedRoom = m_lackedRoom;
+    const bool damaged = m_damaged;
     close();
     setError(error);
     m_lackedRoom = lackedRoom;
+    m_damaged = damaged;
 }
 
 void Database::closeWithoutCheckpoint() {
@@ -148,6 +163,7 @@ void Database::closeWithoutCheckpoint() {
 
 void Database::close() {
     m_lackedRoom = false;
+    m_damaged = false;
     m_prepared.clear();
     for (sqlite3_stmt* stmt : std::as_const(m_native)) sqlite3_finalize(stmt);
     m_native.clear();
@@ -174,6 +190,9 @@ bool Database::fail(const QSqlError& error) {
     m_lackedRoom = numbered && (code == SQLITE_FULL ||
                                 ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && m_sqlite &&
                                  disk::IsNoRoomError(sqlite3_system_errno(m_sqlite))));
+    m_damaged =
+        m_damaged || (numbered && !m_lackedRoom &&
+                      (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_IOERR));
     // After a full disk or an I/O error SQLite may have rolled the whole transaction back,
     // whatever the statement's own error says.
     if (!refusedRow(error) || (m_savepoints > 0 && !inTransaction())) ++m_faults;
@@ -289,10 +308,18 @@ std::optional<QVariant> Database::scalar(const QString& sql, const QVariantList&
     return q.value(0);
 }
 
+namespace {
+bool sameSchema(const std::pair<QString, QString>& attached, const QString& schema) {
+    return attached.first.compare(schema, Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
 bool Database::attach(const QString& schema, const QString& path) {
-    if (m_attached.contains(schema, Qt::CaseInsensitive)) return true;
+    if (std::any_of(m_attached.cbegin(), m_attached.cend(),
+                    [&](const auto& a) { return sameSchema(a, schema); }))
+        return true;
     if (!exec(QStringLiteral("ATTACH DATABASE ? AS ") + quoteIdent(schema), {path})) return false;
-    m_attached << schema;
+    m_attached.append({schema, path});
     return true;
 }
 
@@ -307,10 +334,22 @@ bool Database::defineFunction(const QString& name, int argCount, SqlFunction fun
 }
 
 bool Database::detach(const QString& schema) {
-    if (!m_attached.contains(schema, Qt::CaseInsensitive)) return true;
+    if (std::none_of(m_attached.cbegin(), m_attached.cend(),
+                     [&](const auto& a) { return sameSchema(a, schema); }))
+        return true;
     if (!exec(QStringLiteral("DETACH DATABASE ") + quoteIdent(schema))) return false;
-    m_attached.removeAll(schema);
+    m_attached.removeIf([&](const auto& a) { return sameSchema(a, schema); });
     return true;
+}
+
+bool Database::detachFile(const QString& path) {
+    const QString file = QFileInfo(path).absoluteFilePath();
+    QStringList schemas;
+    for (const auto& [schema, attachedPath] : std::as_const(m_attached))
+        if (QFileInfo(attachedPath).absoluteFilePath() == file) schemas << schema;
+    bool ok = true;
+    for (const QString& schema : schemas) ok = detach(schema) && ok;
+    return ok;
 }
 
 QStringList Database::tables() {

@@ -57,6 +57,11 @@ public:
     // As open(), but a path that names no file is an error, not a new empty database (for
     // connections to a file that another part of the program owns).
     [[nodiscard]] bool openExisting(const QString& path);
+    // As openExisting(), for a file that holds only what the program can make again (the work
+    // file): its commits are never flushed to the disk (synchronous OFF). The WAL journal keeps
+    // the file whole when the program ends abruptly; after a power cut it may be damaged, and
+    // its owner makes it again (see foundDamaged).
+    [[nodiscard]] bool openScratch(const QString& path);
     // Opens an existing file for reading only (the postal dictionary): nothing is written to
     // it, not even the journal mode; false when it is missing or no database.
     [[nodiscard]] bool openReadOnly(const QString& path);
@@ -85,11 +90,18 @@ public:
     // True when the last failure, an open included, came from a write that found no room (a
     // full disk or quota, or the file-size limit), not from the file.
     bool lastFailureLackedRoom() const { return m_lackedRoom; }
+    // True once a statement or the open found the file damaged or unreadable (SQLite's corrupt,
+    // not-a-database or an I/O error other than lack of room), until the connection is opened
+    // again.
+    bool foundDamaged() const { return m_damaged; }
 
     // Makes another file reachable as `schema`.table on this connection, once: the stand-in
     // for naming a file in an IN clause. The path is bound, so blanks, quotes and kanji are safe.
     [[nodiscard]] bool attach(const QString& schema, const QString& path);
     [[nodiscard]] bool detach(const QString& schema);
+    // Detaches every schema attached on `path` (the file is about to be replaced); true when
+    // none is left.
+    [[nodiscard]] bool detachFile(const QString& path);
 
     // Makes a C++ rule callable from this connection's SQL as `name`, once per connection, so a
     // step can shape its rows in one set-based statement instead of row by row through the
@@ -155,6 +167,8 @@ private:
     // SQLite has ended its transaction.
     [[nodiscard]] bool mayRun();
     [[nodiscard]] bool execUncached(const QString& sql);
+    // open() with the given PRAGMA synchronous level.
+    [[nodiscard]] bool openSynced(const QString& path, const QString& sync);
     // The connection for `path` with `options`, or false with the error kept.
     [[nodiscard]] bool openConnection(const QString& name, const QString& options);
     // False, with the connection closed and the error kept, when the schema does not read.
@@ -169,13 +183,14 @@ private:
     sqlite3* m_sqlite = nullptr;  // the driver's connection, for its transaction state
     QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;
     QHash<QString, sqlite3_stmt*> m_native;
-    QStringList m_attached;
+    QList<std::pair<QString, QString>> m_attached;  // schema, file
     QSet<QString> m_functions;
     int m_rowsAffected = 0;
     QString m_lastError;
     int m_savepoints = 0;
     quint64 m_faults = 0;
     bool m_lackedRoom = false;
+    bool m_damaged = false;
 };
 
 }  // namespace rivo::db

@@ -15,10 +15,17 @@ GridDropDown::GridDropDown(db::Database& db, const QString& table, const QList<C
     : m_db(db), m_table(table), m_columns(columns), m_orderBy(orderBy) {
     for (int i = 0; i < m_columns.size(); ++i)
         if (m_columns[i].field.compare(listField, Qt::CaseInsensitive) == 0) m_listColumn = i;
-    refresh();
 }
 
-void GridDropDown::refresh() {
+const QList<QVariantList>& GridDropDown::rows() const {
+    if (!m_read) readRows();
+    return m_rows;
+}
+
+void GridDropDown::refresh() { readRows(); }
+
+void GridDropDown::readRows() const {
+    m_read = true;
     m_rows.clear();
     QStringList names;
     for (const Column& c : m_columns) names << db::quoteIdent(c.field);

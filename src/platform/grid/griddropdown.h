@@ -37,6 +37,8 @@ public:
         Qt::Alignment alignment;
     };
 
+    // The rows are read when first asked for, unless refresh() reads them first: a screen
+    // builds its lists before it fills their tables.
     GridDropDown(db::Database& db, const QString& table, const QList<Column>& columns,
                  const QString& listField, const QString& orderBy = {});
 
@@ -45,8 +47,8 @@ public:
 
     const QList<Column>& columns() const { return m_columns; }
     int listColumn() const { return m_listColumn; }
-    int rowCount() const { return int(m_rows.size()); }
-    QVariant value(int row, int column) const { return m_rows.value(row).value(column); }
+    int rowCount() const { return int(rows().size()); }
+    QVariant value(int row, int column) const { return rows().value(row).value(column); }
     // The value as the list shows it, under its column's format.
     QString text(int row, int column) const;
     // The headings; empty when no column has one.
@@ -55,12 +57,16 @@ public:
     QStandardItemModel* listModel(QObject* parent) const;
 
 private:
+    const QList<QVariantList>& rows() const;
+    void readRows() const;
+
     db::Database& m_db;
     QString m_table;
     QList<Column> m_columns;
     QString m_orderBy;
     int m_listColumn = 0;
-    QList<QVariantList> m_rows;
+    mutable QList<QVariantList> m_rows;
+    mutable bool m_read = false;
 };
 
 }  // namespace rivo::grid

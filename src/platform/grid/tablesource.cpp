@@ -10,7 +10,13 @@ namespace rivo::grid {
 TableSource::TableSource(db::Database& db, const QString& table, const QString& where,
                          const QVariantList& params, const QString& orderBy)
     : m_db(db), m_table(table), m_where(where), m_params(params), m_orderBy(orderBy) {
-    (void)refresh();  // as DataGrid::refresh
+    // The grid binds its columns to the fields, then reads the rows once (DataGrid::bindTable).
+    readFields();
+}
+
+void TableSource::readFields() {
+    m_fields.clear();
+    for (const db::ColumnInfo& c : m_db.columns(m_table)) m_fields << c.name;
 }
 
 QVariant TableSource::value(int row, int field) const {
@@ -19,10 +25,9 @@ QVariant TableSource::value(int row, int field) const {
 }
 
 bool TableSource::refresh() {
-    m_fields.clear();
     m_rowIds.clear();
     m_rows.clear();
-    for (const db::ColumnInfo& c : m_db.columns(m_table)) m_fields << c.name;
+    readFields();
     if (m_fields.isEmpty()) return false;
     QString sql = QStringLiteral("SELECT rowid, * FROM ") + db::quoteIdent(m_table);
     if (!m_where.isEmpty()) sql += QStringLiteral(" WHERE ") + m_where;

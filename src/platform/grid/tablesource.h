@@ -16,7 +16,8 @@ namespace rivo::grid {
 // order is given. Edits write straight back to the table by row id.
 class TableSource : public GridSource {
 public:
-    // `where` and `orderBy` are our own SQL text; every value in them is a "?" in `params`.
+    // `where` and `orderBy` are our own SQL text; every value in them is a "?" in `params`. Knows
+    // the table's fields at once; its rows are read by refresh().
     TableSource(db::Database& db, const QString& table, const QString& where = {},
                 const QVariantList& params = {}, const QString& orderBy = {});
 
@@ -31,6 +32,8 @@ public:
     QString table() const { return m_table; }
 
 private:
+    void readFields();
+
     db::Database& m_db;
     QString m_table;
     QString m_where;

@@ -38,14 +38,12 @@ PictureButton::PictureButton(const QString& caption, QWidget* parent) : QToolBut
 }
 
 void PictureButton::setPicture(const QIcon& icon) {
-    QList<QSize> sizes = icon.availableSizes();
-    if (sizes.isEmpty()) sizes << kPictureSize;
+    // Drawn at the one size the button shows: a style's icon may hold a dozen sizes, each
+    // rendered and greyed when the screen opens.
+    const QPixmap normal = icon.pixmap(kPictureSize);
     QIcon picture;
-    for (const QSize& size : sizes) {
-        const QPixmap normal = icon.pixmap(size);
-        picture.addPixmap(normal, QIcon::Normal);
-        picture.addPixmap(greyed(normal), QIcon::Disabled);
-    }
+    picture.addPixmap(normal, QIcon::Normal);
+    picture.addPixmap(greyed(normal), QIcon::Disabled);
     setIcon(picture);
     setIconSize(kPictureSize);
 }

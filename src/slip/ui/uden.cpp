@@ -175,7 +175,6 @@ void Uden::Clear売上伝票(bool full) {
             m_ui.txt伝票番号->setForeColor(palette().color(QPalette::WindowText));
             m_rowsRead.note(m_ctx, ClearSlipLines(m_ctx.WorkDb));
             m_ui.Grid明細->refresh();
-            m_lines->Clear商品参照();
             Clear個人情報_売上伝票();
             for (widgets::NumberBox* total : {m_ui.txt税計, m_ui.txt税抜計, m_ui.txt合計})
                 total->clearValue();
@@ -184,6 +183,8 @@ void Uden::Clear売上伝票(bool full) {
             m_ui.Dt領収証日付->clearValue();
             m_ui.num領収証金額->clearValue();
             m_ui.num領収証番号->clearValue();
+            // Refilled once: the read empties the product list itself, and a failed read
+            // leaves it empty.
             m_lines->Read商品名(QStringLiteral("すべて"));
             if (full) {
                 AddCmd顧客名();

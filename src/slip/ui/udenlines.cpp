@@ -52,13 +52,11 @@ UdenLines::UdenLines(Uden& screen, core::Context& ctx, lookup::Lookups& lookups)
     connect(m_ui.cmd行挿入, &QToolButton::clicked, this, &UdenLines::cmd行挿入_Click);
 }
 
-void UdenLines::Clear商品参照() {
-    if (!ClearSlipProductList(m_ctx.WorkDb)) core::ShowReadFailed(m_ctx);
-    m_ui.DD商品名->refresh();
-}
-
 void UdenLines::Read商品名(const QString& kind) {
-    if (!masters::Read商品名(m_ctx, kind)) core::ShowReadFailed(m_ctx);
+    if (!masters::Read商品名(m_ctx, kind)) {
+        core::ShowReadFailed(m_ctx);
+        (void)ClearSlipProductList(m_ctx.WorkDb);  // an empty list offers nothing stale
+    }
     m_ui.DD商品名->refresh();
 }
 

@@ -25,8 +25,7 @@ class UdenLines : public QObject {
 public:
     UdenLines(Uden& screen, core::Context& ctx, lookup::Lookups& lookups);
 
-    // Empties the product drop-down, then fills it again with the products of `kind`.
-    void Clear商品参照();
+    // Fills the product drop-down again with the products of `kind` (empty when that fails).
     void Read商品名(const QString& kind);
     // The grid's current line as the work table will hold it, and the reverse (as pending
     // edits of the current row).

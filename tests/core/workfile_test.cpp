@@ -1,0 +1,87 @@
+#include "core/workfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "core/datafile/datafilestart.h"
+#include "platform/db/database.h"
+#include "support/filebytes.h"
+#include "support/testcontext.h"
+
+using rivo::test::bytesOf;
+using rivo::test::TestContext;
+namespace core = rivo::core;
+namespace db = rivo::db;
+
+namespace {
+
+const QString kScratchTable = QStringLiteral("w退避");
+
+// The work file as a run killed after writing a scratch table leaves it: the table's rows still
+// in the journal beside the file.
+void leaveOpen(const QString& path) {
+    QTemporaryDir kept;
+    const QString copy = kept.filePath(QStringLiteral("copy"));
+    {
+        db::Database raw;
+        ASSERT_TRUE(raw.openScratch(path));
+        ASSERT_TRUE(raw.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0")));
+        ASSERT_TRUE(raw.exec(QStringLiteral("CREATE TABLE \"%1\" (x)").arg(kScratchTable)));
+        for (const QString& suffix : {QString(), QStringLiteral("-wal")})
+            ASSERT_TRUE(QFile::copy(path + suffix, copy + suffix));
+    }
+    for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+        QFile::remove(path + suffix);
+        ASSERT_TRUE(QFile::copy(copy + suffix, path + suffix));
+    }
+}
+
+void overwrite(const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.write(QByteArray(f.size(), 'z'));
+}
+
+// A work file in one of these states is made again at start; the data file is not touched and
+// nothing is told.
+TEST(WorkFileAtStart, one_left_open_or_not_a_database_is_made_again_from_its_template) {
+    const struct {
+        const char* what;
+        void (*befall)(const QString& path);
+    } cases[] = {{"left open by a killed run", &leaveOpen}, {"not a database", &overwrite}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestContext t;
+        t->closeDatabases();
+        c.befall(t->paths.WorkDbPath);
+        const QByteArray data = bytesOf(t->paths.DataDbPath);
+
+        ASSERT_TRUE(core::OpenDataFilesAtStart(t.ctx()));
+        EXPECT_TRUE(t.messages().shown.isEmpty());
+        EXPECT_EQ(t->WorkDb.scalar(QStringLiteral("PRAGMA integrity_check"))->toString(),
+                  QStringLiteral("ok"));
+        EXPECT_TRUE(t->WorkDb.hasTable(QStringLiteral("専用伝票")));
+        EXPECT_FALSE(t->WorkDb.hasTable(kScratchTable));
+        t->closeDatabases();
+        EXPECT_EQ(bytesOf(t->paths.DataDbPath), data);
+    }
+}
+
+// What the work file holds can be made again: no write to it waits for the disk, and a file
+// closed cleanly is opened as it is.
+TEST(WorkFileAtStart, a_cleanly_closed_work_file_keeps_its_tables_and_syncs_nothing) {
+    TestContext t;
+    ASSERT_TRUE(t->WorkDb.exec(QStringLiteral("CREATE TABLE \"%1\" (x)").arg(kScratchTable)));
+    EXPECT_EQ(t->WorkDb.scalar(QStringLiteral("PRAGMA synchronous"))->toInt(), 0);
+    t->closeDatabases();
+    ASSERT_FALSE(QFileInfo::exists(t->paths.WorkDbPath + QStringLiteral("-wal")));
+    ASSERT_TRUE(core::OpenDataFilesAtStart(t.ctx()));
+    EXPECT_TRUE(t->WorkDb.hasTable(kScratchTable));
+    EXPECT_EQ(t->WorkDb.scalar(QStringLiteral("PRAGMA synchronous"))->toInt(), 0);
+    EXPECT_EQ(t->DataDb.scalar(QStringLiteral("PRAGMA synchronous"))->toInt(), 2);
+}
+
+}  // namespace
