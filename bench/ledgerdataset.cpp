@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -40,8 +41,10 @@ struct Customer {
 
 class Generator {
 public:
-    explicit Generator(db::Database& db)
+    Generator(db::Database& db, qint64 limit)
         : m_db(db),
+          m_limit(limit),
+          m_dailyLines(int(std::clamp<qint64>(limit / 125000, 1, 8))),
           m_row(db,
                 QStringLiteral(
                     "INSERT INTO \"顧客元帳\" (\"請求先名\", \"請求先グループ名\", \"日付\", "
@@ -62,7 +65,7 @@ public:
     // One customer's three years: slips spaced so that about `expected` rows come out,
     // stopping at `cap` rows.
     void customer(const Customer& c, qint64 expected, qint64 cap) {
-        const qint64 stopAt = std::min<qint64>(m_rows + cap, LedgerDataset::kLedgerRows);
+        const qint64 stopAt = std::min<qint64>(m_rows + cap, m_limit);
         const double perSlip = 2.0 + (c.perInvoice ? 0.0 : 1.0) + 0.1;
         const double monthly = 36.0 * (c.perInvoice ? 2 : 1);
         const double slips = std::max(1.0, (expected - monthly) / perSlip);
@@ -83,7 +86,7 @@ public:
                 nextSlip = day.addDays(gap(m_rng));
                 const qint64 slip = ++m_slipNo;
                 const QString at = toDbDateTime(day, QTime(hour(m_rng), minute(m_rng)));
-                const int count = c.daily ? 8 : lines(m_rng);
+                const int count = c.daily ? m_dailyLines : lines(m_rng);
                 Money net;
                 for (int i = 0; i < count; ++i) {
                     const int p = product(m_rng);
@@ -171,13 +174,15 @@ private:
     }
 
     void write(const QVariantList& values) {
-        if (m_rows >= LedgerDataset::kLedgerRows) return;
+        if (m_rows >= m_limit) return;
         if (!m_row.exec(values)) m_failed = true;
         ++m_rows;
     }
 
     static inline const core::TaxRate kRate = core::TaxRate::fromPercent(10);
     db::Database& m_db;
+    qint64 m_limit;
+    int m_dailyLines;
     db::Statement m_row;
     db::Statement m_header;
     std::mt19937 m_rng{20051010};
@@ -197,7 +202,7 @@ QList<Customer> makeCustomers() {
     return list;
 }
 
-bool generate(const QString& path) {
+bool generate(const QString& path, qint64 rows) {
     QFile::remove(path);
     if (!core::createDataDatabase(path)) return false;
     db::Database db;
@@ -242,18 +247,18 @@ bool generate(const QString& path) {
         "UPDATE \"自社情報\" SET \"税率\" = 8, \"税実施\" = '2019-10-01', \"税率2\" = 10")));
 
     {
-        Generator gen(db);
+        Generator gen(db, rows);
         if (!gen.ok()) return false;
         // Daily customers take what their deliveries make; the rest share what is left, and the
         // last one stops at exactly the row count.
-        const qint64 unlimited = LedgerDataset::kLedgerRows;
+        const qint64 unlimited = rows;
         for (int i = 0; i < LedgerDataset::kCustomers; ++i) {
-            const qint64 left = LedgerDataset::kLedgerRows - gen.rows();
+            const qint64 left = rows - gen.rows();
             const bool last = i == LedgerDataset::kCustomers - 1;
             const qint64 share = left / (LedgerDataset::kCustomers - i);
             gen.customer(customers[i], last ? left * 13 / 10 : share, last ? left : unlimited);
         }
-        if (gen.failed() || gen.rows() != LedgerDataset::kLedgerRows) {
+        if (gen.failed() || gen.rows() != rows) {
             std::fprintf(stderr, "generation wrote %lld rows\n", gen.rows());
             return false;
         }
@@ -276,22 +281,24 @@ QString LedgerDataset::customerName(int i) {
     return QStringLiteral("顧客%1").arg(i, 4, 10, QLatin1Char('0'));
 }
 
-QString LedgerDataset::ensure(const QString& cacheFolder) {
+QString LedgerDataset::ensure(const QString& cacheFolder, qint64 rows) {
     QDir().mkpath(cacheFolder);
-    const QString path = cacheFolder + QStringLiteral("/ledger-1m-v%1.sqlite").arg(kFormat);
+    const QString size = rows == kLedgerRows ? QStringLiteral("1m") : QString::number(rows);
+    const QString path =
+        cacheFolder + QStringLiteral("/ledger-%1-v%2.sqlite").arg(size).arg(kFormat);
     if (QFileInfo::exists(path)) return path;
     std::fprintf(stderr, "generating %s (once) ...\n", qPrintable(path));
     QElapsedTimer timer;
     timer.start();
     const QString building = path + QStringLiteral(".building");
-    if (!generate(building) || !QFile::rename(building, path)) return {};
+    if (!generate(building, rows) || !QFile::rename(building, path)) return {};
     std::fprintf(stderr, "generated in %.1f s\n", timer.elapsed() / 1000.0);
     return path;
 }
 
 std::unique_ptr<core::Context> LedgerDataset::contextOnCopy(const QString& cacheFolder,
-                                                            const QString& parent) {
-    const QString source = ensure(cacheFolder);
+                                                            const QString& parent, qint64 rows) {
+    const QString source = ensure(cacheFolder, rows);
     if (source.isEmpty()) std::abort();
     const QString folder = parent + QStringLiteral("/販売 Rivo");
     const QString data = parent + QStringLiteral("/店 データ");
@@ -302,8 +309,8 @@ std::unique_ptr<core::Context> LedgerDataset::contextOnCopy(const QString& cache
 }
 
 std::unique_ptr<core::Context> LedgerDataset::openedOnCopy(const QString& cacheFolder,
-                                                           const QString& parent) {
-    std::unique_ptr<core::Context> ctx = contextOnCopy(cacheFolder, parent);
+                                                           const QString& parent, qint64 rows) {
+    std::unique_ptr<core::Context> ctx = contextOnCopy(cacheFolder, parent, rows);
     ctx->openDatabases();
     core::CreateNewTable(*ctx);
     core::LoadJisyaInfo(*ctx);
