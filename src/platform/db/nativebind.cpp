@@ -35,4 +35,11 @@ int bindNative(sqlite3_stmt* stmt, int i, const QVariant& v) {
     }
 }
 
+QByteArray boundUtf8(const QString& text) {
+    if (text.isNull()) return {};
+    QByteArray utf8 = text::replaceLoneSurrogates(text).toUtf8();
+    if (utf8.isNull()) utf8 = QByteArray("", 0);
+    return utf8;
+}
+
 }  // namespace rivo::db

@@ -3,6 +3,9 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QVariantList>
+#include <optional>
+
+#include "platform/types/money.h"
 
 struct sqlite3_stmt;
 
@@ -36,8 +39,14 @@ public:
     // A whole number or Null, bound without a QVariant.
     [[nodiscard]] bool bindInt64(int index, qint64 value);
     [[nodiscard]] bool bindNull(int index);
-    // A text already in UTF-8, bound without a conversion; a null view binds Null.
+    // A text already in UTF-8 (see boundUtf8), bound without a conversion; a null view binds
+    // Null.
     [[nodiscard]] bool bindUtf8(int index, QByteArrayView text);
+    // A text as bind() binds it, passed to SQLite as UTF-8, which the file stores, rather than
+    // through a QVariant: Null for a null text, the empty text for an empty one.
+    [[nodiscard]] bool bindText(int index, const QString& text);
+    // An amount as bind(amount.toVariant()) binds it; none binds Null.
+    [[nodiscard]] bool bindMoney(int index, const std::optional<Money>& amount);
     [[nodiscard]] bool run();
 
 private:

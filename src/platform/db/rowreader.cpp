@@ -26,8 +26,8 @@ RowReader::RowReader(Database& db, const QString& sql, const QVariantList& param
     m_stmt = db.takeNative(sql);
     if (!m_stmt) {
         const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &m_stmt, nullptr) !=
-            SQLITE_OK) {
+        if (sqlite3_prepare_v3(handle, text.constData(), int(text.size()),
+                               SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr) != SQLITE_OK) {
             m_db.fail(errorOf(handle, sqlite3_extended_errcode(handle)));
             sqlite3_finalize(m_stmt);
             m_stmt = nullptr;
