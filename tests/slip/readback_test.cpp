@@ -34,6 +34,7 @@ TEST(ReadBack, registered_slip_comes_back_with_header_lines_payment_and_totals) 
     s.lines[0].単価 = yen(400);
     s.lines[0].単位 = QStringLiteral("本");
     s.lines[2].非課税 = true;
+    s.lines[2].数量 = yen(3);  // a whole quantity, stored as a real by its column
     s.txt税計 = QStringLiteral("50");
     s.txt入金 = QStringLiteral("700");
     s.txt請求先 = QStringLiteral("本社");
@@ -61,6 +62,7 @@ TEST(ReadBack, registered_slip_comes_back_with_header_lines_payment_and_totals) 
     EXPECT_EQ(back.lines[0].単位, QStringLiteral("本"));
     EXPECT_EQ(back.lines[1].商品名, QStringLiteral("B"));
     EXPECT_TRUE(back.lines[1].非課税);
+    EXPECT_EQ(back.lines[1].数量, yen(3));
     EXPECT_TRUE(back.lines[2].商品名.isNull());
     // The tax box holds the recomputed tax: only the taxable line at 5 %.
     EXPECT_EQ(back.txt税計, QStringLiteral("50"));
@@ -120,4 +122,30 @@ TEST(ReadBack, missing_and_calendar_numbers_fill_nothing_and_defaults_fill_empty
     EXPECT_EQ(seven.txtTime, QStringLiteral("08:30:00"));
     EXPECT_EQ(seven.txt入金, QStringLiteral("300"));
     EXPECT_TRUE(seven.lines[0].商品名.isNull());
+}
+
+// A row that cannot be read (a damaged page) ends the read-back as a failure: the lines read
+// before it are not the stored slip, and the slip is not marked as read back.
+TEST(ReadBack, a_row_that_cannot_be_read_fails_the_read_back) {
+    TestContext t;
+    auto& ctx = t.ctx();
+    auto s = makeSlip(QStringLiteral("8"), kDay, QStringLiteral("09:00"), QStringLiteral("山田"),
+                      {{u"A", 100}, {u"B", 200}});
+    ASSERT_EQ(slip::Entry売上伝票(ctx, s), slip::RegisterOutcome::Registered);
+
+    auto& db = ctx.DataDb;
+    ASSERT_TRUE(db.exec(QStringLiteral("ALTER TABLE \"顧客元帳\" RENAME TO \"台帳\"")));
+    // The second row read raises an error, as a damaged page would.
+    ASSERT_TRUE(db.exec(QStringLiteral(
+        "CREATE VIEW \"顧客元帳\" AS SELECT \"日付\", \"伝票番号\", \"伝票区分\", \"行番号\", "
+        "CASE WHEN \"行番号\" = 1 THEN json('damaged') ELSE \"商品名\" END AS \"商品名\", "
+        "\"数量\", \"単位\", \"単価\", \"金額\", \"非課税\", \"商品区分\", \"入金額\" FROM "
+        "\"台帳\"")));
+    SalesSlip back = numbered(QStringLiteral("8"));
+    EXPECT_EQ(slip::Read売上伝票(ctx, back), ReadOutcome::Failed);
+    EXPECT_FALSE(back.readBackNumber.has_value());
+
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP VIEW \"顧客元帳\"")));
+    ASSERT_TRUE(db.exec(QStringLiteral("ALTER TABLE \"台帳\" RENAME TO \"顧客元帳\"")));
+    EXPECT_TRUE(ledgerConsistent(ctx));
 }

@@ -58,6 +58,14 @@ bool RowReader::next() {
     return false;
 }
 
+int RowReader::indexOf(QByteArrayView name) const {
+    if (!m_stmt) return -1;
+    for (int i = 0; i < m_fields; ++i)
+        if (QByteArrayView(sqlite3_column_name(m_stmt, i)).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
 bool RowReader::isNull(int i) const {
     return !m_ok || sqlite3_column_type(m_stmt, i) == SQLITE_NULL;
 }
@@ -70,6 +78,41 @@ QByteArrayView RowReader::utf8(int i) const {
     if (!m_ok) return {};
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
     return QByteArrayView(text, sqlite3_column_bytes(m_stmt, i));
+}
+
+QString RowReader::text(int i) const {
+    if (!m_ok) return QString();
+    switch (sqlite3_column_type(m_stmt, i)) {
+        case SQLITE_NULL:
+            return QString();
+        case SQLITE_TEXT: {
+            const QString s = QString::fromUtf8(utf8(i));
+            return s.isNull() ? QString(QLatin1String("")) : s;
+        }
+        default:
+            return value(i).toString();
+    }
+}
+
+std::optional<Money> RowReader::money(int i) const {
+    if (!m_ok) return std::nullopt;
+    switch (sqlite3_column_type(m_stmt, i)) {
+        case SQLITE_NULL:
+            return std::nullopt;
+        case SQLITE_INTEGER:
+            return Money::fromVariant(QVariant(qlonglong(sqlite3_column_int64(m_stmt, i))));
+        case SQLITE_FLOAT: {
+            // A whole number of yen within the limit is that number, as its shortest decimal
+            // text would read; only a fraction needs the text.
+            constexpr double kLimit = double(Money::kMaxRaw / Money::kScale);
+            const double d = sqlite3_column_double(m_stmt, i);
+            if (d >= -kLimit && d <= kLimit && d == double(qint64(d)))
+                return Money::fromYen(qint64(d));
+            return Money::fromVariant(QVariant(d));
+        }
+        default:
+            return Money::fromVariant(value(i));
+    }
 }
 
 RowReader::Storage RowReader::storage(int i) const {
