@@ -140,11 +140,9 @@ QVariant RowReader::value(int i) const {
         case SQLITE_BLOB:
             return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, i)),
                                        sqlite3_column_bytes(m_stmt, i)));
-        case SQLITE_TEXT: {
-            const auto* text = static_cast<const QChar*>(sqlite3_column_text16(m_stmt, i));
-            const int size = sqlite3_column_bytes16(m_stmt, i) / int(sizeof(QChar));
-            return QVariant(size > 0 ? QString(text, size) : QString(QLatin1String("")));
-        }
+        case SQLITE_TEXT:
+            // From the UTF-8 the file holds: SQLite's own UTF-16 copy takes several times as long.
+            return QVariant(text(i));
         default:
             return QVariant();
     }
