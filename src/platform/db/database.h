@@ -15,7 +15,9 @@
 #include "platform/db/sqlfunction.h"
 
 struct sqlite3;
+struct sqlite3_context;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 // Which of the data layer's ways to a database to use when:
 // - Database::exec, scalar and query: one statement, or one read walked once.
@@ -92,6 +94,11 @@ public:
     // step can shape its rows in one set-based statement instead of row by row through the
     // driver (see SqlFunction). False when it cannot be registered.
     [[nodiscard]] bool defineFunction(const QString& name, int argCount, SqlFunction function);
+    // The same for a rule written against SQLite's own interface, for a statement that calls it
+    // on every row of a large set, where a QVariant per value would cost more than the row.
+    using NativeFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
+    [[nodiscard]] bool defineNativeFunction(const QString& name, int argCount,
+                                            NativeFunction function);
 
     QStringList tables();
     [[nodiscard]] bool hasTable(const QString& table);
