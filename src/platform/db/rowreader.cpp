@@ -60,6 +60,9 @@ bool RowReader::next() {
 
 int RowReader::indexOf(QByteArrayView name) const {
     if (!m_stmt) return -1;
+    // The name as the statement spells it first: a plain comparison is far quicker.
+    for (int i = 0; i < m_fields; ++i)
+        if (QByteArrayView(sqlite3_column_name(m_stmt, i)) == name) return i;
     for (int i = 0; i < m_fields; ++i)
         if (QByteArrayView(sqlite3_column_name(m_stmt, i)).compare(name, Qt::CaseInsensitive) == 0)
             return i;
