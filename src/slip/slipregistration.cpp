@@ -84,15 +84,15 @@ public:
             core::AutoEntryCodeInDb(m_ctx, m_ctx.DataDb, QStringLiteral("商品区分"),
                                     line.商品区分.isNull() ? QVariant() : QVariant(line.商品区分));
             if (!m_step.intact()) return false;
-            if (!insert.bindInt64(0, m_number) || !insert.bindUtf8(1, m_at) ||
+            if (!insert.bindInt64(0, m_number) || !insert.bindHeldUtf8(1, m_at) ||
                 !insert.bindInt64(2, lineNo++) || !insert.bindText(3, line.商品名.trimmed()) ||
                 !insert.bindText(4, line.商品区分) || !insert.bindText(5, line.単位) ||
                 !insert.bindMoney(6, line.数量) || !insert.bindMoney(7, line.単価) ||
                 !insert.bindInt64(8, line.非課税 ? 1 : 0) || !insert.bindMoney(9, line.金額) ||
-                !insert.bindUtf8(10, m_taxMode) || !insert.bindUtf8(11, m_taxTiming) ||
-                !insert.bindUtf8(12, m_customer) || !insert.bindUtf8(13, group) ||
-                !insert.bindUtf8(14, staff) || !insert.bindUtf8(15, customerClass) ||
-                !insert.bindUtf8(16, m_billName) || !insert.bindUtf8(17, m_billGroup) ||
+                !insert.bindHeldUtf8(10, m_taxMode) || !insert.bindHeldUtf8(11, m_taxTiming) ||
+                !insert.bindHeldUtf8(12, m_customer) || !insert.bindHeldUtf8(13, group) ||
+                !insert.bindHeldUtf8(14, staff) || !insert.bindHeldUtf8(15, customerClass) ||
+                !insert.bindHeldUtf8(16, m_billName) || !insert.bindHeldUtf8(17, m_billGroup) ||
                 !insert.bindMoney(18, balanceAfter(LedgerRowKind::SalesLineRow, line.金額)) ||
                 !insert.run())
                 return false;
@@ -115,11 +115,11 @@ public:
                            "VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?)"));
         const LedgerRowKind kind = inner ? LedgerRowKind::InnerTaxRow : LedgerRowKind::OuterTaxRow;
         return insert.bindInt64(0, int(kind)) && insert.bindInt64(1, m_number) &&
-               insert.bindUtf8(2, m_at) && insert.bindText(3, name) && insert.bindMoney(4, tax) &&
-               insert.bindUtf8(5, m_taxMode) && insert.bindUtf8(6, m_taxTiming) &&
-               insert.bindUtf8(7, m_customer) && insert.bindUtf8(8, m_billName) &&
-               insert.bindUtf8(9, m_billGroup) && insert.bindMoney(10, balanceAfter(kind, tax)) &&
-               insert.run();
+               insert.bindHeldUtf8(2, m_at) && insert.bindText(3, name) &&
+               insert.bindMoney(4, tax) && insert.bindHeldUtf8(5, m_taxMode) &&
+               insert.bindHeldUtf8(6, m_taxTiming) && insert.bindHeldUtf8(7, m_customer) &&
+               insert.bindHeldUtf8(8, m_billName) && insert.bindHeldUtf8(9, m_billGroup) &&
+               insert.bindMoney(10, balanceAfter(kind, tax)) && insert.run();
     }
 
     bool writePaymentRow() {
@@ -131,9 +131,9 @@ public:
                            "\"行番号\", \"商品名\", \"入金額\", \"顧客名\", \"請求先名\", "
                            "\"請求先グループ名\", \"残高\") "
                            "VALUES (7, ?, ?, 1, ' 伝票入金', ?, ?, ?, ?, ?)"));
-        return insert.bindInt64(0, m_number) && insert.bindUtf8(1, m_at) &&
-               insert.bindMoney(2, paid) && insert.bindUtf8(3, m_customer) &&
-               insert.bindUtf8(4, m_billName) && insert.bindUtf8(5, m_billGroup) &&
+        return insert.bindInt64(0, m_number) && insert.bindHeldUtf8(1, m_at) &&
+               insert.bindMoney(2, paid) && insert.bindHeldUtf8(3, m_customer) &&
+               insert.bindHeldUtf8(4, m_billName) && insert.bindHeldUtf8(5, m_billGroup) &&
                insert.bindMoney(6, balanceAfter(LedgerRowKind::SlipPaymentRow, paid)) &&
                insert.run();
     }
@@ -159,11 +159,12 @@ public:
                                   &s.txt郵便番号, &s.txt住所1,    &s.txt住所2,   &s.txt電話番号,
                                   &s.txtFAX,      &s.txtMail,     &s.cmb顧客区分};
         bool ok = insert.bindInt64(0, m_number) && insert.bindText(1, toDbDate(s.txt日付)) &&
-                  insert.bindUtf8(2, m_customer) && insert.bindText(3, boxText(s.cmbグループ名)) &&
-                  insert.bindUtf8(4, m_billName) && insert.bindUtf8(5, m_billGroup);
+                  insert.bindHeldUtf8(2, m_customer) &&
+                  insert.bindText(3, boxText(s.cmbグループ名)) &&
+                  insert.bindHeldUtf8(4, m_billName) && insert.bindHeldUtf8(5, m_billGroup);
         int at = 6;
         for (const QString* text : texts) ok = ok && insert.bindText(at++, boxText(*text));
-        return ok && insert.bindUtf8(17, m_taxMode) && insert.bindUtf8(18, m_taxTiming) &&
+        return ok && insert.bindHeldUtf8(17, m_taxMode) && insert.bindHeldUtf8(18, m_taxTiming) &&
                insert.bindText(19, boxText(s.cmb税端数)) &&
                (closing > 0 ? insert.bindInt64(20, closing) : insert.bindNull(20)) &&
                insert.bindMoney(21, boxMoney(s.txt税計)) &&

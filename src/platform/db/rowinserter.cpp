@@ -68,6 +68,14 @@ bool RowInserter::bindUtf8(int index, QByteArrayView text) {
     return bound == SQLITE_OK || failed(bound);
 }
 
+bool RowInserter::bindHeldUtf8(int index, const QByteArray& text) {
+    if (!m_stmt) return false;
+    const int bound = text.isNull() ? sqlite3_bind_null(m_stmt, index + 1)
+                                    : sqlite3_bind_text(m_stmt, index + 1, text.constData(),
+                                                        int(text.size()), SQLITE_STATIC);
+    return bound == SQLITE_OK || failed(bound);
+}
+
 bool RowInserter::bindText(int index, const QString& text) {
     return bindUtf8(index, boundUtf8(text));
 }

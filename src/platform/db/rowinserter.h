@@ -42,6 +42,9 @@ public:
     // A text already in UTF-8 (see boundUtf8), bound without a conversion; a null view binds
     // Null.
     [[nodiscard]] bool bindUtf8(int index, QByteArrayView text);
+    // The same without a copy, for bytes the caller holds unchanged until run() has returned
+    // (a text every row of a slip repeats).
+    [[nodiscard]] bool bindHeldUtf8(int index, const QByteArray& text);
     // A text as bind() binds it, passed to SQLite as UTF-8, which the file stores, rather than
     // through a QVariant: Null for a null text, the empty text for an empty one.
     [[nodiscard]] bool bindText(int index, const QString& text);
