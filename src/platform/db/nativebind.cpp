@@ -28,9 +28,9 @@ int bindNative(sqlite3_stmt* stmt, int i, const QVariant& v) {
             return sqlite3_bind_blob(stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
         }
         default: {
-            const QString text = text::replaceLoneSurrogates(v.toString());
-            return sqlite3_bind_text16(stmt, i, text.utf16(), int(text.size() * sizeof(QChar)),
-                                       SQLITE_TRANSIENT);
+            // As UTF-8, which the files hold: SQLite's own conversion from UTF-16 is slower.
+            const QByteArray text = text::replaceLoneSurrogates(v.toString()).toUtf8();
+            return sqlite3_bind_text(stmt, i, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         }
     }
 }
