@@ -32,7 +32,8 @@ struct LedgerDataset {
     static QString ensure(const QString& cacheFolder, qint64 rows = kLedgerRows);
 
     // A program folder under `parent` whose data file is a copy of the cached file, and a
-    // context on it with its databases not yet opened. Aborts when there is no cached file.
+    // context on it with its databases not yet opened. Aborts when there is no cached file or
+    // it could not be copied.
     static std::unique_ptr<core::Context> contextOnCopy(const QString& cacheFolder,
                                                         const QString& parent,
                                                         qint64 rows = kLedgerRows);

@@ -420,7 +420,8 @@ void BM_GetLedgerBalance(benchmark::State& state) {
     report(state, w, f);
 }
 
-// Each step at 10^5, 10^6 and 3·10^6 ledger rows; --benchmark_filter=/1000000 picks one size.
+// Each step at 10^5, 10^6 and 3·10^6 ledger rows; --benchmark_filter=/1000000/ picks one size
+// (each size's copy of the data file stays until the run ends: 0.04, 0.4 and 1.2 GB).
 void sizes(benchmark::internal::Benchmark* b) {
     for (const qint64 rows : {100000, 1000000, 3000000}) b->Arg(rows);
 }
