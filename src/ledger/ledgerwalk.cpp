@@ -467,14 +467,6 @@ InPlace walkInPlace(db::Database& db, Money start, const QString& name, const QS
 
 }  // namespace
 
-std::optional<Money> BalanceAfterRow(int kind, QStringView taxMode,
-                                     const std::optional<Money>& amount, Money before) {
-    const TaxMode mode = taxMode == u"外税"   ? TaxMode::Outer
-                         : taxMode == u"混在" ? TaxMode::Mixed
-                                              : TaxMode::Other;
-    return balanceAfter(WalkRow{0, kind, mode, amount, std::nullopt}, before);
-}
-
 bool Calc残高(core::Context& ctx, const QString& billName, const QString& billGroup,
               const QDateTime& from) {
     if (!from.isValid()) return true;

@@ -2,11 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
-#include <QStringView>
 #include <functional>
-#include <optional>
-
-#include "platform/types/money.h"
 
 namespace rivo::core {
 class Context;
@@ -22,13 +18,6 @@ namespace rivo::ledger {
 // transaction rolls back; an invalid `from` does nothing and succeeds.
 [[nodiscard]] bool Calc残高(core::Context& ctx, const QString& billName, const QString& billGroup,
                             const QDateTime& from);
-
-// The balance the walk writes to a row of `kind` whose 税区分 is `taxMode` and whose amount is
-// `amount` (its 入金額 for the payment kinds, else its 金額), after the balance `before`;
-// nullopt when it writes Null, and the next row then starts from `before`. For a writer that
-// stores its rows with their balances, so that the walk after it finds them right.
-std::optional<Money> BalanceAfterRow(int kind, QStringView taxMode,
-                                     const std::optional<Money>& amount, Money before);
 
 // The same walk for every billing target of the ledger at once, in one pass over the rows in
 // billing-target order: what Calc残高 from `from` for each target would write. `onTarget` is

@@ -3,11 +3,9 @@
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
 #include "core/counters.h"
-#include "core/ledgerbalance.h"
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
 #include "ledger/ledgerrecompute.h"
-#include "ledger/ledgerwalk.h"
 #include "ledger/slipnumbers.h"
 #include "ledger/storedslip.h"
 #include "platform/db/nativebind.h"
@@ -36,9 +34,7 @@ std::optional<Money> boxMoney(const QString& text) {
 }
 
 // The rows of the slip itself: lines, tax row, payment row and header, each through a statement
-// kept prepared on the connection, its values bound as they are stored. The ledger rows carry
-// the balances the walk would give them from the balance before the slip, so the walk that
-// follows has only the later rows to move.
+// kept prepared on the connection, its values bound as they are stored.
 class SlipWriter {
 public:
     SlipWriter(core::Context& ctx, const db::Transaction& step, const SalesSlip& slip,
@@ -47,21 +43,12 @@ public:
           m_step(step),
           m_slip(slip),
           m_number(number),
-          m_moment(at),
           m_at(db::boundUtf8(toDbDateTime(at))),
-          m_bill(billTo),
           m_billName(boxUtf8(billTo.name)),
           m_billGroup(boxUtf8(billTo.group)),
           m_customer(boxUtf8(slip.cmb顧客名)),
           m_taxMode(boxUtf8(slip.cmb税区分)),
           m_taxTiming(boxUtf8(slip.cmb税処理)) {}
-
-    // The balance before the slip; false when it could not be read.
-    bool readStartingBalance() {
-        const auto balance = core::ReadLedgerBalance(m_ctx, m_bill.name, m_bill.group, m_moment);
-        if (balance) m_balance = *balance;
-        return balance.has_value();
-    }
 
     bool writeLines() {
         db::RowInserter insert(
@@ -70,8 +57,8 @@ public:
                 "INSERT INTO \"顧客元帳\" (\"伝票区分\", \"伝票番号\", \"日付\", \"行番号\", "
                 "\"商品名\", \"商品区分\", \"単位\", \"数量\", \"単価\", \"非課税\", "
                 "\"金額\", \"税区分\", \"税処理\", \"顧客名\", \"グループ名\", \"担当者\", "
-                "\"顧客区分\", \"請求先名\", \"請求先グループ名\", \"入力伝票\", \"残高\") "
-                "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'U', ?)"));
+                "\"顧客区分\", \"請求先名\", \"請求先グループ名\", \"入力伝票\") "
+                "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'U')"));
         if (!insert.ok()) return false;
         const QByteArray group = boxUtf8(m_slip.cmbグループ名);
         const QByteArray staff = boxUtf8(m_slip.cmb担当);
@@ -93,7 +80,6 @@ public:
                 !insert.bindHeldUtf8(12, m_customer) || !insert.bindHeldUtf8(13, group) ||
                 !insert.bindHeldUtf8(14, staff) || !insert.bindHeldUtf8(15, customerClass) ||
                 !insert.bindHeldUtf8(16, m_billName) || !insert.bindHeldUtf8(17, m_billGroup) ||
-                !insert.bindMoney(18, balanceAfter(LedgerRowKind::SalesLineRow, line.金額)) ||
                 !insert.run())
                 return false;
         }
@@ -111,15 +97,15 @@ public:
             m_ctx.DataDb,
             QStringLiteral("INSERT INTO \"顧客元帳\" (\"伝票区分\", \"伝票番号\", \"日付\", "
                            "\"行番号\", \"商品名\", \"金額\", \"税区分\", \"税処理\", \"顧客名\", "
-                           "\"請求先名\", \"請求先グループ名\", \"残高\") "
-                           "VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                           "\"請求先名\", \"請求先グループ名\") "
+                           "VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?)"));
         const LedgerRowKind kind = inner ? LedgerRowKind::InnerTaxRow : LedgerRowKind::OuterTaxRow;
         return insert.bindInt64(0, int(kind)) && insert.bindInt64(1, m_number) &&
                insert.bindHeldUtf8(2, m_at) && insert.bindText(3, name) &&
                insert.bindMoney(4, tax) && insert.bindHeldUtf8(5, m_taxMode) &&
                insert.bindHeldUtf8(6, m_taxTiming) && insert.bindHeldUtf8(7, m_customer) &&
                insert.bindHeldUtf8(8, m_billName) && insert.bindHeldUtf8(9, m_billGroup) &&
-               insert.bindMoney(10, balanceAfter(kind, tax)) && insert.run();
+               insert.run();
     }
 
     bool writePaymentRow() {
@@ -129,12 +115,10 @@ public:
             m_ctx.DataDb,
             QStringLiteral("INSERT INTO \"顧客元帳\" (\"伝票区分\", \"伝票番号\", \"日付\", "
                            "\"行番号\", \"商品名\", \"入金額\", \"顧客名\", \"請求先名\", "
-                           "\"請求先グループ名\", \"残高\") "
-                           "VALUES (7, ?, ?, 1, ' 伝票入金', ?, ?, ?, ?, ?)"));
+                           "\"請求先グループ名\") VALUES (7, ?, ?, 1, ' 伝票入金', ?, ?, ?, ?)"));
         return insert.bindInt64(0, m_number) && insert.bindHeldUtf8(1, m_at) &&
                insert.bindMoney(2, paid) && insert.bindHeldUtf8(3, m_customer) &&
                insert.bindHeldUtf8(4, m_billName) && insert.bindHeldUtf8(5, m_billGroup) &&
-               insert.bindMoney(6, balanceAfter(LedgerRowKind::SlipPaymentRow, paid)) &&
                insert.run();
     }
 
@@ -179,22 +163,11 @@ public:
     }
 
 private:
-    // The balance of the next row written, as the walk computes it (the row's tax mode is the
-    // slip's); the running balance moves on unless the row's balance is Null.
-    std::optional<Money> balanceAfter(LedgerRowKind kind, const std::optional<Money>& amount) {
-        const auto after = ledger::BalanceAfterRow(int(kind), m_slip.cmb税区分, amount, m_balance);
-        if (after) m_balance = *after;
-        return after;
-    }
-
     core::Context& m_ctx;
     const db::Transaction& m_step;
     const SalesSlip& m_slip;
     qint64 m_number;
-    QDateTime m_moment;
     QByteArray m_at;
-    BillTo m_bill;
-    Money m_balance;
     QByteArray m_billName;
     QByteArray m_billGroup;
     QByteArray m_customer;
@@ -244,8 +217,8 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step, Sale
     if (!step.intact()) return false;
 
     SlipWriter writer(ctx, step, slip, number, billTo, at);
-    if (!writer.readStartingBalance() || !writer.writeLines() || !writer.writeTaxRow() ||
-        !writer.writePaymentRow() || !writer.writeHeader())
+    if (!writer.writeLines() || !writer.writeTaxRow() || !writer.writePaymentRow() ||
+        !writer.writeHeader())
         return false;
 
     // The moments the old slip leaves first: where it shares a period with the new slip, the
