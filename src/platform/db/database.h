@@ -28,7 +28,8 @@ struct sqlite3_value;
 // - RowInserter and RowReader: a large batch written into or read out of a table (the
 //   take-overs of earlier files), past Qt's driver for speed.
 // - Database::defineFunction (SqlFunction): a C++ rule that a set-based statement calls, so a
-//   step need not go row by row.
+//   step need not go row by row; defineNativeFunction for one called on every row of a large
+//   set (the balance walk's UPDATE).
 // - Transaction: around every step that writes more than one row.
 // All of them bind values; none pastes a value into SQL text.
 
