@@ -316,7 +316,8 @@ std::unique_ptr<core::Context> LedgerDataset::contextOnCopy(const QString& cache
     const QString data = parent + QStringLiteral("/店 データ");
     QDir().mkpath(folder);
     QDir().mkpath(data);
-    QFile::copy(source, data + QStringLiteral("/RivoData2K.mdb"));
+    // A copy cut short (a full disk) would leave the program to make an empty file and time it.
+    RIVO_BENCH_REQUIRE(QFile::copy(source, data + QStringLiteral("/RivoData2K.mdb")));
     return std::make_unique<core::Context>(folder, data);
 }
 

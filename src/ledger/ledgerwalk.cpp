@@ -1,15 +1,19 @@
 #include "ledger/ledgerwalk.h"
 
+#include <sqlite3.h>
+
 #include <QByteArray>
 #include <QMap>
 #include <charconv>
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <tuple>
 
 #include "core/context.h"
 #include "core/ledgerbalance.h"
 #include "core/ledgerdefs.h"
+#include "platform/db/rowinserter.h"
 #include "platform/db/rowreader.h"
 #include "platform/types/dbdatetime.h"
 
@@ -156,24 +160,34 @@ const QString kStoredColumns =
 using Storage = db::RowReader::Storage;
 
 // CAST(ROUND(v * 10000) AS INTEGER) of a whole number or a real, as SQLite computes it, where
-// the product stays within 2^52 (nullopt beyond); Null for Null.
+// the product stays within 2^52 (nullopt beyond).
+constexpr double kExact = 4503599627370496.0;  // 2^52: ROUND leaves larger values alone
+
+std::optional<Money> wholeMoney(qint64 v) {
+    qint64 raw;
+    if (__builtin_mul_overflow(v, qint64(10000), &raw) || raw > qint64(kExact) ||
+        raw < -qint64(kExact))
+        return std::nullopt;
+    return Money::fromRaw(raw);
+}
+
+std::optional<Money> realMoney(double v) {
+    const double r = v * 10000.0;
+    if (!(r >= -kExact && r <= kExact)) return std::nullopt;
+    return Money::fromRaw(qint64(r + (r < 0 ? -0.5 : 0.5)));
+}
+
+// The same of a field, Null for Null.
 std::optional<std::optional<Money>> storedMoney(const db::RowReader& q, int i) {
-    constexpr double kExact = 4503599627370496.0;  // 2^52: ROUND leaves larger values alone
     switch (q.storage(i)) {
         case Storage::Null:
             return std::optional<Money>();
-        case Storage::Integer: {
-            qint64 raw;
-            if (__builtin_mul_overflow(q.int64(i), qint64(10000), &raw) || raw > qint64(kExact) ||
-                raw < -qint64(kExact))
-                return std::nullopt;
-            return std::optional(Money::fromRaw(raw));
-        }
-        case Storage::Real: {
-            const double r = q.real(i) * 10000.0;
-            if (!(r >= -kExact && r <= kExact)) return std::nullopt;
-            return std::optional(Money::fromRaw(qint64(r + (r < 0 ? -0.5 : 0.5))));
-        }
+        case Storage::Integer:
+            if (const auto m = wholeMoney(q.int64(i))) return std::optional(*m);
+            break;
+        case Storage::Real:
+            if (const auto m = realMoney(q.real(i))) return std::optional(*m);
+            break;
         case Storage::Text:
         case Storage::Blob:
             break;
@@ -311,6 +325,146 @@ private:
     std::optional<qint64> m_previous;
 };
 
+// The walk of one target run inside a single UPDATE of its rows from `from` on, which moves
+// them as the floor of the step does: a native SQL function (kWalkFunction) gives each row the
+// balance the walk gives it, from the row's own values and the balance of the row before.
+// UPDATE states no order, so the function checks that the rows come in LedgerOrder (rowid last,
+// as the index orders ties) and leaves every row from the first one that does not, or that
+// holds a value only the reading walk takes (a kind that is no number, an amount held as text,
+// a key that is no whole number), as it was: the reading walk then runs as well. A row the
+// function gave its balance out of order is rewritten by that walk, which computes every row
+// from its own values and moves nothing it leaves as stored.
+const char* const kWalkFunction = "rivo_walk_balance";
+const char* const kWalkState = "rivo_walk_state";
+
+class InPlaceWalk {
+public:
+    explicit InPlaceWalk(Money start) : m_balance(start) {}
+
+    bool abandoned() const { return m_abandoned; }
+
+    // Arguments: the state, rowid, 日付, 伝票番号, 伝票区分, 行番号, 税区分, 入金額, 金額, 残高.
+    static void call(sqlite3_context* c, int, sqlite3_value** v) {
+        auto* walk = static_cast<InPlaceWalk*>(sqlite3_value_pointer(v[0], kWalkState));
+        if (!walk) {
+            sqlite3_result_error(c, "rivo_walk_balance: no walk", -1);
+            return;
+        }
+        sqlite3_value* stored = v[9];
+        if (!walk->m_abandoned && !walk->balanceOf(c, v)) walk->m_abandoned = true;
+        if (walk->m_abandoned) sqlite3_result_value(c, stored);
+    }
+
+private:
+    static bool isInteger(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_INTEGER; }
+
+    // A whole-number key field: Null sorts first, as ORDER BY puts it.
+    struct Key {
+        bool present;
+        qint64 value;
+        auto operator<=>(const Key&) const = default;
+    };
+    static std::optional<Key> keyOf(sqlite3_value* v) {
+        if (sqlite3_value_type(v) == SQLITE_NULL) return Key{false, 0};
+        if (!isInteger(v)) return std::nullopt;
+        return Key{true, sqlite3_value_int64(v)};
+    }
+
+    static std::optional<std::optional<Money>> moneyOf(sqlite3_value* v) {
+        switch (sqlite3_value_type(v)) {
+            case SQLITE_NULL:
+                return std::optional<Money>();
+            case SQLITE_INTEGER:
+                if (const auto m = wholeMoney(sqlite3_value_int64(v))) return std::optional(*m);
+                break;
+            case SQLITE_FLOAT:
+                if (const auto m = realMoney(sqlite3_value_double(v))) return std::optional(*m);
+                break;
+        }
+        return std::nullopt;
+    }
+
+    // True, with the row's balance as the result, when the row comes after the last one and
+    // holds plain values.
+    bool balanceOf(sqlite3_context* c, sqlite3_value** v) {
+        if (!isInteger(v[1]) || sqlite3_value_type(v[2]) != SQLITE_TEXT) return false;
+        const auto slip = keyOf(v[3]), kindKey = keyOf(v[4]), line = keyOf(v[5]);
+        if (!slip || !kindKey || !line) return false;
+        const QByteArrayView date(reinterpret_cast<const char*>(sqlite3_value_text(v[2])),
+                                  sqlite3_value_bytes(v[2]));
+        const qint64 rowId = sqlite3_value_int64(v[1]);
+        if (m_started) {
+            const int byDate = date.compare(m_date);
+            const auto rest = std::tie(*slip, *kindKey, *line, rowId);
+            if (byDate < 0 || (byDate == 0 && rest <= std::tie(m_slip, m_kind, m_line, m_rowId)))
+                return false;
+        }
+        m_started = true;
+        m_date.resize(date.size());
+        std::copy(date.begin(), date.end(), m_date.begin());
+        m_slip = *slip;
+        m_kind = *kindKey;
+        m_line = *line;
+        m_rowId = rowId;
+
+        if (!kindKey->present || kindKey->value < 0 || kindKey->value >= (1 << 24)) return false;
+        const int kind = int(kindKey->value);
+        const bool paid = kind == int(LedgerRowKind::SlipPaymentRow) ||
+                          kind == int(LedgerRowKind::PaymentRow) ||
+                          kind == int(LedgerRowKind::PaymentDiscountRow);
+        const auto money = moneyOf(paid ? v[7] : v[8]);
+        const auto stored = moneyOf(v[9]);
+        if (!money || !stored) return false;
+        TaxMode mode = TaxMode::Other;
+        if (sqlite3_value_type(v[6]) == SQLITE_TEXT) {
+            const QByteArrayView text(reinterpret_cast<const char*>(sqlite3_value_text(v[6])),
+                                      sqlite3_value_bytes(v[6]));
+            if (text == QByteArrayView("外税")) mode = TaxMode::Outer;
+            if (text == QByteArrayView("混在")) mode = TaxMode::Mixed;
+        }
+
+        const std::optional<Money> after =
+            balanceAfter(WalkRow{rowId, kind, mode, *money, *stored}, m_balance);
+        if (after) m_balance = *after;
+        // A balance that holds already is written back as it is stored: the row stays
+        // byte-identical and its page clean.
+        if (after.has_value() == stored->has_value() && (!after || *after == **stored))
+            sqlite3_result_value(c, v[9]);
+        else if (!after)
+            sqlite3_result_null(c);
+        else if (after->isWhole())
+            sqlite3_result_int64(c, after->wholeYen());
+        else
+            sqlite3_result_double(c, after->toVariant().toDouble());
+        return true;
+    }
+
+    Money m_balance;
+    bool m_abandoned = false;
+    bool m_started = false;
+    QByteArray m_date;
+    Key m_slip{}, m_kind{}, m_line{};
+    qint64 m_rowId = 0;
+};
+
+enum class InPlace { Walked, NotWalked, Failed };
+
+InPlace walkInPlace(db::Database& db, Money start, const QString& name, const QString& group,
+                    const QString& from) {
+    if (!db.defineNativeFunction(QString::fromLatin1(kWalkFunction), 10, &InPlaceWalk::call))
+        return InPlace::NotWalked;
+    static const QString update = QStringLiteral(
+        "UPDATE \"顧客元帳\" SET \"残高\" = rivo_walk_balance(?, rowid, \"日付\", \"伝票番号\", "
+        "\"伝票区分\", \"行番号\", \"税区分\", \"入金額\", \"金額\", \"残高\") WHERE "
+        "\"請求先名\" = ? AND \"請求先グループ名\" = ? AND \"日付\" >= ?");
+    InPlaceWalk walk(start);
+    db::RowInserter run(db, update);
+    if (!run.bindPointer(0, &walk, kWalkState) || !run.bindText(1, name) ||
+        !run.bindText(2, group) || !run.bindText(3, from) || !run.run())
+        return InPlace::Failed;
+    return walk.abandoned() ? InPlace::NotWalked : InPlace::Walked;
+}
+
 }  // namespace
 
 bool Calc残高(core::Context& ctx, const QString& billName, const QString& billGroup,
@@ -327,6 +481,14 @@ bool Calc残高(core::Context& ctx, const QString& billName, const QString& bill
                                       "\"請求先グループ名\" = ? AND \"日付\" >= ? ORDER BY ") +
                                   core::LedgerOrder;
     const QString fromText = toDbDateTime(from);
+    switch (walkInPlace(ctx.DataDb, *start, billName, group, fromText)) {
+        case InPlace::Walked:
+            return true;
+        case InPlace::Failed:
+            return false;
+        case InPlace::NotWalked:
+            break;
+    }
     TargetWalk walk(*start, billName, group, fromText);
     {
         db::RowReader q(ctx.DataDb, select, {billName, group, fromText});

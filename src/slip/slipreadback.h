@@ -12,7 +12,7 @@ enum class [[nodiscard]] ReadOutcome{
     Read,
     NotFound,      // no header of that number: the slip stays as it was
     CalendarSlip,  // a calendar slip's number: nothing is filled; the screen marks it red
-    Failed,        // the stored slip could not be read whole: it is not the slip read back
+    Failed,        // the header or the rows could not be read: what was filled is not the slip
 };
 
 // Restores the header of the slip numbered in txt伝票番号 into the slip's boxes; a box whose

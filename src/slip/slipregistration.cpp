@@ -8,6 +8,7 @@
 #include "ledger/ledgerrecompute.h"
 #include "ledger/slipnumbers.h"
 #include "ledger/storedslip.h"
+#include "platform/db/nativebind.h"
 #include "platform/db/rowinserter.h"
 #include "platform/db/transaction.h"
 #include "platform/types/dbdatetime.h"
@@ -26,13 +27,14 @@ const QString kReservedRefusal =
     QStringLiteral("この伝票番号は使用できません。他の番号に変えてください");
 
 QString boxText(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
-QVariant moneyOrNull(const std::optional<Money>& m) { return m ? m->toVariant() : QVariant(); }
+// A box's text as the rows store it, made once: every line row repeats it.
+QByteArray boxUtf8(const QString& s) { return db::boundUtf8(boxText(s)); }
 std::optional<Money> boxMoney(const QString& text) {
     return text.trimmed().isEmpty() ? std::nullopt : Money::parse(text);
 }
 
-// The rows of the slip itself: lines, tax row, payment row and header.
+// The rows of the slip itself: lines, tax row, payment row and header, each through a statement
+// kept prepared on the connection, its values bound as they are stored.
 class SlipWriter {
 public:
     SlipWriter(core::Context& ctx, const db::Transaction& step, const SalesSlip& slip,
@@ -41,8 +43,12 @@ public:
           m_step(step),
           m_slip(slip),
           m_number(number),
-          m_billTo(billTo),
-          m_at(toDbDateTime(at)) {}
+          m_at(db::boundUtf8(toDbDateTime(at))),
+          m_billName(boxUtf8(billTo.name)),
+          m_billGroup(boxUtf8(billTo.group)),
+          m_customer(boxUtf8(slip.cmb顧客名)),
+          m_taxMode(boxUtf8(slip.cmb税区分)),
+          m_taxTiming(boxUtf8(slip.cmb税処理)) {}
 
     bool writeLines() {
         db::RowInserter insert(
@@ -54,6 +60,9 @@ public:
                 "\"顧客区分\", \"請求先名\", \"請求先グループ名\", \"入力伝票\") "
                 "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'U')"));
         if (!insert.ok()) return false;
+        const QByteArray group = boxUtf8(m_slip.cmbグループ名);
+        const QByteArray staff = boxUtf8(m_slip.cmb担当);
+        const QByteArray customerClass = boxUtf8(m_slip.cmb顧客区分);
         int lineNo = 0;
         for (const SlipLine& line : m_slip.lines) {
             if (!line.isPosted()) continue;
@@ -62,13 +71,16 @@ public:
             core::AutoEntryCodeInDb(m_ctx, m_ctx.DataDb, QStringLiteral("商品区分"),
                                     line.商品区分.isNull() ? QVariant() : QVariant(line.商品区分));
             if (!m_step.intact()) return false;
-            if (!insert.insert({m_number, m_at, lineNo++, line.商品名.trimmed(), line.商品区分,
-                                line.単位, moneyOrNull(line.数量), moneyOrNull(line.単価),
-                                line.非課税 ? 1 : 0, moneyOrNull(line.金額),
-                                boxText(m_slip.cmb税区分), boxText(m_slip.cmb税処理),
-                                boxText(m_slip.cmb顧客名), boxText(m_slip.cmbグループ名),
-                                boxText(m_slip.cmb担当), boxText(m_slip.cmb顧客区分), m_billTo.name,
-                                m_billTo.group}))
+            if (!insert.bindInt64(0, m_number) || !insert.bindHeldUtf8(1, m_at) ||
+                !insert.bindInt64(2, lineNo++) || !insert.bindText(3, line.商品名.trimmed()) ||
+                !insert.bindText(4, line.商品区分) || !insert.bindText(5, line.単位) ||
+                !insert.bindMoney(6, line.数量) || !insert.bindMoney(7, line.単価) ||
+                !insert.bindInt64(8, line.非課税 ? 1 : 0) || !insert.bindMoney(9, line.金額) ||
+                !insert.bindHeldUtf8(10, m_taxMode) || !insert.bindHeldUtf8(11, m_taxTiming) ||
+                !insert.bindHeldUtf8(12, m_customer) || !insert.bindHeldUtf8(13, group) ||
+                !insert.bindHeldUtf8(14, staff) || !insert.bindHeldUtf8(15, customerClass) ||
+                !insert.bindHeldUtf8(16, m_billName) || !insert.bindHeldUtf8(17, m_billGroup) ||
+                !insert.run())
                 return false;
         }
         return true;
@@ -78,29 +90,36 @@ public:
         const auto tax = boxMoney(m_slip.txt税計);
         if (!tax) return true;
         const bool inner = m_slip.cmb税区分 == QStringLiteral("内税");
-        QVariant name = QStringLiteral("　消費税");
+        QString name = QStringLiteral("　消費税");
         if (inner)
-            name = m_ctx.settings.ShowTaxEquivalent ? QVariant(QStringLiteral("　消費税相当額"))
-                                                    : QVariant();
-        return insertRow(
-            QStringLiteral(
-                "INSERT INTO \"顧客元帳\" (\"伝票区分\", \"伝票番号\", \"日付\", "
-                "\"行番号\", \"商品名\", \"金額\", \"税区分\", \"税処理\", \"顧客名\", "
-                "\"請求先名\", \"請求先グループ名\") VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?)"),
-            {int(inner ? LedgerRowKind::InnerTaxRow : LedgerRowKind::OuterTaxRow), m_number, m_at,
-             name, tax->toVariant(), boxText(m_slip.cmb税区分), boxText(m_slip.cmb税処理),
-             boxText(m_slip.cmb顧客名), m_billTo.name, m_billTo.group});
+            name = m_ctx.settings.ShowTaxEquivalent ? QStringLiteral("　消費税相当額") : QString();
+        db::RowInserter insert(
+            m_ctx.DataDb,
+            QStringLiteral("INSERT INTO \"顧客元帳\" (\"伝票区分\", \"伝票番号\", \"日付\", "
+                           "\"行番号\", \"商品名\", \"金額\", \"税区分\", \"税処理\", \"顧客名\", "
+                           "\"請求先名\", \"請求先グループ名\") "
+                           "VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?)"));
+        const LedgerRowKind kind = inner ? LedgerRowKind::InnerTaxRow : LedgerRowKind::OuterTaxRow;
+        return insert.bindInt64(0, int(kind)) && insert.bindInt64(1, m_number) &&
+               insert.bindHeldUtf8(2, m_at) && insert.bindText(3, name) &&
+               insert.bindMoney(4, tax) && insert.bindHeldUtf8(5, m_taxMode) &&
+               insert.bindHeldUtf8(6, m_taxTiming) && insert.bindHeldUtf8(7, m_customer) &&
+               insert.bindHeldUtf8(8, m_billName) && insert.bindHeldUtf8(9, m_billGroup) &&
+               insert.run();
     }
 
     bool writePaymentRow() {
         const auto paid = boxMoney(m_slip.txt入金);
         if (!paid || paid->isZero()) return true;
-        return insertRow(
+        db::RowInserter insert(
+            m_ctx.DataDb,
             QStringLiteral("INSERT INTO \"顧客元帳\" (\"伝票区分\", \"伝票番号\", \"日付\", "
                            "\"行番号\", \"商品名\", \"入金額\", \"顧客名\", \"請求先名\", "
-                           "\"請求先グループ名\") VALUES (7, ?, ?, 1, ' 伝票入金', ?, ?, ?, ?)"),
-            {m_number, m_at, paid->toVariant(), boxText(m_slip.cmb顧客名), m_billTo.name,
-             m_billTo.group});
+                           "\"請求先グループ名\") VALUES (7, ?, ?, 1, ' 伝票入金', ?, ?, ?, ?)"));
+        return insert.bindInt64(0, m_number) && insert.bindHeldUtf8(1, m_at) &&
+               insert.bindMoney(2, paid) && insert.bindHeldUtf8(3, m_customer) &&
+               insert.bindHeldUtf8(4, m_billName) && insert.bindHeldUtf8(5, m_billGroup) &&
+               insert.run();
     }
 
     bool writeHeader() {
@@ -108,7 +127,8 @@ public:
         const int closing = s.closingDay();
         bool receiptOk = false;
         const qlonglong receipt = s.num領収証番号.trimmed().toLongLong(&receiptOk);
-        return insertRow(
+        db::RowInserter insert(
+            m_ctx.DataDb,
             QStringLiteral(
                 "INSERT INTO \"顧客元帳ヘッダ\" (\"伝票番号\", \"日付\", \"名称\", "
                 "\"グループ名\", \"請求先名\", \"請求先グループ名\", \"印刷名称\", "
@@ -117,51 +137,42 @@ public:
                 "\"税端数\", \"締日\", \"消費税\", \"税抜計\", \"金額\", \"入金日\", "
                 "\"クイック\", \"入力伝票\", \"備考\", \"但書\", \"領収証番号\") VALUES "
                 "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                "?, ?, ?, 'U', ?, ?, ?)"),
-            {m_number,
-             toDbDate(s.txt日付),
-             boxText(s.cmb顧客名),
-             boxText(s.cmbグループ名),
-             m_billTo.name,
-             m_billTo.group,
-             boxText(s.txt印刷名称),
-             boxText(s.txtふりがな),
-             boxText(s.cmb敬称),
-             boxText(s.cmb担当),
-             boxText(s.txt郵便番号),
-             boxText(s.txt住所1),
-             boxText(s.txt住所2),
-             boxText(s.txt電話番号),
-             boxText(s.txtFAX),
-             boxText(s.txtMail),
-             boxText(s.cmb顧客区分),
-             boxText(s.cmb税区分),
-             boxText(s.cmb税処理),
-             boxText(s.cmb税端数),
-             closing > 0 ? QVariant(closing) : QVariant(),
-             moneyOrNull(boxMoney(s.txt税計)),
-             moneyOrNull(boxMoney(s.txt税抜計)),
-             moneyOrNull(boxMoney(s.txt合計)),
-             dbDateOrNull(s.txt入金日付),
-             s.Chk顧客クイック ? 1 : 0,
-             textOrNull(s.txt備考),
-             boxText(s.cmb但書),
-             receiptOk ? QVariant(receipt) : QVariant()});
+                "?, ?, ?, 'U', ?, ?, ?)"));
+        // The texts in the order of their places from 6 on.
+        const QString* texts[] = {&s.txt印刷名称, &s.txtふりがな, &s.cmb敬称,    &s.cmb担当,
+                                  &s.txt郵便番号, &s.txt住所1,    &s.txt住所2,   &s.txt電話番号,
+                                  &s.txtFAX,      &s.txtMail,     &s.cmb顧客区分};
+        bool ok = insert.bindInt64(0, m_number) && insert.bindText(1, toDbDate(s.txt日付)) &&
+                  insert.bindHeldUtf8(2, m_customer) &&
+                  insert.bindText(3, boxText(s.cmbグループ名)) &&
+                  insert.bindHeldUtf8(4, m_billName) && insert.bindHeldUtf8(5, m_billGroup);
+        int at = 6;
+        for (const QString* text : texts) ok = ok && insert.bindText(at++, boxText(*text));
+        return ok && insert.bindHeldUtf8(17, m_taxMode) && insert.bindHeldUtf8(18, m_taxTiming) &&
+               insert.bindText(19, boxText(s.cmb税端数)) &&
+               (closing > 0 ? insert.bindInt64(20, closing) : insert.bindNull(20)) &&
+               insert.bindMoney(21, boxMoney(s.txt税計)) &&
+               insert.bindMoney(22, boxMoney(s.txt税抜計)) &&
+               insert.bindMoney(23, boxMoney(s.txt合計)) &&
+               (s.txt入金日付.isValid() ? insert.bindText(24, toDbDate(s.txt入金日付))
+                                        : insert.bindNull(24)) &&
+               insert.bindInt64(25, s.Chk顧客クイック ? 1 : 0) &&
+               (s.txt備考.isEmpty() ? insert.bindNull(26) : insert.bindText(26, s.txt備考)) &&
+               insert.bindText(27, boxText(s.cmb但書)) &&
+               (receiptOk ? insert.bindInt64(28, receipt) : insert.bindNull(28)) && insert.run();
     }
 
 private:
-    // One row through SQLite's own interface: the header alone binds thirty values.
-    bool insertRow(const QString& sql, const QVariantList& values) {
-        db::RowInserter insert(m_ctx.DataDb, sql);
-        return insert.insert(values);
-    }
-
     core::Context& m_ctx;
     const db::Transaction& m_step;
     const SalesSlip& m_slip;
     qint64 m_number;
-    BillTo m_billTo;
-    QString m_at;
+    QByteArray m_at;
+    QByteArray m_billName;
+    QByteArray m_billGroup;
+    QByteArray m_customer;
+    QByteArray m_taxMode;
+    QByteArray m_taxTiming;
 };
 
 // Reads what the ledger holds under the slip's number into `stored` and shows the refusal of

@@ -223,6 +223,44 @@ TEST(LedgerWalk, stored_values_outside_the_plain_cases_walk_as_sql_reads_them) {
         EXPECT_EQ(rows[i + 1].balance, cases[i].expected) << "row " << i;
 }
 
+// The walk moves a target's rows in one statement while they hold plain values, and hands over
+// to reading them at the first that does not (no kind, an amount held as text): the rows it
+// had already given balances, and those after, all come out walked.
+TEST(LedgerWalk, rows_after_a_value_the_walk_reads_by_sql_still_come_out_walked) {
+    TestContext t;
+    auto& ctx = t.ctx();
+    const struct {
+        const char* amount;  // SQL for 金額
+        const char* kind;    // SQL for 伝票区分
+        qint64 stored;
+        qint64 expected;
+    } rows[] = {
+        {"100", "1", 0, 100},
+        {"5", "NULL", 500, 500},  // no kind: keeps its stored balance, the walk goes on from it
+        {"'20'", "1", 0, 520},    // text: read by SQL as 20
+        {"10", "1", 0, 530},
+    };
+    int slip = 1;
+    for (const auto& r : rows) {
+        insertRow(ctx, {.billName = kTarget,
+                        .at = kFrom.addSecs(slip),
+                        .slip = slip,
+                        .amount = yen(1),
+                        .balance = yen(r.stored)});
+        ASSERT_TRUE(
+            ctx.DataDb.exec(QStringLiteral("UPDATE \"顧客元帳\" SET \"金額\" = %1, "
+                                           "\"伝票区分\" = %2 WHERE \"伝票番号\" = ?")
+                                .arg(QString::fromUtf8(r.amount), QString::fromUtf8(r.kind)),
+                            {slip}));
+        ++slip;
+    }
+    ASSERT_TRUE(Calc残高(ctx, kTarget, QString(), kFrom));
+    const auto walked = ledgerRows(ctx, kTarget);
+    ASSERT_EQ(walked.size(), qsizetype(std::size(rows)));
+    for (size_t i = 0; i < std::size(rows); ++i)
+        EXPECT_EQ(walked[i].balance, yen(rows[i].expected)) << "row " << i;
+}
+
 TEST(LedgerWalk, an_opening_balance_then_sale_inner_tax_payment_and_discount) {
     TestContext t;
     const QDateTime open(QDate(2001, 4, 1), QTime(0, 0, 1));

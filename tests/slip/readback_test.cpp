@@ -35,6 +35,7 @@ TEST(ReadBack, registered_slip_comes_back_with_header_lines_payment_and_totals) 
     s.lines[0].単価 = yen(400);
     s.lines[0].単位 = QStringLiteral("本");
     s.lines[2].非課税 = true;
+    s.lines[2].数量 = yen(3);  // a whole quantity, stored as a real by its column
     s.txt税計 = QStringLiteral("50");
     s.txt入金 = QStringLiteral("700");
     s.txt請求先 = QStringLiteral("本社");
@@ -62,6 +63,7 @@ TEST(ReadBack, registered_slip_comes_back_with_header_lines_payment_and_totals) 
     EXPECT_EQ(back.lines[0].単位, QStringLiteral("本"));
     EXPECT_EQ(back.lines[1].商品名, QStringLiteral("B"));
     EXPECT_TRUE(back.lines[1].非課税);
+    EXPECT_EQ(back.lines[1].数量, yen(3));
     EXPECT_TRUE(back.lines[2].商品名.isNull());
     // The tax box holds the recomputed tax: only the taxable line at 5 %.
     EXPECT_EQ(back.txt税計, QStringLiteral("50"));

@@ -137,6 +137,26 @@ TEST_F(Registration, a_later_slip_carries_the_balance_across_a_note_line) {
     EXPECT_TRUE(ledgerConsistent(ctx()));
 }
 
+// A slip stored at the same moment under a lower number comes before the new slip's rows,
+// which the balance before that moment does not hold: the walk still gives every row its
+// balance in ledger order.
+TEST_F(Registration, a_slip_sharing_its_moment_with_a_lower_number_follows_it) {
+    for (const auto& [number, amount] : {std::pair{u"20", 100}, std::pair{u"10", 200}}) {
+        auto s = makeSlip(QString::fromUtf16(number), kDay, QStringLiteral("10:00"), kYamada,
+                          {{u"A", amount}});
+        s.cmb税区分 = QStringLiteral("非課税");
+        slip::Calc明細(ctx(), s);
+        ASSERT_EQ(Entry売上伝票(ctx(), s), RegisterOutcome::Registered);
+    }
+    const auto rows = ledgerRows(ctx());
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].slip, 10);
+    EXPECT_EQ(rows[0].balance, yen(200));
+    EXPECT_EQ(rows[1].slip, 20);
+    EXPECT_EQ(rows[1].balance, yen(300));
+    EXPECT_TRUE(ledgerConsistent(ctx()));
+}
+
 TEST_F(Registration, box_values_decide_the_optional_rows_and_header_fields) {
     struct Case {
         const char16_t* taxMode;

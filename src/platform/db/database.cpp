@@ -225,6 +225,19 @@ void Database::giveBackNative(const QString& sql, sqlite3_stmt* stmt) {
     m_native.insert(sql, stmt);
 }
 
+bool Database::defineNativeFunction(const QString& name, int argCount, NativeFunction function) {
+    if (m_functions.contains(name)) return true;
+    // Called only from this connection's own statements, never from a trigger or a view.
+    if (!m_sqlite || sqlite3_create_function_v2(m_sqlite, name.toUtf8().constData(), argCount,
+                                                SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, function,
+                                                nullptr, nullptr, nullptr) != SQLITE_OK) {
+        setError(QStringLiteral("cannot define the SQL function ") + name);
+        return false;
+    }
+    m_functions.insert(name);
+    return true;
+}
+
 bool Database::inTransaction() const { return m_sqlite && sqlite3_get_autocommit(m_sqlite) == 0; }
 
 std::shared_ptr<QSqlQuery> Database::prepared(const QString& sql) {

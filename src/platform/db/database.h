@@ -15,7 +15,9 @@
 #include "platform/db/sqlfunction.h"
 
 struct sqlite3;
+struct sqlite3_context;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 // Which of the data layer's ways to a database to use when:
 // - Database::exec, scalar and query: one statement, or one read walked once.
@@ -26,7 +28,8 @@ struct sqlite3_stmt;
 // - RowInserter and RowReader: a large batch written into or read out of a table (the
 //   take-overs of earlier files), past Qt's driver for speed.
 // - Database::defineFunction (SqlFunction): a C++ rule that a set-based statement calls, so a
-//   step need not go row by row.
+//   step need not go row by row; defineNativeFunction for one called on every row of a large
+//   set (the balance walk's UPDATE).
 // - Transaction: around every step that writes more than one row.
 // All of them bind values; none pastes a value into SQL text.
 
@@ -107,6 +110,11 @@ public:
     // step can shape its rows in one set-based statement instead of row by row through the
     // driver (see SqlFunction). False when it cannot be registered.
     [[nodiscard]] bool defineFunction(const QString& name, int argCount, SqlFunction function);
+    // The same for a rule written against SQLite's own interface, for a statement that calls it
+    // on every row of a large set, where a QVariant per value would cost more than the row.
+    using NativeFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
+    [[nodiscard]] bool defineNativeFunction(const QString& name, int argCount,
+                                            NativeFunction function);
 
     QStringList tables();
     [[nodiscard]] bool hasTable(const QString& table);

@@ -28,11 +28,18 @@ int bindNative(sqlite3_stmt* stmt, int i, const QVariant& v) {
             return sqlite3_bind_blob(stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
         }
         default: {
-            const QString text = text::replaceLoneSurrogates(v.toString());
-            return sqlite3_bind_text16(stmt, i, text.utf16(), int(text.size() * sizeof(QChar)),
-                                       SQLITE_TRANSIENT);
+            // As UTF-8, which the files hold: SQLite's own conversion from UTF-16 is slower.
+            const QByteArray text = text::replaceLoneSurrogates(v.toString()).toUtf8();
+            return sqlite3_bind_text(stmt, i, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         }
     }
+}
+
+QByteArray boundUtf8(const QString& text) {
+    if (text.isNull()) return {};
+    QByteArray utf8 = text::replaceLoneSurrogates(text).toUtf8();
+    if (utf8.isNull()) utf8 = QByteArray("", 0);
+    return utf8;
 }
 
 }  // namespace rivo::db

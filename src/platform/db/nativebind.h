@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
 #include <QVariant>
 
 struct sqlite3_stmt;
@@ -10,5 +12,10 @@ namespace rivo::db {
 // surrogates replaced; the statements run through SQLite's own interface bind through it.
 // SQLite's result code.
 int bindNative(sqlite3_stmt* stmt, int index, const QVariant& v);
+
+// The UTF-8 that bindNative stores for a text (lone surrogates replaced): a null array for a
+// null text (bound as Null), an empty non-null one for an empty text. Made once, it can be
+// bound many times without another conversion.
+QByteArray boundUtf8(const QString& text);
 
 }  // namespace rivo::db

@@ -17,8 +17,8 @@ RowInserter::RowInserter(Database& db, const QString& sql) : m_db(db), m_sql(sql
     m_stmt = db.takeNative(sql);
     if (m_stmt) return;
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &m_stmt, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v3(handle, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
+                           &m_stmt, nullptr) != SQLITE_OK) {
         failed(sqlite3_extended_errcode(handle));
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
@@ -65,6 +65,36 @@ bool RowInserter::bindUtf8(int index, QByteArrayView text) {
     const int bound = text.isNull() ? sqlite3_bind_null(m_stmt, index + 1)
                                     : sqlite3_bind_text(m_stmt, index + 1, text.data(),
                                                         int(text.size()), SQLITE_TRANSIENT);
+    return bound == SQLITE_OK || failed(bound);
+}
+
+bool RowInserter::bindHeldUtf8(int index, const QByteArray& text) {
+    if (!m_stmt) return false;
+    const int bound = text.isNull() ? sqlite3_bind_null(m_stmt, index + 1)
+                                    : sqlite3_bind_text(m_stmt, index + 1, text.constData(),
+                                                        int(text.size()), SQLITE_STATIC);
+    return bound == SQLITE_OK || failed(bound);
+}
+
+bool RowInserter::bindText(int index, const QString& text) {
+    return bindUtf8(index, boundUtf8(text));
+}
+
+bool RowInserter::bindMoney(int index, const std::optional<Money>& amount) {
+    if (!m_stmt) return false;
+    int bound = SQLITE_OK;
+    if (!amount)
+        bound = sqlite3_bind_null(m_stmt, index + 1);
+    else if (amount->isWhole())
+        bound = sqlite3_bind_int64(m_stmt, index + 1, amount->wholeYen());
+    else
+        bound = bindNative(m_stmt, index + 1, amount->toVariant());
+    return bound == SQLITE_OK || failed(bound);
+}
+
+bool RowInserter::bindPointer(int index, void* pointer, const char* type) {
+    if (!m_stmt) return false;
+    const int bound = sqlite3_bind_pointer(m_stmt, index + 1, pointer, type, nullptr);
     return bound == SQLITE_OK || failed(bound);
 }
 

@@ -3,6 +3,9 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QVariantList>
+#include <optional>
+
+#include "platform/types/money.h"
 
 struct sqlite3_stmt;
 
@@ -12,10 +15,10 @@ class Database;
 class RowReader;
 
 // One INSERT run for many rows through SQLite's own interface, for a step that writes many
-// rows (a take-over staging its rows, a slip its lines): Qt's driver takes several times as
-// long to bind and run each row. The statement stays prepared on the connection for the next
-// run of the same SQL. Values are bound as the rest of this layer
-// binds them; a failed row counts as the connection's failed statements do (Database::fail).
+// rows (a take-over staging its rows, a slip its lines), or any other statement that returns
+// no rows: Qt's driver takes several times as long to bind and run each row. The statement stays
+// prepared on the connection for the next run of the same SQL. Values are bound as the rest of this
+// layer binds them; a failed row counts as the connection's failed statements do (Database::fail).
 class RowInserter {
 public:
     RowInserter(Database& db, const QString& sql);
@@ -36,8 +39,21 @@ public:
     // A whole number or Null, bound without a QVariant.
     [[nodiscard]] bool bindInt64(int index, qint64 value);
     [[nodiscard]] bool bindNull(int index);
-    // A text already in UTF-8, bound without a conversion; a null view binds Null.
+    // A text already in UTF-8 (see boundUtf8), bound without a conversion; a null view binds
+    // Null.
     [[nodiscard]] bool bindUtf8(int index, QByteArrayView text);
+    // The same without a copy, for bytes the caller holds unchanged until run() has returned
+    // (a text every row of a slip repeats).
+    [[nodiscard]] bool bindHeldUtf8(int index, const QByteArray& text);
+    // A text as bind() binds it, passed to SQLite as UTF-8, which the file stores, rather than
+    // through a QVariant: Null for a null text, the empty text for an empty one.
+    [[nodiscard]] bool bindText(int index, const QString& text);
+    // An amount as bind(amount.toVariant()) binds it; none binds Null.
+    [[nodiscard]] bool bindMoney(int index, const std::optional<Money>& amount);
+    // An object of the caller's, for a native SQL function of the statement to reach (SQLite's
+    // pointer passing: only a function asking for the same `type` sees it). It must outlive
+    // run(); `type` is a string constant.
+    [[nodiscard]] bool bindPointer(int index, void* pointer, const char* type);
     [[nodiscard]] bool run();
 
 private:

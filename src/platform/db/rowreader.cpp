@@ -26,8 +26,8 @@ RowReader::RowReader(Database& db, const QString& sql, const QVariantList& param
     m_stmt = db.takeNative(sql);
     if (!m_stmt) {
         const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &m_stmt, nullptr) !=
-            SQLITE_OK) {
+        if (sqlite3_prepare_v3(handle, text.constData(), int(text.size()),
+                               SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr) != SQLITE_OK) {
             m_db.fail(errorOf(handle, sqlite3_extended_errcode(handle)));
             sqlite3_finalize(m_stmt);
             m_stmt = nullptr;
@@ -58,6 +58,17 @@ bool RowReader::next() {
     return false;
 }
 
+int RowReader::indexOf(QByteArrayView name) const {
+    if (!m_stmt) return -1;
+    // The name as the statement spells it first: a plain comparison is far quicker.
+    for (int i = 0; i < m_fields; ++i)
+        if (QByteArrayView(sqlite3_column_name(m_stmt, i)) == name) return i;
+    for (int i = 0; i < m_fields; ++i)
+        if (QByteArrayView(sqlite3_column_name(m_stmt, i)).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
 bool RowReader::isNull(int i) const {
     return !m_ok || sqlite3_column_type(m_stmt, i) == SQLITE_NULL;
 }
@@ -70,6 +81,41 @@ QByteArrayView RowReader::utf8(int i) const {
     if (!m_ok) return {};
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
     return QByteArrayView(text, sqlite3_column_bytes(m_stmt, i));
+}
+
+QString RowReader::text(int i) const {
+    if (!m_ok) return QString();
+    switch (sqlite3_column_type(m_stmt, i)) {
+        case SQLITE_NULL:
+            return QString();
+        case SQLITE_TEXT: {
+            const QString s = QString::fromUtf8(utf8(i));
+            return s.isNull() ? QString(QLatin1String("")) : s;
+        }
+        default:
+            return value(i).toString();
+    }
+}
+
+std::optional<Money> RowReader::money(int i) const {
+    if (!m_ok) return std::nullopt;
+    switch (sqlite3_column_type(m_stmt, i)) {
+        case SQLITE_NULL:
+            return std::nullopt;
+        case SQLITE_INTEGER:
+            return Money::fromVariant(QVariant(qlonglong(sqlite3_column_int64(m_stmt, i))));
+        case SQLITE_FLOAT: {
+            // A whole number of yen within the limit is that number, as its shortest decimal
+            // text would read; only a fraction needs the text.
+            constexpr double kLimit = double(Money::kMaxRaw / Money::kScale);
+            const double d = sqlite3_column_double(m_stmt, i);
+            if (d >= -kLimit && d <= kLimit && d == double(qint64(d)))
+                return Money::fromYen(qint64(d));
+            return Money::fromVariant(QVariant(d));
+        }
+        default:
+            return Money::fromVariant(value(i));
+    }
 }
 
 RowReader::Storage RowReader::storage(int i) const {
@@ -97,11 +143,9 @@ QVariant RowReader::value(int i) const {
         case SQLITE_BLOB:
             return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, i)),
                                        sqlite3_column_bytes(m_stmt, i)));
-        case SQLITE_TEXT: {
-            const auto* text = static_cast<const QChar*>(sqlite3_column_text16(m_stmt, i));
-            const int size = sqlite3_column_bytes16(m_stmt, i) / int(sizeof(QChar));
-            return QVariant(size > 0 ? QString(text, size) : QString(QLatin1String("")));
-        }
+        case SQLITE_TEXT:
+            // From the UTF-8 the file holds: SQLite's own UTF-16 copy takes several times as long.
+            return QVariant(text(i));
         default:
             return QVariant();
     }

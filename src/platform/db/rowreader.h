@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
+
+#include "platform/types/money.h"
 
 struct sqlite3_stmt;
 
@@ -29,6 +32,9 @@ public:
     // The next row; false at the end or on a failed read.
     bool next();
     int fieldCount() const { return m_fields; }
+    // The place of the field named `name` (letter case ignored, as Query reads by name); -1
+    // when the statement has none.
+    int indexOf(QByteArrayView name) const;
     QVariant value(int index) const;
     // The field without a QVariant, for a read whose every row counts: Null, the field as a
     // whole number (SQLite's conversion), and its UTF-8 text (valid until the next row).
@@ -37,6 +43,11 @@ public:
     // The field as a real number, as CAST(… AS REAL) gives it (Null as 0).
     double real(int index) const;
     QByteArrayView utf8(int index) const;
+    // The field as value(index).toString() gives it, a text without the UTF-16 copy SQLite
+    // would make: a null QString for Null, a non-null one for the empty text.
+    QString text(int index) const;
+    // The field as Money::fromVariant(value(index)) reads it, without the QVariant.
+    std::optional<Money> money(int index) const;
     // How the field is stored in this row.
     enum class Storage { Null, Integer, Real, Text, Blob };
     Storage storage(int index) const;
