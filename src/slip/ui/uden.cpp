@@ -321,9 +321,6 @@ void Uden::Read売上伝票() {
                 case ReadOutcome::CalendarSlip:
                     m_ui.txt伝票番号->setForeColor(kCalendarSlipRed);
                     break;
-                case ReadOutcome::Failed:
-                    m_rowsRead.note(m_ctx, false);
-                    break;
                 case ReadOutcome::NotFound:
                     break;
                 case ReadOutcome::Failed:
