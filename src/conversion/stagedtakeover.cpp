@@ -317,13 +317,14 @@ bool StagedTakeOver::update(db::Database& db) {
                    u" AS s) AS m WHERE " + table + u".rowid = m.\"target\"");
 }
 
+bool StagedTakeOver::blankOnAdd(const QString& field) const {
+    for (const QString& b : m_plan.blankOnAdd)
+        if (b.compare(field, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 bool StagedTakeOver::insert(db::Database& db, bool checkKeys) {
     const QString table = quoteIdent(m_plan.table);
-    const auto blankOnAdd = [this](const QString& field) {
-        for (const QString& b : m_plan.blankOnAdd)
-            if (b.compare(field, Qt::CaseInsensitive) == 0) return true;
-        return false;
-    };
     QStringList fields;
     QStringList values;
     for (int c = 0; c < m_columns.size(); ++c) {
@@ -397,6 +398,10 @@ StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, legacy::LegacyFile
             m_cacheSizes.append({schema, now->toLongLong()});
         (void)db.exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema).arg(size));  // speed
     }
+    // Into an empty table an old SQLite file's rows go straight; a merged ledger is told which.
+    if (!written)
+        if (const auto direct = writeInSql(db, source, step, progress, labels, kBatch, tally))
+            return finish(*direct);
     const Outcome staged = stage(db, source, step, labels, tally);
     if (staged != Outcome::Written) return finish(staged);
     // Each row read is named, those of a repeated key too.

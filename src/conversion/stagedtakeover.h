@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <optional>
 
 #include "conversion/keyedtakeover.h"
@@ -50,6 +51,22 @@ private:
     std::optional<Outcome> stageInSql(db::Database& db, legacy::LegacyFile& source,
                                       const db::Transaction& step, bool labels, int batch,
                                       TakeOverTally& tally);
+    // Into a table that holds no row, an old SQLite file's rows added by one INSERT … SELECT,
+    // converted in SQL and in the step's order; nullopt, with nothing written, where they are
+    // to be staged (a key repeats, or the plan or a value asks for C++).
+    std::optional<Outcome> writeInSql(db::Database& db, legacy::LegacyFile& source,
+                                      const db::Transaction& step, const RowProgress& progress,
+                                      bool labels, int batch, TakeOverTally& tally);
+    // What both read from the old SQLite file (stagedsql.cpp); null where it cannot be.
+    struct SqlSelect;
+    std::unique_ptr<SqlSelect> selectInSql(db::Database& db, legacy::LegacyFile& source,
+                                           bool labels);
+    // Runs the statement of a select; nullopt when a value fell back to C++. `rows`: written.
+    std::optional<Outcome> runInSql(db::Database& db, legacy::LegacyFile& source,
+                                    const db::Transaction& step, SqlSelect& select,
+                                    const QString& sql, const QVariantList& params, int batch,
+                                    int& rows);
+    [[nodiscard]] bool blankOnAdd(const QString& field) const;
     [[nodiscard]] bool createStaging(db::Database& db);
     [[nodiscard]] bool fold(db::Database& db);
     [[nodiscard]] bool update(db::Database& db);
