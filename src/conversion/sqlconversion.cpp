@@ -51,12 +51,42 @@ bool give(sqlite3_context* out, const QVariant& v) {
     }
 }
 
+// Whether the text is the stored form "yyyy-mm-dd hh:mm:ss" of a real date and time, which a
+// date field takes as it is (toTargetKind); the C++ rule decides any other text.
+bool storedDateTime(const unsigned char* s, int size) {
+    if (size != 19) return false;
+    int n[6] = {};
+    static constexpr int kStart[6] = {0, 5, 8, 11, 14, 17};
+    static constexpr int kWidth[6] = {4, 2, 2, 2, 2, 2};
+    for (int part = 0; part < 6; ++part) {
+        for (int i = kStart[part]; i < kStart[part] + kWidth[part]; ++i) {
+            if (s[i] < '0' || s[i] > '9') return false;
+            n[part] = n[part] * 10 + (s[i] - '0');
+        }
+    }
+    if (s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':' || s[16] != ':') return false;
+    const int year = n[0];
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || n[1] < 1 || n[1] > 12 || n[2] < 1) return false;
+    if (n[2] > kDays[n[1] - 1] + (n[1] == 2 && leap ? 1 : 0)) return false;
+    return n[3] <= 23 && n[4] <= 59 && n[5] <= 59;
+}
+
 // takeover_value(value, spec): a value the SQL forms leave to the C++ rule.
 void convertValue(sqlite3_context* out, int, sqlite3_value** argv) {
     SqlConversion* c = running(out);
     if (!c) return;
     const SqlConversion::Spec* spec = c->spec(sqlite3_value_int64(argv[1]));
     if (!spec) return sqlite3_result_error(out, "no such take-over conversion", -1);
+    // A date and time as every old file's reader gives it: taken as it is, or its date.
+    if (spec->target == db::FieldType::DateTime && sqlite3_value_type(argv[0]) == SQLITE_TEXT &&
+        spec->source != FieldKind::YesNo && spec->source != FieldKind::Money) {
+        const auto* text = sqlite3_value_text(argv[0]);
+        if (storedDateTime(text, sqlite3_value_bytes(argv[0])))
+            return sqlite3_result_text(out, reinterpret_cast<const char*>(text),
+                                       spec->dateOnly ? 10 : 19, SQLITE_TRANSIENT);
+    }
     sqlite3_result_null(out);
     // The reader gives a blob otherwise than a function receives it.
     if (sqlite3_value_type(argv[0]) == SQLITE_BLOB) return c->fallBack();
@@ -167,8 +197,12 @@ QString SqlConversion::value(const QString& x, FieldKind source,
     // Values of these kinds reach a row as SQLite holds them.
     const bool asStored = source != FieldKind::YesNo && source != FieldKind::Money;
     const QString fits = length > 0 ? u" AND length(%1) <= " + number(length) : QString();
-    QStringList cases = {u"WHEN " + x + u" IS NULL THEN " +
-                         (key && isTextKind(target) ? u"''" : u"NULL")};
+    // A text is told by comparing: a text sorts after every number and before every blob.
+    const QString isText = u"WHEN " + x + u" >= '' AND " + x + u" < x''";
+    QStringList cases;
+    // The usual value first, so that it takes the fewest tests.
+    if (asStored && isTextKind(target) && target) cases << isText + fits.arg(x) + u" THEN " + x;
+    cases << u"WHEN " + x + u" IS NULL THEN " + (key && isTextKind(target) ? u"''" : u"NULL");
 
     QString whole;  // a whole number as the reader gives it
     if (asStored || (source == FieldKind::Money && target == FieldType::Currency))
@@ -216,7 +250,6 @@ QString SqlConversion::value(const QString& x, FieldKind source,
     }
     if (asStored) {
         const QString isReal = u"WHEN typeof(" + x + u") = 'real'";
-        const QString isText = u"WHEN typeof(" + x + u") = 'text'";
         switch (target.value_or(FieldType::LongBinary)) {
             case FieldType::Single:
             case FieldType::Double:
@@ -224,18 +257,6 @@ QString SqlConversion::value(const QString& x, FieldKind source,
                 break;
             case FieldType::YesNo:
                 cases << isReal + u" THEN (" + x + u" <> 0)";
-                break;
-            case FieldType::Text:
-            case FieldType::Memo:
-                cases << isText + fits.arg(x) + u" THEN " + x;
-                break;
-            case FieldType::DateTime:
-                // The stored form of a real date and time, taken as it is.
-                cases << isText + u" AND " + x +
-                             u" GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] "
-                             u"[0-9][0-9]:[0-9][0-9]:[0-9][0-9]' AND " +
-                             x + u" >= '0001' AND datetime(" + x + u") IS " + x + u" THEN " +
-                             (dateOnly ? u"substr(" + x + u", 1, 10)" : x);
                 break;
             case FieldType::LongBinary:
                 cases << isReal + u" THEN " + x << isText + fits.arg(x) + u" THEN " + x;

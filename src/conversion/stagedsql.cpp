@@ -71,7 +71,7 @@ struct StagedTakeOver::SqlSelect {
 
 std::unique_ptr<StagedTakeOver::SqlSelect> StagedTakeOver::selectInSql(db::Database& db,
                                                                        legacy::LegacyFile& source,
-                                                                       bool labels) {
+                                                                       bool labels, bool noteKeys) {
     // Rows that move out of their key, or are left out for it, need the converter's own walk.
     if (!m_plan.writeKeyAsSearched || !m_plan.nullKeyTakenOver) return nullptr;
     if (m_plan.derive && !m_plan.deriveSql) return nullptr;
@@ -208,7 +208,7 @@ std::unique_ptr<StagedTakeOver::SqlSelect> StagedTakeOver::selectInSql(db::Datab
     // Each row is counted for the progress shown; the keys are noted to learn whether any
     // repeats, each converted once more for it, uncounted.
     QStringList& keys = select->keys;
-    if (!m_maybeRepeated) {
+    if (noteKeys && !m_maybeRepeated) {
         for (int k = 0; k < keyColumns.size(); ++k) {
             const int c = keyColumns[k];
             const FieldMap& f = *mappedBy[c];
@@ -251,7 +251,7 @@ std::optional<StagedTakeOver::Outcome> StagedTakeOver::stageInSql(db::Database& 
                                                                   const db::Transaction& step,
                                                                   bool labels, int batch,
                                                                   TakeOverTally& tally) {
-    const std::unique_ptr<SqlSelect> select = selectInSql(db, source, labels);
+    const std::unique_ptr<SqlSelect> select = selectInSql(db, source, labels, true);
     if (!select) return std::nullopt;
     m_columns = select->columns;
     m_keyColumns = select->keyColumns;
@@ -298,7 +298,7 @@ std::optional<StagedTakeOver::Outcome> StagedTakeOver::writeInSql(
     const QString table = quoteIdent(m_plan.table);
     const auto filled = db.scalar(u"SELECT EXISTS (SELECT 1 FROM " + table + u")");
     if (!filled || filled->toBool()) return std::nullopt;
-    const std::unique_ptr<SqlSelect> select = selectInSql(db, source, labels);
+    const std::unique_ptr<SqlSelect> select = selectInSql(db, source, labels, false);
     if (!select) return std::nullopt;
     QStringList fields;
     QStringList values;
@@ -313,7 +313,7 @@ std::optional<StagedTakeOver::Outcome> StagedTakeOver::writeInSql(
         fields.append(quoteIdent(b));
         values.append(QStringLiteral("''"));
     }
-    // Each row is counted and its key noted as it is read, without a value of its own.
+    // Each row is counted as it is read, without a value of its own.
     values[0] = u"coalesce(" + SqlConversion::noteRow(select->keys) + u", " + values[0] + u')';
     db::Transaction attempt(db);
     int added = 0;
@@ -322,9 +322,19 @@ std::optional<StagedTakeOver::Outcome> StagedTakeOver::writeInSql(
                                       u") SELECT " + values.join(u", ") + select->from,
                                   select->params, batch, added);
     if (outcome == Outcome::Failed) return outcome;
+    // Two rows of one key: the table held none before, so they are its own (an index on the
+    // key spares the search a sort).
+    QStringList keys;
+    for (const FieldMap& k : m_plan.key) keys.append(quoteIdent(k.target));
+    std::optional<QVariant> repeated;
+    if (outcome)
+        repeated = db.scalar(u"SELECT EXISTS (SELECT 1 FROM " + table + u" GROUP BY " +
+                             keys.join(u", ") + u" HAVING count(*) > 1)");
+    if (outcome && !repeated) return Outcome::Failed;
     // A value the SQL did not convert, or a key that repeats: staged instead.
-    if (!outcome || select->conversion.keysMayRepeat()) {
+    if (!outcome || repeated->toBool()) {
         attempt.rollback();
+        if (outcome) m_maybeRepeated = true;
         return step.intact() ? std::nullopt : std::optional(Outcome::Failed);
     }
     if (!attempt.commit()) return Outcome::Failed;

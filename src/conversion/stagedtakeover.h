@@ -60,7 +60,7 @@ private:
     // What both read from the old SQLite file (stagedsql.cpp); null where it cannot be.
     struct SqlSelect;
     std::unique_ptr<SqlSelect> selectInSql(db::Database& db, legacy::LegacyFile& source,
-                                           bool labels);
+                                           bool labels, bool noteKeys);
     // Runs the statement of a select; nullopt when a value fell back to C++. `rows`: written.
     std::optional<Outcome> runInSql(db::Database& db, legacy::LegacyFile& source,
                                     const db::Transaction& step, SqlSelect& select,
