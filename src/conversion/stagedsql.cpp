@@ -1,4 +1,4 @@
-// The staging of an old SQLite file's table in SQL (StagedTakeOver::stageInSql).
+// Taking over an old SQLite file by SQL: StagedTakeOver::stageInSql and writeInSql.
 #include <sqlite3.h>
 
 #include <QHash>
@@ -7,6 +7,7 @@
 #include "conversion/rowconverter.h"
 #include "conversion/sqlconversion.h"
 #include "conversion/stagedtakeover.h"
+#include "conversion/stagingcolumns.h"
 #include "conversion/takeoverfiles.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -22,11 +23,7 @@ namespace {
 using db::quoteIdent;
 using legacy::FieldKind;
 
-QString col(char kind, int i) { return QStringLiteral("\"%1%2\"").arg(QLatin1Char(kind)).arg(i); }
-
-constexpr int kBits = 62;
-int maskCount(qsizetype fields) { return int((fields + kBits - 1) / kBits); }
-qint64 bitOf(int field) { return qint64(1) << (field % kBits); }
+using namespace staging;
 
 // Whether SQLite takes our name for the file's: it ignores the case of ASCII letters only.
 bool sameForSqlite(const QString& ours, const QString& theirs) {

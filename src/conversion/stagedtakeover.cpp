@@ -6,6 +6,7 @@
 
 #include "conversion/batchworkers.h"
 #include "conversion/keyhashes.h"
+#include "conversion/stagingcolumns.h"
 #include "conversion/takeoverfiles.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -26,12 +27,7 @@ constexpr int kBatch = 4096;
 // SQLite's sorter takes as much again as the main cache.
 constexpr int kMainCache = -49152;
 constexpr int kTempCache = -32768;
-QString col(char kind, int i) { return QStringLiteral("\"%1%2\"").arg(QLatin1Char(kind)).arg(i); }
-
-// Which fields a staged row writes is kept as bits, 62 fields to a whole number.
-constexpr int kBits = 62;
-int maskCount(qsizetype fields) { return int((fields + kBits - 1) / kBits); }
-qint64 bitOf(int field) { return qint64(1) << (field % kBits); }
+using namespace staging;
 
 // "Row `alias` writes field `c`", as an SQL condition.
 QString writes(const QString& alias, int c) {
