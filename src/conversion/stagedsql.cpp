@@ -248,6 +248,7 @@ std::optional<StagedTakeOver::Outcome> StagedTakeOver::stageInSql(db::Database& 
                                                                   const db::Transaction& step,
                                                                   bool labels, int batch,
                                                                   TakeOverTally& tally) {
+    if (m_convertInCpp) return std::nullopt;
     const std::unique_ptr<SqlSelect> select = selectInSql(db, source, labels, true);
     if (!select) return std::nullopt;
     m_columns = select->columns;
@@ -332,6 +333,8 @@ std::optional<StagedTakeOver::Outcome> StagedTakeOver::writeInSql(
     if (!outcome || repeated->toBool()) {
         attempt.rollback();
         if (outcome) m_maybeRepeated = true;
+        // The same values would fall back again when staged by SQL.
+        if (!outcome) m_convertInCpp = true;
         return step.intact() ? std::nullopt : std::optional(Outcome::Failed);
     }
     if (!attempt.commit()) return Outcome::Failed;

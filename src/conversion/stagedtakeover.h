@@ -90,6 +90,7 @@ private:
     QList<int> m_keyColumns;       // each key field's place in m_columns, where it is staged
     QStringList m_order;           // the staged fields that give the step's order
     bool m_maybeRepeated = false;  // two rows may share a key
+    bool m_convertInCpp = false;   // a value of the old SQLite file needs the C++ conversion
     QList<QPair<QString, qint64>> m_cacheSizes;  // the connection's own page cache sizes
 };
 
