@@ -1,9 +1,11 @@
 // The previous version's ledger step on the generated 1,000,000-row ledger, read from an SQLite
 // copy in the old table's shape: into an empty data file and again over it (every row matched),
-// each beside the least SQL that does the same work through ATTACH, and their ratio. Both leave
-// the same rows (counted after each benchmark: no row in one ledger and not the other). Then
-// once into an empty file from 3,000,000 rows, for the step's memory at three times the size.
+// each beside the least SQL that does the same work through ATTACH on SQLite's own interface, as
+// the sqlite3 shell would, and their ratio. Both leave the same rows (counted after each
+// benchmark: no row in one ledger and not the other). The same into an empty file from the first
+// 100,000 rows and from 3,000,000 rows, for the growth with the size and the step's memory.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 
 #include "benchmain.h"
 #include "conversion/previoussteps.h"
+#include "conversion/takeoverfiles.h"
 #include "core/context.h"
 #include "ledgerdataset.h"
 #include "platform/db/database.h"
@@ -79,6 +82,26 @@ QString threefoldFile() {
     return path;
 }
 
+// The first 100,000 rows of the old file, made once.
+QString tenthFile() {
+    const QString path = QStringLiteral(RIVO_BENCH_CACHE_DIR) + QStringLiteral("/RivoData01.mdb");
+    if (QFile::exists(path)) return path;
+    const QString source = oldFile();
+    QFile::remove(path + QStringLiteral(".part"));
+    if (!QFile::copy(source, path + QStringLiteral(".part"))) std::abort();
+    db::Database old;
+    if (!old.open(path + QStringLiteral(".part"))) std::abort();
+    RIVO_BENCH_REQUIRE(old.exec(QStringLiteral("DELETE FROM \"顧客元帳\" WHERE rowid > 100000")));
+    old.close();
+    {
+        db::Database compact;
+        if (!compact.open(path + QStringLiteral(".part"))) std::abort();
+        RIVO_BENCH_REQUIRE(compact.exec(QStringLiteral("VACUUM")));
+    }
+    QFile::rename(path + QStringLiteral(".part"), path);
+    return path;
+}
+
 // An empty data file as a new install lays it out.
 struct World {
     QTemporaryDir dir;
@@ -106,9 +129,24 @@ World& world() {
 
 db::Database& data() { return world().ctx->DataDb; }
 
+// As the run does it: one transaction, and the files it attached let go after it.
 void stepFrom(legacy::LegacyFile& old) {
-    db::Transaction run(data());
-    if (!conversion::CnvUden(*world().ctx, old, run) || !run.commit()) std::abort();
+    {
+        db::Transaction run(data());
+        if (!conversion::CnvUden(*world().ctx, old, run) || !run.commit()) std::abort();
+    }
+    conversion::releaseTakeOverFiles(data());
+}
+
+// The least SQL in one transaction on SQLite's own interface, as the sqlite3 shell runs it.
+void shell(const QString& sql) {
+    char* error = nullptr;
+    const QByteArray text = (u"BEGIN; " + sql + u"; COMMIT;").toUtf8();
+    if (sqlite3_exec(data().nativeHandle(), text.constData(), nullptr, nullptr, &error) !=
+        SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", error ? error : "");
+        std::abort();
+    }
 }
 
 void step() { stepFrom(*world().old); }
@@ -118,29 +156,23 @@ void floorInsert() {
     QStringList fields = kFields.split(QStringLiteral(", "));
     fields[0] = QStringLiteral("IFNULL(\"請求先名\", '')");
     fields[1] = QStringLiteral("IFNULL(\"請求先グループ名\", '')");
-    db::Transaction run(data());
-    RIVO_BENCH_REQUIRE(
-        data().exec(u"INSERT INTO \"顧客元帳\" (" + kFields + u", \"内税額\") SELECT " +
-                    fields.join(QStringLiteral(", ")) +
-                    u", NULL FROM old.\"顧客元帳\" ORDER BY "
-                    u"\"請求先名\", \"請求先グループ名\", \"日付\", \"伝票番号\", \"伝票区分\", "
-                    u"\"行番号\""));
-    RIVO_BENCH_REQUIRE(run.commit());
+    shell(u"INSERT INTO \"顧客元帳\" (" + kFields + u", \"内税額\") SELECT " +
+          fields.join(QStringLiteral(", ")) +
+          u", NULL FROM old.\"顧客元帳\" ORDER BY "
+          u"\"請求先名\", \"請求先グループ名\", \"日付\", \"伝票番号\", \"伝票区分\", "
+          u"\"行番号\"");
 }
 
 void floorUpdate() {
     QStringList set;
     for (const QString& f : kFields.split(QStringLiteral(", ")).mid(6))
         set.append(f + u" = o." + f);
-    db::Transaction run(data());
-    RIVO_BENCH_REQUIRE(data().exec(
-        u"UPDATE \"顧客元帳\" SET " + set.join(u", ") +
-        u", \"内税額\" = NULL FROM old.\"顧客元帳\" AS o WHERE \"顧客元帳\".\"請求先名\" = "
-        u"o.\"請求先名\" AND \"顧客元帳\".\"請求先グループ名\" = o.\"請求先グループ名\" AND "
-        u"\"顧客元帳\".\"日付\" IS o.\"日付\" AND \"顧客元帳\".\"伝票番号\" IS o.\"伝票番号\" "
-        u"AND \"顧客元帳\".\"伝票区分\" IS o.\"伝票区分\" AND \"顧客元帳\".\"行番号\" IS "
-        u"o.\"行番号\""));
-    RIVO_BENCH_REQUIRE(run.commit());
+    shell(u"UPDATE \"顧客元帳\" SET " + set.join(u", ") +
+          u", \"内税額\" = NULL FROM old.\"顧客元帳\" AS o WHERE \"顧客元帳\".\"請求先名\" = "
+          u"o.\"請求先名\" AND \"顧客元帳\".\"請求先グループ名\" = o.\"請求先グループ名\" AND "
+          u"\"顧客元帳\".\"日付\" IS o.\"日付\" AND \"顧客元帳\".\"伝票番号\" IS o.\"伝票番号\" "
+          u"AND \"顧客元帳\".\"伝票区分\" IS o.\"伝票区分\" AND \"顧客元帳\".\"行番号\" IS "
+          u"o.\"行番号\"");
 }
 
 void emptyLedger() { RIVO_BENCH_REQUIRE(data().exec(QStringLiteral("DELETE FROM \"顧客元帳\""))); }
@@ -195,8 +227,8 @@ void BM_CnvUden_every_row_matched(benchmark::State& state) {
     RIVO_BENCH_REQUIRE(data().detach(QStringLiteral("old")));
 }
 
-void BM_CnvUden_three_million_into_empty(benchmark::State& state) {
-    const QString path = threefoldFile();
+// Into an empty data file from `path`, beside the least SQL.
+void intoEmptyFrom(benchmark::State& state, const QString& path) {
     const auto old = legacy::open(path);
     if (!old) std::abort();
     RIVO_BENCH_REQUIRE(data().attach(QStringLiteral("old"), path));
@@ -212,8 +244,20 @@ void BM_CnvUden_three_million_into_empty(benchmark::State& state) {
     RIVO_BENCH_REQUIRE(data().detach(QStringLiteral("old")));
 }
 
+void BM_CnvUden_hundred_thousand_into_empty(benchmark::State& state) {
+    intoEmptyFrom(state, tenthFile());
+}
+
+void BM_CnvUden_three_million_into_empty(benchmark::State& state) {
+    intoEmptyFrom(state, threefoldFile());
+}
+
 }  // namespace
 
+BENCHMARK(BM_CnvUden_hundred_thousand_into_empty)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(BM_CnvUden_into_empty)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CnvUden_every_row_matched)
     ->UseManualTime()

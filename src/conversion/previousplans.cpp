@@ -21,6 +21,13 @@ void quickFlag(const legacy::LegacyTable& t, int row, DerivedValues& out) {
                qlonglong(t.value(row, QStringLiteral("クイック")).toString() == u"する"));
 }
 
+DerivedSql quickFlagSql(const OldFieldSql& field) {
+    const auto flag = field(QStringLiteral("クイック"));
+    return {{QStringLiteral("@クイック"),
+             flag ? u"(typeof(" + *flag + u") = 'text' AND " + *flag + u" = 'する')"
+                  : QStringLiteral("0")}};
+}
+
 // The old program taxed a sales line whose 非課税 was empty (its period rows show it), and a
 // Null flag is taxed nowhere here: such a line comes over as taxable. Other rows keep theirs.
 void exemptFlag(const legacy::LegacyTable& t, int row, DerivedValues& out) {
@@ -30,6 +37,24 @@ void exemptFlag(const legacy::LegacyTable& t, int row, DerivedValues& out) {
     const bool salesLine = t.value(row, QStringLiteral("伝票区分")).toInt() == 1;
     const bool empty = !flag.isValid() || flag.isNull() || flag.toString().trimmed().isEmpty();
     out.insert(QStringLiteral("@非課税"), salesLine && empty ? QVariant(qlonglong(0)) : flag);
+}
+
+// As exemptFlag; a kind that is no whole number of an int, and a flag that is a text other than
+// "", are left to it.
+DerivedSql exemptFlagSql(const OldFieldSql& field) {
+    const auto flag = field(QStringLiteral("非課税"));
+    if (!flag) return {};
+    const auto kind = field(QStringLiteral("伝票区分"));
+    const QString salesLine =
+        kind ? u"(CASE typeof(" + *kind + u") WHEN 'null' THEN 0 WHEN 'integer' THEN (CASE WHEN " +
+                   *kind + u" BETWEEN -2147483648 AND 2147483647 THEN " + *kind +
+                   u" = 1 ELSE takeover_fallback() END) ELSE takeover_fallback() END)"
+             : QStringLiteral("0");
+    const QString empty = u"(CASE typeof(" + *flag + u") WHEN 'null' THEN 1 WHEN 'text' THEN " +
+                          u"(CASE WHEN " + *flag +
+                          u" = '' THEN 1 ELSE takeover_fallback() END) ELSE 0 END)";
+    return {{QStringLiteral("@非課税"),
+             u"(CASE WHEN " + salesLine + u" AND " + empty + u" THEN 0 ELSE " + *flag + u" END)"}};
 }
 
 const FieldMap kQuick = {QStringLiteral("クイック"), QStringLiteral("@クイック")};
@@ -84,6 +109,7 @@ TakeOverPlan previousCustomerPlan() {
     plan.fields += same({u"Email", u"fax", u"請求先名", u"印刷名称", u"請求先グループ名"});
     plan.fixed = {{s(u"標準数量"), qlonglong(1)}, {s(u"配達パターン"), {}}, {s(u"曜日指定"), {}}};
     plan.derive = quickFlag;
+    plan.deriveSql = quickFlagSql;
     plan.label = QStringLiteral("名称");
     return plan;
 }
@@ -118,6 +144,7 @@ TakeOverPlan previousHeaderPlan() {
     plan.fields += same({u"入力伝票", u"請求先グループ名"});
     plan.fields.append(date(u"入金日"));
     plan.derive = quickFlag;
+    plan.deriveSql = quickFlagSql;
     plan.label = QStringLiteral("名称");
     return plan;
 }
@@ -139,6 +166,7 @@ TakeOverPlan previousLedgerPlan() {
     plan.derive = [](const legacy::LegacyTable& t, int row, DerivedValues& out) {
         exemptFlag(t, row, out);
     };
+    plan.deriveSql = exemptFlagSql;
     plan.label = QStringLiteral("請求先名");
     plan.labelSuffix = QStringLiteral("　のデータコンバート中･･･");
     plan.labelNullAsEmpty = true;

@@ -2,39 +2,19 @@
 
 #include "conversion/targetvalue.h"
 #include "platform/db/database.h"
-#include "platform/text/characterleft.h"
 
 namespace rivo::conversion {
-
-namespace {
-
-bool isText(const std::optional<db::FieldType>& k) {
-    return !k || *k == db::FieldType::Text || *k == db::FieldType::Memo;
-}
-
-int textLength(const TargetFields& target, const QString& field) {
-    if (!target.has(field) || !isText(target.kind(field))) return 0;
-    return db::fieldLengthOf(target.declaredType(field));
-}
-
-// True when the text was cut.
-bool cutToLength(QVariant& v, int length) {
-    if (length <= 0 || v.typeId() != QMetaType::QString) return false;
-    const QString text = v.toString();
-    if (text.size() <= length) return false;
-    const QString cut = text::characterLeft(text, length);
-    if (cut.size() == text.size()) return false;
-    v = cut;
-    return true;
-}
-
-}  // namespace
 
 TargetFields::TargetFields(db::Database& target, const QString& table) {
     for (const db::ColumnInfo& c : target.columns(table)) {
         kinds.insert(c.name.toLower(), db::fieldTypeOf(c.declaredType));
         declared.insert(c.name.toLower(), c.declaredType);
     }
+}
+
+int TargetFields::textLength(const QString& f) const {
+    if (!has(f) || !isTextKind(kind(f))) return 0;
+    return db::fieldLengthOf(declaredType(f));
 }
 
 db::FieldValues ConvertedRow::fieldValues(const QStringList& names) const {
@@ -59,14 +39,14 @@ RowConverter::RowConverter(const TakeOverPlan& plan, const TargetFields& target,
     for (const FieldMap& f : plan.fields) {
         m_fieldSlot.append(slotOf(f.target));
         m_fieldKind.append(m_target.kind(f.target));
-        m_fieldLength.append(textLength(m_target, f.target));
+        m_fieldLength.append(m_target.textLength(f.target));
         m_fieldSource.append(sourceOf(f.source));
     }
     for (const auto& [field, value] : plan.fixed) m_fixedSlot.append(slotOf(field));
     for (const FieldMap& k : plan.key) {
         m_keySlot.append(indexOf(k.target));
         m_keyKind.append(m_target.kind(k.target));
-        m_keyLength.append(textLength(m_target, k.target));
+        m_keyLength.append(m_target.textLength(k.target));
         m_keySource.append(sourceOf(k.source));
     }
     if (!plan.label.isEmpty()) m_labelSource = sourceOf(plan.label);
@@ -95,9 +75,10 @@ std::optional<ConvertedRow> RowConverter::convert(int r) const {
     for (int k = 0; k < m_plan.key.size(); ++k) {
         const auto raw = valueOf(m_keySource[k], r, row.derived);
         auto v = raw ? toTargetKind(*raw, m_keyKind[k], m_plan.key[k].dateOnly) : std::nullopt;
-        if (v && !v->isValid() && isText(m_keyKind[k])) v = QVariant(QString(QLatin1String("")));
+        if (v && !v->isValid() && isTextKind(m_keyKind[k]))
+            v = QVariant(QString(QLatin1String("")));
         if (!v || (!v->isValid() && !m_plan.nullKeyTakenOver)) return std::nullopt;
-        cutToLength(*v, m_keyLength[k]);
+        cutText(*v, m_keyLength[k]);
         row.key.append(*v);
     }
 
@@ -115,7 +96,7 @@ std::optional<ConvertedRow> RowConverter::convert(int r) const {
             continue;
         }
         if (f.skipNull && !v->isValid()) continue;
-        if (cutToLength(*v, m_fieldLength[i])) ++row.textsCut;
+        if (cutText(*v, m_fieldLength[i])) ++row.textsCut;
         row.values[at] = *v;
         row.written[at] = true;
     }

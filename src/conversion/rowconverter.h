@@ -24,6 +24,8 @@ struct TargetFields {
     [[nodiscard]] bool has(const QString& f) const { return kinds.contains(f.toLower()); }
     std::optional<db::FieldType> kind(const QString& f) const { return kinds.value(f.toLower()); }
     QString declaredType(const QString& f) const { return declared.value(f.toLower()); }
+    // Characters a text field holds; 0: no limit, or no text field.
+    int textLength(const QString& f) const;
 
     QHash<QString, std::optional<db::FieldType>> kinds;
     QHash<QString, QString> declared;

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "conversion/batchworkers.h"
+#include "conversion/keyhashes.h"
+#include "conversion/stagingcolumns.h"
+#include "conversion/takeoverfiles.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/rowinserter.h"
@@ -18,26 +21,13 @@ namespace {
 
 using db::quoteIdent;
 
-const QString kRows = QStringLiteral("takeover_rows");
-const QString kRepeated = QStringLiteral("takeover_repeated");
-
 // Rows read, converted and staged at a time.
 constexpr int kBatch = 4096;
 // SQLite's caches while a table is taken over, in KiB (negative, as cache_size takes them).
 // SQLite's sorter takes as much again as the main cache.
 constexpr int kMainCache = -49152;
 constexpr int kTempCache = -32768;
-// Keys told apart in memory by a hash of 8 bytes each (64 MiB at most), in blocks of 8 MiB;
-// past this many the staged rows are searched for repeated keys in SQLite instead.
-constexpr size_t kKeysTracked = size_t(1) << 23;
-constexpr size_t kHashBlock = size_t(1) << 20;
-
-QString col(char kind, int i) { return QStringLiteral("\"%1%2\"").arg(QLatin1Char(kind)).arg(i); }
-
-// Which fields a staged row writes is kept as bits, 62 fields to a whole number.
-constexpr int kBits = 62;
-int maskCount(qsizetype fields) { return int((fields + kBits - 1) / kBits); }
-qint64 bitOf(int field) { return qint64(1) << (field % kBits); }
+using namespace staging;
 
 // "Row `alias` writes field `c`", as an SQL condition.
 QString writes(const QString& alias, int c) {
@@ -80,48 +70,6 @@ quint64 keyHash(const QVariantList& key) {
     return h;
 }
 
-// The staged keys' hashes in blocks, each sorted once full: two rows of one key share a hash,
-// found by merging the blocks, so the hashes are never copied or held twice.
-class KeyHashes {
-public:
-    bool full() const { return m_count >= kKeysTracked; }
-    void add(quint64 hash) {
-        if (m_blocks.empty() || m_blocks.back().size() == kHashBlock) {
-            sortLast();
-            m_blocks.emplace_back().reserve(kHashBlock);
-        }
-        m_blocks.back().push_back(hash);
-        ++m_count;
-    }
-    void clear() {
-        m_blocks = {};
-        m_count = 0;
-    }
-    bool anyShared() {
-        sortLast();
-        std::vector<size_t> at(m_blocks.size(), 0);
-        std::optional<quint64> previous;
-        for (;;) {
-            int least = -1;
-            for (int b = 0; b < int(m_blocks.size()); ++b)
-                if (at[b] < m_blocks[b].size() &&
-                    (least < 0 || m_blocks[b][at[b]] < m_blocks[least][at[least]]))
-                    least = b;
-            if (least < 0) return false;
-            const quint64 hash = m_blocks[least][at[least]++];
-            if (previous == hash) return true;
-            previous = hash;
-        }
-    }
-
-private:
-    void sortLast() {
-        if (!m_blocks.empty()) std::sort(m_blocks.back().begin(), m_blocks.back().end());
-    }
-    std::vector<std::vector<quint64>> m_blocks;
-    size_t m_count = 0;
-};
-
 }  // namespace
 
 bool StagedTakeOver::suits(const TakeOverPlan& plan) {
@@ -130,12 +78,20 @@ bool StagedTakeOver::suits(const TakeOverPlan& plan) {
 }
 
 StagedTakeOver::StagedTakeOver(const TakeOverPlan& plan, const TargetFields& target)
-    : m_plan(plan), m_target(target) {
+    : m_plan(plan),
+      m_target(target),
+      m_schema(QString::fromUtf16(kScratchSchema)),
+      m_rows(newScratchName(QStringLiteral("takeover_rows"))),
+      m_repeated(newScratchName(QStringLiteral("takeover_repeated"))) {
     // A key field of a kind this take-over does not convert keeps the old value as it is,
     // which the stored field may turn into another kind.
     for (const FieldMap& k : plan.key)
         if (!m_target.kind(k.target)) m_maybeRepeated = true;
 }
+
+QString StagedTakeOver::rows() const { return m_schema + u'.' + quoteIdent(m_rows); }
+
+QString StagedTakeOver::repeated() const { return m_schema + u'.' + quoteIdent(m_repeated); }
 
 QString StagedTakeOver::keyColumn(int key) const { return col('v', m_keyColumns[key]); }
 
@@ -174,12 +130,13 @@ bool StagedTakeOver::createStaging(db::Database& db) {
     for (int m = 0; m < maskCount(m_columns.size()); ++m) defs << col('w', m);
     // "shown": the name the progress line shows; "ord": the row's sort key.
     defs << QStringLiteral("\"shown\"") << QStringLiteral("\"ord\" BLOB");
-    return db.exec(u"CREATE TEMP TABLE " + kRows + u" (" + defs.join(u", ") + u")");
+    return db.exec(u"CREATE TABLE " + rows() + u" (" + defs.join(u", ") + u")");
 }
 
 StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFile& source,
                                               const db::Transaction& step, bool labels,
                                               TakeOverTally& tally) {
+    if (const auto inSql = stageInSql(db, source, step, labels, kBatch, tally)) return *inSql;
     const int keys = int(m_plan.key.size());
     Outcome outcome = Outcome::Written;
     const auto stop = [&](Outcome why) {
@@ -217,7 +174,7 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
             if (!createStaging(db)) return stop(Outcome::Failed);
             fields = int(m_columns.size());
             const int width = fields + maskCount(fields) + 2;
-            put.emplace(db, u"INSERT INTO temp." + kRows + u" VALUES (NULL" +
+            put.emplace(db, u"INSERT INTO " + rows() + u" VALUES (NULL" +
                                 QStringLiteral(", ?").repeated(width) + u")");
             if (!put->ok()) return stop(Outcome::Failed);
             masks.resize(maskCount(fields));
@@ -279,8 +236,8 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
         m_maybeRepeated = hashes.anyShared();
         hashes.clear();
     } else if (!m_maybeRepeated) {
-        const auto repeated = db.scalar(u"SELECT EXISTS (SELECT 1 FROM temp." + kRows +
-                                        u" GROUP BY " + keyColumns() + u" HAVING count(*) > 1)");
+        const auto repeated = db.scalar(u"SELECT EXISTS (SELECT 1 FROM " + rows() + u" GROUP BY " +
+                                        keyColumns() + u" HAVING count(*) > 1)");
         if (!repeated) return Outcome::Failed;
         m_maybeRepeated = repeated->toBool();
     }
@@ -304,7 +261,7 @@ bool StagedTakeOver::fold(db::Database& db) {
     const QString numbered = u"SELECT \"seq\", row_number() OVER (PARTITION BY " + keys +
                              u" ORDER BY " + ordered({}, {}) +
                              u") AS \"n\", count(*) OVER (PARTITION BY " + keys +
-                             u") AS \"c\" FROM temp." + kRows;
+                             u") AS \"c\" FROM " + rows();
     QStringList set;
     const QString same = keysEqual(QStringLiteral("x"), QStringLiteral("s"));
     QList<QStringList> masks(maskCount(m_columns.size()));
@@ -315,27 +272,27 @@ bool StagedTakeOver::fold(db::Database& db) {
             continue;
         }
         const QString x = writes(QStringLiteral("x"), c);
-        set.append(col('v', c) + u" = (SELECT x." + col('v', c) + u" FROM temp." + kRows +
+        set.append(col('v', c) + u" = (SELECT x." + col('v', c) + u" FROM " + rows() +
                    u" AS x WHERE " + same + u" AND " + x + u" ORDER BY " +
                    ordered(QStringLiteral("x."), QStringLiteral(" DESC")) + u" LIMIT 1)");
-        masks[c / kBits].append(u"(CASE WHEN EXISTS (SELECT 1 FROM temp." + kRows +
-                                u" AS x WHERE " + same + u" AND " + x + u") THEN " +
-                                QString::number(bitOf(c)) + u" ELSE 0 END)");
+        masks[c / kBits].append(u"(CASE WHEN EXISTS (SELECT 1 FROM " + rows() + u" AS x WHERE " +
+                                same + u" AND " + x + u") THEN " + QString::number(bitOf(c)) +
+                                u" ELSE 0 END)");
     }
     for (int m = 0; m < masks.size(); ++m) set.append(col('w', m) + u" = " + masks[m].join(u" | "));
     // The first row of each repeated key takes the last value each field was given (only that
     // row of its key changes, so what the others hold is read as staged); the later rows go.
-    return db.exec(u"CREATE INDEX temp.\"takeover_rows_key\" ON " + kRows + u" (" + keys + u", " +
-                   ordered({}, {}) + u")") &&
-           db.exec(u"CREATE TEMP TABLE " + kRepeated +
+    return db.exec(u"CREATE INDEX " + m_schema + u'.' + quoteIdent(m_rows + u"_key") + u" ON " +
+                   quoteIdent(m_rows) + u" (" + keys + u", " + ordered({}, {}) + u")") &&
+           db.exec(u"CREATE TABLE " + repeated() +
                    u" AS SELECT \"seq\", \"n\" = 1 AS "
                    u"\"first\" FROM (" +
                    numbered + u") WHERE \"c\" > 1") &&
-           db.exec(u"UPDATE temp." + kRows + u" AS s SET " + set.join(u", ") +
-                   u" WHERE s.\"seq\" IN (SELECT \"seq\" FROM temp." + kRepeated +
+           db.exec(u"UPDATE " + rows() + u" AS s SET " + set.join(u", ") +
+                   u" WHERE s.\"seq\" IN (SELECT \"seq\" FROM " + repeated() +
                    u" WHERE \"first\")") &&
-           db.exec(u"DELETE FROM temp." + kRows + u" WHERE \"seq\" IN (SELECT \"seq\" FROM temp." +
-                   kRepeated + u" WHERE NOT \"first\")");
+           db.exec(u"DELETE FROM " + rows() + u" WHERE \"seq\" IN (SELECT \"seq\" FROM " +
+                   repeated() + u" WHERE NOT \"first\")");
 }
 
 bool StagedTakeOver::update(db::Database& db) {
@@ -352,17 +309,18 @@ bool StagedTakeOver::update(db::Database& db) {
     return db.exec(u"UPDATE " + table + u" SET " + set.join(u", ") +
                    u" FROM (SELECT s.*, (SELECT f.rowid FROM " + table + u" AS f WHERE " +
                    targetKeysEqual(QStringLiteral("s")) +
-                   u" ORDER BY f.rowid LIMIT 1) AS \"target\" FROM temp." + kRows +
+                   u" ORDER BY f.rowid LIMIT 1) AS \"target\" FROM " + rows() +
                    u" AS s) AS m WHERE " + table + u".rowid = m.\"target\"");
+}
+
+bool StagedTakeOver::blankOnAdd(const QString& field) const {
+    for (const QString& b : m_plan.blankOnAdd)
+        if (b.compare(field, Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 bool StagedTakeOver::insert(db::Database& db, bool checkKeys) {
     const QString table = quoteIdent(m_plan.table);
-    const auto blankOnAdd = [this](const QString& field) {
-        for (const QString& b : m_plan.blankOnAdd)
-            if (b.compare(field, Qt::CaseInsensitive) == 0) return true;
-        return false;
-    };
     QStringList fields;
     QStringList values;
     for (int c = 0; c < m_columns.size(); ++c) {
@@ -380,12 +338,12 @@ bool StagedTakeOver::insert(db::Database& db, bool checkKeys) {
                                     targetKeysEqual(QStringLiteral("s")) + u")"
                               : QString();
     return db.exec(u"INSERT INTO " + table + u" (" + fields.join(u", ") + u") SELECT " +
-                   values.join(u", ") + u" FROM temp." + kRows + u" AS s" + found +
-                   u" ORDER BY s." + m_order.join(u", s."));
+                   values.join(u", ") + u" FROM " + rows() + u" AS s" + found + u" ORDER BY s." +
+                   m_order.join(u", s."));
 }
 
 bool StagedTakeOver::tellWritten(db::Database& db, const RowWritten& written) {
-    db::RowReader q(db, u"SELECT " + keyColumns() + u" FROM temp." + kRows);
+    db::RowReader q(db, u"SELECT " + keyColumns() + u" FROM " + rows());
     QVariantList key(m_plan.key.size());
     while (q.next()) {
         for (int i = 0; i < key.size(); ++i) key[i] = q.value(i);
@@ -395,7 +353,7 @@ bool StagedTakeOver::tellWritten(db::Database& db, const RowWritten& written) {
 }
 
 bool StagedTakeOver::tellShown(db::Database& db, const RowProgress& progress) {
-    db::RowReader q(db, u"SELECT \"shown\" FROM temp." + kRows +
+    db::RowReader q(db, u"SELECT \"shown\" FROM " + rows() +
                             u" WHERE \"shown\" IS NOT NULL ORDER BY " + m_order.join(u", "));
     while (q.next()) progress(q.value(0).toString().mid(1));
     return q.ok();
@@ -405,9 +363,12 @@ void StagedTakeOver::dropStaging(db::Database& db, const db::Transaction& step) 
     // After a failed statement the caller's rollback takes the tables away with the rest.
     // A drop that fails costs the step its guard (the caller's commit then fails); the cache
     // sizes only tune speed.
+    // In the scratch file they stay until it goes after the run: dropping a large table costs
+    // a write of every page it held.
     if (!step.intact()) return;
-    for (const QString& table : {kRepeated, kRows})
-        (void)db.exec(u"DROP TABLE IF EXISTS temp." + table);
+    if (m_schema == u"temp")
+        for (const QString& table : {repeated(), rows()})
+            (void)db.exec(u"DROP TABLE IF EXISTS " + table);
     for (const auto& [schema, size] : std::as_const(m_cacheSizes))
         (void)db.exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema).arg(size));
     m_cacheSizes.clear();
@@ -423,15 +384,20 @@ StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, legacy::LegacyFile
         return outcome;
     };
     const auto failed = [&] { return finish(step.intact() ? Outcome::RowByRow : Outcome::Failed); };
+    if (!attachScratch(db)) m_schema = QStringLiteral("temp");
     // The staged rows, and the pages of the table and indexes being written, get caches of a
     // size that keeps them off the files for most of their work without holding a large table
     // whole (SQLite's small default cache took as long as converting the rows).
-    for (const auto& [schema, size] : {std::pair{QStringLiteral("temp"), kTempCache},
-                                       std::pair{QStringLiteral("main"), kMainCache}}) {
+    for (const auto& [schema, size] :
+         {std::pair{m_schema, kTempCache}, std::pair{QStringLiteral("main"), kMainCache}}) {
         if (const auto now = db.scalar(u"PRAGMA " + schema + u".cache_size"))
             m_cacheSizes.append({schema, now->toLongLong()});
         (void)db.exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema).arg(size));  // speed
     }
+    // Into an empty table an old SQLite file's rows go straight; a merged ledger is told which.
+    if (!written)
+        if (const auto direct = writeInSql(db, source, step, progress, labels, kBatch, tally))
+            return finish(*direct);
     const Outcome staged = stage(db, source, step, labels, tally);
     if (staged != Outcome::Written) return finish(staged);
     // Each row read is named, those of a repeated key too.

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 #include "platform/db/recordset.h"
 #include "platform/legacy/legacytable.h"
@@ -23,6 +24,11 @@ struct FieldMap {
 
 // Values a step derives from an old row before it is written ("@name" → resolved name).
 using DerivedValues = QHash<QString, QVariant>;
+// SQL of a field of an old SQLite table's row as the reader gives it; nullopt when the table
+// lacks the field.
+using OldFieldSql = std::function<std::optional<QString>(const QString& field)>;
+// The derived values as SQL over such a row ("@name" → SQL); a name left out is not written.
+using DerivedSql = QHash<QString, QString>;
 
 // All a step says about its table: source and order, key, mapping, fixed values and what an
 // added row needs. Every table and field name here is our own fixed text; nothing read from an
@@ -50,6 +56,10 @@ struct TakeOverPlan {
     // this such a row is left out.
     bool nullKeyTakenOver = false;
     std::function<void(const legacy::LegacyTable&, int row, DerivedValues&)> derive;
+    // `derive` in SQL, for an old SQLite file converted in SQL: the same values for every row,
+    // or a call of takeover_fallback() for a form it does not convert as `derive` does (the
+    // table is then converted in C++). Without it a plan that derives values is converted in C++.
+    std::function<DerivedSql(const OldFieldSql& field)> deriveSql;
 };
 
 }  // namespace rivo::conversion

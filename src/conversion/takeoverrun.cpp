@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "conversion/takeoverfiles.h"
 #include "core/context.h"
 #include "core/messages/showmsg.h"
 #include "platform/db/progresscheck.h"
@@ -79,13 +80,16 @@ ConversionOutcome RunTakeOver(core::Context& ctx, const QString& path,
             ok = step.run(ctx.DataDb, *source, run, view.rowName, &report);
         }
     }
+    // The old file and the scratch file go once the run's transaction has ended.
     if (watch.stopped()) {
         run.rollback();
+        releaseTakeOverFiles(ctx.DataDb);
         tellCancelled(ctx);
         return ConversionOutcome::Cancelled;
     }
     if (!ok || !run.commit()) {
         run.rollback();
+        releaseTakeOverFiles(ctx.DataDb);
         if (source->unreadable()) {
             tell(ctx, unreadable);
             return ConversionOutcome::NotOpened;
@@ -93,6 +97,7 @@ ConversionOutcome RunTakeOver(core::Context& ctx, const QString& path,
         core::ShowRegisterFailed(ctx);
         return ConversionOutcome::Failed;
     }
+    releaseTakeOverFiles(ctx.DataDb);
     tell(ctx, QStringLiteral("コンバートが終了しました") + report.text());
     return ConversionOutcome::Finished;
 }

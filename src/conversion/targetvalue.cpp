@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 
+#include "platform/text/characterleft.h"
 #include "platform/types/dbdatetime.h"
 #include "platform/types/decimaltext.h"
 #include "platform/types/money.h"
@@ -128,6 +129,20 @@ std::optional<QVariant> toTargetKind(const QVariant& value, std::optional<db::Fi
         default:
             return value;
     }
+}
+
+bool isTextKind(const std::optional<db::FieldType>& type) {
+    return !type || *type == db::FieldType::Text || *type == db::FieldType::Memo;
+}
+
+bool cutText(QVariant& value, int length) {
+    if (length <= 0 || value.typeId() != QMetaType::QString) return false;
+    const QString text = value.toString();
+    if (text.size() <= length) return false;
+    const QString cut = text::characterLeft(text, length);
+    if (cut.size() == text.size()) return false;
+    value = cut;
+    return true;
 }
 
 }  // namespace rivo::conversion

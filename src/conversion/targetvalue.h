@@ -15,4 +15,11 @@ namespace rivo::conversion {
 std::optional<QVariant> toTargetKind(const QVariant& value, std::optional<db::FieldType> type,
                                      bool dateOnly = false);
 
+// Whether a field of this kind holds texts (a field of no known kind may).
+bool isTextKind(const std::optional<db::FieldType>& type);
+
+// Cuts a text longer than `length` characters (0: no limit) to it in whole characters; true
+// when it was cut. Other values stay as they are.
+bool cutText(QVariant& value, int length);
+
 }  // namespace rivo::conversion

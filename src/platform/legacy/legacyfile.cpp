@@ -40,6 +40,12 @@ TableRead LegacyFile::readInBatches(const QString& table, int rows, const RowBat
     return result;
 }
 
+bool LegacyFile::tellRead(const QString& table, qint64 rows) {
+    m_reading = table;
+    m_rowsRead = rows;
+    return stillWanted();
+}
+
 bool LegacyFile::stillWanted() {
     if (!m_stopped && m_watch && !m_watch(m_reading, m_rowsRead)) m_stopped = true;
     return !m_stopped;

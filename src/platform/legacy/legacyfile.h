@@ -52,6 +52,8 @@ public:
     TableRead readInBatches(const QString& table, int rows, const RowBatch& batch);
     // The names of the file's tables.
     virtual QStringList tableNames() = 0;
+    // The file's path when it is an SQLite file, which SQL may read directly; empty otherwise.
+    virtual QString sqlitePath() const { return {}; }
     // True once a read was Unreadable.
     [[nodiscard]] bool unreadable() const { return m_unreadable; }
 
@@ -60,6 +62,9 @@ public:
     void setWatch(ReadWatch watch) { m_watch = std::move(watch); }
     // True once the watch asked to stop: every read is Stopped from then on.
     [[nodiscard]] bool stopped() const { return m_stopped; }
+    // For a table read outside the reader (SQL on an SQLite file): tells the watch how many of
+    // its rows are read; false once it asked to stop.
+    [[nodiscard]] bool tellRead(const QString& table, qint64 rows);
 
 protected:
     // As readInBatches, for one kind of file.

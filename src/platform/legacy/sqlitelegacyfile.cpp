@@ -6,9 +6,7 @@
 
 namespace rivo::legacy {
 
-namespace {
-
-FieldKind kindOf(const QString& declared) {
+FieldKind sqliteFieldKind(const QString& declared) {
     const auto type = db::fieldTypeOf(declared);
     if (!type) {
         const QString d = declared.toUpper();
@@ -40,8 +38,7 @@ FieldKind kindOf(const QString& declared) {
     }
 }
 
-// The value as the .mdb reader gives it for the same kind of field.
-QVariant normalised(const QVariant& v, FieldKind kind) {
+QVariant sqliteOldValue(const QVariant& v, FieldKind kind) {
     if (!v.isValid()) return v;
     switch (kind) {
         case FieldKind::Money: {
@@ -54,8 +51,6 @@ QVariant normalised(const QVariant& v, FieldKind kind) {
             return v;
     }
 }
-
-}  // namespace
 
 std::unique_ptr<SqliteLegacyFile> SqliteLegacyFile::open(const QString& path) {
     std::unique_ptr<SqliteLegacyFile> file(new SqliteLegacyFile);
@@ -77,7 +72,7 @@ TableRead SqliteLegacyFile::readBatches(const QString& table, int rows, const Ro
     QList<FieldKind> kinds;
     for (const db::ColumnInfo& c : m_db.columns(actual)) {
         fields.append(c.name);
-        kinds.append(kindOf(c.declaredType));
+        kinds.append(sqliteFieldKind(c.declaredType));
     }
     // The name is one the file itself lists, matched against our own fixed table names. Rows
     // come in the order they lie in the file, as the .mdb reader gives them.
@@ -92,7 +87,7 @@ TableRead SqliteLegacyFile::readBatches(const QString& table, int rows, const Ro
     while (q.next()) {
         QVariantList row;
         row.reserve(fields.size());
-        for (int i = 0; i < fields.size(); ++i) row.append(normalised(q.value(i), kinds[i]));
+        for (int i = 0; i < fields.size(); ++i) row.append(sqliteOldValue(q.value(i), kinds[i]));
         part.append(std::move(row));
         if (part.size() == rows && !handOver()) return result;
     }
