@@ -1,6 +1,7 @@
 #include "core/datafile/shoplock.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,11 +26,18 @@ QString lockFile(const QString& folder) { return folder + u'/' + FolderLock::fil
 TEST(ShopLock, one_holder_per_folder_named_to_the_next_and_the_file_goes_with_the_holder) {
     QTemporaryDir dir;
     FolderLock first, second;
+    // A program started without USER (a desktop entry, root's shell) still names its account.
+    const QByteArray user = qgetenv("USER");
+    qunsetenv("USER");
     ASSERT_EQ(first.take(dir.path()), FolderLock::State::Taken);
+    if (!user.isNull()) qputenv("USER", user);
     // The lock belongs to the open file: even this process cannot take it twice.
     ASSERT_EQ(second.take(dir.path() + QStringLiteral("/.")), FolderLock::State::Held);
     EXPECT_EQ(second.holder().process, QString::number(QCoreApplication::applicationPid()));
     EXPECT_EQ(second.holder().program, QCoreApplication::applicationFilePath());
+    const passwd* account = ::getpwuid(::geteuid());
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(second.holder().user, QString::fromLocal8Bit(account->pw_name));
     EXPECT_FALSE(second.held());
 
     first.release();

@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,10 +46,20 @@ FolderLock::Holder readHolder(const QByteArray& path) {
     return {lines.value(0), lines.value(1), lines.value(2), lines.value(3)};
 }
 
+// The account the program runs as: USER is often unset (a desktop entry, a service, root's
+// shell), so the password database names it, with the number where it has no entry.
+QString userName() {
+    const uid_t uid = ::geteuid();
+    if (const passwd* entry = ::getpwuid(uid); entry && entry->pw_name && *entry->pw_name)
+        return QString::fromLocal8Bit(entry->pw_name);
+    const QString named = qEnvironmentVariable("USER");
+    return named.isEmpty() ? QString::number(uid) : named;
+}
+
 QByteArray holderText() {
     return QStringList{QCoreApplication::applicationFilePath(),
-                       QString::number(QCoreApplication::applicationPid()),
-                       qEnvironmentVariable("USER"), QSysInfo::machineHostName()}
+                       QString::number(QCoreApplication::applicationPid()), userName(),
+                       QSysInfo::machineHostName()}
                .join(u'\n')
                .toUtf8() +
            '\n';
