@@ -186,14 +186,30 @@ std::optional<After> whatFollows(core::Context& ctx, const QVariantList& target,
     return after;
 }
 
+// Whether the target holds any row a period reads; a target taxed per slip holds none, and its
+// periods are then left as they are without reading them.
+std::optional<bool> holdsPeriodRows(core::Context& ctx, const QVariantList& target) {
+    db::RowReader q(ctx.DataDb,
+                    QStringLiteral("SELECT EXISTS (SELECT 1") + kTargetRows +
+                        QStringLiteral("\"日付\" IS NOT NULL)"),
+                    target);
+    if (!q.next() || !q.ok()) return std::nullopt;
+    return q.value(0).toBool();
+}
+
 }  // namespace
 
 bool TaxInvoicePeriod(core::Context& ctx, const BillTo& billTo, InvoicePeriod period,
                       int closingDay, core::RoundingMode rounding, QDateTime* earliestChange) {
     const QVariantList target{billTo.name,
                               billTo.group.isNull() ? QStringLiteral("") : billTo.group};
+    const std::optional<bool> holds = holdsPeriodRows(ctx, target);
+    if (!holds) return false;
     QDateTime earliest;
-    for (;;) {
+    // Without them the period stays empty and nothing is written; the walk is still told the
+    // moment the period's row would stand at, as a written period tells it.
+    if (!*holds) earliest = QDateTime(period.end, core::InvoiceTaxRowTime);
+    while (*holds) {
         const std::optional<RowChange> change =
             writePeriodRow(ctx, target, period, rounding, earliest);
         if (!change) return false;
