@@ -3,7 +3,6 @@
 #include <QHash>
 
 #include "platform/db/database.h"
-#include "platform/db/scratchwrites.h"
 #include "platform/db/transaction.h"
 #include "platform/types/dbdatetime.h"
 
@@ -22,7 +21,6 @@ ReadOutcome PeriodTotals::write(db::Database& work, const QString& table, const 
         if (amounts.last()) out.total += *amounts.last();
     }
 
-    const db::ScratchWrites scratch(work);
     db::Transaction step(work);
     if (!step.active() || !clear(work, table)) return out;
     const QString insert =
@@ -48,7 +46,6 @@ ReadOutcome PeriodTotals::write(db::Database& work, const QString& table, const 
 }
 
 bool PeriodTotals::clear(db::Database& work, const QString& table) {
-    const db::ScratchWrites scratch(work);
     return work.exec(QStringLiteral("DELETE FROM \"%1\"").arg(table));
 }
 

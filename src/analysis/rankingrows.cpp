@@ -4,7 +4,6 @@
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "platform/db/scratchwrites.h"
 #include "platform/db/transaction.h"
 
 namespace rivo::analysis {
@@ -85,7 +84,6 @@ ReadOutcome RankingRows::write(db::Database& data, db::Database& work, const Tab
                                   "TEXT, \"amount\" INTEGER, \"quantity\" INTEGER)")))
         return {};
 
-    const db::ScratchWrites scratch(work);
     db::Transaction step(work);
     if (!step.active() || !work.exec(QStringLiteral("DELETE FROM ") + kGroups) ||
         !clear(work, tables.ranking) || !clear(work, tables.sort))
@@ -140,7 +138,6 @@ ReadOutcome RankingRows::write(db::Database& data, db::Database& work, const Tab
 }
 
 bool RankingRows::clear(db::Database& work, const QString& table) {
-    const db::ScratchWrites scratch(work);
     return work.exec(QStringLiteral("DELETE FROM \"%1\"").arg(table));
 }
 

@@ -11,7 +11,6 @@
 #include "invoicing/targetamounts.h"
 #include "invoicing/targetinvoicelines.h"
 #include "layouts/frame/printcontext.h"
-#include "platform/db/scratchwrites.h"
 #include "platform/db/transaction.h"
 
 namespace rivo::invoicing {
@@ -58,7 +57,6 @@ bool fillTarget(layouts::PrintRun& run, InvoicePaper paper, const InvoiceListPan
                 const BillTarget& target, const TargetAmounts& amounts) {
     core::Context& ctx = run.ctx;
     InvoicePrintHeader& h = run.print.invoice;
-    const db::ScratchWrites scratch(ctx.WorkDb);
     db::Transaction step(ctx.WorkDb);
     if (!step.active() ||
         FillTargetInvoiceLines(ctx, target.name, target.group, p.txt開始.value_or(QDate()),

@@ -7,7 +7,6 @@
 #include "ledgerlist/saleslistwriter.h"
 #include "ledgerlist/salesscope.h"
 #include "platform/db/database.h"
-#include "platform/db/scratchwrites.h"
 #include "platform/db/transaction.h"
 #include "platform/text/datetext.h"
 
@@ -27,7 +26,6 @@ SalesListRead Read売上一覧(core::Context& ctx, const SalesListView& shown) {
     SalesListRead result;
     result.totals = GreyedOnly(view);
     db::Database& work = ctx.WorkDb;
-    const db::ScratchWrites scratch(work);
     // Emptied together with the refill, in one transaction.
     if (!layouts::EnsureSalesListTables(work)) return result;
     const SalesScope scope = DecideScope(ctx, view.customer, view.group);

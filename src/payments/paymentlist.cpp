@@ -7,7 +7,6 @@
 #include "core/messages/showmsg.h"
 #include "platform/db/database.h"
 #include "platform/db/rowreader.h"
-#include "platform/db/scratchwrites.h"
 #include "platform/db/transaction.h"
 #include "platform/types/dbdatetime.h"
 
@@ -146,7 +145,6 @@ bool EnsurePaymentListTable(db::Database& workDb) {
 }
 
 bool ClearPaymentList(db::Database& workDb) {
-    const db::ScratchWrites scratch(workDb);
     return workDb.exec(QStringLiteral("DELETE FROM \"w入金一覧\""));
 }
 
@@ -166,7 +164,6 @@ PaymentListResult Read入金一覧(core::Context& ctx, PaymentListRequest reques
     result.start = request.start;
     result.end = request.end;
     db::Database& work = ctx.WorkDb;
-    const db::ScratchWrites scratch(work);
     bool read = work.attach(kDataSchema, ctx.DataDb.path());
     {
         db::Transaction step(work);

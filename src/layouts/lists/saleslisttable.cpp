@@ -1,7 +1,6 @@
 #include "layouts/lists/saleslisttable.h"
 
 #include "platform/db/database.h"
-#include "platform/db/scratchwrites.h"
 
 namespace rivo::layouts {
 
@@ -36,7 +35,6 @@ bool EnsureSalesListTables(db::Database& workDb) {
 }
 
 bool ClearSalesList(db::Database& workDb) {
-    const db::ScratchWrites scratch(workDb);
     return EnsureSalesListTables(workDb) &&
            workDb.exec(QStringLiteral("DELETE FROM \"%1\"").arg(kSalesListTable));
 }

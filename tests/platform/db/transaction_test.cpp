@@ -7,7 +7,6 @@
 #include "platform/db/database.h"
 #include "platform/db/progresscheck.h"
 #include "platform/db/query.h"
-#include "platform/db/scratchwrites.h"
 #include "platform/db/statement.h"
 
 using namespace rivo::db;
@@ -88,39 +87,6 @@ TEST_F(TransactionTest, a_refused_row_may_be_passed_over_any_other_failure_rolls
         EXPECT_EQ(
             db.scalar(QStringLiteral("SELECT count(*) FROM t WHERE note IS NOT NULL"))->toInt(), 0);
     }
-}
-
-// A refill of scratch tables commits without the flush; whatever runs after it, and a scope
-// opened inside a step (whose commit the outer step makes), keeps the full sync. A scope inside
-// another leaves the sync to the outer one.
-TEST_F(TransactionTest, scratch_writes_lower_the_sync_for_their_scope_only) {
-    const auto sync = [this] { return db.scalar(QStringLiteral("PRAGMA synchronous"))->toInt(); };
-    constexpr int kNormal = 1, kFull = 2;
-    ASSERT_EQ(sync(), kFull);
-    {
-        ScratchWrites scratch(db);
-        EXPECT_EQ(sync(), kNormal);
-        Transaction step(db);
-        EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO t (x) VALUES (2)")));
-        EXPECT_TRUE(step.commit());
-    }
-    EXPECT_EQ(sync(), kFull);
-    EXPECT_EQ(rows(), 2);
-    {
-        Transaction step(db);
-        {
-            ScratchWrites scratch(db);
-            EXPECT_EQ(sync(), kFull);
-        }
-        EXPECT_TRUE(step.commit());
-    }
-    EXPECT_EQ(sync(), kFull);
-    {
-        ScratchWrites outer(db);
-        { ScratchWrites inner(db); }
-        EXPECT_EQ(sync(), kNormal);  // the inner scope leaves the outer one's sync alone
-    }
-    EXPECT_EQ(sync(), kFull);
 }
 
 // A long statement calls its check as it goes; a check that says stop fails the statement, and
