@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/counters.h"
 #include "core/messages/showmsg.h"
+#include "core/totallimit.h"
 #include "ledger/ledgerrecompute.h"
 #include "ledger/slipnumbers.h"
 #include "ledger/storedslip.h"
@@ -105,9 +106,16 @@ bool EntryCheck(core::Context& ctx, CalendarSlipView& view) {
             return false;
         }
         // A slip without a posted day or a payment would store a header alone.
-        if (CalendarSlipWriter::writesAnyRow(slip, *rows)) return true;
-        core::MsgEntry(ctx, QStringLiteral("商品未登録"), QString());
-        return false;
+        if (!CalendarSlipWriter::writesAnyRow(slip, *rows)) {
+            core::MsgEntry(ctx, QStringLiteral("商品未登録"), QString());
+            return false;
+        }
+        // Refused before anything is printed with totals the ledger would not hold.
+        if (const auto beyond = CalendarSlipWriter::totalBeyondLimit(ctx, slip, *rows)) {
+            core::ShowTotalTooLarge(ctx, *beyond);
+            return false;
+        }
+        return true;
     }
     core::MsgEntry(ctx, QStringLiteral("チェック"), QString());
     view.focus(missing);
@@ -157,6 +165,11 @@ CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlip
         }
         view.recomputeTotals();
         slip = view.slip();
+    }
+
+    if (const auto beyond = CalendarSlipWriter::totalBeyondLimit(ctx, slip, rows)) {
+        core::ShowTotalTooLarge(ctx, *beyond);
+        return CalendarRegisterOutcome::Refused;
     }
 
     view.showBusy(QStringLiteral("登録中です････"));

@@ -1,11 +1,13 @@
 #include "maintenance/openingbalanceentry.h"
 
 #include <QMap>
+#include <algorithm>
 
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
+#include "core/totallimit.h"
 #include "ledger/billto.h"
 #include "ledger/ledgerwalk.h"
 #include "maintenance/openingbalancetable.h"
@@ -109,20 +111,42 @@ OpeningCheck Chk売上期首(core::Context& ctx, const std::optional<QDate>& dat
                       QStringLiteral("日付が"));
         return {false, -1, true};
     }
-    // The first repeated name in name order, the empty name passed over.
-    const std::optional<QVariant> twice = ctx.WorkDb.scalar(
-        QStringLiteral("SELECT \"請求先名\" FROM \"w売上期首\" WHERE IFNULL(\"請求先名\", '') "
-                       "<> '' GROUP BY \"請求先名\" HAVING COUNT(*) > 1 ORDER BY \"請求先名\" "
-                       "LIMIT 1"));
-    if (!twice) return {true, -1, false};
-    const QString name = twice->toString();
-    int line = 0;
-    for (const OpeningLine& l : ReadOpeningLines(ctx.WorkDb).value_or(QList<OpeningLine>())) {
-        if (l.name == name) break;
-        ++line;
+    const std::optional<QList<OpeningLine>> read = ReadOpeningLines(ctx.WorkDb);
+    if (!read) {
+        core::ShowReadFailed(ctx);
+        return {false, -1, false};
     }
+    const QList<OpeningLine>& lines = *read;
+    // A balance without a name would be dropped by the registration without a word.
+    Money total;
+    for (int i = 0; i < lines.size(); ++i) {
+        const OpeningLine& line = lines[i];
+        const Money balance = line.balance.value_or(Money());
+        if (!balance.isZero() && line.name.isNull()) {
+            core::MsgOther(ctx, QStringLiteral("メッセージ"),
+                           QStringLiteral("%1 行目は残高がありますが請求先名がありません。請求先名"
+                                          "を入れるか、残高を消してください。")
+                               .arg(i + 1));
+            return {false, i, false};
+        }
+        if (!core::CheckTotals(ctx, {{QStringLiteral("%1 行目の残高").arg(i + 1), balance}}))
+            return {false, i, false};
+        total += balance;
+    }
+    if (!core::CheckTotals(ctx, {{QStringLiteral("残高の合計"), total}})) return {false, -1, false};
+    // The first repeated name in name order, the empty name passed over.
+    QString twice;
+    for (int i = 0; i < lines.size(); ++i)
+        for (int j = i + 1; j < lines.size(); ++j)
+            if (!lines[i].name.isNull() && lines[i].name == lines[j].name &&
+                (twice.isNull() || lines[i].name < twice))
+                twice = lines[i].name;
+    if (twice.isNull()) return {true, -1, false};
+    const int line = int(std::find_if(lines.begin(), lines.end(),
+                                      [&](const OpeningLine& l) { return l.name == twice; }) -
+                         lines.begin());
     core::ShowMsg(ctx, QStringLiteral("入力"), QStringLiteral("重複"),
-                  QStringLiteral("[") + name + QStringLiteral("] "));
+                  QStringLiteral("[") + twice + QStringLiteral("] "));
     return {false, line, false};
 }
 

@@ -3,6 +3,7 @@
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
 #include "core/messages/showmsg.h"
+#include "core/totallimit.h"
 #include "ledger/ledgerwalk.h"
 #include "payments/paymentcustomers.h"
 #include "payments/paymentline.h"
@@ -68,7 +69,7 @@ Postings postingsOf(core::Context& ctx, const QList<PaymentLine>& lines, bool ti
     for (int i = 0; i < lines.size(); ++i) {
         const PaymentLine& line = lines[i];
         if (!line.hasAmount() || (tickedOnly && !line.ticked())) continue;
-        if (line.名称.isEmpty()) {
+        if (line.名称.trimmed().isEmpty()) {
             core::MsgInput(ctx, QStringLiteral("必須入力なし"), QStringLiteral("顧客名が"));
             return {{}, PostOutcome::NamelessLine};
         }
@@ -86,6 +87,29 @@ Postings postingsOf(core::Context& ctx, const QList<PaymentLine>& lines, bool ti
         postings.list.append({line, target});
     }
     return postings;
+}
+
+// Payments are whole yen, and their sum an amount the ledger holds; checked before anything is
+// asked or written. Says why and gives the refusal.
+std::optional<PostOutcome> refuseAmounts(core::Context& ctx, const QList<PaymentLine>& lines,
+                                         bool tickedOnly) {
+    Money total;
+    for (int i = 0; i < lines.size(); ++i) {
+        const PaymentLine& line = lines[i];
+        if (!line.hasAmount() || (tickedOnly && !line.ticked())) continue;
+        if (!line.入金額->isWhole()) {
+            core::MsgOther(ctx, QStringLiteral("メッセージ"),
+                           QStringLiteral("%1 行目の入金額 %2 に円未満の端数があるため登録できま"
+                                          "せん。円単位で入力してください。")
+                               .arg(i + 1)
+                               .arg(line.入金額->toPlainString()));
+            return PostOutcome::AmountRefused;
+        }
+        total += *line.入金額;
+    }
+    if (!core::CheckTotals(ctx, {{QStringLiteral("入金額の合計"), total}}))
+        return PostOutcome::AmountRefused;
+    return std::nullopt;
 }
 
 void registerKinds(core::Context& ctx, const QList<PaymentLine>& lines) {
@@ -157,6 +181,7 @@ PostOutcome Entry入金伝票(core::Context& ctx, const std::optional<QDate>& da
     const std::optional<QList<PaymentLine>> read = ReadPaymentLines(ctx.WorkDb);
     if (!read) return readFailed(ctx);
     const QList<PaymentLine>& lines = *read;
+    if (const auto refused = refuseAmounts(ctx, lines, false)) return *refused;
     const Postings postings = postingsOf(ctx, lines, false);
     if (postings.refused) return *postings.refused;
     if (!core::MsgEntry(ctx, QStringLiteral("確認"),
@@ -186,6 +211,7 @@ PostOutcome Entryマーク伝票(core::Context& ctx, const std::optional<QDate>&
                        QStringLiteral("マークされた顧客はありません。"));
         return PostOutcome::NoMarkedLine;
     }
+    if (const auto refused = refuseAmounts(ctx, lines, true)) return *refused;
     const Postings postings = postingsOf(ctx, lines, true);
     if (postings.refused) return *postings.refused;
     if (!core::MsgEntry(ctx, QStringLiteral("確認"),

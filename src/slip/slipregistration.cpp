@@ -5,6 +5,7 @@
 #include "core/counters.h"
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
+#include "core/totallimit.h"
 #include "ledger/ledgerrecompute.h"
 #include "ledger/slipnumbers.h"
 #include "ledger/storedslip.h"
@@ -14,6 +15,7 @@
 #include "platform/types/dbdatetime.h"
 #include "slip/salesslip.h"
 #include "slip/slipautoentry.h"
+#include "slip/sliptotals.h"
 
 namespace rivo::slip {
 
@@ -262,6 +264,10 @@ RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip) {
         return *refusal;
     }
     const qint64 number = old.number;
+    if (const auto beyond = SlipTotalBeyondLimit(ctx, slip)) {
+        core::ShowTotalTooLarge(ctx, *beyond);
+        return RegisterOutcome::TotalTooLarge;
+    }
 
     const QString typedTime = slip.txtTime;
     QDateTime at = slip.slipDateTime();

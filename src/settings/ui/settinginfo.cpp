@@ -278,6 +278,15 @@ void SettingInfo::Read自社情報() {
 
 void SettingInfo::Entry自社情報() {
     core::Context& ctx = shell().ctx;
+    // An empty rate box would keep the stored rate while showing none.
+    const std::pair<widgets::NumberBox*, QString> rates[] = {
+        {txt税率, QStringLiteral("税率が")}, {txt税率2, QStringLiteral("実施日からの税率が")}};
+    for (const auto& [box, name] : rates)
+        if (box->isEmpty()) {
+            core::ShowMsg(ctx, QStringLiteral("入力"), QStringLiteral("必須入力なし"), name);
+            box->setFocus();
+            return;
+        }
     if (!core::ShowMsg(ctx, QStringLiteral("登録"), QStringLiteral("確認"), windowTitle())) return;
     if (!shownValues().save(ctx.DataDb)) {
         core::ShowRegisterFailed(ctx);
