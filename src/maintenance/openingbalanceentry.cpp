@@ -114,7 +114,7 @@ OpeningCheck Chk売上期首(core::Context& ctx, const std::optional<QDate>& dat
     const std::optional<QList<OpeningLine>> read = ReadOpeningLines(ctx.WorkDb);
     if (!read) {
         core::ShowReadFailed(ctx);
-        return {false, -1, false};
+        return {false, -1, false, true};
     }
     const QList<OpeningLine>& lines = *read;
     // A balance without a name would be dropped by the registration without a word.
@@ -152,7 +152,8 @@ OpeningCheck Chk売上期首(core::Context& ctx, const std::optional<QDate>& dat
 
 StepOutcome Entry売上期首(core::Context& ctx, const std::optional<QDate>& date,
                           const std::function<void()>& started) {
-    if (!Chk売上期首(ctx, date).ok) return StepOutcome::Refused;
+    const OpeningCheck check = Chk売上期首(ctx, date);
+    if (!check.ok) return check.readFailed ? StepOutcome::Failed : StepOutcome::Refused;
     if (!core::ShowMsg(ctx, QStringLiteral("登録"), QStringLiteral("確認"),
                        QStringLiteral("売上期首")))
         return StepOutcome::Declined;

@@ -21,6 +21,7 @@ struct [[nodiscard]] OpeningCheck {
     bool ok = false;
     int line = -1;
     bool missingDate = false;
+    bool readFailed = false;  // the page could not be read whole; said so
 };
 OpeningCheck Chk売上期首(core::Context& ctx, const std::optional<QDate>& date);
 

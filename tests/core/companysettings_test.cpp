@@ -51,7 +51,8 @@ TEST(CompanySettings, stored_values_load_and_null_returns_to_default) {
     rivo::core::LoadJisyaInfo(t.ctx());
     EXPECT_EQ(s.TaxModeSetting, QStringLiteral("外税"));
     EXPECT_EQ(s.CompanyName, QStringLiteral("リボ商店"));  // company texts keep their value
-    EXPECT_EQ(s.TaxRateSetting, 5);
+    EXPECT_EQ(s.TaxRateSetting, 0);  // a Null rate reads as none at every load, as at start-up
+    EXPECT_EQ(s.TaxRate2Setting, 10);
 }
 
 TEST(CompanySettings, unreadable_fields_and_rows) {

@@ -24,7 +24,6 @@ class OpeningBalances : public MaintenanceTest {};
 
 TEST_F(OpeningBalances, a_line_becomes_an_opening_row_and_its_target_a_customer_once) {
     line(A, QString(), 12000);
-    line(QString(), QString(), 5000);               // no name: skipped
     line(B, QStringLiteral("本社"), std::nullopt);  // no balance: skipped
     for (int pass = 0; pass < 2; ++pass)
         ASSERT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Done);
