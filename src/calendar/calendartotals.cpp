@@ -90,7 +90,8 @@ std::optional<QString> CalendarTotalBeyondLimit(const core::Context& ctx,
     if (!core::withinTotalLimit(total)) return QStringLiteral("税抜計");
     for (const DayTax& day : CalendarDayTaxes(ctx, rows, days, tax))
         if (!core::withinTotalLimit(day.taxable))
-            return QStringLiteral("%1 の課税対象額").arg(day.date.toString(QStringLiteral("yyyy/MM/dd")));
+            return QStringLiteral("%1 の課税対象額")
+                .arg(day.date.toString(QStringLiteral("yyyy/MM/dd")));
     const CalendarTotals totals = Calcカレンダ明細(ctx, rows, days, tax);
     return core::TotalBeyondLimit({{QStringLiteral("税抜計"), totals.税抜計.value_or(Money())},
                                    {QStringLiteral("税"), totals.税計.value_or(Money())},

@@ -103,12 +103,12 @@ std::optional<PostOutcome> refuseAmounts(core::Context& ctx, const QList<Payment
                                           "せん。円単位で入力してください。")
                                .arg(i + 1)
                                .arg(line.入金額->toPlainString()));
-            return PostOutcome::AmountRefused;
+            return PostOutcome::BadAmount;
         }
         total += *line.入金額;
     }
     if (!core::CheckTotals(ctx, {{QStringLiteral("入金額の合計"), total}}))
-        return PostOutcome::AmountRefused;
+        return PostOutcome::BadAmount;
     return std::nullopt;
 }
 

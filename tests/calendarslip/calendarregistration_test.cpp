@@ -560,12 +560,18 @@ TEST(CalendarRegistration, amounts_beyond_the_amount_limit_are_refused_by_name) 
         const char16_t* named;  // nullptr: registered
     };
     const Case cases[] = {
-        {"two days of 32,767 at 99,999,999", "外税", {{99'999'999, {{0, 32767}, {1, 32767}}}},
+        {"two days of 32,767 at 99,999,999",
+         "外税",
+         {{99'999'999, {{0, 32767}, {1, 32767}}}},
          u"牛乳1 の 2024/05/01 の金額"},
-        {"each day within, the row past", "非課税", {{99'999'999, {{0, 60}, {1, 60}}}},
+        {"each day within, the row past",
+         "非課税",
+         {{99'999'999, {{0, 60}, {1, 60}}}},
          u"牛乳1 の金額"},
-        {"each row within, the month past", "非課税",
-         {{99'999'999, {{0, 60}}}, {99'999'999, {{1, 60}}}}, u"税抜計"},
+        {"each row within, the month past",
+         "非課税",
+         {{99'999'999, {{0, 60}}}, {99'999'999, {{1, 60}}}},
+         u"税抜計"},
         {"the tax carries the total past", "外税", {{99'999'990, {{0, 100}}}}, u"合計"},
         {"the month at the limit", "外税", {{95'238'095, {{0, 100}}}}, nullptr},
     };

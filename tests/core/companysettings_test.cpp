@@ -94,7 +94,7 @@ TEST(CompanySettings, a_null_rate_read_later_taxes_as_after_a_restart) {
     const QDate day(2024, 5, 1);
     const auto taxOf1000 = [&](rivo::core::Context& ctx) {
         return rivo::core::GetTaxRate(ctx, day).taxOn(rivo::Money::fromYen(1000),
-                                                     rivo::core::RoundingMode::Down);
+                                                      rivo::core::RoundingMode::Down);
     };
     ASSERT_EQ(taxOf1000(running.ctx()), rivo::Money::fromYen(100));
     ASSERT_TRUE(db.exec(QStringLiteral("UPDATE \"自社情報\" SET \"税率2\" = NULL")));

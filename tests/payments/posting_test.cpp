@@ -439,14 +439,20 @@ TEST_F(Posting, fractions_too_large_sums_and_blank_names_refuse_the_slip) {
     QList<payments::PaymentLine> eleven;
     for (int i = 0; i < 11; ++i) eleven << line(kTanaka, "999999999");
     const Case cases[] = {
-        {"a fraction of a yen", {line(kTanaka, "0.005")}, PostOutcome::AmountRefused,
+        {"a fraction of a yen",
+         {line(kTanaka, "0.005")},
+         PostOutcome::BadAmount,
          u"1 行目の入金額 0.005 に円未満の端数"},
-        {"half a yen on the second line", {line(kTanaka, "100"), line(kTanaka, "1234.5")},
-         PostOutcome::AmountRefused, u"2 行目の入金額 1234.5 に円未満の端数"},
-        {"a sum past the limit", eleven, PostOutcome::AmountRefused,
+        {"half a yen on the second line",
+         {line(kTanaka, "100"), line(kTanaka, "1234.5")},
+         PostOutcome::BadAmount,
+         u"2 行目の入金額 1234.5 に円未満の端数"},
+        {"a sum past the limit", eleven, PostOutcome::BadAmount,
          u"合計金額が大きすぎるため登録できません。入金額の合計 が"},
-        {"a name of one full-width blank", {line(QStringLiteral("　"), "300")},
-         PostOutcome::NamelessLine, u"顧客名が指定されていません"},
+        {"a name of one full-width blank",
+         {line(QStringLiteral("　"), "300")},
+         PostOutcome::NamelessLine,
+         u"顧客名が指定されていません"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

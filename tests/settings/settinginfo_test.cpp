@@ -145,7 +145,8 @@ TEST(SettingInfo, an_emptied_rate_box_is_refused_and_the_rate_kept) {
     screen->txt税率->clearValue();
     screen->cmd登録->click();
     ASSERT_EQ(f.tc.messages().shown.size(), 1);
-    EXPECT_EQ(f.tc.messages().shown[0].text, QStringLiteral("税率が指定されていません。確認してください"));
+    EXPECT_EQ(f.tc.messages().shown[0].text,
+              QStringLiteral("税率が指定されていません。確認してください"));
     EXPECT_EQ(f.tc->DataDb.scalar(QStringLiteral("SELECT \"税率\" FROM \"自社情報\""))->toInt(), 8);
 }
 

@@ -448,8 +448,11 @@ TEST_F(Registration, totals_beyond_the_amount_limit_are_refused_by_name) {
     const QList<qint64> eleven(11, 9'999'999'000);
     const Case cases[] = {
         {"eleven lines of 9,999,999,000", eleven, {}, "", u"税抜計"},
-        {"taxable part past the limit, the sum within it", {9'999'999'999, 9'999'999'999},
-         {-9'999'999'999}, "", u"課税対象額"},
+        {"taxable part past the limit, the sum within it",
+         {9'999'999'999, 9'999'999'999},
+         {-9'999'999'999},
+         "",
+         u"課税対象額"},
         {"the tax carries the total past", {9'999'999'000}, {}, "", u"税込合計"},
         {"a payment past the limit", {1000}, {}, "10000000000", u"入金"},
         {"the total at the limit", {9'523'809'523}, {}, "", nullptr},
