@@ -11,6 +11,7 @@
 #include "core/counters.h"
 #include "core/messages/showmsg.h"
 #include "core/totallimit.h"
+#include "ledger/balancelimit.h"
 #include "ledger/ledgerrecompute.h"
 #include "ledger/slipnumbers.h"
 #include "ledger/storedslip.h"
@@ -55,6 +56,11 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
         for (const QDateTime& moment : t.moments) recompute.add(t.billTo, moment);
     for (const QDateTime& moment : writer.moments()) recompute.add(slip.billTo(), moment);
     if (!recompute.run(ctx)) return false;
+    QList<ledger::WalkedTarget> walked;
+    if (!writer.moments().isEmpty()) walked.append({slip.billTo(), writer.moments().first()});
+    for (const ledger::StoredSlip::Target& t : old.targets)
+        if (!t.moments.isEmpty()) walked.append({t.billTo, t.moments.first()});
+    if (!ledger::BalancesWithinLimit(ctx, walked)) return false;
 
     // The counter reports no failure of its own; the step's guard learns of one.
     core::SlipNoCounter(ctx, QStringLiteral("売伝番号"), core::CounterOp::Set,

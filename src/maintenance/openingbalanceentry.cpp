@@ -8,6 +8,7 @@
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
 #include "core/totallimit.h"
+#include "ledger/balancelimit.h"
 #include "ledger/billto.h"
 #include "ledger/ledgerwalk.h"
 #include "maintenance/openingbalancetable.h"
@@ -33,9 +34,12 @@ public:
         if (it == m_starts.end() || at < *it) m_starts.insert(key, at);
     }
     bool walk(core::Context& ctx) const {
-        for (auto it = m_starts.cbegin(); it != m_starts.cend(); ++it)
+        QList<ledger::WalkedTarget> walked;
+        for (auto it = m_starts.cbegin(); it != m_starts.cend(); ++it) {
             if (!ledger::Calc残高(ctx, it.key().first, it.key().second, it.value())) return false;
-        return true;
+            walked.append({{it.key().first, it.key().second}, it.value()});
+        }
+        return ledger::BalancesWithinLimit(ctx, walked);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "core/context.h"
 #include "core/messages/showmsg.h"
 #include "core/totallimit.h"
+#include "ledger/balancelimit.h"
 #include "ledger/ledgerwalk.h"
 #include "payments/paymentcustomers.h"
 #include "payments/paymentline.h"
@@ -119,9 +120,12 @@ void registerKinds(core::Context& ctx, const QList<PaymentLine>& lines) {
 }
 
 bool walk(core::Context& ctx, const QList<BillTo>& targets, const QDateTime& from) {
-    for (const BillTo& t : targets)
+    QList<ledger::WalkedTarget> walked;
+    for (const BillTo& t : targets) {
         if (!ledger::Calc残高(ctx, t.name, t.group, from)) return false;
-    return true;
+        walked.append({t, from});
+    }
+    return ledger::BalancesWithinLimit(ctx, walked);
 }
 
 bool registerAll(core::Context& ctx, PaymentWriter& writer, const QList<PaymentLine>& lines,

@@ -6,6 +6,7 @@
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
 #include "core/totallimit.h"
+#include "ledger/balancelimit.h"
 #include "ledger/ledgerrecompute.h"
 #include "ledger/slipnumbers.h"
 #include "ledger/storedslip.h"
@@ -229,6 +230,10 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step, Sale
         for (const QDateTime& moment : t.moments) recompute.add(t.billTo, moment);
     recompute.add(billTo, at);
     if (!recompute.run(ctx)) return false;
+    QList<ledger::WalkedTarget> walked{{billTo, at}};
+    for (const ledger::StoredSlip::Target& t : old.targets)
+        if (!t.moments.isEmpty()) walked.append({t.billTo, t.moments.first()});
+    if (!ledger::BalancesWithinLimit(ctx, walked)) return false;
 
     // The counter reports no failure of its own; the step's guard learns of one.
     core::SlipNoCounter(ctx, QStringLiteral("売伝番号"), core::CounterOp::Set,

@@ -241,3 +241,19 @@ TEST_F(OpeningBalances, names_and_groups_are_stored_without_their_blanks) {
               1);
     EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }
+
+// An opening balance within the limit that carries a later balance past it is refused and the
+// registered page kept.
+TEST_F(OpeningBalances, an_opening_balance_carrying_a_later_balance_past_the_limit_is_refused) {
+    line(A, QString(), 700);
+    ASSERT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Done);
+    row(A, QString(), QDateTime(kOpening.addDays(3), QTime(9, 0)), 1, 1000, 1700);
+    ASSERT_TRUE(maintenance::Clear売上期首Lines(t->WorkDb));
+    line(A, QString(), 9'999'999'000);
+    t.messages().shown.clear();
+    EXPECT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Failed);
+    ASSERT_GE(texts().size(), 2);
+    EXPECT_TRUE(texts()[texts().size() - 2].contains(QStringLiteral("「青木商店」の残高")));
+    EXPECT_EQ(balances(A), (QList<std::optional<qint64>>{700, 1700}));
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
+}

@@ -3,6 +3,7 @@
 #include "core/counters.h"
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
+#include "core/totallimit.h"
 #include "ledger/storedslip.h"
 #include "ledgerfixture.h"
 #include "platform/db/query.h"
@@ -460,7 +461,9 @@ TEST_F(Registration, totals_beyond_the_amount_limit_are_refused_by_name) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sink.shown.clear();
-        auto s = makeSlip(QStringLiteral("20"), kDay, QStringLiteral("09:00"), kYamada, {});
+        // At the limit on a target of its own, whose balance it then is.
+        const QString customer = c.named ? kYamada : QStringLiteral("川田商店");
+        auto s = makeSlip(QStringLiteral("20"), kDay, QStringLiteral("09:00"), customer, {});
         int i = 0;
         auto put = [&](qint64 amount, bool exempt) {
             slip::SlipLine& line = s.lines[i++];
@@ -480,7 +483,7 @@ TEST_F(Registration, totals_beyond_the_amount_limit_are_refused_by_name) {
             EXPECT_EQ(s.txt合計, QStringLiteral("9999999999"));
             EXPECT_EQ(header(20, u"消費税").toString(), s.txt税計);
             EXPECT_EQ(header(20, u"金額").toString(), s.txt合計);
-            EXPECT_EQ(ledgerRows(ctx()).last().balance, yen(800 + 9'999'999'999));
+            EXPECT_EQ(ledgerRows(ctx(), customer).last().balance, yen(9'999'999'999));
             continue;
         }
         EXPECT_EQ(outcome, RegisterOutcome::TotalTooLarge);
@@ -512,5 +515,27 @@ TEST_F(Registration, an_invoice_period_past_the_amount_limit_refuses_the_slip_th
     ASSERT_EQ(after.size(), before.size());
     for (int i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].amount, before[i].amount);
     EXPECT_EQ(header(32, u"金額").toString(), QStringLiteral("<no header>"));
+    EXPECT_TRUE(ledgerConsistent(ctx()));
+}
+
+// Each slip is within the limit, the balance it carries its target to is not: the slip is
+// refused with the balance named and rolled back.
+TEST_F(Registration, a_balance_carried_past_the_amount_limit_refuses_the_slip) {
+    insertRow(ctx(), {.billName = kYamada,
+                      .at = QDateTime(kDay, core::OpeningBalanceRowTime),
+                      .slip = 0,
+                      .kind = 0,
+                      .line = 0,
+                      .amount = yen(9'999'999'500),
+                      .balance = yen(9'999'999'500)});
+    auto s = makeSlip(QStringLiteral("33"), kDay, QStringLiteral("09:00"), kYamada, {{u"A", 1000}});
+    s.cmb税区分 = QStringLiteral("非課税");
+    sink.shown.clear();
+    EXPECT_EQ(Entry売上伝票(ctx(), s), RegisterOutcome::Failed);
+    ASSERT_EQ(sink.shown.size(), 2);
+    EXPECT_EQ(sink.shown[0].text, core::TotalTooLargeText(QStringLiteral("「山田商店」の残高")));
+    EXPECT_EQ(sink.shown[1].text, QString::fromUtf16(core::kRegisterFailedText));
+    EXPECT_EQ(ledgerRows(ctx()).size(), 1);
+    EXPECT_EQ(header(33, u"金額").toString(), QStringLiteral("<no header>"));
     EXPECT_TRUE(ledgerConsistent(ctx()));
 }
