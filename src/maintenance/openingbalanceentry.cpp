@@ -139,13 +139,12 @@ OpeningCheck Chk売上期首(core::Context& ctx, const std::optional<QDate>& dat
     }
     if (!core::CheckTotals(ctx, {{QStringLiteral("残高の合計"), total}})) return {false, -1, false};
     // The first repeated name in name order, the empty name passed over.
-    QString twice;
-    for (int i = 0; i < lines.size(); ++i)
-        for (int j = i + 1; j < lines.size(); ++j)
-            if (!lines[i].name.isNull() && lines[i].name == lines[j].name &&
-                (twice.isNull() || lines[i].name < twice))
-                twice = lines[i].name;
-    if (twice.isNull()) return {true, -1, false};
+    QMap<QString, int> counts;
+    for (const OpeningLine& l : lines)
+        if (!l.name.isNull()) ++counts[l.name];
+    const auto repeated = std::find_if(counts.cbegin(), counts.cend(), [](int n) { return n > 1; });
+    if (repeated == counts.cend()) return {true, -1, false};
+    const QString twice = repeated.key();
     const int line = int(std::find_if(lines.begin(), lines.end(),
                                       [&](const OpeningLine& l) { return l.name == twice; }) -
                          lines.begin());
