@@ -19,8 +19,9 @@ QString JobOutputFile(const QString& chosen, int job);
 
 struct CupsAnswer;
 
-// Which of the job options the printer dialog's run set itself, rather than leaving them as
-// offered: those go on top of a printer instance's saved options.
+// Which job options the run asked for or the operator changed in the printer dialog, rather
+// than leaving them as offered: those go on top of the options saved for the printer (or its
+// instance).
 struct DialogChoices {
     bool copies = false;
     bool collate = false;
