@@ -41,7 +41,10 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
                            qint64 number, const QTime& time, const ledger::StoredSlip& old) {
     if (!AutoEntry顧客マスタ(ctx, slip)) return false;
     if (!registerCodes(ctx, slip) || !step.intact() || !AutoEntry商品(ctx, rows)) return false;
-    if (!ledger::DelSlipRows(ctx, number) || !ledger::Del顧客元帳ヘッダ(ctx, number)) return false;
+    ledger::LedgerRecompute recompute(number);
+    if (!recompute.readLinesBefore(ctx) || !ledger::DelSlipRows(ctx, number) ||
+        !ledger::Del顧客元帳ヘッダ(ctx, number))
+        return false;
 
     const QList<calendar::CalendarRow> posted = CalendarSlipWriter::postedRows(slip, rows);
     CalendarSlipWriter writer(ctx, slip, number, time);
@@ -51,10 +54,9 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
 
     // Every day the old slip leaves and the new one takes, so that each period any of them lies
     // in is recomputed.
-    ledger::LedgerRecompute recompute;
     for (const ledger::StoredSlip::Target& t : old.targets)
-        for (const QDateTime& moment : t.moments) recompute.add(t.billTo, moment);
-    for (const QDateTime& moment : writer.moments()) recompute.add(slip.billTo(), moment);
+        for (const QDateTime& moment : t.moments) recompute.removed(t.billTo, moment);
+    for (const QDateTime& moment : writer.moments()) recompute.posted(slip.billTo(), moment);
     if (!recompute.run(ctx)) return false;
     QList<ledger::WalkedTarget> walked;
     if (!writer.moments().isEmpty()) walked.append({slip.billTo(), writer.moments().first()});
