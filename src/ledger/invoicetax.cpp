@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/ledgerdefs.h"
 #include "core/taxrate.h"
+#include "core/totallimit.h"
 #include "ledger/carryover.h"
 #include "ledger/periodlines.h"
 #include "platform/db/query.h"
@@ -51,6 +52,12 @@ PeriodTax taxOf(core::Context& ctx, const QVariantList& target, const QString& f
     PeriodTax tax;
     tax.ok = q.ok();
     for (const auto& [hundredths, bases] : perRate) {
+        // A base past the limit would be taxed 0: the step that formed it is refused.
+        if (!core::CheckTotals(ctx, {{QStringLiteral("請求期間の課税対象額"), bases.outer},
+                                     {QStringLiteral("請求期間の課税対象額"), bases.inner}})) {
+            tax.ok = false;
+            return tax;
+        }
         const core::TaxRate rate = core::TaxRate::fromHundredthsOfPercent(hundredths);
         tax.outer += rate.taxOn(bases.outer, rounding);
         tax.inner += rate.taxIncludedIn(bases.inner, rounding);

@@ -31,7 +31,9 @@ namespace rivo::ledger {
 //
 // Called by every writer of the ledger before the balance walk, which must start no later than
 // `earliestChange` (the earliest moment of a kind-15 row written or removed) when asked for.
-// Stops at the first statement that fails and returns false, so the caller's step rolls back.
+// Stops at the first statement that fails and returns false, so the caller's step rolls back;
+// so does a period whose taxable sum is beyond what an amount holds (core/totallimit.h), after
+// saying which total it is.
 [[nodiscard]] bool TaxInvoicePeriod(core::Context& ctx, const BillTo& billTo, InvoicePeriod period,
                                     int closingDay, core::RoundingMode rounding,
                                     QDateTime* earliestChange = nullptr,
