@@ -138,6 +138,43 @@ StoredField fieldAt(const db::RowReader& q, int i) {
     return f;
 }
 
+// The walk over rows read in LedgerOrder with kNumericWalkColumns: each changed balance is kept
+// and then written by a prepared UPDATE of its row.
+class ReadingWalk {
+public:
+    explicit ReadingWalk(Money start) : m_balance(start) {}
+
+    // The row whose rowid stands at `first`, its kNumericWalkColumns after it; false when it does
+    // not read (SQL's numbers always do).
+    bool walk(const db::RowReader& q, int first) {
+        const auto row =
+            ReadWalkRow({fieldAt(q, first + 1), fieldAt(q, first + 2), fieldAt(q, first + 3),
+                         fieldAt(q, first + 4), fieldAt(q, first + 5)});
+        if (!row) return false;
+        const std::optional<Money> after = BalanceAfter(*row, m_balance);
+        if (after) m_balance = *after;
+        if (after != row->stored) m_changed.append({q.int64(first), after});
+        return true;
+    }
+
+    bool changesAny() const { return !m_changed.isEmpty(); }
+
+    // Stops at the first statement that fails.
+    bool write(db::Database& db) const {
+        if (m_changed.isEmpty()) return true;
+        db::RowInserter update(
+            db, QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = ? WHERE rowid = ?"));
+        for (const auto& [rowId, balance] : m_changed)
+            if (!update.bindMoney(0, balance) || !update.bindInt64(1, rowId) || !update.run())
+                return false;
+        return true;
+    }
+
+private:
+    Money m_balance;
+    QList<std::pair<qint64, std::optional<Money>>> m_changed;
+};
+
 }  // namespace
 
 WalkOutcome WalkInPlace(db::Database& db, Money start, const QString& billName,
@@ -174,26 +211,14 @@ bool WalkByReading(db::Database& db, Money start, const QString& billName, const
         QStringLiteral("SELECT rowid, ") + QString::fromUtf16(kNumericWalkColumns) +
         QStringLiteral(" FROM \"顧客元帳\"") + kTargetRows + QStringLiteral(" ORDER BY ") +
         core::LedgerOrder + QStringLiteral(", rowid");
-    QList<std::pair<qint64, std::optional<Money>>> changed;
+    ReadingWalk walk(start);
     {
-        Money balance = start;
         db::RowReader q(db, select, {billName, billGroup, from});
-        while (q.next()) {
-            const auto row = ReadWalkRow(
-                {fieldAt(q, 1), fieldAt(q, 2), fieldAt(q, 3), fieldAt(q, 4), fieldAt(q, 5)});
-            if (!row) return false;  // SQL's numbers always read
-            const std::optional<Money> after = BalanceAfter(*row, balance);
-            if (after) balance = *after;
-            if (after != row->stored) changed.append({q.int64(0), after});
-        }
+        while (q.next())
+            if (!walk.walk(q, 0)) return false;
         if (!q.ok()) return false;  // a row that could not be read is not the end of the rows
     }
-    db::RowInserter write(db,
-                          QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = ? WHERE rowid = ?"));
-    for (const auto& [rowId, balance] : std::as_const(changed))
-        if (!write.bindMoney(0, balance) || !write.bindInt64(1, rowId) || !write.run())
-            return false;
-    return true;
+    return walk.write(db);
 }
 
 bool Calc残高(core::Context& ctx, const QString& billName, const QString& billGroup,
@@ -218,24 +243,59 @@ bool Calc残高(core::Context& ctx, const QString& billName, const QString& bill
 bool WalkEveryTarget(core::Context& ctx, const QDateTime& from,
                      const std::function<void(const QString&)>& onTarget) {
     if (!from.isValid()) return true;
-    // Every target along the billing-target index, read before any is walked.
-    QList<std::pair<QString, QString>> names;
-    {
-        db::RowReader targets(ctx.DataDb,
-                              QStringLiteral("SELECT DISTINCT \"請求先名\", "
-                                             "\"請求先グループ名\" FROM \"顧客元帳\" "
-                                             "WHERE \"請求先名\" IS NOT NULL AND "
-                                             "\"請求先グループ名\" IS NOT NULL ORDER BY "
-                                             "\"請求先名\", \"請求先グループ名\""));
-        while (targets.next())
-            names.append({QString::fromUtf8(targets.utf8(0)), QString::fromUtf8(targets.utf8(1))});
-        if (!targets.ok()) return false;
+    // One pass along the billing-target index reads every target's rows as the fall-back does;
+    // only a target whose balances change is then written, by the UPDATE Calc残高 runs (most
+    // often none changes, and that UPDATE would rewrite every row). A row dated before `from`
+    // only carries its balance to the target's first walked row, as ReadLedgerBalance reads it
+    // (the latest such row is the last one here); a row without a date is neither.
+    static const QString select =
+        QStringLiteral(
+            "SELECT \"請求先名\", \"請求先グループ名\", \"日付\" >= ?, \"残高\", rowid, ") +
+        QString::fromUtf16(kNumericWalkColumns) +
+        QStringLiteral(
+            " FROM \"顧客元帳\" WHERE \"請求先名\" IS NOT NULL AND "
+            "\"請求先グループ名\" IS NOT NULL ORDER BY \"請求先名\", "
+            "\"請求先グループ名\", ") +
+        core::LedgerOrder + QStringLiteral(", rowid");
+    const QString fromText = toDbDateTime(from);
+    db::RowReader q(ctx.DataDb, select, {fromText});
+    QByteArray name, group;
+    bool first = true;
+    Money start;
+    std::optional<ReadingWalk> walk;
+    // Written before the next target is read; the index scanned holds no balance.
+    const auto write = [&]() {
+        if (!walk || !walk->changesAny()) return true;
+        switch (WalkInPlace(ctx.DataDb, start, QString::fromUtf8(name), QString::fromUtf8(group),
+                            fromText)) {
+            case WalkOutcome::Walked:
+                return true;
+            case WalkOutcome::Failed:
+                return false;
+            case WalkOutcome::NotWalked:
+                break;
+        }
+        return walk->write(ctx.DataDb);
+    };
+    while (q.next()) {
+        if (first || q.utf8(0) != name || q.utf8(1) != group) {
+            if (!write()) return false;
+            walk.reset();
+            name = q.utf8(0).toByteArray();
+            group = q.utf8(1).toByteArray();
+            first = false;
+            start = Money();
+            if (onTarget) onTarget(QString::fromUtf8(name));
+        }
+        if (q.isNull(2)) continue;
+        if (q.int64(2) == 0) {
+            if (!q.isNull(3)) start = Money::fromVariant(q.value(3)).value_or(Money());
+            continue;
+        }
+        if (!walk) walk.emplace(start);
+        if (!walk->walk(q, 4)) return false;
     }
-    for (const auto& [name, group] : std::as_const(names)) {
-        if (onTarget) onTarget(name);
-        if (!Calc残高(ctx, name, group, from)) return false;
-    }
-    return true;
+    return q.ok() && write();
 }
 
 }  // namespace rivo::ledger

@@ -26,8 +26,9 @@ namespace rivo::ledger {
 [[nodiscard]] bool Calc残高(core::Context& ctx, const QString& billName, const QString& billGroup,
                             const QDateTime& from);
 
-// The same walk for every billing target of the ledger, one target after another in
-// billing-target order: what Calc残高 from `from` for each target writes.
+// The same walk for every billing target of the ledger: one pass over its rows in
+// billing-target order reads them as WalkByReading does, and a target whose balances change is
+// written as Calc残高 writes it. What Calc残高 from `from` for each target writes.
 // `onTarget` is told each target's name as its walk begins. False at the first read or write
 // that fails.
 [[nodiscard]] bool WalkEveryTarget(core::Context& ctx, const QDateTime& from,
