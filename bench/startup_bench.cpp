@@ -146,13 +146,18 @@ int runBare(const QString& dataFolder, const QString& described) {
     return 0;
 }
 
-// The bare window of a screen: a program started the same way builds and paints a window of the
-// screen's widgets from stock Qt classes; prints how long that took from before the build.
-int runBareScreen(const QString& described) {
+// The bare window of a screen: a program started the same way paints the bare window of the menu
+// first, as the program has painted its menu before a screen opens, then builds and paints a
+// window of the screen's widgets from stock Qt classes; prints how long that took from before
+// the build.
+int runBareScreen(const QString& menuDescribed, const QString& described) {
     PaintWatch watch;
     qApp->installEventFilter(&watch);
-    QFile in(described);
-    if (!in.open(QIODevice::ReadOnly)) return 1;
+    QFile menuIn(menuDescribed), in(described);
+    if (!menuIn.open(QIODevice::ReadOnly) || !in.open(QIODevice::ReadOnly)) return 1;
+    QWidget* menu = bench::buildBare(bench::fromBytes(menuIn.readAll()));
+    menu->show();
+    waitForPaint(watch, menu);
     const bench::BareWidget description = bench::fromBytes(in.readAll());
     const qint64 start = nowNs();
     QWidget* window = bench::buildBare(description);
@@ -161,6 +166,7 @@ int runBareScreen(const QString& described) {
     std::printf("opened %lld\n", static_cast<long long>(nowNs() - start));
     std::fflush(stdout);
     delete window;
+    delete menu;
     return 0;
 }
 
@@ -257,6 +263,12 @@ void BM_FirstOpen(benchmark::State& state, const char* screen) {
     Shop& s = shop(state.range(0));
     const QString name = QString::fromUtf8(screen);
     const QString described = s.dir.filePath(name + QStringLiteral(".bare"));
+    if (!QFile::exists(s.described) &&
+        runChild({QStringLiteral("--program"), s.dataFolder, QString(), s.described}, "painted") <
+            0) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
     if (!QFile::exists(described) &&
         runChild({QStringLiteral("--program"), s.dataFolder, name, described}, "opened") < 0) {
         state.SkipWithError("the screen did not open");
@@ -265,7 +277,8 @@ void BM_FirstOpen(benchmark::State& state, const char* screen) {
     std::vector<double> times, bare;
     for (auto _ : state) {
         const qint64 ns = runChild({QStringLiteral("--program"), s.dataFolder, name}, "opened");
-        const qint64 bareNs = runChild({QStringLiteral("--bare-screen"), described}, "opened");
+        const qint64 bareNs =
+            runChild({QStringLiteral("--bare-screen"), s.described, described}, "opened");
         if (ns < 0 || bareNs < 0) {
             state.SkipWithError("the screen did not open");
             return;
@@ -311,7 +324,8 @@ int main(int argc, char** argv) {
     if (args.value(1) == QStringLiteral("--program"))
         return runProgram(args.value(2), args.value(3), args.value(4));
     if (args.value(1) == QStringLiteral("--bare")) return runBare(args.value(2), args.value(3));
-    if (args.value(1) == QStringLiteral("--bare-screen")) return runBareScreen(args.value(2));
+    if (args.value(1) == QStringLiteral("--bare-screen"))
+        return runBareScreen(args.value(2), args.value(3));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
