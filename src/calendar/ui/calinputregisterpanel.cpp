@@ -269,6 +269,11 @@ void CalInputRegisterPanel::loadHandedSlip(const QString& number) {
     if (m_ctx.handover.BatchAutoPrint) printSlip(true, false);
 }
 
+void CalInputRegisterPanel::readShownSlipAgain() {
+    m_screen.ClearCalendar(false);
+    readSlip();
+}
+
 void CalInputRegisterPanel::loadBatchSlip() {
     core::Handover& h = m_ctx.handover;
     m_ui.txt伝票番号->setText(h.BatchCalendarSlipNo);

@@ -251,7 +251,7 @@ void Hosyu::cmd一括削除_Click(int index) {
     } else if (RunBulkDeletion(m_ctx, buttons[index], started) == StepOutcome::Done &&
                ClearsSlips(buttons[index])) {
         // The counter starts again from 1: the other open screens' proposals are stale.
-        shell().storedSlipsChanged();
+        shell().storedSlipsChanged(core::StoredSlipsChange::DeletedInBulk);
     }
 }
 

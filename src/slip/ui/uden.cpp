@@ -150,8 +150,8 @@ void Uden::Forminit() {
     const bool qtyDecimals = layouts::QuantityHasDecimals(decimals);
     const bool priceDecimals = layouts::PriceHasDecimals(decimals);
     const QString plain = QStringLiteral("#,###"), standard = QStringLiteral("Standard");
-    const int widths[] = {0, 5309, 1230, 689, 1154, 1260, 1500};
-    for (int col = 1; col <= 6; ++col) m_ui.Grid明細->setColumnWidthTwips(col, widths[col]);
+    for (int col = 1; col <= 6; ++col)
+        m_ui.Grid明細->setColumnWidthTwips(col, kLineColumnTwips[col]);
     m_ui.Grid明細->setColumnFormat(4, qtyDecimals ? standard : plain);
     m_ui.Grid明細->setColumnFormat(5, priceDecimals ? standard : plain);
     m_ui.Grid明細->setColumnFormat(6, plain);
@@ -276,9 +276,11 @@ void Uden::cmd郵便_Click() { lookup::PickBlockPostalAddress(m_ctx, m_lookups, 
 
 void Uden::proposeNextNumber() { m_proposal->propose(); }
 
-void Uden::storedSlipsChanged() {
-    // What was read back may no longer be the slip stored under its number.
-    if (m_readBack) m_outdatedReadBack = std::exchange(m_readBack, std::nullopt);
+void Uden::storedSlipsChanged(core::StoredSlipsChange why) {
+    // What was read back may no longer be the slip stored under its number; after a restore the
+    // refusal says why and offers to read it again.
+    if (why == core::StoredSlipsChange::Restored && m_readBack) m_outdatedReadBack = m_readBack;
+    m_readBack.reset();
     m_proposal->renew();
 }
 

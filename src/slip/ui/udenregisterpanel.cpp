@@ -147,6 +147,9 @@ bool UdenRegisterPanel::EntryCheck() {
         case MissingField::Totals:
             focus = m_ui.Grid明細;
             break;
+        case MissingField::ReadAgain:
+            s.Read売上伝票();
+            return false;
     }
     m_ui.customer.SSTab1->setCurrentIndex(0);
     focus->setFocus();
@@ -160,6 +163,7 @@ void UdenRegisterPanel::Entry売上伝票() {
     // The completion, refusal or failure message comes after the busy panel has gone.
     core::RunBusy(m_ctx, *m_ui.CnEntryMsg, QStringLiteral("登録中です････"),
                   [&] { outcome = slip::Entry売上伝票(m_ctx, slip); });
+    if (outcome == RegisterOutcome::ReadAgain) s.Read売上伝票();
     // Refused or rolled back: its message is shown and the slip stays for another try.
     if (outcome != RegisterOutcome::Registered) return;
     s.Clear売上伝票(true);
