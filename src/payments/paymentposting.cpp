@@ -159,6 +159,10 @@ PostOutcome Entry入金伝票(core::Context& ctx, const std::optional<QDate>& da
     const QList<PaymentLine>& lines = *read;
     const Postings postings = postingsOf(ctx, lines, false);
     if (postings.refused) return *postings.refused;
+    if (postings.list.isEmpty() && removed.isEmpty()) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kNoPaymentLineText));
+        return PostOutcome::NoLine;
+    }
     if (!core::MsgEntry(ctx, QStringLiteral("確認"),
                         QStringLiteral(" ") + dateText + QStringLiteral(" の入金伝票")))
         return PostOutcome::Cancelled;

@@ -15,6 +15,7 @@ enum class [[nodiscard]] RegisterOutcome{
     ReservedNumber,  // 0, 9999999 or no number: owned by opening balances and payment slips
     CalendarSlip,    // the number belongs to a slip of the sales calendar
     UnreadSlip,      // a stored slip the screen did not read back stands under the number
+    NoLine,          // no line to post ("商品未登録" shown): nothing written
     Failed,          // rolled back; the ledger is as it was
 };
 
@@ -32,7 +33,8 @@ enum class [[nodiscard]] RegisterOutcome{
 // once registered, the slip is the stored one of its number. Puts the current time into an
 // empty txtTime. Shows the refusal, failure or completion message; the screen then clears
 // itself.
-// Precondition: EntryCheck found nothing missing.
+// Precondition: EntryCheck found nothing missing; a slip whose first line posts nothing is
+// still refused here, so that a header is never stored alone.
 RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip);
 
 // Every ledger row, and the header row, of a slip number. False when the statement failed.
