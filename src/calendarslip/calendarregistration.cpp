@@ -39,7 +39,10 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
                            qint64 number, const QTime& time, const ledger::StoredSlip& old) {
     if (!AutoEntry顧客マスタ(ctx, slip)) return false;
     if (!registerCodes(ctx, slip) || !step.intact() || !AutoEntry商品(ctx, rows)) return false;
-    if (!ledger::DelSlipRows(ctx, number) || !ledger::Del顧客元帳ヘッダ(ctx, number)) return false;
+    ledger::LedgerRecompute recompute(number);
+    if (!recompute.readLinesBefore(ctx) || !ledger::DelSlipRows(ctx, number) ||
+        !ledger::Del顧客元帳ヘッダ(ctx, number))
+        return false;
 
     const QList<calendar::CalendarRow> posted = CalendarSlipWriter::postedRows(slip, rows);
     CalendarSlipWriter writer(ctx, slip, number, time);
@@ -49,10 +52,9 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
 
     // Every day the old slip leaves and the new one takes, so that each period any of them lies
     // in is recomputed.
-    ledger::LedgerRecompute recompute;
     for (const ledger::StoredSlip::Target& t : old.targets)
-        for (const QDateTime& moment : t.moments) recompute.add(t.billTo, moment);
-    for (const QDateTime& moment : writer.moments()) recompute.add(slip.billTo(), moment);
+        for (const QDateTime& moment : t.moments) recompute.removed(t.billTo, moment);
+    for (const QDateTime& moment : writer.moments()) recompute.posted(slip.billTo(), moment);
     if (!recompute.run(ctx)) return false;
 
     // The counter reports no failure of its own; the step's guard learns of one.

@@ -207,8 +207,10 @@ std::optional<RegisterOutcome> refuseNumber(core::Context& ctx, const SalesSlip&
 bool registerInTransaction(core::Context& ctx, const db::Transaction& step, SalesSlip& slip,
                            qint64 number, const QDateTime& at, const ledger::StoredSlip& old) {
     const BillTo billTo = slip.billTo();
+    ledger::LedgerRecompute recompute(number);
     if (!AutoEntry顧客マスタ(ctx, slip, billTo) || !AutoEntry商品(ctx, slip) ||
-        !CountUp売伝備考(ctx, slip) || !Del売上伝票(ctx, number) || !Del顧客元帳ヘッダ(ctx, number))
+        !CountUp売伝備考(ctx, slip) || !recompute.readLinesBefore(ctx) ||
+        !Del売上伝票(ctx, number) || !Del顧客元帳ヘッダ(ctx, number))
         return false;
     // A code that cannot be registered leaves its list as it was; the slip still registers,
     // unless the failure has cost the step its transaction.
@@ -222,10 +224,9 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step, Sale
         return false;
 
     // The moments the old slip leaves as well as the new slip's.
-    ledger::LedgerRecompute recompute;
     for (const ledger::StoredSlip::Target& t : old.targets)
-        for (const QDateTime& moment : t.moments) recompute.add(t.billTo, moment);
-    recompute.add(billTo, at);
+        for (const QDateTime& moment : t.moments) recompute.removed(t.billTo, moment);
+    recompute.posted(billTo, at);
     if (!recompute.run(ctx)) return false;
 
     // The counter reports no failure of its own; the step's guard learns of one.

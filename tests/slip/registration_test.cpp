@@ -286,8 +286,9 @@ TEST_F(Registration, registering_a_number_again_replaces_it_and_recomputes_the_o
 }
 
 // A slip registered again under a new date, rounding or closing day: automatic registration
-// makes its boxes the customer's own terms, which decide its period; its lines are taxed at the
-// rate of their date, and a period that already has its row keeps it.
+// makes its boxes the customer's own terms, which decide the periods computed after it; its
+// lines are taxed at the rate of their date, and a period that already has its row keeps it,
+// amount and all, while its lines stay as they were.
 TEST_F(Registration, the_slip_registered_again_decides_its_invoice_period_tax) {
     struct Case {
         const char* what;
@@ -301,8 +302,8 @@ TEST_F(Registration, the_slip_registered_again_decides_its_invoice_period_tax) {
     const Case cases[] = {
         {"moved past the rate switch", QDate(2024, 2, 5), QDate(2024, 2, 20), u"切り捨て",
          u"切り捨て", "", "", 10000, QDate(2024, 2, 29), 800},
-        {"rounded up instead of down", QDate(2024, 1, 10), QDate(2024, 1, 10), u"切り捨て",
-         u"切り上げ", "", "", 1010, QDate(2024, 1, 31), 51},
+        {"rounded up instead of down, the lines unchanged", QDate(2024, 1, 10), QDate(2024, 1, 10),
+         u"切り捨て", u"切り上げ", "", "", 1010, QDate(2024, 1, 31), 50},
         {"closing day 20 given up", QDate(2024, 3, 10), QDate(2024, 3, 10), u"切り捨て",
          u"切り捨て", "20", "", 10000, QDate(2024, 3, 20), 800},
         {"closing day 20 given up, moved to the next period", QDate(2024, 3, 10),
@@ -333,7 +334,8 @@ TEST_F(Registration, the_slip_registered_again_decides_its_invoice_period_tax) {
         EXPECT_EQ(taxRows[0].at, QDateTime(c.rowDay, core::InvoiceTaxRowTime));
         EXPECT_EQ(taxRows[0].amount, yen(c.tax));
         EXPECT_EQ(taxRows[0].balance, yen(c.amount + c.tax));
-        EXPECT_TRUE(ledgerConsistent(local.ctx()));
+        EXPECT_TRUE(ledgerConsistent(
+            local.ctx(), {core::roundingModeFromText(QString::fromUtf16(c.firstRounding))}));
     }
 }
 

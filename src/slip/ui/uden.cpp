@@ -405,6 +405,7 @@ SalesSlip Uden::slipFromScreen() const {
     s.linesRead = lines.has_value();
     s.readBackNumber = m_readBack;
     s.outdatedReadBackNumber = m_outdatedReadBack;
+    s.customerAsFilled = m_ui.customer.asFilled;
     return s;
 }
 
@@ -414,6 +415,7 @@ bool Uden::showSlip(const SalesSlip& s) {
     m_ui.txtTime->setText(s.txtTime);
     m_ui.customer.cmb担当->setText(s.cmb担当);
     core::showCustomerBlock(m_ui.customer, s);
+    m_ui.customer.asFilled = s.customerAsFilled;
     setMoneyText(m_ui.txt税抜計, s.txt税抜計);
     setMoneyText(m_ui.txt税計, s.txt税計);
     setMoneyText(m_ui.txt合計, s.txt合計);
