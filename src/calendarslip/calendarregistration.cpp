@@ -165,6 +165,11 @@ CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlip
         return CalendarRegisterOutcome::Failed;
     }
     QList<calendar::CalendarRow>& rows = *read;
+    // A header alone is no registration, whatever the check before found.
+    if (!CalendarSlipWriter::writesAnyRow(slip, rows)) {
+        core::MsgEntry(ctx, QStringLiteral("商品未登録"), QString());
+        return CalendarRegisterOutcome::Refused;
+    }
     // A row without an exempt flag (a stored slip or a table filled from elsewhere) takes the
     // master's, so rows, day tax, period tax and the totals the header keeps all agree.
     if (calendar::SettleExemptFlags(ctx, rows)) {

@@ -264,6 +264,10 @@ RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip) {
         core::ShowReadFailed(ctx);
         return RegisterOutcome::Failed;
     }
+    if (slip.lines.isEmpty() || !slip.lines.first().isPosted()) {
+        core::MsgEntry(ctx, QStringLiteral("商品未登録"), QString());
+        return RegisterOutcome::NoLine;
+    }
     ledger::StoredSlip old;
     if (const auto refusal = refuseNumber(ctx, slip, old)) {
         if (*refusal == RegisterOutcome::Failed) core::ShowRegisterFailed(ctx);

@@ -17,6 +17,7 @@ enum class [[nodiscard]] RegisterOutcome{
     CalendarSlip,    // the number belongs to a slip of the sales calendar
     UnreadSlip,      // a stored slip the screen did not read back stands under the number
     TotalTooLarge,   // a total of the lines is beyond what an amount holds; nothing stored
+    NoLine,          // no line to post ("商品未登録" shown): nothing written
     // The slip was read back before the data file was restored, and the operator chose to read
     // it again from what is stored now; nothing was written.
     ReadAgain,
@@ -39,7 +40,8 @@ enum class [[nodiscard]] RegisterOutcome{
 // once registered, the slip is the stored one of its number. Puts the current time into an
 // empty txtTime. Shows the refusal, failure or completion message; the screen then clears
 // itself.
-// Precondition: EntryCheck found nothing missing.
+// Precondition: EntryCheck found nothing missing; a slip whose first line posts nothing is
+// still refused here, so that a header is never stored alone.
 RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip);
 
 // Every ledger row, and the header row, of a slip number. False when the statement failed.

@@ -78,6 +78,17 @@ Uden::Uden(core::AppShell& shell, lookup::Lookups& lookups)
     panel()->setObjectName(QStringLiteral("ImFrame"));
 
     m_rowsRead.note(m_ctx, EnsureSlipWorkTables(m_ctx.WorkDb));
+    // The slip read back, read again under its number; a new slip, cleared.
+    m_rowsRead.setRefill([this] {
+        // The tables first, when the work file lost them; the read tells a failure.
+        (void)EnsureSlipWorkTables(m_ctx.WorkDb);
+        if (const std::optional<qint64> number = m_readBack) {
+            m_ui.txt伝票番号->setText(QString::number(*number));
+            Read売上伝票();
+        } else {
+            Clear売上伝票(false);
+        }
+    });
     buildHeader();
     buildTabs();
     buildButtons();
@@ -334,6 +345,7 @@ void Uden::Read売上伝票() {
 }
 
 void Uden::DeleteUden() {
+    if (!m_rowsRead.mayUse(m_ctx, core::RowsRead::Step::Delete)) return;
     // Asks, refuses numbers owned by other screens, reports: all by the stored slip.
     if (DeleteSlip(m_ctx, slipFromScreen()) != DeleteOutcome::Deleted) return;
     Clear売上伝票(true);

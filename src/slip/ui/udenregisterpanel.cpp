@@ -100,7 +100,9 @@ void UdenRegisterPanel::cmd登録サブ_Click(int index) {
         case Preview:
             m_ui.SelEnt->hide();
             // A cell the grid cannot write keeps its edit; the slip is not printed without it.
-            if (!m_ui.Grid明細->commitEdit()) break;
+            if (!m_ui.Grid明細->commitEdit() ||
+                !s.rowsRead().mayUse(m_ctx, core::RowsRead::Step::Print))
+                break;
             s.Calc明細();
             printSlip(true, index == Preview);
             break;
