@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "platform/db/transaction.h"
 #include "platform/disk/folderlock.h"
 #include "support/testcontext.h"
 
@@ -354,4 +355,38 @@ TEST(ShopLock, no_free_inode_is_told_as_lack_of_room) {
     ASSERT_EQ(t.messages().shown.size(), 1);
     EXPECT_TRUE(t.messages().shown.last().text.contains(QStringLiteral("空き")))
         << t.messages().shown.last().text.toStdString();
+}
+
+// The holder's steps find the lock file before they write: one that was deleted is put back;
+// when another program has taken the lock meanwhile, the step writes nothing and the operator
+// is told.
+TEST(ShopLock, a_step_writes_only_while_its_program_still_holds_the_shop) {
+    FolderLock lock;
+    test::TestContext t(false);
+    ASSERT_EQ(core::LockDataFolder(t.ctx(), lock, {}), core::ShopLock::Taken);
+    t->openDatabases();
+    ASSERT_TRUE(t->DataDb.isOpen());
+    const QString file = lockFile(t->paths.DataFolder);
+
+    ASSERT_TRUE(QFile::remove(file));
+    {
+        db::Transaction step(t->DataDb);
+        EXPECT_TRUE(step.active());
+        EXPECT_TRUE(step.commit());
+    }
+    EXPECT_TRUE(lock.intact());
+    EXPECT_TRUE(
+        bytesOf(file).contains(QString::number(QCoreApplication::applicationPid()).toUtf8()));
+    EXPECT_TRUE(t.messages().shown.isEmpty());
+
+    ASSERT_TRUE(QFile::remove(file));
+    FolderLock other;
+    ASSERT_EQ(other.take(t->paths.DataFolder), FolderLock::State::Taken);
+    {
+        db::Transaction step(t->DataDb);
+        EXPECT_FALSE(step.active());
+    }
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_TRUE(t.messages().shown.last().text.contains(FolderLock::fileName()));
+    t->closeDatabases();
 }
