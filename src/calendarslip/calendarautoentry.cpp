@@ -20,7 +20,13 @@ bool AutoEntry顧客マスタ(core::Context& ctx, const CalendarSlip& slip) {
         masters::CustomerEntryOf(slip, billTo.name, billTo.group, masters::PrintName::FromBox);
     // Only the calendar has the quantity box a new customer's standard quantity comes from.
     e.標準数量 = Money::parse(slip.num指定数量);
-    return masters::StoreSlipCustomer(ctx, e);
+    std::optional<masters::SlipCustomerEntry> asFilled;
+    if (const auto& filled = slip.customerAsFilled) {
+        const ledger::BillTo filledTo = CalendarSlip::billToOf(*filled);
+        asFilled = masters::CustomerEntryOf(*filled, filledTo.name, filledTo.group,
+                                            masters::PrintName::FromBox);
+    }
+    return masters::StoreSlipCustomer(ctx, e, asFilled);
 }
 
 bool AutoEntry商品(core::Context& ctx, const QList<calendar::CalendarRow>& rows) {

@@ -10,6 +10,8 @@
 #include "core/context.h"
 #include "core/counters.h"
 #include "core/messages/showmsg.h"
+#include "core/totallimit.h"
+#include "ledger/balancelimit.h"
 #include "ledger/ledgerrecompute.h"
 #include "ledger/slipnumbers.h"
 #include "ledger/storedslip.h"
@@ -39,7 +41,10 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
                            qint64 number, const QTime& time, const ledger::StoredSlip& old) {
     if (!AutoEntry顧客マスタ(ctx, slip)) return false;
     if (!registerCodes(ctx, slip) || !step.intact() || !AutoEntry商品(ctx, rows)) return false;
-    if (!ledger::DelSlipRows(ctx, number) || !ledger::Del顧客元帳ヘッダ(ctx, number)) return false;
+    ledger::LedgerRecompute recompute(number);
+    if (!recompute.readLinesBefore(ctx) || !ledger::DelSlipRows(ctx, number) ||
+        !ledger::Del顧客元帳ヘッダ(ctx, number))
+        return false;
 
     const QList<calendar::CalendarRow> posted = CalendarSlipWriter::postedRows(slip, rows);
     CalendarSlipWriter writer(ctx, slip, number, time);
@@ -49,11 +54,15 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
 
     // Every day the old slip leaves and the new one takes, so that each period any of them lies
     // in is recomputed.
-    ledger::LedgerRecompute recompute;
     for (const ledger::StoredSlip::Target& t : old.targets)
-        for (const QDateTime& moment : t.moments) recompute.add(t.billTo, moment);
-    for (const QDateTime& moment : writer.moments()) recompute.add(slip.billTo(), moment);
+        for (const QDateTime& moment : t.moments) recompute.removed(t.billTo, moment);
+    for (const QDateTime& moment : writer.moments()) recompute.posted(slip.billTo(), moment);
     if (!recompute.run(ctx)) return false;
+    QList<ledger::WalkedTarget> walked;
+    if (!writer.moments().isEmpty()) walked.append({slip.billTo(), writer.moments().first()});
+    for (const ledger::StoredSlip::Target& t : old.targets)
+        if (!t.moments.isEmpty()) walked.append({t.billTo, t.moments.first()});
+    if (!ledger::BalancesWithinLimit(ctx, walked)) return false;
 
     // The counter reports no failure of its own; the step's guard learns of one.
     core::SlipNoCounter(ctx, QStringLiteral("売伝番号"), core::CounterOp::Set,
@@ -105,9 +114,16 @@ bool EntryCheck(core::Context& ctx, CalendarSlipView& view) {
             return false;
         }
         // A slip without a posted day or a payment would store a header alone.
-        if (CalendarSlipWriter::writesAnyRow(slip, *rows)) return true;
-        core::MsgEntry(ctx, QStringLiteral("商品未登録"), QString());
-        return false;
+        if (!CalendarSlipWriter::writesAnyRow(slip, *rows)) {
+            core::MsgEntry(ctx, QStringLiteral("商品未登録"), QString());
+            return false;
+        }
+        // Refused before anything is printed with totals the ledger would not hold.
+        if (const auto beyond = CalendarSlipWriter::totalBeyondLimit(ctx, slip, *rows)) {
+            core::ShowTotalTooLarge(ctx, *beyond);
+            return false;
+        }
+        return true;
     }
     core::MsgEntry(ctx, QStringLiteral("チェック"), QString());
     view.focus(missing);
@@ -157,6 +173,11 @@ CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlip
         }
         view.recomputeTotals();
         slip = view.slip();
+    }
+
+    if (const auto beyond = CalendarSlipWriter::totalBeyondLimit(ctx, slip, rows)) {
+        core::ShowTotalTooLarge(ctx, *beyond);
+        return CalendarRegisterOutcome::Refused;
     }
 
     view.showBusy(QStringLiteral("登録中です････"));

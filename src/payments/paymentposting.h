@@ -19,6 +19,7 @@ enum class [[nodiscard]] PostOutcome{
     NoMarkedLine,  // marked posting without a ticked line: reported, the grid stays
     NamelessLine,  // a line with an amount names no customer: reported, nothing written
     UnbilledLine,  // a line with an amount has no billing target: reported, nothing written
+    BadAmount,     // a fraction of a yen or a sum past the limit: reported, nothing written
     Cancelled,     // the operator answered No
     Failed,        // rolled back and reported; the ledger is as it was
 };

@@ -16,8 +16,15 @@ QVariant nullableText(const QString& s) { return s.isNull() ? QVariant() : QVari
 }  // namespace
 
 bool AutoEntry顧客マスタ(core::Context& ctx, const SalesSlip& slip, const BillTo& billTo) {
+    std::optional<masters::SlipCustomerEntry> asFilled;
+    if (const auto& filled = slip.customerAsFilled) {
+        const BillTo filledTo = SalesSlip::billToOf(*filled);
+        asFilled = masters::CustomerEntryOf(*filled, filledTo.name, filledTo.group,
+                                            masters::PrintName::Kept);
+    }
     return masters::StoreSlipCustomer(
-        ctx, masters::CustomerEntryOf(slip, billTo.name, billTo.group, masters::PrintName::Kept));
+        ctx, masters::CustomerEntryOf(slip, billTo.name, billTo.group, masters::PrintName::Kept),
+        asFilled);
 }
 
 bool AutoEntry商品(core::Context& ctx, const SalesSlip& slip) {

@@ -5,6 +5,8 @@
 #include "core/counters.h"
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
+#include "core/totallimit.h"
+#include "ledger/balancelimit.h"
 #include "ledger/ledgerrecompute.h"
 #include "ledger/slipnumbers.h"
 #include "ledger/storedslip.h"
@@ -14,6 +16,7 @@
 #include "platform/types/dbdatetime.h"
 #include "slip/salesslip.h"
 #include "slip/slipautoentry.h"
+#include "slip/sliptotals.h"
 
 namespace rivo::slip {
 
@@ -207,8 +210,10 @@ std::optional<RegisterOutcome> refuseNumber(core::Context& ctx, const SalesSlip&
 bool registerInTransaction(core::Context& ctx, const db::Transaction& step, SalesSlip& slip,
                            qint64 number, const QDateTime& at, const ledger::StoredSlip& old) {
     const BillTo billTo = slip.billTo();
+    ledger::LedgerRecompute recompute(number);
     if (!AutoEntry顧客マスタ(ctx, slip, billTo) || !AutoEntry商品(ctx, slip) ||
-        !CountUp売伝備考(ctx, slip) || !Del売上伝票(ctx, number) || !Del顧客元帳ヘッダ(ctx, number))
+        !CountUp売伝備考(ctx, slip) || !recompute.readLinesBefore(ctx) ||
+        !Del売上伝票(ctx, number) || !Del顧客元帳ヘッダ(ctx, number))
         return false;
     // A code that cannot be registered leaves its list as it was; the slip still registers,
     // unless the failure has cost the step its transaction.
@@ -222,11 +227,14 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step, Sale
         return false;
 
     // The moments the old slip leaves as well as the new slip's.
-    ledger::LedgerRecompute recompute;
     for (const ledger::StoredSlip::Target& t : old.targets)
-        for (const QDateTime& moment : t.moments) recompute.add(t.billTo, moment);
-    recompute.add(billTo, at);
+        for (const QDateTime& moment : t.moments) recompute.removed(t.billTo, moment);
+    recompute.posted(billTo, at);
     if (!recompute.run(ctx)) return false;
+    QList<ledger::WalkedTarget> walked{{billTo, at}};
+    for (const ledger::StoredSlip::Target& t : old.targets)
+        if (!t.moments.isEmpty()) walked.append({t.billTo, t.moments.first()});
+    if (!ledger::BalancesWithinLimit(ctx, walked)) return false;
 
     // The counter reports no failure of its own; the step's guard learns of one.
     core::SlipNoCounter(ctx, QStringLiteral("売伝番号"), core::CounterOp::Set,
@@ -262,6 +270,10 @@ RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip) {
         return *refusal;
     }
     const qint64 number = old.number;
+    if (const auto beyond = SlipTotalBeyondLimit(ctx, slip)) {
+        core::ShowTotalTooLarge(ctx, *beyond);
+        return RegisterOutcome::TotalTooLarge;
+    }
 
     const QString typedTime = slip.txtTime;
     QDateTime at = slip.slipDateTime();

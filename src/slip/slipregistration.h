@@ -15,6 +15,7 @@ enum class [[nodiscard]] RegisterOutcome{
     ReservedNumber,  // 0, 9999999 or no number: owned by opening balances and payment slips
     CalendarSlip,    // the number belongs to a slip of the sales calendar
     UnreadSlip,      // a stored slip the screen did not read back stands under the number
+    TotalTooLarge,   // a total of the lines is beyond what an amount holds; nothing stored
     Failed,          // rolled back; the ledger is as it was
 };
 

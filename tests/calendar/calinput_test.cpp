@@ -728,3 +728,29 @@ TEST_F(CalInputTest, print_choices_lay_out_the_calendar_slip_on_the_shells_targe
 
 }  // namespace
 }  // namespace rivo::calendar
+
+namespace rivo::calendar {
+
+// The boxes show the month as it is formed, however large: a month past what an amount holds
+// is refused by name before anything is printed or posted, not shown cut down.
+TEST_F(CalInputTest, totals_too_large_show_exactly_and_are_refused_before_printing) {
+    fillSlip();
+    QList<CalendarRow> rows = ReadCalendarRows(t->WorkDb).value();
+    rows[0][kPos単価] = 99'999'999;
+    rows[0][kFirstDayPos] = 32767;
+    rows[0][kFirstDayPos + 9] = 32767;
+    rows[0][kPos非課税] = 0;
+    RecalcRow(rows[0]);
+    ASSERT_TRUE(WriteCalendarRows(t->WorkDb, rows));
+    screen->slipView().recomputeTotals();
+    EXPECT_EQ(screen->ui().txt税抜計->value(), Money::fromYen(6'553'399'934'466));
+
+    screen->ui().cmd登録->click();
+    choose(Choice::RegisterAndPrint);
+    EXPECT_TRUE(texts().last().startsWith(QStringLiteral("合計金額が大きすぎるため")));
+    EXPECT_TRUE(prints.isEmpty());
+    EXPECT_TRUE(test::ledgerRows(t.ctx()).isEmpty());
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
+}  // namespace rivo::calendar

@@ -21,6 +21,7 @@
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
 #include "platform/widgets/frame3d.h"
+#include "platform/widgets/inputnotice.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/tabcontrol.h"
@@ -385,4 +386,22 @@ TEST_F(HosyuTest, floppy_set_written_to_a_typed_folder_restores_the_data_file) {
 }
 
 }  // namespace
+}  // namespace rivo::maintenance
+
+namespace rivo::maintenance {
+
+// Balances are whole yen: a fraction is refused and the cell keeps its balance, so the page
+// total and the registered row are what the grid shows.
+TEST_F(HosyuTest, a_balance_with_a_fraction_of_a_yen_keeps_the_previous_balance) {
+    Hosyu& w = open();
+    ASSERT_TRUE(AddNewRec売上期首(t->WorkDb));
+    grid()->refresh();
+    typeCell(0, col::残高, QStringLiteral("500"));
+    typeCell(0, col::残高, QStringLiteral("0.5"));
+    EXPECT_EQ(Money::fromVariant(grid()->value(0, col::残高)), yen(500));
+    EXPECT_EQ(widgets::inputNotice(grid()->viewport()),
+              QStringLiteral("小数は入りません。前の値のままです。"));
+    EXPECT_EQ(w.txt合計->value(), yen(500));
+}
+
 }  // namespace rivo::maintenance

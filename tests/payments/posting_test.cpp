@@ -420,3 +420,54 @@ TEST_F(Posting, a_loaded_date_shows_its_payment_and_discount_lines_and_totals) {
     EXPECT_EQ(payments::Calc入金伝票(t.ctx()).count, 0);
     EXPECT_FALSE(payments::Calc入金伝票(t.ctx()).total.has_value());
 }
+
+// Payments are whole yen and their sum an amount the ledger holds; a line with an amount
+// needs a name, blanks not counting. A refusal names its cause and posts nothing.
+TEST_F(Posting, fractions_too_large_sums_and_blank_names_refuse_the_slip) {
+    const auto line = [](const QString& name, const char* amount) {
+        auto l = paymentLine(name, 0);
+        l.入金額 = Money::parse(QString::fromLatin1(amount));
+        if (name.trimmed().isEmpty()) l.請求先名 = QString();
+        return l;
+    };
+    struct Case {
+        const char* what;
+        QList<payments::PaymentLine> lines;
+        PostOutcome outcome;
+        const char16_t* told;  // the start of the refusal
+    };
+    QList<payments::PaymentLine> eleven;
+    for (int i = 0; i < 11; ++i) eleven << line(kTanaka, "999999999");
+    const Case cases[] = {
+        {"a fraction of a yen",
+         {line(kTanaka, "0.005")},
+         PostOutcome::BadAmount,
+         u"1 行目の入金額 0.005 に円未満の端数"},
+        {"half a yen on the second line",
+         {line(kTanaka, "100"), line(kTanaka, "1234.5")},
+         PostOutcome::BadAmount,
+         u"2 行目の入金額 1234.5 に円未満の端数"},
+        {"a sum past the limit", eleven, PostOutcome::BadAmount,
+         u"合計金額が大きすぎるため登録できません。入金額の合計 が"},
+        {"a name of one full-width blank",
+         {line(QStringLiteral("　"), "300")},
+         PostOutcome::NamelessLine,
+         u"顧客名が指定されていません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.messages().shown.clear();
+        setLines(t.ctx(), c.lines);
+        EXPECT_EQ(registerSlip(), c.outcome);
+        ASSERT_EQ(texts().size(), 1);
+        EXPECT_TRUE(texts()[0].startsWith(QString::fromUtf16(c.told))) << texts()[0].toStdString();
+        EXPECT_TRUE(paymentRows(t.ctx(), kDay).isEmpty());
+    }
+
+    t.messages().shown.clear();
+    setLines(t.ctx(), {line(kTanaka, "1235")});
+    ASSERT_EQ(registerSlip(), PostOutcome::Posted);
+    const auto rows = paymentRows(t.ctx(), kDay);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].paid, Money::fromYen(1235));
+}

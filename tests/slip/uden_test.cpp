@@ -21,6 +21,7 @@
 #include "lookup/common/ui/postalpickerdialog.h"
 #include "lookup/common/ui/remarkpickerdialog.h"
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/busypanel.h"
 #include "platform/widgets/combobox.h"
@@ -565,6 +566,58 @@ TEST_F(UdenLedgerTest, a_proposed_number_never_replaces_a_slip_stored_under_it_m
     EXPECT_EQ(registerAs(UdenRegisterPanel::Register).kind, u("完了"));
     EXPECT_TRUE(test::ledgerRows(t.ctx(), u("佐藤食堂")).isEmpty());
     EXPECT_EQ(test::ledgerRows(t.ctx(), u("鈴木")).size(), 2);
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
+// With automatic customer registration, a slip read back and registered unchanged leaves the
+// customer's terms as the customer screen set them since; a box the operator changes on it goes
+// to the master, and only that box.
+TEST_F(UdenLedgerTest, a_read_back_slip_sends_only_the_changed_customer_boxes_to_the_master) {
+    t->settings.AutoEntryCustomer = true;
+    registerSlip(u("1"), QDate(2024, 5, 10), 1005);
+    const auto master = [&] {
+        db::Query q = t->DataDb.query(u("SELECT \"税端数\", \"締日\", \"住所1\" FROM "
+                                        "\"顧客マスタ\" WHERE \"名称\" = ? ORDER BY rowid"),
+                                      {u("山田商店")});
+        QStringList rows;
+        while (q.next())
+            rows << q.value(0).toString() + u' ' + q.value(1).toString() + u' ' +
+                        q.value(2).toString();
+        return rows;
+    };
+    ASSERT_EQ(master().size(), 1);
+    ASSERT_TRUE(
+        t->DataDb.exec(u("UPDATE \"顧客マスタ\" SET \"税端数\" = '切り上げ', "
+                         "\"締日\" = 20, \"住所1\" = '札幌'")));
+    Uden& w = open();
+    const auto readAndRegister = [&](const QString& address) {
+        w.ui().txt伝票番号->setText(u("1"));
+        w.Read売上伝票();
+        ASSERT_EQ(w.ui().customer.cmb顧客名->text(), u("山田商店"));
+        if (!address.isNull()) w.ui().customer.txt住所1->setText(address);
+        t.messages().shown.clear();
+        w.ui().cmd登録->click();
+        static_cast<widgets::PictureButton*>(
+            w.registerPanel().choiceButton(UdenRegisterPanel::Register))
+            ->click();
+        EXPECT_EQ(t.messages().shown.value(0).kind, u("完了"));
+    };
+
+    readAndRegister(QString());
+    EXPECT_EQ(master(), QStringList{u("切り上げ 20 札幌")});
+    const auto ledger = test::ledgerRows(t.ctx());
+    readAndRegister(QString());
+    EXPECT_EQ(master(), QStringList{u("切り上げ 20 札幌")});
+    const auto rows = test::ledgerRows(t.ctx());
+    ASSERT_EQ(rows.size(), ledger.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].at, ledger[i].at);
+        EXPECT_EQ(rows[i].amount, ledger[i].amount);
+        EXPECT_EQ(rows[i].balance, ledger[i].balance);
+    }
+
+    readAndRegister(u("函館"));
+    EXPECT_EQ(master(), QStringList{u("切り上げ 20 函館")});
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 

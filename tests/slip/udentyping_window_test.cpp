@@ -34,6 +34,7 @@ class UdenTypingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UseSlipScreenSettings(t);
+        t->settings.DecimalUseSetting = u("数量");
         ASSERT_TRUE(t->DataDb.exec(
             u("INSERT INTO \"商品マスタ\" (\"名称\", \"ふりがな\", \"単位\", \"単価\", "
               "\"非課税\", \"クイック\") VALUES ('牛乳', 'ぎゅうにゅう', '本', 200, 0, 0)")));
@@ -48,9 +49,9 @@ protected:
     std::unique_ptr<Uden> screen;
 };
 
-// 牛乳, Enter, Tab, Tab, 2.5 straight after leaving the customer box, line after line with
-// no pause: the product fills its line in before the next key is taken, every key lands in
-// the cell the operator meant, and no editor is committed after it was closed.
+// 牛乳, Enter, Tab, Tab, 2.5 (decimals on) straight after leaving the customer box, line after line
+// with no pause: the product fills its line in before the next key is taken, every key lands in the
+// cell the operator meant, and no editor is committed after it was closed.
 TEST_F(UdenTypingTest, lines_typed_ahead_land_in_the_cells_meant) {
     screen->ui().customer.cmb顧客名->setFocus();
     test::typeAhead(Keys() << "中村商店");

@@ -44,6 +44,7 @@ calendarslip::CalendarSlip CalInputSlipView::slip() const {
     s.txt日付 = dateOf(m_ui.txt日付);
     s.txtTime = m_ui.txtTime->text();
     static_cast<core::CustomerBlock&>(s) = core::readCustomer(m_ui.customer);
+    s.customerAsFilled = m_ui.customer.asFilled;
     s.cmb担当 = m_ui.customer.cmb担当->text();
     s.txt備考 = m_ui.txt備考->toPlainText();
     s.txt税抜計 = m_ui.txt税抜計->valueText();
@@ -70,6 +71,7 @@ void CalInputSlipView::setSlip(const calendarslip::CalendarSlip& s) {
     setDate(m_ui.txt日付, s.txt日付);
     m_ui.txtTime->setText(s.txtTime);
     core::showCustomerBlock(m_ui.customer, s);
+    m_ui.customer.asFilled = s.customerAsFilled;
     m_ui.customer.cmb担当->setText(s.cmb担当);
     m_ui.txt備考->setPlainText(s.txt備考);
     setNumber(m_ui.customer.txt入金, s.txt入金);

@@ -13,6 +13,7 @@
 #include "core/ui/dialoghelpers.h"
 #include "core/ui/screenparts.h"
 #include "core/ui/slipnumberproposal.h"
+#include "layouts/frame/splitlinedecimals.h"
 #include "lookup/common/lookups.h"
 #include "lookup/common/ui/customerblocklookups.h"
 #include "masters/customernames.h"
@@ -146,10 +147,8 @@ void Uden::Forminit() {
     core::styleEntryDates({m_ui.txt日付, m_ui.Dt領収証日付, m_ui.customer.txt入金日付}, era);
 
     const QString decimals = m_ctx.settings.DecimalUseSetting;
-    const bool qtyDecimals =
-        decimals == QStringLiteral("数量+単価") || decimals == QStringLiteral("数量");
-    const bool priceDecimals =
-        decimals == QStringLiteral("数量+単価") || decimals == QStringLiteral("単価");
+    const bool qtyDecimals = layouts::QuantityHasDecimals(decimals);
+    const bool priceDecimals = layouts::PriceHasDecimals(decimals);
     const QString plain = QStringLiteral("#,###"), standard = QStringLiteral("Standard");
     const int widths[] = {0, 5309, 1230, 689, 1154, 1260, 1500};
     for (int col = 1; col <= 6; ++col) m_ui.Grid明細->setColumnWidthTwips(col, widths[col]);
@@ -393,6 +392,7 @@ SalesSlip Uden::slipFromScreen() const {
     s.linesRead = lines.has_value();
     s.readBackNumber = m_readBack;
     s.outdatedReadBackNumber = m_outdatedReadBack;
+    s.customerAsFilled = m_ui.customer.asFilled;
     return s;
 }
 
@@ -402,6 +402,7 @@ bool Uden::showSlip(const SalesSlip& s) {
     m_ui.txtTime->setText(s.txtTime);
     m_ui.customer.cmb担当->setText(s.cmb担当);
     core::showCustomerBlock(m_ui.customer, s);
+    m_ui.customer.asFilled = s.customerAsFilled;
     setMoneyText(m_ui.txt税抜計, s.txt税抜計);
     setMoneyText(m_ui.txt税計, s.txt税計);
     setMoneyText(m_ui.txt合計, s.txt合計);

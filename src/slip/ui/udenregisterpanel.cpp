@@ -144,6 +144,7 @@ bool UdenRegisterPanel::EntryCheck() {
             focus = m_ui.customer.cmb顧客名;
             break;
         case MissingField::FirstLine:
+        case MissingField::Totals:
             focus = m_ui.Grid明細;
             break;
     }
