@@ -148,27 +148,32 @@ QByteArray recordedIdentity(const QString& oldFolder) {
     return marker.readLine(4096).trimmed();
 }
 
+// The name the recorded identity begins with, when it is one of the files a move takes (the
+// data file or the one a cut-off restore set aside); empty otherwise.
+QString recordedName(const QByteArray& recorded) {
+    const QString name = QString::fromUtf8(recorded.left(recorded.indexOf(' ')));
+    const QString data = QString::fromUtf16(kDataDbName);
+    return name == data || name == QFileInfo(SetAsidePath(data)).fileName() ? name : QString();
+}
+
 // The old data file the note says the move took, when it is still that very copy; empty when
 // the note records none or the file there is another.
 QString movedCopy(const QString& oldFolder) {
     const QByteArray recorded = recordedIdentity(oldFolder);
-    const QString name = QString::fromUtf8(recorded.left(recorded.indexOf(' ')));
-    const QString data = QString::fromUtf16(kDataDbName);
-    if (name != data && name != QFileInfo(SetAsidePath(data)).fileName()) return {};
+    const QString name = recordedName(recorded);
+    if (name.isEmpty()) return {};
     const QString copy = oldFolder + name;
-    return !recorded.isEmpty() && identity(copy) == recorded ? copy : QString();
+    return identity(copy) == recorded ? copy : QString();
 }
 
 // A cut after the moved copy went may leave its journal and the work file beside it: the
-// journal goes only while it is still the one the move took.
+// journal goes only while it is still the one the move took; the work file holds nothing
+// posted and has no data file beside it any more.
 void removeLeftovers(const QString& oldFolder) {
     const QByteArray recorded = recordedIdentity(oldFolder);
-    const QString name = QString::fromUtf8(recorded.left(recorded.indexOf(' ')));
-    const QString data = QString::fromUtf16(kDataDbName);
-    if (name != data && name != QFileInfo(SetAsidePath(data)).fileName()) return;
-    const QString wal = oldFolder + name + QStringLiteral("-wal");
-    const QByteArray journal = fingerprint(wal);
-    if (journal != "-" && recorded.endsWith(QByteArray(' ' + journal)))
+    const QString name = recordedName(recorded);
+    const QByteArray journal = fingerprint(oldFolder + name + QStringLiteral("-wal"));
+    if (!name.isEmpty() && journal != "-" && recorded.endsWith(QByteArray(' ' + journal)))
         (void)db::RemoveJournal(oldFolder + name);
     (void)removeWithJournal(oldFolder + QString::fromUtf16(kWorkDbName));
 }
