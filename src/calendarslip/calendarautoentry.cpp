@@ -39,7 +39,7 @@ bool AutoEntry商品(core::Context& ctx, const QList<calendar::CalendarRow>& row
         products.append(
             {row.value(kPos商品名).toString(), row.value(kPos単位), row.value(kPos商品区分),
              filled(price) ? Money::fromVariant(price).value_or(Money()) : std::optional<Money>(),
-             QVariant()});
+             QVariant(), row.value(kPos非課税).toBool(), row.value(kPosクイック).toBool()});
     }
     return masters::StorePostedProducts(ctx, products, masters::EmptyCells::Keep);
 }

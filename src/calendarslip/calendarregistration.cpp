@@ -70,16 +70,22 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
     return step.intact();
 }
 
-// What a registration under `number` may not do, as the text that refuses it: take a number
+enum class NumberCheck { Free, Refused, ReadAgain };
+
+// Refuses, with its message, what a registration under `number` may not do: take a number
 // reserved for other rows or held by a sales slip, or replace a stored slip the screen did not
-// read back. Empty when the number may be registered.
-QString numberRefusal(const CalendarSlipView& view, std::optional<qint64> number,
-                      const ledger::StoredSlip& stored) {
-    if (!number || ledger::isReservedSlipNumber(*number) || stored.salesSlip)
-        return QString::fromUtf16(kNumberRefusalText);
-    if (stored.unreadBy(view.readBackNumber()))
-        return ledger::UnreadSlipRefusal(*number, view.outdatedReadBackNumber());
-    return {};
+// read back. A slip read back before a restore is read again when the operator chooses to.
+NumberCheck checkNumber(core::Context& ctx, CalendarSlipView& view, std::optional<qint64> number,
+                        const ledger::StoredSlip& stored) {
+    if (!number || ledger::isReservedSlipNumber(*number) || stored.salesSlip) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kNumberRefusalText));
+        return NumberCheck::Refused;
+    }
+    if (!stored.unreadBy(view.readBackNumber())) return NumberCheck::Free;
+    if (!ledger::RefuseUnreadSlip(ctx, *number, view.outdatedReadBackNumber()))
+        return NumberCheck::Refused;
+    view.readAgain();
+    return NumberCheck::ReadAgain;
 }
 
 }  // namespace
@@ -100,13 +106,10 @@ bool EntryCheck(core::Context& ctx, CalendarSlipView& view) {
         const bool reserved = !number || ledger::isReservedSlipNumber(*number);
         const ledger::StoredSlip stored =
             reserved ? ledger::StoredSlip{} : ledger::StoredSlip::read(ctx, *number);
-        const QString refusal =
-            reserved || stored.ok ? numberRefusal(view, number, stored) : QString();
-        if (!refusal.isEmpty()) {
-            core::MsgOther(ctx, QStringLiteral("メッセージ"), refusal);
-            view.focus(QStringLiteral("txt伝票番号"));
-            return false;
-        }
+        const NumberCheck check =
+            reserved || stored.ok ? checkNumber(ctx, view, number, stored) : NumberCheck::Free;
+        if (check == NumberCheck::Refused) view.focus(QStringLiteral("txt伝票番号"));
+        if (check != NumberCheck::Free) return false;
         const std::optional<QList<calendar::CalendarRow>> rows =
             calendar::ReadCalendarRows(ctx.WorkDb);
         if (!rows) {
@@ -144,10 +147,8 @@ CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlip
     }
     // The stored data decides, not the colour of the number: a sales slip may have taken the
     // number after the screen read it, or a restore put another slip under it.
-    if (const QString refusal = numberRefusal(view, number, old); !refusal.isEmpty()) {
-        core::MsgOther(ctx, QStringLiteral("メッセージ"), refusal);
+    if (checkNumber(ctx, view, number, old) != NumberCheck::Free)
         return CalendarRegisterOutcome::Refused;
-    }
 
     QTime time = clockTime(slip.txtTime.trimmed(), true);
     if (slip.txtTime.trimmed().isEmpty()) {
@@ -164,6 +165,11 @@ CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlip
         return CalendarRegisterOutcome::Failed;
     }
     QList<calendar::CalendarRow>& rows = *read;
+    // A header alone is no registration, whatever the check before found.
+    if (!CalendarSlipWriter::writesAnyRow(slip, rows)) {
+        core::MsgEntry(ctx, QStringLiteral("商品未登録"), QString());
+        return CalendarRegisterOutcome::Refused;
+    }
     // A row without an exempt flag (a stored slip or a table filled from elsewhere) takes the
     // master's, so rows, day tax, period tax and the totals the header keeps all agree.
     if (calendar::SettleExemptFlags(ctx, rows)) {

@@ -15,8 +15,8 @@ inline constexpr char16_t kNumberRefusalText[] =
 enum class [[nodiscard]] CalendarRegisterOutcome{
     Registered,
     Refused,  // 0, 9999999, no number, a sales slip's number, a slip not read back, an amount
-              // beyond the limit: no write
-    Failed,   // rolled back: ledger, header, masters and counter are as they were
+              // beyond the limit, no row to write ("登録商品データがありません。"): no write
+    Failed,  // rolled back: ledger, header, masters and counter are as they were
 };
 
 // The required boxes: slip number, issue date, customer name. Reports the first one missing

@@ -12,6 +12,7 @@
 #include "core/printform/printformcache.h"
 #include "core/rowpatternslot.h"
 #include "platform/db/database.h"
+#include "platform/disk/folderlock.h"
 #include "platform/text/datetextcache.h"
 
 namespace rivo::shell {
@@ -42,6 +43,9 @@ public:
 
     AppPaths paths;
     db::Database WorkDb;
+    // Counts the times this run made the work file again (RebuildWorkFile): rows a screen read
+    // under an earlier count are gone from the tables under it (see RowsRead).
+    quint64 workFileGeneration = 0;
     db::Database DataDb;
     Handover handover;
     // The calendar's delivery pattern in force per grid row, kept for the whole run.
@@ -59,6 +63,14 @@ public:
     // Where the file, folder, colour and printer dialogs are shown; not owned. None set
     // answers every dialog with Cancel.
     shell::DialogSeam* dialogs = nullptr;
+    // The data folder's lock this run holds; not owned. When set, the data file is guarded
+    // with it whenever it opens, and a step that writes first finds the lock file still in
+    // place (FolderLock::renew).
+    disk::FolderLock* shopLock = nullptr;
+
+private:
+    // The write check of DataDb while shopLock is set: tells the operator when it fails.
+    [[nodiscard]] bool stillHoldsShop();
 };
 
 }  // namespace rivo::core

@@ -1,5 +1,7 @@
 #include "core/workfile.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,6 +21,19 @@ bool removeWorkFile(const QString& path) {
     for (const QString& suffix : db::JournalSuffixes())
         gone = (QFile::remove(path + suffix) || !QFileInfo::exists(path + suffix)) && gone;
     return (QFile::remove(path) || !QFileInfo::exists(path)) && gone;
+}
+
+// A file cut short or written over shows no database header, before any statement reads it.
+bool hasDatabaseHeader(const QString& path) {
+    QFile file(path);
+    static const QByteArray header("SQLite format 3", 16);
+    return file.open(QIODevice::ReadOnly) && file.read(header.size()) == header;
+}
+
+// A work file this account may not write (left read-only, or another account's) would open
+// read-only without a word and fail every step that fills it.
+bool unwritable(const QString& path) {
+    return QFileInfo::exists(path) && ::access(QFile::encodeName(path).constData(), W_OK) != 0;
 }
 
 bool leftOpen(const QString& path) {
@@ -52,8 +67,10 @@ bool has(db::Database& work, const SchemaItem& item) {
 
 bool OpenWorkFile(Context& ctx) {
     const QString path = ctx.paths.WorkDbPath;
-    if (leftOpen(path)) (void)removeWorkFile(path);
+    if (leftOpen(path) || unwritable(path)) (void)removeWorkFile(path);
     if (!createMissingWorkDatabase(ctx.paths)) return false;
+    // One that stays unwritable is not opened: the start names it.
+    if (unwritable(path)) return false;
     if (ctx.WorkDb.openScratch(path)) return true;
     // Lack of room or a folder that cannot be written is the start's to tell.
     if (!ctx.WorkDb.foundDamaged() || !removeWorkFile(path)) return false;
@@ -62,7 +79,7 @@ bool OpenWorkFile(Context& ctx) {
 
 bool WorkFileLost(const Context& ctx) {
     return ctx.WorkDb.isOpen() &&
-           (ctx.WorkDb.foundDamaged() || !QFileInfo::exists(ctx.paths.WorkDbPath));
+           (ctx.WorkDb.foundDamaged() || !hasDatabaseHeader(ctx.paths.WorkDbPath));
 }
 
 bool RebuildWorkFile(Context& ctx) {
@@ -70,7 +87,9 @@ bool RebuildWorkFile(Context& ctx) {
     // The screens' own scratch tables are made when a screen first needs them; an open screen
     // finds them again, empty.
     const QList<SchemaItem> made = schemaOf(ctx.WorkDb);
-    (void)ctx.DataDb.detachFile(path);
+    // Still attached, the data file's connection would go on reading the old file.
+    if (!ctx.DataDb.detachFile(path)) return false;
+    ++ctx.workFileGeneration;
     ctx.WorkDb.close();
     if (!removeWorkFile(path) || !createMissingWorkDatabase(ctx.paths) ||
         !ctx.WorkDb.openScratch(path))

@@ -157,18 +157,22 @@ StepOutcome Entry売上期首(core::Context& ctx, const std::optional<QDate>& da
                           const std::function<void()>& started) {
     const OpeningCheck check = Chk売上期首(ctx, date);
     if (!check.ok) return check.readFailed ? StepOutcome::Failed : StepOutcome::Refused;
-    if (!core::ShowMsg(ctx, QStringLiteral("登録"), QStringLiteral("確認"),
-                       QStringLiteral("売上期首")))
-        return StepOutcome::Declined;
-    if (started) started();
     // A page read short would replace every registered opening balance by the lines read.
     const std::optional<QList<OpeningLine>> lines = ReadOpeningLines(ctx.WorkDb);
     if (!lines) {
         core::ShowReadFailed(ctx);
         return StepOutcome::Failed;
     }
-    if (!lines->isEmpty() &&
-        !registerLines(ctx, *lines, QDateTime(*date, core::OpeningBalanceRowTime))) {
+    // An empty page changes nothing: it is no registration.
+    if (lines->isEmpty()) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kNoOpeningLinesText));
+        return StepOutcome::Refused;
+    }
+    if (!core::ShowMsg(ctx, QStringLiteral("登録"), QStringLiteral("確認"),
+                       QStringLiteral("売上期首")))
+        return StepOutcome::Declined;
+    if (started) started();
+    if (!registerLines(ctx, *lines, QDateTime(*date, core::OpeningBalanceRowTime))) {
         core::ShowRegisterFailed(ctx);
         return StepOutcome::Failed;
     }

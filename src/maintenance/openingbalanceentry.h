@@ -31,6 +31,9 @@ OpeningCheck Chk売上期首(core::Context& ctx, const std::optional<QDate>& dat
 // customer already holds that name and group). One transaction with the balance walks of
 // every registered target and of every target whose opening row was deleted, each from the
 // earlier of its old and new opening moment. `started` runs once the operator has said Yes.
+// A page without lines is refused before the question: it would change nothing.
+inline constexpr char16_t kNoOpeningLinesText[] =
+    u"登録する売掛期首の行がありません。何も登録していません。";
 StepOutcome Entry売上期首(core::Context& ctx, const std::optional<QDate>& date,
                           const std::function<void()>& started = {});
 

@@ -188,6 +188,10 @@ PostOutcome Entry入金伝票(core::Context& ctx, const std::optional<QDate>& da
     if (const auto refused = refuseAmounts(ctx, lines, false)) return *refused;
     const Postings postings = postingsOf(ctx, lines, false);
     if (postings.refused) return *postings.refused;
+    if (postings.list.isEmpty() && removed.isEmpty()) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kNoPaymentLineText));
+        return PostOutcome::NoLine;
+    }
     if (!core::MsgEntry(ctx, QStringLiteral("確認"),
                         QStringLiteral(" ") + dateText + QStringLiteral(" の入金伝票")))
         return PostOutcome::Cancelled;

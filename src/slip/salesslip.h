@@ -57,7 +57,7 @@ struct SalesSlip : core::CustomerBlock {
     // Not a box: the number of the stored slip the screen shows (read back, or just registered
     // from it); none for a new slip. A registration replaces a stored slip only under it.
     std::optional<qint64> readBackNumber;
-    // The number the screen had read back before the stored slips changed under it (a restore).
+    // The number the screen had read back before the data file was restored.
     std::optional<qint64> outdatedReadBackNumber;
     // Not boxes: the customer block as it was filled from the master or a stored slip; none
     // when nothing filled it. Only the boxes changed since reach the master.

@@ -32,7 +32,7 @@ bool AutoEntry商品(core::Context& ctx, const SalesSlip& slip) {
     for (const SlipLine& line : slip.lines) {
         if (!line.単価 || !line.isPosted()) continue;
         products.append({line.商品名, nullableText(line.単位), nullableText(line.商品区分),
-                         line.単価, nullableText(line.ふりがな)});
+                         line.単価, nullableText(line.ふりがな), line.非課税, line.クイック});
     }
     return masters::StorePostedProducts(ctx, products, masters::EmptyCells::Clear);
 }

@@ -30,8 +30,9 @@ MissingField EntryCheck(core::Context& ctx, const SalesSlip& slip) {
     else if (missing != MissingField::None)
         core::MsgEntry(ctx, QStringLiteral("チェック"), QStringLiteral(""));
     // A number registration would refuse is refused before the slip is printed under it.
-    else if (NumberRefused(ctx, slip))
-        missing = MissingField::SlipNumber;
+    else if (const auto refusal = NumberRefusal(ctx, slip))
+        missing = *refusal == RegisterOutcome::ReadAgain ? MissingField::ReadAgain
+                                                         : MissingField::SlipNumber;
     else if (const auto beyond = SlipTotalBeyondLimit(ctx, slip)) {
         core::ShowTotalTooLarge(ctx, *beyond);
         missing = MissingField::Totals;

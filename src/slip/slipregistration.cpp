@@ -197,11 +197,10 @@ std::optional<RegisterOutcome> refuseNumber(core::Context& ctx, const SalesSlip&
         core::MsgOther(ctx, QStringLiteral("メッセージ"), kCalendarRefusal);
         return RegisterOutcome::CalendarSlip;
     }
-    if (stored.unreadBy(slip.readBackNumber)) {
-        core::MsgOther(ctx, QStringLiteral("メッセージ"),
-                       ledger::UnreadSlipRefusal(*number, slip.outdatedReadBackNumber));
-        return RegisterOutcome::UnreadSlip;
-    }
+    if (stored.unreadBy(slip.readBackNumber))
+        return ledger::RefuseUnreadSlip(ctx, *number, slip.outdatedReadBackNumber)
+                   ? RegisterOutcome::ReadAgain
+                   : RegisterOutcome::UnreadSlip;
     return std::nullopt;
 }
 
@@ -252,10 +251,11 @@ bool Del顧客元帳ヘッダ(core::Context& ctx, qint64 slipNumber) {
     return ledger::Del顧客元帳ヘッダ(ctx, slipNumber);
 }
 
-bool NumberRefused(core::Context& ctx, const SalesSlip& slip) {
+std::optional<RegisterOutcome> NumberRefusal(core::Context& ctx, const SalesSlip& slip) {
     ledger::StoredSlip stored;
     const auto refusal = refuseNumber(ctx, slip, stored);
-    return refusal && *refusal != RegisterOutcome::Failed;
+    if (refusal == RegisterOutcome::Failed) return std::nullopt;
+    return refusal;
 }
 
 RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip) {
@@ -263,6 +263,10 @@ RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip) {
     if (!slip.linesRead) {
         core::ShowReadFailed(ctx);
         return RegisterOutcome::Failed;
+    }
+    if (slip.lines.isEmpty() || !slip.lines.first().isPosted()) {
+        core::MsgEntry(ctx, QStringLiteral("商品未登録"), QString());
+        return RegisterOutcome::NoLine;
     }
     ledger::StoredSlip old;
     if (const auto refusal = refuseNumber(ctx, slip, old)) {

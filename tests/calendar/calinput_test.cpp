@@ -437,7 +437,7 @@ TEST_F(CalInputTest, a_stale_number_never_replaces_a_restored_slip) {
         t.dialogs().files.enqueue(backup);
         t.dialogs().replaces.enqueue(true);
         ASSERT_TRUE(maintenance::ReadDataFileFromHdd(t.ctx()));
-        shell.storedSlipsChanged();
+        shell.storedSlipsChanged(core::StoredSlipsChange::Restored);
     };
 
     // All slips deleted: the calendar proposes 1; the backup restored: 6, and 佐藤食堂's slip
@@ -445,7 +445,7 @@ TEST_F(CalInputTest, a_stale_number_never_replaces_a_restored_slip) {
     t.messages().answer(true);
     ASSERT_EQ(maintenance::RunBulkDeletion(t.ctx(), maintenance::BulkDeletion::AllSlips),
               maintenance::StepOutcome::Done);
-    shell.storedSlipsChanged();
+    shell.storedSlipsChanged(core::StoredSlipsChange::DeletedInBulk);
     EXPECT_EQ(screen->ui().txt伝票番号->text(), QStringLiteral("1"));
     restore();
     EXPECT_EQ(screen->ui().txt伝票番号->text(), QStringLiteral("6"));
@@ -463,7 +463,7 @@ TEST_F(CalInputTest, a_stale_number_never_replaces_a_restored_slip) {
     t.messages().answer(true);
     ASSERT_EQ(maintenance::RunBulkDeletion(t.ctx(), maintenance::BulkDeletion::AllSlips),
               maintenance::StepOutcome::Done);
-    shell.storedSlipsChanged();
+    shell.storedSlipsChanged(core::StoredSlipsChange::DeletedInBulk);
     typeNumber(QStringLiteral("3"));
     fillSlip();
     screen->ui().customer.cmb顧客名->setText(sato);
@@ -479,16 +479,22 @@ TEST_F(CalInputTest, a_stale_number_never_replaces_a_restored_slip) {
     }
     EXPECT_TRUE(test::ledgerRows(t.ctx(), sato).isEmpty());
 
-    // The slip read back before the restore: told that the stored slip changed since.
+    // The slip read back before the restore: told that the data was restored since it was read
+    // and offered to read it again; No keeps the screen, Yes reads the stored slip.
     typeNumber(QStringLiteral("1"));
     ASSERT_EQ(screen->ui().customer.cmb顧客名->text(), yamada);
     restore();
+    screen->ui().customer.cmb顧客名->setText(sato);
     screen->ui().cmd登録->click();
     choose(Choice::Register);
-    EXPECT_EQ(texts().last(), QString::fromUtf16(ledger::kChangedSlipRefusalText));
+    EXPECT_EQ(texts().last(), QString::fromUtf16(ledger::kRestoredSlipQuestionText));
+    EXPECT_EQ(screen->ui().customer.cmb顧客名->text(), sato);
+    t.messages().answer(true);
+    screen->ui().cmd登録->click();
+    choose(Choice::Register);
+    EXPECT_EQ(texts().last(), QString::fromUtf16(ledger::kRestoredSlipQuestionText));
+    EXPECT_EQ(screen->ui().customer.cmb顧客名->text(), yamada);
     // Read again, the restored slip is the screen's to register.
-    typeNumber(QStringLiteral("2"));
-    typeNumber(QStringLiteral("1"));
     screen->ui().cmd登録->click();
     choose(Choice::Register);
     EXPECT_TRUE(texts().last().contains(QStringLiteral("登録しました")));

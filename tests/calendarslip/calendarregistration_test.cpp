@@ -610,3 +610,19 @@ TEST(CalendarRegistration, amounts_beyond_the_amount_limit_are_refused_by_name) 
         EXPECT_TRUE(ledgerConsistent(t.ctx()));
     }
 }
+
+// A slip without a posted day or a payment is refused by the registration itself, whatever
+// the check before it found: a header alone is never stored, nor told as registered.
+TEST(CalendarRegistration, a_slip_that_writes_no_row_is_refused_and_told) {
+    TestContext t;
+    ScriptedCalendarView view(t.ctx());
+    startSlip(t, view, QStringLiteral("3"));
+    view.putRow(1, QStringLiteral("牛乳"), 100, {});
+    t.messages().shown.clear();
+    EXPECT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Refused);
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(t.messages().shown[0].text, QStringLiteral("登録商品データがありません。"));
+    EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客元帳ヘッダ")), 0);
+    EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客元帳")), 0);
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
+}

@@ -1,13 +1,20 @@
 #include "core/workfile.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "core/datafile/datafilestart.h"
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "support/filebytes.h"
 #include "support/testcontext.h"
 
@@ -85,3 +92,74 @@ TEST(WorkFileAtStart, a_cleanly_closed_work_file_keeps_its_tables_and_syncs_noth
 }
 
 }  // namespace
+
+namespace {
+
+// The work file as the data file's connection reads it (as the remark and hint steps do).
+void attachWork(TestContext& t) {
+    ASSERT_TRUE(t->DataDb.attach(QStringLiteral("rivo_work"), t->paths.WorkDbPath));
+}
+
+}  // namespace
+
+TEST(WorkFileRebuild, counts_each_time_the_file_is_made_again_and_what_lost_it_is_seen_at_once) {
+    TestContext t;
+    attachWork(t);
+    EXPECT_FALSE(core::WorkFileLost(t.ctx()));
+    // Cut short or written over, the file is lost before any statement reads it.
+    for (const QByteArray& left : {QByteArray(), QByteArray(4096, 'z')}) {
+        QFile f(t->paths.WorkDbPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(0));
+        f.write(left);
+        f.close();
+        EXPECT_TRUE(core::WorkFileLost(t.ctx()));
+        const quint64 before = t->workFileGeneration;
+        ASSERT_TRUE(core::RebuildWorkFile(t.ctx()));
+        EXPECT_EQ(t->workFileGeneration, before + 1);
+        EXPECT_FALSE(core::WorkFileLost(t.ctx()));
+        attachWork(t);
+    }
+}
+
+TEST(WorkFileRebuild, fails_while_the_data_file_connection_cannot_let_go_of_the_old_file) {
+    TestContext t;
+    attachWork(t);
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral("CREATE TABLE rivo_work.\"w退避\" (x)")));
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral("INSERT INTO rivo_work.\"w退避\" VALUES (1)")));
+    const quint64 before = t->workFileGeneration;
+    {
+        // No file is detached while a statement still reads it.
+        db::Query reading =
+            t->DataDb.query(QStringLiteral("SELECT x FROM rivo_work.\"w退避\" ORDER BY rowid"));
+        ASSERT_TRUE(reading.next());
+        EXPECT_FALSE(core::RebuildWorkFile(t.ctx()));
+    }
+    EXPECT_EQ(t->workFileGeneration, before) << "the screens' rows are still there";
+    EXPECT_EQ(t->WorkDb.scalar(QStringLiteral("SELECT COUNT(*) FROM \"w退避\"")).value_or(-1), 1);
+    ASSERT_TRUE(core::RebuildWorkFile(t.ctx()));
+    EXPECT_EQ(t->workFileGeneration, before + 1);
+}
+
+// A work file this account may not write (left read-only between runs) would open read-only
+// and fail every step that fills it: it is made again. Run as an unprivileged account, since
+// the super-user writes any file.
+TEST(WorkFileAtStart, one_this_account_cannot_write_is_made_again) {
+    TestContext t;
+    t->closeDatabases();
+    const QString folder = QFileInfo(QDir::cleanPath(t->paths.DataFolder)).absolutePath();
+    ASSERT_EQ(::system(QStringLiteral("chown -R 65534:65534 '%1'").arg(folder).toLocal8Bit()), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(10);
+        if (::chmod(QFile::encodeName(t->paths.WorkDbPath).constData(), 0444) != 0)
+            ::_exit(20 + errno % 40);
+        if (!core::OpenDataFilesAtStart(t.ctx())) ::_exit(12);
+        ::_exit(t->WorkDb.exec(QStringLiteral("CREATE TABLE w書ける (x)")) ? 0 : 13);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}

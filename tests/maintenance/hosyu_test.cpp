@@ -305,9 +305,13 @@ public:
     explicit SlipWatcher(core::AppShell& shell)
         : core::ScreenWindow(shell, QStringLiteral("Watcher"), QString(), 1500, 1500) {}
     int told = 0;
+    int restored = 0;
 
 protected:
-    void storedSlipsChanged() override { ++told; }
+    void storedSlipsChanged(core::StoredSlipsChange why) override {
+        ++told;
+        restored += why == core::StoredSlipsChange::Restored;
+    }
 };
 
 // The other open screens learn when the slips changed under them: after a loaded data file and
@@ -336,6 +340,7 @@ TEST_F(HosyuTest, open_screens_learn_of_a_restore_and_of_a_deletion_of_the_slips
         h.cmd一括削除[d.button]->click();
         EXPECT_EQ(watcher->told, before + (d.told ? 1 : 0));
     }
+    EXPECT_EQ(watcher->restored, 0);
 
     const int before = watcher->told;
     t.dialogs().files.enqueue(backup);
@@ -346,6 +351,7 @@ TEST_F(HosyuTest, open_screens_learn_of_a_restore_and_of_a_deletion_of_the_slips
     t.dialogs().replaces.enqueue(true);
     h.cmdHD読込->click();
     EXPECT_EQ(watcher->told, before + 1);
+    EXPECT_EQ(watcher->restored, 1);
 }
 
 }  // namespace

@@ -154,7 +154,9 @@ TEST_F(OpeningBalances, answering_no_or_an_empty_page_writes_nothing) {
     answer(false);
     EXPECT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Declined);
     ASSERT_TRUE(maintenance::Clear売上期首Lines(t->WorkDb));
-    EXPECT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Done);
+    // An empty page is refused before the question and never told as registered.
+    EXPECT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Refused);
+    EXPECT_EQ(texts().last(), QString::fromUtf16(maintenance::kNoOpeningLinesText));
     EXPECT_EQ(balances(A), (QList<std::optional<qint64>>{900}));
     EXPECT_TRUE(balances(B).isEmpty());
 }

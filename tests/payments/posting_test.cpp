@@ -154,11 +154,16 @@ TEST_F(Posting, empty_amounts_are_skipped_and_zero_is_posted) {
     EXPECT_EQ(balanceAfterPayments(), yen(23000));
 }
 
-TEST_F(Posting, a_slip_without_amounts_writes_nothing_and_still_completes) {
-    setLines(t.ctx(), {paymentLine(kTanaka, std::nullopt)});
-    EXPECT_EQ(registerSlip(), PostOutcome::Posted);
-    EXPECT_TRUE(paymentRows(t.ctx(), kDay).isEmpty());
-    EXPECT_EQ(texts().last(), QStringLiteral("データ  入金伝票 を登録しました。"));
+// Nothing to post is told as such, before any question, and never as registered.
+TEST_F(Posting, a_slip_without_amounts_writes_nothing_and_says_so) {
+    for (const QList<payments::PaymentLine>& lines :
+         {QList<payments::PaymentLine>{}, {paymentLine(kTanaka, std::nullopt)}}) {
+        setLines(t.ctx(), lines);
+        t.messages().shown.clear();
+        EXPECT_EQ(registerSlip(), PostOutcome::NoLine);
+        EXPECT_TRUE(paymentRows(t.ctx(), kDay).isEmpty());
+        EXPECT_EQ(texts(), QStringList{QString::fromUtf16(payments::kNoPaymentLineText)});
+    }
 }
 
 TEST_F(Posting, a_line_never_looked_up_takes_its_own_customer_not_the_line_above) {

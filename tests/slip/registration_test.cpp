@@ -118,6 +118,28 @@ TEST_F(Registration, blank_lines_are_skipped_and_totals_count_the_posted_lines) 
     EXPECT_TRUE(ledgerConsistent(ctx()));
 }
 
+// A slip whose first line posts nothing is told so and stores nothing, not even a header, and
+// a stored slip of its number stays.
+TEST_F(Registration, a_slip_without_a_posted_first_line_stores_nothing_and_says_so) {
+    auto stored =
+        makeSlip(QStringLiteral("8"), kDay, QStringLiteral("09:00:00"), kYamada, {{u"牛乳", 100}});
+    ASSERT_EQ(Entry売上伝票(ctx(), stored), RegisterOutcome::Registered);
+    const auto before = ledgerRows(ctx());
+    for (const QString& number : {QStringLiteral("9"), QStringLiteral("8")}) {
+        SCOPED_TRACE(number.toStdString());
+        auto s = makeSlip(number, kDay, QStringLiteral("10:00:00"), kYamada,
+                          {{nullptr, 999}, {u"パン", 500}});
+        s.readBackNumber = stored.readBackNumber;
+        sink.shown.clear();
+        EXPECT_EQ(Entry売上伝票(ctx(), s), RegisterOutcome::NoLine);
+        ASSERT_EQ(sink.shown.size(), 1);
+        EXPECT_EQ(sink.shown[0].text, QStringLiteral("登録商品データがありません。"));
+        EXPECT_EQ(ledgerRows(ctx()).size(), before.size());
+        EXPECT_EQ(header(9, u"伝票番号"), QVariant(QStringLiteral("<no header>")));
+    }
+    EXPECT_TRUE(ledgerConsistent(ctx()));
+}
+
 // A named line without an amount (a note) holds no balance; the next slip's walk starts from
 // the balance before it.
 TEST_F(Registration, a_later_slip_carries_the_balance_across_a_note_line) {

@@ -366,13 +366,13 @@ TEST_F(UdenTest, a_proposed_number_follows_the_counter_after_the_slips_changed) 
     shell.windows.add(QString::fromUtf16(kUdenName), &w);
     ASSERT_EQ(w.ui().txt伝票番号->text(), u("1"));
     core::SlipNoCounter(t.ctx(), u("売伝番号"), core::CounterOp::Set, u("5"));
-    shell.storedSlipsChanged();
+    shell.storedSlipsChanged(core::StoredSlipsChange::Restored);
     EXPECT_EQ(w.ui().txt伝票番号->text(), u("6"));
     w.ui().txt伝票番号->setFocus();
     w.ui().txt伝票番号->selectAll();
     QTest::keyClicks(w.ui().txt伝票番号, u("6"));
     core::SlipNoCounter(t.ctx(), u("売伝番号"), core::CounterOp::Set, u("8"));
-    shell.storedSlipsChanged();
+    shell.storedSlipsChanged(core::StoredSlipsChange::DeletedInBulk);
     EXPECT_EQ(w.ui().txt伝票番号->text(), u("6"));
 }
 
@@ -621,10 +621,11 @@ TEST_F(UdenLedgerTest, a_read_back_slip_sends_only_the_changed_customer_boxes_to
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
-// A slip read back before the stored slips changed under the screen (a restore) is not
-// registered over what is stored now, and the refusal says the stored slip changed since it
-// was read; read back again, it registers.
-TEST_F(UdenLedgerTest, a_slip_read_back_before_a_restore_is_refused_as_changed_since_read) {
+// A slip read back before a restore is not registered over what the restore put there, even
+// when that is the same slip: the refusal says the data was restored since the slip was read and
+// offers to read it again. No (the default) keeps the screen as it is; Yes reads the stored
+// slip, which then registers.
+TEST_F(UdenLedgerTest, a_slip_read_back_before_a_restore_is_refused_and_offered_to_read_again) {
     registerSlip(u("1"), QDate(2024, 5, 10), 1000);
     Uden& w = open();
     shell.windows.add(QString::fromUtf16(kUdenName), &w);
@@ -639,9 +640,18 @@ TEST_F(UdenLedgerTest, a_slip_read_back_before_a_restore_is_refused_as_changed_s
     w.ui().txt伝票番号->setText(u("1"));
     w.Read売上伝票();
     ASSERT_EQ(w.ui().customer.cmb顧客名->text(), u("山田商店"));
-    shell.storedSlipsChanged();
-    EXPECT_EQ(registerNow().text, QString::fromUtf16(ledger::kChangedSlipRefusalText));
-    w.Read売上伝票();
+    shell.storedSlipsChanged(core::StoredSlipsChange::Restored);
+    w.ui().customer.cmb顧客名->setText(u("鈴木"));
+    const core::Message asked = registerNow();
+    EXPECT_EQ(asked.text, QString::fromUtf16(ledger::kRestoredSlipQuestionText));
+    EXPECT_EQ(asked.style, core::MessageStyle::AskNoFirst);
+    EXPECT_EQ(w.ui().customer.cmb顧客名->text(), u("鈴木"));
+
+    t.messages().answer(true);
+    EXPECT_EQ(registerNow().text, QString::fromUtf16(ledger::kRestoredSlipQuestionText));
+    EXPECT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(w.ui().customer.cmb顧客名->text(), u("山田商店"));
+    EXPECT_TRUE(test::ledgerRows(t.ctx(), u("鈴木")).isEmpty());
     EXPECT_EQ(registerNow().kind, u("完了"));
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }

@@ -6,6 +6,7 @@
 
 #include "calendar/ui/calinput.h"
 #include "calendar/ui/calinputdays.h"
+#include "calendar/ui/calinputregisterpanel.h"
 #include "calendar/ui/calinputtotals.h"
 #include "calendarslip/calendarslip.h"
 #include "core/context.h"
@@ -121,6 +122,8 @@ std::optional<qint64> CalInputSlipView::readBackNumber() const { return m_screen
 std::optional<qint64> CalInputSlipView::outdatedReadBackNumber() const {
     return m_screen.outdatedReadBackNumber();
 }
+
+void CalInputSlipView::readAgain() { m_screen.registerPanel().readShownSlipAgain(); }
 
 void CalInputSlipView::setReadBackNumber(std::optional<qint64> number) {
     m_screen.setReadBackNumber(number);

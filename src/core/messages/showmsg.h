@@ -78,5 +78,17 @@ inline constexpr char16_t kPrintSourceUnreadableText[] =
     u"印刷するデータを読み込めなかったため、印刷を中止しました。";
 void ShowPrintSourceUnreadable(Context& ctx);
 void ShowNotReadRefusal(Context& ctx);
+// A step refused because the work file was made again after the screen read its rows: the
+// tables under the screen no longer hold what it shows. The refusal names the step, then says
+// the screen was read again (its refill ran) or asks for a read.
+inline constexpr char16_t kRemadeRegisterText[] =
+    u"作業用のデータを作り直したため、画面の内容を登録できません。";
+inline constexpr char16_t kRemadeDeleteText[] =
+    u"作業用のデータを作り直したため、画面の内容で削除できません。";
+inline constexpr char16_t kRemadePrintText[] =
+    u"作業用のデータを作り直したため、画面の内容を印刷できません。";
+inline constexpr char16_t kRemadeRefilledText[] =
+    u"画面を読み込み直しました。内容を確かめてもう一度操作してください。";
+inline constexpr char16_t kRemadeReadAgainText[] = u"もう一度読み込んでください。";
 
 }  // namespace rivo::core

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -94,7 +95,7 @@ public:
     bool lastFailureLackedRoom() const { return m_lackedRoom; }
     // True once a statement or the open found the file damaged or unreadable (SQLite's corrupt,
     // not-a-database or an I/O error other than lack of room), until the connection is opened
-    // again.
+    // again. Such an error of a file attached to the connection leaves it false.
     bool foundDamaged() const { return m_damaged; }
 
     // Makes another file reachable as `schema`.table on this connection, once: the stand-in
@@ -145,6 +146,9 @@ public:
     // step back by itself (a full disk, an I/O error): it is refused rather than run on its
     // own, and so is a new savepoint.
     [[nodiscard]] bool beginSavepoint(const QString& name);
+    // Asked before the outermost savepoint of a step: false refuses the step before it writes
+    // (the shop's lock was found taken by another program).
+    void setWriteCheck(std::function<bool()> check) { m_writeCheck = std::move(check); }
     [[nodiscard]] bool releaseSavepoint(const QString& name);
     // Undoes the savepoint's rows; where they cannot be undone alone, the whole transaction
     // goes, so nothing of the step stays either way.
@@ -183,6 +187,9 @@ private:
     // Keeps the error of a failed statement and counts it as a fault unless it only refused
     // its own row; always false.
     bool fail(const QSqlError& error);
+    // Whether a damage-class error came from the connection's own file rather than one
+    // attached to it (checked only while one is attached).
+    [[nodiscard]] bool ownFileFails();
     // False, with a fault counted, when a statement must not run: a savepoint is open but
     // SQLite has ended its transaction.
     [[nodiscard]] bool mayRun();
@@ -211,6 +218,7 @@ private:
     QString m_lastError;
     int m_savepoints = 0;
     quint64 m_faults = 0;
+    std::function<bool()> m_writeCheck;
     bool m_lackedRoom = false;
     bool m_damaged = false;
 };

@@ -78,6 +78,17 @@ Uden::Uden(core::AppShell& shell, lookup::Lookups& lookups)
     panel()->setObjectName(QStringLiteral("ImFrame"));
 
     m_rowsRead.note(m_ctx, EnsureSlipWorkTables(m_ctx.WorkDb));
+    // The slip read back, read again under its number; a new slip, cleared.
+    m_rowsRead.setRefill([this] {
+        // The tables first, when the work file lost them; the read tells a failure.
+        (void)EnsureSlipWorkTables(m_ctx.WorkDb);
+        if (const std::optional<qint64> number = m_readBack) {
+            m_ui.txt伝票番号->setText(QString::number(*number));
+            Read売上伝票();
+        } else {
+            Clear売上伝票(false);
+        }
+    });
     buildHeader();
     buildTabs();
     buildButtons();
@@ -150,8 +161,8 @@ void Uden::Forminit() {
     const bool qtyDecimals = layouts::QuantityHasDecimals(decimals);
     const bool priceDecimals = layouts::PriceHasDecimals(decimals);
     const QString plain = QStringLiteral("#,###"), standard = QStringLiteral("Standard");
-    const int widths[] = {0, 5309, 1230, 689, 1154, 1260, 1500};
-    for (int col = 1; col <= 6; ++col) m_ui.Grid明細->setColumnWidthTwips(col, widths[col]);
+    for (int col = 1; col <= 6; ++col)
+        m_ui.Grid明細->setColumnWidthTwips(col, kLineColumnTwips[col]);
     m_ui.Grid明細->setColumnFormat(4, qtyDecimals ? standard : plain);
     m_ui.Grid明細->setColumnFormat(5, priceDecimals ? standard : plain);
     m_ui.Grid明細->setColumnFormat(6, plain);
@@ -276,9 +287,11 @@ void Uden::cmd郵便_Click() { lookup::PickBlockPostalAddress(m_ctx, m_lookups, 
 
 void Uden::proposeNextNumber() { m_proposal->propose(); }
 
-void Uden::storedSlipsChanged() {
-    // What was read back may no longer be the slip stored under its number.
-    if (m_readBack) m_outdatedReadBack = std::exchange(m_readBack, std::nullopt);
+void Uden::storedSlipsChanged(core::StoredSlipsChange why) {
+    // What was read back may no longer be the slip stored under its number; after a restore the
+    // refusal says why and offers to read it again.
+    if (why == core::StoredSlipsChange::Restored && m_readBack) m_outdatedReadBack = m_readBack;
+    m_readBack.reset();
     m_proposal->renew();
 }
 
@@ -332,6 +345,7 @@ void Uden::Read売上伝票() {
 }
 
 void Uden::DeleteUden() {
+    if (!m_rowsRead.mayUse(m_ctx, core::RowsRead::Step::Delete)) return;
     // Asks, refuses numbers owned by other screens, reports: all by the stored slip.
     if (DeleteSlip(m_ctx, slipFromScreen()) != DeleteOutcome::Deleted) return;
     Clear売上伝票(true);
