@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <bit>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -65,14 +66,22 @@ struct StoredSplit {
     StoredPart decimals;
 };
 
-// The splits of the values seen in one copy: a year's list repeats few quantities and prices,
-// and turning a stored double into an exact amount costs more than the rest of a line's copy. A
+// The splits of the values seen so far: a year's list repeats few quantities and prices, and
+// turning a stored double into an exact amount costs more than the rest of a line's copy. A
 // line asks for each value twice in a row (whole part, then decimals), so each column also
 // keeps the split it gave last. The tables hold their entries in place, so that one stays valid.
+// Kept with the connection's function, so a list copied again finds its splits made.
 class SplitCache {
 public:
-    SplitCache(layouts::InvoiceDecimalForm form, const QString& setting)
-        : m_form(form), m_setting(setting) {}
+    // The form and setting of the statement about to run; the splits of another pair go.
+    void use(layouts::InvoiceDecimalForm form, const QString& setting) {
+        if (form == m_form && setting == m_setting && m_entries <= kMaxEntries) return;
+        m_columns[0] = Column();
+        m_columns[1] = Column();
+        m_entries = 0;
+        m_form = form;
+        m_setting = setting;
+    }
 
     // Argument `i` of the call, a quantity or a unit price.
     const StoredSplit& split(const db::SqlCall& call, int i, bool price) {
@@ -93,6 +102,7 @@ public:
     }
 
 private:
+    static constexpr std::size_t kMaxEntries = 100000;
     struct Column {
         std::unordered_map<qint64, StoredSplit> integers;
         std::unordered_map<qint64, StoredSplit> reals;
@@ -119,8 +129,10 @@ private:
         const QByteArrayView text = call.text(i);
         std::string key(text.data(), std::size_t(text.size()));
         auto found = column.texts.find(key);
-        if (found == column.texts.end())
+        if (found == column.texts.end()) {
             found = column.texts.emplace(std::move(key), splitOf(call.value(i), price)).first;
+            ++m_entries;
+        }
         return found->second;
     }
 
@@ -133,17 +145,18 @@ private:
         return {StoredPart(part.whole), StoredPart(part.decimals)};
     }
 
-    layouts::InvoiceDecimalForm m_form;
+    layouts::InvoiceDecimalForm m_form = layouts::InvoiceDecimalForm::Short;
     QString m_setting;
     Column m_columns[2];
+    std::size_t m_entries = 0;
 };
 
 // rivo_invoice_split(value, part): part 0 and 1 the whole part and the decimal text of a
 // quantity, 2 and 3 those of a unit price, as SplitInvoiceLine splits them under the form and
-// setting of the copy that runs. Not deterministic: the result also depends on that copy.
+// setting the cache was last told to use. Not deterministic: the result also depends on them.
 void splitFunction(db::SqlCall& call) {
     auto* cache = call.state<SplitCache>();
-    if (!cache) return call.resultError("rivo_invoice_split: no copy running");
+    if (!cache) return call.resultError("rivo_invoice_split: no cache");
     const qint64 part = call.integer(1);
     const StoredSplit& v = cache->split(call, 0, part >= 2);
     (part % 2 == 0 ? v.whole : v.decimals).result(call);
@@ -177,9 +190,10 @@ int FillInvoicePrintLines(db::Database& workDb, const QString& sourceTable, bool
                           layouts::InvoiceDecimalForm form, const QString& setting) {
     // The rows are copied in one statement: a row by row copy through the driver took five
     // times as long as the copy itself.
-    if (!workDb.defineNativeFunction(kSplitFunction, 2, splitFunction)) return -1;
-    SplitCache splits(form, setting);
-    const db::SqlFunctionState splitting(workDb, kSplitFunction, &splits);
+    if (!workDb.defineNativeFunction(kSplitFunction, 2, splitFunction,
+                                     std::make_shared<SplitCache>()))
+        return -1;
+    static_cast<SplitCache*>(workDb.nativeFunctionState(kSplitFunction))->use(form, setting);
     db::Transaction step(workDb);
     if (!step.active() || !workDb.exec(QStringLiteral("DELETE FROM \"w請求明細印刷\""))) return -1;
     const QString split = QStringLiteral("rivo_invoice_split(r.\"%1\", %2)");

@@ -244,11 +244,16 @@ void Database::giveBackNative(const QString& sql, sqlite3_stmt* stmt) {
     m_native.insert(sql, stmt);
 }
 
-bool Database::defineNativeFunction(const QString& name, int argCount, NativeFunction function) {
+bool Database::defineNativeFunction(const QString& name, int argCount, NativeFunction function,
+                                    std::shared_ptr<void> kept) {
     if (m_functions.contains(name)) return true;
     std::shared_ptr<NativeFunctionSlot>& slot = m_nativeSlots[name];
     if (!slot) slot = std::make_shared<NativeFunctionSlot>();
     slot->function = function;
+    if (kept || !slot->kept) {
+        slot->kept = std::move(kept);
+        slot->state = slot->kept.get();
+    }
     if (!registerNativeFunction(m_sqlite, name, argCount, slot.get())) {
         setError(QStringLiteral("cannot define the SQL function ") + name);
         return false;
@@ -297,6 +302,11 @@ std::optional<QString> Database::schemaFile(const QString& schema) const {
 
 bool Database::schemaReadOnly(const QString& schema) const {
     return m_sqlite && sqlite3_db_readonly(m_sqlite, schema.toUtf8().constData()) == 1;
+}
+
+void* Database::nativeFunctionState(const QString& name) const {
+    const auto found = m_nativeSlots.constFind(name);
+    return found == m_nativeSlots.cend() || !m_functions.contains(name) ? nullptr : (*found)->state;
 }
 
 SqlFunctionState::SqlFunctionState(Database& db, const QString& name, void* state) {

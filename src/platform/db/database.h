@@ -113,8 +113,13 @@ public:
     // The same for a rule over typed values (SqlCall), for a statement that calls it on every row
     // of a large set, where a QVariant per value would cost more than the row. It reaches the
     // object it works for through SqlFunctionState. A name keeps its first function.
+    // `kept`, when given, is the state it works for outside any SqlFunctionState, kept as long
+    // as this object (a cache that later statements reuse).
     [[nodiscard]] bool defineNativeFunction(const QString& name, int argCount,
-                                            NativeFunction function);
+                                            NativeFunction function,
+                                            std::shared_ptr<void> kept = nullptr);
+    // The state the native function `name` works for now; null when none or not defined.
+    void* nativeFunctionState(const QString& name) const;
     // Registers `compare` as the collation `name`, once per connection.
     [[nodiscard]] bool defineCollation(const QString& name, TextCompare compare);
 

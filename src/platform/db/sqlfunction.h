@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_context;
@@ -76,6 +77,7 @@ using NativeFunction = void (*)(SqlCall& call);
 struct NativeFunctionSlot {
     NativeFunction function = nullptr;
     void* state = nullptr;
+    std::shared_ptr<void> kept;  // the state it works for outside any SqlFunctionState
 };
 
 // Registers the slot's function as `name`, called for every row (never taken as deterministic:
