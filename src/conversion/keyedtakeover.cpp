@@ -33,9 +33,13 @@ bool takeRowByRow(const TakeOverPlan& plan, const TargetFields& target_,
 
     const int rows = plan.firstRowOnly ? 1 : old.rowCount();
     for (int r = 0; r < rows; ++r) {
-        const auto row = converter.convert(r);
+        QString unplaced;
+        const auto row = converter.convert(r, &unplaced);
         if (!row) {
-            ++tally.keyUnreadable;
+            if (unplaced.isEmpty())
+                ++tally.keyUnreadable;
+            else
+                tally.unplaced.append(unplaced);
             continue;
         }
         const QVariantList& keyValues = row->key;
@@ -115,6 +119,8 @@ bool takeRowByRow(const TakeOverPlan& plan, const TargetFields& target_,
             if (written) written(keyValues);
             tally.valuesLeftOut += row->valuesLeftOut;
             tally.textsCut += row->textsCut;
+            tally.textsCleaned += row->textsCleaned;
+            tally.defaulted += row->defaulted;
         } else if (!step.intact()) {
             return false;
         } else {

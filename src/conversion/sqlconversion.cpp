@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "conversion/targetvalue.h"
+#include "conversion/valuerules.h"
 #include "platform/db/database.h"
 #include "platform/db/sqlfunction.h"
 #include "platform/legacy/sqlitelegacyfile.h"
@@ -94,6 +95,7 @@ void convertValue(sqlite3_context* out, int, sqlite3_value** argv) {
     auto v = toTargetKind(raw, spec->target, spec->dateOnly);
     if (!v) return c->fallBack();
     if (spec->key && !v->isValid() && isTextKind(spec->target)) v = QString(QLatin1String(""));
+    if (dropControlCharacters(*v, spec->target) && spec->counted) c->cleaned();
     if (cutText(*v, spec->length) && spec->counted) c->cut();
     if (!give(out, *v)) c->fallBack();
 }
@@ -199,9 +201,11 @@ QString SqlConversion::value(const QString& x, FieldKind source,
     const QString fits = length > 0 ? u" AND length(%1) <= " + number(length) : QString();
     // A text is told by comparing: a text sorts after every number and before every blob.
     const QString isText = u"WHEN " + x + u" >= '' AND " + x + u" < x''";
+    // A text taken as it is obeys the text rules (valuerules.h); any other goes to C++.
+    const QString kept = u" AND " + sqlTextKeptAsItIs(x, target, length);
     QStringList cases;
     // The usual value first, so that it takes the fewest tests.
-    if (asStored && isTextKind(target) && target) cases << isText + fits.arg(x) + u" THEN " + x;
+    if (asStored && isTextKind(target) && target) cases << isText + kept + u" THEN " + x;
     cases << u"WHEN " + x + u" IS NULL THEN " + (key && isTextKind(target) ? u"''" : u"NULL");
 
     QString whole;  // a whole number as the reader gives it
@@ -259,7 +263,7 @@ QString SqlConversion::value(const QString& x, FieldKind source,
                 cases << isReal + u" THEN (" + x + u" <> 0)";
                 break;
             case FieldType::LongBinary:
-                cases << isReal + u" THEN " + x << isText + fits.arg(x) + u" THEN " + x;
+                cases << isReal + u" THEN " + x << isText + kept + u" THEN " + x;
                 break;
             default:
                 break;

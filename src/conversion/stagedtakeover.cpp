@@ -160,6 +160,7 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
     const int threads = workers.threads();
     std::vector<std::optional<ConvertedRow>> block(kBatch);
     std::vector<QByteArray> order(kBatch);
+    std::vector<QString> unplaced(kBatch);
     const auto take = [&](const legacy::LegacyTable& batch) {
         if (!converter) {
             for (const QString& f : m_plan.order) {
@@ -183,16 +184,20 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
         const int count = batch.rowCount();
         workers.run([&](int from) {
             for (int i = from; i < count; i += threads) {
-                block[i] = converter->convert(i);
+                unplaced[i].clear();
+                block[i] = converter->convert(i, &unplaced[i]);
                 order[i] = batch.sortKey(i, orderColumns);
             }
         });
         for (int i = 0; i < count; ++i) {
             const std::optional<ConvertedRow>& row = block[i];
-            if (!row) ++tally.keyUnreadable;
+            if (!row && unplaced[i].isEmpty()) ++tally.keyUnreadable;
+            if (!row && !unplaced[i].isEmpty()) tally.unplaced.append(unplaced[i]);
             if (!row || !row->written.contains(true)) continue;
             tally.valuesLeftOut += row->valuesLeftOut;
             tally.textsCut += row->textsCut;
+            tally.textsCleaned += row->textsCleaned;
+            tally.defaulted += row->defaulted;
             // A row that writes its key otherwise than it looks it up (a Null text found as
             // "") moves out of its key: only the one-by-one take-over follows where it goes.
             for (int k = 0; k < keys; ++k) {

@@ -91,6 +91,7 @@ private:
     QStringList m_order;           // the staged fields that give the step's order
     bool m_maybeRepeated = false;  // two rows may share a key
     bool m_convertInCpp = false;   // a value of the old SQLite file needs the C++ conversion
+    bool m_oldReadFailed = false;  // a read of the old SQLite file's shape was cut short
     QList<QPair<QString, qint64>> m_cacheSizes;  // the connection's own page cache sizes
 };
 

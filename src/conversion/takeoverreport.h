@@ -14,11 +14,21 @@ struct TakeOverTally {
     int refused = 0;        // rows the data file did not take
     int valuesLeftOut = 0;  // values that could not be read, left empty in rows taken over
     int textsCut = 0;       // texts longer than their field, cut to its length
+    int textsCleaned = 0;   // texts that lost control characters
+    // Rows without a value they cannot be placed without, each "field: the row's key values".
+    QStringList unplaced;
+    // Values the program does not accept, left unwritten: each "field: value".
+    QStringList defaulted;
+    // Slips that came over under a new number: each "old → new (name)".
+    QStringList renumbered;
 
     TakeOverTally& operator+=(const TakeOverTally& other);
-    int rowsLeftOut() const { return keyUnreadable + required + duplicate + refused; }
+    int rowsLeftOut() const {
+        return keyUnreadable + required + duplicate + refused + int(unplaced.size());
+    }
     [[nodiscard]] bool isEmpty() const {
-        return rowsLeftOut() == 0 && valuesLeftOut == 0 && textsCut == 0;
+        return rowsLeftOut() == 0 && valuesLeftOut == 0 && textsCut == 0 && textsCleaned == 0 &&
+               defaulted.isEmpty() && renumbered.isEmpty();
     }
 };
 
