@@ -92,6 +92,28 @@ TakeOverPlan keyed(const char16_t* table, QList<FieldMap> key) {
     return plan;
 }
 
+// The slip number a row writes, from `numbers` (sliprenumbering.h).
+using NumberOf = QVariant (SlipRenumbering::*)(const legacy::LegacyTable&, int) const;
+void renumber(TakeOverPlan& plan, const SlipRenumbering* numbers, NumberOf of) {
+    if (!numbers || !numbers->any()) return;
+    const QString derived = QStringLiteral("@伝票番号");
+    for (FieldMap& k : plan.key)
+        if (k.source == u"伝票番号") k.source = derived;
+    for (FieldMap& f : plan.fields)
+        if (f.source == u"伝票番号") f.source = derived;
+    plan.derive = [numbers, of, derive = plan.derive](const legacy::LegacyTable& t, int row,
+                                                      DerivedValues& out) {
+        if (derive) derive(t, row, out);
+        out.insert(QStringLiteral("@伝票番号"), ((*numbers).*of)(t, row));
+    };
+    // Rare enough that the rows go through C++, which tells the headers apart.
+    plan.deriveSql = [deriveSql = plan.deriveSql](const OldFieldSql& field) {
+        DerivedSql out = deriveSql ? deriveSql(field) : DerivedSql();
+        out.insert(QStringLiteral("@伝票番号"), QStringLiteral("takeover_fallback()"));
+        return out;
+    };
+}
+
 }  // namespace
 
 TakeOverPlan previousSettingsPlan() {
@@ -153,7 +175,7 @@ TakeOverPlan previousCodePlan() {
     return plan;
 }
 
-TakeOverPlan previousHeaderPlan() {
+TakeOverPlan previousHeaderPlan(const SlipRenumbering* numbers) {
     TakeOverPlan plan = keyed(u"顧客元帳ヘッダ", same({u"伝票番号"}));
     plan.order = {QStringLiteral("伝票番号")};
     plan.fields = same({u"伝票番号"});
@@ -171,10 +193,11 @@ TakeOverPlan previousHeaderPlan() {
     plan.derive = quickFlag;
     plan.deriveSql = quickFlagSql;
     plan.label = QStringLiteral("名称");
+    renumber(plan, numbers, &SlipRenumbering::headerNumber);
     return plan;
 }
 
-TakeOverPlan previousLedgerPlan() {
+TakeOverPlan previousLedgerPlan(const SlipRenumbering* numbers) {
     // Dates are stored to the second, so a stored row equals its key to the second.
     TakeOverPlan plan = keyed(u"顧客元帳", same({u"請求先名", u"請求先グループ名", u"日付",
                                                  u"伝票番号", u"伝票区分", u"行番号"}));
@@ -200,6 +223,7 @@ TakeOverPlan previousLedgerPlan() {
                      needs(u"請求先名"),
                      {s(u"伝票番号"), s(u"伝票区分"), qint64(core::LedgerRowKind::InvoiceTaxRow)},
                      needs(u"伝票区分")};
+    renumber(plan, numbers, &SlipRenumbering::lineNumber);
     return plan;
 }
 

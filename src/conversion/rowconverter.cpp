@@ -84,10 +84,11 @@ QString RowConverter::missingValue(int r) const {
             if (whole && n == need.unlessValue) continue;
         }
         QStringList key;
+        // A derived key is named by the old field of its name.
         for (const FieldMap& k : m_plan.key) {
-            if (k.source.startsWith(u'@')) continue;
-            const QVariant v = m_old->value(r, k.source);
-            key.append(v.isValid() && !v.isNull() ? v.toString() : QStringLiteral("（空）"));
+            const QVariant v =
+                m_old->value(r, k.source.startsWith(u'@') ? k.source.mid(1) : k.source);
+            key.append(isMissingValue(v) ? QStringLiteral("（空）") : v.toString());
         }
         return QStringLiteral("%1が空: %2").arg(need.field, key.join(QStringLiteral(" / ")));
     }
