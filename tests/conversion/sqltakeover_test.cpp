@@ -200,6 +200,10 @@ TEST_F(SqlTakeOverTest, slips_that_shared_a_number_read_back_and_delete_apart) {
     (void)takeOver(t, *file);
     EXPECT_EQ(t->DataDb.scalar(qs(u"SELECT \"売上伝票番号MAX\" FROM \"自社情報\"")), 8);
     ASSERT_TRUE(ledgerConsistent(t.ctx()));
+    // Names lose their NUL, then are cut to the field in characters.
+    EXPECT_EQ(t->DataDb.scalar(qs(u"SELECT group_concat(\"名称\", '|') FROM (SELECT \"名称\" "
+                                  u"FROM \"顧客マスタ\" ORDER BY \"名称\")")),
+              QString(u"ab" + QString(48, u'長') + u"|己庚"));
     const struct {
         const char* number;
         const char16_t* customer;
