@@ -2,6 +2,7 @@
 
 #include "conversion/mergedbilltargets.h"
 #include "conversion/previousplans.h"
+#include "conversion/valuerules.h"
 #include "core/context.h"
 
 namespace rivo::conversion {
@@ -10,16 +11,16 @@ namespace {
 
 bool take(const TakeOverPlan& plan, core::Context& ctx, legacy::LegacyFile& source,
           const db::Transaction& step, const RowProgress& progress, TakeOverReport* report,
-          const RowWritten& written = {}) {
-    return KeyedTakeOver(plan).run(ctx.DataDb, source, step, progress, written, report);
+          const RowWritten& written = {}, const RowLeftOut& leftOut = {}) {
+    return KeyedTakeOver(plan).run(ctx.DataDb, source, step, progress, written, report, leftOut);
 }
 
 // A step that names its rows on the progress line clears it before and after.
 bool takeNamed(const TakeOverPlan& plan, core::Context& ctx, legacy::LegacyFile& source,
                const db::Transaction& step, const RowProgress& progress, TakeOverReport* report,
-               const RowWritten& written = {}) {
+               const RowWritten& written = {}, const RowLeftOut& leftOut = {}) {
     if (progress) progress(QString());
-    const bool ok = take(plan, ctx, source, step, progress, report, written);
+    const bool ok = take(plan, ctx, source, step, progress, report, written, leftOut);
     if (progress) progress(QString());
     return ok;
 }
@@ -63,7 +64,16 @@ bool CnvUden(core::Context& ctx, legacy::LegacyFile& source, const db::Transacti
     // Into a ledger that held no rows nothing is merged and no row need be told.
     RowWritten written;
     if (merged.any()) written = [&merged](const QVariantList& key) { merged.written(key); };
-    return takeNamed(previousLedgerPlan(&numbers), ctx, source, step, progress, report, written) &&
+    const auto leftOut = [&merged](const legacy::LegacyTable& old, int row) {
+        const QVariant name = old.value(row, QStringLiteral("請求先名"));
+        if (isMissingValue(name)) return;
+        const QVariant group = old.value(row, QStringLiteral("請求先グループ名"));
+        merged.leftOut(name.toString(), group.isValid() && !group.isNull()
+                                            ? group.toString()
+                                            : QString(QLatin1String("")));
+    };
+    return takeNamed(previousLedgerPlan(&numbers), ctx, source, step, progress, report, written,
+                     leftOut) &&
            merged.walk(ctx);
 }
 

@@ -135,7 +135,7 @@ bool StagedTakeOver::createStaging(db::Database& db) {
 
 StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFile& source,
                                               const db::Transaction& step, bool labels,
-                                              TakeOverTally& tally) {
+                                              const RowLeftOut& leftOut, TakeOverTally& tally) {
     if (const auto inSql = stageInSql(db, source, step, labels, kBatch, tally)) return *inSql;
     const int keys = int(m_plan.key.size());
     Outcome outcome = Outcome::Written;
@@ -192,7 +192,10 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
         for (int i = 0; i < count; ++i) {
             const std::optional<ConvertedRow>& row = block[i];
             if (!row && unplaced[i].isEmpty()) ++tally.keyUnreadable;
-            if (!row && !unplaced[i].isEmpty()) tally.unplaced.append(unplaced[i]);
+            if (!row && !unplaced[i].isEmpty()) {
+                tally.unplaced.append(unplaced[i]);
+                if (leftOut) leftOut(batch, i);
+            }
             if (!row || !row->written.contains(true)) continue;
             tally.valuesLeftOut += row->valuesLeftOut;
             tally.textsCut += row->textsCut;
@@ -382,7 +385,7 @@ void StagedTakeOver::dropStaging(db::Database& db, const db::Transaction& step) 
 StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, legacy::LegacyFile& source,
                                             const db::Transaction& step,
                                             const RowProgress& progress, const RowWritten& written,
-                                            TakeOverTally& tally) {
+                                            const RowLeftOut& leftOut, TakeOverTally& tally) {
     const bool labels = progress && !m_plan.label.isEmpty();
     const auto finish = [&](Outcome outcome) {
         dropStaging(db, step);
@@ -403,7 +406,7 @@ StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, legacy::LegacyFile
     if (!written)
         if (const auto direct = writeInSql(db, source, step, progress, labels, kBatch, tally))
             return finish(*direct);
-    const Outcome staged = stage(db, source, step, labels, tally);
+    const Outcome staged = stage(db, source, step, labels, leftOut, tally);
     if (staged != Outcome::Written) return finish(staged);
     // Each row read is named, those of a repeated key too.
     if (labels && !tellShown(db, progress)) return finish(Outcome::Failed);

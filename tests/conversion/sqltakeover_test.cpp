@@ -142,12 +142,17 @@ void oddFile(LegacyFileBuilder& prev) {
              {5, qs(u"乙"), qs(u"2003-08-10 00:00:00"), qs(u"乙"), qs(u"U"), 1000});
     prev.row(qs(u"顧客元帳ヘッダ"), kHeader,
              {5, qs(u"丙"), qs(u"2003-08-11 00:00:00"), qs(u"丙"), qs(u"U"), 2000});
+    prev.row(qs(u"顧客元帳ヘッダ"), kHeader,
+             {9, qs(u"戊"), qs(u"2003-08-15 00:00:00"), qs(u"戊"), qs(u"U"), 400});
     const QVariantList rows[] = {
         {qs(u"乙"), qs(u""), qs(u"2003-08-10 09:00:00"), 5, 1, 1, 1, 1000, null(), 1000, 0,
          QString(qs(u"米") + nul)},
         {qs(u"丙"), qs(u""), qs(u"2003-08-11 09:00:00"), 5, 1, 1, 2, 2000, null(), 2000, 0,
          qs(u"麦")},
+        // The balance after it counted the payment left out: walked again.
         {qs(u"戊"), qs(u""), null(), 9999999, 21, 0, null(), null(), 50, -50, null(), qs(u"入金")},
+        {qs(u"戊"), qs(u""), qs(u"2003-08-15 09:00:00"), 9, 1, 1, 1, 400, null(), 350, 0,
+         qs(u"塩")},
         {null(), qs(u""), qs(u"2003-08-12 23:59:59"), 9999999, 21, 0, null(), null(), 50, -50,
          null(), qs(u"入金")},
         {qs(u""), qs(u""), qs(u"2003-08-12 09:00:00"), 6, 1, 1, 1, 300, null(), 300, 0, qs(u"塩")},
@@ -172,8 +177,8 @@ TEST_F(SqlTakeOverTest, odd_rows_are_placed_or_listed_alike_both_ways) {
         qs(u"・顧客元帳 請求先名が空: （空） / （空） / 2003-08-12 09:00:00 / 6 / 1 / 1"),
         qs(u"・顧客元帳 伝票番号が空: 己 / （空） / 2003-08-13 09:00:00 / （空） / 1 / 1"),
         qs(u"・顧客元帳 伝票区分が空: 庚 / （空） / 2003-08-14 09:00:00 / 7 / （空） / 1"),
-        // After every number of both files, the skipped row's 7 too.
-        qs(u"・伝票番号 5 → 8（丙）"),
+        // After every number of both files.
+        qs(u"・伝票番号 5 → 10（丙）"),
         qs(u"・自社情報 税率: -8"),
         qs(u"・自社情報 税率2: 1000"),
         qs(u"・自社情報 税区分: 内外"),
@@ -198,7 +203,7 @@ TEST_F(SqlTakeOverTest, slips_that_shared_a_number_read_back_and_delete_apart) {
     ASSERT_TRUE(file);
     TestContext t;
     (void)takeOver(t, *file);
-    EXPECT_EQ(t->DataDb.scalar(qs(u"SELECT \"売上伝票番号MAX\" FROM \"自社情報\"")), 8);
+    EXPECT_EQ(t->DataDb.scalar(qs(u"SELECT \"売上伝票番号MAX\" FROM \"自社情報\"")), 10);
     ASSERT_TRUE(ledgerConsistent(t.ctx()));
     // Names lose their NUL, then are cut to the field in characters.
     EXPECT_EQ(t->DataDb.scalar(qs(u"SELECT group_concat(\"名称\", '|') FROM (SELECT \"名称\" "
@@ -209,7 +214,7 @@ TEST_F(SqlTakeOverTest, slips_that_shared_a_number_read_back_and_delete_apart) {
         const char16_t* customer;
         const char16_t* total;
         const char16_t* product;
-    } slips[] = {{"5", u"乙", u"1000", u"米"}, {"8", u"丙", u"2000", u"麦"}};
+    } slips[] = {{"5", u"乙", u"1000", u"米"}, {"10", u"丙", u"2000", u"麦"}};
     for (const auto& expected : slips) {
         SCOPED_TRACE(expected.number);
         slip::SalesSlip back;
@@ -233,7 +238,7 @@ TEST_F(SqlTakeOverTest, slips_that_shared_a_number_read_back_and_delete_apart) {
         EXPECT_TRUE(ledgerConsistent(t.ctx()));
     }
     // Each deletion took its own header only: the second read back after the first went.
-    EXPECT_EQ(t->DataDb.scalar(qs(u"SELECT count(*) FROM \"顧客元帳ヘッダ\"")), 0);
+    EXPECT_EQ(t->DataDb.scalar(qs(u"SELECT \"伝票番号\" FROM \"顧客元帳ヘッダ\"")), 9);
 }
 
 // Values of every form SQL converts itself, and of forms it leaves to C++ (a real in a text or
