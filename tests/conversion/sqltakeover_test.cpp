@@ -195,7 +195,8 @@ TEST_F(SqlTakeOverTest, odd_rows_are_placed_or_listed_alike_both_ways) {
     EXPECT_EQ(m_bySql[0], m_bySql[1]);
 }
 
-// The two slips that shared a number come back apart and go one at a time.
+// The two slips that shared a number come back apart and go one at a time; names come without
+// their control characters and refused settings stay as they were.
 TEST_F(SqlTakeOverTest, slips_that_shared_a_number_read_back_and_delete_apart) {
     oddFile(prev());
     m_prev.reset();
@@ -205,6 +206,21 @@ TEST_F(SqlTakeOverTest, slips_that_shared_a_number_read_back_and_delete_apart) {
     (void)takeOver(t, *file);
     EXPECT_EQ(t->DataDb.scalar(qs(u"SELECT \"売上伝票番号MAX\" FROM \"自社情報\"")), 10);
     ASSERT_TRUE(ledgerConsistent(t.ctx()));
+    // Settings the program does not accept stay as a new data file holds them.
+    const QString settings =
+        qs(u"SELECT \"税率\", \"税率2\", \"税区分\", \"税端数\", \"税処理\" FROM "
+           u"\"自社情報\"");
+    TestContext fresh;
+    const auto row = [](db::Database& db, const QString& sql) {
+        db::Query q = db.query(sql);
+        QVariantList out;
+        if (q.next())
+            for (int i = 0; i < q.fieldCount(); ++i) out.append(q.value(i));
+        return out;
+    };
+    EXPECT_EQ(row(fresh->DataDb, settings).size(), 5);
+    EXPECT_EQ(row(t->DataDb, settings), row(fresh->DataDb, settings));
+    EXPECT_EQ(t->DataDb.scalar(qs(u"SELECT \"自社名\" FROM \"自社情報\"")), qs(u"リボ商店"));
     // Names lose their NUL, then are cut to the field in characters.
     EXPECT_EQ(t->DataDb.scalar(qs(u"SELECT group_concat(\"名称\", '|') FROM (SELECT \"名称\" "
                                   u"FROM \"顧客マスタ\" ORDER BY \"名称\")")),
