@@ -45,32 +45,55 @@ bool SlipRenumbering::plan(db::Database& data, legacy::LegacyFile& source,
                            const QString& headerTable, const QString& ledgerTable) {
     m_shared.clear();
     m_told.clear();
-    const legacy::TableRead headers = source.read(headerTable, {kNumber});
-    if (headers.endsRun()) return false;
-    if (!headers.ok()) return true;
-    const legacy::LegacyTable& t = headers.table;
-    m_fields = t.fields();
+    // The headers are read a batch at a time, twice only where a number repeats: a large
+    // table is never held whole. Rows of one number keep the file's order, as the step's
+    // stable sort by number does.
+    constexpr int kBatch = 4096;
     qint64 highest = 0;
+    QHash<qint64, int> uses;  // every old header number → how many headers have it
+    const legacy::TableRead counted =
+        source.readInBatches(headerTable, kBatch, [&](const legacy::LegacyTable& t) {
+            const int at = t.indexOf(kNumber);
+            for (int r = 0; at >= 0 && r < t.rowCount(); ++r) {
+                if (const auto n = slipNumber(t.value(r, at))) {
+                    highest = std::max(highest, *n);
+                    ++uses[*n];
+                }
+            }
+            return true;
+        });
+    if (counted.endsRun()) return false;
+    if (!counted.ok()) return true;
+    QList<qint64> numbers;  // the repeated ones, in the step's order
+    for (auto it = uses.cbegin(); it != uses.cend(); ++it)
+        if (it.value() > 1) numbers.append(it.key());
+    if (numbers.isEmpty()) return true;
+    std::sort(numbers.begin(), numbers.end());
+
     QHash<qint64, QList<Header>> byNumber;
-    QList<qint64> numbers;  // in the read's order
-    for (int r = 0; r < t.rowCount(); ++r) {
-        const auto n = slipNumber(t.value(r, kNumber));
-        if (!n) continue;
-        highest = std::max(highest, *n);
-        Header h{t.row(r), *n, textOf(t, r, QStringLiteral("請求先名")),
-                 textOf(t, r, QStringLiteral("請求先グループ名")), dayOf(t.value(r, kDate))};
-        // A header billed to no one else bills its own customer.
-        if (h.billName.isEmpty()) {
-            h.billName = textOf(t, r, QStringLiteral("名称"));
-            h.billGroup = textOf(t, r, QStringLiteral("グループ名"));
-        }
-        QList<Header>& same = byNumber[*n];
-        if (same.isEmpty()) numbers.append(*n);
-        // A row repeated field for field is one slip written twice.
-        const bool repeated = std::any_of(same.cbegin(), same.cend(),
-                                          [&](const Header& o) { return o.row == h.row; });
-        if (!repeated) same.append(h);
-    }
+    const legacy::TableRead headers =
+        source.readInBatches(headerTable, kBatch, [&](const legacy::LegacyTable& t) {
+            m_fields = t.fields();
+            for (int r = 0; r < t.rowCount(); ++r) {
+                const auto n = slipNumber(t.value(r, kNumber));
+                if (!n || uses.value(*n) < 2) continue;
+                Header h{t.row(r), *n, textOf(t, r, QStringLiteral("請求先名")),
+                         textOf(t, r, QStringLiteral("請求先グループ名")),
+                         dayOf(t.value(r, kDate))};
+                // A header billed to no one else bills its own customer.
+                if (h.billName.isEmpty()) {
+                    h.billName = textOf(t, r, QStringLiteral("名称"));
+                    h.billGroup = textOf(t, r, QStringLiteral("グループ名"));
+                }
+                QList<Header>& same = byNumber[*n];
+                // A row repeated field for field is one slip written twice.
+                const bool repeated = std::any_of(same.cbegin(), same.cend(),
+                                                  [&](const Header& o) { return o.row == h.row; });
+                if (!repeated) same.append(h);
+            }
+            return true;
+        });
+    if (!headers.ok()) return false;
     for (const qint64 n : std::as_const(numbers))
         if (byNumber[n].size() > 1) m_shared.insert(n, byNumber[n]);
     if (m_shared.isEmpty()) return true;
@@ -103,7 +126,7 @@ bool SlipRenumbering::plan(db::Database& data, legacy::LegacyFile& source,
         if (it == m_shared.end()) continue;
         for (qsizetype i = 1; i < it->size(); ++i) {
             Header& h = (*it)[i];
-            const auto earlier = takenBefore(data, target, h, byNumber, given);
+            const auto earlier = takenBefore(data, target, h, uses, given);
             if (!earlier) return false;
             h.number = *earlier > 0 ? *earlier : ++m_last;
             given.insert(h.number);
@@ -121,8 +144,7 @@ bool SlipRenumbering::plan(db::Database& data, legacy::LegacyFile& source,
 }
 
 std::optional<qint64> SlipRenumbering::takenBefore(db::Database& data, const TargetFields& target,
-                                                   const Header& h,
-                                                   const QHash<qint64, QList<Header>>& old,
+                                                   const Header& h, const QHash<qint64, int>& old,
                                                    const QSet<qint64>& given) const {
     // As the header step writes them.
     const auto written = [&](const QString& field) {

@@ -65,7 +65,7 @@ private:
     // billing target and date under a number no old header has nor this run gave; 0 when
     // none, nullopt when the read failed.
     std::optional<qint64> takenBefore(db::Database& data, const TargetFields& target,
-                                      const Header& h, const QHash<qint64, QList<Header>>& old,
+                                      const Header& h, const QHash<qint64, int>& old,
                                       const QSet<qint64>& given) const;
 
     QStringList m_fields;                   // the old header table's fields
