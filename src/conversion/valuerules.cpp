@@ -31,12 +31,20 @@ bool dropped(const TextRule& rule, char16_t c) {
     return !(rule.keepsLayout && (c == u'\t' || c == u'\n' || c == u'\r'));
 }
 
-// The control characters other than NUL that the rule drops, as SQL's char() arguments.
-QString sqlDroppedCharacters(const TextRule& rule) {
-    QStringList codes;
-    for (char16_t c = 1; c < 0x80; ++c)
-        if (dropped(rule, c)) codes.append(QString::number(int(c)));
-    return codes.join(u',');
+// A GLOB class of the control characters other than NUL that the rule drops, as ranges of
+// the characters themselves: a literal, which SQLite reads once, where char() inside a CASE
+// would be called again for every value (three times the cost on a large table).
+QString sqlDroppedClass(const TextRule& rule) {
+    QString ranges;
+    for (char16_t c = 1; c < 0x80; ++c) {
+        if (!dropped(rule, c)) continue;
+        char16_t last = c;
+        while (last + 1 < 0x80 && dropped(rule, char16_t(last + 1))) ++last;
+        ranges += QChar(c);
+        if (last > c) ranges += u'-' + QString(QChar(last));
+        c = last;
+    }
+    return u"'*[" + ranges + u"]*'";
 }
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\u3000'; }
@@ -66,7 +74,7 @@ QString sqlTextKeptAsItIs(const QString& x, const std::optional<db::FieldType>& 
     if (rule) {
         // NUL first: GLOB and length() stop at it, the bytes of the blob do not.
         terms << u"instr(CAST(" + x + u" AS BLOB), x'00') = 0"
-              << u"NOT " + x + u" GLOB '*[' || char(" + sqlDroppedCharacters(*rule) + u") || ']*'";
+              << u"NOT " + x + u" GLOB " + sqlDroppedClass(*rule);
     }
     if (length > 0) terms << u"length(" + x + u") <= " + QString::number(length);
     if (terms.isEmpty()) return QStringLiteral("1");
