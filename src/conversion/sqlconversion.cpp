@@ -100,6 +100,13 @@ void convertValue(sqlite3_context* out, int, sqlite3_value** argv) {
     if (!give(out, *v)) c->fallBack();
 }
 
+// takeover_text_kept(text, rule, length): the text test of valuerules.h on SQLite's bytes.
+void textKept(sqlite3_context* out, int, sqlite3_value** argv) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    sqlite3_result_int(out, utf8KeptAsItIs(text, sqlite3_value_bytes(argv[0]),
+                                           sqlite3_value_int(argv[1]), sqlite3_value_int(argv[2])));
+}
+
 // takeover_fallback(): a form the SQL does not convert as the reader's values are converted.
 void fallBackInSql(sqlite3_context* out, int, sqlite3_value**) {
     if (SqlConversion* c = running(out)) {
@@ -171,6 +178,8 @@ bool SqlConversion::install(db::Database& db) {
                                       nullptr, nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(c, "takeover_fallback", 0, flags, nullptr, fallBackInSql,
                                       nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_create_function_v2(c, "takeover_text_kept", 3, flags | SQLITE_DETERMINISTIC,
+                                      nullptr, textKept, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(c, "takeover_row", -1, flags, nullptr, noteRowInSql, nullptr,
                                       nullptr, nullptr) == SQLITE_OK &&
            sqlite3_create_collation_v2(c, kTextOrder, SQLITE_UTF8, nullptr, compareText, nullptr) ==

@@ -1,6 +1,7 @@
 #include "conversion/valuerules.h"
 
 #include <QStringList>
+#include <iterator>
 
 namespace rivo::conversion {
 
@@ -31,20 +32,10 @@ bool dropped(const TextRule& rule, char16_t c) {
     return !(rule.keepsLayout && (c == u'\t' || c == u'\n' || c == u'\r'));
 }
 
-// A GLOB class of the control characters other than NUL that the rule drops, as ranges of
-// the characters themselves: a literal, which SQLite reads once, where char() inside a CASE
-// would be called again for every value (three times the cost on a large table).
-QString sqlDroppedClass(const TextRule& rule) {
-    QString ranges;
-    for (char16_t c = 1; c < 0x80; ++c) {
-        if (!dropped(rule, c)) continue;
-        char16_t last = c;
-        while (last + 1 < 0x80 && dropped(rule, char16_t(last + 1))) ++last;
-        ranges += QChar(c);
-        if (last > c) ranges += u'-' + QString(QChar(last));
-        c = last;
-    }
-    return u"'*[" + ranges + u"]*'";
+// A rule as SQL passes it to takeover_text_kept: its place in kTextRules + 1; 0 for none.
+int ruleCode(const std::optional<db::FieldType>& kind) {
+    const TextRule* rule = ruleOf(kind);
+    return rule ? int(rule - kTextRules) + 1 : 0;
 }
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\u3000'; }
@@ -68,17 +59,24 @@ bool dropControlCharacters(QVariant& value, const std::optional<db::FieldType>& 
     return any;
 }
 
-QString sqlTextKeptAsItIs(const QString& x, const std::optional<db::FieldType>& kind, int length) {
-    const TextRule* rule = ruleOf(kind);
-    QStringList terms;
-    if (rule) {
-        // NUL first: GLOB and length() stop at it, the bytes of the blob do not.
-        terms << u"instr(CAST(" + x + u" AS BLOB), x'00') = 0"
-              << u"NOT " + x + u" GLOB " + sqlDroppedClass(*rule);
+bool utf8KeptAsItIs(const char* bytes, qsizetype size, int rule, int length) {
+    const TextRule* r =
+        rule > 0 && rule <= int(std::size(kTextRules)) ? &kTextRules[rule - 1] : nullptr;
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        // In UTF-8 a control character is one byte, never part of another character.
+        if (b < 0x80 && r && dropped(*r, char16_t(b))) return false;
+        // A character is counted by its first byte, as length() counts it.
+        if ((b & 0xC0) != 0x80) ++characters;
     }
-    if (length > 0) terms << u"length(" + x + u") <= " + QString::number(length);
-    if (terms.isEmpty()) return QStringLiteral("1");
-    return u"(" + terms.join(u" AND ") + u")";
+    return length <= 0 || characters <= length;
+}
+
+QString sqlTextKeptAsItIs(const QString& x, const std::optional<db::FieldType>& kind, int length) {
+    // SQL's own length() and GLOB stop at a NUL, and cost several times this call.
+    if (!ruleOf(kind) && length <= 0) return QStringLiteral("1");
+    return QStringLiteral("takeover_text_kept(%1, %2, %3)").arg(x).arg(ruleCode(kind)).arg(length);
 }
 
 bool isMissingValue(const QVariant& oldValue) {

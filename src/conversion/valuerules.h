@@ -22,7 +22,11 @@ bool dropControlCharacters(QVariant& value, const std::optional<db::FieldType>& 
 
 // SQL true when the text `x` (SQL known to give a text) holds no control character that its
 // kind drops, and, when `length` > 0, at most `length` characters: SQL may take it as it is.
+// It calls takeover_text_kept, which SqlConversion::install registers.
 QString sqlTextKeptAsItIs(const QString& x, const std::optional<db::FieldType>& kind, int length);
+// What takeover_text_kept(text, rule, length) gives, on the text's UTF-8 bytes (NULs
+// included); `rule` as sqlTextKeptAsItIs passes it.
+bool utf8KeptAsItIs(const char* bytes, qsizetype size, int rule, int length);
 
 // A value a row cannot be placed without is missing when it is Null, or a text that holds
 // nothing but blanks (half- and full-width) once its control characters are gone.

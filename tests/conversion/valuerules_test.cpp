@@ -49,6 +49,7 @@ QString shown(const QVariant& v) {
 
 TEST(ValueRules, sql_takes_as_it_is_exactly_the_texts_cpp_leaves_alone) {
     TestContext t;
+    ASSERT_TRUE(conversion::SqlConversion::install(t->DataDb));
     for (const std::optional<FieldType> kind :
          {std::optional(FieldType::Text), std::optional(FieldType::Memo),
           std::optional<FieldType>()}) {
