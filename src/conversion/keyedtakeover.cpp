@@ -40,7 +40,7 @@ bool takeRowByRow(const TakeOverPlan& plan, const TargetFields& target_,
             if (unplaced.isEmpty())
                 ++tally.keyUnreadable;
             else
-                tally.unplaced.append(unplaced);
+                tally.leaveOut(unplaced);
             if (!unplaced.isEmpty() && leftOut) leftOut(old, r);
             continue;
         }

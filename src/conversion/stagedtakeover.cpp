@@ -193,7 +193,7 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
             const std::optional<ConvertedRow>& row = block[i];
             if (!row && unplaced[i].isEmpty()) ++tally.keyUnreadable;
             if (!row && !unplaced[i].isEmpty()) {
-                tally.unplaced.append(unplaced[i]);
+                tally.leaveOut(unplaced[i]);
                 if (leftOut) leftOut(batch, i);
             }
             if (!row || !row->written.contains(true)) continue;

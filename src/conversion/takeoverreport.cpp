@@ -10,7 +10,9 @@ TakeOverTally& TakeOverTally::operator+=(const TakeOverTally& other) {
     valuesLeftOut += other.valuesLeftOut;
     textsCut += other.textsCut;
     textsCleaned += other.textsCleaned;
-    unplaced += other.unplaced;
+    for (const QString& row : other.unplaced)
+        if (unplaced.size() < kListed) unplaced.append(row);
+    unplacedRows += other.unplacedRows;
     defaulted += other.defaulted;
     renumbered += other.renumbered;
     return *this;
@@ -33,6 +35,10 @@ QString TakeOverReport::text() const {
     for (const QString& table : m_order) {
         const TakeOverTally& t = m_tables[table];
         for (const QString& row : t.unplaced) unplaced << u"・" + table + u" " + row;
+        if (t.unplacedRows > t.unplaced.size())
+            unplaced << QStringLiteral("・%1 ほか %2 行")
+                            .arg(table)
+                            .arg(t.unplacedRows - t.unplaced.size());
         for (const QString& value : t.defaulted) defaulted << u"・" + table + u" " + value;
         for (const QString& slip : t.renumbered) renumbered << u"・" + slip;
         const auto rowLine = [&](int count, const char16_t* why) {
