@@ -77,6 +77,11 @@ bool CnvUden(core::Context& ctx, legacy::LegacyFile& source, const db::Transacti
            merged.walk(ctx);
 }
 
+bool CnvUden(core::Context& ctx, legacy::LegacyFile& source, const db::Transaction& step,
+             const RowProgress& progress, TakeOverReport* report) {
+    return CnvUden(ctx, source, step, SlipRenumbering(), progress, report);
+}
+
 QList<TakeOverStep> previousSteps(core::Context& ctx) {
     using Procedure =
         std::function<bool(core::Context&, legacy::LegacyFile&, const db::Transaction&,

@@ -24,6 +24,8 @@ RIVO_PREVIOUS_STEP(CnvKokyaku);
 RIVO_PREVIOUS_STEP(CnvSyohin);
 RIVO_PREVIOUS_STEP(CnvCode);
 RIVO_PREVIOUS_STEP(CnvUdenBiko);
+// The ledger on its own: every line under the slip number the old file gives it.
+RIVO_PREVIOUS_STEP(CnvUden);
 #undef RIVO_PREVIOUS_STEP
 
 // The headers first plan `numbers` (SlipRenumbering): a header that shares its number with an
