@@ -90,10 +90,14 @@ bool isMissingValue(const QVariant& oldValue) {
 }
 
 QString sqlIsMissingValue(const QString& x) {
+    // A text whose first character is neither blank nor control holds a value: the one test
+    // most rows of a large table take.
     return u"(CASE WHEN " + x + u" IS NULL THEN 1 WHEN typeof(" + x +
-           u") = 'text' THEN (CASE WHEN " + sqlTextKeptAsItIs(x, db::FieldType::Text, 0) +
-           u" THEN trim(" + x + u", ' \u3000') = '' ELSE takeover_fallback() END) WHEN typeof(" +
-           x + u") = 'blob' THEN takeover_fallback() ELSE 0 END)";
+           u") <> 'text' THEN (CASE typeof(" + x +
+           u") WHEN 'blob' THEN takeover_fallback() ELSE 0 END) WHEN unicode(" + x +
+           u") > 32 AND unicode(" + x + u") NOT IN (127, 12288) THEN 0 WHEN " +
+           sqlTextKeptAsItIs(x, db::FieldType::Text, 0) + u" THEN trim(" + x +
+           u", ' \u3000') = '' ELSE takeover_fallback() END)";
 }
 
 }  // namespace rivo::conversion

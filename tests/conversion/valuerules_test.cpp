@@ -90,8 +90,8 @@ TEST(ValueRules, sql_names_a_value_missing_as_cpp_does_or_hands_it_over) {
         }
         EXPECT_EQ(sql->toBool(), conversion::isMissingValue(v));
     }
-    // Texts with control characters and the blob.
-    EXPECT_EQ(handedOver, 9);
+    // Texts that begin with a control character, and the blob.
+    EXPECT_EQ(handedOver, 4);
 }
 
 }  // namespace
