@@ -65,12 +65,14 @@ bool CnvUden(core::Context& ctx, legacy::LegacyFile& source, const db::Transacti
     RowWritten written;
     if (merged.any()) written = [&merged](const QVariantList& key) { merged.written(key); };
     const auto leftOut = [&merged](const legacy::LegacyTable& old, int row) {
-        const QVariant name = old.value(row, QStringLiteral("請求先名"));
+        // Named as the ledger's other rows of the target were written.
+        QVariant name = old.value(row, QStringLiteral("請求先名"));
+        QVariant group = old.value(row, QStringLiteral("請求先グループ名"));
         if (isMissingValue(name)) return;
-        const QVariant group = old.value(row, QStringLiteral("請求先グループ名"));
-        merged.leftOut(name.toString(), group.isValid() && !group.isNull()
-                                            ? group.toString()
-                                            : QString(QLatin1String("")));
+        if (!group.isValid() || group.isNull()) group = QString(QLatin1String(""));
+        dropControlCharacters(name, db::FieldType::Text);
+        dropControlCharacters(group, db::FieldType::Text);
+        merged.leftOut(name.toString(), group.toString());
     };
     return takeNamed(previousLedgerPlan(&numbers), ctx, source, step, progress, report, written,
                      leftOut) &&
