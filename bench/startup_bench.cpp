@@ -2,9 +2,11 @@
 // start a process of its own, as the operator's start is: from the moment the process is started
 // to the end of the main menu's first paint. Beside it in the same loop, a bare Qt program
 // started the same way that opens the same data file through SQLite's C interface, reads its
-// settings row and paints a window of the menu's widgets built from stock Qt classes. Also each
-// main screen's first opening in a freshly started program (the opening the operator waits for
-// after a start), from the call that opens it to the end of its first paint.
+// settings row and paints a window of the menu's widgets built from stock Qt classes. Also the
+// first opening of every screen the menu opens, in a freshly started program (the opening the
+// operator waits for after a start), from the call that opens it to the end of its first paint,
+// at 10^6 and 3·10^6 ledger rows; beside it in the same loop a freshly started bare program
+// builds and paints a window of that screen's widgets from stock Qt classes.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -15,6 +17,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "app/programscreens.h"
@@ -64,7 +67,8 @@ void waitForPaint(PaintWatch& watch, QWidget* window) {
 
 // The program's start as main() makes it (the single-instance socket aside), then the first
 // opening of `screen` when one is named; prints when the menu painted and how long the
-// opening took. With `describeTo`, writes the menu's description there instead.
+// opening took. With `describeTo`, writes the description of the menu (or of the screen opened)
+// there.
 int runProgram(const QString& dataFolder, const QString& screen, const QString& describeTo) {
     PaintWatch watch;
     qApp->installEventFilter(&watch);
@@ -90,7 +94,7 @@ int runProgram(const QString& dataFolder, const QString& screen, const QString& 
     if (!menu->load()) return 1;
     waitForPaint(watch, menu);
     std::printf("painted %lld\n", static_cast<long long>(nowNs()));
-    if (!describeTo.isEmpty()) {
+    if (!describeTo.isEmpty() && screen.isEmpty()) {
         QFile out(describeTo);
         if (!out.open(QIODevice::WriteOnly)) return 1;
         out.write(bench::toBytes(bench::describe(menu)));
@@ -102,6 +106,11 @@ int runProgram(const QString& dataFolder, const QString& screen, const QString& 
         opened->show();
         waitForPaint(watch, opened);
         std::printf("opened %lld\n", static_cast<long long>(nowNs() - start));
+        if (!describeTo.isEmpty()) {
+            QFile out(describeTo);
+            if (!out.open(QIODevice::WriteOnly)) return 1;
+            out.write(bench::toBytes(bench::describe(opened)));
+        }
     }
     std::fflush(stdout);
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
@@ -137,23 +146,53 @@ int runBare(const QString& dataFolder, const QString& described) {
     return 0;
 }
 
+// The bare window of a screen: a program started the same way paints the bare window of the menu
+// first, as the program has painted its menu before a screen opens, then builds and paints a
+// window of the screen's widgets from stock Qt classes; prints how long that took from before
+// the build.
+int runBareScreen(const QString& menuDescribed, const QString& described) {
+    PaintWatch watch;
+    qApp->installEventFilter(&watch);
+    QFile menuIn(menuDescribed), in(described);
+    if (!menuIn.open(QIODevice::ReadOnly) || !in.open(QIODevice::ReadOnly)) return 1;
+    QWidget* menu = bench::buildBare(bench::fromBytes(menuIn.readAll()));
+    menu->show();
+    waitForPaint(watch, menu);
+    const bench::BareWidget description = bench::fromBytes(in.readAll());
+    const qint64 start = nowNs();
+    QWidget* window = bench::buildBare(description);
+    window->show();
+    waitForPaint(watch, window);
+    std::printf("opened %lld\n", static_cast<long long>(nowNs() - start));
+    std::fflush(stdout);
+    delete window;
+    delete menu;
+    return 0;
+}
+
 struct Shop {
     QTemporaryDir dir;
     QString dataFolder;
     QString described;
 };
 
-Shop& shop() {
-    static Shop* s = [] {
-        auto* s = new Shop;
+// One shop per size of the data file, kept for the run.
+std::map<qint64, std::unique_ptr<Shop>>& shops() {
+    static std::map<qint64, std::unique_ptr<Shop>> all;
+    return all;
+}
+
+Shop& shop(qint64 rows = bench::LedgerDataset::kLedgerRows) {
+    std::unique_ptr<Shop>& s = shops()[rows];
+    if (!s) {
+        s = std::make_unique<Shop>();
         // Started once untimed: the schema brought up to date and the work file laid out.
-        std::unique_ptr<core::Context> ctx =
-            bench::LedgerDataset::openedOnCopy(QStringLiteral(RIVO_BENCH_CACHE_DIR), s->dir.path());
+        std::unique_ptr<core::Context> ctx = bench::LedgerDataset::openedOnCopy(
+            QStringLiteral(RIVO_BENCH_CACHE_DIR), s->dir.path(), rows);
         s->dataFolder = ctx->paths.DataFolder;
         ctx->closeDatabases();
         s->described = s->dir.filePath(QStringLiteral("menu.bare"));
-        return s;
-    }();
+    }
     return *s;
 }
 
@@ -219,41 +258,62 @@ void BM_Start(benchmark::State& state) {
     state.counters["cpu_ratio"] = bc > 0 ? pc / bc : 0;
 }
 
+// state.range(0): the ledger rows of the data file.
 void BM_FirstOpen(benchmark::State& state, const char* screen) {
-    Shop& s = shop();
-    std::vector<double> times;
+    Shop& s = shop(state.range(0));
+    const QString name = QString::fromUtf8(screen);
+    const QString described = s.dir.filePath(name + QStringLiteral(".bare"));
+    if (!QFile::exists(s.described) &&
+        runChild({QStringLiteral("--program"), s.dataFolder, QString(), s.described}, "painted") <
+            0) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    if (!QFile::exists(described) &&
+        runChild({QStringLiteral("--program"), s.dataFolder, name, described}, "opened") < 0) {
+        state.SkipWithError("the screen did not open");
+        return;
+    }
+    std::vector<double> times, bare;
     for (auto _ : state) {
-        const qint64 ns = runChild(
-            {QStringLiteral("--program"), s.dataFolder, QString::fromUtf8(screen)}, "opened");
-        if (ns < 0) {
+        const qint64 ns = runChild({QStringLiteral("--program"), s.dataFolder, name}, "opened");
+        const qint64 bareNs =
+            runChild({QStringLiteral("--bare-screen"), s.described, described}, "opened");
+        if (ns < 0 || bareNs < 0) {
             state.SkipWithError("the screen did not open");
             return;
         }
         times.push_back(ns / 1e6);
+        bare.push_back(bareNs / 1e6);
         state.SetIterationTime(times.back() / 1000);
     }
-    state.counters["median_ms"] = bench::median(times);
+    const double p = bench::median(times), b = bench::median(bare);
+    state.counters["median_ms"] = p;
+    state.counters["floor_ms"] = b;
+    state.counters["ratio"] = b > 0 ? p / b : 0;
 }
+
+// The screens the main menu opens, by the names it opens them under.
+constexpr const char* kMenuScreens[] = {
+    "CalInput",  "Uden",      "Nden",       "UriageList",  "NyukinList",  "SeikyuList",
+    "Kokyaku",   "syohin",    "CodeMaster", "KokyakuJuni", "SyohinJuni",  "DaysList",
+    "MonthList", "Frm領収書", "SetDenpyo",  "Hosyu",       "SettingInfo", "JisyaInfo"};
+
+const bool kFirstOpens = [] {
+    for (const char* screen : kMenuScreens)
+        benchmark::RegisterBenchmark((std::string("BM_FirstOpen/") + screen).c_str(), BM_FirstOpen,
+                                     screen)
+            ->Arg(1000000)
+            ->Arg(3000000)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+    return true;
+}();
 
 }  // namespace
 
 BENCHMARK(BM_Start)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(11);
-BENCHMARK_CAPTURE(BM_FirstOpen, sales_slip, "Uden")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(11);
-BENCHMARK_CAPTURE(BM_FirstOpen, calendar, "CalInput")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(11);
-BENCHMARK_CAPTURE(BM_FirstOpen, maintenance, "Hosyu")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(11);
-BENCHMARK_CAPTURE(BM_FirstOpen, customers, "Kokyaku")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(11);
 
 int main(int argc, char** argv) {
     // Painted off screen unless a display is named.
@@ -264,9 +324,11 @@ int main(int argc, char** argv) {
     if (args.value(1) == QStringLiteral("--program"))
         return runProgram(args.value(2), args.value(3), args.value(4));
     if (args.value(1) == QStringLiteral("--bare")) return runBare(args.value(2), args.value(3));
+    if (args.value(1) == QStringLiteral("--bare-screen"))
+        return runBareScreen(args.value(2), args.value(3));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete &shop();
+    shops().clear();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "calendar/calendardays.h"
 #include "core/taxrate.h"
+#include "core/totallimit.h"
 
 namespace rivo::calendar {
 
@@ -67,6 +68,34 @@ CalendarTotals Calcカレンダ明細(const core::Context& ctx, const QList<Cale
     else
         out.税抜計 = taxable - sum + exempt;
     return out;
+}
+
+std::optional<QString> CalendarTotalBeyondLimit(const core::Context& ctx,
+                                                const QList<CalendarRow>& rows,
+                                                const CalendarDays& days,
+                                                const CalendarTaxChoice& tax) {
+    for (const CalendarRow& row : rows) {
+        if (!IsNamedRow(row)) continue;
+        const QString name = row.value(kPos商品名).toString().trimmed();
+        for (int k = 0; k < CalendarDays::kColumns; ++k)
+            if (days.shown(k) && !core::withinTotalLimit(DayAmount(row, k)))
+                return QStringLiteral("%1 の %2 の金額")
+                    .arg(name, days.date(k).toString(QStringLiteral("yyyy/MM/dd")));
+        const Money amount = Money::fromVariant(row.value(kPos金額)).value_or(Money());
+        if (!core::withinTotalLimit(amount)) return QStringLiteral("%1 の金額").arg(name);
+    }
+    Money total;
+    for (const CalendarRow& row : rows)
+        if (IsNamedRow(row)) total += Money::fromVariant(row.value(kPos金額)).value_or(Money());
+    if (!core::withinTotalLimit(total)) return QStringLiteral("税抜計");
+    for (const DayTax& day : CalendarDayTaxes(ctx, rows, days, tax))
+        if (!core::withinTotalLimit(day.taxable))
+            return QStringLiteral("%1 の課税対象額")
+                .arg(day.date.toString(QStringLiteral("yyyy/MM/dd")));
+    const CalendarTotals totals = Calcカレンダ明細(ctx, rows, days, tax);
+    return core::TotalBeyondLimit({{QStringLiteral("税抜計"), totals.税抜計.value_or(Money())},
+                                   {QStringLiteral("税"), totals.税計.value_or(Money())},
+                                   {QStringLiteral("合計"), totals.合計.value_or(Money())}});
 }
 
 }  // namespace rivo::calendar

@@ -50,4 +50,12 @@ struct CalendarTotals {
 CalendarTotals Calcカレンダ明細(const core::Context& ctx, const QList<CalendarRow>& rows,
                                 const CalendarDays& days, const CalendarTaxChoice& tax);
 
+// The name of the first amount of the named rows beyond what an amount may hold: a day's
+// amount, a row's 金額, a day's taxable sum or one of the month totals; nullopt when the slip
+// may be registered. Past the limit a tax would round to 0 and the header and lines differ.
+std::optional<QString> CalendarTotalBeyondLimit(const core::Context& ctx,
+                                                const QList<CalendarRow>& rows,
+                                                const CalendarDays& days,
+                                                const CalendarTaxChoice& tax);
+
 }  // namespace rivo::calendar

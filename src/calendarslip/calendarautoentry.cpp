@@ -20,7 +20,13 @@ bool AutoEntry顧客マスタ(core::Context& ctx, const CalendarSlip& slip) {
         masters::CustomerEntryOf(slip, billTo.name, billTo.group, masters::PrintName::FromBox);
     // Only the calendar has the quantity box a new customer's standard quantity comes from.
     e.標準数量 = Money::parse(slip.num指定数量);
-    return masters::StoreSlipCustomer(ctx, e);
+    std::optional<masters::SlipCustomerEntry> asFilled;
+    if (const auto& filled = slip.customerAsFilled) {
+        const ledger::BillTo filledTo = CalendarSlip::billToOf(*filled);
+        asFilled = masters::CustomerEntryOf(*filled, filledTo.name, filledTo.group,
+                                            masters::PrintName::FromBox);
+    }
+    return masters::StoreSlipCustomer(ctx, e, asFilled);
 }
 
 bool AutoEntry商品(core::Context& ctx, const QList<calendar::CalendarRow>& rows) {
@@ -33,7 +39,7 @@ bool AutoEntry商品(core::Context& ctx, const QList<calendar::CalendarRow>& row
         products.append(
             {row.value(kPos商品名).toString(), row.value(kPos単位), row.value(kPos商品区分),
              filled(price) ? Money::fromVariant(price).value_or(Money()) : std::optional<Money>(),
-             QVariant()});
+             QVariant(), row.value(kPos非課税).toBool(), row.value(kPosクイック).toBool()});
     }
     return masters::StorePostedProducts(ctx, products, masters::EmptyCells::Keep);
 }

@@ -16,7 +16,8 @@ struct CalendarSlip;
 // that fails and returns false, so the registration rolls back.
 
 // The customer block under (cmb顧客名, cmbグループ名) when AutoEntryCustomer is on; the print
-// name only when typed, the standard quantity (num指定数量) only where none is stored.
+// name only when typed, the standard quantity (num指定数量) only where none is stored; boxes left
+// as they were filled (customerAsFilled) keep the stored values.
 [[nodiscard]] bool AutoEntry顧客マスタ(core::Context& ctx, const CalendarSlip& slip);
 
 // Every row's product by its trimmed name when AutoEntryProduct is on: 単位, 商品区分 and 単価

@@ -39,9 +39,9 @@ CalendarDeleteOutcome DeleteCalDen(core::Context& ctx, CalendarSlipView& view) {
     if (!core::MsgDelete(ctx, QStringLiteral("伝票確認"), numberText))
         return CalendarDeleteOutcome::Cancelled;
 
-    ledger::LedgerRecompute recompute;
+    ledger::LedgerRecompute recompute(*number);
     for (const ledger::StoredSlip::Target& t : stored.targets)
-        for (const QDateTime& moment : t.moments) recompute.add(t.billTo, moment);
+        for (const QDateTime& moment : t.moments) recompute.removed(t.billTo, moment);
     bool ok = false;
     {
         db::Transaction transaction(ctx.DataDb);

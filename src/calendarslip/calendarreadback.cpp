@@ -179,6 +179,7 @@ CalendarReadOutcome Read売伝カレンダ(core::Context& ctx, CalendarSlipView&
 
     view.showBusy(QStringLiteral("読み込み中です････"));
     applyHeader(slip, h);
+    slip.customerAsFilled = static_cast<const core::CustomerBlock&>(slip);
     view.setSlip(slip);
     // A slip without a stored start shows the calendar month of its issue date.
     const QDate start = slip.txt開始.isValid() ? slip.txt開始 : slip.txt日付;

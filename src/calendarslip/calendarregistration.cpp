@@ -10,6 +10,8 @@
 #include "core/context.h"
 #include "core/counters.h"
 #include "core/messages/showmsg.h"
+#include "core/totallimit.h"
+#include "ledger/balancelimit.h"
 #include "ledger/ledgerrecompute.h"
 #include "ledger/slipnumbers.h"
 #include "ledger/storedslip.h"
@@ -39,7 +41,10 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
                            qint64 number, const QTime& time, const ledger::StoredSlip& old) {
     if (!AutoEntry顧客マスタ(ctx, slip)) return false;
     if (!registerCodes(ctx, slip) || !step.intact() || !AutoEntry商品(ctx, rows)) return false;
-    if (!ledger::DelSlipRows(ctx, number) || !ledger::Del顧客元帳ヘッダ(ctx, number)) return false;
+    ledger::LedgerRecompute recompute(number);
+    if (!recompute.readLinesBefore(ctx) || !ledger::DelSlipRows(ctx, number) ||
+        !ledger::Del顧客元帳ヘッダ(ctx, number))
+        return false;
 
     const QList<calendar::CalendarRow> posted = CalendarSlipWriter::postedRows(slip, rows);
     CalendarSlipWriter writer(ctx, slip, number, time);
@@ -49,11 +54,15 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
 
     // Every day the old slip leaves and the new one takes, so that each period any of them lies
     // in is recomputed.
-    ledger::LedgerRecompute recompute;
     for (const ledger::StoredSlip::Target& t : old.targets)
-        for (const QDateTime& moment : t.moments) recompute.add(t.billTo, moment);
-    for (const QDateTime& moment : writer.moments()) recompute.add(slip.billTo(), moment);
+        for (const QDateTime& moment : t.moments) recompute.removed(t.billTo, moment);
+    for (const QDateTime& moment : writer.moments()) recompute.posted(slip.billTo(), moment);
     if (!recompute.run(ctx)) return false;
+    QList<ledger::WalkedTarget> walked;
+    if (!writer.moments().isEmpty()) walked.append({slip.billTo(), writer.moments().first()});
+    for (const ledger::StoredSlip::Target& t : old.targets)
+        if (!t.moments.isEmpty()) walked.append({t.billTo, t.moments.first()});
+    if (!ledger::BalancesWithinLimit(ctx, walked)) return false;
 
     // The counter reports no failure of its own; the step's guard learns of one.
     core::SlipNoCounter(ctx, QStringLiteral("売伝番号"), core::CounterOp::Set,
@@ -61,16 +70,22 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step,
     return step.intact();
 }
 
-// What a registration under `number` may not do, as the text that refuses it: take a number
+enum class NumberCheck { Free, Refused, ReadAgain };
+
+// Refuses, with its message, what a registration under `number` may not do: take a number
 // reserved for other rows or held by a sales slip, or replace a stored slip the screen did not
-// read back. Empty when the number may be registered.
-QString numberRefusal(const CalendarSlipView& view, std::optional<qint64> number,
-                      const ledger::StoredSlip& stored) {
-    if (!number || ledger::isReservedSlipNumber(*number) || stored.salesSlip)
-        return QString::fromUtf16(kNumberRefusalText);
-    if (stored.unreadBy(view.readBackNumber()))
-        return ledger::UnreadSlipRefusal(*number, view.outdatedReadBackNumber());
-    return {};
+// read back. A slip read back before a restore is read again when the operator chooses to.
+NumberCheck checkNumber(core::Context& ctx, CalendarSlipView& view, std::optional<qint64> number,
+                        const ledger::StoredSlip& stored) {
+    if (!number || ledger::isReservedSlipNumber(*number) || stored.salesSlip) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kNumberRefusalText));
+        return NumberCheck::Refused;
+    }
+    if (!stored.unreadBy(view.readBackNumber())) return NumberCheck::Free;
+    if (!ledger::RefuseUnreadSlip(ctx, *number, view.outdatedReadBackNumber()))
+        return NumberCheck::Refused;
+    view.readAgain();
+    return NumberCheck::ReadAgain;
 }
 
 }  // namespace
@@ -91,13 +106,10 @@ bool EntryCheck(core::Context& ctx, CalendarSlipView& view) {
         const bool reserved = !number || ledger::isReservedSlipNumber(*number);
         const ledger::StoredSlip stored =
             reserved ? ledger::StoredSlip{} : ledger::StoredSlip::read(ctx, *number);
-        const QString refusal =
-            reserved || stored.ok ? numberRefusal(view, number, stored) : QString();
-        if (!refusal.isEmpty()) {
-            core::MsgOther(ctx, QStringLiteral("メッセージ"), refusal);
-            view.focus(QStringLiteral("txt伝票番号"));
-            return false;
-        }
+        const NumberCheck check =
+            reserved || stored.ok ? checkNumber(ctx, view, number, stored) : NumberCheck::Free;
+        if (check == NumberCheck::Refused) view.focus(QStringLiteral("txt伝票番号"));
+        if (check != NumberCheck::Free) return false;
         const std::optional<QList<calendar::CalendarRow>> rows =
             calendar::ReadCalendarRows(ctx.WorkDb);
         if (!rows) {
@@ -105,9 +117,16 @@ bool EntryCheck(core::Context& ctx, CalendarSlipView& view) {
             return false;
         }
         // A slip without a posted day or a payment would store a header alone.
-        if (CalendarSlipWriter::writesAnyRow(slip, *rows)) return true;
-        core::MsgEntry(ctx, QStringLiteral("商品未登録"), QString());
-        return false;
+        if (!CalendarSlipWriter::writesAnyRow(slip, *rows)) {
+            core::MsgEntry(ctx, QStringLiteral("商品未登録"), QString());
+            return false;
+        }
+        // Refused before anything is printed with totals the ledger would not hold.
+        if (const auto beyond = CalendarSlipWriter::totalBeyondLimit(ctx, slip, *rows)) {
+            core::ShowTotalTooLarge(ctx, *beyond);
+            return false;
+        }
+        return true;
     }
     core::MsgEntry(ctx, QStringLiteral("チェック"), QString());
     view.focus(missing);
@@ -128,10 +147,8 @@ CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlip
     }
     // The stored data decides, not the colour of the number: a sales slip may have taken the
     // number after the screen read it, or a restore put another slip under it.
-    if (const QString refusal = numberRefusal(view, number, old); !refusal.isEmpty()) {
-        core::MsgOther(ctx, QStringLiteral("メッセージ"), refusal);
+    if (checkNumber(ctx, view, number, old) != NumberCheck::Free)
         return CalendarRegisterOutcome::Refused;
-    }
 
     QTime time = clockTime(slip.txtTime.trimmed(), true);
     if (slip.txtTime.trimmed().isEmpty()) {
@@ -148,6 +165,11 @@ CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlip
         return CalendarRegisterOutcome::Failed;
     }
     QList<calendar::CalendarRow>& rows = *read;
+    // A header alone is no registration, whatever the check before found.
+    if (!CalendarSlipWriter::writesAnyRow(slip, rows)) {
+        core::MsgEntry(ctx, QStringLiteral("商品未登録"), QString());
+        return CalendarRegisterOutcome::Refused;
+    }
     // A row without an exempt flag (a stored slip or a table filled from elsewhere) takes the
     // master's, so rows, day tax, period tax and the totals the header keeps all agree.
     if (calendar::SettleExemptFlags(ctx, rows)) {
@@ -157,6 +179,11 @@ CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlip
         }
         view.recomputeTotals();
         slip = view.slip();
+    }
+
+    if (const auto beyond = CalendarSlipWriter::totalBeyondLimit(ctx, slip, rows)) {
+        core::ShowTotalTooLarge(ctx, *beyond);
+        return CalendarRegisterOutcome::Refused;
     }
 
     view.showBusy(QStringLiteral("登録中です････"));

@@ -14,15 +14,17 @@ inline constexpr char16_t kNumberRefusalText[] =
 
 enum class [[nodiscard]] CalendarRegisterOutcome{
     Registered,
-    Refused,  // 0, 9999999, no number, a sales slip's number, a slip not read back: no write
-    Failed,   // rolled back: ledger, header, masters and counter are as they were
+    Refused,  // 0, 9999999, no number, a sales slip's number, a slip not read back, an amount
+              // beyond the limit, no row to write ("登録商品データがありません。"): no write
+    Failed,  // rolled back: ledger, header, masters and counter are as they were
 };
 
 // The required boxes: slip number, issue date, customer name. Reports the first one missing
 // ("入力必須項目が空白です。") and puts the focus on it. A number that registration would refuse
 // is refused here, before anything is printed, with the focus on the number box. A slip that
 // would write no ledger row (no quantity on a shown day and no payment) is refused with
-// "登録商品データがありません。".
+// "登録商品データがありません。". One that would form an amount beyond what an amount holds is
+// refused naming that amount.
 [[nodiscard]] bool EntryCheck(core::Context& ctx, CalendarSlipView& view);
 
 // Registers the calendar slip the view shows in one transaction: masters, the old slip of the

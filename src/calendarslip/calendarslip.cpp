@@ -6,9 +6,11 @@ namespace {
 QString orEmpty(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 }  // namespace
 
-ledger::BillTo CalendarSlip::billTo() const {
-    return {txt請求先.isEmpty() ? orEmpty(cmb顧客名) : txt請求先,
-            txt請求先グループ名.isEmpty() ? orEmpty(cmbグループ名) : txt請求先グループ名};
+ledger::BillTo CalendarSlip::billTo() const { return billToOf(*this); }
+
+ledger::BillTo CalendarSlip::billToOf(const core::CustomerBlock& b) {
+    return {b.txt請求先.isEmpty() ? orEmpty(b.cmb顧客名) : b.txt請求先,
+            b.txt請求先グループ名.isEmpty() ? orEmpty(b.cmbグループ名) : b.txt請求先グループ名};
 }
 
 std::optional<qint64> CalendarSlip::slipNumber() const {

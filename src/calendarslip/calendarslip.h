@@ -40,10 +40,14 @@ struct CalendarSlip : core::CustomerBlock {
     QString shown終了;
     // The date each day column stands for, "yyyy/mm/dd"; empty for a hidden column.
     std::array<QString, kDayColumns> columnDates;
+    // Not boxes: the customer block as it was filled from the master or a stored slip; none
+    // when nothing filled it. Only the boxes changed since reach the master.
+    std::optional<core::CustomerBlock> customerAsFilled;
 
     // The billing target: txt請求先 or the customer; its group falls back to the customer's
     // group on its own, so a typed target with an empty group takes the customer's group.
     ledger::BillTo billTo() const;
+    static ledger::BillTo billToOf(const core::CustomerBlock& block);
     std::optional<qint64> slipNumber() const;
     // The closing day typed (0 to 31); none when the box is empty or holds anything else.
     std::optional<int> closingDay() const;

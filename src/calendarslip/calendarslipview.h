@@ -37,9 +37,11 @@ public:
     // this number.
     virtual std::optional<qint64> readBackNumber() const = 0;
     virtual void setReadBackNumber(std::optional<qint64> number) = 0;
-    // The number the screen had read back when the stored slips last changed under it; a
-    // registration under it is told the slip changed since it was read.
+    // The number the screen had read back when the data file was last restored; a registration
+    // under it is told so and offered to read the slip again.
     virtual std::optional<qint64> outdatedReadBackNumber() const { return std::nullopt; }
+    // Reads the slip of the shown number again from what is stored now.
+    virtual void readAgain() {}
 };
 
 }  // namespace rivo::calendarslip

@@ -4,6 +4,7 @@
 #include "calendar/calendartotals.h"
 #include "core/context.h"
 #include "core/ledgerdefs.h"
+#include "core/totallimit.h"
 #include "platform/db/statement.h"
 #include "platform/types/dbdatetime.h"
 #include "platform/types/money.h"
@@ -53,6 +54,16 @@ bool CalendarSlipWriter::writesAnyRow(const CalendarSlip& slip, const QList<Cale
         for (int k = 0; k < kDayColumns; ++k)
             if (DayQuantityValue(row, k)) return true;
     return false;
+}
+
+std::optional<QString> CalendarSlipWriter::totalBeyondLimit(const core::Context& ctx,
+                                                            const CalendarSlip& slip,
+                                                            const QList<CalendarRow>& rows) {
+    const auto beyond = CalendarTotalBeyondLimit(ctx, postedRows(slip, rows), periodDays(slip),
+                                                 {slip.cmb税区分, slip.cmb税処理, slip.cmb税端数});
+    if (beyond) return beyond;
+    return core::TotalBeyondLimit(
+        {{QStringLiteral("入金"), Money::parse(slip.txt入金).value_or(Money())}});
 }
 
 void CalendarSlipWriter::touched(const QDateTime& at) {

@@ -32,6 +32,12 @@ public:
     [[nodiscard]] static bool writesAnyRow(const CalendarSlip& slip,
                                            const QList<calendar::CalendarRow>& rows);
 
+    // The name of the first amount registering would form beyond what an amount holds (a day's
+    // amount, a row's, a day's taxable sum, a month total, the payment); nullopt when none is.
+    static std::optional<QString> totalBeyondLimit(const core::Context& ctx,
+                                                   const CalendarSlip& slip,
+                                                   const QList<calendar::CalendarRow>& rows);
+
     [[nodiscard]] bool writeSalesRows(const QList<calendar::CalendarRow>& posted);
     [[nodiscard]] bool writeTaxRows(const QList<calendar::CalendarRow>& posted);
     [[nodiscard]] bool writePaymentRow();

@@ -94,10 +94,16 @@ void LoadJisyaInfo(Context& ctx) {
         else if (t.nullDefault)
             s.*t.setting = field(t.nullDefault);
     }
-    if (rs.hasField(QStringLiteral("税率")) && !isNull(rs.value(QStringLiteral("税率"))))
-        s.TaxRateSetting = rs.value(QStringLiteral("税率")).toDouble();
-    if (rs.hasField(QStringLiteral("税率2")) && !isNull(rs.value(QStringLiteral("税率2"))))
-        s.TaxRate2Setting = rs.value(QStringLiteral("税率2")).toDouble();
+    // A Null rate reads as no rate (the fallback rule of GetTaxRate) at every load, so a file
+    // read while the program runs is taxed as it would be after a restart.
+    const CompanySettings defaults;
+    for (const auto& [name, rate] :
+         {std::pair{QStringLiteral("税率"), &CompanySettings::TaxRateSetting},
+          std::pair{QStringLiteral("税率2"), &CompanySettings::TaxRate2Setting}}) {
+        if (!rs.hasField(name)) continue;
+        const QVariant v = rs.value(name);
+        s.*rate = isNull(v) ? defaults.*rate : v.toDouble();
+    }
     if (rs.hasField(QStringLiteral("税実施")))
         s.TaxStartDateSetting = fromDbDate(rs.value(QStringLiteral("税実施")));
 

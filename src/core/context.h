@@ -42,6 +42,9 @@ public:
 
     AppPaths paths;
     db::Database WorkDb;
+    // Counts the times this run made the work file again (RebuildWorkFile): rows a screen read
+    // under an earlier count are gone from the tables under it (see RowsRead).
+    quint64 workFileGeneration = 0;
     db::Database DataDb;
     Handover handover;
     // The calendar's delivery pattern in force per grid row, kept for the whole run.

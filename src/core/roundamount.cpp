@@ -7,7 +7,7 @@ namespace {
 using Wide = __int128;
 
 // The largest amount that still rounds, in hundredths of a yen.
-constexpr Wide kLimitHundredths = 999999999999;
+constexpr Wide kLimitHundredths = kRoundAmountLimit.raw() / (Money::kScale / 100);
 
 Wide roundQuotient(Wide n, Wide d, RoundingMode mode) {
     const Wide q = n / d;

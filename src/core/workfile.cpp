@@ -21,6 +21,13 @@ bool removeWorkFile(const QString& path) {
     return (QFile::remove(path) || !QFileInfo::exists(path)) && gone;
 }
 
+// A file cut short or written over shows no database header, before any statement reads it.
+bool hasDatabaseHeader(const QString& path) {
+    QFile file(path);
+    static const QByteArray header("SQLite format 3", 16);
+    return file.open(QIODevice::ReadOnly) && file.read(header.size()) == header;
+}
+
 bool leftOpen(const QString& path) {
     return QFileInfo::exists(path) && QFileInfo::exists(path + QStringLiteral("-wal"));
 }
@@ -62,7 +69,7 @@ bool OpenWorkFile(Context& ctx) {
 
 bool WorkFileLost(const Context& ctx) {
     return ctx.WorkDb.isOpen() &&
-           (ctx.WorkDb.foundDamaged() || !QFileInfo::exists(ctx.paths.WorkDbPath));
+           (ctx.WorkDb.foundDamaged() || !hasDatabaseHeader(ctx.paths.WorkDbPath));
 }
 
 bool RebuildWorkFile(Context& ctx) {
@@ -70,7 +77,9 @@ bool RebuildWorkFile(Context& ctx) {
     // The screens' own scratch tables are made when a screen first needs them; an open screen
     // finds them again, empty.
     const QList<SchemaItem> made = schemaOf(ctx.WorkDb);
-    (void)ctx.DataDb.detachFile(path);
+    // Still attached, the data file's connection would go on reading the old file.
+    if (!ctx.DataDb.detachFile(path)) return false;
+    ++ctx.workFileGeneration;
     ctx.WorkDb.close();
     if (!removeWorkFile(path) || !createMissingWorkDatabase(ctx.paths) ||
         !ctx.WorkDb.openScratch(path))

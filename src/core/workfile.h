@@ -17,12 +17,14 @@ class Context;
 // work file could be opened (the start tells why).
 [[nodiscard]] bool OpenWorkFile(Context& ctx);
 
-// True when the work file is gone from the data folder or its connection found it damaged.
+// True when the work file is gone from the data folder, no longer starts as a database (cut
+// short or written over), or its connection found it damaged.
 [[nodiscard]] bool WorkFileLost(const Context& ctx);
 
 // Makes the work file again from its template, with empty tables of the names this run had
 // made in it where they still read, and opens ctx.WorkDb on it; the data file's connection
-// lets go of the old file first. False when no new work file opened.
+// lets go of the old file first. False when it cannot, or no new work file opened. Counts in
+// ctx.workFileGeneration once the old file is let go: the screens' rows went with it.
 [[nodiscard]] bool RebuildWorkFile(Context& ctx);
 
 // Runs `fill`, a step that refills work tables, on a whole work file: one found gone or

@@ -2,11 +2,12 @@
 
 #include <map>
 
-#include "core/billingperiod.h"
 #include "core/context.h"
 #include "core/ledgerdefs.h"
 #include "core/taxrate.h"
+#include "core/totallimit.h"
 #include "ledger/carryover.h"
+#include "ledger/periodlines.h"
 #include "platform/db/query.h"
 #include "platform/db/rowreader.h"
 #include "platform/types/dbdatetime.h"
@@ -15,16 +16,9 @@ namespace rivo::ledger {
 
 namespace {
 
-// The target's invoice-taxed and kind-15 rows: the condition of the partial index on exactly
-// those rows keeps every read short for targets taxed per slip.
-const QString kTargetRows = QStringLiteral(
-    " FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND "
-    "(\"税処理\" = '請求書' OR \"伝票区分\" = 15) AND ");
-
-// The lines a period's tax is taken from.
-const QString kTaxableLines = QStringLiteral(
-    "\"伝票区分\" = 1 AND \"税処理\" = '請求書' AND \"非課税\" = 0 AND "
-    "\"税区分\" IN ('外税', '内税')");
+// The target's invoice-taxed and kind-15 rows, and the lines a period's tax is taken from.
+const QString kTargetRows = TargetRowsFrom();
+const QString kTaxableLines = TaxableLines();
 
 struct Bases {
     Money outer;
@@ -58,6 +52,12 @@ PeriodTax taxOf(core::Context& ctx, const QVariantList& target, const QString& f
     PeriodTax tax;
     tax.ok = q.ok();
     for (const auto& [hundredths, bases] : perRate) {
+        // A base past the limit would be taxed 0: the step that formed it is refused.
+        if (!core::CheckTotals(ctx, {{QStringLiteral("請求期間の課税対象額"), bases.outer},
+                                     {QStringLiteral("請求期間の課税対象額"), bases.inner}})) {
+            tax.ok = false;
+            return tax;
+        }
         const core::TaxRate rate = core::TaxRate::fromHundredthsOfPercent(hundredths);
         tax.outer += rate.taxOn(bases.outer, rounding);
         tax.inner += rate.taxIncludedIn(bases.inner, rounding);
@@ -164,28 +164,6 @@ std::optional<RowChange> writePeriodRow(core::Context& ctx, const QVariantList& 
     return change;
 }
 
-// What follows a period: the date of the target's first kind-15 row after it, and that of its
-// first taxable line after it (invalid where there is none). nullopt when the read fails.
-struct After {
-    QDate row;
-    QDate line;
-};
-
-std::optional<After> whatFollows(core::Context& ctx, const QVariantList& target, const QDate& end) {
-    const QString bound = PeriodEndBound(end);
-    db::RowReader q(
-        ctx.DataDb,
-        QStringLiteral("SELECT (SELECT MIN(\"日付\")") + kTargetRows +
-            QStringLiteral("\"伝票区分\" = 15 AND \"日付\" > ?), (SELECT MIN(\"日付\")") +
-            kTargetRows + kTaxableLines + QStringLiteral(" AND \"日付\" > ?)"),
-        target + QVariantList{bound} + target + QVariantList{bound});
-    if (!q.next() || !q.ok()) return std::nullopt;
-    After after;
-    if (const auto at = fromDbDateTime(q.value(0))) after.row = at->date();
-    if (const auto at = fromDbDateTime(q.value(1))) after.line = at->date();
-    return after;
-}
-
 // Whether the target holds any row a period reads; a target taxed per slip holds none, and its
 // periods are then left as they are without reading them.
 std::optional<bool> holdsPeriodRows(core::Context& ctx, const QVariantList& target) {
@@ -200,9 +178,9 @@ std::optional<bool> holdsPeriodRows(core::Context& ctx, const QVariantList& targ
 }  // namespace
 
 bool TaxInvoicePeriod(core::Context& ctx, const BillTo& billTo, InvoicePeriod period,
-                      int closingDay, core::RoundingMode rounding, QDateTime* earliestChange) {
-    const QVariantList target{billTo.name,
-                              billTo.group.isNull() ? QStringLiteral("") : billTo.group};
+                      int closingDay, core::RoundingMode rounding, QDateTime* earliestChange,
+                      std::optional<qint64> postedSlip) {
+    const QVariantList target = TargetKey(billTo);
     const std::optional<bool> holds = holdsPeriodRows(ctx, target);
     if (!holds) return false;
     QDateTime earliest;
@@ -213,24 +191,13 @@ bool TaxInvoicePeriod(core::Context& ctx, const BillTo& billTo, InvoicePeriod pe
         const std::optional<RowChange> change =
             writePeriodRow(ctx, target, period, rounding, earliest);
         if (!change) return false;
+        // A row that stood and stands keeps the periods after it as they are.
         if (change->stood && change->stands) break;
-        const auto after = whatFollows(ctx, target, period.end);
-        if (!after) return false;
-        if (change->stands) {
-            // A new row ends the next row's period, which keeps its own end.
-            if (!after->row.isValid()) break;
-            period = {period.end.addDays(1), after->row};
-            continue;
-        }
-        // Without a row here the lines wait for the next closing date that holds more lines,
-        // or the next row where it comes first, as if they had been entered after those.
-        QDate end = after->row;
-        if (after->line.isValid()) {
-            const QDate closing = core::CalcBillingPeriod(after->line, closingDay).end;
-            if (!end.isValid() || closing < end) end = closing;
-        }
-        if (!end.isValid()) break;
-        period.end = end;
+        const FollowingPeriod next =
+            PeriodAfter(ctx, billTo, period, change->stands, closingDay, postedSlip);
+        if (!next.ok) return false;
+        if (!next.period) break;
+        period = *next.period;
     }
     if (earliestChange) *earliestChange = earliest;
     return true;

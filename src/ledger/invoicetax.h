@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 #include "core/roundamount.h"
 #include "ledger/billto.h"
@@ -22,18 +23,21 @@ namespace rivo::ledger {
 // rate, each sum taxed and rounded once, and the row holds the totals, so the tax of a period
 // never depends on which of its slips was touched last. Other kind-15 rows inside the period
 // (a duplicate, a row at another time of day) are removed, and the row is deleted when both
-// taxes round to 0. Where the row came or went, the periods after it change, and are recomputed
-// with the same rounding: a new row shortens the next row's period, which keeps its date; a
-// period left without a row hands its lines on to the next closing date of `closingDay` that
-// holds more lines, or to the next row where that comes first, and so on until a row stands, so
-// the rows never depend on the order the slips were entered in.
+// taxes round to 0. Where the row came or went, the periods after it change, and the step
+// carries on through them (PeriodAfter) until a row that stood still stands: a new row ends the
+// period after it, and a period left without a row hands its lines on, so every taxable line
+// lies in exactly one period whatever the order the slips were entered in. `postedSlip` names
+// the slip whose lines are new, for the cuts before rows of an earlier closing day.
 //
 // Called by every writer of the ledger before the balance walk, which must start no later than
 // `earliestChange` (the earliest moment of a kind-15 row written or removed) when asked for.
-// Stops at the first statement that fails and returns false, so the caller's step rolls back.
+// Stops at the first statement that fails and returns false, so the caller's step rolls back;
+// so does a period whose taxable sum is beyond what an amount holds (core/totallimit.h), after
+// saying which total it is.
 [[nodiscard]] bool TaxInvoicePeriod(core::Context& ctx, const BillTo& billTo, InvoicePeriod period,
                                     int closingDay, core::RoundingMode rounding,
-                                    QDateTime* earliestChange = nullptr);
+                                    QDateTime* earliestChange = nullptr,
+                                    std::optional<qint64> postedSlip = std::nullopt);
 
 // Both steps for the period that holds the slip's day under `closingDay` (the billing target's
 // own, see BillingTerms).

@@ -1,10 +1,30 @@
 #include "ledger/storedslip.h"
 
 #include "core/context.h"
+#include "core/messages/defaultanswersink.h"
+#include "core/messages/messagesink.h"
+#include "core/messages/showmsg.h"
 #include "platform/db/rowreader.h"
 #include "platform/types/dbdatetime.h"
 
 namespace rivo::ledger {
+
+bool RefuseUnreadSlip(core::Context& ctx, qint64 number, std::optional<qint64> restoredReadBack) {
+    if (restoredReadBack != number) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"),
+                       QString::fromUtf16(kUnreadSlipRefusalText));
+        return false;
+    }
+    core::Message ask;
+    ask.category = QStringLiteral("その他");
+    ask.kind = QStringLiteral("読込み直し確認");
+    ask.text = QString::fromUtf16(kRestoredSlipQuestionText);
+    ask.title = QStringLiteral("登録の確認");
+    // Reading again drops what the operator changed on the screen: Enter keeps it.
+    ask.style = core::MessageStyle::AskNoFirst;
+    core::MessageSink& sink = ctx.messages ? *ctx.messages : core::defaultMessageSink();
+    return sink.show(ask);
+}
 
 StoredSlip StoredSlip::read(core::Context& ctx, qint64 slipNumber) {
     StoredSlip s;

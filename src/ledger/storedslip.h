@@ -18,18 +18,19 @@ namespace rivo::ledger {
 // under it). The sales slip and the calendar say the same.
 inline constexpr char16_t kUnreadSlipRefusalText[] =
     u"この伝票番号には別の伝票が登録されているため登録できません。他の番号に変えてください";
-// The same refusal when the screen had read back the slip of that number before the stored slips
-// changed under it (a restore): what is stored there now may no longer be what it read.
-inline constexpr char16_t kChangedSlipRefusalText[] =
-    u"この伝票は読み込んだ後に登録内容が変わったため登録できません。伝票を読み込み直してください";
+// The same refusal when the screen had read back the slip of that number before the data file was
+// restored: the slip stored there now came from the backup, whatever it holds, so the screen's
+// copy may not replace it. The operator is offered to read it again.
+inline constexpr char16_t kRestoredSlipQuestionText[] =
+    u"この伝票を読み込んだ後にデータが復元されたため、このままでは登録できません。\n"
+    u"伝票を読み込み直します（画面で変えた内容は元に戻ります）。よろしいですか";
 
-// The refusal of a registration under `number` that would replace a stored slip the screen did
-// not read back; `outdatedReadBack` is the number the screen had read back before the stored
-// slips changed under it.
-inline QString UnreadSlipRefusal(qint64 number, std::optional<qint64> outdatedReadBack) {
-    return QString::fromUtf16(outdatedReadBack == number ? kChangedSlipRefusalText
-                                                         : kUnreadSlipRefusalText);
-}
+// Refuses a registration under `number` that would replace a stored slip the screen did not read
+// back. `restoredReadBack` is the number the screen had read back before the data file was
+// restored: for that number the refusal says so and asks whether to read the slip again (No is
+// the default). True when the operator chose to read it again.
+[[nodiscard]] bool RefuseUnreadSlip(core::Context& ctx, qint64 number,
+                                    std::optional<qint64> restoredReadBack);
 
 // What the ledger holds under one slip number before it is replaced or deleted: whose slip
 // it is, and which billing targets and moments its rows touch, so that those are recomputed

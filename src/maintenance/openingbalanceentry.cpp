@@ -1,11 +1,14 @@
 #include "maintenance/openingbalanceentry.h"
 
 #include <QMap>
+#include <algorithm>
 
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
+#include "core/totallimit.h"
+#include "ledger/balancelimit.h"
 #include "ledger/billto.h"
 #include "ledger/ledgerwalk.h"
 #include "maintenance/openingbalancetable.h"
@@ -31,9 +34,12 @@ public:
         if (it == m_starts.end() || at < *it) m_starts.insert(key, at);
     }
     bool walk(core::Context& ctx) const {
-        for (auto it = m_starts.cbegin(); it != m_starts.cend(); ++it)
+        QList<ledger::WalkedTarget> walked;
+        for (auto it = m_starts.cbegin(); it != m_starts.cend(); ++it) {
             if (!ledger::Calc残高(ctx, it.key().first, it.key().second, it.value())) return false;
-        return true;
+            walked.append({{it.key().first, it.key().second}, it.value()});
+        }
+        return ledger::BalancesWithinLimit(ctx, walked);
     }
 
 private:
@@ -109,38 +115,64 @@ OpeningCheck Chk売上期首(core::Context& ctx, const std::optional<QDate>& dat
                       QStringLiteral("日付が"));
         return {false, -1, true};
     }
-    // The first repeated name in name order, the empty name passed over.
-    const std::optional<QVariant> twice = ctx.WorkDb.scalar(
-        QStringLiteral("SELECT \"請求先名\" FROM \"w売上期首\" WHERE IFNULL(\"請求先名\", '') "
-                       "<> '' GROUP BY \"請求先名\" HAVING COUNT(*) > 1 ORDER BY \"請求先名\" "
-                       "LIMIT 1"));
-    if (!twice) return {true, -1, false};
-    const QString name = twice->toString();
-    int line = 0;
-    for (const OpeningLine& l : ReadOpeningLines(ctx.WorkDb).value_or(QList<OpeningLine>())) {
-        if (l.name == name) break;
-        ++line;
+    const std::optional<QList<OpeningLine>> read = ReadOpeningLines(ctx.WorkDb);
+    if (!read) {
+        core::ShowReadFailed(ctx);
+        return {false, -1, false, true};
     }
+    const QList<OpeningLine>& lines = *read;
+    // A balance without a name would be dropped by the registration without a word.
+    Money total;
+    for (int i = 0; i < lines.size(); ++i) {
+        const OpeningLine& line = lines[i];
+        const Money balance = line.balance.value_or(Money());
+        if (!balance.isZero() && line.name.isNull()) {
+            core::MsgOther(ctx, QStringLiteral("メッセージ"),
+                           QStringLiteral("%1 行目は残高がありますが請求先名がありません。請求先名"
+                                          "を入れるか、残高を消してください。")
+                               .arg(i + 1));
+            return {false, i, false};
+        }
+        if (!core::CheckTotals(ctx, {{QStringLiteral("%1 行目の残高").arg(i + 1), balance}}))
+            return {false, i, false};
+        total += balance;
+    }
+    if (!core::CheckTotals(ctx, {{QStringLiteral("残高の合計"), total}})) return {false, -1, false};
+    // The first repeated name in name order, the empty name passed over.
+    QMap<QString, int> counts;
+    for (const OpeningLine& l : lines)
+        if (!l.name.isNull()) ++counts[l.name];
+    const auto repeated = std::find_if(counts.cbegin(), counts.cend(), [](int n) { return n > 1; });
+    if (repeated == counts.cend()) return {true, -1, false};
+    const QString twice = repeated.key();
+    const int line = int(std::find_if(lines.begin(), lines.end(),
+                                      [&](const OpeningLine& l) { return l.name == twice; }) -
+                         lines.begin());
     core::ShowMsg(ctx, QStringLiteral("入力"), QStringLiteral("重複"),
-                  QStringLiteral("[") + name + QStringLiteral("] "));
+                  QStringLiteral("[") + twice + QStringLiteral("] "));
     return {false, line, false};
 }
 
 StepOutcome Entry売上期首(core::Context& ctx, const std::optional<QDate>& date,
                           const std::function<void()>& started) {
-    if (!Chk売上期首(ctx, date).ok) return StepOutcome::Refused;
-    if (!core::ShowMsg(ctx, QStringLiteral("登録"), QStringLiteral("確認"),
-                       QStringLiteral("売上期首")))
-        return StepOutcome::Declined;
-    if (started) started();
+    const OpeningCheck check = Chk売上期首(ctx, date);
+    if (!check.ok) return check.readFailed ? StepOutcome::Failed : StepOutcome::Refused;
     // A page read short would replace every registered opening balance by the lines read.
     const std::optional<QList<OpeningLine>> lines = ReadOpeningLines(ctx.WorkDb);
     if (!lines) {
         core::ShowReadFailed(ctx);
         return StepOutcome::Failed;
     }
-    if (!lines->isEmpty() &&
-        !registerLines(ctx, *lines, QDateTime(*date, core::OpeningBalanceRowTime))) {
+    // An empty page changes nothing: it is no registration.
+    if (lines->isEmpty()) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kNoOpeningLinesText));
+        return StepOutcome::Refused;
+    }
+    if (!core::ShowMsg(ctx, QStringLiteral("登録"), QStringLiteral("確認"),
+                       QStringLiteral("売上期首")))
+        return StepOutcome::Declined;
+    if (started) started();
+    if (!registerLines(ctx, *lines, QDateTime(*date, core::OpeningBalanceRowTime))) {
         core::ShowRegisterFailed(ctx);
         return StepOutcome::Failed;
     }

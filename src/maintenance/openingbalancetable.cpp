@@ -13,6 +13,11 @@ namespace rivo::maintenance {
 namespace {
 
 QString textOf(const QVariant& v) { return v.isValid() ? v.toString() : QString(); }
+// Trimmed of blanks, the full-width one included; blanks only read as Null.
+QString trimmedOrNull(const QVariant& v) {
+    const QString t = textOf(v).trimmed();
+    return t.isEmpty() ? QString() : t;
+}
 QVariant textOrNull(const QString& s) { return s.isNull() ? QVariant() : QVariant(s); }
 // A mark set through the grid may be stored as 1 or as -1.
 const QString kMarked = QStringLiteral("IFNULL(\"チェック\", 0) <> 0");
@@ -31,7 +36,7 @@ std::optional<QList<OpeningLine>> ReadOpeningLines(db::Database& workDb, bool ma
         (markedOnly ? QStringLiteral("WHERE ") + kMarked : QString()) +
         QStringLiteral(" ORDER BY rowid"));
     while (q.next())
-        lines.append({q.value(0).toBool(), textOf(q.value(1)), textOf(q.value(2)),
+        lines.append({q.value(0).toBool(), trimmedOrNull(q.value(1)), trimmedOrNull(q.value(2)),
                       Money::fromVariant(q.value(3))});
     if (!q.ok()) return std::nullopt;
     return lines;

@@ -16,7 +16,8 @@ class Database;
 
 namespace rivo::maintenance {
 
-// One line of the opening-balance page ("w売上期首"); a null name or group is a Null cell.
+// One line of the opening-balance page ("w売上期首"); a null name or group is a Null cell, or
+// one of blanks only.
 struct OpeningLine {
     bool marked = false;
     QString name;
@@ -25,8 +26,9 @@ struct OpeningLine {
 };
 
 [[nodiscard]] bool Clear売上期首Lines(db::Database& workDb);
-// The lines of the opening-balance page in the work database, in the order they were added;
-// nullopt when the read ended in an error, whatever it read before.
+// The lines of the opening-balance page in the work database, in the order they were added,
+// names and groups without their leading and trailing blanks (half- and full-width): a name of
+// blanks only is no name. nullopt when the read ended in an error, whatever it read before.
 [[nodiscard]] std::optional<QList<OpeningLine>> ReadOpeningLines(db::Database& workDb,
                                                                  bool markedOnly = false);
 // Fills the page from the registered opening balances (the ledger's kind-0 rows): whether the

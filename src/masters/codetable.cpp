@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/messages/showmsg.h"
+#include "masters/masterworktables.h"
 #include "platform/db/query.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
@@ -20,7 +21,13 @@ void tell(core::Context& ctx, const QString& text) {
 
 }  // namespace
 
-CodeTable::CodeTable(core::Context& ctx) : m_ctx(ctx) {}
+CodeTable::CodeTable(core::Context& ctx) : m_ctx(ctx) {
+    // The kind's stored values again, under the kind the list was held for.
+    m_rows.setRefill([this] {
+        (void)EnsureMasterWorkTables(m_ctx.WorkDb);
+        (void)Readコードマスタ(m_heldKind);
+    });
+}
 
 const QStringList& CodeTable::kinds() {
     static const QStringList list = {QStringLiteral("単位"),     QStringLiteral("担当"),
@@ -110,7 +117,7 @@ CodeTable::Outcome CodeTable::Entryコードマスタ(const QString& kind, bool 
 }
 
 CodeTable::Outcome CodeTable::Deleteコードマスタ(const QString& kind) {
-    if (!m_rows.mayUse(m_ctx)) return Outcome::NotRead;
+    if (!m_rows.mayUse(m_ctx, core::RowsRead::Step::Delete)) return Outcome::NotRead;
     if (const auto refused =
             refuseKind(kind, QStringLiteral("表示中の一覧は「%1」です。「%2」から削除するには、"
                                             "先に読込で「%2」の一覧を表示してください。")))

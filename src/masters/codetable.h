@@ -27,7 +27,8 @@ public:
         Nothing,    // no value to store, or no row marked
         Declined,   // the operator answered No
         Failed,     // rolled back; the stored list and the work table are as they were
-        NotRead,    // the last clear or read failed (message shown); nothing asked or changed
+        NotRead,    // the last clear or read failed, or the work file was made again since
+                    // (message shown, the list read again); nothing asked or changed
     };
     enum class [[nodiscard]] ReadOutcome{
         Stored,      // the kind's stored values fill the list

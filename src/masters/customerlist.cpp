@@ -82,13 +82,14 @@ std::optional<int> fillCustomerList(core::Context& ctx, const QString& customerC
 
 }  // namespace
 
-int Read顧客一覧(core::Context& ctx, const QString& customerClass, const QString& order) {
+std::optional<int> Read顧客一覧(core::Context& ctx, const QString& customerClass,
+                                const QString& order) {
     std::optional<int> listed;
     (void)core::RefillWorkTables(ctx, [&] {
         listed = fillCustomerList(ctx, customerClass, order);
         return listed.has_value();
     });
-    return listed.value_or(0);
+    return listed;
 }
 
 int CountCustomers(core::Context& ctx) {
@@ -97,8 +98,9 @@ int CountCustomers(core::Context& ctx) {
     return total ? total->toInt() : 0;
 }
 
-QString CustomerCountText(int listed, int total) {
-    return QString::number(listed) + QStringLiteral(" / ") + QString::number(total);
+QString CustomerCountText(std::optional<int> listed, int total) {
+    if (!listed) return {};
+    return QString::number(*listed) + QStringLiteral(" / ") + QString::number(total);
 }
 
 bool OnOff顧客リスト(core::Context& ctx, bool flag) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace rivo::core {
 class Context;
@@ -20,12 +21,13 @@ QString CustomerOrderClause(const QString& order);
 // Empties the list.
 [[nodiscard]] bool Clear顧客一覧(core::Context& ctx);
 // Refills the list from the master: the customers of `customerClass` (every customer when it
-// is empty) in `order`, unticked. Returns how many rows it listed; a failure lists none.
-int Read顧客一覧(core::Context& ctx, const QString& customerClass, const QString& order);
+// is empty) in `order`, unticked. Returns how many rows it listed; nullopt when it failed.
+std::optional<int> Read顧客一覧(core::Context& ctx, const QString& customerClass,
+                                const QString& order);
 // The customers of the master that have a name, whatever the filter.
 int CountCustomers(core::Context& ctx);
-// The count label: "12 / 40".
-QString CustomerCountText(int listed, int total);
+// The count label: "12 / 40"; none for a list that failed to fill.
+QString CustomerCountText(std::optional<int> listed, int total);
 
 // Ticks or unticks every row.
 [[nodiscard]] bool OnOff顧客リスト(core::Context& ctx, bool flag);

@@ -70,10 +70,12 @@ bool StorePostedProducts(core::Context& ctx, const QList<PostedProduct>& lines,
     // One write per product: what its lines give, the later line over the earlier.
     QStringList order;
     QHash<QString, Wanted> wanted;
+    QHash<QString, const PostedProduct*> lastLine;
     for (const PostedProduct& line : lines) {
         const QString name = line.名称.trimmed();
         if (name.isEmpty()) continue;  // a product without its key cannot be stored
         if (!wanted.contains(name)) order << name;
+        lastLine[name] = &line;
         Wanted& w = wanted[name];
         const Fields values = fieldsOf(line);
         for (int i = 0; i < kFields; ++i)
@@ -101,10 +103,14 @@ bool StorePostedProducts(core::Context& ctx, const QList<PostedProduct>& lines,
         if (same) continue;
         if (!exists) {
             if (!insert)
-                insert.emplace(
-                    db, QStringLiteral("INSERT INTO \"商品マスタ\" (\"単位\", \"商品区分\", "
-                                       "\"単価\", \"ふりがな\", \"名称\") VALUES (?, ?, ?, ?, ?)"));
-            if (!insert->exec(values << name)) return false;
+                insert.emplace(db, QStringLiteral("INSERT INTO \"商品マスタ\" (\"単位\", "
+                                                  "\"商品区分\", \"単価\", \"ふりがな\", "
+                                                  "\"名称\", \"非課税\", \"クイック\") "
+                                                  "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+            // A Null flag would read as neither taxable nor exempt.
+            const PostedProduct& last = *lastLine.value(name);
+            if (!insert->exec(values << name << int(last.非課税) << int(last.クイック)))
+                return false;
             continue;
         }
         if (!update)

@@ -64,7 +64,13 @@ namespace {
 // What becomes of a customer the master holds already.
 enum class WhenStored { Rewrite, Keep };
 
-bool storeEntry(core::Context& ctx, const SlipCustomerEntry& e, WhenStored whenStored) {
+// The stored fields of an entry and their values, in one order.
+struct Fields {
+    QStringList names;
+    QVariantList values;
+};
+
+Fields fieldsOf(const SlipCustomerEntry& e) {
     QStringList fields{
         QStringLiteral("顧客区分"),        QStringLiteral("ふりがな"), QStringLiteral("電話番号"),
         QStringLiteral("郵便番号"),        QStringLiteral("住所1"),    QStringLiteral("住所2"),
@@ -92,6 +98,14 @@ bool storeEntry(core::Context& ctx, const SlipCustomerEntry& e, WhenStored whenS
         fields << QStringLiteral("印刷名称");
         values << e.印刷名称;
     }
+    return {fields, values};
+}
+
+// `asFilled`: the customer's boxes as the slip was filled with them; a stored customer then
+// takes only the boxes changed since.
+bool storeEntry(core::Context& ctx, const SlipCustomerEntry& e, WhenStored whenStored,
+                const std::optional<SlipCustomerEntry>& asFilled = std::nullopt) {
+    auto [fields, values] = fieldsOf(e);
     const int standardAt = fields.size();
     fields << QStringLiteral("標準数量");
     QStringList quoted;
@@ -124,12 +138,28 @@ bool storeEntry(core::Context& ctx, const SlipCustomerEntry& e, WhenStored whenS
                            QStringLiteral(", \"名称\", \"グループ名\") VALUES (") +
                            marks(values.size() + 2) + u')',
                        values + key);
-    bool same = true;
-    for (int i = 0; i < values.size() && same; ++i) same = sameValue(find.value(i + 1), values[i]);
-    if (same) return true;
-    return db.exec(QStringLiteral("UPDATE \"顧客マスタ\" SET (") + list + QStringLiteral(") = (") +
-                       marks(values.size()) + QStringLiteral(") WHERE rowid = ?"),
-                   values + QVariantList{find.value(0)});
+    // The boxes the operator changed: all of them where nothing filled the block, or where it
+    // was filled with another customer.
+    const bool sameCustomer =
+        asFilled && asFilled->名称 == e.名称 && asFilled->グループ名 == e.グループ名;
+    const Fields filled = sameCustomer ? fieldsOf(*asFilled) : Fields{};
+    QStringList changed;
+    QVariantList changedValues;
+    for (int i = 0; i < values.size(); ++i) {
+        if (sameValue(find.value(i + 1), values[i])) continue;
+        if (sameCustomer && i < standardAt) {
+            const qsizetype at = filled.names.indexOf(fields[i]);
+            if (at >= 0 ? sameValue(filled.values[at], values[i]) : values[i].toString().isEmpty())
+                continue;
+        }
+        changed << u'"' + fields[i] + u'"';
+        changedValues << values[i];
+    }
+    if (changed.isEmpty()) return true;
+    return db.exec(QStringLiteral("UPDATE \"顧客マスタ\" SET (") +
+                       changed.join(QStringLiteral(", ")) + QStringLiteral(") = (") +
+                       marks(changedValues.size()) + QStringLiteral(") WHERE rowid = ?"),
+                   changedValues + QVariantList{find.value(0)});
 }
 
 // The billing target a branch's slip names, as a customer billed to itself with the slip's
@@ -145,9 +175,10 @@ SlipCustomerEntry billingTargetOf(const SlipCustomerEntry& e) {
 
 }  // namespace
 
-bool StoreSlipCustomer(core::Context& ctx, const SlipCustomerEntry& e) {
+bool StoreSlipCustomer(core::Context& ctx, const SlipCustomerEntry& e,
+                       const std::optional<SlipCustomerEntry>& asFilled) {
     if (!ctx.settings.AutoEntryCustomer) return true;
-    if (!storeEntry(ctx, e, WhenStored::Rewrite)) return false;
+    if (!storeEntry(ctx, e, WhenStored::Rewrite, asFilled)) return false;
     // A billing target the master does not hold yet takes its terms from its first slip; from
     // then on its own row decides its invoice periods, whichever branch's slip comes next.
     if (e.請求先名.isEmpty() || (e.請求先名 == e.名称 && e.請求先グループ名 == e.グループ名))

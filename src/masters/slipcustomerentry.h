@@ -55,10 +55,15 @@ SlipCustomerEntry CustomerEntryOf(const core::CustomerBlock& block, const QStrin
                                   const QString& billingGroup, PrintName printName);
 
 // Adds the customer when AutoEntryCustomer is on, or rewrites the first row of its key when
-// the slip changes it; fields the slip does not carry are kept. A billing target other than the
+// the slip changes it; fields the slip does not carry are kept. `asFilled` is the entry of the
+// boxes as the slip was filled (from the master or a stored slip): a stored customer then takes
+// only the boxes the operator changed since, so a slip read back and registered unchanged
+// leaves the customer's terms as they are now. A billing target other than the
 // customer that the master does not hold yet is added too, billed to itself with the slip's
 // closing day and rounding, and kept as it is from then on. False at the first statement that
 // fails, so the registration rolls back.
-[[nodiscard]] bool StoreSlipCustomer(core::Context& ctx, const SlipCustomerEntry& entry);
+[[nodiscard]] bool StoreSlipCustomer(
+    core::Context& ctx, const SlipCustomerEntry& entry,
+    const std::optional<SlipCustomerEntry>& asFilled = std::nullopt);
 
 }  // namespace rivo::masters

@@ -3,6 +3,8 @@
 #include "core/codelists/autoentrycode.h"
 #include "core/context.h"
 #include "core/messages/showmsg.h"
+#include "core/totallimit.h"
+#include "ledger/balancelimit.h"
 #include "ledger/ledgerwalk.h"
 #include "payments/paymentcustomers.h"
 #include "payments/paymentline.h"
@@ -68,7 +70,7 @@ Postings postingsOf(core::Context& ctx, const QList<PaymentLine>& lines, bool ti
     for (int i = 0; i < lines.size(); ++i) {
         const PaymentLine& line = lines[i];
         if (!line.hasAmount() || (tickedOnly && !line.ticked())) continue;
-        if (line.名称.isEmpty()) {
+        if (line.名称.trimmed().isEmpty()) {
             core::MsgInput(ctx, QStringLiteral("必須入力なし"), QStringLiteral("顧客名が"));
             return {{}, PostOutcome::NamelessLine};
         }
@@ -88,6 +90,29 @@ Postings postingsOf(core::Context& ctx, const QList<PaymentLine>& lines, bool ti
     return postings;
 }
 
+// Payments are whole yen, and their sum an amount the ledger holds; checked before anything is
+// asked or written. Says why and gives the refusal.
+std::optional<PostOutcome> refuseAmounts(core::Context& ctx, const QList<PaymentLine>& lines,
+                                         bool tickedOnly) {
+    Money total;
+    for (int i = 0; i < lines.size(); ++i) {
+        const PaymentLine& line = lines[i];
+        if (!line.hasAmount() || (tickedOnly && !line.ticked())) continue;
+        if (!line.入金額->isWhole()) {
+            core::MsgOther(ctx, QStringLiteral("メッセージ"),
+                           QStringLiteral("%1 行目の入金額 %2 に円未満の端数があるため登録できま"
+                                          "せん。円単位で入力してください。")
+                               .arg(i + 1)
+                               .arg(line.入金額->toPlainString()));
+            return PostOutcome::BadAmount;
+        }
+        total += *line.入金額;
+    }
+    if (!core::CheckTotals(ctx, {{QStringLiteral("入金額の合計"), total}}))
+        return PostOutcome::BadAmount;
+    return std::nullopt;
+}
+
 void registerKinds(core::Context& ctx, const QList<PaymentLine>& lines) {
     if (!ctx.settings.AutoEntryPaymentKindSetting) return;
     for (const PaymentLine& line : lines)
@@ -95,9 +120,12 @@ void registerKinds(core::Context& ctx, const QList<PaymentLine>& lines) {
 }
 
 bool walk(core::Context& ctx, const QList<BillTo>& targets, const QDateTime& from) {
-    for (const BillTo& t : targets)
+    QList<ledger::WalkedTarget> walked;
+    for (const BillTo& t : targets) {
         if (!ledger::Calc残高(ctx, t.name, t.group, from)) return false;
-    return true;
+        walked.append({t, from});
+    }
+    return ledger::BalancesWithinLimit(ctx, walked);
 }
 
 bool registerAll(core::Context& ctx, PaymentWriter& writer, const QList<PaymentLine>& lines,
@@ -157,8 +185,13 @@ PostOutcome Entry入金伝票(core::Context& ctx, const std::optional<QDate>& da
     const std::optional<QList<PaymentLine>> read = ReadPaymentLines(ctx.WorkDb);
     if (!read) return readFailed(ctx);
     const QList<PaymentLine>& lines = *read;
+    if (const auto refused = refuseAmounts(ctx, lines, false)) return *refused;
     const Postings postings = postingsOf(ctx, lines, false);
     if (postings.refused) return *postings.refused;
+    if (postings.list.isEmpty() && removed.isEmpty()) {
+        core::MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kNoPaymentLineText));
+        return PostOutcome::NoLine;
+    }
     if (!core::MsgEntry(ctx, QStringLiteral("確認"),
                         QStringLiteral(" ") + dateText + QStringLiteral(" の入金伝票")))
         return PostOutcome::Cancelled;
@@ -186,6 +219,7 @@ PostOutcome Entryマーク伝票(core::Context& ctx, const std::optional<QDate>&
                        QStringLiteral("マークされた顧客はありません。"));
         return PostOutcome::NoMarkedLine;
     }
+    if (const auto refused = refuseAmounts(ctx, lines, true)) return *refused;
     const Postings postings = postingsOf(ctx, lines, true);
     if (postings.refused) return *postings.refused;
     if (!core::MsgEntry(ctx, QStringLiteral("確認"),

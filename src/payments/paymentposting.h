@@ -17,11 +17,16 @@ enum class [[nodiscard]] PostOutcome{
     Posted,
     NoDate,        // the date box is empty: nothing asked, nothing done
     NoMarkedLine,  // marked posting without a ticked line: reported, the grid stays
+    NoLine,        // no line with an amount and none read back to remove: reported, nothing asked
     NamelessLine,  // a line with an amount names no customer: reported, nothing written
     UnbilledLine,  // a line with an amount has no billing target: reported, nothing written
+    BadAmount,     // a fraction of a yen or a sum past the limit: reported, nothing written
     Cancelled,     // the operator answered No
     Failed,        // rolled back and reported; the ledger is as it was
 };
+
+inline constexpr char16_t kNoPaymentLineText[] =
+    u"登録する入金がありません。入金額のある行がないため、何も登録していません。";
 
 // The three ledger steps of the payment slip. Each takes the lines of "w入金伝票" (the
 // screen commits its pending edit first), the slip date and the date as the date box shows
@@ -40,7 +45,7 @@ enum class [[nodiscard]] PostOutcome{
 // would be on no invoice. `removed` names the billing targets of lines the
 // slip read back from the date and the operator then deleted: their rows of the date go too
 // (and their balances are walked), unless a line still on the slip stores them afresh.
-// Shows the completion message.
+// Shows the completion message. A slip that would change nothing is told so (NoLine).
 PostOutcome Entry入金伝票(core::Context& ctx, const std::optional<QDate>& date,
                           const QString& dateText, const QList<ledger::BillTo>& removed = {});
 

@@ -20,9 +20,11 @@ SalesSlip::SalesSlip() {
     }
 }
 
-BillTo SalesSlip::billTo() const {
-    if (!txt請求先.isEmpty()) return {txt請求先, orEmpty(txt請求先グループ名)};
-    return {orEmpty(cmb顧客名), orEmpty(cmbグループ名)};
+BillTo SalesSlip::billTo() const { return billToOf(*this); }
+
+BillTo SalesSlip::billToOf(const core::CustomerBlock& b) {
+    if (!b.txt請求先.isEmpty()) return {b.txt請求先, orEmpty(b.txt請求先グループ名)};
+    return {orEmpty(b.cmb顧客名), orEmpty(b.cmbグループ名)};
 }
 
 std::optional<qint64> SalesSlip::slipNumber() const {

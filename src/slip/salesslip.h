@@ -57,14 +57,18 @@ struct SalesSlip : core::CustomerBlock {
     // Not a box: the number of the stored slip the screen shows (read back, or just registered
     // from it); none for a new slip. A registration replaces a stored slip only under it.
     std::optional<qint64> readBackNumber;
-    // The number the screen had read back before the stored slips changed under it (a restore).
+    // The number the screen had read back before the data file was restored.
     std::optional<qint64> outdatedReadBackNumber;
+    // Not boxes: the customer block as it was filled from the master or a stored slip; none
+    // when nothing filled it. Only the boxes changed since reach the master.
+    std::optional<core::CustomerBlock> customerAsFilled;
 
     // An empty slip: 100 lines numbered 1 to 100, every header box empty.
     SalesSlip();
 
     // (txt請求先, txt請求先グループ名) when a billing party is typed, else the customer itself.
     BillTo billTo() const;
+    static BillTo billToOf(const core::CustomerBlock& block);
     // The slip number when the box holds a whole number.
     std::optional<qint64> slipNumber() const;
     // The closing day of txt締日: 1..31, or 0 when the box is empty or holds anything else.

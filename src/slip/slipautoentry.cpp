@@ -16,8 +16,15 @@ QVariant nullableText(const QString& s) { return s.isNull() ? QVariant() : QVari
 }  // namespace
 
 bool AutoEntry顧客マスタ(core::Context& ctx, const SalesSlip& slip, const BillTo& billTo) {
+    std::optional<masters::SlipCustomerEntry> asFilled;
+    if (const auto& filled = slip.customerAsFilled) {
+        const BillTo filledTo = SalesSlip::billToOf(*filled);
+        asFilled = masters::CustomerEntryOf(*filled, filledTo.name, filledTo.group,
+                                            masters::PrintName::Kept);
+    }
     return masters::StoreSlipCustomer(
-        ctx, masters::CustomerEntryOf(slip, billTo.name, billTo.group, masters::PrintName::Kept));
+        ctx, masters::CustomerEntryOf(slip, billTo.name, billTo.group, masters::PrintName::Kept),
+        asFilled);
 }
 
 bool AutoEntry商品(core::Context& ctx, const SalesSlip& slip) {
@@ -25,7 +32,7 @@ bool AutoEntry商品(core::Context& ctx, const SalesSlip& slip) {
     for (const SlipLine& line : slip.lines) {
         if (!line.単価 || !line.isPosted()) continue;
         products.append({line.商品名, nullableText(line.単位), nullableText(line.商品区分),
-                         line.単価, nullableText(line.ふりがな)});
+                         line.単価, nullableText(line.ふりがな), line.非課税, line.クイック});
     }
     return masters::StorePostedProducts(ctx, products, masters::EmptyCells::Clear);
 }

@@ -19,7 +19,8 @@ struct SalesSlip;
 // statement that fails and returns false, so the registration rolls back.
 
 // Stores the slip's customer block in `顧客マスタ` under (名称, グループ名) with the billing
-// target, when AutoEntryCustomer is on; fields the slip does not show are kept.
+// target, when AutoEntryCustomer is on; fields the slip does not show are kept, and so are the
+// boxes the operator left as they were filled (customerAsFilled).
 [[nodiscard]] bool AutoEntry顧客マスタ(core::Context& ctx, const SalesSlip& slip,
                                        const BillTo& billTo);
 

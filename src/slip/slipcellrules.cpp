@@ -3,6 +3,7 @@
 #include "core/cellrules/amountcell.h"
 #include "core/context.h"
 #include "core/roundamount.h"
+#include "layouts/frame/splitlinedecimals.h"
 #include "lookup/common/productchoice.h"
 #include "masters/productnames.h"
 #include "slip/salesslip.h"
@@ -62,6 +63,16 @@ bool isNumberColumn(int column) {
 std::optional<Money> cellNumber(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return std::nullopt;
     return Money::parse(value.toString());
+}
+
+std::optional<QString> DecimalsRefused(const core::CompanySettings& settings, LineColumn column,
+                                       Money value) {
+    const QString& use = settings.DecimalUseSetting;
+    if (column == LineColumn::数量)
+        return core::FractionRefusal(value, layouts::QuantityHasDecimals(use));
+    if (column == LineColumn::単価)
+        return core::FractionRefusal(value, layouts::PriceHasDecimals(use));
+    return std::nullopt;
 }
 
 QString CellRefusedNotice(LineColumn column, bool overflow) {

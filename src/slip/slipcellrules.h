@@ -39,6 +39,12 @@ enum class LineColumn {
 // anything else, the empty value included, which a number cell refuses.
 std::optional<Money> cellNumber(const QVariant& value);
 
+// The refusal of a value of the quantity or unit-price cell with decimals the decimal setting
+// does not give that column (小数使用); the cell keeps its previous value, so quantity × price
+// is the amount on screen, in the ledger and on paper. nullopt when the value may stay.
+std::optional<QString> DecimalsRefused(const core::CompanySettings& settings, LineColumn column,
+                                       Money value);
+
 // What the screen says beside a number cell of `column` whose typed text it did not take, or
 // that refused it for its limit: the range the cell holds. `overflow`: the cell's own value
 // was within it, but its product with the other one is beyond the amount's.

@@ -1,8 +1,10 @@
 #include "slip/slipcheck.h"
 
 #include "core/messages/showmsg.h"
+#include "core/totallimit.h"
 #include "slip/salesslip.h"
 #include "slip/slipregistration.h"
+#include "slip/sliptotals.h"
 
 namespace rivo::slip {
 
@@ -28,8 +30,13 @@ MissingField EntryCheck(core::Context& ctx, const SalesSlip& slip) {
     else if (missing != MissingField::None)
         core::MsgEntry(ctx, QStringLiteral("チェック"), QStringLiteral(""));
     // A number registration would refuse is refused before the slip is printed under it.
-    else if (NumberRefused(ctx, slip))
-        missing = MissingField::SlipNumber;
+    else if (const auto refusal = NumberRefusal(ctx, slip))
+        missing = *refusal == RegisterOutcome::ReadAgain ? MissingField::ReadAgain
+                                                         : MissingField::SlipNumber;
+    else if (const auto beyond = SlipTotalBeyondLimit(ctx, slip)) {
+        core::ShowTotalTooLarge(ctx, *beyond);
+        missing = MissingField::Totals;
+    }
     return missing;
 }
 

@@ -37,10 +37,10 @@ DeleteOutcome DeleteSlip(core::Context& ctx, const SalesSlip& slip) {
     if (!core::MsgDelete(ctx, QStringLiteral("伝票確認"), numberText))
         return DeleteOutcome::Cancelled;
 
-    ledger::LedgerRecompute recompute;
+    ledger::LedgerRecompute recompute(*number);
     for (const ledger::StoredSlip::Target& t : stored.targets)
         for (const QDateTime& moment : t.moments)
-            recompute.add(t.billTo, QDateTime(moment.date(), QTime(0, 0, 0)));
+            recompute.removed(t.billTo, QDateTime(moment.date(), QTime(0, 0, 0)));
     bool ok = false;
     {
         db::Transaction transaction(ctx.DataDb);

@@ -160,6 +160,7 @@ ReadOutcome Read売上伝票(core::Context& ctx, SalesSlip& slip) {
     }
     ctx.handover.HandoverSlipNo.clear();
     slip.readBackNumber = slip.slipNumber();
+    slip.customerAsFilled = static_cast<const core::CustomerBlock&>(slip);
     return ReadOutcome::Read;
 }
 

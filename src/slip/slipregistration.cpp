@@ -5,6 +5,8 @@
 #include "core/counters.h"
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
+#include "core/totallimit.h"
+#include "ledger/balancelimit.h"
 #include "ledger/ledgerrecompute.h"
 #include "ledger/slipnumbers.h"
 #include "ledger/storedslip.h"
@@ -14,6 +16,7 @@
 #include "platform/types/dbdatetime.h"
 #include "slip/salesslip.h"
 #include "slip/slipautoentry.h"
+#include "slip/sliptotals.h"
 
 namespace rivo::slip {
 
@@ -194,11 +197,10 @@ std::optional<RegisterOutcome> refuseNumber(core::Context& ctx, const SalesSlip&
         core::MsgOther(ctx, QStringLiteral("メッセージ"), kCalendarRefusal);
         return RegisterOutcome::CalendarSlip;
     }
-    if (stored.unreadBy(slip.readBackNumber)) {
-        core::MsgOther(ctx, QStringLiteral("メッセージ"),
-                       ledger::UnreadSlipRefusal(*number, slip.outdatedReadBackNumber));
-        return RegisterOutcome::UnreadSlip;
-    }
+    if (stored.unreadBy(slip.readBackNumber))
+        return ledger::RefuseUnreadSlip(ctx, *number, slip.outdatedReadBackNumber)
+                   ? RegisterOutcome::ReadAgain
+                   : RegisterOutcome::UnreadSlip;
     return std::nullopt;
 }
 
@@ -207,8 +209,10 @@ std::optional<RegisterOutcome> refuseNumber(core::Context& ctx, const SalesSlip&
 bool registerInTransaction(core::Context& ctx, const db::Transaction& step, SalesSlip& slip,
                            qint64 number, const QDateTime& at, const ledger::StoredSlip& old) {
     const BillTo billTo = slip.billTo();
+    ledger::LedgerRecompute recompute(number);
     if (!AutoEntry顧客マスタ(ctx, slip, billTo) || !AutoEntry商品(ctx, slip) ||
-        !CountUp売伝備考(ctx, slip) || !Del売上伝票(ctx, number) || !Del顧客元帳ヘッダ(ctx, number))
+        !CountUp売伝備考(ctx, slip) || !recompute.readLinesBefore(ctx) ||
+        !Del売上伝票(ctx, number) || !Del顧客元帳ヘッダ(ctx, number))
         return false;
     // A code that cannot be registered leaves its list as it was; the slip still registers,
     // unless the failure has cost the step its transaction.
@@ -222,11 +226,14 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step, Sale
         return false;
 
     // The moments the old slip leaves as well as the new slip's.
-    ledger::LedgerRecompute recompute;
     for (const ledger::StoredSlip::Target& t : old.targets)
-        for (const QDateTime& moment : t.moments) recompute.add(t.billTo, moment);
-    recompute.add(billTo, at);
+        for (const QDateTime& moment : t.moments) recompute.removed(t.billTo, moment);
+    recompute.posted(billTo, at);
     if (!recompute.run(ctx)) return false;
+    QList<ledger::WalkedTarget> walked{{billTo, at}};
+    for (const ledger::StoredSlip::Target& t : old.targets)
+        if (!t.moments.isEmpty()) walked.append({t.billTo, t.moments.first()});
+    if (!ledger::BalancesWithinLimit(ctx, walked)) return false;
 
     // The counter reports no failure of its own; the step's guard learns of one.
     core::SlipNoCounter(ctx, QStringLiteral("売伝番号"), core::CounterOp::Set,
@@ -244,10 +251,11 @@ bool Del顧客元帳ヘッダ(core::Context& ctx, qint64 slipNumber) {
     return ledger::Del顧客元帳ヘッダ(ctx, slipNumber);
 }
 
-bool NumberRefused(core::Context& ctx, const SalesSlip& slip) {
+std::optional<RegisterOutcome> NumberRefusal(core::Context& ctx, const SalesSlip& slip) {
     ledger::StoredSlip stored;
     const auto refusal = refuseNumber(ctx, slip, stored);
-    return refusal && *refusal != RegisterOutcome::Failed;
+    if (refusal == RegisterOutcome::Failed) return std::nullopt;
+    return refusal;
 }
 
 RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip) {
@@ -256,12 +264,20 @@ RegisterOutcome Entry売上伝票(core::Context& ctx, SalesSlip& slip) {
         core::ShowReadFailed(ctx);
         return RegisterOutcome::Failed;
     }
+    if (slip.lines.isEmpty() || !slip.lines.first().isPosted()) {
+        core::MsgEntry(ctx, QStringLiteral("商品未登録"), QString());
+        return RegisterOutcome::NoLine;
+    }
     ledger::StoredSlip old;
     if (const auto refusal = refuseNumber(ctx, slip, old)) {
         if (*refusal == RegisterOutcome::Failed) core::ShowRegisterFailed(ctx);
         return *refusal;
     }
     const qint64 number = old.number;
+    if (const auto beyond = SlipTotalBeyondLimit(ctx, slip)) {
+        core::ShowTotalTooLarge(ctx, *beyond);
+        return RegisterOutcome::TotalTooLarge;
+    }
 
     const QString typedTime = slip.txtTime;
     QDateTime at = slip.slipDateTime();

@@ -1,18 +1,34 @@
 #include "slip/sliptotals.h"
 
+#include "core/totallimit.h"
 #include "slip/salesslip.h"
 #include "slip/taxclosing.h"
 
 namespace rivo::slip {
 
-void Calc明細(const core::Context& ctx, SalesSlip& slip) {
+namespace {
+
+struct LineSums {
     Money total;
     Money taxable;
+};
+
+LineSums postedSums(const SalesSlip& slip) {
+    LineSums sums;
     for (const SlipLine& line : slip.lines) {
         if (!line.isPosted() || !line.金額) continue;
-        total += *line.金額;
-        if (!line.非課税) taxable += *line.金額;
+        sums.total += *line.金額;
+        if (!line.非課税) sums.taxable += *line.金額;
     }
+    return sums;
+}
+
+Money boxMoney(const QString& text) { return Money::parse(text).value_or(Money()); }
+
+}  // namespace
+
+void Calc明細(const core::Context& ctx, SalesSlip& slip) {
+    const auto [total, taxable] = postedSums(slip);
     slip.txt税抜計 = total.toPlainString();
     slip.txt税計 = QStringLiteral("");
     slip.txt合計 = QStringLiteral("");
@@ -35,6 +51,19 @@ void Calc明細(const core::Context& ctx, SalesSlip& slip) {
     } else {
         slip.txt合計 = total.toPlainString();
     }
+}
+
+std::optional<QString> SlipTotalBeyondLimit(const core::Context& ctx, const SalesSlip& slip) {
+    // The boxes as this slip's lines give them, not as the screen last showed them.
+    SalesSlip computed = slip;
+    Calc明細(ctx, computed);
+    const auto [total, taxable] = postedSums(slip);
+    return core::TotalBeyondLimit({{QStringLiteral("税抜計"), total},
+                                   {QStringLiteral("課税対象額"), taxable},
+                                   {QStringLiteral("税抜計"), boxMoney(computed.txt税抜計)},
+                                   {QStringLiteral("税"), boxMoney(computed.txt税計)},
+                                   {QStringLiteral("税込合計"), boxMoney(computed.txt合計)},
+                                   {QStringLiteral("入金"), boxMoney(slip.txt入金)}});
 }
 
 }  // namespace rivo::slip

@@ -116,8 +116,8 @@ TEST(FrmReceipt, a_receipt_the_queue_rejects_uses_no_number) {
     screen->cmd印刷0->click();
     ASSERT_EQ(f.tc.messages().shown.size(), 1);
     EXPECT_EQ(f.tc.messages().shown[0].text,
-              QString::fromUtf16(core::kPrintRefusedText)
-                  .arg(cups.queue(), QStringLiteral("用紙切れのため停止中")));
+              core::PrintRefusedText(cups.queue(), report::PrintRefusal::NotAccepting,
+                                     QStringLiteral("用紙切れのため停止中")));
     EXPECT_EQ(f.next(), QStringLiteral("42"));
 
     ASSERT_TRUE(cups.accept());

@@ -437,7 +437,7 @@ TEST_F(CalInputTest, a_stale_number_never_replaces_a_restored_slip) {
         t.dialogs().files.enqueue(backup);
         t.dialogs().replaces.enqueue(true);
         ASSERT_TRUE(maintenance::ReadDataFileFromHdd(t.ctx()));
-        shell.storedSlipsChanged();
+        shell.storedSlipsChanged(core::StoredSlipsChange::Restored);
     };
 
     // All slips deleted: the calendar proposes 1; the backup restored: 6, and 佐藤食堂's slip
@@ -445,7 +445,7 @@ TEST_F(CalInputTest, a_stale_number_never_replaces_a_restored_slip) {
     t.messages().answer(true);
     ASSERT_EQ(maintenance::RunBulkDeletion(t.ctx(), maintenance::BulkDeletion::AllSlips),
               maintenance::StepOutcome::Done);
-    shell.storedSlipsChanged();
+    shell.storedSlipsChanged(core::StoredSlipsChange::DeletedInBulk);
     EXPECT_EQ(screen->ui().txt伝票番号->text(), QStringLiteral("1"));
     restore();
     EXPECT_EQ(screen->ui().txt伝票番号->text(), QStringLiteral("6"));
@@ -463,7 +463,7 @@ TEST_F(CalInputTest, a_stale_number_never_replaces_a_restored_slip) {
     t.messages().answer(true);
     ASSERT_EQ(maintenance::RunBulkDeletion(t.ctx(), maintenance::BulkDeletion::AllSlips),
               maintenance::StepOutcome::Done);
-    shell.storedSlipsChanged();
+    shell.storedSlipsChanged(core::StoredSlipsChange::DeletedInBulk);
     typeNumber(QStringLiteral("3"));
     fillSlip();
     screen->ui().customer.cmb顧客名->setText(sato);
@@ -479,16 +479,22 @@ TEST_F(CalInputTest, a_stale_number_never_replaces_a_restored_slip) {
     }
     EXPECT_TRUE(test::ledgerRows(t.ctx(), sato).isEmpty());
 
-    // The slip read back before the restore: told that the stored slip changed since.
+    // The slip read back before the restore: told that the data was restored since it was read
+    // and offered to read it again; No keeps the screen, Yes reads the stored slip.
     typeNumber(QStringLiteral("1"));
     ASSERT_EQ(screen->ui().customer.cmb顧客名->text(), yamada);
     restore();
+    screen->ui().customer.cmb顧客名->setText(sato);
     screen->ui().cmd登録->click();
     choose(Choice::Register);
-    EXPECT_EQ(texts().last(), QString::fromUtf16(ledger::kChangedSlipRefusalText));
+    EXPECT_EQ(texts().last(), QString::fromUtf16(ledger::kRestoredSlipQuestionText));
+    EXPECT_EQ(screen->ui().customer.cmb顧客名->text(), sato);
+    t.messages().answer(true);
+    screen->ui().cmd登録->click();
+    choose(Choice::Register);
+    EXPECT_EQ(texts().last(), QString::fromUtf16(ledger::kRestoredSlipQuestionText));
+    EXPECT_EQ(screen->ui().customer.cmb顧客名->text(), yamada);
     // Read again, the restored slip is the screen's to register.
-    typeNumber(QStringLiteral("2"));
-    typeNumber(QStringLiteral("1"));
     screen->ui().cmd登録->click();
     choose(Choice::Register);
     EXPECT_TRUE(texts().last().contains(QStringLiteral("登録しました")));
@@ -727,4 +733,30 @@ TEST_F(CalInputTest, print_choices_lay_out_the_calendar_slip_on_the_shells_targe
 }
 
 }  // namespace
+}  // namespace rivo::calendar
+
+namespace rivo::calendar {
+
+// The boxes show the month as it is formed, however large: a month past what an amount holds
+// is refused by name before anything is printed or posted, not shown cut down.
+TEST_F(CalInputTest, totals_too_large_show_exactly_and_are_refused_before_printing) {
+    fillSlip();
+    QList<CalendarRow> rows = ReadCalendarRows(t->WorkDb).value();
+    rows[0][kPos単価] = 99'999'999;
+    rows[0][kFirstDayPos] = 32767;
+    rows[0][kFirstDayPos + 9] = 32767;
+    rows[0][kPos非課税] = 0;
+    RecalcRow(rows[0]);
+    ASSERT_TRUE(WriteCalendarRows(t->WorkDb, rows));
+    screen->slipView().recomputeTotals();
+    EXPECT_EQ(screen->ui().txt税抜計->value(), Money::fromYen(6'553'399'934'466));
+
+    screen->ui().cmd登録->click();
+    choose(Choice::RegisterAndPrint);
+    EXPECT_TRUE(texts().last().startsWith(QStringLiteral("合計金額が大きすぎるため")));
+    EXPECT_TRUE(prints.isEmpty());
+    EXPECT_TRUE(test::ledgerRows(t.ctx()).isEmpty());
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
 }  // namespace rivo::calendar

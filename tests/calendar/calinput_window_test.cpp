@@ -128,5 +128,23 @@ TEST_F(CalInputWindowTest, closing_with_unregistered_entries_asks_first) {
     EXPECT_EQ(warnings.all().filter("does not belong").join('\n').toStdString(), "");
 }
 
+// Text left in the product cell without Enter, completed from the drop-down or naming a product
+// exactly: the title bar's × asks first and the default answer keeps the calendar.
+TEST_F(CalInputWindowTest, text_left_in_the_product_drop_down_asks_before_the_title_bar_closes) {
+    for (const char* typed : {"牛", "牛乳"}) {
+        SCOPED_TRACE(typed);
+        screen->ClearCalendar(false);
+        toProductCell();
+        test::typeAhead(Keys() << typed);
+        grid::DataGrid* g = screen->ui().Grid明細;
+        ASSERT_NE(g->indexWidget(g->currentIndex()), nullptr);
+        t.messages().shown.clear();
+        EXPECT_TRUE(test::closeFromTitleBar(screen));
+        ASSERT_TRUE(open());
+        EXPECT_EQ(asked(), QStringList({"終了確認"}));
+        g->cancelEdit();
+    }
+}
+
 }  // namespace
 }  // namespace rivo::calendar

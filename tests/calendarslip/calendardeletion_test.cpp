@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "calendarslip/calendarreadback.h"
 #include "calendarslip/calendarregistration.h"
 #include "core/messages/showmsg.h"
 #include "scriptedcalendarview.h"
+#include "slip/salesslip.h"
+#include "slip/slipregistration.h"
 #include "support/ledgercheck.h"
 #include "support/ledgerrows.h"
 #include "support/testcontext.h"
@@ -91,4 +94,73 @@ TEST(CalendarDeletion, a_failing_statement_leaves_the_slip) {
     EXPECT_EQ(t.messages().shown.last().text, QString::fromUtf16(core::kDeleteFailedText));
     EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客元帳")), rows);
     ASSERT_TRUE(t->DataDb.exec(QStringLiteral("DROP TRIGGER boom")));
+}
+
+// 甲 closes at month end: sales of 1,005 on 03-05 and 03-25 and a calendar slip's 1,005 on 03-08
+// make 301 on 03-31. The closing day then moves to the 10th. The calendar slip read back and
+// registered unchanged changes neither the row nor the master; deleted, it leaves the March row
+// recomputed, never a row of its own inside the month.
+TEST(CalendarDeletion, a_deletion_after_a_closing_day_change_keeps_the_invoiced_month_whole) {
+    TestContext t;
+    t->settings.AutoEntryCustomer = true;
+    t->settings.TaxRateSetting = 10;
+    t->settings.TaxStartDateSetting = QDate(2000, 1, 1);
+    t->settings.TaxRate2Setting = 10;
+    const QString ko = QStringLiteral("甲");
+    ASSERT_TRUE(t->DataDb.exec(
+        QStringLiteral("INSERT INTO \"顧客マスタ\" (\"名称\", \"グループ名\", \"税区分\", "
+                       "\"税端数\", \"税処理\", \"請求先名\", \"請求先グループ名\") VALUES "
+                       "(?, '', '外税', '切り捨て', '請求書', ?, '')"),
+        {ko, ko}));
+    for (const auto& [number, day] : {std::pair{1, 5}, std::pair{3, 25}}) {
+        slip::SalesSlip s;
+        s.txt伝票番号 = QString::number(number);
+        s.txt日付 = QDate(2026, 3, day);
+        s.txtTime = QStringLiteral("09:00:00");
+        s.cmb顧客名 = ko;
+        s.cmb税区分 = QStringLiteral("外税");
+        s.cmb税処理 = QStringLiteral("請求書");
+        s.cmb税端数 = QStringLiteral("切り捨て");
+        s.lines[0].商品名 = QStringLiteral("米");
+        s.lines[0].金額 = yen(1005);
+        ASSERT_EQ(slip::Entry売上伝票(t.ctx(), s), slip::RegisterOutcome::Registered);
+    }
+    t.setNow(QDateTime(QDate(2026, 3, 31), QTime(10, 0)));
+    ScriptedCalendarView view(t.ctx());
+    view.clearCalendar(false);
+    auto& c = view.boxes();
+    c.txt伝票番号 = QStringLiteral("2");
+    c.txtTime = QStringLiteral("08:00:00");
+    c.cmb顧客名 = ko;
+    c.cmb税処理 = QStringLiteral("請求書");
+    view.putRow(1, QStringLiteral("米"), 1005, {{7, 1}});
+    ASSERT_EQ(calendarslip::Entry売伝カレンダ(t.ctx(), view),
+              calendarslip::CalendarRegisterOutcome::Registered);
+    const auto taxRows = [&] {
+        QStringList rows;
+        for (const LedgerRow& r : ledgerRows(t.ctx(), ko))
+            if (r.kind == 15)
+                rows << r.at.date().toString(Qt::ISODate) + u' ' + r.amount->toPlainString();
+        return rows.join(QStringLiteral(", "));
+    };
+    ASSERT_EQ(taxRows(), QStringLiteral("2026-03-31 301"));
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral("UPDATE \"顧客マスタ\" SET \"締日\" = 10")));
+
+    view.clearCalendar(false);
+    view.boxes().txt伝票番号 = QStringLiteral("2");
+    ASSERT_EQ(calendarslip::Read売伝カレンダ(t.ctx(), view),
+              calendarslip::CalendarReadOutcome::Read);
+    ASSERT_EQ(calendarslip::Entry売伝カレンダ(t.ctx(), view),
+              calendarslip::CalendarRegisterOutcome::Registered);
+    EXPECT_EQ(taxRows(), QStringLiteral("2026-03-31 301"));
+    EXPECT_EQ(t->DataDb.scalar(QStringLiteral("SELECT \"締日\" FROM \"顧客マスタ\""))
+                  .value_or(QVariant())
+                  .toInt(),
+              10);
+
+    t.messages().answer(true);
+    ASSERT_EQ(calendarslip::DeleteCalDen(t.ctx(), view), CalendarDeleteOutcome::Deleted);
+    EXPECT_EQ(taxRows(), QStringLiteral("2026-03-31 201"));
+    EXPECT_EQ(ledgerRows(t.ctx(), ko).last().balance, yen(2211));
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }

@@ -7,6 +7,7 @@
 #include "core/counters.h"
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
+#include "core/totallimit.h"
 #include "ledger/storedslip.h"
 #include "platform/db/query.h"
 #include "scriptedcalendarview.h"
@@ -541,5 +542,87 @@ TEST(CalendarRegistration, a_row_without_an_exempt_flag_posts_the_masters) {
     ASSERT_TRUE(h.next());
     EXPECT_EQ(Money::fromVariant(h.value(0)), yen(10));
     EXPECT_EQ(Money::fromVariant(h.value(1)), yen(310));
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
+}
+
+// An amount past what an amount holds would be taxed 0 and leave the header apart from the
+// lines: the check and the step name it and nothing is stored. At the limit header and lines
+// hold the same amounts.
+TEST(CalendarRegistration, amounts_beyond_the_amount_limit_are_refused_by_name) {
+    struct Row {
+        qint64 price;
+        QList<std::pair<int, QVariant>> days;
+    };
+    struct Case {
+        const char* what;
+        const char* mode;
+        QList<Row> rows;
+        const char16_t* named;  // nullptr: registered
+    };
+    const Case cases[] = {
+        {"two days of 32,767 at 99,999,999",
+         "外税",
+         {{99'999'999, {{0, 32767}, {1, 32767}}}},
+         u"牛乳1 の 2024/05/01 の金額"},
+        {"each day within, the row past",
+         "非課税",
+         {{99'999'999, {{0, 60}, {1, 60}}}},
+         u"牛乳1 の金額"},
+        {"each row within, the month past",
+         "非課税",
+         {{99'999'999, {{0, 60}}}, {99'999'999, {{1, 60}}}},
+         u"税抜計"},
+        {"the tax carries the total past", "外税", {{99'999'990, {{0, 100}}}}, u"合計"},
+        {"the month at the limit", "外税", {{95'238'095, {{0, 100}}}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestContext t;
+        ScriptedCalendarView view(t.ctx());
+        startSlip(t, view, QStringLiteral("40"));
+        view.boxes().cmb税区分 = QString::fromUtf8(c.mode);
+        for (int i = 0; i < c.rows.size(); ++i)
+            view.putRow(i + 1, QStringLiteral("牛乳%1").arg(i + 1), c.rows[i].price,
+                        c.rows[i].days);
+        const bool checked = calendarslip::EntryCheck(t.ctx(), view);
+        const CalendarRegisterOutcome outcome = Entry売伝カレンダ(t.ctx(), view);
+        if (!c.named) {
+            EXPECT_TRUE(checked);
+            ASSERT_EQ(outcome, CalendarRegisterOutcome::Registered);
+            db::Query h = t->DataDb.query(
+                QStringLiteral("SELECT \"税抜計\", \"消費税\", \"金額\" FROM \"顧客元帳ヘッダ\""));
+            ASSERT_TRUE(h.next());
+            EXPECT_EQ(Money::fromVariant(h.value(0)), yen(9'523'809'500));
+            EXPECT_EQ(Money::fromVariant(h.value(1)), rowsOfKind(t.ctx(), 5).value(0).amount);
+            EXPECT_EQ(Money::fromVariant(h.value(2)), ledgerRows(t.ctx()).last().balance);
+            EXPECT_EQ(view.boxes().txt合計, Money::fromVariant(h.value(2))->toPlainString());
+        } else {
+            EXPECT_FALSE(checked);
+            EXPECT_EQ(outcome, CalendarRegisterOutcome::Refused);
+            const auto& shown = t.messages().shown;
+            ASSERT_EQ(shown.size(), 2);
+            for (const auto& m : shown)
+                EXPECT_EQ(m.text.toStdString(),
+                          core::TotalTooLargeText(QString::fromUtf16(c.named)).toStdString());
+            EXPECT_TRUE(ledgerRows(t.ctx()).isEmpty());
+            EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客元帳ヘッダ")), 0);
+        }
+        EXPECT_TRUE(ledgerConsistent(t.ctx()));
+    }
+}
+
+// A slip without a posted day or a payment is refused by the registration itself, whatever
+// the check before it found: a header alone is never stored, nor told as registered.
+TEST(CalendarRegistration, a_slip_that_writes_no_row_is_refused_and_told) {
+    TestContext t;
+    ScriptedCalendarView view(t.ctx());
+    startSlip(t, view, QStringLiteral("3"));
+    view.putRow(1, QStringLiteral("牛乳"), 100, {});
+    t.messages().shown.clear();
+    EXPECT_EQ(Entry売伝カレンダ(t.ctx(), view), CalendarRegisterOutcome::Refused);
+    ASSERT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(t.messages().shown[0].text, QStringLiteral("登録商品データがありません。"));
+    EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客元帳ヘッダ")), 0);
+    EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客元帳")), 0);
     EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }

@@ -10,14 +10,18 @@
 #include "calendar/calendardays.h"
 #include "core/counters.h"
 #include "core/messages/showmsg.h"
+#include "layouts/calendar/rptカレンダ伝票明細.h"
 #include "layouts/frame/printcontext.h"
 #include "platform/db/query.h"
 #include "platform/report/pdfwriter.h"
+#include "platform/report/qtprinttarget.h"
 #include "platform/report/recordingprinttarget.h"
 #include "platform/text/datetext.h"
 #include "scriptedcalendarview.h"
 #include "support/golden.h"
 #include "support/printcheck.h"
+#include "support/printerdialog.h"
+#include "support/privatecups.h"
 #include "support/testcontext.h"
 
 using namespace rivo;
@@ -150,13 +154,25 @@ TEST_F(CalendarSlipPrint, day_columns_frames_and_stub_stand_where_the_sheet_has_
             ASSERT_EQ(items.size(), 2);
             const double apart = k == 10 ? -16 : k == 11 ? 16 : k == 20 ? -10 : k == 21 ? 10 : 0;
             for (const DrawItem& item : items) {
-                EXPECT_EQ(item.box.center().x(), kLeft + lefts[k - 1] + 125 + apart);
+                if (k <= 21) EXPECT_EQ(item.box.center().x(), kLeft + lefts[k - 1] + 125 + apart);
                 EXPECT_EQ(item.box.width(), 190) << "the shortest step, 214, less the gap";
             }
         }
     }
+    // The last group is drawn in evenly from column 21, at most 1.3 mm off its printed column,
+    // so that day 31's box ends 4 mm from the sheet's edge (and a little more).
+    for (int k = 22; k <= 29; ++k) {
+        SCOPED_TRACE(k);
+        const double centre = page.itemsOf(u("txtカレンダ日付%1").arg(k)).value(0).box.center().x();
+        EXPECT_LE(std::abs(centre - (kLeft + lefts[k - 1] + 125)), 75);
+        const double before =
+            page.itemsOf(u("txtカレンダ日付%1").arg(k - 1)).value(0).box.center().x();
+        EXPECT_NEAR(centre - before, 224.9, 0.1);
+    }
+    const QRectF last = layouts::rptカレンダ伝票明細::DayBox(31, 0, 1);
+    EXPECT_NEAR(kLeft + last.right(), 11905.5 - 226.8 - 10, 0.1);
+    EXPECT_LE(std::abs(last.center().x() - (10440 + 125)), 75);
     EXPECT_EQ(page.itemsOf(u("txt日数1")).value(0).box.center().x(), kLeft + 3618 + 125);
-    EXPECT_EQ(page.itemsOf(u("txt日数29")).value(0).box.center().x(), kLeft + 9980 + 125);
     EXPECT_EQ(texts(page, u("txtカレンダ日付1")), QStringList(2, u("1")));
 
     // Frames at 70 and 5,670: the slip number stands at the top of its copy's header.
@@ -276,6 +292,63 @@ TEST_F(CalendarSlipPrint, a_grid_of_one_two_and_three_digits_prints_at_one_size)
     EXPECT_EQ(cells, 2 * (31 + 31 + 4));
     ASSERT_EQ(sizes.size(), 1);
     EXPECT_GE(*sizes.begin(), 6.0);
+}
+
+// The day grid at every width a day cell takes, on every day of a 31-day month: each row of
+// figures alone, then all of them together with the widest values a cell accepts. The grid
+// prints at one size, never under six points (the widest figures narrowed onto their boxes),
+// and day 31 keeps 4 mm from the sheet's edge.
+TEST_F(CalendarSlipPrint, every_figure_width_on_every_day_prints_at_one_size_within_the_sheet) {
+    const core::BillingPeriod january{QDate(2024, 1, 1), QDate(2024, 1, 31)};
+    const QList<QList<int>> rows = {
+        {7}, {42}, {999}, {1234}, {9999}, {32767}, {8, 88, 888, 8888, -32768}};
+    for (const QList<int>& values : rows) {
+        SCOPED_TRACE(values.size() == 1 ? QString::number(values[0]).toStdString() : "all");
+        view.clearCalendar(false);
+        view.setDays(january);
+        for (int row = 0; row < values.size(); ++row) {
+            QList<std::pair<int, QVariant>> everyDay;
+            for (int d = 0; d < 31; ++d) everyDay.append({d, values[row]});
+            view.putRow(row + 1, u("牛乳%1").arg(row + 1), 100, everyDay);
+        }
+        view.recomputeTotals();
+        calendar::CalendarDays(january).fillHeadings(print.calendar);
+        const report::Document doc = document();
+        const QString name = u("b710_figures_%1").arg(values.size() == 1 ? values[0] : 0);
+        test::expectFitToHandOut(doc, test::a4Portrait(), name);
+        QSet<double> sizes;
+        int cells = 0;
+        for (const DrawItem& item : doc.page(0).items)
+            if (item.source.startsWith(u("txt日数")) && !item.text.isEmpty()) {
+                sizes.insert(item.font.size);
+                ++cells;
+            }
+        EXPECT_EQ(cells, 2 * 31 * values.size());
+        ASSERT_EQ(sizes.size(), 1);
+        EXPECT_GE(*sizes.begin(), 6.0);
+    }
+}
+
+// The calendar batch prints one slip after another with the printer dialog only before the
+// first (ShowPrintDialog). Through a CUPS queue of the test's own, the copies chosen there
+// (and their collation) reach every slip's job.
+TEST_F(CalendarSlipPrint, the_dialogs_copies_reach_every_slip_of_a_batch) {
+    RIVO_PRIVATE_CUPS(cups);
+    report::QtPrintTarget target;
+    test::answerPrinterDialog(test::PrinterDialogAnswer{.copies = 2});
+    for (int slip = 1; slip <= 3; ++slip) {
+        t->handover.ShowPrintDialog = slip == 1;
+        EXPECT_TRUE(calendarslip::Execカレンダ伝票印刷(t.ctx(), print, target, view.slip(),
+                                                       CalendarPrintMode::Print));
+    }
+    EXPECT_TRUE(t.messages().shown.isEmpty());
+    const QStringList jobs = cups.waitForJobs(3);
+    ASSERT_EQ(jobs.size(), 3);
+    for (const QString& job : jobs) {
+        const QString options = test::PrivateCups::optionsOf(job);
+        EXPECT_TRUE(options.startsWith(u("copies=2 "))) << options.toStdString();
+        EXPECT_TRUE(options.contains(u(" Collate "))) << options.toStdString();
+    }
 }
 
 // Forty bytes print whole, smaller where the box needs it; a longer name is cut to its first

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/taxrate.h"
 #include "support/testcontext.h"
 
 using rivo::test::TestContext;
@@ -51,7 +52,8 @@ TEST(CompanySettings, stored_values_load_and_null_returns_to_default) {
     rivo::core::LoadJisyaInfo(t.ctx());
     EXPECT_EQ(s.TaxModeSetting, QStringLiteral("外税"));
     EXPECT_EQ(s.CompanyName, QStringLiteral("リボ商店"));  // company texts keep their value
-    EXPECT_EQ(s.TaxRateSetting, 5);
+    EXPECT_EQ(s.TaxRateSetting, 0);  // a Null rate reads as none at every load, as at start-up
+    EXPECT_EQ(s.TaxRate2Setting, 10);
 }
 
 TEST(CompanySettings, unreadable_fields_and_rows) {
@@ -79,4 +81,29 @@ TEST(CompanySettings, empty_table_changes_nothing) {
     rivo::core::LoadJisyaInfo(t.ctx());
     EXPECT_EQ(t->settings.TaxModeSetting, QStringLiteral("内税"));
     EXPECT_TRUE(t->settings.CustomerQuick);
+}
+
+// A file read while the program runs (a data copy read back) is taxed as after a restart: a
+// Null rate gives up the rate held in memory and the 5 % rule applies.
+TEST(CompanySettings, a_null_rate_read_later_taxes_as_after_a_restart) {
+    TestContext running;
+    auto& db = running->DataDb;
+    ASSERT_TRUE(db.exec(QStringLiteral(
+        "UPDATE \"自社情報\" SET \"税率\" = 8, \"税率2\" = 10, \"税実施\" = '2019-10-01'")));
+    rivo::core::LoadJisyaInfo(running.ctx());
+    const QDate day(2024, 5, 1);
+    const auto taxOf1000 = [&](rivo::core::Context& ctx) {
+        return rivo::core::GetTaxRate(ctx, day).taxOn(rivo::Money::fromYen(1000),
+                                                      rivo::core::RoundingMode::Down);
+    };
+    ASSERT_EQ(taxOf1000(running.ctx()), rivo::Money::fromYen(100));
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE \"自社情報\" SET \"税率2\" = NULL")));
+    rivo::core::LoadJisyaInfo(running.ctx());
+
+    TestContext restarted;
+    ASSERT_TRUE(restarted->DataDb.exec(QStringLiteral(
+        "UPDATE \"自社情報\" SET \"税率\" = 8, \"税率2\" = NULL, \"税実施\" = '2019-10-01'")));
+    rivo::core::LoadJisyaInfo(restarted.ctx());
+    EXPECT_EQ(taxOf1000(restarted.ctx()), rivo::Money::fromYen(50));
+    EXPECT_EQ(taxOf1000(running.ctx()), taxOf1000(restarted.ctx()));
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/taxrate.h"
+#include "core/totallimit.h"
 
 using namespace rivo;
 using namespace rivo::core;
@@ -95,4 +96,20 @@ TEST(RoundAmount, huge_products_are_over_the_limit) {
     EXPECT_EQ(TaxRate::fromPercent(std::nan("")).hundredthsOfPercent(), 0);
     EXPECT_EQ(TaxRate::fromPercent(1e300).hundredthsOfPercent(), 0);
     EXPECT_EQ(TaxRate::fromPercent(0.285).hundredthsOfPercent(), 29);  // 28.4999… in binary
+}
+
+// The steps' total limit is the one RoundAmount rounds within, to the last ten-thousandth:
+// a total it passes is never rounded to 0.
+TEST(RoundAmount, the_total_limit_of_the_steps_is_its_own) {
+    for (const std::int64_t raw :
+         std::initializer_list<std::int64_t>{9999999999'9900, 9999999999'9901, -9999999999'9900,
+                                             -9999999999'9901, Money::kMaxRaw}) {
+        SCOPED_TRACE(raw);
+        const Money amount = Money::fromRaw(raw);
+        EXPECT_EQ(withinTotalLimit(amount), !RoundAmount(amount, RoundingMode::Up).isZero());
+    }
+    EXPECT_EQ(TotalBeyondLimit({{QStringLiteral("税抜計"), Money::fromYen(9'999'999'999)},
+                                {QStringLiteral("税"), Money::fromYen(10'000'000'000)}}),
+              QStringLiteral("税"));
+    EXPECT_FALSE(TotalBeyondLimit({{QStringLiteral("税抜計"), -Money::fromYen(9'999'999'999)}}));
 }

@@ -141,6 +141,42 @@ TEST(ShowMsg, failed_steps_are_reported_as_one_off_notices) {
     EXPECT_EQ(shown[1].style, S::Notice);
 }
 
+// A refused print is told in Japanese naming the printer, by what the refusal means; the print
+// system's own words follow on a line of their own, and only when it gave some.
+TEST(ShowMsg, a_refused_print_names_the_printer_in_japanese_then_the_print_systems_words) {
+    using R = report::PrintRefusal;
+    const struct {
+        R refusal;
+        const char* reason;
+        const char* text;
+    } cases[] = {
+        {R::NotAccepting, "用紙切れのため停止中",
+         "プリンタ「HQ」は印刷を受け付けない設定になっています。印刷を中止しました。\n"
+         "（印刷システムの応答: 用紙切れのため停止中）"},
+        {R::NotFound, "The printer or class does not exist.",
+         "プリンタ「HQ」が見つかりません（削除されたか、名前が変わった可能性があります）。"
+         "印刷を中止しました。\n（印刷システムの応答: The printer or class does not exist.）"},
+        {R::Quota, "Quota limit reached.",
+         "プリンタ「HQ」で印刷できる量の上限に達しています。印刷を中止しました。\n"
+         "（印刷システムの応答: Quota limit reached.）"},
+        {R::NotAllowed, "Forbidden",
+         "プリンタ「HQ」に印刷する権限がありません。印刷を中止しました。\n"
+         "（印刷システムの応答: Forbidden）"},
+        {R::NoPrintSystem, "Bad file descriptor",
+         "印刷システムが動いていないため、プリンタ「HQ」に印刷できませんでした。"
+         "印刷を中止しました。\n（印刷システムの応答: Bad file descriptor）"},
+        {R::Other, " ", "プリンタ「HQ」が印刷を受け付けませんでした。印刷を中止しました。"},
+    };
+    test::TestContext tc(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        tc.messages().shown.clear();
+        ShowPrintRefused(tc.ctx(), u("HQ"), c.refusal, u(c.reason));
+        ASSERT_EQ(tc.messages().shown.size(), 1);
+        EXPECT_EQ(tc.messages().shown[0].text, u(c.text));
+    }
+}
+
 TEST(ShowMsg, a_context_without_a_screen_answers_the_default_button) {
     Context ctx(QStringLiteral("/nonexistent"), QStringLiteral("/nonexistent/data"));
     EXPECT_TRUE(ShowMsg(ctx, u("登録"), u("確認"), u("X")));

@@ -8,6 +8,7 @@
 
 #include "core/datafile/datafilestart.h"
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "support/filebytes.h"
 #include "support/testcontext.h"
 
@@ -85,3 +86,51 @@ TEST(WorkFileAtStart, a_cleanly_closed_work_file_keeps_its_tables_and_syncs_noth
 }
 
 }  // namespace
+
+namespace {
+
+// The work file as the data file's connection reads it (as the remark and hint steps do).
+void attachWork(TestContext& t) {
+    ASSERT_TRUE(t->DataDb.attach(QStringLiteral("rivo_work"), t->paths.WorkDbPath));
+}
+
+}  // namespace
+
+TEST(WorkFileRebuild, counts_each_time_the_file_is_made_again_and_what_lost_it_is_seen_at_once) {
+    TestContext t;
+    attachWork(t);
+    EXPECT_FALSE(core::WorkFileLost(t.ctx()));
+    // Cut short or written over, the file is lost before any statement reads it.
+    for (const QByteArray& left : {QByteArray(), QByteArray(4096, 'z')}) {
+        QFile f(t->paths.WorkDbPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(0));
+        f.write(left);
+        f.close();
+        EXPECT_TRUE(core::WorkFileLost(t.ctx()));
+        const quint64 before = t->workFileGeneration;
+        ASSERT_TRUE(core::RebuildWorkFile(t.ctx()));
+        EXPECT_EQ(t->workFileGeneration, before + 1);
+        EXPECT_FALSE(core::WorkFileLost(t.ctx()));
+        attachWork(t);
+    }
+}
+
+TEST(WorkFileRebuild, fails_while_the_data_file_connection_cannot_let_go_of_the_old_file) {
+    TestContext t;
+    attachWork(t);
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral("CREATE TABLE rivo_work.\"w退避\" (x)")));
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral("INSERT INTO rivo_work.\"w退避\" VALUES (1)")));
+    const quint64 before = t->workFileGeneration;
+    {
+        // No file is detached while a statement still reads it.
+        db::Query reading =
+            t->DataDb.query(QStringLiteral("SELECT x FROM rivo_work.\"w退避\" ORDER BY rowid"));
+        ASSERT_TRUE(reading.next());
+        EXPECT_FALSE(core::RebuildWorkFile(t.ctx()));
+    }
+    EXPECT_EQ(t->workFileGeneration, before) << "the screens' rows are still there";
+    EXPECT_EQ(t->WorkDb.scalar(QStringLiteral("SELECT COUNT(*) FROM \"w退避\"")).value_or(-1), 1);
+    ASSERT_TRUE(core::RebuildWorkFile(t.ctx()));
+    EXPECT_EQ(t->workFileGeneration, before + 1);
+}

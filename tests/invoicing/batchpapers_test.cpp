@@ -201,9 +201,9 @@ TEST_F(BatchPapers, a_queue_that_rejects_jobs_ends_the_batch_and_uses_no_receipt
     report::QtPrintTarget queueTarget;
     const ledgerlist::PrintRun queueRun{t.ctx(), context, queueTarget};
     panel.cmb請求明細用紙 = "B-650";
-    const auto printBatch = [&] {
+    const auto printBatch = [&](const test::PrinterDialogAnswer& answer) {
         progress.clear();
-        test::answerPrinterDialog(QString());
+        test::answerPrinterDialog(answer);
         invoicing::Prn一括請求書(
             queueRun, panel, invoicing::TickedTargets(t.ctx()), {}, [this](int done, int total) {
                 progress << QString::number(done) + "/" + QString::number(total);
@@ -211,19 +211,27 @@ TEST_F(BatchPapers, a_queue_that_rejects_jobs_ends_the_batch_and_uses_no_receipt
     };
     ASSERT_TRUE(cups.reject("用紙切れのため停止中"));
     t.messages().shown.clear();
-    printBatch();
+    printBatch({});
     ASSERT_EQ(t.messages().shown.size(), 1);
-    EXPECT_EQ(
-        t.messages().shown[0].text,
-        QString::fromUtf16(core::kPrintRefusedText).arg(cups.queue(), "用紙切れのため停止中"));
+    EXPECT_EQ(t.messages().shown[0].text,
+              core::PrintRefusedText(cups.queue(), report::PrintRefusal::NotAccepting,
+                                     "用紙切れのため停止中"));
     EXPECT_EQ(progress, QStringList{"1/3"}) << "the run ends at the refused job";
     EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "121");
     EXPECT_TRUE(cups.jobs().isEmpty());
 
+    // Taking jobs, with two copies chosen in the printer dialog: every invoice's job
+    // gets them, not only the first.
     ASSERT_TRUE(cups.accept());
-    printBatch();
+    printBatch(test::PrinterDialogAnswer{.copies = 2});
     EXPECT_EQ(t.messages().shown.size(), 1) << "nothing more to tell";
-    EXPECT_EQ(cups.waitForJobs(3).size(), 3);
+    const QStringList jobs = cups.waitForJobs(3);
+    ASSERT_EQ(jobs.size(), 3);
+    for (const QString& job : jobs) {
+        const QString options = test::PrivateCups::optionsOf(job);
+        EXPECT_TRUE(options.startsWith("copies=2 ")) << options.toStdString();
+        EXPECT_TRUE(options.contains(" Collate ")) << options.toStdString();
+    }
     EXPECT_EQ(core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get), "124");
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }

@@ -174,8 +174,9 @@ TEST(InvoicePeriods, a_period_without_tax_hands_its_lines_to_the_next_closing_da
     }
 }
 
-// Closing day 20, then month end: a slip of the period cut at the 20th that is registered again
-// is a sale of its day, whose period ends at the month's end before the next row.
+// Closing day 20, then month end: a slip of the period cut at the 20th registered again
+// unchanged leaves the row as it is; registered with a new amount it is a sale of its day, whose
+// period ends at the month's end before the next row, as no other line lies there.
 TEST(InvoicePeriods, a_slip_registered_again_after_a_closing_day_change_ends_at_its_closing_date) {
     TestContext t;
     InvoiceShop shop(t);
@@ -186,10 +187,135 @@ TEST(InvoicePeriods, a_slip_registered_again_after_a_closing_day_change_ends_at_
     EXPECT_EQ(shop.taxRows(kKo), "2024-10-20 600");
     shop.setClosingDay(kKo, std::nullopt);
     ASSERT_TRUE(shop.sell(1, kKo, d(2024, 9, 25), 2000));
-    EXPECT_EQ(shop.taxRows(kKo), "2024-09-30 200, 2024-10-20 400");
+    EXPECT_EQ(shop.taxRows(kKo), "2024-10-20 600");
+    ASSERT_TRUE(shop.sell(1, kKo, d(2024, 9, 25), 3000));
+    EXPECT_EQ(shop.taxRows(kKo), "2024-09-30 300, 2024-10-20 400");
     ASSERT_TRUE(shop.sell(3, kKo, d(2024, 10, 25), 1000));
-    EXPECT_EQ(shop.taxRows(kKo), "2024-09-30 200, 2024-10-20 400, 2024-10-31 100");
+    EXPECT_EQ(shop.taxRows(kKo), "2024-09-30 300, 2024-10-20 400, 2024-10-31 100");
     EXPECT_TRUE(ledgerConsistent(t.ctx()));
+}
+
+// Closing day 20, 10 %, rounded down: returns of 3 and 4 yen and a sale of 14 leave no tax due
+// until the return of 997 takes the period to 10-20 with the 4 yen; the lines after it then
+// make their own period, whichever order the slips come in.
+TEST(InvoicePeriods, lines_after_a_new_row_go_on_into_the_next_period) {
+    const QList<QList<qint64>> orders = {{1, 2, 3, 4}, {4, 3, 1, 2}, {3, 1, 4, 2}, {2, 4, 1, 3}};
+    for (const QList<qint64>& order : orders) {
+        SCOPED_TRACE(testing::Message() << order[0] << order[1] << order[2] << order[3]);
+        TestContext t;
+        InvoiceShop shop(t);
+        shop.rates(10);
+        shop.customer(kKo, 20);
+        const QMap<qint64, slip::SalesSlip> slips{{1, shop.slip(1, kKo, d(2026, 10, 23), -3)},
+                                                  {2, shop.slip(2, kKo, d(2026, 10, 28), 14)},
+                                                  {3, shop.slip(3, kKo, d(2026, 9, 5), -4)},
+                                                  {4, shop.slip(4, kKo, d(2026, 10, 10), -997)}};
+        for (const qint64 number : order) ASSERT_TRUE(shop.sell(slips.value(number)));
+        EXPECT_EQ(shop.taxRows(kKo), "2026-10-20 -100, 2026-11-20 1");
+        EXPECT_EQ(ledgerRows(t.ctx(), kKo).last().balance, yen(-1089));
+        EXPECT_TRUE(ledgerConsistent(t.ctx()));
+    }
+}
+
+// Month end: three sales of 1,005 in March make 301. The closing day then moves to the 10th. A
+// deletion recomputes the March row, and so does a late sale among its lines; only a late sale
+// before any of its lines gets a row of its own.
+TEST(InvoicePeriods, an_invoiced_month_keeps_its_period_after_a_closing_day_change) {
+    struct Case {
+        const char* what;
+        std::optional<qint64> deleted;
+        QDate lateDay;  // invalid: no late sale
+        const char* rows;
+        qint64 balance;
+    };
+    const Case cases[] = {
+        {"the 03-08 slip deleted", 2, QDate(), "2026-03-31 201", 2211},
+        {"a late 03-09 sale", std::nullopt, d(2026, 3, 9), "2026-03-31 402", 4422},
+        {"a late 03-30 sale", std::nullopt, d(2026, 3, 30), "2026-03-31 402", 4422},
+        {"a late 02-05 sale", std::nullopt, d(2026, 2, 5), "2026-02-10 100, 2026-03-31 301", 4421},
+        {"the 03-05 slip deleted, then a late 03-02 sale", 1, d(2026, 3, 2), "2026-03-31 301",
+         3316},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestContext t;
+        InvoiceShop shop(t);
+        shop.rates(10);
+        shop.customer(kKo, std::nullopt);
+        ASSERT_TRUE(shop.sell(1, kKo, d(2026, 3, 5), 1005));
+        ASSERT_TRUE(shop.sell(2, kKo, d(2026, 3, 8), 1005));
+        ASSERT_TRUE(shop.sell(3, kKo, d(2026, 3, 25), 1005));
+        ASSERT_EQ(shop.taxRows(kKo), "2026-03-31 301");
+        shop.setClosingDay(kKo, 10);
+        if (c.deleted) {
+            ASSERT_TRUE(shop.remove(*c.deleted));
+        }
+        if (c.lateDay.isValid()) {
+            ASSERT_TRUE(shop.sell(4, kKo, c.lateDay, 1005));
+        }
+        EXPECT_EQ(shop.taxRows(kKo), c.rows);
+        EXPECT_EQ(ledgerRows(t.ctx(), kKo).last().balance, yen(c.balance));
+        // The March slips registered again unchanged leave every row as it is.
+        for (const qint64 number : {1, 3}) {
+            const auto again = shop.readBack(number);
+            if (!again) continue;  // deleted
+            ASSERT_TRUE(shop.sell(*again));
+        }
+        EXPECT_EQ(shop.taxRows(kKo), c.rows);
+        EXPECT_TRUE(ledgerConsistent(t.ctx()));
+    }
+}
+
+// 甲 rounds down and closes at month end; customers are registered from the slips. The operator
+// then changes one of its terms on the customer screen, and reads the January slip back and
+// registers it unchanged: neither the master nor any row changes. A box the operator does change
+// on the read-back slip goes to the master, and only that box.
+TEST(InvoicePeriods, a_read_back_slip_registered_unchanged_keeps_the_master_and_the_rows) {
+    struct Case {
+        const char* what;
+        const char16_t* rounding;       // the new 税端数, or nullptr
+        std::optional<int> closingDay;  // the new 締日
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"税端数 to 切り上げ", u"切り上げ", std::nullopt, "2026-01-31 100, 2026-02-28 101"},
+        {"締日 to 20", nullptr, 20, "2026-01-31 100, 2026-02-20 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestContext t;
+        t->settings.AutoEntryCustomer = true;
+        InvoiceShop shop(t);
+        shop.rates(10);
+        shop.customer(kKo, std::nullopt, QStringLiteral("切り捨て"));
+        ASSERT_TRUE(shop.sell(1, kKo, d(2026, 1, 10), 1005));
+        ASSERT_EQ(shop.taxRows(kKo), "2026-01-31 100");
+        if (c.rounding) shop.setRounding(kKo, QString::fromUtf16(c.rounding));
+        if (c.closingDay) shop.setClosingDay(kKo, c.closingDay);
+        ASSERT_TRUE(shop.sell(2, kKo, d(2026, 2, 10), 1005));
+        ASSERT_EQ(shop.taxRows(kKo), c.rows);
+        const std::string terms = shop.masterTerms(kKo);
+
+        auto january = shop.readBack(1);
+        ASSERT_TRUE(january);
+        ASSERT_TRUE(shop.sell(*january));
+        EXPECT_EQ(shop.masterTerms(kKo), terms);
+        EXPECT_EQ(shop.taxRows(kKo), c.rows);
+        EXPECT_EQ(ledgerRows(t.ctx(), kKo).last().balance, yen(2010 + (c.rounding ? 201 : 200)));
+
+        january->txt住所1 = QStringLiteral("大阪市北区1-1");
+        ASSERT_TRUE(shop.sell(*january));
+        EXPECT_EQ(shop.masterTerms(kKo), terms);
+        EXPECT_EQ(t->DataDb
+                      .scalar(QStringLiteral("SELECT \"住所1\" FROM \"顧客マスタ\" WHERE "
+                                             "\"名称\" = ?"),
+                              {kKo})
+                      .value_or(QVariant())
+                      .toString(),
+                  QStringLiteral("大阪市北区1-1"));
+        EXPECT_EQ(shop.taxRows(kKo), c.rows);
+        EXPECT_TRUE(ledgerConsistent(t.ctx(), {core::RoundingMode::Down}));
+    }
 }
 
 // 8 % before October, 10 % from it, closing day 20: the period 09-21..10-20 taxes each sale at

@@ -111,6 +111,29 @@ protected:
     std::optional<int> m_walkInClosing;
 };
 
+// Every target's kind-15 rows and its last balance, one line per target.
+std::string ledgerOf(TestContext& t) {
+    QMap<QString, QStringList> targets;
+    for (const LedgerRow& r : ledgerRows(t.ctx())) {
+        QStringList& rows = targets[r.billName];
+        if (r.kind == 15)
+            rows << r.at.date().toString(Qt::ISODate) + u' ' +
+                        (r.amount ? r.amount->toPlainString() : QStringLiteral("-")) + u'/' +
+                        (r.innerTax ? r.innerTax->toPlainString() : QStringLiteral("-"));
+        if (r.balance) rows << QStringLiteral("残高 ") + r.balance->toPlainString();
+    }
+    QStringList lines;
+    for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
+        QStringList rows = it.value();
+        // The kind-15 rows, and of the balances only the last.
+        const QString last = rows.isEmpty() ? QString() : rows.last();
+        rows.removeIf([](const QString& r) { return r.startsWith(QStringLiteral("残高")); });
+        lines << it.key() + QStringLiteral(": ") + rows.join(QStringLiteral(", ")) +
+                     QStringLiteral(" | ") + last;
+    }
+    return lines.join(u'\n').toStdString();
+}
+
 std::string seedName(const ::testing::TestParamInfo<int>& info) {
     return "seed_" + std::to_string(info.param);
 }
@@ -171,31 +194,7 @@ INSTANTIATE_TEST_SUITE_P(FixedSeeds, InvoiceSequence, ::testing::Range(1, 13), s
 // first slip to a target in no master registers it, so that slip comes first in every order;
 // the head office outside the master sells only through its branches here, since its own slips
 // would register their boxes over its row.
-class InvoiceEntryOrder : public RandomShop {
-protected:
-    // Every target's kind-15 rows and its last balance, one line per target.
-    static std::string ledgerOf(TestContext& t) {
-        QMap<QString, QStringList> targets;
-        for (const LedgerRow& r : ledgerRows(t.ctx())) {
-            QStringList& rows = targets[r.billName];
-            if (r.kind == 15)
-                rows << r.at.date().toString(Qt::ISODate) + u' ' +
-                            (r.amount ? r.amount->toPlainString() : QStringLiteral("-")) + u'/' +
-                            (r.innerTax ? r.innerTax->toPlainString() : QStringLiteral("-"));
-            if (r.balance) rows << QStringLiteral("残高 ") + r.balance->toPlainString();
-        }
-        QStringList lines;
-        for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
-            QStringList rows = it.value();
-            // The kind-15 rows, and of the balances only the last.
-            const QString last = rows.isEmpty() ? QString() : rows.last();
-            rows.removeIf([](const QString& r) { return r.startsWith(QStringLiteral("残高")); });
-            lines << it.key() + QStringLiteral(": ") + rows.join(QStringLiteral(", ")) +
-                         QStringLiteral(" | ") + last;
-        }
-        return lines.join(u'\n').toStdString();
-    }
-};
+class InvoiceEntryOrder : public RandomShop {};
 
 TEST_P(InvoiceEntryOrder, the_same_slips_in_any_order_give_the_same_rows) {
     constexpr int kSlips = 16;
@@ -261,5 +260,145 @@ TEST_P(InvoiceEntryOrder, the_same_slips_in_any_order_give_the_same_rows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedSeeds, InvoiceEntryOrder, ::testing::Range(1, 9), seedName);
+
+// Four small slips of one customer in the master, returns among them, in all 24 orders. Each
+// order gives the same rows and balance, every line in exactly one period. Then, the same for
+// every order: the first slip entered is registered again unchanged, the closing day changes,
+// one slip is deleted, another is registered again unchanged and a late slip comes in. An
+// unchanged slip changes no row, and the ledger passes the shared check after every step.
+struct FourSlips {
+    std::string name;
+    std::optional<int> closingDay;
+    QString rounding;
+    struct Sale {
+        QDate day;
+        qint64 amount;
+        QString mode;
+    };
+    QList<Sale> sales;  // slips 1 to 4
+    std::optional<int> laterClosingDay;
+    Sale late;  // slip 5
+};
+
+void PrintTo(const FourSlips& g, std::ostream* os) { *os << g.name; }
+
+QList<FourSlips> fourSlipGroups() {
+    const QString outer = QStringLiteral("外税"), inner = QStringLiteral("内税");
+    const QString down = QStringLiteral("切り捨て"), up = QStringLiteral("切り上げ"),
+                  half = QStringLiteral("四捨五入");
+    QList<FourSlips> groups = {
+        {"returns_before_a_large_return",
+         20,
+         down,
+         {{QDate(2026, 10, 23), -3, outer},
+          {QDate(2026, 10, 28), 14, outer},
+          {QDate(2026, 9, 5), -4, outer},
+          {QDate(2026, 10, 10), -997, outer}},
+         10,
+         {QDate(2026, 10, 15), 7, outer}},
+        {"a_zero_tax_chain_over_four_months",
+         std::nullopt,
+         down,
+         {{QDate(2026, 1, 10), 4, outer},
+          {QDate(2026, 2, 10), 6, outer},
+          {QDate(2026, 3, 10), -5, outer},
+          {QDate(2026, 4, 10), 1000, outer}},
+         15,
+         {QDate(2026, 2, 20), 13, outer}},
+        {"returns_that_cancel_a_period",
+         10,
+         half,
+         {{QDate(2026, 5, 5), -15, outer},
+          {QDate(2026, 5, 8), 15, outer},
+          {QDate(2026, 6, 9), -4, outer},
+          {QDate(2026, 6, 15), 9, outer}},
+         std::nullopt,
+         {QDate(2026, 5, 30), -6, outer}},
+        {"inner_tax_with_returns",
+         15,
+         up,
+         {{QDate(2026, 7, 10), 108, inner},
+          {QDate(2026, 7, 20), -1, outer},
+          {QDate(2026, 8, 1), -30, inner},
+          {QDate(2026, 8, 20), 25, outer}},
+         25,
+         {QDate(2026, 7, 30), -2, inner}},
+    };
+    // Drawn groups: three small amounts and one larger, either sign, over four months.
+    const QList<std::optional<int>> closingDays = {std::nullopt, 10, 15, 20, 25, 30};
+    const QStringList roundings = {down, half, up};
+    for (int seed = 1; seed <= 8; ++seed) {
+        std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
+        const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+        const auto amount = [&](bool large) {
+            const qint64 size = large ? 100 + below(1900) : 1 + below(30);
+            return below(2) == 0 ? -size : size;
+        };
+        const auto sale = [&](bool large) {
+            return FourSlips::Sale{QDate(2026, 3, 1).addDays(below(120)), amount(large),
+                                   below(4) == 0 ? inner : outer};
+        };
+        FourSlips g{"drawn_" + std::to_string(seed), closingDays[below(closingDays.size())],
+                    roundings[below(roundings.size())]};
+        const int large = below(4);
+        for (int i = 0; i < 4; ++i) g.sales << sale(i == large);
+        g.laterClosingDay = closingDays[below(closingDays.size())];
+        g.late = sale(false);
+        groups << g;
+    }
+    return groups;
+}
+
+class InvoiceFourSlips : public ::testing::TestWithParam<FourSlips> {};
+
+TEST_P(InvoiceFourSlips, every_order_gives_the_same_rows_and_later_steps_keep_them_whole) {
+    const FourSlips& g = GetParam();
+    const QString ko = QStringLiteral("甲");
+    std::string expectedPosted, expectedLater;
+    QList<int> order = {1, 2, 3, 4};
+    do {
+        const std::string why = "order " + std::to_string(order[0]) + std::to_string(order[1]) +
+                                std::to_string(order[2]) + std::to_string(order[3]);
+        SCOPED_TRACE(why);
+        TestContext t;
+        InvoiceShop shop(t);
+        shop.rates(10);
+        shop.customer(ko, g.closingDay, g.rounding);
+        const auto slipOf = [&](int number, const FourSlips::Sale& s) {
+            return shop.slip(number, ko, s.day, s.amount, s.mode);
+        };
+        for (const int number : order) {
+            ASSERT_TRUE(shop.sell(slipOf(number, g.sales[number - 1])));
+            ASSERT_TRUE(ledgerConsistent(t.ctx()));
+        }
+        const std::string posted = ledgerOf(t);
+        if (expectedPosted.empty()) expectedPosted = posted;
+        EXPECT_EQ(posted, expectedPosted);
+
+        const auto again = [&](int number) {
+            const auto read = shop.readBack(number);
+            ASSERT_TRUE(read);
+            const std::string before = ledgerOf(t);
+            ASSERT_TRUE(shop.sell(*read));
+            EXPECT_EQ(ledgerOf(t), before) << "slip " << number << " registered again unchanged";
+            EXPECT_TRUE(ledgerConsistent(t.ctx()));
+        };
+        again(order[0]);
+        shop.setClosingDay(ko, g.laterClosingDay);
+        ASSERT_TRUE(shop.remove(2));
+        ASSERT_TRUE(ledgerConsistent(t.ctx()));
+        again(3);
+        ASSERT_TRUE(shop.sell(slipOf(5, g.late)));
+        ASSERT_TRUE(ledgerConsistent(t.ctx()));
+        const std::string later = ledgerOf(t);
+        if (expectedLater.empty()) expectedLater = later;
+        EXPECT_EQ(later, expectedLater);
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, InvoiceFourSlips, ::testing::ValuesIn(fourSlipGroups()),
+                         [](const ::testing::TestParamInfo<FourSlips>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/ledgerdefs.h"
 #include "platform/db/query.h"
 #include "slip/slipdeletion.h"
+#include "slip/slipreadback.h"
 #include "slip/slipregistration.h"
 #include "support/ledgerrows.h"
 
@@ -51,6 +52,13 @@ void InvoiceShop::setClosingDay(const QString& name, std::optional<int> closingD
         {closingOrNull(closingDay), name}));
 }
 
+void InvoiceShop::setRounding(const QString& name, const QString& rounding) {
+    m_customers[name].rounding = rounding;
+    ASSERT_TRUE(m_t->DataDb.exec(
+        QStringLiteral("UPDATE \"顧客マスタ\" SET \"税端数\" = ? WHERE \"名称\" = ?"),
+        {rounding, name}));
+}
+
 slip::SalesSlip InvoiceShop::slip(qint64 number, const QString& customer, const QDate& day,
                                   qint64 amount, const QString& taxMode) const {
     const Customer c = m_customers.value(customer);
@@ -86,6 +94,13 @@ bool InvoiceShop::remove(qint64 number) {
     shown.txt伝票番号 = QString::number(number);
     m_t.messages().answer(true);
     return slip::DeleteSlip(m_t.ctx(), shown) == slip::DeleteOutcome::Deleted;
+}
+
+std::optional<slip::SalesSlip> InvoiceShop::readBack(qint64 number) {
+    slip::SalesSlip s;
+    s.txt伝票番号 = QString::number(number);
+    if (slip::Read売上伝票(m_t.ctx(), s) != slip::ReadOutcome::Read) return std::nullopt;
+    return s;
 }
 
 std::string InvoiceShop::taxRows(const QString& target) const {

@@ -30,6 +30,8 @@ public:
     void walkIn(const QString& name, std::optional<int> closingDay, const QString& rounding,
                 const QString& billTo = QString());
     void setClosingDay(const QString& name, std::optional<int> closingDay);
+    // The customer screen's change of the master's 税端数.
+    void setRounding(const QString& name, const QString& rounding);
 
     // Slip `number` of one line of `amount` ("外税" or "内税") for the customer.
     slip::SalesSlip slip(qint64 number, const QString& customer, const QDate& day, qint64 amount,
@@ -40,6 +42,8 @@ public:
               const QString& taxMode = QStringLiteral("外税"));
     // Deletes a slip on the slip screen, answering its question; true when it was deleted.
     bool remove(qint64 number);
+    // A stored slip read back as the slip screen reads it; nullopt when it was not read.
+    std::optional<slip::SalesSlip> readBack(qint64 number);
 
     // The target's invoice-period tax rows as "yyyy-mm-dd amount" (the inner tax as "内 n"),
     // joined by ", ".

@@ -107,7 +107,8 @@ TEST(InvoiceTax, a_row_billing_outer_tax_is_named_tax) {
 }
 
 // A period runs from the day after the target's previous row, at 00:00:00, to its closing day
-// at 23:59:59; without a previous row it reaches back to the first line.
+// at 23:59:59; without a previous row it reaches back to the first line. The lines after a new
+// row go on into the periods after it.
 TEST(InvoiceTax, period_runs_from_the_day_after_the_previous_row_to_its_whole_closing_day) {
     TestContext t;
     auto& ctx = t.ctx();
@@ -118,17 +119,17 @@ TEST(InvoiceTax, period_runs_from_the_day_after_the_previous_row_to_its_whole_cl
     insertRow(ctx, sale(at(2005, 6, 21, 0, 0, 0), 160000));    // next period
     ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 5, 20), 20, RoundingMode::Down));
     auto rows = invoiceTaxRows(ctx);
-    ASSERT_EQ(rows.size(), 1);
+    ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].at, QDateTime(QDate(2005, 5, 20), core::InvoiceTaxRowTime));
     EXPECT_EQ(rows[0].amount, yen(1500));
+    EXPECT_EQ(rows[1].at, QDateTime(QDate(2005, 6, 20), core::InvoiceTaxRowTime));
+    EXPECT_EQ(rows[1].amount, yen(6000));
+    EXPECT_EQ(rows[2].at, QDateTime(QDate(2005, 7, 20), core::InvoiceTaxRowTime));
+    EXPECT_EQ(rows[2].amount, yen(8000));
 
     ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 6, 1), 20, RoundingMode::Down));
     ASSERT_TRUE(Calc消費税(ctx, kTarget, QString(), at(2005, 7, 1), 20, RoundingMode::Down));
-    rows = invoiceTaxRows(ctx);
-    ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[1].at, QDateTime(QDate(2005, 6, 20), core::InvoiceTaxRowTime));
-    EXPECT_EQ(rows[1].amount, yen(6000));
-    EXPECT_EQ(rows[2].amount, yen(8000));
+    EXPECT_EQ(invoiceTaxRows(ctx).size(), 3);
     EXPECT_TRUE(invoiceTaxRowsMatchPeriods(ctx));
 }
 
@@ -217,7 +218,7 @@ TEST(InvoiceTax, balances_are_walked_from_a_removed_row_dated_before_the_slip) {
     insertRow(ctx, later);
 
     ledger::LedgerRecompute recompute;
-    recompute.add({kTarget, QStringLiteral("")}, at(2005, 6, 30, 15));
+    recompute.posted({kTarget, QStringLiteral("")}, at(2005, 6, 30, 15));
     ASSERT_TRUE(recompute.run(ctx));
     const auto rows = ledgerRows(ctx, kTarget);
     ASSERT_EQ(rows.size(), 2);
@@ -254,7 +255,7 @@ TEST(InvoiceTax, a_failed_statement_stops_the_tax_step_and_the_walk) {
                                     QString::fromUtf16(c.trigger) +
                                     QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused'); END")));
         ledger::LedgerRecompute recompute;
-        recompute.add({kTarget, QStringLiteral("")}, at(2005, 6, 10));
+        recompute.posted({kTarget, QStringLiteral("")}, at(2005, 6, 10));
         EXPECT_FALSE(recompute.run(ctx));
         EXPECT_EQ(invoiceTaxRows(ctx).size(), c.taxRowsLeft);
         for (const LedgerRow& r : ledgerRows(ctx, kTarget))

@@ -21,6 +21,7 @@
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
 #include "platform/widgets/frame3d.h"
+#include "platform/widgets/inputnotice.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/tabcontrol.h"
@@ -304,9 +305,13 @@ public:
     explicit SlipWatcher(core::AppShell& shell)
         : core::ScreenWindow(shell, QStringLiteral("Watcher"), QString(), 1500, 1500) {}
     int told = 0;
+    int restored = 0;
 
 protected:
-    void storedSlipsChanged() override { ++told; }
+    void storedSlipsChanged(core::StoredSlipsChange why) override {
+        ++told;
+        restored += why == core::StoredSlipsChange::Restored;
+    }
 };
 
 // The other open screens learn when the slips changed under them: after a loaded data file and
@@ -335,6 +340,7 @@ TEST_F(HosyuTest, open_screens_learn_of_a_restore_and_of_a_deletion_of_the_slips
         h.cmd一括削除[d.button]->click();
         EXPECT_EQ(watcher->told, before + (d.told ? 1 : 0));
     }
+    EXPECT_EQ(watcher->restored, 0);
 
     const int before = watcher->told;
     t.dialogs().files.enqueue(backup);
@@ -345,6 +351,7 @@ TEST_F(HosyuTest, open_screens_learn_of_a_restore_and_of_a_deletion_of_the_slips
     t.dialogs().replaces.enqueue(true);
     h.cmdHD読込->click();
     EXPECT_EQ(watcher->told, before + 1);
+    EXPECT_EQ(watcher->restored, 1);
 }
 
 }  // namespace
@@ -385,4 +392,22 @@ TEST_F(HosyuTest, floppy_set_written_to_a_typed_folder_restores_the_data_file) {
 }
 
 }  // namespace
+}  // namespace rivo::maintenance
+
+namespace rivo::maintenance {
+
+// Balances are whole yen: a fraction is refused and the cell keeps its balance, so the page
+// total and the registered row are what the grid shows.
+TEST_F(HosyuTest, a_balance_with_a_fraction_of_a_yen_keeps_the_previous_balance) {
+    Hosyu& w = open();
+    ASSERT_TRUE(AddNewRec売上期首(t->WorkDb));
+    grid()->refresh();
+    typeCell(0, col::残高, QStringLiteral("500"));
+    typeCell(0, col::残高, QStringLiteral("0.5"));
+    EXPECT_EQ(Money::fromVariant(grid()->value(0, col::残高)), yen(500));
+    EXPECT_EQ(widgets::inputNotice(grid()->viewport()),
+              QStringLiteral("小数は入りません。前の値のままです。"));
+    EXPECT_EQ(w.txt合計->value(), yen(500));
+}
+
 }  // namespace rivo::maintenance

@@ -24,7 +24,6 @@ class OpeningBalances : public MaintenanceTest {};
 
 TEST_F(OpeningBalances, a_line_becomes_an_opening_row_and_its_target_a_customer_once) {
     line(A, QString(), 12000);
-    line(QString(), QString(), 5000);               // no name: skipped
     line(B, QStringLiteral("本社"), std::nullopt);  // no balance: skipped
     for (int pass = 0; pass < 2; ++pass)
         ASSERT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Done);
@@ -155,7 +154,9 @@ TEST_F(OpeningBalances, answering_no_or_an_empty_page_writes_nothing) {
     answer(false);
     EXPECT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Declined);
     ASSERT_TRUE(maintenance::Clear売上期首Lines(t->WorkDb));
-    EXPECT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Done);
+    // An empty page is refused before the question and never told as registered.
+    EXPECT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Refused);
+    EXPECT_EQ(texts().last(), QString::fromUtf16(maintenance::kNoOpeningLinesText));
     EXPECT_EQ(balances(A), (QList<std::optional<qint64>>{900}));
     EXPECT_TRUE(balances(B).isEmpty());
 }
@@ -175,4 +176,86 @@ TEST_F(OpeningBalances, the_page_reads_back_the_registered_balances_and_their_to
     EXPECT_EQ(lines[1].name, B);
     EXPECT_EQ(lines[1].group, QStringLiteral("本社"));
     EXPECT_EQ(maintenance::Calc売上期首(t->WorkDb), yen(1));
+}
+
+// A balance is never dropped without a word: a line with one and no name (blanks are no name)
+// is refused by line, and so is a balance or a sum past what an amount holds. Nothing of the
+// registered page changes.
+TEST_F(OpeningBalances, nameless_and_too_large_balances_are_refused_by_line) {
+    line(A, QString(), 700);
+    ASSERT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Done);
+    struct Line {
+        const char16_t* name;  // nullptr: Null
+        const char* balance;
+    };
+    struct Case {
+        const char* what;
+        QList<Line> lines;
+        int line;
+        const char16_t* told;
+    };
+    const Case cases[] = {
+        {"a name typed then cleared, and a balance alone",
+         {{u"期首X", "500"}, {nullptr, "300"}, {nullptr, "200"}},
+         1,
+         u"2 行目は残高がありますが請求先名がありません。"},
+        {"a name of one full-width blank",
+         {{u"　", "300"}},
+         0,
+         u"1 行目は残高がありますが請求先名がありません。"},
+        {"a balance near the money type's limit",
+         {{u"期首X", "922337203685477"}},
+         0,
+         u"合計金額が大きすぎるため登録できません。1 行目の残高 が"},
+        {"a sum past the limit",
+         {{u"期首X", "9999999999"}, {u"期首Y", "1"}},
+         -1,
+         u"合計金額が大きすぎるため登録できません。残高の合計 が"},
+        {"one name with and without blanks", {{u"期首X", "1"}, {u"期首X　", "2"}}, 0, u"[期首X] "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(maintenance::Clear売上期首Lines(t->WorkDb));
+        for (const Line& l : c.lines)
+            ASSERT_TRUE(t->WorkDb.exec(
+                QStringLiteral("INSERT INTO \"w売上期首\" (\"請求先名\", \"残高\") VALUES (?, ?)"),
+                {l.name ? QVariant(QString::fromUtf16(l.name)) : QVariant(),
+                 Money::parse(QString::fromLatin1(l.balance))->toVariant()}));
+        t.messages().shown.clear();
+        EXPECT_EQ(maintenance::Chk売上期首(t.ctx(), kOpening).line, c.line);
+        ASSERT_EQ(texts().size(), 1);
+        EXPECT_TRUE(texts()[0].startsWith(QString::fromUtf16(c.told))) << texts()[0].toStdString();
+        EXPECT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Refused);
+        EXPECT_EQ(balances(A), (QList<std::optional<qint64>>{700}));
+        EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客元帳")), 1);
+    }
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
+}
+
+// Names and groups are stored without the blanks around them, half- or full-width.
+TEST_F(OpeningBalances, names_and_groups_are_stored_without_their_blanks) {
+    line(QStringLiteral(" 　期首X　"), QStringLiteral("　本社 "), 500);
+    ASSERT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Done);
+    EXPECT_EQ(balances(QStringLiteral("期首X"), QStringLiteral("本社")),
+              (QList<std::optional<qint64>>{500}));
+    EXPECT_EQ(countRows(t.ctx(), QStringLiteral("顧客マスタ"),
+                        QStringLiteral("\"名称\" = '期首X' AND \"グループ名\" = '本社'")),
+              1);
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
+}
+
+// An opening balance within the limit that carries a later balance past it is refused and the
+// registered page kept.
+TEST_F(OpeningBalances, an_opening_balance_carrying_a_later_balance_past_the_limit_is_refused) {
+    line(A, QString(), 700);
+    ASSERT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Done);
+    row(A, QString(), QDateTime(kOpening.addDays(3), QTime(9, 0)), 1, 1000, 1700);
+    ASSERT_TRUE(maintenance::Clear売上期首Lines(t->WorkDb));
+    line(A, QString(), 9'999'999'000);
+    t.messages().shown.clear();
+    EXPECT_EQ(Entry売上期首(t.ctx(), kOpening), StepOutcome::Failed);
+    ASSERT_GE(texts().size(), 2);
+    EXPECT_TRUE(texts()[texts().size() - 2].contains(QStringLiteral("「青木商店」の残高")));
+    EXPECT_EQ(balances(A), (QList<std::optional<qint64>>{700, 1700}));
+    EXPECT_TRUE(ledgerConsistent(t.ctx()));
 }

@@ -85,6 +85,16 @@ TEST_F(CustomerListTest, the_class_filter_narrows_the_list_but_not_the_total) {
     EXPECT_EQ(CustomerCountText(12, 40), u("12 / 40"));
 }
 
+// A list that could not be filled shows no count, not "0 / N".
+TEST_F(CustomerListTest, a_failed_fill_lists_no_count) {
+    ASSERT_TRUE(
+        t->WorkDb.exec(u("CREATE TRIGGER \"full\" BEFORE INSERT ON \"w顧客一覧\" BEGIN "
+                         "SELECT RAISE(ABORT, 'disk full'); END")));
+    const std::optional<int> listed = Read顧客一覧(t.ctx(), {}, {});
+    EXPECT_FALSE(listed.has_value());
+    EXPECT_TRUE(CustomerCountText(listed, CountCustomers(t.ctx())).isEmpty());
+}
+
 TEST_F(CustomerListTest, ticks_are_set_together_and_dropped_by_a_read) {
     Read顧客一覧(t.ctx(), {}, {});
     EXPECT_EQ(FirstTickedRow(t.ctx()), -1);

@@ -2,6 +2,7 @@
 // fonts.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 
 #include "core/ui/appshell.h"
@@ -91,6 +92,41 @@ TEST(SyohinWindow, the_product_count_stays_through_new_and_clear_of_the_detail_p
     EXPECT_EQ(screen.txt商品数->text(), QStringLiteral("2"));
     click(screen.Cn商品詳細->cmd詳細クリア);
     EXPECT_EQ(screen.txt商品数->text(), QStringLiteral("2"));
+}
+
+// Text left in the product list's class cell without Enter, completed from the drop-down or
+// naming a class exactly: the title bar's × asks first and the default answer keeps the list.
+TEST(SyohinWindow, text_left_in_the_class_drop_down_asks_before_the_title_bar_closes) {
+    test::TestContext t;
+    ASSERT_TRUE(t->DataDb.exec(QStringLiteral(
+        "INSERT INTO \"商品マスタ\" (\"名称\", \"ふりがな\") VALUES ('牛乳', 'ぎゅうにゅう')")));
+    ASSERT_TRUE(t->DataDb.exec(
+        QStringLiteral("INSERT INTO \"コードマスタ\" (\"kcode\", \"code\", \"sname\") VALUES "
+                       "('商品区分', '00', '食品')")));
+    test::RecordingInputMethod ime;
+    core::AppShell shell{t.ctx(), ime};
+    test::NoLookups lookups;
+    report::RecordingPrintTarget printer;
+    layouts::PrintContext print;
+    Syohin screen(shell, lookups, printer, print);
+    test::bringForward(&screen);
+    grid::DataGrid* g = screen.Grid商品マスタ;
+    for (const char* typed : {"食", "食品"}) {
+        SCOPED_TRACE(typed);
+        g->setFocus();
+        g->setRow(0);
+        g->setCol(g->columnIndex(QStringLiteral("商品区分")));
+        test::typeAhead(Keys() << typed);
+        auto* editor = qobject_cast<QComboBox*>(g->indexWidget(g->currentIndex()));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->count(), 1);
+        t.messages().shown.clear();
+        EXPECT_TRUE(test::closeFromTitleBar(&screen));
+        EXPECT_TRUE(screen.isVisible());
+        ASSERT_EQ(t.messages().shown.size(), 1);
+        EXPECT_EQ(t.messages().shown[0].kind, QStringLiteral("終了確認"));
+        g->cancelEdit();
+    }
 }
 
 }  // namespace

@@ -270,3 +270,26 @@ TEST_F(NdenTest, one_gesture_on_the_discount_mark_flips_it_once) {
 
 }  // namespace
 }  // namespace rivo::payments
+
+namespace rivo::payments {
+
+// A fraction of a yen is refused in the number boxes' words and the cell keeps its amount, so
+// the grid, its total and the ledger agree.
+TEST_F(NdenTest, an_amount_with_a_fraction_of_a_yen_keeps_the_previous_amount) {
+    open();
+    leaveDateBox();
+    typeCell(0, 3, QStringLiteral("田中"));
+    typeCell(0, 5, QStringLiteral("1000"));
+    for (const char* typed : {"0.005", "1234.5"}) {
+        SCOPED_TRACE(typed);
+        typeCell(0, 5, QString::fromLatin1(typed));
+        settle();
+        EXPECT_EQ(Money::fromVariant(cell(0, 5)), yen(1000));
+        EXPECT_EQ(widgets::inputNotice(grid()->viewport()),
+                  QStringLiteral("小数は入りません。前の値のままです。"));
+        widgets::hideInputNotice(grid()->viewport());
+    }
+    EXPECT_EQ(ReadPaymentLines(t->WorkDb).value().first().入金額, yen(1000));
+}
+
+}  // namespace rivo::payments

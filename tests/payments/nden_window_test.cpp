@@ -323,5 +323,34 @@ TEST_F(NdenWindowTest, the_payment_lists_period_boxes_show_their_whole_dates) {
     }
 }
 
+// Text left in a drop-down cell without Enter, completed from its list or naming an entry
+// exactly: the title bar's × asks first and the default answer keeps the slip open.
+TEST_F(NdenWindowTest, text_left_in_a_drop_down_cell_asks_before_the_title_bar_closes) {
+    ASSERT_TRUE(t->DataDb.exec(
+        QStringLiteral("INSERT INTO \"コードマスタ\" (\"kcode\", \"code\", \"sname\") VALUES "
+                       "('入金金種', '00', '振込')")));
+    const struct {
+        int column;
+        const char* typed;
+    } cases[] = {{col::名称, "佐"}, {col::名称, "佐藤"}, {col::金種, "振"}, {col::金種, "振込"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        screen->Clear入金伝票();
+        test::clickAt(grid()->viewport(),
+                      grid()->visualRect(grid()->model()->index(0, c.column)).center(),
+                      Qt::LeftButton);
+        test::typeAhead(Keys() << c.typed);
+        auto* editor = qobject_cast<QComboBox*>(grid()->indexWidget(grid()->currentIndex()));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->count(), 2 - (c.column == col::金種));
+        t.messages().shown.clear();
+        EXPECT_TRUE(test::closeFromTitleBar(screen));
+        ASSERT_TRUE(shell.windows.isLoaded(QStringLiteral("Nden")));
+        ASSERT_EQ(t.messages().shown.size(), 1);
+        EXPECT_EQ(t.messages().shown[0].kind, QStringLiteral("終了確認"));
+        grid()->cancelEdit();
+    }
+}
+
 }  // namespace
 }  // namespace rivo::payments

@@ -154,11 +154,16 @@ TEST_F(Posting, empty_amounts_are_skipped_and_zero_is_posted) {
     EXPECT_EQ(balanceAfterPayments(), yen(23000));
 }
 
-TEST_F(Posting, a_slip_without_amounts_writes_nothing_and_still_completes) {
-    setLines(t.ctx(), {paymentLine(kTanaka, std::nullopt)});
-    EXPECT_EQ(registerSlip(), PostOutcome::Posted);
-    EXPECT_TRUE(paymentRows(t.ctx(), kDay).isEmpty());
-    EXPECT_EQ(texts().last(), QStringLiteral("データ  入金伝票 を登録しました。"));
+// Nothing to post is told as such, before any question, and never as registered.
+TEST_F(Posting, a_slip_without_amounts_writes_nothing_and_says_so) {
+    for (const QList<payments::PaymentLine>& lines :
+         {QList<payments::PaymentLine>{}, {paymentLine(kTanaka, std::nullopt)}}) {
+        setLines(t.ctx(), lines);
+        t.messages().shown.clear();
+        EXPECT_EQ(registerSlip(), PostOutcome::NoLine);
+        EXPECT_TRUE(paymentRows(t.ctx(), kDay).isEmpty());
+        EXPECT_EQ(texts(), QStringList{QString::fromUtf16(payments::kNoPaymentLineText)});
+    }
 }
 
 TEST_F(Posting, a_line_never_looked_up_takes_its_own_customer_not_the_line_above) {
@@ -419,4 +424,55 @@ TEST_F(Posting, a_loaded_date_shows_its_payment_and_discount_lines_and_totals) {
     ASSERT_TRUE(payments::Read入金伝票(t.ctx(), kDay.addDays(1)));
     EXPECT_EQ(payments::Calc入金伝票(t.ctx()).count, 0);
     EXPECT_FALSE(payments::Calc入金伝票(t.ctx()).total.has_value());
+}
+
+// Payments are whole yen and their sum an amount the ledger holds; a line with an amount
+// needs a name, blanks not counting. A refusal names its cause and posts nothing.
+TEST_F(Posting, fractions_too_large_sums_and_blank_names_refuse_the_slip) {
+    const auto line = [](const QString& name, const char* amount) {
+        auto l = paymentLine(name, 0);
+        l.入金額 = Money::parse(QString::fromLatin1(amount));
+        if (name.trimmed().isEmpty()) l.請求先名 = QString();
+        return l;
+    };
+    struct Case {
+        const char* what;
+        QList<payments::PaymentLine> lines;
+        PostOutcome outcome;
+        const char16_t* told;  // the start of the refusal
+    };
+    QList<payments::PaymentLine> eleven;
+    for (int i = 0; i < 11; ++i) eleven << line(kTanaka, "999999999");
+    const Case cases[] = {
+        {"a fraction of a yen",
+         {line(kTanaka, "0.005")},
+         PostOutcome::BadAmount,
+         u"1 行目の入金額 0.005 に円未満の端数"},
+        {"half a yen on the second line",
+         {line(kTanaka, "100"), line(kTanaka, "1234.5")},
+         PostOutcome::BadAmount,
+         u"2 行目の入金額 1234.5 に円未満の端数"},
+        {"a sum past the limit", eleven, PostOutcome::BadAmount,
+         u"合計金額が大きすぎるため登録できません。入金額の合計 が"},
+        {"a name of one full-width blank",
+         {line(QStringLiteral("　"), "300")},
+         PostOutcome::NamelessLine,
+         u"顧客名が指定されていません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.messages().shown.clear();
+        setLines(t.ctx(), c.lines);
+        EXPECT_EQ(registerSlip(), c.outcome);
+        ASSERT_EQ(texts().size(), 1);
+        EXPECT_TRUE(texts()[0].startsWith(QString::fromUtf16(c.told))) << texts()[0].toStdString();
+        EXPECT_TRUE(paymentRows(t.ctx(), kDay).isEmpty());
+    }
+
+    t.messages().shown.clear();
+    setLines(t.ctx(), {line(kTanaka, "1235")});
+    ASSERT_EQ(registerSlip(), PostOutcome::Posted);
+    const auto rows = paymentRows(t.ctx(), kDay);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].paid, Money::fromYen(1235));
 }

@@ -132,3 +132,22 @@ TEST(SettingInfo, pick_only_combos_move_on_enter_and_ignore_typing) {
     if (const QString dir = qEnvironmentVariable("RIVO_SCREENSHOT_DIR"); !dir.isEmpty())
         screen->grab().save(QDir(dir).filePath(QStringLiteral("settinginfo.png")));
 }
+
+namespace rivo::settings {
+
+// An emptied rate box would say 登録完了 while the file kept the old rate: it is refused, the
+// box named, and the file left as it was.
+TEST(SettingInfo, an_emptied_rate_box_is_refused_and_the_rate_kept) {
+    Fixture f;
+    ASSERT_TRUE(f.tc->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"税率\" = 8")));
+    SettingInfo* screen = f.open();
+    ASSERT_EQ(screen->txt税率->value(), Money::fromYen(8));
+    screen->txt税率->clearValue();
+    screen->cmd登録->click();
+    ASSERT_EQ(f.tc.messages().shown.size(), 1);
+    EXPECT_EQ(f.tc.messages().shown[0].text,
+              QStringLiteral("税率が指定されていません。確認してください"));
+    EXPECT_EQ(f.tc->DataDb.scalar(QStringLiteral("SELECT \"税率\" FROM \"自社情報\""))->toInt(), 8);
+}
+
+}  // namespace rivo::settings

@@ -3,6 +3,7 @@
 #include "core/counters.h"
 #include "core/ledgerdefs.h"
 #include "core/messages/showmsg.h"
+#include "core/totallimit.h"
 #include "ledger/storedslip.h"
 #include "ledgerfixture.h"
 #include "platform/db/query.h"
@@ -114,6 +115,28 @@ TEST_F(Registration, blank_lines_are_skipped_and_totals_count_the_posted_lines) 
     EXPECT_EQ(lineNumbers, (QList<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(Money::fromVariant(header(7, u"税抜計")), posted);
     EXPECT_EQ(ledgerRows(ctx()).last().balance, yen(1575));
+    EXPECT_TRUE(ledgerConsistent(ctx()));
+}
+
+// A slip whose first line posts nothing is told so and stores nothing, not even a header, and
+// a stored slip of its number stays.
+TEST_F(Registration, a_slip_without_a_posted_first_line_stores_nothing_and_says_so) {
+    auto stored =
+        makeSlip(QStringLiteral("8"), kDay, QStringLiteral("09:00:00"), kYamada, {{u"牛乳", 100}});
+    ASSERT_EQ(Entry売上伝票(ctx(), stored), RegisterOutcome::Registered);
+    const auto before = ledgerRows(ctx());
+    for (const QString& number : {QStringLiteral("9"), QStringLiteral("8")}) {
+        SCOPED_TRACE(number.toStdString());
+        auto s = makeSlip(number, kDay, QStringLiteral("10:00:00"), kYamada,
+                          {{nullptr, 999}, {u"パン", 500}});
+        s.readBackNumber = stored.readBackNumber;
+        sink.shown.clear();
+        EXPECT_EQ(Entry売上伝票(ctx(), s), RegisterOutcome::NoLine);
+        ASSERT_EQ(sink.shown.size(), 1);
+        EXPECT_EQ(sink.shown[0].text, QStringLiteral("登録商品データがありません。"));
+        EXPECT_EQ(ledgerRows(ctx()).size(), before.size());
+        EXPECT_EQ(header(9, u"伝票番号"), QVariant(QStringLiteral("<no header>")));
+    }
     EXPECT_TRUE(ledgerConsistent(ctx()));
 }
 
@@ -264,8 +287,9 @@ TEST_F(Registration, registering_a_number_again_replaces_it_and_recomputes_the_o
 }
 
 // A slip registered again under a new date, rounding or closing day: automatic registration
-// makes its boxes the customer's own terms, which decide its period; its lines are taxed at the
-// rate of their date, and a period that already has its row keeps it.
+// makes its boxes the customer's own terms, which decide the periods computed after it; its
+// lines are taxed at the rate of their date, and a period that already has its row keeps it,
+// amount and all, while its lines stay as they were.
 TEST_F(Registration, the_slip_registered_again_decides_its_invoice_period_tax) {
     struct Case {
         const char* what;
@@ -279,8 +303,8 @@ TEST_F(Registration, the_slip_registered_again_decides_its_invoice_period_tax) {
     const Case cases[] = {
         {"moved past the rate switch", QDate(2024, 2, 5), QDate(2024, 2, 20), u"切り捨て",
          u"切り捨て", "", "", 10000, QDate(2024, 2, 29), 800},
-        {"rounded up instead of down", QDate(2024, 1, 10), QDate(2024, 1, 10), u"切り捨て",
-         u"切り上げ", "", "", 1010, QDate(2024, 1, 31), 51},
+        {"rounded up instead of down, the lines unchanged", QDate(2024, 1, 10), QDate(2024, 1, 10),
+         u"切り捨て", u"切り上げ", "", "", 1010, QDate(2024, 1, 31), 50},
         {"closing day 20 given up", QDate(2024, 3, 10), QDate(2024, 3, 10), u"切り捨て",
          u"切り捨て", "20", "", 10000, QDate(2024, 3, 20), 800},
         {"closing day 20 given up, moved to the next period", QDate(2024, 3, 10),
@@ -311,7 +335,8 @@ TEST_F(Registration, the_slip_registered_again_decides_its_invoice_period_tax) {
         EXPECT_EQ(taxRows[0].at, QDateTime(c.rowDay, core::InvoiceTaxRowTime));
         EXPECT_EQ(taxRows[0].amount, yen(c.tax));
         EXPECT_EQ(taxRows[0].balance, yen(c.amount + c.tax));
-        EXPECT_TRUE(ledgerConsistent(local.ctx()));
+        EXPECT_TRUE(ledgerConsistent(
+            local.ctx(), {core::roundingModeFromText(QString::fromUtf16(c.firstRounding))}));
     }
 }
 
@@ -431,5 +456,110 @@ TEST_F(Registration, a_failing_statement_rolls_the_whole_registration_back) {
         QStringLiteral("旧住所"));
     ASSERT_EQ(sink.shown.size(), 1);
     EXPECT_EQ(sink.shown[0].text, QString::fromUtf16(core::kRegisterFailedText));
+    EXPECT_TRUE(ledgerConsistent(ctx()));
+}
+
+// A total past what an amount holds would be taxed 0 or stored other than shown: the step
+// names it and stores nothing; at the limit the header holds what the boxes show.
+TEST_F(Registration, totals_beyond_the_amount_limit_are_refused_by_name) {
+    insertOpeningAndCalendarSlip(ctx(), kYamada, kDay);
+    const auto before = ledgerRows(ctx());
+    struct Case {
+        const char* what;
+        QList<qint64> taxed, exempt;
+        const char* paid;
+        const char16_t* named;  // nullptr: registered
+    };
+    const QList<qint64> eleven(11, 9'999'999'000);
+    const Case cases[] = {
+        {"eleven lines of 9,999,999,000", eleven, {}, "", u"税抜計"},
+        {"taxable part past the limit, the sum within it",
+         {9'999'999'999, 9'999'999'999},
+         {-9'999'999'999},
+         "",
+         u"課税対象額"},
+        {"the tax carries the total past", {9'999'999'000}, {}, "", u"税込合計"},
+        {"a payment past the limit", {1000}, {}, "10000000000", u"入金"},
+        {"the total at the limit", {9'523'809'523}, {}, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sink.shown.clear();
+        // At the limit on a target of its own, whose balance it then is.
+        const QString customer = c.named ? kYamada : QStringLiteral("川田商店");
+        auto s = makeSlip(QStringLiteral("20"), kDay, QStringLiteral("09:00"), customer, {});
+        int i = 0;
+        auto put = [&](qint64 amount, bool exempt) {
+            slip::SlipLine& line = s.lines[i++];
+            line.商品名 = exempt ? QStringLiteral("B") : QStringLiteral("A");
+            line.金額 = yen(amount);
+            line.非課税 = exempt;
+        };
+        for (qint64 a : c.taxed) put(a, false);
+        for (qint64 a : c.exempt) put(a, true);
+        s.txt入金 = QString::fromLatin1(c.paid);
+        slip::Calc明細(ctx(), s);
+        EXPECT_EQ(slip::EntryCheck(ctx(), s),
+                  c.named ? slip::MissingField::Totals : slip::MissingField::None);
+        const RegisterOutcome outcome = Entry売上伝票(ctx(), s);
+        if (!c.named) {
+            ASSERT_EQ(outcome, RegisterOutcome::Registered);
+            EXPECT_EQ(s.txt合計, QStringLiteral("9999999999"));
+            EXPECT_EQ(header(20, u"消費税").toString(), s.txt税計);
+            EXPECT_EQ(header(20, u"金額").toString(), s.txt合計);
+            EXPECT_EQ(ledgerRows(ctx(), customer).last().balance, yen(9'999'999'999));
+            continue;
+        }
+        EXPECT_EQ(outcome, RegisterOutcome::TotalTooLarge);
+        ASSERT_EQ(sink.shown.size(), 2);  // the check before printing, and the step's own
+        EXPECT_TRUE(sink.shown[1].text.startsWith(QStringLiteral("合計金額が大きすぎるため")));
+        EXPECT_TRUE(sink.shown[1].text.contains(QString::fromUtf16(c.named) + u' '));
+        EXPECT_EQ(ledgerRows(ctx()).size(), before.size());
+    }
+    EXPECT_TRUE(ledgerConsistent(ctx()));
+}
+
+// Each slip of an invoice period is within the limit, their period is not: the second slip
+// is refused with the period named and rolled back.
+TEST_F(Registration, an_invoice_period_past_the_amount_limit_refuses_the_slip_that_forms_it) {
+    auto first = makeSlip(QStringLiteral("31"), kDay, QStringLiteral("09:00"), kYamada,
+                          {{u"A", 6'000'000'000}});
+    first.cmb税処理 = QStringLiteral("請求書");
+    ASSERT_EQ(Entry売上伝票(ctx(), first), RegisterOutcome::Registered);
+    const auto before = ledgerRows(ctx());
+    auto second = first;
+    second.txt伝票番号 = QStringLiteral("32");
+    second.readBackNumber.reset();
+    sink.shown.clear();
+    EXPECT_EQ(Entry売上伝票(ctx(), second), RegisterOutcome::Failed);
+    ASSERT_EQ(sink.shown.size(), 2);
+    EXPECT_TRUE(sink.shown[0].text.contains(QStringLiteral("請求期間の課税対象額")));
+    EXPECT_EQ(sink.shown[1].text, QString::fromUtf16(core::kRegisterFailedText));
+    const auto after = ledgerRows(ctx());
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].amount, before[i].amount);
+    EXPECT_EQ(header(32, u"金額").toString(), QStringLiteral("<no header>"));
+    EXPECT_TRUE(ledgerConsistent(ctx()));
+}
+
+// Each slip is within the limit, the balance it carries its target to is not: the slip is
+// refused with the balance named and rolled back.
+TEST_F(Registration, a_balance_carried_past_the_amount_limit_refuses_the_slip) {
+    insertRow(ctx(), {.billName = kYamada,
+                      .at = QDateTime(kDay, core::OpeningBalanceRowTime),
+                      .slip = 0,
+                      .kind = 0,
+                      .line = 0,
+                      .amount = yen(9'999'999'500),
+                      .balance = yen(9'999'999'500)});
+    auto s = makeSlip(QStringLiteral("33"), kDay, QStringLiteral("09:00"), kYamada, {{u"A", 1000}});
+    s.cmb税区分 = QStringLiteral("非課税");
+    sink.shown.clear();
+    EXPECT_EQ(Entry売上伝票(ctx(), s), RegisterOutcome::Failed);
+    ASSERT_EQ(sink.shown.size(), 2);
+    EXPECT_EQ(sink.shown[0].text, core::TotalTooLargeText(QStringLiteral("「山田商店」の残高")));
+    EXPECT_EQ(sink.shown[1].text, QString::fromUtf16(core::kRegisterFailedText));
+    EXPECT_EQ(ledgerRows(ctx()).size(), 1);
+    EXPECT_EQ(header(33, u"金額").toString(), QStringLiteral("<no header>"));
     EXPECT_TRUE(ledgerConsistent(ctx()));
 }

@@ -83,9 +83,18 @@ TEST(SlipAutoEntry, priced_products_are_stored_by_trimmed_name_last_line_wins) {
     s.lines[1].単位 = QStringLiteral("袋");
     s.lines[1].商品区分 = QStringLiteral("パン類");
     s.lines[4].単価 = yen(110);
+    // A discount line of a new name: stored with the line's flags, off ones as False.
+    s.lines[3].商品名 = QStringLiteral("値引き");
+    s.lines[3].数量 = Money::fromYen(1);
+    s.lines[3].単価 = yen(-100);
+    s.lines[3].金額 = yen(-100);
+    s.lines[3].クイック = true;
     t->settings.AutoEntryProduct = true;
     ASSERT_EQ(Entry売上伝票(ctx, s), RegisterOutcome::Registered);
-    EXPECT_EQ(countRows(ctx, QStringLiteral("商品マスタ")), 2);
+    EXPECT_EQ(countRows(ctx, QStringLiteral("商品マスタ")), 3);
+    EXPECT_EQ(rowOf(ctx, QStringLiteral("SELECT \"単価\", \"非課税\", \"クイック\" FROM "
+                                        "\"商品マスタ\" WHERE \"名称\" = '値引き'")),
+              (QVariantList{-100, 0, 1}));
     EXPECT_EQ(rowOf(ctx, QStringLiteral("SELECT \"単価\", \"単位\", \"非課税\", \"クイック\" FROM "
                                         "\"商品マスタ\" WHERE \"名称\" = '牛乳'")),
               (QVariantList{110, QVariant(), 1, 1}));

@@ -21,6 +21,7 @@
 #include "lookup/common/ui/postalpickerdialog.h"
 #include "lookup/common/ui/remarkpickerdialog.h"
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "platform/grid/datagrid.h"
 #include "platform/widgets/busypanel.h"
 #include "platform/widgets/combobox.h"
@@ -365,13 +366,13 @@ TEST_F(UdenTest, a_proposed_number_follows_the_counter_after_the_slips_changed) 
     shell.windows.add(QString::fromUtf16(kUdenName), &w);
     ASSERT_EQ(w.ui().txt伝票番号->text(), u("1"));
     core::SlipNoCounter(t.ctx(), u("売伝番号"), core::CounterOp::Set, u("5"));
-    shell.storedSlipsChanged();
+    shell.storedSlipsChanged(core::StoredSlipsChange::Restored);
     EXPECT_EQ(w.ui().txt伝票番号->text(), u("6"));
     w.ui().txt伝票番号->setFocus();
     w.ui().txt伝票番号->selectAll();
     QTest::keyClicks(w.ui().txt伝票番号, u("6"));
     core::SlipNoCounter(t.ctx(), u("売伝番号"), core::CounterOp::Set, u("8"));
-    shell.storedSlipsChanged();
+    shell.storedSlipsChanged(core::StoredSlipsChange::DeletedInBulk);
     EXPECT_EQ(w.ui().txt伝票番号->text(), u("6"));
 }
 
@@ -568,10 +569,63 @@ TEST_F(UdenLedgerTest, a_proposed_number_never_replaces_a_slip_stored_under_it_m
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
-// A slip read back before the stored slips changed under the screen (a restore) is not
-// registered over what is stored now, and the refusal says the stored slip changed since it
-// was read; read back again, it registers.
-TEST_F(UdenLedgerTest, a_slip_read_back_before_a_restore_is_refused_as_changed_since_read) {
+// With automatic customer registration, a slip read back and registered unchanged leaves the
+// customer's terms as the customer screen set them since; a box the operator changes on it goes
+// to the master, and only that box.
+TEST_F(UdenLedgerTest, a_read_back_slip_sends_only_the_changed_customer_boxes_to_the_master) {
+    t->settings.AutoEntryCustomer = true;
+    registerSlip(u("1"), QDate(2024, 5, 10), 1005);
+    const auto master = [&] {
+        db::Query q = t->DataDb.query(u("SELECT \"税端数\", \"締日\", \"住所1\" FROM "
+                                        "\"顧客マスタ\" WHERE \"名称\" = ? ORDER BY rowid"),
+                                      {u("山田商店")});
+        QStringList rows;
+        while (q.next())
+            rows << q.value(0).toString() + u' ' + q.value(1).toString() + u' ' +
+                        q.value(2).toString();
+        return rows;
+    };
+    ASSERT_EQ(master().size(), 1);
+    ASSERT_TRUE(
+        t->DataDb.exec(u("UPDATE \"顧客マスタ\" SET \"税端数\" = '切り上げ', "
+                         "\"締日\" = 20, \"住所1\" = '札幌'")));
+    Uden& w = open();
+    const auto readAndRegister = [&](const QString& address) {
+        w.ui().txt伝票番号->setText(u("1"));
+        w.Read売上伝票();
+        ASSERT_EQ(w.ui().customer.cmb顧客名->text(), u("山田商店"));
+        if (!address.isNull()) w.ui().customer.txt住所1->setText(address);
+        t.messages().shown.clear();
+        w.ui().cmd登録->click();
+        static_cast<widgets::PictureButton*>(
+            w.registerPanel().choiceButton(UdenRegisterPanel::Register))
+            ->click();
+        EXPECT_EQ(t.messages().shown.value(0).kind, u("完了"));
+    };
+
+    readAndRegister(QString());
+    EXPECT_EQ(master(), QStringList{u("切り上げ 20 札幌")});
+    const auto ledger = test::ledgerRows(t.ctx());
+    readAndRegister(QString());
+    EXPECT_EQ(master(), QStringList{u("切り上げ 20 札幌")});
+    const auto rows = test::ledgerRows(t.ctx());
+    ASSERT_EQ(rows.size(), ledger.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].at, ledger[i].at);
+        EXPECT_EQ(rows[i].amount, ledger[i].amount);
+        EXPECT_EQ(rows[i].balance, ledger[i].balance);
+    }
+
+    readAndRegister(u("函館"));
+    EXPECT_EQ(master(), QStringList{u("切り上げ 20 函館")});
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
+}
+
+// A slip read back before a restore is not registered over what the restore put there, even
+// when that is the same slip: the refusal says the data was restored since the slip was read and
+// offers to read it again. No (the default) keeps the screen as it is; Yes reads the stored
+// slip, which then registers.
+TEST_F(UdenLedgerTest, a_slip_read_back_before_a_restore_is_refused_and_offered_to_read_again) {
     registerSlip(u("1"), QDate(2024, 5, 10), 1000);
     Uden& w = open();
     shell.windows.add(QString::fromUtf16(kUdenName), &w);
@@ -586,9 +640,18 @@ TEST_F(UdenLedgerTest, a_slip_read_back_before_a_restore_is_refused_as_changed_s
     w.ui().txt伝票番号->setText(u("1"));
     w.Read売上伝票();
     ASSERT_EQ(w.ui().customer.cmb顧客名->text(), u("山田商店"));
-    shell.storedSlipsChanged();
-    EXPECT_EQ(registerNow().text, QString::fromUtf16(ledger::kChangedSlipRefusalText));
-    w.Read売上伝票();
+    shell.storedSlipsChanged(core::StoredSlipsChange::Restored);
+    w.ui().customer.cmb顧客名->setText(u("鈴木"));
+    const core::Message asked = registerNow();
+    EXPECT_EQ(asked.text, QString::fromUtf16(ledger::kRestoredSlipQuestionText));
+    EXPECT_EQ(asked.style, core::MessageStyle::AskNoFirst);
+    EXPECT_EQ(w.ui().customer.cmb顧客名->text(), u("鈴木"));
+
+    t.messages().answer(true);
+    EXPECT_EQ(registerNow().text, QString::fromUtf16(ledger::kRestoredSlipQuestionText));
+    EXPECT_EQ(t.messages().shown.size(), 1);
+    EXPECT_EQ(w.ui().customer.cmb顧客名->text(), u("山田商店"));
+    EXPECT_TRUE(test::ledgerRows(t.ctx(), u("鈴木")).isEmpty());
     EXPECT_EQ(registerNow().kind, u("完了"));
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }

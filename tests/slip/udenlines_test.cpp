@@ -22,10 +22,12 @@
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/datebox.h"
 #include "platform/widgets/frame3d.h"
+#include "platform/widgets/inputnotice.h"
 #include "platform/widgets/numberbox.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/tabcontrol.h"
 #include "platform/widgets/textbox.h"
+#include "slip/slipcellrules.h"
 #include "slip/sliplinetable.h"
 #include "slip/ui/uden.h"
 #include "slip/ui/udenproductpanel.h"
@@ -661,4 +663,46 @@ TEST(UdenLinesInShell, the_ime_follows_the_column_and_back_returns_to_the_menu) 
 }
 
 }  // namespace
+}  // namespace rivo::slip
+
+namespace rivo::slip {
+
+// The grid takes decimals in quantity and price only where 小数使用 gives them; elsewhere a
+// fraction is refused in the product panel's words and the cell keeps its value, so the
+// amount always is the quantity times the price the grid shows.
+TEST_F(UdenLinesTest, quantity_and_price_take_decimals_only_where_the_setting_gives_them) {
+    struct Case {
+        const char16_t* setting;
+        bool quantityTakes, priceTakes;
+    };
+    const Case cases[] = {{u"しない", false, false},
+                          {u"数量", true, false},
+                          {u"単価", false, true},
+                          {u"数量+単価", true, true}};
+    const QString refusal = u("小数は入りません。前の値のままです。");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.setting).toStdString());
+        t->settings.DecimalUseSetting = QString::fromUtf16(c.setting);
+        open();
+        typeCell(0, 1, u("りんご"));
+        typeCell(0, 4, u("3"));
+        typeCell(0, 4, u("1.5"));
+        EXPECT_EQ(widgets::inputNotice(grid()->viewport()), c.quantityTakes ? QString() : refusal);
+        widgets::hideInputNotice(grid()->viewport());
+        typeCell(0, 5, u("333.5"));
+        EXPECT_EQ(widgets::inputNotice(grid()->viewport()), c.priceTakes ? QString() : refusal);
+        widgets::hideInputNotice(grid()->viewport());
+
+        const Money quantity = c.quantityTakes ? Money::fromRaw(1'5000) : yen(3);
+        const Money price = c.priceTakes ? Money::fromRaw(333'5000) : yen(120);
+        const SlipLine stored = ReadSlipLines(t->WorkDb).value().first();
+        EXPECT_EQ(stored.数量, quantity);
+        EXPECT_EQ(stored.単価, price);
+        // Whole numbers on both sides give an amount with nothing to round.
+        if (!c.quantityTakes && !c.priceTakes) EXPECT_EQ(stored.金額, yen(360));
+        EXPECT_EQ(stored.金額, lineAmount(t->settings, stored));
+        screen.reset();
+    }
+}
+
 }  // namespace rivo::slip

@@ -150,8 +150,8 @@ TEST_F(UdenPrintTest, a_queue_that_rejects_jobs_ends_the_print_and_uses_no_recei
         t->DataDb, "印刷フォーム", form,
         form + db::FieldValues{{"領収書番号印刷", 1}, {"領収書番号区分", "独自番号"}}));
     core::ReceiptNoCounter(t.ctx(), core::CounterOp::Set, "41");
-    const QString refused =
-        QString::fromUtf16(core::kPrintRefusedText).arg(cups.queue(), "用紙切れのため停止中");
+    const QString refused = core::PrintRefusedText(cups.queue(), report::PrintRefusal::NotAccepting,
+                                                   "用紙切れのため停止中");
     const auto counter = [&] { return core::ReceiptNoCounter(t.ctx(), core::CounterOp::Get); };
 
     ASSERT_TRUE(cups.reject("用紙切れのため停止中"));
@@ -179,6 +179,36 @@ TEST_F(UdenPrintTest, a_queue_that_rejects_jobs_ends_the_print_and_uses_no_recei
     EXPECT_GT(ledgerRows(), 0);
     EXPECT_EQ(counter(), "43");
     EXPECT_EQ(cups.jobs().size(), 1);
+}
+
+// A slip of three D-610 pages prints one job a page through a CUPS queue of the test's own:
+// the copies chosen in the printer dialog (and their collation) reach every page's job.
+TEST_F(UdenPrintTest, the_dialogs_copies_reach_every_page_of_a_slip) {
+    RIVO_PRIVATE_CUPS(cups);
+    SalesSlip s;
+    s.txt伝票番号 = "1002";
+    s.txt日付 = QDate(2024, 5, 20);
+    s.txtTime = "10:00:00";
+    s.cmb顧客名 = "山田商店";
+    for (int i = 0; i < 13; ++i) {
+        s.lines[i].商品名 = QStringLiteral("商品%1").arg(i + 1);
+        s.lines[i].数量 = Money::fromYen(1);
+        s.lines[i].単価 = Money::fromYen(100);
+        s.lines[i].金額 = Money::fromYen(100);
+    }
+    openOn(s);
+    report::QtPrintTarget queueTarget;
+    shell.printTarget = &queueTarget;
+    test::answerPrinterDialog(test::PrinterDialogAnswer{.copies = 2});
+    choose(Choice::Print);
+    EXPECT_TRUE(t.messages().shown.isEmpty());
+    const QStringList jobs = cups.waitForJobs(3);
+    ASSERT_EQ(jobs.size(), 3);
+    for (const QString& job : jobs) {
+        const QString options = test::PrivateCups::optionsOf(job);
+        EXPECT_TRUE(options.startsWith("copies=2 ")) << options.toStdString();
+        EXPECT_TRUE(options.contains(" Collate ")) << options.toStdString();
+    }
 }
 
 TEST_F(UdenPrintTest, undated_print_prints_without_date_then_registers) {

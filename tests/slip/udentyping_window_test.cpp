@@ -34,6 +34,7 @@ class UdenTypingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UseSlipScreenSettings(t);
+        t->settings.DecimalUseSetting = u("数量");
         ASSERT_TRUE(t->DataDb.exec(
             u("INSERT INTO \"商品マスタ\" (\"名称\", \"ふりがな\", \"単位\", \"単価\", "
               "\"非課税\", \"クイック\") VALUES ('牛乳', 'ぎゅうにゅう', '本', 200, 0, 0)")));
@@ -48,9 +49,9 @@ protected:
     std::unique_ptr<Uden> screen;
 };
 
-// 牛乳, Enter, Tab, Tab, 2.5 straight after leaving the customer box, line after line with
-// no pause: the product fills its line in before the next key is taken, every key lands in
-// the cell the operator meant, and no editor is committed after it was closed.
+// 牛乳, Enter, Tab, Tab, 2.5 (decimals on) straight after leaving the customer box, line after line
+// with no pause: the product fills its line in before the next key is taken, every key lands in the
+// cell the operator meant, and no editor is committed after it was closed.
 TEST_F(UdenTypingTest, lines_typed_ahead_land_in_the_cells_meant) {
     screen->ui().customer.cmb顧客名->setFocus();
     test::typeAhead(Keys() << "中村商店");
@@ -186,6 +187,45 @@ TEST_F(UdenTypingTest, closing_with_typed_lines_asks_first) {
     EXPECT_TRUE(test::closeFromTitleBar(slip));
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(t.messages().shown.size(), 2);
+}
+
+// Text left in the product cell without Enter, whether the drop-down completes it or it names a
+// product exactly: the title bar's × asks first and the default answer keeps it; Yes closes.
+TEST_F(UdenTypingTest, text_left_in_the_product_drop_down_asks_before_the_title_bar_closes) {
+    ASSERT_TRUE(
+        t->DataDb.exec(u("INSERT INTO \"商品マスタ\" (\"名称\", \"ふりがな\", \"単位\", "
+                         "\"非課税\", \"クイック\") VALUES ('卵', 'たまご', 'パック', 0, 0)")));
+    shell.addScreen(QString::fromUtf16(kUdenName),
+                    [this](core::AppShell& s) { return new Uden(s, lookups); });
+    const auto isOpen = [this] { return shell.windows.isLoaded(QString::fromUtf16(kUdenName)); };
+    for (const char* typed : {"牛", "卵"}) {
+        SCOPED_TRACE(typed);
+        auto* slip = qobject_cast<Uden*>(shell.showScreen(QString::fromUtf16(kUdenName)));
+        ASSERT_NE(slip, nullptr);
+        bringForward(slip);
+        slip->lines().focusProductName();
+        test::typeAhead(Keys() << typed);
+        ASSERT_NE(slip->ui().Grid明細->indexWidget(slip->ui().Grid明細->currentIndex()), nullptr);
+        t.messages().shown.clear();
+        EXPECT_TRUE(test::closeFromTitleBar(slip));
+        ASSERT_TRUE(isOpen());
+        ASSERT_EQ(t.messages().shown.size(), 1);
+        EXPECT_EQ(t.messages().shown[0].kind, u("終了確認"));
+        t.messages().answer(true);
+        EXPECT_TRUE(test::closeFromTitleBar(slip));
+        EXPECT_FALSE(isOpen());
+    }
+}
+
+// A unit of three full-width characters shows whole in its column.
+TEST_F(UdenTypingTest, a_unit_of_three_full_width_characters_shows_whole) {
+    grid::DataGrid* g = screen->ui().Grid明細;
+    const int unit = g->columnIndex(u("単位"));
+    g->setRow(0);
+    g->setCurrentValue(unit, u("パック"));
+    const QModelIndex cell = g->model()->index(0, unit);
+    ASSERT_EQ(g->text(0, unit), u("パック"));
+    EXPECT_GE(g->visualRect(cell).width(), g->sizeHintForIndex(cell).width());
 }
 
 }  // namespace

@@ -134,8 +134,10 @@ struct Days {
 // target's rounding.
 class InvoiceTaxCheck {
 public:
-    InvoiceTaxCheck(core::Context& ctx, const QList<LedgerRow>& rows, core::RoundingMode rounding)
-        : m_ctx(ctx), m_rounding(rounding) {
+    // `roundings`: the target's own first, then those its rows may keep from before.
+    InvoiceTaxCheck(core::Context& ctx, const QList<LedgerRow>& rows,
+                    const QList<core::RoundingMode>& roundings)
+        : m_ctx(ctx), m_roundings(roundings) {
         for (const LedgerRow& r : rows) {
             if (isInvoiceLine(r)) m_lines << r;
             if (r.kind == 15) m_taxRows << r;
@@ -153,8 +155,11 @@ public:
                 continue;
             }
             const Days period{previous.isValid() ? previous.addDays(1) : QDate(), day};
-            const PeriodTax tax = taxOf(period);
-            if (!holds(row, tax))
+            const PeriodTax tax = taxOf(period, m_roundings.first());
+            bool matches = false;
+            for (const core::RoundingMode rounding : m_roundings)
+                matches = matches || holds(row, taxOf(period, rounding));
+            if (!matches)
                 findings.add(describe(row) +
                              QStringLiteral(" 金額 %1 内税額 %2: the lines of %3 give %4 / %5 "
                                             "by the target's rounding")
@@ -164,7 +169,7 @@ public:
         }
         // The lines after the last row await theirs: fine only while no tax is due on them.
         const Days open{previous.isValid() ? previous.addDays(1) : QDate(), QDate()};
-        if (taxOf(open).isZero()) return;
+        if (taxOf(open, m_roundings.first()).isZero()) return;
         for (const LedgerRow& line : m_lines)
             if (open.holds(line.at.date()))
                 findings.add(describe(line) + QStringLiteral(" lies in no kind-15 period"));
@@ -188,8 +193,8 @@ private:
                                              .arg(row.taxMode, row.timing, row.product));
     }
 
-    // The tax of the lines of some days by the target's rounding.
-    PeriodTax taxOf(const Days& days) const {
+    // The tax of the lines of some days by a rounding.
+    PeriodTax taxOf(const Days& days, core::RoundingMode rounding) const {
         QMap<std::int64_t, PeriodTax> bases;  // per rate in hundredths of a per cent
         for (const LedgerRow& l : m_lines) {
             if (!days.holds(l.at.date())) continue;
@@ -199,8 +204,8 @@ private:
         constexpr std::int64_t kWhole = core::TaxRate::kOneHundredPercent;
         PeriodTax tax;
         for (auto it = bases.cbegin(); it != bases.cend(); ++it) {
-            tax.outer += core::RoundAmount(it->outer, it.key(), kWhole, m_rounding);
-            tax.inner += core::RoundAmount(it->inner, it.key(), kWhole + it.key(), m_rounding);
+            tax.outer += core::RoundAmount(it->outer, it.key(), kWhole, rounding);
+            tax.inner += core::RoundAmount(it->inner, it.key(), kWhole + it.key(), rounding);
         }
         return tax;
     }
@@ -211,7 +216,7 @@ private:
     }
 
     core::Context& m_ctx;
-    core::RoundingMode m_rounding;
+    QList<core::RoundingMode> m_roundings;
     QList<LedgerRow> m_lines;
     QList<LedgerRow> m_taxRows;
 };
@@ -235,12 +240,19 @@ QList<qint64> numbers(core::Context& ctx, const QString& sql) {
     return findings.result("balances that no walk gives");
 }
 
-::testing::AssertionResult invoiceTaxRowsMatchPeriods(core::Context& ctx) {
+::testing::AssertionResult invoiceTaxRowsMatchPeriods(
+    core::Context& ctx, const QList<core::RoundingMode>& earlierRoundings) {
     Findings findings;
     const auto targets = rowsByTarget(ctx);
     for (auto it = targets.cbegin(); it != targets.cend(); ++it)
-        InvoiceTaxCheck(ctx, it.value(), targetRounding(ctx, it.key())).run(findings);
+        InvoiceTaxCheck(ctx, it.value(),
+                        QList<core::RoundingMode>{targetRounding(ctx, it.key())} + earlierRoundings)
+            .run(findings);
     return findings.result("invoice-period tax rows out of line");
+}
+
+::testing::AssertionResult invoiceTaxRowsMatchPeriods(core::Context& ctx) {
+    return invoiceTaxRowsMatchPeriods(ctx, {});
 }
 
 ::testing::AssertionResult headersMatchRows(core::Context& ctx) {
@@ -263,13 +275,19 @@ QList<qint64> numbers(core::Context& ctx, const QString& sql) {
     return findings.result("headers and rows apart");
 }
 
-::testing::AssertionResult ledgerConsistent(core::Context& ctx) {
+::testing::AssertionResult ledgerConsistent(core::Context& ctx,
+                                            const QList<core::RoundingMode>& earlierRoundings) {
     QStringList failures;
     for (const ::testing::AssertionResult& r :
-         {balancesWalked(ctx), invoiceTaxRowsMatchPeriods(ctx), headersMatchRows(ctx)})
+         {balancesWalked(ctx), invoiceTaxRowsMatchPeriods(ctx, earlierRoundings),
+          headersMatchRows(ctx)})
         if (!r) failures << QString::fromStdString(r.message());
     if (failures.isEmpty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << failures.join(u'\n').toStdString();
+}
+
+::testing::AssertionResult ledgerConsistent(core::Context& ctx) {
+    return ledgerConsistent(ctx, {});
 }
 
 }  // namespace rivo::test

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTimer>
+#include <optional>
 #include <utility>
 
 namespace rivo::test {
@@ -26,6 +29,32 @@ inline void answerPrinterDialog(const QString& path) {
             if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
                 file->setText(path);
         }
+        dialog->accept();
+    });
+}
+
+// What an operator does in the printer dialog before printing to a queue: the printer ("name" or
+// "name/instance"; empty: the one the dialog offers), then 印刷部数 and collation where set. The
+// dialog's offered copies are kept in `offeredCopies`.
+struct PrinterDialogAnswer {
+    QString printer;
+    int copies = 0;  // 0: as offered
+    std::optional<bool> collate;
+    int* offeredCopies = nullptr;
+};
+
+inline void answerPrinterDialog(const PrinterDialogAnswer& answer) {
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        if (!answer.printer.isEmpty())
+            if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers")))
+                printers->setCurrentIndex(printers->findText(answer.printer));
+        auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+        if (copies && answer.offeredCopies) *answer.offeredCopies = copies->value();
+        if (copies && answer.copies > 0) copies->setValue(answer.copies);
+        if (auto* collate = dialog->findChild<QCheckBox*>(QStringLiteral("collate")))
+            if (answer.collate) collate->setChecked(*answer.collate);
         dialog->accept();
     });
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <csignal>
@@ -45,6 +46,20 @@ bool writeFile(const QString& path, const QByteArray& text, QFile::Permissions m
 
 std::unique_ptr<PrivateCups> s_cups;
 
+// libcups reads its configuration folder and the user's home once per thread, at its first
+// call, so the program's own are set before anything runs: no saved option of the machine's
+// (/etc/cups/lpoptions, ~/.cups/lpoptions) reaches a test's job, and lpoptions run by a test
+// writes here.
+struct ClientSettings {
+    QTemporaryDir dir{QStringLiteral("/tmp/rivo-cupsclient-XXXXXX")};
+    ClientSettings() {
+        if (!dir.isValid() || !QDir(dir.path()).mkpath(QStringLiteral("home/.cups"))) return;
+        qputenv("CUPS_SERVERROOT", QFile::encodeName(dir.path()));
+        qputenv("HOME", QFile::encodeName(dir.filePath(QStringLiteral("home"))));
+    }
+};
+const ClientSettings s_clientSettings;
+
 }  // namespace
 
 bool PrivateCups::installed() { return !tool(QStringLiteral("cupsd")).isEmpty(); }
@@ -56,6 +71,9 @@ PrivateCups& PrivateCups::get() {
         qAddPostRoutine([] { s_cups.reset(); });
     }
     PrivateCups& cups = *s_cups;
+    // A test stopped it: it runs again, on the same folder and queue.
+    if (cups.m_error.isEmpty() && !cups.running() && !cups.start() && cups.m_error.isEmpty())
+        cups.m_error = QStringLiteral("cupsd did not start again");
     if (cups.m_error.isEmpty()) {
         QDir out(cups.output());
         for (const QString& f : out.entryList(QDir::Files)) out.remove(f);
@@ -165,6 +183,20 @@ bool PrivateCups::addQueue() {
            run(tool(QStringLiteral("lpadmin")), {QStringLiteral("-d"), queue()}) &&
            run(tool(QStringLiteral("cupsenable")), {queue()}) &&
            run(tool(QStringLiteral("cupsaccept")), {queue()});
+}
+
+bool PrivateCups::running() const { return m_cupsd && m_cupsd->state() == QProcess::Running; }
+
+bool PrivateCups::stop() {
+    if (!running()) return false;
+    m_cupsd->terminate();
+    return m_cupsd->waitForFinished(10000);
+}
+
+bool PrivateCups::saveInstance(const QString& instance, const QStringList& options) {
+    QStringList arguments{QStringLiteral("-p"), queue() + u'/' + instance};
+    for (const QString& o : options) arguments << QStringLiteral("-o") << o;
+    return run(tool(QStringLiteral("lpoptions")), arguments);
 }
 
 bool PrivateCups::accept() { return run(tool(QStringLiteral("cupsaccept")), {queue()}); }

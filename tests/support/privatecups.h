@@ -13,7 +13,9 @@ namespace rivo::test {
 // ("<job id>.title") and its copies and options ("<job id>.options") beside it. Nothing of the
 // machine's own printing is used or changed. The program's CUPS calls go to it: CUPS_SERVER
 // names its socket and the queue is the default. It is started once per test program and stops
-// with it (also when the program is killed).
+// with it (also when the program is killed). The program's CUPS client settings (saved printer
+// options, lpoptions) are a folder of its own from the program's start, never the machine's
+// /etc/cups or ~/.cups.
 class PrivateCups {
 public:
     // Whether cupsd is installed here; tests skip, saying so, where it is not.
@@ -32,6 +34,11 @@ public:
     [[nodiscard]] bool pause();
     [[nodiscard]] bool resume();
     [[nodiscard]] bool remove();
+    // Stops the cupsd, as a print system that is not running; the next get() starts it again.
+    [[nodiscard]] bool stop();
+    // Saves `options` ("name=value") for the instance `queue()/instance` as `lpoptions -p` does,
+    // in the program's own client settings.
+    [[nodiscard]] bool saveInstance(const QString& instance, const QStringList& options);
 
     // The documents the queue has written so far, in job order.
     [[nodiscard]] QStringList jobs() const;
@@ -48,6 +55,7 @@ public:
 private:
     PrivateCups();
     bool start();
+    [[nodiscard]] bool running() const;
     bool addQueue();
     [[nodiscard]] bool run(const QString& program, const QStringList& arguments) const;
     // What the command wrote to its output; `ok` when it ran and succeeded.

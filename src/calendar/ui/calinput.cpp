@@ -115,8 +115,9 @@ void CalInput::setReadBackNumber(std::optional<qint64> number) {
     if (number) m_proposal->forget();
 }
 
-void CalInput::storedSlipsChanged() {
-    if (m_readBack) m_outdatedReadBack = std::exchange(m_readBack, std::nullopt);
+void CalInput::storedSlipsChanged(core::StoredSlipsChange why) {
+    if (why == core::StoredSlipsChange::Restored && m_readBack) m_outdatedReadBack = m_readBack;
+    m_readBack.reset();
     // Leaving the box with the new proposal reads nothing, as with the old one.
     if (m_proposal->renew()) m_shownNumber = m_ui.txt伝票番号->text();
 }

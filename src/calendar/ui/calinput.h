@@ -60,7 +60,7 @@ public:
     // The number of the stored slip the screen shows; none for a new slip.
     std::optional<qint64> readBackNumber() const { return m_readBack; }
     void setReadBackNumber(std::optional<qint64> number);
-    // The one read back before the stored slips last changed under the screen.
+    // The one read back before the data file was last restored.
     std::optional<qint64> outdatedReadBackNumber() const { return m_outdatedReadBack; }
     // The number the screen last proposed or read; leaving the box with it reads nothing.
     QString shownNumber() const { return m_shownNumber; }
@@ -74,7 +74,7 @@ protected:
     void activated() override;
     // A restore or a bulk deletion: the slip read back may no longer be the stored one, and a
     // proposed number is proposed again from the counter; what was typed stays.
-    void storedSlipsChanged() override;
+    void storedSlipsChanged(core::StoredSlipsChange why) override;
 
 private:
     void buildHeader();

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "calendar/calendarworktable.h"
 #include "calendar/rowpatterns.h"
 #include "calendar/ui/calinput.h"
 #include "calendar/ui/calinputslipview.h"
@@ -55,6 +56,16 @@ CalInputRegisterPanel::CalInputRegisterPanel(CalInput& screen, core::Context& ct
     connect(m_ui.customer.txt入金, &widgets::NumberBox::valueChanged, this,
             &CalInputRegisterPanel::paymentChanged);
     connect(m_ui.cmd備考, &QToolButton::clicked, this, &CalInputRegisterPanel::cmd備考_Click);
+    // The slip read back, read again under its number; a new slip, cleared.
+    m_screen.rowsRead().setRefill([this] {
+        // The tables first, when the work file lost them; the read tells a failure.
+        (void)calendar::EnsureCalendarWorkTables(m_ctx.WorkDb);
+        const std::optional<qint64> number = m_screen.readBackNumber();
+        m_screen.ClearCalendar(false);
+        if (!number) return;
+        m_ui.txt伝票番号->setText(QString::number(*number));
+        readSlip();
+    });
 }
 
 void CalInputRegisterPanel::cmd登録_Click() {
@@ -156,7 +167,8 @@ void CalInputRegisterPanel::cmd登録サブ_Click(int index) {
         case Choice::Print:
         case Choice::Preview:
             m_ui.SelEnt->hide();
-            if (committed) printSlip(true, index == Choice::Preview);
+            if (committed && m_screen.rowsRead().mayUse(m_ctx, core::RowsRead::Step::Print))
+                printSlip(true, index == Choice::Preview);
             break;
         case Choice::Close:
             m_ui.SelEnt->hide();
@@ -181,6 +193,7 @@ void CalInputRegisterPanel::registerSlip() {
 
 void CalInputRegisterPanel::DeleteCalDen() {
     CalInput& s = m_screen;
+    if (!s.rowsRead().mayUse(m_ctx, core::RowsRead::Step::Delete)) return;
     // Whatever the colour of the number: the deletion refuses a sales slip's number itself.
     const auto outcome = calendarslip::DeleteCalDen(m_ctx, s.slipView());
     if (outcome == calendarslip::CalendarDeleteOutcome::Deleted ||
@@ -267,6 +280,11 @@ void CalInputRegisterPanel::loadHandedSlip(const QString& number) {
     m_screen.ClearCalendar(false);
     readSlip();
     if (m_ctx.handover.BatchAutoPrint) printSlip(true, false);
+}
+
+void CalInputRegisterPanel::readShownSlipAgain() {
+    m_screen.ClearCalendar(false);
+    readSlip();
 }
 
 void CalInputRegisterPanel::loadBatchSlip() {

@@ -42,6 +42,8 @@ public:
     // when the batch asks.
     void loadHandedSlip(const QString& number);
     void loadBatchSlip();
+    // Empties the screen and reads the slip of the shown number from what is stored now.
+    void readShownSlipAgain();
 
     // Prints the calendar slip as the screen shows it on the B710 form through the shell's print
     // target; false only when the printer dialog was cancelled.

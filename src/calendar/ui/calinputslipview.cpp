@@ -6,6 +6,7 @@
 
 #include "calendar/ui/calinput.h"
 #include "calendar/ui/calinputdays.h"
+#include "calendar/ui/calinputregisterpanel.h"
 #include "calendar/ui/calinputtotals.h"
 #include "calendarslip/calendarslip.h"
 #include "core/context.h"
@@ -44,6 +45,7 @@ calendarslip::CalendarSlip CalInputSlipView::slip() const {
     s.txt日付 = dateOf(m_ui.txt日付);
     s.txtTime = m_ui.txtTime->text();
     static_cast<core::CustomerBlock&>(s) = core::readCustomer(m_ui.customer);
+    s.customerAsFilled = m_ui.customer.asFilled;
     s.cmb担当 = m_ui.customer.cmb担当->text();
     s.txt備考 = m_ui.txt備考->toPlainText();
     s.txt税抜計 = m_ui.txt税抜計->valueText();
@@ -70,6 +72,7 @@ void CalInputSlipView::setSlip(const calendarslip::CalendarSlip& s) {
     setDate(m_ui.txt日付, s.txt日付);
     m_ui.txtTime->setText(s.txtTime);
     core::showCustomerBlock(m_ui.customer, s);
+    m_ui.customer.asFilled = s.customerAsFilled;
     m_ui.customer.cmb担当->setText(s.cmb担当);
     m_ui.txt備考->setPlainText(s.txt備考);
     setNumber(m_ui.customer.txt入金, s.txt入金);
@@ -119,6 +122,8 @@ std::optional<qint64> CalInputSlipView::readBackNumber() const { return m_screen
 std::optional<qint64> CalInputSlipView::outdatedReadBackNumber() const {
     return m_screen.outdatedReadBackNumber();
 }
+
+void CalInputSlipView::readAgain() { m_screen.registerPanel().readShownSlipAgain(); }
 
 void CalInputSlipView::setReadBackNumber(std::optional<qint64> number) {
     m_screen.setReadBackNumber(number);

@@ -26,6 +26,7 @@ public:
     std::optional<qint64> readBackNumber() const override;
     std::optional<qint64> outdatedReadBackNumber() const override;
     void setReadBackNumber(std::optional<qint64> number) override;
+    void readAgain() override;
 
     [[nodiscard]] bool numberIsRed() const;
 

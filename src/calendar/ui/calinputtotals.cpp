@@ -14,6 +14,10 @@ namespace rivo::calendar {
 
 CalInputTotals::CalInputTotals(CalInput& screen, core::Context& ctx)
     : m_screen(screen), m_ui(screen.ui()), m_ctx(ctx) {
+    // The boxes show the totals exactly as they are formed: registration refuses one beyond
+    // the limit, and a box that cut it short would show another slip than the one refused.
+    for (widgets::NumberBox* box : {m_ui.txt税抜計, m_ui.txt税計, m_ui.txt合計, m_ui.num数量計})
+        box->setRange(-Money::max(), Money::max());
     const core::CustomerTabs& c = m_ui.customer;
     for (widgets::ComboBox* tax : {c.cmb税区分, c.cmb税端数, c.cmb税処理})
         connect(tax, &widgets::ComboBox::left, this, &CalInputTotals::Calcカレンダ明細);

@@ -1,5 +1,7 @@
 #include "core/cellrules/amountcell.h"
 
+#include "platform/text/numberformat.h"
+
 namespace rivo::core {
 
 namespace {
@@ -18,6 +20,11 @@ AmountRule settleAmount(const std::optional<Money>& amount, bool showZero) {
     if (*amount > kAmountLimit || *amount < -kAmountLimit) return {std::nullopt, true};
     if (amount->isZero() && !showZero) return {};
     return {amount, false};
+}
+
+std::optional<QString> FractionRefusal(Money value, bool decimalsAllowed) {
+    if (decimalsAllowed || text::fitsDecimals(value, 0)) return std::nullopt;
+    return text::DecimalsRefusal(0) + QStringLiteral("前の値のままです。");
 }
 
 QString NumberRefusedNotice(const QString& lowest, const QString& highest) {

@@ -23,6 +23,11 @@ struct AmountRule {
 };
 AmountRule settleAmount(const std::optional<Money>& amount, bool showZero);
 
+// The notice of a cell that takes whole numbers only and was given a fraction; the cell keeps
+// its previous value, in the words of a number box that takes no decimals. nullopt when the
+// value may stay: decimals allowed, or a whole number.
+std::optional<QString> FractionRefusal(Money value, bool decimalsAllowed);
+
 // What a screen says beside a number cell whose typed text it did not take: the range the cell
 // holds, its bounds written as the operator types them ("-999,999.99").
 QString NumberRefusedNotice(const QString& lowest, const QString& highest);

@@ -160,9 +160,38 @@ void ShowPrintFailed(Context& ctx) {
     MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kPrintFailedText));
 }
 
-void ShowPrintRefused(Context& ctx, const QString& queue, const QString& reason) {
-    MsgOther(ctx, QStringLiteral("メッセージ"),
-             QString::fromUtf16(kPrintRefusedText).arg(queue, reason));
+QString PrintRefusedText(const QString& queue, report::PrintRefusal refusal,
+                         const QString& reason) {
+    using Refusal = report::PrintRefusal;
+    const char16_t* sentence = kPrintRefusedText;
+    switch (refusal) {
+        case Refusal::Other:
+            break;
+        case Refusal::NotAccepting:
+            sentence = kPrintNotAcceptingText;
+            break;
+        case Refusal::NotFound:
+            sentence = kPrintQueueNotFoundText;
+            break;
+        case Refusal::NotAllowed:
+            sentence = kPrintNotAllowedText;
+            break;
+        case Refusal::Quota:
+            sentence = kPrintQuotaText;
+            break;
+        case Refusal::NoPrintSystem:
+            sentence = kPrintSystemDownText;
+            break;
+    }
+    QString text = QString::fromUtf16(sentence).arg(queue);
+    if (!reason.trimmed().isEmpty())
+        text += u'\n' + QString::fromUtf16(kPrintSystemWordsText).arg(reason.trimmed());
+    return text;
+}
+
+void ShowPrintRefused(Context& ctx, const QString& queue, report::PrintRefusal refusal,
+                      const QString& reason) {
+    MsgOther(ctx, QStringLiteral("メッセージ"), PrintRefusedText(queue, refusal, reason));
 }
 
 void ShowPrintSourceUnreadable(Context& ctx) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/report/printrefusal.h"
+
 namespace rivo::core {
 
 class Context;
@@ -48,15 +50,45 @@ void ShowPrintDataFailed(Context& ctx);
 inline constexpr char16_t kPrintFailedText[] =
     u"印刷できませんでした。プリンタの状態か、出力先のファイルを確かめてください。";
 void ShowPrintFailed(Context& ctx);
-// A job the print queue refused, or a queue that is gone: names the queue and the print
-// system's reason. The run ends there and uses up no receipt number.
+// A job the print queue refused, or a queue that is gone: names the queue and what the refusal
+// means, then the print system's own words for whoever looks after the printers. The run ends
+// there and uses up no receipt number.
 inline constexpr char16_t kPrintRefusedText[] =
-    u"プリンタ「%1」が印刷を受け付けませんでした（%2）。印刷を中止しました。";
-void ShowPrintRefused(Context& ctx, const QString& queue, const QString& reason);
+    u"プリンタ「%1」が印刷を受け付けませんでした。印刷を中止しました。";
+inline constexpr char16_t kPrintNotAcceptingText[] =
+    u"プリンタ「%1」は印刷を受け付けない設定になっています。印刷を中止しました。";
+inline constexpr char16_t kPrintQueueNotFoundText[] =
+    u"プリンタ「%1」が見つかりません（削除されたか、名前が変わった可能性があります）。"
+    u"印刷を中止しました。";
+inline constexpr char16_t kPrintNotAllowedText[] =
+    u"プリンタ「%1」に印刷する権限がありません。印刷を中止しました。";
+inline constexpr char16_t kPrintQuotaText[] =
+    u"プリンタ「%1」で印刷できる量の上限に達しています。印刷を中止しました。";
+inline constexpr char16_t kPrintSystemDownText[] =
+    u"印刷システムが動いていないため、プリンタ「%1」に印刷できませんでした。"
+    u"印刷を中止しました。";
+// The print system's own words, after the sentence above.
+inline constexpr char16_t kPrintSystemWordsText[] = u"（印刷システムの応答: %1）";
+[[nodiscard]] QString PrintRefusedText(const QString& queue, report::PrintRefusal refusal,
+                                       const QString& reason);
+void ShowPrintRefused(Context& ctx, const QString& queue, report::PrintRefusal refusal,
+                      const QString& reason);
 // The rows a form prints could not be read: the empty form is not printed in their place.
 inline constexpr char16_t kPrintSourceUnreadableText[] =
     u"印刷するデータを読み込めなかったため、印刷を中止しました。";
 void ShowPrintSourceUnreadable(Context& ctx);
 void ShowNotReadRefusal(Context& ctx);
+// A step refused because the work file was made again after the screen read its rows: the
+// tables under the screen no longer hold what it shows. The refusal names the step, then says
+// the screen was read again (its refill ran) or asks for a read.
+inline constexpr char16_t kRemadeRegisterText[] =
+    u"作業用のデータを作り直したため、画面の内容を登録できません。";
+inline constexpr char16_t kRemadeDeleteText[] =
+    u"作業用のデータを作り直したため、画面の内容で削除できません。";
+inline constexpr char16_t kRemadePrintText[] =
+    u"作業用のデータを作り直したため、画面の内容を印刷できません。";
+inline constexpr char16_t kRemadeRefilledText[] =
+    u"画面を読み込み直しました。内容を確かめてもう一度操作してください。";
+inline constexpr char16_t kRemadeReadAgainText[] = u"もう一度読み込んでください。";
 
 }  // namespace rivo::core

@@ -289,6 +289,10 @@ CREATE INDEX "ix_ledger_header_customer" ON "顧客元帳ヘッダ" ("名称", "
 CREATE INDEX "ix_customer_key" ON "顧客マスタ" ("名称", "グループ名");
 CREATE INDEX "ix_customer_billto" ON "顧客マスタ" ("請求先名", "請求先グループ名");
 CREATE INDEX "ix_customer_kana" ON "顧客マスタ" ("ふりがな");
+-- The customer list in its first order (name, then as stored) without a sort.
+CREATE INDEX "ix_customer_name" ON "顧客マスタ" ("名称");
+-- The quick customers in reading order, read by every entry screen as it opens.
+CREATE INDEX "ix_customer_quick" ON "顧客マスタ" ("ふりがな") WHERE "クイック" <> 0;
 CREATE INDEX "ix_product_name" ON "商品マスタ" ("名称");
 CREATE INDEX "ix_product_code" ON "商品マスタ" ("code");
 CREATE INDEX "ix_sales_record_key" ON "商品売上実績" ("顧客名称", "code");

@@ -25,10 +25,10 @@ QWidget* AppShell::showScreen(const QString& name, bool normal) {
 
 void AppShell::showMainMenu() { windows.raise(QString::fromUtf16(kMainMenuName), false); }
 
-void AppShell::storedSlipsChanged() {
+void AppShell::storedSlipsChanged(StoredSlipsChange why) {
     for (const QString& name : windows.loadedNames())
         if (auto* screen = qobject_cast<ScreenWindow*>(windows.find(name)))
-            screen->storedSlipsChanged();
+            screen->storedSlipsChanged(why);
 }
 
 }  // namespace rivo::core

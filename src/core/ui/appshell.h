@@ -26,6 +26,12 @@ namespace rivo::core {
 class Context;
 class AppShell;
 
+// Why the stored slips changed under the open screens.
+enum class StoredSlipsChange {
+    Restored,       // the data file was replaced by a backup or a copy
+    DeletedInBulk,  // the slips were deleted in bulk and the number counter started again
+};
+
 using ScreenFactory = std::function<QWidget*(AppShell&)>;
 
 // What the program's screens share beyond the data context: the loaded windows, the
@@ -49,7 +55,7 @@ public:
     // Tells every loaded screen that the stored slips and the number counters changed under
     // it (the data file was restored, or the slips were deleted in bulk): a number it proposed
     // or a slip it read back may now stand for another slip.
-    void storedSlipsChanged();
+    void storedSlipsChanged(StoredSlipsChange why);
 
     Context& ctx;
     widgets::InputMethod& ime;

@@ -151,9 +151,11 @@ void showCustomer(const CustomerTabs& t, const CustomerInfo& c, GroupBox group) 
         t.txt締日->clearValue();
     else
         t.txt締日->setValue(std::int64_t(c.締日));
+    t.asFilled = readCustomer(t);
 }
 
 void clearCustomer(const CustomerTabs& t, const CompanySettings& s, GroupBox group) {
+    t.asFilled.reset();
     for (widgets::TextBox* box :
          {t.txtふりがな, t.txt住所1, t.txt住所2, t.txt電話番号, t.txt郵便番号})
         box->clear();

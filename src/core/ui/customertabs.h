@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
+
+#include "core/customerblock.h"
 
 class QCheckBox;
 class QWidget;
@@ -17,7 +20,6 @@ class TextBox;
 namespace rivo::core {
 
 struct CompanySettings;
-struct CustomerBlock;
 struct CustomerInfo;
 
 // The customer block of the sales slip and the calendar: the tab control with its three pages
@@ -57,6 +59,11 @@ struct CustomerTabs {
     widgets::ComboBox* cmb税区分 = nullptr;
     widgets::ComboBox* cmb税端数 = nullptr;
     widgets::ComboBox* cmb税処理 = nullptr;
+
+    // The texts the block showed when it was last filled from the master or from a stored slip
+    // (the screen sets the latter with the slip); none once emptied. Registration sends to the
+    // master only the boxes the operator changed since.
+    mutable std::optional<CustomerBlock> asFilled;
 };
 
 // How the group box stands to the customer the block shows.
@@ -94,11 +101,12 @@ void buildCustomerPages(CustomerTabs& tabs, const CustomerPagePlaces& places);
 // The billing-target lookup button, at the right of the second page's first row.
 widgets::PictureButton* buildBillingTargetButton(const CustomerTabs& tabs);
 
-// Fills the block from a customer found; a closing day of 0 shows as an empty box.
+// Fills the block from a customer found, as the texts it was filled with; a closing day of 0
+// shows as an empty box.
 void showCustomer(const CustomerTabs& tabs, const CustomerInfo& customer, GroupBox group);
 
-// Empties the block with the staff and the payment amount, and refills the tax lists with the
-// company's defaults; the other lists keep their entries.
+// Empties the block (nothing filled it) with the staff and the payment amount, and refills the tax
+// lists with the company's defaults; the other lists keep their entries.
 void clearCustomer(const CustomerTabs& tabs, const CompanySettings& settings, GroupBox group);
 
 // The block's texts, and putting texts read back from a stored slip into the boxes.

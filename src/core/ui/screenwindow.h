@@ -13,6 +13,7 @@ namespace rivo::core {
 
 class AppShell;
 class EntryWatch;
+enum class StoredSlipsChange;
 
 // The frame every entry and list screen is built on: one 3-D panel filling a fixed-size
 // window, form-level key preview, the navigation buttons' conventions, the hint button and
@@ -55,7 +56,7 @@ protected:
     virtual void activated() {}
     // Runs when the stored slips and number counters changed under the open screen (a
     // restore, a bulk deletion); see AppShell::storedSlipsChanged.
-    virtual void storedSlipsChanged() {}
+    virtual void storedSlipsChanged(StoredSlipsChange) {}
     friend class AppShell;
     [[nodiscard]] bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

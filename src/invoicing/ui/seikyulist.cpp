@@ -264,7 +264,7 @@ void SeikyuList::cmdクリア_Click() {
 
 void SeikyuList::cmd印刷_Click() {
     // A list a failed read left may be another period's: its invoices are not printed.
-    if (!m_rowsRead.mayUse(m_ctx)) return;
+    if (!m_rowsRead.mayUse(m_ctx, core::RowsRead::Step::Print)) return;
     Grid請求一覧->commitEdit();
     Sel印刷->show();
     Sel印刷->raise();

@@ -84,7 +84,7 @@ void rptカレンダ伝票::reportStart() {
         control(str(kCopies[i].frame)).subreport = m_parts[i].get();
     }
     ApplyPageSetupA4(*this);
-    ApplyMargins(*this, form(), 1050, 300, 50, 0);
+    ApplyMargins(*this, form(), rptカレンダ伝票明細::kPageLeft, 300, 50, 0);
 }
 
 void rptカレンダ伝票::PageHeader_Format() {

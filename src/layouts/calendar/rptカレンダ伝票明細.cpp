@@ -6,6 +6,7 @@
 #include "layouts/frame/fielddesign.h"
 #include "layouts/frame/headerblocks.h"
 #include "layouts/frame/layoutsetup.h"
+#include "platform/report/twips.h"
 #include "platform/text/sjis.h"
 
 namespace rivo::layouts {
@@ -26,6 +27,12 @@ constexpr double kDayPitch = 230;
 // Between the boxes of neighbouring day columns: more than a point, so that numbers narrowed
 // onto their boxes (three digits at the smallest size) never run together.
 constexpr double kDayGap = 24;
+// The widest figure a day cell takes ("-32768") prints six points high narrowed to this share of
+// its natural width; the figures of a month are seldom wider than two digits.
+constexpr double kDayNarrowest = 0.4;
+// The last day column's box ends this far from the sheet's right edge (twips), so a figure
+// narrowed onto it keeps 4 mm and a little for the printer's rounding.
+constexpr double kDayEdgeRoom = report::mmToTwips(4) + 10;
 constexpr double kDayTop = 2268;
 constexpr double kWeekdayTop = 2470;
 constexpr double kCompanyName2Top = 780;
@@ -76,6 +83,7 @@ void addDayColumns(report::Section& section, QString (*name)(int), double top, d
         c.font = {kFace, 10, false};
         c.align = Align::Centre;
         c.sizeGroup = name(0);
+        c.narrowest = kDayNarrowest;
         if (bound) c.dataField = QStringLiteral("日数%1").arg(k);
     }
 }
@@ -87,26 +95,57 @@ double rptカレンダ伝票明細::DayLeft(int k) {
     return base + (k - 1) * kDayPitch;
 }
 
-// Where the groups meet the step between two columns is short of the pitch (182 twips between
-// 10 and 11, 200 between 20 and 21): the two columns move apart by a third of the shortfall
-// each, so the three steps around them come out alike and their numbers need not print smaller
-// than the rest of the grid.
-double rptカレンダ伝票明細::DayCentre(int k) {
+namespace {
+
+// The centre of day column k as designed: where the groups meet the step between two columns is
+// short of the pitch (182 twips between 10 and 11, 200 between 20 and 21), so the two columns
+// move apart by a third of the shortfall each and the three steps around them come out alike.
+double designedCentre(int k) {
     const auto shortfall = [](int from) {
-        return from >= 1 && from < kDays ? kDayPitch - (DayLeft(from + 1) - DayLeft(from)) : 0.0;
+        return from >= 1 && from < rptカレンダ伝票明細::kDays
+                   ? kDayPitch - (rptカレンダ伝票明細::DayLeft(from + 1) -
+                                  rptカレンダ伝票明細::DayLeft(from))
+                   : 0.0;
     };
-    return DayLeft(k) + kDayWidth / 2 - shortfall(k) / 3 + shortfall(k - 1) / 3;
+    return rptカレンダ伝票明細::DayLeft(k) + kDayWidth / 2 - shortfall(k) / 3 +
+           shortfall(k - 1) / 3;
+}
+
+constexpr int kLastGroupFirst = 21;
+
+// The width of every day box: the shortest step between two designed columns up to the first
+// of the last group, less a gap.
+double dayWidth() {
+    double step = kDayWidth;
+    for (int c = 1; c < kLastGroupFirst; ++c)
+        step = std::min(step, designedCentre(c + 1) - designedCentre(c));
+    return step - kDayGap;
+}
+
+// The pitch of the last group: as designed, or closer where day 31's box would come within 4 mm
+// of the sheet's edge, never closer than the grid's shortest step.
+double lastGroupPitch() {
+    const double firstCentre = designedCentre(kLastGroupFirst);
+    const double lastRight =
+        report::a4Twips().width() - rptカレンダ伝票明細::kPageLeft - kDayEdgeRoom;
+    const double room =
+        (lastRight - dayWidth() / 2 - firstCentre) / (rptカレンダ伝票明細::kDays - kLastGroupFirst);
+    return std::max(dayWidth() + kDayGap, std::min(kDayPitch, room));
+}
+
+}  // namespace
+
+double rptカレンダ伝票明細::DayCentre(int k) {
+    if (k <= kLastGroupFirst) return designedCentre(k);
+    static const double pitch = lastGroupPitch();
+    return designedCentre(kLastGroupFirst) + (k - kLastGroupFirst) * pitch;
 }
 
 // The designed cells are 250 twips at a pitch of 230, so their boxes overlap: each cell keeps its
 // column's centre and narrows to the shortest step between two columns less a gap, the same
 // width for every column, so a number prints at the same size in every column.
 QRectF rptカレンダ伝票明細::DayBox(int k, double top, double height) {
-    static const double width = [] {
-        double step = kDayWidth;
-        for (int c = 1; c < kDays; ++c) step = std::min(step, DayCentre(c + 1) - DayCentre(c));
-        return step - kDayGap;
-    }();
+    static const double width = dayWidth();
     return {DayCentre(k) - width / 2, top, width, height};
 }
 

@@ -16,7 +16,7 @@ void PrintLayout::printFailed(const report::PrintFailure& failure) {
     using Kind = report::PrintFailure::Kind;
     switch (failure.kind) {
         case Kind::QueueRefused:
-            return core::ShowPrintRefused(m_ctx, failure.queue, failure.reason);
+            return core::ShowPrintRefused(m_ctx, failure.queue, failure.refusal, failure.reason);
         case Kind::SourceUnreadable:
             return core::ShowPrintSourceUnreadable(m_ctx);
         case Kind::System:

@@ -383,11 +383,11 @@ void UriageList::cmd品名_Click() {
 
 // A list a failed read left may be another customer's or period's: nothing prints from it.
 void UriageList::cmd請求書_Click() {
-    if (m_rowsRead.mayUse(m_ctx)) invoicePanel->cmd請求書_Click();
+    if (m_rowsRead.mayUse(m_ctx, core::RowsRead::Step::Print)) invoicePanel->cmd請求書_Click();
 }
 
 void UriageList::cmd印刷_Click() {
-    if (!m_rowsRead.mayUse(m_ctx)) return;
+    if (!m_rowsRead.mayUse(m_ctx, core::RowsRead::Step::Print)) return;
     SelEnt->open(m_ctx.settings.EraDisplaySetting, m_ctx.settings.ListPaperSetting);
 }
 

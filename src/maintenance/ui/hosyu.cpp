@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <optional>
+#include <utility>
 
 #include "conversion/predecessorconversion.h"
 #include "core/context.h"
@@ -57,6 +58,13 @@ Hosyu::Hosyu(core::AppShell& shell, lookup::Lookups& lookups)
     buildFrame();
     lines = new HosyuLines(*this, m_ctx);
     wireEvents();
+    // The registered opening balances again, as the page first shows them.
+    m_rowsRead.setRefill([this] {
+        const bool loading = std::exchange(m_loading, true);
+        Clear売上期首();
+        Read売上期首();
+        m_loading = loading;
+    });
     show();
     m_loading = true;
     CnEntryMsg->run(
@@ -203,6 +211,7 @@ void Hosyu::cmd登録_Click() {
 
 void Hosyu::cmd削除_Click() {
     Grid明細->commitEdit();
+    if (!m_rowsRead.mayUse(m_ctx, core::RowsRead::Step::Delete)) return;
     {
         const core::BusyMessages messages(m_ctx, *CnEntryMsg);
         // The step tells how it went; the page shows its lines whatever it was.
@@ -251,7 +260,7 @@ void Hosyu::cmd一括削除_Click(int index) {
     } else if (RunBulkDeletion(m_ctx, buttons[index], started) == StepOutcome::Done &&
                ClearsSlips(buttons[index])) {
         // The counter starts again from 1: the other open screens' proposals are stale.
-        shell().storedSlipsChanged();
+        shell().storedSlipsChanged(core::StoredSlipsChange::DeletedInBulk);
     }
 }
 

@@ -36,7 +36,7 @@ void Hosyu::reloadAfterDataFileChange(bool replaced) {
     Read売上期首();
     cmb顧客->setItems(AddCmd顧客名(m_ctx));
     // The other open screens' proposed numbers and read slips belong to the old file.
-    if (replaced) shell().storedSlipsChanged();
+    if (replaced) shell().storedSlipsChanged(core::StoredSlipsChange::Restored);
 }
 
 void Hosyu::cmdHD書込_Click() { SaveDataFileToHdd(m_ctx); }

@@ -43,8 +43,13 @@ void HosyuLines::beforeColUpdate(int col, const QVariant&, QVariant& value, bool
         value = QVariant();
         return;
     }
+    // Balances are whole yen: the grid and its total show no fraction, so none is stored.
+    if (const auto refusal = core::FractionRefusal(*amount, false)) {
+        m_screen.Grid明細->refuseCell(*refusal);
+        cancel = true;
+        return;
+    }
     value = amount->toVariant();
-    (void)cancel;
 }
 
 void HosyuLines::afterColUpdate(int col) {

@@ -56,6 +56,10 @@ CodeMaster::CodeMaster(core::AppShell& shell)
     m_codeEntries = watchEntries(Gridコードマスタ);
     m_remarkEntries = watchEntries(Grid売伝備考);
     wireEvents();
+    m_remarkRows.setRefill([this] {
+        (void)EnsureMasterWorkTables(m_ctx.WorkDb);
+        Read売伝備考();
+    });
     Forminit();
     Clearコード明細();
     SSTab1->setCurrentIndex(0);

@@ -41,8 +41,12 @@ Kokyaku::Kokyaku(core::AppShell& shell, lookup::Lookups& lookups, report::PrintT
     wireEvents();
     wireDetail();
     mapKeys();
+    m_listRows.setRefill([this] {
+        (void)EnsureMasterWorkTables(m_ctx.WorkDb);
+        Read顧客一覧();
+    });
     // The list is filled and read once: its table is emptied before the grid is bound to it.
-    if (!masters::Clear顧客一覧(m_ctx)) core::ShowReadFailed(m_ctx);
+    m_listRows.note(m_ctx, masters::Clear顧客一覧(m_ctx));
     Forminit();
     resetListPanel();
     Read顧客一覧();
@@ -142,7 +146,7 @@ void Kokyaku::setListButtons(bool enabled) {
 }
 
 void Kokyaku::Clear顧客一覧() {
-    if (!masters::Clear顧客一覧(m_ctx)) core::ShowReadFailed(m_ctx);
+    m_listRows.note(m_ctx, masters::Clear顧客一覧(m_ctx));
     Grid顧客一覧->refresh();
     resetListPanel();
 }
@@ -162,8 +166,9 @@ void Kokyaku::resetListPanel() {
 void Kokyaku::Read顧客一覧() {
     lblMsg->run(
         [this] {
-            const int listed =
+            const std::optional<int> listed =
                 masters::Read顧客一覧(m_ctx, cmb顧客区分選択->text(), cmb表示順->text());
+            m_listRows.note(m_ctx, listed.has_value());
             Grid顧客一覧->refresh();
             showCount(listed);
             Grid顧客一覧->setFocus();
@@ -171,14 +176,14 @@ void Kokyaku::Read顧客一覧() {
         QStringLiteral("読み込み中です･････"));
 }
 
-void Kokyaku::showCount(int listed) {
+void Kokyaku::showCount(std::optional<int> listed) {
     lbl顧客数->setText(CustomerCountText(listed, CountCustomers(m_ctx)));
 }
 
 void Kokyaku::OnOff顧客リスト(bool flag) {
     Grid顧客一覧->commitEdit();
     // Marks the table keeps show as they are after the refresh below.
-    (void)masters::OnOff顧客リスト(m_ctx, flag);
+    m_listRows.noteWrite(m_ctx, masters::OnOff顧客リスト(m_ctx, flag));
     Grid顧客一覧->refresh();
     Grid顧客一覧->moveFirst();
     Grid顧客一覧->setFocus();

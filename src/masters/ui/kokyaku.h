@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/messages/rowsread.h"
 #include "core/ui/screenwindow.h"
 
 namespace rivo::core {
@@ -59,7 +62,7 @@ public:
     void resetListPanel();
     void Read顧客一覧();
     // "listed / stored" beside the list.
-    void showCount(int listed);
+    void showCount(std::optional<int> listed);
     void OnOff顧客リスト(bool flag);
     void SetFocusTargetLine顧客リスト(const QString& name, const QVariant& group);
     void SetComb顧客();
@@ -141,6 +144,8 @@ private:
     report::PrintTarget& m_printer;
     layouts::PrintContext& m_print;
     // The two panels' typed entries, each settled when its own panel is stored or cleared.
+    // The list's rows, which its delete and prints take their ticks from.
+    core::RowsRead m_listRows;
     core::EntryWatch* m_customerEntries = nullptr;
     core::EntryWatch* m_productEntries = nullptr;
 };

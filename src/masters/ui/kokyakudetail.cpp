@@ -139,6 +139,7 @@ void Kokyaku::cmd詳細閉じる_Click() {
 
 void Kokyaku::Delete顧客削除() {
     Grid顧客一覧->commitEdit();
+    if (!m_listRows.mayUse(m_ctx, core::RowsRead::Step::Delete)) return;
     if (Grid顧客一覧->rowCount() == 0) return;
     const int first = FirstTickedRow(m_ctx);
     if (first < 0) return;

@@ -63,6 +63,7 @@ void Kokyaku::cmdオプション_Click() {
 
 void Kokyaku::cmd印刷開始_Click() {
     Grid顧客一覧->commitEdit();
+    if (!m_listRows.mayUse(m_ctx, core::RowsRead::Step::Print)) return;
     const int first = FirstTickedRow(m_ctx);
     if (first < 0) {
         core::ShowMsg(m_ctx, QStringLiteral("行指定"), QStringLiteral("指定なし"), QString());

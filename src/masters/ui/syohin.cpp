@@ -47,6 +47,11 @@ Syohin::Syohin(core::AppShell& shell, lookup::Lookups& lookups, report::PrintTar
     m_listEntries = watchEntries(Grid商品マスタ);
     m_detailEntries = watchEntries(Cn商品詳細);
     Forminit();
+    // The stored products again, as the list was last read.
+    m_rowsRead.setRefill([this] {
+        (void)EnsureMasterWorkTables(m_ctx.WorkDb);
+        Read商品マスタ();
+    });
     Clear商品マスタ();
     Read商品マスタ();
 }
@@ -173,6 +178,7 @@ void Syohin::cmd削除_Click() {
         return;
     }
     g->commitEdit();
+    if (!m_rowsRead.mayUse(m_ctx, core::RowsRead::Step::Delete)) return;
     LineDelete商品マスタ();
     g->setCol(SyohinColumn::商品区分);
     g->setFocus();
@@ -247,6 +253,7 @@ void Syohin::cmd印刷サブ_Click(int index) {
     m_print.list.ListCaption = cmb商品区分選択->text();
     if (index == 2) return;
     Grid商品マスタ->commitEdit();
+    if (!m_rowsRead.mayUse(m_ctx, core::RowsRead::Step::Print)) return;
     layouts::rpt商品リスト layout(m_ctx, m_print);
     layout.restart();
     if (index == 0)

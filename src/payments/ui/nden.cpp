@@ -39,6 +39,12 @@ Nden::Nden(core::AppShell& shell, lookup::Lookups& lookups)
       m_ctx(shell.ctx),
       m_lookups(lookups) {
     m_rowsRead.note(m_ctx, EnsurePaymentWorkTables(m_ctx.WorkDb));
+    // The date's stored payments again, or an empty slip when no date is shown, in tables made
+    // again when the work file lost them.
+    m_rowsRead.setRefill([this] {
+        (void)EnsurePaymentWorkTables(m_ctx.WorkDb);
+        txt日付->isEmpty() ? Clear入金伝票() : Read入金伝票();
+    });
     buildHeader();
     buildGrid();
     buildButtons();
@@ -204,6 +210,7 @@ void Nden::cmd登録_Click() {
 
 void Nden::cmd削除_Click() {
     Grid入金->commitEdit();
+    if (!m_rowsRead.mayUse(m_ctx, core::RowsRead::Step::Delete)) return;
     if (Delete入金伝票(m_ctx, txt日付->value(), txt日付->text()) != PostOutcome::Posted) return;
     Clear入金伝票();
     txt日付->setFocus();

@@ -58,6 +58,12 @@ void NdenLines::beforeColUpdate(int col, const QVariant&, QVariant& value, bool&
         });
         return;
     }
+    // Payments are whole yen: the grid shows no fraction, so none is stored.
+    if (const auto refusal = core::FractionRefusal(*amount, false)) {
+        m_screen.Grid入金->refuseCell(*refusal);
+        cancel = true;
+        return;
+    }
     value = amount->toVariant();
 }
 

@@ -192,11 +192,30 @@ bool Database::fail(const QSqlError& error) {
                                  disk::IsNoRoomError(sqlite3_system_errno(m_sqlite))));
     m_damaged =
         m_damaged || (numbered && !m_lackedRoom &&
-                      (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_IOERR));
+                      (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_IOERR) &&
+                      ownFileFails());
     // After a full disk or an I/O error SQLite may have rolled the whole transaction back,
     // whatever the statement's own error says.
     if (!refusedRow(error) || (m_savepoints > 0 && !inTransaction())) ++m_faults;
     return false;
+}
+
+bool Database::ownFileFails() {
+    // Alone, the connection's own file is the one that failed.
+    if (m_attached.isEmpty() || !m_sqlite) return true;
+    // An attached file may have failed instead: the error names no file, so this one is
+    // checked. Only on a failure, so the check's cost is no concern of the steps.
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(m_sqlite, "PRAGMA main.quick_check(1)", -1, &check, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_finalize(check);
+        return true;
+    }
+    const bool sound = sqlite3_step(check) == SQLITE_ROW &&
+                       QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) ==
+                           QByteArrayLiteral("ok");
+    sqlite3_finalize(check);
+    return !sound;
 }
 
 bool Database::mayRun() {

@@ -95,7 +95,7 @@ public:
     bool lastFailureLackedRoom() const { return m_lackedRoom; }
     // True once a statement or the open found the file damaged or unreadable (SQLite's corrupt,
     // not-a-database or an I/O error other than lack of room), until the connection is opened
-    // again.
+    // again. Such an error of a file attached to the connection leaves it false.
     bool foundDamaged() const { return m_damaged; }
 
     // Makes another file reachable as `schema`.table on this connection, once: the stand-in
@@ -171,6 +171,9 @@ private:
     // Keeps the error of a failed statement and counts it as a fault unless it only refused
     // its own row; always false.
     bool fail(const QSqlError& error);
+    // Whether a damage-class error came from the connection's own file rather than one
+    // attached to it (checked only while one is attached).
+    [[nodiscard]] bool ownFileFails();
     // False, with a fault counted, when a statement must not run: a savepoint is open but
     // SQLite has ended its transaction.
     [[nodiscard]] bool mayRun();

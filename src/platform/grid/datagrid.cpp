@@ -345,7 +345,7 @@ bool DataGrid::hasTypedEdit() const {
     auto* combo = qobject_cast<QComboBox*>(editor);
     const QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
     // Set by typing (and input-method text) only, never by the text the editor opened with.
-    return line && line->isModified();
+    return (line && line->isModified()) || GridDelegate::typedInto(editor);
 }
 
 bool DataGrid::deleteCurrentRow() {

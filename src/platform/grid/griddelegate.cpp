@@ -30,6 +30,15 @@ void followInputMethod(QWidget* editor, const QWidget* parent) {
     editor->setInputMethodHints(grid->inputMethodHints());
 }
 
+// Marks an editor the operator typed into. A drop-down's completion puts the entry it found in
+// place of what was typed, which clears the line edit's own modified flag.
+constexpr char kTypedProperty[] = "rivoTyped";
+
+void watchTyping(QLineEdit* line, QWidget* editor) {
+    QObject::connect(line, &QLineEdit::textEdited, editor,
+                     [editor] { editor->setProperty(kTypedProperty, true); });
+}
+
 // Room left and right of a shrunk text: a narrow cell (a calendar day) keeps its width for digits.
 constexpr int kShrunkMargin = 1;
 // The smallest pixel size a shrunk text is drawn at; below it no digit can be told apart.
@@ -78,6 +87,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         line->setFrame(false);
         line->setValidator(new widgets::TextEntryValidator(line));
         followInputMethod(line, parent);
+        watchTyping(line, line);
         return line;
     }
     const GridDropDown& dd = *col.dropDown;
@@ -113,6 +123,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     });
     followInputMethod(combo, parent);
     followInputMethod(combo->lineEdit(), parent);
+    watchTyping(combo->lineEdit(), combo);
     return combo;
 }
 
@@ -122,7 +133,13 @@ void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) cons
     QStyledItemDelegate::destroyEditor(editor, index);
 }
 
+bool GridDelegate::typedInto(const QWidget* editor) {
+    return editor && editor->property(kTypedProperty).toBool();
+}
+
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    // The cell's own text replaces whatever was typed.
+    editor->setProperty(kTypedProperty, false);
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         const QString text = index.data(Qt::EditRole).toString();
         combo->setCurrentIndex(combo->findText(text));

@@ -30,6 +30,9 @@ public:
     // The font the cell's text is drawn in: its column's, or for a column that shrinks its
     // texts the largest size up to that which shows the whole text in the cell (`option.rect`).
     QFont cellFont(QStyleOptionViewItem option, const QModelIndex& index) const;
+    // True when the operator typed into `editor` (one this delegate made) since it opened on its
+    // cell's text, whether or not a drop-down's completion then put an entry in its place.
+    [[nodiscard]] static bool typedInto(const QWidget* editor);
     // True while a row picked from a drop-down list is being committed into its cell.
     [[nodiscard]] bool picking() const { return m_picking; }
 

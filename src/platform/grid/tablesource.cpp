@@ -60,6 +60,8 @@ bool TableSource::update(int row, const QMap<int, QVariant>& values) {
                        sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
                    params))
         return false;
+    // A row gone from the table under the grid (emptied or made again) stores nothing.
+    if (m_db.rowsAffected() == 0) return false;
     for (auto it = values.begin(); it != values.end(); ++it) m_rows[row][it.key()] = it.value();
     return true;
 }

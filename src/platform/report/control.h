@@ -59,6 +59,9 @@ public:
     // the smallest size any of them needs to fit, never under 6 points, where a text a little
     // too wide is narrowed. Empty: the field's size is its own.
     QString sizeGroup;
+    // How far a line of it may be narrowed onto its box, as a share of its natural width: a
+    // grid of figures that must keep one height narrows its widest figures further.
+    double narrowest = kNarrowestSqueeze;
     bool visible = true;
     // Text colour of labels and fields; line colour of lines and shapes.
     QColor color = Qt::black;

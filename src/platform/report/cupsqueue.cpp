@@ -16,14 +16,45 @@ struct IppDeleter {
 };
 using Ipp = std::unique_ptr<ipp_t, IppDeleter>;
 
+using Refusal = PrintFailure::Refusal;
+
 // The queue's own name: CUPS knows an instance only as a set of options on the client.
 QByteArray queueName(const QString& queue) { return queue.section(u'/', 0, 0).toUtf8(); }
+QByteArray instanceName(const QString& queue) { return queue.section(u'/', 1).toUtf8(); }
 
-// The words of the last request that failed; the status name when the server gave none.
-QString lastError() {
+// Whether the print system answers at all. A request to a server that is gone fails with
+// whatever the socket said ("Bad file descriptor", "No such file or directory"), so ask anew.
+bool printSystemAnswers() {
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                5000, nullptr);
+    if (!http) return false;
+    httpClose(http);
+    return true;
+}
+
+// The last request's failure: what it means for the operator and CUPS's words (the status
+// name when the server gave none).
+CupsAnswer lastError() {
+    const ipp_status_t status = cupsLastError();
     const char* text = cupsLastErrorString();
-    if (text && *text) return QString::fromUtf8(text);
-    return QString::fromUtf8(ippErrorString(cupsLastError()));
+    const QString words =
+        text && *text ? QString::fromUtf8(text) : QString::fromUtf8(ippErrorString(status));
+    Refusal refusal = Refusal::Other;
+    if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || !printSystemAnswers())
+        refusal = Refusal::NoPrintSystem;
+    else if (status == IPP_STATUS_ERROR_NOT_FOUND)
+        refusal = Refusal::NotFound;
+    else if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
+        refusal = Refusal::NotAccepting;
+    else if (status == IPP_STATUS_ERROR_FORBIDDEN || status == IPP_STATUS_ERROR_NOT_AUTHORIZED ||
+             status == IPP_STATUS_ERROR_NOT_AUTHENTICATED)
+        refusal = Refusal::NotAllowed;
+    // The scheduler tells a spent quota only in words, with a general status.
+    else if (status == IPP_STATUS_ERROR_ACCOUNT_LIMIT_REACHED ||
+             status == IPP_STATUS_ERROR_CUPS_ACCOUNT_LIMIT_REACHED ||
+             words.contains(QStringLiteral("Quota limit"), Qt::CaseInsensitive))
+        refusal = Refusal::Quota;
+    return {false, words, refusal};
 }
 
 QString textOf(ipp_t* response, const char* name, ipp_tag_t tag) {
@@ -49,7 +80,7 @@ CupsAnswer CheckCupsQueue(const QString& queue) {
                   int(std::size(wanted)), nullptr, wanted);
     // A queue deleted while the printer dialog was open is not found here.
     const Ipp response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
-    if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) return {false, lastError()};
+    if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) return lastError();
     ipp_attribute_t* accepting =
         ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
     if (!accepting || ippGetBoolean(accepting, 0)) return {true, {}};
@@ -57,7 +88,19 @@ CupsAnswer CheckCupsQueue(const QString& queue) {
     if (reason.isEmpty()) reason = textOf(response.get(), "printer-state-reasons", IPP_TAG_KEYWORD);
     if (reason.isEmpty() || reason == QStringLiteral("none"))
         reason = QString::fromUtf8(ippErrorString(IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS));
-    return {false, reason};
+    return {false, reason, Refusal::NotAccepting};
+}
+
+CupsOptions SavedCupsOptions(const QString& queue) {
+    const QByteArray instance = instanceName(queue);
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queueName(queue).constData(),
+                                         instance.isEmpty() ? nullptr : instance.constData());
+    CupsOptions options;
+    if (!dest) return options;
+    for (int i = 0; i < dest->num_options; ++i)
+        options.append({QByteArray(dest->options[i].name), QByteArray(dest->options[i].value)});
+    cupsFreeDests(1, dest);
+    return options;
 }
 
 CupsAnswer SubmitCupsJob(const QString& queue, const QString& pdf, const QString& title,
@@ -69,7 +112,7 @@ CupsAnswer SubmitCupsJob(const QString& queue, const QString& pdf, const QString
     const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queueName(queue).constData(),
                                    QFile::encodeName(pdf).constData(), title.toUtf8().constData(),
                                    int(list.size()), list.empty() ? nullptr : list.data());
-    if (job <= 0) return {false, lastError()};
+    if (job <= 0) return lastError();
     return {true, {}};
 }
 

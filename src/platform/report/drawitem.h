@@ -46,6 +46,9 @@ struct DrawItem {
     LineBreaks breaks = LineBreaks::Words;
     // Texts of one group print at one size on a page: the smallest any of them fits at.
     QString sizeGroup;
+    // The narrowest a line of it may be set, as a share of its natural width (kNarrowestSqueeze
+    // unless its control allows more).
+    double narrowest = kNarrowestSqueeze;
     QColor color = Qt::black;
     // Line from box.topLeft() to box.bottomRight(); lines and shape borders in pixels of
     // weight (1 to 3), as the designs give them.

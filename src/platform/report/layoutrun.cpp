@@ -305,6 +305,7 @@ void LayoutRun::placeControl(const Control& c, const Measured& m, QPointF origin
     item.align = c.align;
     item.wordWrap = c.wordWrap;
     item.sizeGroup = c.sizeGroup;
+    item.narrowest = c.narrowest;
     item.color = c.color;
     item.lineWeight = c.lineWeight;
     switch (c.kind()) {

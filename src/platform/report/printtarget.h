@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/report/document.h"
+#include "platform/report/printrefusal.h"
 
 namespace rivo::report {
 
@@ -22,9 +23,11 @@ struct PrintFailure {
         QueueRefused,      // the print queue refused the job, or is gone
         SourceUnreadable,  // the rows to print could not be read: nothing was sent
     };
+    using Refusal = PrintRefusal;
     Kind kind = Kind::System;
     QString queue;   // the queue that refused it
     QString reason;  // the print system's own words
+    Refusal refusal = Refusal::Other;
 };
 
 // Where laid-out pages go: the preview window, a printer or a PDF file. The program uses the

@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QTemporaryFile>
+#include <algorithm>
 
 #include "platform/report/cupsqueue.h"
 #include "platform/report/pagepainter.h"
@@ -40,36 +41,57 @@ void applyPaper(QPrinter& printer, const PageSetup& setup) {
 const QPrintEngine::PrintEnginePropertyKey kCupsOptionsKey =
     QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
-// A job's options as Qt's own CUPS engine would send them: paper, copies, sides, orientation,
-// then what the dialog chose.
-CupsOptions jobOptions(QPrinter& printer) {
-    CupsOptions options;
+// A job's options as `lp -d queue` would send them: the options saved for the queue (or its
+// instance), then the form's paper and what the printer dialog chose on top. Copies, collation
+// and sides count as chosen when the run asks for them or the operator changed them in the
+// dialog; left as the dialog offered them, a saved value stands.
+CupsOptions jobOptions(QPrinter& printer, const DialogChoices& chosen, const CupsOptions& saved) {
+    CupsOptions options = saved;
     const auto add = [&options](const QByteArray& name, const QByteArray& value) {
+        options.removeIf(
+            [&name](const auto& o) { return o.first.compare(name, Qt::CaseInsensitive) == 0; });
         options.append(std::pair(name, value));
+    };
+    const auto isSaved = [&saved](const char* name) {
+        return std::any_of(saved.begin(), saved.end(), [name](const auto& o) {
+            return o.first.compare(name, Qt::CaseInsensitive) == 0;
+        });
     };
     const QPageLayout layout = printer.pageLayout();
     add("media", layout.pageSize().key().toUtf8());
     const int copies = printer.copyCount();
-    if (copies > 1) add("copies", QByteArray::number(copies));
-    if (copies > 1 && printer.collateCopies()) add("Collate", "True");
+    if (chosen.copies || (copies > 1 && !isSaved("copies")))
+        add("copies", QByteArray::number(copies));
+    const bool collate = printer.collateCopies();
+    if (copies > 1 && (collate || chosen.collate) && (chosen.collate || !isSaved("Collate")))
+        add("Collate", collate ? "True" : "False");
     const bool landscape = layout.orientation() == QPageLayout::Landscape;
-    switch (printer.duplex()) {
-        case QPrinter::DuplexNone:
-            add("sides", "one-sided");
-            break;
-        case QPrinter::DuplexAuto:
-            add("sides", landscape ? "two-sided-short-edge" : "two-sided-long-edge");
-            break;
-        case QPrinter::DuplexLongSide:
-            add("sides", "two-sided-long-edge");
-            break;
-        case QPrinter::DuplexShortSide:
-            add("sides", "two-sided-short-edge");
-            break;
+    if (chosen.sides || !isSaved("sides")) {
+        switch (printer.duplex()) {
+            case QPrinter::DuplexNone:
+                add("sides", "one-sided");
+                break;
+            case QPrinter::DuplexAuto:
+                add("sides", landscape ? "two-sided-short-edge" : "two-sided-long-edge");
+                break;
+            case QPrinter::DuplexLongSide:
+                add("sides", "two-sided-long-edge");
+                break;
+            case QPrinter::DuplexShortSide:
+                add("sides", "two-sided-short-edge");
+                break;
+        }
     }
     if (landscape) add("landscape", "");
-    const QStringList chosen = printer.printEngine()->property(kCupsOptionsKey).toStringList();
-    for (int i = 0; i + 1 < chosen.size(); i += 2) add(chosen[i].toUtf8(), chosen[i + 1].toUtf8());
+    // The dialog always names its pages per sheet; left at one a sheet, a saved value stands.
+    const QStringList properties = printer.printEngine()->property(kCupsOptionsKey).toStringList();
+    for (int i = 0; i + 1 < properties.size(); i += 2) {
+        const QByteArray name = properties[i].toUtf8();
+        const QByteArray value = properties[i + 1].toUtf8();
+        const bool asOffered = (name == "number-up" && value == "1") ||
+                               (name == "number-up-layout" && value == "lrtb");
+        if (!asOffered || !isSaved(name.constData())) add(name, value);
+    }
     return options;
 }
 
@@ -101,15 +123,27 @@ PrintOutcome QtPrintTarget::print(const Document& pages, bool prompt,
     // rather than landing beside them.
     if (!m_chosenFile.isEmpty() && pages.title != m_fileJobTitle) prompt = true;
     applyPaper(*m_printer, pages.setup);
-    m_printer->setCopyCount(std::max(1, pages.setup.copies));
+    // The run's own copies (a list screen's 印刷部数) are what the dialog offers; what it
+    // chose then holds for every job of the run. A print without a dialog that asks for other
+    // copies than the dialog was offered belongs to another run and gets its own.
+    const int copies = std::max(1, pages.setup.copies);
+    if (prompt || copies != m_offeredCopies) m_printer->setCopyCount(copies);
     // The job's name in the printer queue (ledger cards print one named job per card).
     m_printer->setDocName(pages.title);
     if (prompt) {
+        const bool collate = m_printer->collateCopies();
+        const QPrinter::DuplexMode duplex = m_printer->duplex();
         QPrintDialog dialog(m_printer.get());
         if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
+        m_offeredCopies = copies;
+        m_chosen = {copies > 1 || m_printer->copyCount() != copies,
+                    m_printer->collateCopies() != collate, m_printer->duplex() != duplex};
         m_chosenFile = m_printer->outputFileName();
         m_fileJobTitle = pages.title;
         m_jobsSinceDialog = 0;
+    } else if (copies != m_offeredCopies) {
+        m_offeredCopies = copies;
+        m_chosen.copies = copies > 1;
     }
     if (!m_chosenFile.isEmpty())
         m_printer->setOutputFileName(JobOutputFile(m_chosenFile, ++m_jobsSinceDialog));
@@ -138,7 +172,7 @@ PrintOutcome QtPrintTarget::printToQueue(const Document& pages) {
     const QString queue = m_printer->printerName();
     // A queue that refuses jobs (or is gone) is told before anything is drawn.
     const CupsAnswer ready = CheckCupsQueue(queue);
-    if (!ready.accepted) return refused(queue, ready.reason);
+    if (!ready.accepted) return refused(queue, ready);
     // Drawn as Qt's own CUPS engine draws a job: a PDF of the dialog's paper and colour mode.
     QTemporaryFile job(QDir(QDir::tempPath()).filePath(QStringLiteral("rivo-job-XXXXXX.pdf")));
     if (!job.open()) return PrintOutcome::Failed;
@@ -153,13 +187,14 @@ PrintOutcome QtPrintTarget::printToQueue(const Document& pages) {
     if (!paintPages(pdf, pages, pdf.resolution()) || pdf.printerState() == QPrinter::Error)
         return PrintOutcome::Failed;
     const CupsAnswer sent =
-        SubmitCupsJob(queue, job.fileName(), pages.title, jobOptions(*m_printer));
-    if (!sent.accepted) return refused(queue, sent.reason);
+        SubmitCupsJob(queue, job.fileName(), pages.title,
+                      jobOptions(*m_printer, m_chosen, SavedCupsOptions(queue)));
+    if (!sent.accepted) return refused(queue, sent);
     return PrintOutcome::Printed;
 }
 
-PrintOutcome QtPrintTarget::refused(const QString& queue, const QString& reason) {
-    m_failure = {PrintFailure::Kind::QueueRefused, queue, reason};
+PrintOutcome QtPrintTarget::refused(const QString& queue, const CupsAnswer& answer) {
+    m_failure = {PrintFailure::Kind::QueueRefused, queue, answer.reason, answer.refusal};
     return PrintOutcome::Failed;
 }
 

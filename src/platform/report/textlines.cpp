@@ -130,7 +130,7 @@ TextLines layOutLines(const DrawItem& item, const QFontMetricsF& metrics) {
     const bool block = out.text.contains(QLatin1Char('\n'));
     if (!block) {
         const double natural = wrapper.widthOf(0, int(out.text.size()));
-        if (natural > width && natural * kNarrowestSqueeze <= width) {
+        if (natural > width && natural * item.narrowest <= width) {
             out.lines.append(wrapper.line(0, int(out.text.size()), false));
             out.squeeze = width / natural;
         } else {
@@ -148,7 +148,7 @@ TextLines layOutLines(const DrawItem& item, const QFontMetricsF& metrics) {
         if (!item.wordWrap) {
             double widest = 0;
             for (const TextLine& l : out.lines) widest = std::max(widest, l.width);
-            if (widest > width && widest * kNarrowestSqueeze <= width) out.squeeze = width / widest;
+            if (widest > width && widest * item.narrowest <= width) out.squeeze = width / widest;
         }
     }
     const int count = int(out.lines.size());

@@ -100,4 +100,15 @@ QString formatValue(const QVariant& value, const QString& pattern) {
 
 QString withYenMark(const QString& amountText) { return QChar(kYenSign) + amountText; }
 
+bool fitsDecimals(Money value, int decimals) {
+    std::int64_t step = Money::kScale;
+    for (int i = 0; i < decimals && step > 1; ++i) step /= 10;
+    return value.raw() % step == 0;
+}
+
+QString DecimalsRefusal(int decimals) {
+    return decimals <= 0 ? QStringLiteral("小数は入りません。")
+                         : QStringLiteral("小数は %1 桁までです。").arg(decimals);
+}
+
 }  // namespace rivo::text

@@ -23,6 +23,12 @@ QString formatNumber(double value, const QString& pattern);
 // ("1,234") is formatted, any other text is returned unchanged.
 QString formatValue(const QVariant& value, const QString& pattern);
 
+// Whether a value has at most `decimals` decimal places (0: a whole number).
+[[nodiscard]] bool fitsDecimals(Money value, int decimals);
+// What a number input says of a value with more decimal places than it takes:
+// "小数は入りません。" for a whole-number input. Every input that refuses decimals says this.
+QString DecimalsRefusal(int decimals);
+
 // The yen sign the program shows and prints where the code page had the backslash byte.
 inline constexpr char16_t kYenSign = u'¥';
 // "¥" followed by the amount text.

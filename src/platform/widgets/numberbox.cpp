@@ -65,17 +65,14 @@ void NumberBox::commitTyped() {
         return;
     }
     const std::optional<Money> parsed = Money::parse(typed);
-    std::int64_t step = Money::kScale;
-    for (int i = 0; i < decimals(); ++i) step /= 10;
     QString refusal;
     if (!parsed)
         refusal = QStringLiteral("%1 は数値になりません。").arg(typed);
     else if (*parsed < m_min || *parsed > m_max)
         refusal = QStringLiteral("%1 から %2 までの数値が入ります。")
                       .arg(m_min.toPlainString(), m_max.toPlainString());
-    else if (parsed->raw() % step != 0)
-        refusal = decimals() == 0 ? QStringLiteral("小数は入りません。")
-                                  : QStringLiteral("小数は %1 桁までです。").arg(decimals());
+    else if (!text::fitsDecimals(*parsed, decimals()))
+        refusal = text::DecimalsRefusal(decimals());
     if (!refusal.isEmpty()) {
         beep();
         showValue();

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 
 namespace rivo::widgets {
@@ -39,12 +40,18 @@ PictureButton::PictureButton(const QString& caption, QWidget* parent) : QToolBut
 
 void PictureButton::setPicture(const QIcon& icon) {
     // Drawn at the one size the button shows: a style's icon may hold a dozen sizes, each
-    // rendered and greyed when the screen opens.
-    const QPixmap normal = icon.pixmap(kPictureSize);
-    QIcon picture;
-    picture.addPixmap(normal, QIcon::Normal);
-    picture.addPixmap(greyed(normal), QIcon::Disabled);
-    setIcon(picture);
+    // rendered and greyed when the screen opens. The same icon (the style's, shared) is drawn
+    // and greyed once per program, not for every button of every screen.
+    static QHash<qint64, QIcon> drawn;
+    auto it = drawn.constFind(icon.cacheKey());
+    if (it == drawn.constEnd()) {
+        const QPixmap normal = icon.pixmap(kPictureSize);
+        QIcon picture;
+        picture.addPixmap(normal, QIcon::Normal);
+        picture.addPixmap(greyed(normal), QIcon::Disabled);
+        it = drawn.insert(icon.cacheKey(), picture);
+    }
+    setIcon(*it);
     setIconSize(kPictureSize);
 }
 

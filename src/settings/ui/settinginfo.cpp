@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <tuple>
 
 #include "core/companysettings.h"
 #include "core/context.h"
@@ -278,6 +279,18 @@ void SettingInfo::Read自社情報() {
 
 void SettingInfo::Entry自社情報() {
     core::Context& ctx = shell().ctx;
+    // An emptied rate box would keep the stored rate while showing none.
+    AppSettings stored = AppSettings::cleared();
+    const bool read = stored.read(ctx.DataDb);
+    const std::tuple<widgets::NumberBox*, bool, QString> rates[] = {
+        {txt税率, read && stored.税率.has_value(), QStringLiteral("税率が")},
+        {txt税率2, read && stored.税率2.has_value(), QStringLiteral("実施日からの税率が")}};
+    for (const auto& [box, held, name] : rates)
+        if (box->isEmpty() && held) {
+            core::ShowMsg(ctx, QStringLiteral("入力"), QStringLiteral("必須入力なし"), name);
+            box->setFocus();
+            return;
+        }
     if (!core::ShowMsg(ctx, QStringLiteral("登録"), QStringLiteral("確認"), windowTitle())) return;
     if (!shownValues().save(ctx.DataDb)) {
         core::ShowRegisterFailed(ctx);

@@ -13,6 +13,7 @@
 #include "core/ui/dialoghelpers.h"
 #include "core/ui/screenparts.h"
 #include "core/ui/slipnumberproposal.h"
+#include "layouts/frame/splitlinedecimals.h"
 #include "lookup/common/lookups.h"
 #include "lookup/common/ui/customerblocklookups.h"
 #include "masters/customernames.h"
@@ -77,6 +78,17 @@ Uden::Uden(core::AppShell& shell, lookup::Lookups& lookups)
     panel()->setObjectName(QStringLiteral("ImFrame"));
 
     m_rowsRead.note(m_ctx, EnsureSlipWorkTables(m_ctx.WorkDb));
+    // The slip read back, read again under its number; a new slip, cleared.
+    m_rowsRead.setRefill([this] {
+        // The tables first, when the work file lost them; the read tells a failure.
+        (void)EnsureSlipWorkTables(m_ctx.WorkDb);
+        if (const std::optional<qint64> number = m_readBack) {
+            m_ui.txt伝票番号->setText(QString::number(*number));
+            Read売上伝票();
+        } else {
+            Clear売上伝票(false);
+        }
+    });
     buildHeader();
     buildTabs();
     buildButtons();
@@ -146,13 +158,11 @@ void Uden::Forminit() {
     core::styleEntryDates({m_ui.txt日付, m_ui.Dt領収証日付, m_ui.customer.txt入金日付}, era);
 
     const QString decimals = m_ctx.settings.DecimalUseSetting;
-    const bool qtyDecimals =
-        decimals == QStringLiteral("数量+単価") || decimals == QStringLiteral("数量");
-    const bool priceDecimals =
-        decimals == QStringLiteral("数量+単価") || decimals == QStringLiteral("単価");
+    const bool qtyDecimals = layouts::QuantityHasDecimals(decimals);
+    const bool priceDecimals = layouts::PriceHasDecimals(decimals);
     const QString plain = QStringLiteral("#,###"), standard = QStringLiteral("Standard");
-    const int widths[] = {0, 5309, 1230, 689, 1154, 1260, 1500};
-    for (int col = 1; col <= 6; ++col) m_ui.Grid明細->setColumnWidthTwips(col, widths[col]);
+    for (int col = 1; col <= 6; ++col)
+        m_ui.Grid明細->setColumnWidthTwips(col, kLineColumnTwips[col]);
     m_ui.Grid明細->setColumnFormat(4, qtyDecimals ? standard : plain);
     m_ui.Grid明細->setColumnFormat(5, priceDecimals ? standard : plain);
     m_ui.Grid明細->setColumnFormat(6, plain);
@@ -277,9 +287,11 @@ void Uden::cmd郵便_Click() { lookup::PickBlockPostalAddress(m_ctx, m_lookups, 
 
 void Uden::proposeNextNumber() { m_proposal->propose(); }
 
-void Uden::storedSlipsChanged() {
-    // What was read back may no longer be the slip stored under its number.
-    if (m_readBack) m_outdatedReadBack = std::exchange(m_readBack, std::nullopt);
+void Uden::storedSlipsChanged(core::StoredSlipsChange why) {
+    // What was read back may no longer be the slip stored under its number; after a restore the
+    // refusal says why and offers to read it again.
+    if (why == core::StoredSlipsChange::Restored && m_readBack) m_outdatedReadBack = m_readBack;
+    m_readBack.reset();
     m_proposal->renew();
 }
 
@@ -333,6 +345,7 @@ void Uden::Read売上伝票() {
 }
 
 void Uden::DeleteUden() {
+    if (!m_rowsRead.mayUse(m_ctx, core::RowsRead::Step::Delete)) return;
     // Asks, refuses numbers owned by other screens, reports: all by the stored slip.
     if (DeleteSlip(m_ctx, slipFromScreen()) != DeleteOutcome::Deleted) return;
     Clear売上伝票(true);
@@ -393,6 +406,7 @@ SalesSlip Uden::slipFromScreen() const {
     s.linesRead = lines.has_value();
     s.readBackNumber = m_readBack;
     s.outdatedReadBackNumber = m_outdatedReadBack;
+    s.customerAsFilled = m_ui.customer.asFilled;
     return s;
 }
 
@@ -402,6 +416,7 @@ bool Uden::showSlip(const SalesSlip& s) {
     m_ui.txtTime->setText(s.txtTime);
     m_ui.customer.cmb担当->setText(s.cmb担当);
     core::showCustomerBlock(m_ui.customer, s);
+    m_ui.customer.asFilled = s.customerAsFilled;
     setMoneyText(m_ui.txt税抜計, s.txt税抜計);
     setMoneyText(m_ui.txt税計, s.txt税計);
     setMoneyText(m_ui.txt合計, s.txt合計);

@@ -93,7 +93,7 @@ protected:
     void activated() override;
     [[nodiscard]] bool eventFilter(QObject* watched, QEvent* event) override;
     // A restore or a bulk deletion: a proposed number is proposed again from the counter.
-    void storedSlipsChanged() override;
+    void storedSlipsChanged(core::StoredSlipsChange why) override;
 
 private:
     void buildHeader();
@@ -124,7 +124,7 @@ private:
     std::unique_ptr<core::SlipNumberProposal> m_proposal;
     // The number of the stored slip the screen shows (SalesSlip::readBackNumber).
     std::optional<qint64> m_readBack;
-    // The one read back before the stored slips changed under the screen (outdatedReadBackNumber).
+    // The one read back before the data file was restored (outdatedReadBackNumber).
     std::optional<qint64> m_outdatedReadBack;
 
     UdenLines* m_lines = nullptr;

@@ -175,13 +175,13 @@ void Uden::buildLines() {
         return c;
     };
     QList<grid::GridColumn> columns = {
-        column(u"行番号", u"No", 300, Qt::AlignRight),
-        column(u"商品名", u"商 品 名", 5309, Qt::AlignLeft, m_ui.DD商品名),
-        column(u"商品区分", u"商品区分", 1230, Qt::AlignLeft, m_ui.DD商品区分),
-        column(u"単位", u"単位", 689, Qt::AlignHCenter, m_ui.DD単位),
-        column(u"数量", u"数量", 1154, Qt::AlignRight),
-        column(u"単価", u"単  価", 1260, Qt::AlignRight),
-        column(u"金額", u"金  額", 1500, Qt::AlignRight),
+        column(u"行番号", u"No", kLineColumnTwips[0], Qt::AlignRight),
+        column(u"商品名", u"商 品 名", kLineColumnTwips[1], Qt::AlignLeft, m_ui.DD商品名),
+        column(u"商品区分", u"商品区分", kLineColumnTwips[2], Qt::AlignLeft, m_ui.DD商品区分),
+        column(u"単位", u"単位", kLineColumnTwips[3], Qt::AlignHCenter, m_ui.DD単位),
+        column(u"数量", u"数量", kLineColumnTwips[4], Qt::AlignRight),
+        column(u"単価", u"単  価", kLineColumnTwips[5], Qt::AlignRight),
+        column(u"金額", u"金  額", kLineColumnTwips[6], Qt::AlignRight),
         column(u"非課税", u"非課税", 600),
         column(u"ふりがな", u"ふりがな", 1200),
         column(u"クイック", u"クイック", 600),

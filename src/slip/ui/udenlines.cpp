@@ -101,6 +101,12 @@ void UdenLines::beforeColUpdate(int column, const QVariant&, QVariant& value, bo
         m_ui.Grid明細->settleAfterInput(column);
         return;
     }
+    if (const auto refusal = DecimalsRefused(m_ctx.settings, LineColumn(column), *number)) {
+        cancel = true;
+        m_ui.Grid明細->refuseCell(*refusal);
+        m_ui.Grid明細->settleAfterInput(column);
+        return;
+    }
     value = number->toVariant();
 }
 

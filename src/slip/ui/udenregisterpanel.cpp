@@ -100,7 +100,9 @@ void UdenRegisterPanel::cmd登録サブ_Click(int index) {
         case Preview:
             m_ui.SelEnt->hide();
             // A cell the grid cannot write keeps its edit; the slip is not printed without it.
-            if (!m_ui.Grid明細->commitEdit()) break;
+            if (!m_ui.Grid明細->commitEdit() ||
+                !s.rowsRead().mayUse(m_ctx, core::RowsRead::Step::Print))
+                break;
             s.Calc明細();
             printSlip(true, index == Preview);
             break;
@@ -144,8 +146,12 @@ bool UdenRegisterPanel::EntryCheck() {
             focus = m_ui.customer.cmb顧客名;
             break;
         case MissingField::FirstLine:
+        case MissingField::Totals:
             focus = m_ui.Grid明細;
             break;
+        case MissingField::ReadAgain:
+            s.Read売上伝票();
+            return false;
     }
     m_ui.customer.SSTab1->setCurrentIndex(0);
     focus->setFocus();
@@ -159,6 +165,7 @@ void UdenRegisterPanel::Entry売上伝票() {
     // The completion, refusal or failure message comes after the busy panel has gone.
     core::RunBusy(m_ctx, *m_ui.CnEntryMsg, QStringLiteral("登録中です････"),
                   [&] { outcome = slip::Entry売上伝票(m_ctx, slip); });
+    if (outcome == RegisterOutcome::ReadAgain) s.Read売上伝票();
     // Refused or rolled back: its message is shown and the slip stays for another try.
     if (outcome != RegisterOutcome::Registered) return;
     s.Clear売上伝票(true);

@@ -29,6 +29,10 @@ class TextBox;
 
 namespace rivo::slip {
 
+// The widths of the line grid's shown columns in twips, 行番号 to 金額. The unit column holds
+// three full-width characters (パック) whole; the product name gives up the room.
+inline constexpr int kLineColumnTwips[] = {300, 5189, 1230, 809, 1154, 1260, 1500};
+
 // The controls of the sales-slip screen, named as the layout names them (each is also the
 // widget's objectName); the customer block's are in `customer`.
 struct UdenUi {

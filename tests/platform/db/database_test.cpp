@@ -10,6 +10,7 @@
 #include "platform/db/recordset.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
+#include "support/damagedfile.h"
 #include "support/filesizelimit.h"
 
 using namespace rivo::db;
@@ -322,4 +323,53 @@ TEST_F(DatabaseTest, a_statement_that_meets_a_full_disk_says_it_lacked_room) {
     }
     EXPECT_FALSE(inserted);
     EXPECT_TRUE(db.lastFailureLackedRoom()) << db.lastError().toStdString();
+}
+
+namespace {
+
+// A closed file of many pages whose middle pages are written over.
+QString damagedFile(const QTemporaryDir& dir, const QString& name) {
+    const QString path = dir.filePath(name);
+    {
+        Database db;
+        EXPECT_TRUE(db.open(path));
+        EXPECT_TRUE(db.exec(QStringLiteral("CREATE TABLE t (x)")));
+        EXPECT_TRUE(db.exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM "
+                           "n WHERE i < 3000) INSERT INTO t SELECT randomblob(200) FROM n")));
+    }
+    rivo::test::damageMiddlePages(path);
+    return path;
+}
+
+const QString kReadAll = QStringLiteral("SELECT SUM(LENGTH(x)) FROM %1t");
+
+}  // namespace
+
+// Only the connection's own file counts as damaged: a file attached to it that fails is that
+// file's owner's to tell.
+TEST(DatabaseDamage, an_attached_file_that_fails_leaves_the_connection_sound) {
+    QTemporaryDir dir;
+    const QString other = damagedFile(dir, QStringLiteral("other.db"));
+    Database own;
+    ASSERT_TRUE(own.open(dir.filePath(QStringLiteral("own.db"))));
+    ASSERT_TRUE(own.attach(QStringLiteral("other"), other));
+    EXPECT_FALSE(own.scalar(kReadAll.arg(QStringLiteral("other."))));
+    EXPECT_FALSE(own.foundDamaged());
+}
+
+TEST(DatabaseDamage, its_own_file_failing_is_found_with_a_file_attached_or_not) {
+    for (const bool attached : {false, true}) {
+        SCOPED_TRACE(attached ? "attached" : "alone");
+        QTemporaryDir dir;
+        const QString path = damagedFile(dir, QStringLiteral("own.db"));
+        Database own;
+        ASSERT_TRUE(own.open(path));
+        if (attached) {
+            ASSERT_TRUE(
+                own.attach(QStringLiteral("other"), dir.filePath(QStringLiteral("other.db"))));
+        }
+        EXPECT_FALSE(own.scalar(kReadAll.arg(QString())));
+        EXPECT_TRUE(own.foundDamaged());
+    }
 }

@@ -137,6 +137,18 @@ TEST_F(DataGridTest, cell_edits_stay_pending_until_the_row_is_left) {
     EXPECT_EQ(column("名称").value(0), QVariant("梨"));
 }
 
+// The table emptied under the grid (made again in a new work file): the edit stores nothing,
+// and the grid does not take it as stored.
+TEST_F(DataGridTest, an_edit_of_a_row_gone_from_its_table_is_not_taken_as_stored) {
+    grid.setCol(0);
+    type("梨");
+    enter();
+    ASSERT_TRUE(db().exec(QStringLiteral(R"(DELETE FROM "w明細")")));
+    EXPECT_FALSE(grid.commitEdit());
+    EXPECT_TRUE(grid.hasPendingRow());
+    EXPECT_TRUE(column("名称").isEmpty());
+}
+
 TEST_F(DataGridTest, before_col_update_may_change_or_cancel_the_value) {
     onBeforeCol = [](int, QVariant& v, bool& cancel) {
         if (v.toString() == "no")

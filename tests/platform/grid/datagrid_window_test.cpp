@@ -100,3 +100,25 @@ TEST_F(DataGridWindowTest, a_click_on_the_current_cell_opens_its_editor_on_its_t
 }
 
 }  // namespace
+
+// Text typed into a drop-down cell and left there, whether the list completes it or it names an
+// entry exactly, is the operator's until the cell is committed or cancelled; the text the editor
+// opened with is not.
+TEST_F(DataGridWindowTest, text_typed_into_a_drop_down_cell_counts_as_typed) {
+    for (const char* typed : {"牛", "牛乳", "中村"}) {
+        SCOPED_TRACE(typed);
+        grid.setCol(0);
+        test::typeAhead(Keys() << typed);
+        ASSERT_NE(grid.indexWidget(grid.currentIndex()), nullptr);
+        EXPECT_TRUE(grid.hasTypedEdit());
+        grid.cancelEdit();
+        EXPECT_FALSE(grid.hasTypedEdit());
+    }
+    test::typeAhead(Keys() << "牛乳" << Qt::Key_Return);
+    grid.setRow(0);
+    grid.setCol(0);
+    grid.edit(grid.currentIndex());
+    ASSERT_NE(grid.indexWidget(grid.currentIndex()), nullptr);
+    EXPECT_FALSE(grid.hasTypedEdit());
+    grid.cancelEdit();
+}

@@ -786,6 +786,39 @@ TEST_F(ReportEngine, text_keeps_4_mm_from_the_paper_edge_and_size_groups_share_o
     EXPECT_LT(doc.page(0).itemsOf("day9").value(0).font.size, 9);
 }
 
+// A figure of a size group too wide for its box even narrowed as far as text may be keeps the
+// smaller size it fits at; where its control lets it narrow further (a day grid), it prints at
+// the group's size, six points or more, narrowed whole onto its box.
+TEST_F(ReportEngine, a_size_group_that_may_narrow_further_keeps_one_size_for_its_widest_figure) {
+    for (const double narrowest : {kNarrowestSqueeze, 0.3}) {
+        SCOPED_TRACE(narrowest);
+        ListReport report(path);
+        Section& header = *report.section(SectionKind::PageHeader);
+        for (const auto& [name, text, left] :
+             {std::tuple{"one", "8", 5000}, {"wide", "-32768", 5200}}) {
+            Control& day = header.add(Control::Kind::Label, name, {double(left), 0, 190, 284});
+            day.text = text;
+            day.font = {"ＭＳ Ｐ明朝", 10};
+            day.align = Align::Centre;
+            day.sizeGroup = "days";
+            day.narrowest = narrowest;
+        }
+        const Page& page = report.layOut().page(0);
+        const DrawItem one = page.itemsOf("one").value(0);
+        const DrawItem wide = page.itemsOf("wide").value(0);
+        double right = 0;
+        for (const QRectF& run : PagePainter::printedLines(wide))
+            right = std::max(right, run.right());
+        EXPECT_LE(right, wide.box.right() + 0.5) << "never cut nor past its box";
+        if (narrowest < kNarrowestSqueeze) {
+            EXPECT_EQ(wide.font.size, one.font.size);
+            EXPECT_GE(wide.font.size, 6);
+        } else {
+            EXPECT_LT(wide.font.size, 6);
+        }
+    }
+}
+
 TEST(ReportFonts, design_faces_map_to_installed_stand_ins) {
     const bool ipa = QFontDatabase::hasFamily("IPAMincho");
     EXPECT_EQ(printFace("ＭＳ 明朝"), ipa ? "IPAMincho" : "ＭＳ 明朝");
