@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "conversion/targetvalue.h"
+#include "conversion/valuerules.h"
 #include "platform/db/database.h"
 #include "platform/legacy/sqlitelegacyfile.h"
 #include "platform/types/money.h"
@@ -18,6 +19,7 @@ using legacy::FieldKind;
 const QString kValueFunction = QStringLiteral("takeover_value");
 const QString kFallbackFunction = QStringLiteral("takeover_fallback");
 const QString kRowFunction = QStringLiteral("takeover_row");
+const QString kTextKeptFunction = QStringLiteral("takeover_text_kept");
 
 // The conversion whose statement runs, set by SqlConversion::Running.
 SqlConversion* running(db::SqlCall& call) {
@@ -91,8 +93,16 @@ void convertValue(db::SqlCall& call) {
     auto v = toTargetKind(raw, spec->target, spec->dateOnly);
     if (!v) return c->fallBack();
     if (spec->key && !v->isValid() && isTextKind(spec->target)) v = QString(QLatin1String(""));
+    if (dropControlCharacters(*v, spec->target) && spec->counted) c->cleaned();
     if (cutText(*v, spec->length) && spec->counted) c->cut();
     if (!give(call, *v)) c->fallBack();
+}
+
+// takeover_text_kept(text, rule, length): the text test of valuerules.h on SQLite's bytes.
+void textKept(db::SqlCall& call) {
+    const QByteArrayView text = call.text(0);
+    call.resultInteger(
+        utf8KeptAsItIs(text.data(), int(text.size()), int(call.integer(1)), int(call.integer(2))));
 }
 
 // takeover_fallback(): a form the SQL does not convert as the reader's values are converted.
@@ -161,6 +171,7 @@ bool SqlConversion::install(db::Database& db) {
     // Not deterministic: they note what they met, so SQLite must call them for every row.
     return db.defineNativeFunction(kValueFunction, 2, convertValue) &&
            db.defineNativeFunction(kFallbackFunction, 0, fallBackInSql) &&
+           db.defineNativeFunction(kTextKeptFunction, 3, textKept) &&
            db.defineNativeFunction(kRowFunction, -1, noteRowInSql) &&
            db.defineCollation(QString::fromLatin1(kTextOrder), compareText);
 }
@@ -189,9 +200,11 @@ QString SqlConversion::value(const QString& x, FieldKind source,
     const QString fits = length > 0 ? u" AND length(%1) <= " + number(length) : QString();
     // A text is told by comparing: a text sorts after every number and before every blob.
     const QString isText = u"WHEN " + x + u" >= '' AND " + x + u" < x''";
+    // A text taken as it is obeys the text rules (valuerules.h); any other goes to C++.
+    const QString kept = u" AND " + sqlTextKeptAsItIs(x, target, length);
     QStringList cases;
     // The usual value first, so that it takes the fewest tests.
-    if (asStored && isTextKind(target) && target) cases << isText + fits.arg(x) + u" THEN " + x;
+    if (asStored && isTextKind(target) && target) cases << isText + kept + u" THEN " + x;
     cases << u"WHEN " + x + u" IS NULL THEN " + (key && isTextKind(target) ? u"''" : u"NULL");
 
     QString whole;  // a whole number as the reader gives it
@@ -249,7 +262,7 @@ QString SqlConversion::value(const QString& x, FieldKind source,
                 cases << isReal + u" THEN (" + x + u" <> 0)";
                 break;
             case FieldType::LongBinary:
-                cases << isReal + u" THEN " + x << isText + fits.arg(x) + u" THEN " + x;
+                cases << isReal + u" THEN " + x << isText + kept + u" THEN " + x;
                 break;
             default:
                 break;
