@@ -5,6 +5,8 @@
 # level of its own just above the rest of the subsystem (core code includes no screen).
 # Every project header is named the one way the levels can be read from: in quotes, by its path
 # from src/ ("slip/salesslip.h"), never in <…>, through "../" or from the including file's folder.
+# SQLite's C interface (<sqlite3.h>, in any include shape) is spoken only in src/platform/db: a
+# subsystem that needs a native SQL function registers it through the data layer.
 # Every .cpp and .h on disk counts, whether git knows it yet or not.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,6 +48,10 @@ trap 'rm -f "$files"' EXIT
         else { sub(/^[^"]*"/, "", inc); sub(/".*/, "", inc) }
         here = file; sub(/\/[^\/]*$/, "", here)
         top = inc; sub(/\/.*/, "", top)
+        if (inc ~ /(^|\/)sqlite3\.h$/ && index(file, "platform/db/") != 1) {
+            complain("includes " inc ": only platform/db speaks the SQLite C interface")
+            next
+        }
         if (angled) {
             if (!(inc in exists) && !(top != inc && top in folder)) next
             complain("includes the project header " inc " in <>: name it in quotes")
@@ -64,4 +70,4 @@ trap 'rm -f "$files"' EXIT
             complain("includes " inc ": " toName " is a level above " fromName \
                      " in src/CMakeLists.txt")
     }
-    END { exit bad }' || { echo "Includes go against the levels of src/CMakeLists.txt." >&2; exit 1; }
+    END { exit bad }' || { echo "Includes go against the levels of src/CMakeLists.txt or past the data layer." >&2; exit 1; }

@@ -1,7 +1,5 @@
 #include "conversion/sqlconversion.h"
 
-#include <sqlite3.h>
-
 #include <QHashFunctions>
 #include <algorithm>
 #include <cstring>
@@ -9,7 +7,6 @@
 #include "conversion/targetvalue.h"
 #include "conversion/valuerules.h"
 #include "platform/db/database.h"
-#include "platform/db/sqlfunction.h"
 #include "platform/legacy/sqlitelegacyfile.h"
 #include "platform/types/money.h"
 
@@ -19,34 +16,36 @@ namespace {
 
 using legacy::FieldKind;
 
-// The conversion whose statement runs: functions are called on the thread that runs it.
-thread_local SqlConversion* t_running = nullptr;
+const QString kValueFunction = QStringLiteral("takeover_value");
+const QString kFallbackFunction = QStringLiteral("takeover_fallback");
+const QString kRowFunction = QStringLiteral("takeover_row");
+const QString kTextKeptFunction = QStringLiteral("takeover_text_kept");
 
-SqlConversion* running(sqlite3_context* out) {
-    if (!t_running) sqlite3_result_error(out, "no take-over conversion running", -1);
-    return t_running;
+// The conversion whose statement runs, set by SqlConversion::Running.
+SqlConversion* running(db::SqlCall& call) {
+    auto* c = call.state<SqlConversion>();
+    if (!c) call.resultError("no take-over conversion running");
+    return c;
 }
 
 // Gives a converted value to SQLite; false for a kind no field holds.
-bool give(sqlite3_context* out, const QVariant& v) {
+bool give(db::SqlCall& out, const QVariant& v) {
     if (!v.isValid() || v.isNull()) {
-        sqlite3_result_null(out);
+        out.resultNull();
         return true;
     }
     switch (v.typeId()) {
         case QMetaType::Int:
         case QMetaType::LongLong:
         case QMetaType::Bool:
-            sqlite3_result_int64(out, v.toLongLong());
+            out.resultInteger(v.toLongLong());
             return true;
         case QMetaType::Double:
-            sqlite3_result_double(out, v.toDouble());
+            out.resultReal(v.toDouble());
             return true;
-        case QMetaType::QString: {
-            const QByteArray text = v.toString().toUtf8();
-            sqlite3_result_text(out, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        case QMetaType::QString:
+            out.resultText(v.toString().toUtf8());
             return true;
-        }
         default:
             return false;
     }
@@ -54,8 +53,9 @@ bool give(sqlite3_context* out, const QVariant& v) {
 
 // Whether the text is the stored form "yyyy-mm-dd hh:mm:ss" of a real date and time, which a
 // date field takes as it is (toTargetKind); the C++ rule decides any other text.
-bool storedDateTime(const unsigned char* s, int size) {
-    if (size != 19) return false;
+bool storedDateTime(QByteArrayView text) {
+    if (text.size() != 19) return false;
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     int n[6] = {};
     static constexpr int kStart[6] = {0, 5, 8, 11, 14, 17};
     static constexpr int kWidth[6] = {4, 2, 2, 2, 2, 2};
@@ -75,72 +75,68 @@ bool storedDateTime(const unsigned char* s, int size) {
 }
 
 // takeover_value(value, spec): a value the SQL forms leave to the C++ rule.
-void convertValue(sqlite3_context* out, int, sqlite3_value** argv) {
-    SqlConversion* c = running(out);
+void convertValue(db::SqlCall& call) {
+    SqlConversion* c = running(call);
     if (!c) return;
-    const SqlConversion::Spec* spec = c->spec(sqlite3_value_int64(argv[1]));
-    if (!spec) return sqlite3_result_error(out, "no such take-over conversion", -1);
+    const SqlConversion::Spec* spec = c->spec(call.integer(1));
+    if (!spec) return call.resultError("no such take-over conversion");
     // A date and time as every old file's reader gives it: taken as it is, or its date.
-    if (spec->target == db::FieldType::DateTime && sqlite3_value_type(argv[0]) == SQLITE_TEXT &&
+    if (spec->target == db::FieldType::DateTime && call.type(0) == db::SqlType::Text &&
         spec->source != FieldKind::YesNo && spec->source != FieldKind::Money) {
-        const auto* text = sqlite3_value_text(argv[0]);
-        if (storedDateTime(text, sqlite3_value_bytes(argv[0])))
-            return sqlite3_result_text(out, reinterpret_cast<const char*>(text),
-                                       spec->dateOnly ? 10 : 19, SQLITE_TRANSIENT);
+        const QByteArrayView text = call.text(0);
+        if (storedDateTime(text)) return call.resultText(text.first(spec->dateOnly ? 10 : 19));
     }
-    sqlite3_result_null(out);
+    call.resultNull();
     // The reader gives a blob otherwise than a function receives it.
-    if (sqlite3_value_type(argv[0]) == SQLITE_BLOB) return c->fallBack();
-    const QVariant raw = legacy::sqliteOldValue(db::sqlValueOf(argv[0]), spec->source);
+    if (call.type(0) == db::SqlType::Blob) return c->fallBack();
+    const QVariant raw = legacy::sqliteOldValue(call.value(0), spec->source);
     auto v = toTargetKind(raw, spec->target, spec->dateOnly);
     if (!v) return c->fallBack();
     if (spec->key && !v->isValid() && isTextKind(spec->target)) v = QString(QLatin1String(""));
     if (dropControlCharacters(*v, spec->target) && spec->counted) c->cleaned();
     if (cutText(*v, spec->length) && spec->counted) c->cut();
-    if (!give(out, *v)) c->fallBack();
+    if (!give(call, *v)) c->fallBack();
 }
 
 // takeover_text_kept(text, rule, length): the text test of valuerules.h on SQLite's bytes.
-void textKept(sqlite3_context* out, int, sqlite3_value** argv) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    sqlite3_result_int(out, utf8KeptAsItIs(text, sqlite3_value_bytes(argv[0]),
-                                           sqlite3_value_int(argv[1]), sqlite3_value_int(argv[2])));
+void textKept(db::SqlCall& call) {
+    const QByteArrayView text = call.text(0);
+    call.resultInteger(
+        utf8KeptAsItIs(text.data(), int(text.size()), int(call.integer(1)), int(call.integer(2))));
 }
 
 // takeover_fallback(): a form the SQL does not convert as the reader's values are converted.
-void fallBackInSql(sqlite3_context* out, int, sqlite3_value**) {
-    if (SqlConversion* c = running(out)) {
+void fallBackInSql(db::SqlCall& call) {
+    if (SqlConversion* c = running(call)) {
         c->fallBack();
-        sqlite3_result_null(out);
+        call.resultNull();
     }
 }
 
 // takeover_row(value, …): a row read, and its key under a hash by which values SQLite holds
 // equal are equal, numbers by value and texts by their bytes.
-void noteRowInSql(sqlite3_context* out, int argc, sqlite3_value** argv) {
-    SqlConversion* c = running(out);
+void noteRowInSql(db::SqlCall& call) {
+    SqlConversion* c = running(call);
     if (!c) return;
-    if (!c->countRow()) return sqlite3_result_error(out, "take-over stopped", -1);
-    sqlite3_result_null(out);
-    if (argc == 0) return;
+    if (!c->countRow()) return call.resultError("take-over stopped");
+    call.resultNull();
+    if (call.argCount() == 0) return;
     size_t h = 0;
-    for (int i = 0; i < argc; ++i) {
-        sqlite3_value* v = argv[i];
-        switch (sqlite3_value_type(v)) {
-            case SQLITE_NULL:
+    for (int i = 0; i < call.argCount(); ++i) {
+        switch (call.type(i)) {
+            case db::SqlType::Null:
                 h = qHashMulti(h, 0);
                 break;
-            case SQLITE_INTEGER:
-            case SQLITE_FLOAT: {
-                const double d = sqlite3_value_double(v);
+            case db::SqlType::Integer:
+            case db::SqlType::Real: {
+                const double d = call.real(i);
                 h = qHashMulti(h, 1, d == 0 ? 0.0 : d);
                 break;
             }
             default: {
-                const void* bytes = sqlite3_value_type(v) == SQLITE_TEXT
-                                        ? static_cast<const void*>(sqlite3_value_text(v))
-                                        : sqlite3_value_blob(v);
-                h = qHashMulti(h, 2, qHashBits(bytes, size_t(sqlite3_value_bytes(v))));
+                const QByteArrayView bytes =
+                    call.type(i) == db::SqlType::Text ? call.text(i) : call.blob(i);
+                h = qHashMulti(h, 2, qHashBits(bytes.data(), size_t(bytes.size())));
             }
         }
     }
@@ -150,9 +146,11 @@ void noteRowInSql(sqlite3_context* out, int argc, sqlite3_value** argv) {
 // UTF-8 texts in the order of their UTF-16 units, as the reader's sort compares them: it is the
 // order of the bytes but where a character above U+FFFF meets one of U+E000–U+FFFF, which
 // UTF-16 puts after the surrogates.
-int compareText(void*, int sizeA, const void* a, int sizeB, const void* b) {
-    const auto* x = static_cast<const unsigned char*>(a);
-    const auto* y = static_cast<const unsigned char*>(b);
+int compareText(QByteArrayView a, QByteArrayView b) {
+    const auto* x = reinterpret_cast<const unsigned char*>(a.data());
+    const auto* y = reinterpret_cast<const unsigned char*>(b.data());
+    const int sizeA = int(a.size());
+    const int sizeB = int(b.size());
     const int n = std::min(sizeA, sizeB);
     for (int i = 0; i < n; ++i) {
         if (x[i] == y[i]) continue;
@@ -170,20 +168,12 @@ QString number(qint64 n) { return QString::number(n); }
 }  // namespace
 
 bool SqlConversion::install(db::Database& db) {
-    sqlite3* c = db.nativeHandle();
-    if (!c) return false;
     // Not deterministic: they note what they met, so SQLite must call them for every row.
-    const int flags = SQLITE_UTF8;
-    return sqlite3_create_function_v2(c, "takeover_value", 2, flags, nullptr, convertValue, nullptr,
-                                      nullptr, nullptr) == SQLITE_OK &&
-           sqlite3_create_function_v2(c, "takeover_fallback", 0, flags, nullptr, fallBackInSql,
-                                      nullptr, nullptr, nullptr) == SQLITE_OK &&
-           sqlite3_create_function_v2(c, "takeover_text_kept", 3, flags | SQLITE_DETERMINISTIC,
-                                      nullptr, textKept, nullptr, nullptr, nullptr) == SQLITE_OK &&
-           sqlite3_create_function_v2(c, "takeover_row", -1, flags, nullptr, noteRowInSql, nullptr,
-                                      nullptr, nullptr) == SQLITE_OK &&
-           sqlite3_create_collation_v2(c, kTextOrder, SQLITE_UTF8, nullptr, compareText, nullptr) ==
-               SQLITE_OK;
+    return db.defineNativeFunction(kValueFunction, 2, convertValue) &&
+           db.defineNativeFunction(kFallbackFunction, 0, fallBackInSql) &&
+           db.defineNativeFunction(kTextKeptFunction, 3, textKept) &&
+           db.defineNativeFunction(kRowFunction, -1, noteRowInSql) &&
+           db.defineCollation(QString::fromLatin1(kTextOrder), compareText);
 }
 
 QString SqlConversion::oldValue(const QString& column, FieldKind kind) {
@@ -296,9 +286,10 @@ bool SqlConversion::countRow() {
     return !m_told || m_every <= 0 || m_rows % m_every != 0 || m_told(m_rows);
 }
 
-SqlConversion::Running::Running(SqlConversion& conversion) { t_running = &conversion; }
-
-SqlConversion::Running::~Running() { t_running = nullptr; }
+SqlConversion::Running::Running(db::Database& db, SqlConversion& conversion)
+    : m_value(db, kValueFunction, &conversion),
+      m_fallback(db, kFallbackFunction, &conversion),
+      m_row(db, kRowFunction, &conversion) {}
 
 bool SqlConversion::keysMayRepeat() {
     const bool may = m_tooManyKeys || m_keys.anyShared();

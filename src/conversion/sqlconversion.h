@@ -7,12 +7,9 @@
 #include <optional>
 
 #include "conversion/keyhashes.h"
+#include "platform/db/database.h"
 #include "platform/db/fieldtype.h"
 #include "platform/legacy/legacytable.h"
-
-namespace rivo::db {
-class Database;
-}
 
 namespace rivo::conversion {
 
@@ -49,13 +46,15 @@ public:
     void setRowsRead(qint64 every, std::function<bool(qint64 rows)> told);
     qint64 rowsRead() const { return m_rows; }
 
-    // While it lives, the functions of the connection work for `conversion`; one at a time.
+    // While it lives, the functions of `db` (installed first) work for `conversion`.
     class Running {
     public:
-        explicit Running(SqlConversion& conversion);
-        ~Running();
-        Running(const Running&) = delete;
-        Running& operator=(const Running&) = delete;
+        Running(db::Database& db, SqlConversion& conversion);
+
+    private:
+        db::SqlFunctionState m_value;
+        db::SqlFunctionState m_fallback;
+        db::SqlFunctionState m_row;
     };
 
     [[nodiscard]] bool fellBack() const { return m_fellBack; }

@@ -1,6 +1,4 @@
 // Taking over an old SQLite file by SQL: StagedTakeOver::stageInSql and writeInSql.
-#include <sqlite3.h>
-
 #include <QHash>
 #include <memory>
 
@@ -39,14 +37,8 @@ bool sameForSqlite(const QString& ours, const QString& theirs) {
 
 // Whether the old table has rowids, which give the file's order of its rows.
 bool hasRowids(db::Database& db, const QString& table) {
-    sqlite3_stmt* s = nullptr;
-    const QByteArray sql = (u"SELECT rowid FROM " + QString::fromUtf16(kOldSchema) + u'.' +
-                            quoteIdent(table) + u" LIMIT 0")
-                               .toUtf8();
-    const bool ok =
-        sqlite3_prepare_v2(db.nativeHandle(), sql.constData(), -1, &s, nullptr) == SQLITE_OK;
-    sqlite3_finalize(s);
-    return ok;
+    return db.probe(u"SELECT rowid FROM " + QString::fromUtf16(kOldSchema) + u'.' +
+                    quoteIdent(table) + u" LIMIT 0");
 }
 
 }  // namespace
@@ -261,7 +253,7 @@ std::optional<StagedTakeOver::Outcome> StagedTakeOver::runInSql(
                                   [&](qint64 read) { return source.tellRead(m_plan.table, read); });
     bool ok = source.tellRead(m_plan.table, 0);
     if (ok) {
-        const SqlConversion::Running running(select.conversion);
+        const SqlConversion::Running running(db, select.conversion);
         ok = db.exec(sql, params);
     }
     rows = db.rowsAffected();

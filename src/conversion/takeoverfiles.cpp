@@ -1,7 +1,5 @@
 #include "conversion/takeoverfiles.h"
 
-#include <sqlite3.h>
-
 #include <QFileInfo>
 #include <QUrl>
 #include <atomic>
@@ -12,24 +10,8 @@ namespace rivo::conversion {
 
 namespace {
 
-// Statements on SQLite's own interface: a file that cannot be attached is no failure of the
-// step, which the data layer would count it as.
-bool run(sqlite3* c, const QByteArray& sql, const QByteArray& bound = {}) {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(c, sql.constData(), -1, &s, nullptr) != SQLITE_OK) return false;
-    if (!bound.isNull())
-        sqlite3_bind_text(s, 1, bound.constData(), int(bound.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(s);
-    sqlite3_finalize(s);
-    return rc == SQLITE_DONE || rc == SQLITE_ROW;
-}
-
-bool attached(sqlite3* c, const QString& schema) {
-    return sqlite3_db_filename(c, schema.toUtf8().constData()) != nullptr;
-}
-
-QByteArray attachSql(const QString& schema) {
-    return "ATTACH DATABASE ? AS \"" + schema.toUtf8() + '"';
+QString attachSql(const QString& schema) {
+    return QStringLiteral("ATTACH DATABASE ? AS \"") + schema + u'"';
 }
 
 std::atomic<int> g_scratchNames{0};
@@ -37,29 +19,28 @@ std::atomic<int> g_scratchNames{0};
 }  // namespace
 
 bool attachOldFile(db::Database& db, const QString& path) {
-    sqlite3* c = db.nativeHandle();
     const QString schema = QString::fromUtf16(kOldSchema);
     const QFileInfo file(path);
-    if (!c || !file.isFile()) return false;
-    if (!attached(c, schema)) {
+    if (!db.isOpen() || !file.isFile()) return false;
+    // Probed: a file that cannot be attached is no failure of the step.
+    if (!db.schemaFile(schema)) {
         // A URI opens the file read-only; blanks, kanji, "?" and "#" in the path are escaped.
         const QString uri =
             QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded) +
             QStringLiteral("?mode=ro");
-        if (!run(c, attachSql(schema), uri.toUtf8())) return false;
+        if (!db.probe(attachSql(schema), uri)) return false;
     }
     // Where SQLite takes no URI the file would be another, and writable: not used.
-    const QString at = QString::fromUtf8(sqlite3_db_filename(c, schema.toUtf8().constData()));
-    return sqlite3_db_readonly(c, schema.toUtf8().constData()) == 1 &&
+    const QString at = db.schemaFile(schema).value_or(QString());
+    return db.schemaReadOnly(schema) &&
            QFileInfo(at).canonicalFilePath() == file.canonicalFilePath();
 }
 
 bool attachScratch(db::Database& db) {
-    sqlite3* c = db.nativeHandle();
     const QString schema = QString::fromUtf16(kScratchSchema);
-    if (!c) return false;
+    if (!db.isOpen()) return false;
     // An empty name makes a file of its own that SQLite deletes when it lets go of it.
-    return attached(c, schema) || run(c, attachSql(schema), QByteArray(""));
+    return db.schemaFile(schema) || db.probe(attachSql(schema), QStringLiteral(""));
 }
 
 QString newScratchName(const QString& stem) {
@@ -67,11 +48,10 @@ QString newScratchName(const QString& stem) {
 }
 
 void releaseTakeOverFiles(db::Database& db) {
-    sqlite3* c = db.nativeHandle();
-    if (!c || !sqlite3_get_autocommit(c)) return;
+    if (!db.isOpen() || db.inTransaction()) return;
     for (const char16_t* schema : {kScratchSchema, kOldSchema}) {
         const QString name = QString::fromUtf16(schema);
-        if (attached(c, name)) (void)run(c, "DETACH DATABASE \"" + name.toUtf8() + '"');
+        if (db.schemaFile(name)) (void)db.probe(u"DETACH DATABASE \"" + name + u'"');
     }
 }
 

@@ -20,6 +20,13 @@ enum class LedgerRowKind : int {
 // A kind as it stands in SQL text (a constant of the program, never a value from outside).
 inline QString KindNumber(LedgerRowKind k) { return QString::number(int(k)); }
 
+// The kinds that move the balance by their 入金額 (the payments); every other kind moves it by
+// its 金額.
+constexpr bool IsPaidKind(int kind) {
+    return kind == int(LedgerRowKind::SlipPaymentRow) || kind == int(LedgerRowKind::PaymentRow) ||
+           kind == int(LedgerRowKind::PaymentDiscountRow);
+}
+
 inline constexpr int PaymentSlipNumber = 9999999;
 // Payment rows sort after everything else of their date; the invoice-period tax row just
 // before them; opening balances before any slip of the day.

@@ -1,16 +1,14 @@
 #include "invoicing/saleslistinvoicelines.h"
 
-#include <sqlite3.h>
-
 #include <QStringList>
 #include <bit>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "layouts/lists/saleslisttable.h"
 #include "platform/db/database.h"
-#include "platform/db/sqlfunction.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
 
@@ -18,7 +16,9 @@ namespace rivo::invoicing {
 
 namespace {
 
-constexpr char kSplitFunction[] = "rivo_invoice_split";
+using db::SqlType;
+
+const QString kSplitFunction = QStringLiteral("rivo_invoice_split");
 
 // One part of a split in the form the function hands it to SQLite, so a repeated value costs
 // no conversion: stored as binding the QVariant would store it.
@@ -28,35 +28,34 @@ public:
         if (!v.isValid() || v.isNull()) return;
         switch (v.typeId()) {
             case QMetaType::LongLong:
-                m_type = SQLITE_INTEGER;
+                m_type = SqlType::Integer;
                 m_integer = v.toLongLong();
                 break;
             case QMetaType::Double:
-                m_type = SQLITE_FLOAT;
+                m_type = SqlType::Real;
                 m_real = v.toDouble();
                 break;
             default:
-                m_type = SQLITE_TEXT;
+                m_type = SqlType::Text;
                 m_text = v.toString().toUtf8();
         }
     }
 
-    void result(sqlite3_context* out) const {
+    void result(db::SqlCall& out) const {
         switch (m_type) {
-            case SQLITE_INTEGER:
-                return sqlite3_result_int64(out, m_integer);
-            case SQLITE_FLOAT:
-                return sqlite3_result_double(out, m_real);
-            case SQLITE_TEXT:
-                return sqlite3_result_text(out, m_text.constData(), int(m_text.size()),
-                                           SQLITE_TRANSIENT);
+            case SqlType::Integer:
+                return out.resultInteger(m_integer);
+            case SqlType::Real:
+                return out.resultReal(m_real);
+            case SqlType::Text:
+                return out.resultText(m_text);
             default:
-                return sqlite3_result_null(out);
+                return out.resultNull();
         }
     }
 
 private:
-    int m_type = SQLITE_NULL;
+    SqlType m_type = SqlType::Null;
     qint64 m_integer = 0;
     double m_real = 0;
     QByteArray m_text;
@@ -71,11 +70,9 @@ struct StoredSplit {
 // turning a stored double into an exact amount costs more than the rest of a line's copy. A
 // line asks for each value twice in a row (whole part, then decimals), so each column also
 // keeps the split it gave last. The tables hold their entries in place, so that one stays valid.
+// Kept with the connection's function, so a list copied again finds its splits made.
 class SplitCache {
 public:
-    explicit SplitCache(sqlite3* db) : m_db(db) {}
-    sqlite3* connection() const { return m_db; }
-
     // The form and setting of the statement about to run; the splits of another pair go.
     void use(layouts::InvoiceDecimalForm form, const QString& setting) {
         if (form == m_form && setting == m_setting && m_entries <= kMaxEntries) return;
@@ -86,20 +83,21 @@ public:
         m_setting = setting;
     }
 
-    const StoredSplit& split(sqlite3_value* value, bool price) {
+    // Argument `i` of the call, a quantity or a unit price.
+    const StoredSplit& split(const db::SqlCall& call, int i, bool price) {
         Column& column = m_columns[price ? 1 : 0];
-        const int type = sqlite3_value_type(value);
+        const SqlType type = call.type(i);
         qint64 bits = 0;
-        if (type == SQLITE_INTEGER)
-            bits = sqlite3_value_int64(value);
-        else if (type == SQLITE_FLOAT)
-            bits = std::bit_cast<qint64>(sqlite3_value_double(value));
+        if (type == SqlType::Integer)
+            bits = call.integer(i);
+        else if (type == SqlType::Real)
+            bits = std::bit_cast<qint64>(call.real(i));
         if (column.last && type == column.lastType && bits == column.lastBits &&
-            type != SQLITE_TEXT && type != SQLITE_BLOB)
+            type != SqlType::Text && type != SqlType::Blob)
             return *column.last;
         column.lastType = type;
         column.lastBits = bits;
-        column.last = &find(column, value, type, bits, price);
+        column.last = &find(column, call, i, type, bits, price);
         return *column.last;
     }
 
@@ -111,38 +109,35 @@ private:
         std::unordered_map<std::string, StoredSplit> texts;
         std::optional<StoredSplit> none;
         const StoredSplit* last = nullptr;
-        int lastType = SQLITE_NULL;
+        SqlType lastType = SqlType::Null;
         qint64 lastBits = 0;
     };
 
-    const StoredSplit& find(Column& column, sqlite3_value* value, int type, qint64 bits,
-                            bool price) {
-        if (type == SQLITE_NULL) {
-            if (!column.none) column.none = splitOf(value, price);
+    const StoredSplit& find(Column& column, const db::SqlCall& call, int i, SqlType type,
+                            qint64 bits, bool price) {
+        if (type == SqlType::Null) {
+            if (!column.none) column.none = splitOf(call.value(i), price);
             return *column.none;
         }
-        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-            auto& table = type == SQLITE_INTEGER ? column.integers : column.reals;
+        if (type == SqlType::Integer || type == SqlType::Real) {
+            auto& table = type == SqlType::Integer ? column.integers : column.reals;
             auto found = table.find(bits);
-            if (found == table.end()) {
-                found = table.emplace(bits, splitOf(value, price)).first;
-                ++m_entries;
-            }
+            if (found == table.end())
+                found = table.emplace(bits, splitOf(call.value(i), price)).first;
             return found->second;
         }
-        const unsigned char* text = sqlite3_value_text(value);
-        std::string key(reinterpret_cast<const char*>(text),
-                        std::size_t(sqlite3_value_bytes(value)));
+        const QByteArrayView text = call.text(i);
+        std::string key(text.data(), std::size_t(text.size()));
         auto found = column.texts.find(key);
         if (found == column.texts.end()) {
-            found = column.texts.emplace(std::move(key), splitOf(value, price)).first;
+            found = column.texts.emplace(std::move(key), splitOf(call.value(i), price)).first;
             ++m_entries;
         }
         return found->second;
     }
 
-    StoredSplit splitOf(sqlite3_value* v, bool price) const {
-        const std::optional<Money> value = Money::fromVariant(db::sqlValueOf(v));
+    StoredSplit splitOf(const QVariant& stored, bool price) const {
+        const std::optional<Money> value = Money::fromVariant(stored);
         const layouts::InvoiceLineDecimals split =
             price ? layouts::SplitInvoiceLine(std::nullopt, value, m_form, m_setting)
                   : layouts::SplitInvoiceLine(value, std::nullopt, m_form, m_setting);
@@ -150,7 +145,6 @@ private:
         return {StoredPart(part.whole), StoredPart(part.decimals)};
     }
 
-    sqlite3* m_db;
     layouts::InvoiceDecimalForm m_form = layouts::InvoiceDecimalForm::Short;
     QString m_setting;
     Column m_columns[2];
@@ -159,39 +153,13 @@ private:
 
 // rivo_invoice_split(value, part): part 0 and 1 the whole part and the decimal text of a
 // quantity, 2 and 3 those of a unit price, as SplitInvoiceLine splits them under the form and
-// setting the cache was last told to use.
-void splitFunction(sqlite3_context* out, int, sqlite3_value** args) {
-    auto* cache = static_cast<SplitCache*>(sqlite3_user_data(out));
-    const int part = sqlite3_value_int(args[1]);
-    const StoredSplit& v = cache->split(args[0], part >= 2);
-    (part % 2 == 0 ? v.whole : v.decimals).result(out);
-}
-
-// The connections the split is registered on, with their caches. Registering it again would
-// expire every statement a connection keeps prepared; SQLite drops the cache when it closes. Not
-// marked deterministic: the result also depends on what the cache was told to use.
-std::unordered_map<sqlite3*, SplitCache*>& registered() {
-    // Never destroyed: a connection may close after static destruction has begun.
-    static auto* caches = new std::unordered_map<sqlite3*, SplitCache*>;
-    return *caches;
-}
-
-SplitCache* ensureSplitFunction(db::Database& workDb) {
-    sqlite3* db = workDb.nativeHandle();
-    if (!db) return nullptr;
-    auto found = registered().find(db);
-    if (found != registered().end()) return found->second;
-    auto* cache = new SplitCache(db);
-    const int made = sqlite3_create_function_v2(db, kSplitFunction, 2, SQLITE_UTF8, cache,
-                                                splitFunction, nullptr, nullptr, [](void* p) {
-                                                    auto* gone = static_cast<SplitCache*>(p);
-                                                    registered().erase(gone->connection());
-                                                    delete gone;
-                                                });
-    // On failure SQLite has already called the destructor.
-    if (made != SQLITE_OK) return nullptr;
-    registered().emplace(db, cache);
-    return cache;
+// setting the cache was last told to use. Not deterministic: the result also depends on them.
+void splitFunction(db::SqlCall& call) {
+    auto* cache = call.state<SplitCache>();
+    if (!cache) return call.resultError("rivo_invoice_split: no cache");
+    const qint64 part = call.integer(1);
+    const StoredSplit& v = cache->split(call, 0, part >= 2);
+    (part % 2 == 0 ? v.whole : v.decimals).result(call);
 }
 
 // The date or slip number of line r: Null when empty or equal to the line before's, p (an
@@ -222,9 +190,10 @@ int FillInvoicePrintLines(db::Database& workDb, const QString& sourceTable, bool
                           layouts::InvoiceDecimalForm form, const QString& setting) {
     // The rows are copied in one statement: a row by row copy through the driver took five
     // times as long as the copy itself.
-    SplitCache* splits = ensureSplitFunction(workDb);
-    if (!splits) return -1;
-    splits->use(form, setting);
+    if (!workDb.defineNativeFunction(kSplitFunction, 2, splitFunction,
+                                     std::make_shared<SplitCache>()))
+        return -1;
+    static_cast<SplitCache*>(workDb.nativeFunctionState(kSplitFunction))->use(form, setting);
     db::Transaction step(workDb);
     if (!step.active() || !workDb.exec(QStringLiteral("DELETE FROM \"w請求明細印刷\""))) return -1;
     const QString split = QStringLiteral("rivo_invoice_split(r.\"%1\", %2)");

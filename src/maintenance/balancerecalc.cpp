@@ -13,8 +13,7 @@ const QDateTime kRecalcFrom(QDate(1990, 1, 1), QTime(0, 0));
 }  // namespace
 
 bool Recalc残高(core::Context& ctx, const RecalcProgress& progress) {
-    // Every target of the ledger, also one with only an opening balance and payments, in one
-    // pass over the ledger.
+    // Every target of the ledger, also one with only an opening balance and payments.
     db::Transaction step(ctx.DataDb);
     return step.active() && ledger::WalkEveryTarget(ctx, kRecalcFrom, progress) && step.commit();
 }

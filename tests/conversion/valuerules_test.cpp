@@ -78,7 +78,7 @@ TEST(ValueRules, sql_names_a_value_missing_as_cpp_does_or_hands_it_over) {
         conversion::SqlConversion conversion;
         std::optional<QVariant> sql;
         {
-            const conversion::SqlConversion::Running running(conversion);
+            const conversion::SqlConversion::Running running(t->DataDb, conversion);
             sql = t->DataDb.scalar(u"SELECT " + conversion::sqlIsMissingValue(QStringLiteral("v")) +
                                        u" FROM (SELECT ? AS v)",
                                    {v});

@@ -244,17 +244,81 @@ void Database::giveBackNative(const QString& sql, sqlite3_stmt* stmt) {
     m_native.insert(sql, stmt);
 }
 
-bool Database::defineNativeFunction(const QString& name, int argCount, NativeFunction function) {
+bool Database::defineNativeFunction(const QString& name, int argCount, NativeFunction function,
+                                    std::shared_ptr<void> kept) {
     if (m_functions.contains(name)) return true;
-    // Called only from this connection's own statements, never from a trigger or a view.
-    if (!m_sqlite || sqlite3_create_function_v2(m_sqlite, name.toUtf8().constData(), argCount,
-                                                SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, function,
-                                                nullptr, nullptr, nullptr) != SQLITE_OK) {
+    std::shared_ptr<NativeFunctionSlot>& slot = m_nativeSlots[name];
+    if (!slot) slot = std::make_shared<NativeFunctionSlot>();
+    slot->function = function;
+    if (kept || !slot->kept) {
+        slot->kept = std::move(kept);
+        slot->state = slot->kept.get();
+    }
+    if (!registerNativeFunction(m_sqlite, name, argCount, slot.get())) {
         setError(QStringLiteral("cannot define the SQL function ") + name);
         return false;
     }
     m_functions.insert(name);
     return true;
+}
+
+bool Database::defineCollation(const QString& name, TextCompare compare) {
+    const QString key = QStringLiteral("collation ") + name;
+    if (m_functions.contains(key)) return true;
+    if (!registerCollation(m_sqlite, name, compare)) {
+        setError(QStringLiteral("cannot define the SQL collation ") + name);
+        return false;
+    }
+    m_functions.insert(key);
+    return true;
+}
+
+bool Database::probe(const QString& sql, const QString& text) {
+    if (!m_sqlite) return false;
+    sqlite3_stmt* s = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_sqlite, utf8.constData(), int(utf8.size()), &s, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_finalize(s);
+        return false;
+    }
+    const QByteArray bound = text.toUtf8();
+    if (!text.isNull() && sqlite3_bind_text(s, 1, bound.constData(), int(bound.size()),
+                                            SQLITE_TRANSIENT) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return false;
+    }
+    const int rc = sqlite3_step(s);
+    sqlite3_finalize(s);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+
+std::optional<QString> Database::schemaFile(const QString& schema) const {
+    if (!m_sqlite) return std::nullopt;
+    const char* file = sqlite3_db_filename(m_sqlite, schema.toUtf8().constData());
+    if (!file) return std::nullopt;
+    return QString::fromUtf8(file);
+}
+
+bool Database::schemaReadOnly(const QString& schema) const {
+    return m_sqlite && sqlite3_db_readonly(m_sqlite, schema.toUtf8().constData()) == 1;
+}
+
+void* Database::nativeFunctionState(const QString& name) const {
+    const auto found = m_nativeSlots.constFind(name);
+    return found == m_nativeSlots.cend() || !m_functions.contains(name) ? nullptr : (*found)->state;
+}
+
+SqlFunctionState::SqlFunctionState(Database& db, const QString& name, void* state) {
+    const auto found = db.m_nativeSlots.constFind(name);
+    if (found == db.m_nativeSlots.cend()) return;
+    m_slot = found->get();
+    m_before = m_slot->state;
+    m_slot->state = state;
+}
+
+SqlFunctionState::~SqlFunctionState() {
+    if (m_slot) m_slot->state = m_before;
 }
 
 bool Database::inTransaction() const { return m_sqlite && sqlite3_get_autocommit(m_sqlite) == 0; }

@@ -16,9 +16,7 @@
 #include "platform/db/sqlfunction.h"
 
 struct sqlite3;
-struct sqlite3_context;
 struct sqlite3_stmt;
-struct sqlite3_value;
 
 // Which of the data layer's ways to a database to use when:
 // - Database::exec, scalar and query: one statement, or one read walked once.
@@ -29,8 +27,9 @@ struct sqlite3_value;
 // - RowInserter and RowReader: a large batch written into or read out of a table (the
 //   take-overs of earlier files), past Qt's driver for speed.
 // - Database::defineFunction (SqlFunction): a C++ rule that a set-based statement calls, so a
-//   step need not go row by row; defineNativeFunction for one called on every row of a large
-//   set (the balance walk's UPDATE).
+//   step need not go row by row; defineNativeFunction (SqlCall) for one called on every row of
+//   a large set (the balance walk's UPDATE), its state set around the statement by
+//   SqlFunctionState.
 // - Transaction: around every step that writes more than one row.
 // All of them bind values; none pastes a value into SQL text.
 
@@ -111,11 +110,28 @@ public:
     // step can shape its rows in one set-based statement instead of row by row through the
     // driver (see SqlFunction). False when it cannot be registered.
     [[nodiscard]] bool defineFunction(const QString& name, int argCount, SqlFunction function);
-    // The same for a rule written against SQLite's own interface, for a statement that calls it
-    // on every row of a large set, where a QVariant per value would cost more than the row.
-    using NativeFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
+    // The same for a rule over typed values (SqlCall), for a statement that calls it on every row
+    // of a large set, where a QVariant per value would cost more than the row. It reaches the
+    // object it works for through SqlFunctionState. A name keeps its first function.
+    // `kept`, when given, is the state it works for outside any SqlFunctionState, kept as long
+    // as this object (a cache that later statements reuse).
     [[nodiscard]] bool defineNativeFunction(const QString& name, int argCount,
-                                            NativeFunction function);
+                                            NativeFunction function,
+                                            std::shared_ptr<void> kept = nullptr);
+    // The state the native function `name` works for now; null when none or not defined.
+    void* nativeFunctionState(const QString& name) const;
+    // Registers `compare` as the collation `name`, once per connection.
+    [[nodiscard]] bool defineCollation(const QString& name, TextCompare compare);
+
+    // Runs one statement whose failure is an answer, not a fault of the step (whether a table
+    // has rowids, whether a file attaches): neither counted nor kept as the error. `text`, when
+    // not null, is bound as the first parameter.
+    [[nodiscard]] bool probe(const QString& sql, const QString& text = QString());
+    // The file attached as `schema` (empty for one SQLite made of its own), nullopt when no
+    // schema has that name.
+    std::optional<QString> schemaFile(const QString& schema) const;
+    // True when `schema` is attached read-only.
+    [[nodiscard]] bool schemaReadOnly(const QString& schema) const;
 
     QStringList tables();
     [[nodiscard]] bool hasTable(const QString& table);
@@ -150,8 +166,8 @@ public:
     quint64 faultCount() const { return m_faults; }
 
     QSqlDatabase& handle() { return m_db; }
-    // The driver's SQLite connection (null while closed), for what Qt's layer does not offer,
-    // such as registering an SQL function.
+    // The driver's SQLite connection (null while closed), for the benchmarks' floors written on
+    // SQLite's own interface; the program reaches SQLite only through this layer.
     sqlite3* nativeHandle() const { return m_sqlite; }
 
     // `sql` prepared on this connection. A statement run again (every slip registration runs
@@ -166,6 +182,7 @@ private:
     friend class RowInserter;
     friend class RowReader;
     friend class Statement;
+    friend class SqlFunctionState;
 
     // A statement of RowReader's cache, or null when `sql` has none free; given back reset.
     sqlite3_stmt* takeNative(const QString& sql);
@@ -200,6 +217,8 @@ private:
     QHash<QString, sqlite3_stmt*> m_native;
     QList<std::pair<QString, QString>> m_attached;  // schema, file
     QSet<QString> m_functions;
+    // Kept for the life of the object, so a slot outlives every connection it was registered on.
+    QHash<QString, std::shared_ptr<NativeFunctionSlot>> m_nativeSlots;
     int m_rowsAffected = 0;
     QString m_lastError;
     int m_savepoints = 0;
@@ -207,6 +226,20 @@ private:
     std::function<bool()> m_writeCheck;
     bool m_lackedRoom = false;
     bool m_damaged = false;
+};
+
+// While it lives, the native function `name` of the connection works for `state` (SqlCall::state),
+// then for what it worked for before. The function must be defined first.
+class SqlFunctionState {
+public:
+    SqlFunctionState(Database& db, const QString& name, void* state);
+    ~SqlFunctionState();
+    SqlFunctionState(const SqlFunctionState&) = delete;
+    SqlFunctionState& operator=(const SqlFunctionState&) = delete;
+
+private:
+    NativeFunctionSlot* m_slot = nullptr;
+    void* m_before = nullptr;
 };
 
 }  // namespace rivo::db

@@ -92,12 +92,6 @@ bool RowInserter::bindMoney(int index, const std::optional<Money>& amount) {
     return bound == SQLITE_OK || failed(bound);
 }
 
-bool RowInserter::bindPointer(int index, void* pointer, const char* type) {
-    if (!m_stmt) return false;
-    const int bound = sqlite3_bind_pointer(m_stmt, index + 1, pointer, type, nullptr);
-    return bound == SQLITE_OK || failed(bound);
-}
-
 bool RowInserter::run() {
     if (!m_stmt || !m_db.mayRun()) return false;
     const int stepped = sqlite3_step(m_stmt);

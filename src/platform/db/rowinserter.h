@@ -50,10 +50,6 @@ public:
     [[nodiscard]] bool bindText(int index, const QString& text);
     // An amount as bind(amount.toVariant()) binds it; none binds Null.
     [[nodiscard]] bool bindMoney(int index, const std::optional<Money>& amount);
-    // An object of the caller's, for a native SQL function of the statement to reach (SQLite's
-    // pointer passing: only a function asking for the same `type` sees it). It must outlive
-    // run(); `type` is a string constant.
-    [[nodiscard]] bool bindPointer(int index, void* pointer, const char* type);
     [[nodiscard]] bool run();
 
 private:
