@@ -31,6 +31,8 @@ public:
     // Reads the slip's taxable lines before the step removes them, so that run() knows whether
     // the slip it wrote again changed any. False when the read failed.
     [[nodiscard]] bool readLinesBefore(core::Context& ctx);
+    // In its place when the slip has no stored rows (its number is new): none to read.
+    void noLinesBefore() { m_linesBefore = QStringList(); }
     // Rows of the target at `moment` were removed.
     void removed(const BillTo& billTo, const QDateTime& moment);
     // The slip's rows of the target at `moment` were written.

@@ -27,9 +27,10 @@ const QStringList& SalesListColumns() {
 }
 
 bool EnsureSalesListTables(db::Database& workDb) {
+    // Once per connection: every refill of the list asks.
     for (const QString& table : {kSalesListTable, kSalesListPrintTable})
-        if (!workDb.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" ").arg(table) +
-                         kColumnsSql))
+        if (!workDb.execOnce(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" ").arg(table) +
+                             kColumnsSql))
             return false;
     return true;
 }
