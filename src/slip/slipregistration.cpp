@@ -210,6 +210,7 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step, Sale
                            qint64 number, const QDateTime& at, const ledger::StoredSlip& old) {
     const BillTo billTo = slip.billTo();
     ledger::LedgerRecompute recompute(number);
+    recompute.writesOnlyAtTouches();
     if (!AutoEntry顧客マスタ(ctx, slip, billTo) || !AutoEntry商品(ctx, slip) ||
         !CountUp売伝備考(ctx, slip))
         return false;

@@ -27,10 +27,9 @@ const QStringList& SalesListColumns() {
 }
 
 bool EnsureSalesListTables(db::Database& workDb) {
-    // Once per connection: every refill of the list asks.
     for (const QString& table : {kSalesListTable, kSalesListPrintTable})
-        if (!workDb.execOnce(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" ").arg(table) +
-                             kColumnsSql))
+        if (!workDb.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" ").arg(table) +
+                         kColumnsSql))
             return false;
     return true;
 }

@@ -18,7 +18,7 @@ inline const QString kSalesListPrintTable = QStringLiteral("w売上一覧印刷"
 // The columns of both tables, in their order.
 const QStringList& SalesListColumns();
 
-// Creates whichever of the two tables is missing, once per connection; false when it cannot.
+// Creates whichever of the two tables is missing; false when it cannot.
 [[nodiscard]] bool EnsureSalesListTables(db::Database& workDb);
 // Deletes every row of `w売上一覧`.
 [[nodiscard]] bool ClearSalesList(db::Database& workDb);

@@ -176,7 +176,6 @@ void Database::close() {
     }
     m_attached.clear();
     m_functions.clear();
-    m_madeOnce.clear();
 }
 
 bool Database::isOpen() const { return m_db.isValid() && m_db.isOpen(); }
@@ -354,13 +353,6 @@ bool Database::exec(const QString& sql, const QVariantList& params) {
     m_rowsAffected = 0;
     const std::shared_ptr<QSqlQuery> q = prepared(sql);
     return q && run(*q, params);
-}
-
-bool Database::execOnce(const QString& sql) {
-    if (m_madeOnce.contains(sql)) return true;
-    if (!exec(sql)) return false;
-    if (!inTransaction()) m_madeOnce.insert(sql);
-    return true;
 }
 
 bool Database::execUncached(const QString& sql) {

@@ -81,10 +81,6 @@ public:
     QString path() const { return m_path; }
 
     [[nodiscard]] bool exec(const QString& sql, const QVariantList& params = {});
-    // Runs a statement that makes something for the rest of the connection's life (a work
-    // table's CREATE … IF NOT EXISTS) once: later calls succeed without running it. Run inside a
-    // transaction it is not remembered, as a rollback would undo it.
-    [[nodiscard]] bool execOnce(const QString& sql);
     // Runs a script of ";"-separated statements (schema files); stops at the first failure.
     [[nodiscard]] bool execScript(const QString& script);
     [[nodiscard]] Query query(const QString& sql, const QVariantList& params = {});
@@ -221,7 +217,6 @@ private:
     QHash<QString, sqlite3_stmt*> m_native;
     QList<std::pair<QString, QString>> m_attached;  // schema, file
     QSet<QString> m_functions;
-    QSet<QString> m_madeOnce;  // statements execOnce has run outside a transaction
     // Kept for the life of the object, so a slot outlives every connection it was registered on.
     QHash<QString, std::shared_ptr<NativeFunctionSlot>> m_nativeSlots;
     int m_rowsAffected = 0;

@@ -373,31 +373,3 @@ TEST(DatabaseDamage, its_own_file_failing_is_found_with_a_file_attached_or_not) 
         EXPECT_TRUE(own.foundDamaged());
     }
 }
-
-// A statement run once is not run again on the same connection, unless it ran inside a
-// transaction (which may still roll it back) or the connection was opened again.
-TEST_F(DatabaseTest, a_statement_run_once_runs_again_only_after_a_rollback_or_a_new_open) {
-    const QString make = QStringLiteral("CREATE TABLE IF NOT EXISTS \"w一時\" (\"a\" INTEGER)");
-    const QString drop = QStringLiteral("DROP TABLE \"w一時\"");
-    ASSERT_TRUE(db.execOnce(make));
-    ASSERT_TRUE(db.exec(drop));
-    ASSERT_TRUE(db.execOnce(make));
-    EXPECT_FALSE(db.hasTable(QStringLiteral("w一時")));
-
-    Database other;
-    ASSERT_TRUE(other.open(dir.path() + QStringLiteral("/other.db")));
-    {
-        Transaction step(other);
-        ASSERT_TRUE(other.execOnce(make));
-        step.rollback();
-    }
-    EXPECT_FALSE(other.hasTable(QStringLiteral("w一時")));
-    ASSERT_TRUE(other.execOnce(make));
-    EXPECT_TRUE(other.hasTable(QStringLiteral("w一時")));
-
-    const QString path = db.path();
-    db.close();
-    ASSERT_TRUE(db.open(path));
-    ASSERT_TRUE(db.execOnce(make));
-    EXPECT_TRUE(db.hasTable(QStringLiteral("w一時")));
-}
