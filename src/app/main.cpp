@@ -35,7 +35,8 @@ QString instanceKey(const QString& dataFolder) {
                                  QCryptographicHash::Sha1)
             .toHex()
             .left(16);
-    return QStringLiteral("PrjRivo-") + qEnvironmentVariable("USER") + QLatin1Char('-') +
+    // The account as the shop's lock names it: USER may be unset or set to another name.
+    return QStringLiteral("PrjRivo-") + rivo::disk::AccountName() + QLatin1Char('-') +
            QString::fromLatin1(folder);
 }
 }  // namespace

@@ -19,7 +19,8 @@ using db::quoteIdent;
 bool takeRowByRow(const TakeOverPlan& plan, const TargetFields& target_,
                   const RowConverter& converter, db::Database& target,
                   const legacy::LegacyTable& old, const db::Transaction& step,
-                  const RowProgress& progress, const RowWritten& written, TakeOverTally& tally) {
+                  const RowProgress& progress, const RowWritten& written, const RowLeftOut& leftOut,
+                  TakeOverTally& tally) {
     const QString table = quoteIdent(plan.table);
     QString lookup = QStringLiteral("SELECT rowid");
     for (const QString& f : plan.keepLarger) lookup += u", " + quoteIdent(f);
@@ -33,9 +34,14 @@ bool takeRowByRow(const TakeOverPlan& plan, const TargetFields& target_,
 
     const int rows = plan.firstRowOnly ? 1 : old.rowCount();
     for (int r = 0; r < rows; ++r) {
-        const auto row = converter.convert(r);
+        QString unplaced;
+        const auto row = converter.convert(r, &unplaced);
         if (!row) {
-            ++tally.keyUnreadable;
+            if (unplaced.isEmpty())
+                ++tally.keyUnreadable;
+            else
+                tally.leaveOut(unplaced);
+            if (!unplaced.isEmpty() && leftOut) leftOut(old, r);
             continue;
         }
         const QVariantList& keyValues = row->key;
@@ -115,6 +121,8 @@ bool takeRowByRow(const TakeOverPlan& plan, const TargetFields& target_,
             if (written) written(keyValues);
             tally.valuesLeftOut += row->valuesLeftOut;
             tally.textsCut += row->textsCut;
+            tally.textsCleaned += row->textsCleaned;
+            tally.defaulted += row->defaulted;
         } else if (!step.intact()) {
             return false;
         } else {
@@ -133,7 +141,8 @@ KeyedTakeOver::KeyedTakeOver(TakeOverPlan plan) : m_plan(std::move(plan)) {}
 
 bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
                         const db::Transaction& step, const RowProgress& progress,
-                        const RowWritten& written, TakeOverReport* report) {
+                        const RowWritten& written, TakeOverReport* report,
+                        const RowLeftOut& leftOut) {
     const TargetFields target_(target, m_plan.table);
     TakeOverTally tally;
     const auto counted = [&] {
@@ -142,7 +151,7 @@ bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
     };
     if (StagedTakeOver::suits(m_plan) && !target_.isEmpty()) {
         StagedTakeOver staged(m_plan, target_);
-        switch (staged.run(target, source, step, progress, written, tally)) {
+        switch (staged.run(target, source, step, progress, written, leftOut, tally)) {
             case StagedTakeOver::Outcome::Written:
                 return counted();
             case StagedTakeOver::Outcome::Nothing:
@@ -160,7 +169,7 @@ bool KeyedTakeOver::run(db::Database& target, legacy::LegacyFile& source,
     if (!read.ok() || read.table.rowCount() == 0 || target_.isEmpty()) return true;
     const RowConverter converter(m_plan, target_, read.table);
     return takeRowByRow(m_plan, target_, converter, target, read.table, step, progress, written,
-                        tally) &&
+                        leftOut, tally) &&
            counted();
 }
 

@@ -23,6 +23,9 @@ using RowProgress = std::function<void(const QString& name)>;
 // Told once per row written: its key values as they were looked up (in no set order when a
 // table is written at once).
 using RowWritten = std::function<void(const QVariantList& key)>;
+// Told once per old row left out for a value it cannot be placed without (TakeOverPlan::
+// required), with the old rows it was read among.
+using RowLeftOut = std::function<void(const legacy::LegacyTable& old, int row)>;
 
 // The take-over of one table, the same for every step of both take-overs: each old row, in
 // the step's order, overwrites the target row with the same key field by field, or is added.
@@ -39,7 +42,8 @@ public:
     // (LegacyFile::stopped), and the caller's transaction is to be rolled back.
     [[nodiscard]] bool run(db::Database& target, legacy::LegacyFile& source,
                            const db::Transaction& step, const RowProgress& progress = {},
-                           const RowWritten& written = {}, TakeOverReport* report = nullptr);
+                           const RowWritten& written = {}, TakeOverReport* report = nullptr,
+                           const RowLeftOut& leftOut = {});
 
 private:
     TakeOverPlan m_plan;

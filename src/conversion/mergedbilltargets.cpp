@@ -26,7 +26,15 @@ void MergedBillTargets::written(const QVariantList& key) {
     if (it->isEmpty() || at < *it) *it = at;
 }
 
+void MergedBillTargets::leftOut(const QString& billName, const QString& billGroup) {
+    const Target target{billName, billGroup};
+    if (!m_lost.contains(target)) m_lost.append(target);
+}
+
 bool MergedBillTargets::walk(core::Context& ctx) const {
+    for (const Target& t : m_lost)
+        if (!ledger::Calc残高(ctx, t.first, t.second, QDateTime(QDate(1, 1, 1), QTime(0, 0))))
+            return false;
     for (auto it = m_earliest.cbegin(); it != m_earliest.cend(); ++it) {
         if (it->isEmpty()) continue;
         const auto from = fromDbDateTime(*it);

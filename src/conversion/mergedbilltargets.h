@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QPair>
 #include <QString>
 #include <QVariantList>
@@ -23,12 +24,17 @@ public:
     [[nodiscard]] bool any() const { return !m_earliest.isEmpty(); }
     // A ledger row was written: its key (請求先名, 請求先グループ名, 日付, …) as looked up.
     void written(const QVariantList& key);
-    // Walks each merged target from its earliest taken-over row; false on a failed walk.
+    // A ledger row of the old file was left out: its target, whose balances counted it, is
+    // walked whole.
+    void leftOut(const QString& billName, const QString& billGroup);
+    // Walks each merged target from its earliest taken-over row, and each target that lost a
+    // row whole; false on a failed walk.
     [[nodiscard]] bool walk(core::Context& ctx) const;
 
 private:
     using Target = QPair<QString, QString>;
     QHash<Target, QString> m_earliest;  // target → earliest taken-over date; "" when none
+    QList<Target> m_lost;               // targets that lost a row, in the order told
 };
 
 }  // namespace rivo::conversion

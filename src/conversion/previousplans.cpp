@@ -1,5 +1,8 @@
 #include "conversion/previousplans.h"
 
+#include "core/customerinfo.h"
+#include "core/ledgerdefs.h"
+
 namespace rivo::conversion {
 
 namespace {
@@ -57,6 +60,23 @@ DerivedSql exemptFlagSql(const OldFieldSql& field) {
              u"(CASE WHEN " + salesLine + u" AND " + empty + u" THEN 0 ELSE " + *flag + u" END)"}};
 }
 
+// What the program accepts in the settings: a tax rate in per cent below 100, a tax mode,
+// rounding and timing it knows, and a slip counter that is no negative number.
+QList<AcceptedValue> acceptedSettings() {
+    const auto rate = [](const QVariant& v) { return v.toDouble() >= 0 && v.toDouble() < 100; };
+    const auto oneOf = [](const QStringList& (*list)()) {
+        return [list](const QVariant& v) { return list().contains(v.toString()); };
+    };
+    return {{s(u"税率"), rate},
+            {s(u"税率2"), rate},
+            {s(u"税区分"), oneOf(core::TaxModes)},
+            {s(u"税端数"), oneOf(core::TaxRoundings)},
+            {s(u"税処理"), oneOf(core::TaxTimings)},
+            {s(u"売上伝票番号MAX"), [](const QVariant& v) { return v.toLongLong() >= 0; }}};
+}
+
+RequiredValue needs(const char16_t* field) { return {s(field)}; }
+
 const FieldMap kQuick = {QStringLiteral("クイック"), QStringLiteral("@クイック")};
 
 // Every keyed step of this take-over: a Null key text is written as "", as it is looked up.
@@ -70,6 +90,28 @@ TakeOverPlan keyed(const char16_t* table, QList<FieldMap> key) {
     // slip number).
     plan.nullKeyTakenOver = true;
     return plan;
+}
+
+// The slip number a row writes, from `numbers` (sliprenumbering.h).
+using NumberOf = QVariant (SlipRenumbering::*)(const legacy::LegacyTable&, int) const;
+void renumber(TakeOverPlan& plan, const SlipRenumbering* numbers, NumberOf of) {
+    if (!numbers || !numbers->any()) return;
+    const QString derived = QStringLiteral("@伝票番号");
+    for (FieldMap& k : plan.key)
+        if (k.source == u"伝票番号") k.source = derived;
+    for (FieldMap& f : plan.fields)
+        if (f.source == u"伝票番号") f.source = derived;
+    plan.derive = [numbers, of, derive = plan.derive](const legacy::LegacyTable& t, int row,
+                                                      DerivedValues& out) {
+        if (derive) derive(t, row, out);
+        out.insert(QStringLiteral("@伝票番号"), ((*numbers).*of)(t, row));
+    };
+    // Rare enough that the rows go through C++, which tells the headers apart.
+    plan.deriveSql = [deriveSql = plan.deriveSql](const OldFieldSql& field) {
+        DerivedSql out = deriveSql ? deriveSql(field) : DerivedSql();
+        out.insert(QStringLiteral("@伝票番号"), QStringLiteral("takeover_fallback()"));
+        return out;
+    };
 }
 
 }  // namespace
@@ -96,6 +138,7 @@ TakeOverPlan previousSettingsPlan() {
     plan.fixed = {{s(u"但書登録"), qlonglong(1)}, {s(u"領収証番号max"), qlonglong(0)}};
     // A lower counter would propose numbers of stored slips, which registering then replaces.
     plan.keepLarger = {QStringLiteral("売上伝票番号MAX")};
+    plan.accepted = acceptedSettings();
     return plan;
 }
 
@@ -111,11 +154,13 @@ TakeOverPlan previousCustomerPlan() {
     plan.derive = quickFlag;
     plan.deriveSql = quickFlagSql;
     plan.label = QStringLiteral("名称");
+    plan.required = {needs(u"名称")};
     return plan;
 }
 
 TakeOverPlan previousProductPlan() {
     TakeOverPlan plan = keyed(u"商品マスタ", same({u"名称"}));
+    plan.required = {needs(u"名称")};
     plan.order = {QStringLiteral("名称")};
     plan.fields =
         same({u"名称", u"商品区分", u"単位", u"単価", u"ふりがな", u"非課税", u"クイック"});
@@ -126,10 +171,11 @@ TakeOverPlan previousCodePlan() {
     TakeOverPlan plan = keyed(u"コードマスタ", same({u"kcode", u"code"}));
     plan.order = {QStringLiteral("kcode"), QStringLiteral("code")};
     plan.fields = same({u"kcode", u"code", u"sname"});
+    plan.required = {needs(u"kcode"), needs(u"code")};
     return plan;
 }
 
-TakeOverPlan previousHeaderPlan() {
+TakeOverPlan previousHeaderPlan(const SlipRenumbering* numbers) {
     TakeOverPlan plan = keyed(u"顧客元帳ヘッダ", same({u"伝票番号"}));
     plan.order = {QStringLiteral("伝票番号")};
     plan.fields = same({u"伝票番号"});
@@ -143,13 +189,15 @@ TakeOverPlan previousHeaderPlan() {
     plan.fields.append(date(u"カレンダ開始日付"));
     plan.fields += same({u"入力伝票", u"請求先グループ名"});
     plan.fields.append(date(u"入金日"));
+    plan.required = {needs(u"伝票番号")};
     plan.derive = quickFlag;
     plan.deriveSql = quickFlagSql;
     plan.label = QStringLiteral("名称");
+    renumber(plan, numbers, &SlipRenumbering::headerNumber);
     return plan;
 }
 
-TakeOverPlan previousLedgerPlan() {
+TakeOverPlan previousLedgerPlan(const SlipRenumbering* numbers) {
     // Dates are stored to the second, so a stored row equals its key to the second.
     TakeOverPlan plan = keyed(u"顧客元帳", same({u"請求先名", u"請求先グループ名", u"日付",
                                                  u"伝票番号", u"伝票区分", u"行番号"}));
@@ -170,6 +218,12 @@ TakeOverPlan previousLedgerPlan() {
     plan.label = QStringLiteral("請求先名");
     plan.labelSuffix = QStringLiteral("　のデータコンバート中･･･");
     plan.labelNullAsEmpty = true;
+    // Invoice-period tax rows carry no slip number; every other row belongs to a slip.
+    plan.required = {needs(u"日付"),
+                     needs(u"請求先名"),
+                     {s(u"伝票番号"), s(u"伝票区分"), qint64(core::LedgerRowKind::InvoiceTaxRow)},
+                     needs(u"伝票区分")};
+    renumber(plan, numbers, &SlipRenumbering::lineNumber);
     return plan;
 }
 
@@ -177,6 +231,7 @@ TakeOverPlan previousRemarkPlan() {
     TakeOverPlan plan = keyed(u"売伝備考", same({u"sname"}));
     plan.order = {QStringLiteral("sname"), QStringLiteral("Cnt")};
     plan.fields = same({u"sname", u"Cnt"});
+    plan.required = {needs(u"sname")};
     return plan;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/sliprenumbering.h"
 #include "conversion/takeoverplan.h"
 
 namespace rivo::conversion {
@@ -10,8 +11,10 @@ TakeOverPlan previousSettingsPlan();
 TakeOverPlan previousCustomerPlan();
 TakeOverPlan previousProductPlan();
 TakeOverPlan previousCodePlan();
-TakeOverPlan previousHeaderPlan();
-TakeOverPlan previousLedgerPlan();
+// With `numbers` that give any slip a new number, the headers and lines write the numbers it
+// gives (converted in C++); `numbers` outlives the plan.
+TakeOverPlan previousHeaderPlan(const SlipRenumbering* numbers = nullptr);
+TakeOverPlan previousLedgerPlan(const SlipRenumbering* numbers = nullptr);
 TakeOverPlan previousRemarkPlan();
 
 }  // namespace rivo::conversion

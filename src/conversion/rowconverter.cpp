@@ -1,6 +1,7 @@
 #include "conversion/rowconverter.h"
 
 #include "conversion/targetvalue.h"
+#include "conversion/valuerules.h"
 #include "platform/db/database.h"
 
 namespace rivo::conversion {
@@ -41,6 +42,10 @@ RowConverter::RowConverter(const TakeOverPlan& plan, const TargetFields& target,
         m_fieldKind.append(m_target.kind(f.target));
         m_fieldLength.append(m_target.textLength(f.target));
         m_fieldSource.append(sourceOf(f.source));
+        const AcceptedValue* accepts = nullptr;
+        for (const AcceptedValue& a : plan.accepted)
+            if (a.target.compare(f.target, Qt::CaseInsensitive) == 0) accepts = &a;
+        m_fieldAccepts.append(accepts);
     }
     for (const auto& [field, value] : plan.fixed) m_fixedSlot.append(slotOf(field));
     for (const FieldMap& k : plan.key) {
@@ -68,7 +73,36 @@ std::optional<QVariant> RowConverter::valueOf(const Source& source, int row,
     return m_old->value(row, source.column);
 }
 
-std::optional<ConvertedRow> RowConverter::convert(int r) const {
+QString RowConverter::missingValue(int r) const {
+    for (const RequiredValue& need : m_plan.required) {
+        const int at = m_old->indexOf(need.field);
+        if (at < 0 || !isMissingValue(m_old->value(r, at))) continue;
+        if (!need.unlessField.isEmpty()) {
+            const QVariant unless = m_old->value(r, need.unlessField);
+            bool whole = false;
+            const qlonglong n = unless.toLongLong(&whole);
+            if (whole && n == need.unlessValue) continue;
+        }
+        QStringList key;
+        // A derived key is named by the old field of its name.
+        for (const FieldMap& k : m_plan.key) {
+            const QVariant v =
+                m_old->value(r, k.source.startsWith(u'@') ? k.source.mid(1) : k.source);
+            key.append(isMissingValue(v) ? QStringLiteral("（空）") : v.toString());
+        }
+        return QStringLiteral("%1が空: %2").arg(need.field, key.join(QStringLiteral(" / ")));
+    }
+    return {};
+}
+
+std::optional<ConvertedRow> RowConverter::convert(int r, QString* unplaced) const {
+    if (!m_plan.required.isEmpty()) {
+        const QString missing = missingValue(r);
+        if (!missing.isEmpty()) {
+            if (unplaced) *unplaced = missing;
+            return std::nullopt;
+        }
+    }
     ConvertedRow row;
     if (m_plan.derive) m_plan.derive(*m_old, r, row.derived);
 
@@ -78,6 +112,7 @@ std::optional<ConvertedRow> RowConverter::convert(int r) const {
         if (v && !v->isValid() && isTextKind(m_keyKind[k]))
             v = QVariant(QString(QLatin1String("")));
         if (!v || (!v->isValid() && !m_plan.nullKeyTakenOver)) return std::nullopt;
+        dropControlCharacters(*v, m_keyKind[k]);
         cutText(*v, m_keyLength[k]);
         row.key.append(*v);
     }
@@ -96,6 +131,12 @@ std::optional<ConvertedRow> RowConverter::convert(int r) const {
             continue;
         }
         if (f.skipNull && !v->isValid()) continue;
+        const bool cleaned = dropControlCharacters(*v, m_fieldKind[i]);
+        if (v->isValid() && m_fieldAccepts[i] && !m_fieldAccepts[i]->accepts(*v)) {
+            row.defaulted.append(f.target + u": " + v->toString());
+            continue;
+        }
+        if (cleaned) ++row.textsCleaned;
         if (cutText(*v, m_fieldLength[i])) ++row.textsCut;
         row.values[at] = *v;
         row.written[at] = true;

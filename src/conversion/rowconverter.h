@@ -39,6 +39,8 @@ struct ConvertedRow {
     DerivedValues derived;
     int valuesLeftOut = 0;  // values that could not be read, their fields not written
     int textsCut = 0;       // texts cut to their field's length
+    int textsCleaned = 0;   // texts that lost control characters
+    QStringList defaulted;  // values the plan does not accept, not written: "field: value"
     // The fields written with their values, in the order of fields().
     db::FieldValues fieldValues(const QStringList& names) const;
 };
@@ -60,11 +62,13 @@ public:
     // The place of a field in fields(); -1 when no row writes it.
     int indexOf(const QString& field) const { return m_index.value(field.toLower(), -1); }
 
-    // nullopt when the row is left out: a key value that is Null (a Null text is looked up as
-    // "") or not of its field's kind would edit another row. A text longer than its target
+    // nullopt when the row is left out: it lacks a value the plan requires (then `unplaced`,
+    // when given, tells which and the row's key values), or a key value that is Null (a Null
+    // text is looked up as "") or not of its field's kind would edit another row. Texts lose
+    // the control characters their field drops (valuerules.h); a text longer than its target
     // field is cut to the field's length in whole characters, key and field alike, so that a
     // second run finds the row the first one wrote.
-    std::optional<ConvertedRow> convert(int row) const;
+    std::optional<ConvertedRow> convert(int row, QString* unplaced = nullptr) const;
     // The row's name on the progress line; nullopt when none is shown for it.
     std::optional<QString> label(int row, const DerivedValues& derived) const;
 
@@ -81,6 +85,9 @@ private:
 
     const TakeOverPlan& m_plan;
     const TargetFields& m_target;
+    // The first required value the row lacks, with the row's key values; empty when none.
+    QString missingValue(int row) const;
+
     const legacy::LegacyTable* m_old;
     QList<Source> m_fieldSource;
     QList<Source> m_keySource;
@@ -94,6 +101,7 @@ private:
     QList<std::optional<db::FieldType>> m_keyKind;
     QList<int> m_fieldLength;  // characters a text field holds; 0: no limit
     QList<int> m_keyLength;
+    QList<const AcceptedValue*> m_fieldAccepts;  // per plan field; null: any value
 };
 
 }  // namespace rivo::conversion

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "conversion/targetvalue.h"
+#include "conversion/valuerules.h"
 #include "platform/db/database.h"
 #include "platform/db/sqlfunction.h"
 #include "platform/legacy/sqlitelegacyfile.h"
@@ -94,8 +95,16 @@ void convertValue(sqlite3_context* out, int, sqlite3_value** argv) {
     auto v = toTargetKind(raw, spec->target, spec->dateOnly);
     if (!v) return c->fallBack();
     if (spec->key && !v->isValid() && isTextKind(spec->target)) v = QString(QLatin1String(""));
+    if (dropControlCharacters(*v, spec->target) && spec->counted) c->cleaned();
     if (cutText(*v, spec->length) && spec->counted) c->cut();
     if (!give(out, *v)) c->fallBack();
+}
+
+// takeover_text_kept(text, rule, length): the text test of valuerules.h on SQLite's bytes.
+void textKept(sqlite3_context* out, int, sqlite3_value** argv) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    sqlite3_result_int(out, utf8KeptAsItIs(text, sqlite3_value_bytes(argv[0]),
+                                           sqlite3_value_int(argv[1]), sqlite3_value_int(argv[2])));
 }
 
 // takeover_fallback(): a form the SQL does not convert as the reader's values are converted.
@@ -169,6 +178,8 @@ bool SqlConversion::install(db::Database& db) {
                                       nullptr, nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(c, "takeover_fallback", 0, flags, nullptr, fallBackInSql,
                                       nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_create_function_v2(c, "takeover_text_kept", 3, flags | SQLITE_DETERMINISTIC,
+                                      nullptr, textKept, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(c, "takeover_row", -1, flags, nullptr, noteRowInSql, nullptr,
                                       nullptr, nullptr) == SQLITE_OK &&
            sqlite3_create_collation_v2(c, kTextOrder, SQLITE_UTF8, nullptr, compareText, nullptr) ==
@@ -199,9 +210,11 @@ QString SqlConversion::value(const QString& x, FieldKind source,
     const QString fits = length > 0 ? u" AND length(%1) <= " + number(length) : QString();
     // A text is told by comparing: a text sorts after every number and before every blob.
     const QString isText = u"WHEN " + x + u" >= '' AND " + x + u" < x''";
+    // A text taken as it is obeys the text rules (valuerules.h); any other goes to C++.
+    const QString kept = u" AND " + sqlTextKeptAsItIs(x, target, length);
     QStringList cases;
     // The usual value first, so that it takes the fewest tests.
-    if (asStored && isTextKind(target) && target) cases << isText + fits.arg(x) + u" THEN " + x;
+    if (asStored && isTextKind(target) && target) cases << isText + kept + u" THEN " + x;
     cases << u"WHEN " + x + u" IS NULL THEN " + (key && isTextKind(target) ? u"''" : u"NULL");
 
     QString whole;  // a whole number as the reader gives it
@@ -259,7 +272,7 @@ QString SqlConversion::value(const QString& x, FieldKind source,
                 cases << isReal + u" THEN (" + x + u" <> 0)";
                 break;
             case FieldType::LongBinary:
-                cases << isReal + u" THEN " + x << isText + fits.arg(x) + u" THEN " + x;
+                cases << isReal + u" THEN " + x << isText + kept + u" THEN " + x;
                 break;
             default:
                 break;

@@ -36,8 +36,9 @@ public:
 
     // SQL of the value `raw` (SQL over the old row, which may be read several times) for a
     // field of kind `target`: as toTargetKind gives it, cut to `length` characters (0: no
-    // limit). A key's Null text is looked up, and so written, as "". Texts cut are counted
-    // unless `counted` is false (a value converted twice).
+    // limit), without the control characters the kind drops (valuerules.h). A key's Null text
+    // is looked up, and so written, as "". Texts cut or cleaned are counted unless `counted` is
+    // false (a value converted twice).
     QString value(const QString& raw, legacy::FieldKind source, std::optional<db::FieldType> target,
                   bool dateOnly, int length, bool key, bool counted = true);
 
@@ -59,6 +60,7 @@ public:
 
     [[nodiscard]] bool fellBack() const { return m_fellBack; }
     int textsCut() const { return m_textsCut; }
+    int textsCleaned() const { return m_textsCleaned; }
     // Whether two rows may share a key: two noted keys share a hash, or too many were noted.
     [[nodiscard]] bool keysMayRepeat();
 
@@ -74,6 +76,7 @@ public:
     const Spec* spec(qint64 i) const;
     void fallBack() { m_fellBack = true; }
     void cut() { ++m_textsCut; }
+    void cleaned() { ++m_textsCleaned; }
     void note(quint64 hash);
     [[nodiscard]] bool countRow();
 
@@ -81,6 +84,7 @@ private:
     QList<Spec> m_specs;
     bool m_fellBack = false;
     int m_textsCut = 0;
+    int m_textsCleaned = 0;
     KeyHashes m_keys;
     bool m_tooManyKeys = false;
     qint64 m_rows = 0;

@@ -9,6 +9,7 @@
 #include "conversion/stagedtakeover.h"
 #include "conversion/stagingcolumns.h"
 #include "conversion/takeoverfiles.h"
+#include "conversion/valuerules.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/rowreader.h"
@@ -62,6 +63,9 @@ struct StagedTakeOver::SqlSelect {
     QVariantList shownParams;
     QStringList keys;  // SQL of the key values to note, converted uncounted; empty: not noted
     QString from;      // " FROM … ORDER BY …": the old table in the step's order
+    // SQL giving Null for a row that can be placed, and a call of takeover_fallback() for one
+    // that lacks a required value (RowConverter leaves it out and lists it).
+    QString placed = QStringLiteral("NULL");
     std::optional<QString> labelColumn;  // the old field of the name shown
     FieldKind labelKind = FieldKind::Other;
 };
@@ -72,6 +76,7 @@ std::unique_ptr<StagedTakeOver::SqlSelect> StagedTakeOver::selectInSql(db::Datab
     // Rows that move out of their key, or are left out for it, need the converter's own walk.
     if (!m_plan.writeKeyAsSearched || !m_plan.nullKeyTakenOver) return nullptr;
     if (m_plan.derive && !m_plan.deriveSql) return nullptr;
+    if (!m_plan.accepted.isEmpty()) return nullptr;
     const QString path = source.sqlitePath();
     if (path.isEmpty()) return nullptr;
     QString table;
@@ -91,6 +96,11 @@ std::unique_ptr<StagedTakeOver::SqlSelect> StagedTakeOver::selectInSql(db::Datab
         while (q.next()) {
             fields.append(q.value(0).toString());
             kinds.append(legacy::sqliteFieldKind(q.value(1).toString()));
+        }
+        // A list of fields cut short would write the rest as Null.
+        if (!q.ok()) {
+            m_oldReadFailed = true;
+            return nullptr;
         }
     }
     const legacy::LegacyTable shape(fields, kinds, {});
@@ -202,6 +212,24 @@ std::unique_ptr<StagedTakeOver::SqlSelect> StagedTakeOver::selectInSql(db::Datab
             shown = none;
         }
     }
+    // A row without a value it needs is left to the converter, which lists it.
+    QStringList lacking;
+    for (const RequiredValue& need : m_plan.required) {
+        if (!known(need.field) || (!need.unlessField.isEmpty() && !known(need.unlessField)))
+            return nullptr;
+        const auto at = oldField(need.field);
+        if (!at) continue;
+        QString term = sqlIsMissingValue(*at);
+        if (const auto unless =
+                need.unlessField.isEmpty() ? std::nullopt : oldField(need.unlessField)) {
+            term += u" AND NOT (CASE typeof(" + *unless + u") WHEN 'integer' THEN " + *unless +
+                    u" = " + QString::number(need.unlessValue) +
+                    u" WHEN 'null' THEN 0 ELSE takeover_fallback() END)";
+        }
+        lacking.append(u"(" + term + u")");
+    }
+    if (!lacking.isEmpty())
+        select->placed = u"(CASE WHEN " + lacking.join(u" OR ") + u" THEN takeover_fallback() END)";
     // Each row is counted for the progress shown; the keys are noted to learn whether any
     // repeats, each converted once more for it, uncounted.
     QStringList& keys = select->keys;
@@ -250,6 +278,7 @@ std::optional<StagedTakeOver::Outcome> StagedTakeOver::stageInSql(db::Database& 
                                                                   TakeOverTally& tally) {
     if (m_convertInCpp) return std::nullopt;
     const std::unique_ptr<SqlSelect> select = selectInSql(db, source, labels, true);
+    if (m_oldReadFailed) return Outcome::Failed;
     if (!select) return std::nullopt;
     m_columns = select->columns;
     m_keyColumns = select->keyColumns;
@@ -265,7 +294,8 @@ std::optional<StagedTakeOver::Outcome> StagedTakeOver::stageInSql(db::Database& 
         values.append(QString::number(mask));
     }
     targets << QStringLiteral("\"shown\"") << QStringLiteral("\"ord\"");
-    values << select->shown << SqlConversion::noteRow(select->keys);
+    values << select->shown
+           << u"coalesce(" + select->placed + u", " + SqlConversion::noteRow(select->keys) + u')';
     int staged = 0;
     const auto outcome = runInSql(db, source, step, *select,
                                   u"INSERT INTO " + rows() + u" (" + targets.join(u", ") +
@@ -282,6 +312,7 @@ std::optional<StagedTakeOver::Outcome> StagedTakeOver::stageInSql(db::Database& 
     }
     if (staged == 0) return Outcome::Nothing;
     tally.textsCut += select->conversion.textsCut();
+    tally.textsCleaned += select->conversion.textsCleaned();
     if (!m_maybeRepeated) m_maybeRepeated = select->conversion.keysMayRepeat();
     m_order = {QStringLiteral("\"seq\"")};
     return Outcome::Written;
@@ -297,6 +328,7 @@ std::optional<StagedTakeOver::Outcome> StagedTakeOver::writeInSql(
     const auto filled = db.scalar(u"SELECT EXISTS (SELECT 1 FROM " + table + u")");
     if (!filled || filled->toBool()) return std::nullopt;
     const std::unique_ptr<SqlSelect> select = selectInSql(db, source, labels, false);
+    if (m_oldReadFailed) return Outcome::Failed;
     if (!select) return std::nullopt;
     QStringList fields;
     QStringList values;
@@ -312,7 +344,8 @@ std::optional<StagedTakeOver::Outcome> StagedTakeOver::writeInSql(
         values.append(QStringLiteral("''"));
     }
     // Each row is counted as it is read, without a value of its own.
-    values[0] = u"coalesce(" + SqlConversion::noteRow(select->keys) + u", " + values[0] + u')';
+    values[0] = u"coalesce(" + SqlConversion::noteRow(select->keys) + u", " + select->placed +
+                u", " + values[0] + u')';
     db::Transaction attempt(db);
     int added = 0;
     const auto outcome = runInSql(db, source, step, *select,
@@ -340,6 +373,7 @@ std::optional<StagedTakeOver::Outcome> StagedTakeOver::writeInSql(
     if (!attempt.commit()) return Outcome::Failed;
     if (added == 0) return Outcome::Nothing;
     tally.textsCut += select->conversion.textsCut();
+    tally.textsCleaned += select->conversion.textsCleaned();
     if (labels) {
         // As the converter names a row: the old value's text and the suffix.
         db::RowReader q(

@@ -135,7 +135,7 @@ bool StagedTakeOver::createStaging(db::Database& db) {
 
 StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFile& source,
                                               const db::Transaction& step, bool labels,
-                                              TakeOverTally& tally) {
+                                              const RowLeftOut& leftOut, TakeOverTally& tally) {
     if (const auto inSql = stageInSql(db, source, step, labels, kBatch, tally)) return *inSql;
     const int keys = int(m_plan.key.size());
     Outcome outcome = Outcome::Written;
@@ -160,6 +160,7 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
     const int threads = workers.threads();
     std::vector<std::optional<ConvertedRow>> block(kBatch);
     std::vector<QByteArray> order(kBatch);
+    std::vector<QString> unplaced(kBatch);
     const auto take = [&](const legacy::LegacyTable& batch) {
         if (!converter) {
             for (const QString& f : m_plan.order) {
@@ -183,16 +184,23 @@ StagedTakeOver::Outcome StagedTakeOver::stage(db::Database& db, legacy::LegacyFi
         const int count = batch.rowCount();
         workers.run([&](int from) {
             for (int i = from; i < count; i += threads) {
-                block[i] = converter->convert(i);
+                unplaced[i].clear();
+                block[i] = converter->convert(i, &unplaced[i]);
                 order[i] = batch.sortKey(i, orderColumns);
             }
         });
         for (int i = 0; i < count; ++i) {
             const std::optional<ConvertedRow>& row = block[i];
-            if (!row) ++tally.keyUnreadable;
+            if (!row && unplaced[i].isEmpty()) ++tally.keyUnreadable;
+            if (!row && !unplaced[i].isEmpty()) {
+                tally.leaveOut(unplaced[i]);
+                if (leftOut) leftOut(batch, i);
+            }
             if (!row || !row->written.contains(true)) continue;
             tally.valuesLeftOut += row->valuesLeftOut;
             tally.textsCut += row->textsCut;
+            tally.textsCleaned += row->textsCleaned;
+            tally.defaulted += row->defaulted;
             // A row that writes its key otherwise than it looks it up (a Null text found as
             // "") moves out of its key: only the one-by-one take-over follows where it goes.
             for (int k = 0; k < keys; ++k) {
@@ -377,7 +385,7 @@ void StagedTakeOver::dropStaging(db::Database& db, const db::Transaction& step) 
 StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, legacy::LegacyFile& source,
                                             const db::Transaction& step,
                                             const RowProgress& progress, const RowWritten& written,
-                                            TakeOverTally& tally) {
+                                            const RowLeftOut& leftOut, TakeOverTally& tally) {
     const bool labels = progress && !m_plan.label.isEmpty();
     const auto finish = [&](Outcome outcome) {
         dropStaging(db, step);
@@ -398,7 +406,7 @@ StagedTakeOver::Outcome StagedTakeOver::run(db::Database& db, legacy::LegacyFile
     if (!written)
         if (const auto direct = writeInSql(db, source, step, progress, labels, kBatch, tally))
             return finish(*direct);
-    const Outcome staged = stage(db, source, step, labels, tally);
+    const Outcome staged = stage(db, source, step, labels, leftOut, tally);
     if (staged != Outcome::Written) return finish(staged);
     // Each row read is named, those of a repeated key too.
     if (labels && !tellShown(db, progress)) return finish(Outcome::Failed);

@@ -41,11 +41,12 @@ public:
     // Reads the plan's table from `source` and takes it over. `tally` counts what was left out
     // or cut; it holds the whole table only when Written.
     Outcome run(db::Database& db, legacy::LegacyFile& source, const db::Transaction& step,
-                const RowProgress& progress, const RowWritten& written, TakeOverTally& tally);
+                const RowProgress& progress, const RowWritten& written, const RowLeftOut& leftOut,
+                TakeOverTally& tally);
 
 private:
     Outcome stage(db::Database& db, legacy::LegacyFile& source, const db::Transaction& step,
-                  bool labels, TakeOverTally& tally);
+                  bool labels, const RowLeftOut& leftOut, TakeOverTally& tally);
     // The staging of an old SQLite file by one INSERT … SELECT, converted in SQL; nullopt, with
     // nothing staged, where the plan or the file's values ask for the rows to be converted in C++.
     std::optional<Outcome> stageInSql(db::Database& db, legacy::LegacyFile& source,
@@ -91,6 +92,7 @@ private:
     QStringList m_order;           // the staged fields that give the step's order
     bool m_maybeRepeated = false;  // two rows may share a key
     bool m_convertInCpp = false;   // a value of the old SQLite file needs the C++ conversion
+    bool m_oldReadFailed = false;  // a read of the old SQLite file's shape was cut short
     QList<QPair<QString, qint64>> m_cacheSizes;  // the connection's own page cache sizes
 };
 

@@ -30,6 +30,23 @@ using OldFieldSql = std::function<std::optional<QString>(const QString& field)>;
 // The derived values as SQL over such a row ("@name" → SQL); a name left out is not written.
 using DerivedSql = QHash<QString, QString>;
 
+// A value without which an old row has no place in the data file (a ledger row without a
+// date or billing target, a master row without a name): such a row is left out and listed.
+// The row keeps its place without it where the old field `unlessField` holds the whole number
+// `unlessValue` (the invoice-period tax rows, which have no slip number).
+struct RequiredValue {
+    QString field;  // the old field
+    QString unlessField = {};
+    qint64 unlessValue = 0;
+};
+
+// A value the program accepts in a target field; one it does not is left unwritten (the field
+// keeps what it held, or its default on an added row) and listed.
+struct AcceptedValue {
+    QString target;
+    std::function<bool(const QVariant& converted)> accepts;  // never called with Null
+};
+
 // All a step says about its table: source and order, key, mapping, fixed values and what an
 // added row needs. Every table and field name here is our own fixed text; nothing read from an
 // old file ever becomes SQL text.
@@ -44,6 +61,8 @@ struct TakeOverPlan {
     QStringList uniqueFields;       // a row whose value here another row holds is left out
     QStringList keepLarger;         // counters: the larger of stored and taken-over value stays
     QString matchOrder;             // which of several matching rows is edited (our own SQL)
+    QList<RequiredValue> required;  // checked on the old row before anything else
+    QList<AcceptedValue> accepted;  // read in C++ only: a plan with any is not converted in SQL
     QString label;                  // the field shown as the row's name; empty: none
     QString labelSuffix;            // shown after the name
     bool labelNullAsEmpty = false;  // a Null name shows as "" (else the label stays)

@@ -14,11 +14,27 @@ struct TakeOverTally {
     int refused = 0;        // rows the data file did not take
     int valuesLeftOut = 0;  // values that could not be read, left empty in rows taken over
     int textsCut = 0;       // texts longer than their field, cut to its length
+    int textsCleaned = 0;   // texts that lost control characters
+    // Rows without a value they cannot be placed without: how many, and the first kListed of
+    // them as "field: the row's key values" (a file of such rows would fill the message).
+    static constexpr int kListed = 50;
+    int unplacedRows = 0;
+    QStringList unplaced;
+    void leaveOut(const QString& row) {
+        if (++unplacedRows <= kListed) unplaced.append(row);
+    }
+    // Values the program does not accept, left unwritten: each "field: value".
+    QStringList defaulted;
+    // Slips that came over under a new number: each "old → new (name)".
+    QStringList renumbered;
 
     TakeOverTally& operator+=(const TakeOverTally& other);
-    int rowsLeftOut() const { return keyUnreadable + required + duplicate + refused; }
+    int rowsLeftOut() const {
+        return keyUnreadable + required + duplicate + refused + unplacedRows;
+    }
     [[nodiscard]] bool isEmpty() const {
-        return rowsLeftOut() == 0 && valuesLeftOut == 0 && textsCut == 0;
+        return rowsLeftOut() == 0 && valuesLeftOut == 0 && textsCut == 0 && textsCleaned == 0 &&
+               defaulted.isEmpty() && renumbered.isEmpty();
     }
 };
 

@@ -1,5 +1,8 @@
 #include "core/context.h"
 
+#include <QDir>
+
+#include "core/messages/showmsg.h"
 #include "core/shippedfiles.h"
 #include "core/workfile.h"
 
@@ -15,7 +18,24 @@ void Context::openDatabases() {
     // The work file first, so a damaged one is made again before the others are laid out.
     (void)OpenWorkFile(*this);
     (void)createMissingDatabases(paths);
+    // Guarded before SQLite opens it: a file another program guards is not opened at all.
+    if (shopLock && !shopLock->guard(paths.DataDbPath)) {
+        DataDb.close();
+        return;
+    }
     (void)DataDb.openExisting(paths.DataDbPath);
+    if (shopLock) DataDb.setWriteCheck([this] { return stillHoldsShop(); });
+}
+
+bool Context::stillHoldsShop() {
+    if (shopLock->renew()) return true;
+    ShowMsg(*this, QStringLiteral("その他"), QStringLiteral("メッセージ"),
+            QStringLiteral("データフォルダ %1 のロックファイル %2 が消されたか置き換えられ、"
+                           "ほかのプログラムがこのデータを使い始めています。データを守るため、"
+                           "このプログラムでは書き込みません。このプログラムを終了してください。")
+                .arg(QDir::toNativeSeparators(QDir::cleanPath(paths.DataFolder)),
+                     disk::FolderLock::fileName()));
+    return false;
 }
 
 void Context::closeDatabases() {

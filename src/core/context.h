@@ -12,6 +12,7 @@
 #include "core/printform/printformcache.h"
 #include "core/rowpatternslot.h"
 #include "platform/db/database.h"
+#include "platform/disk/folderlock.h"
 #include "platform/text/datetextcache.h"
 
 namespace rivo::shell {
@@ -62,6 +63,14 @@ public:
     // Where the file, folder, colour and printer dialogs are shown; not owned. None set
     // answers every dialog with Cancel.
     shell::DialogSeam* dialogs = nullptr;
+    // The data folder's lock this run holds; not owned. When set, the data file is guarded
+    // with it whenever it opens, and a step that writes first finds the lock file still in
+    // place (FolderLock::renew).
+    disk::FolderLock* shopLock = nullptr;
+
+private:
+    // The write check of DataDb while shopLock is set: tells the operator when it fails.
+    [[nodiscard]] bool stillHoldsShop();
 };
 
 }  // namespace rivo::core

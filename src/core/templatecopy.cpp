@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/db/fileplace.h"
+#include "platform/disk/filemode.h"
 
 namespace rivo::core {
 
@@ -26,11 +27,11 @@ bool CopyTemplate(const QString& templatePath, const QString& path, CopySync syn
     const auto remove = [synced](const QString& file) {
         return synced ? db::RemoveFile(file) : (QFile::remove(file) || !QFileInfo::exists(file));
     };
-    // The template is read-only; the shop's copy is its owner's to write.
+    // The template is read-only; the shop's copy gets the mode of any file made new here.
     const bool ok =
         remove(scratch) &&
         (synced ? QFile::copy(templatePath, scratch) : copyUnsynced(templatePath, scratch)) &&
-        QFile::setPermissions(scratch, QFile::ReadOwner | QFile::WriteOwner) &&
+        disk::SetCreationMode(scratch) &&
         QFileInfo(scratch).size() == QFileInfo(templatePath).size() &&
         (!synced || db::SyncFile(scratch)) && !QFileInfo::exists(path) &&
         (synced ? db::RenameOver(scratch, path) : QFile::rename(scratch, path));

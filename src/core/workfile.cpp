@@ -1,5 +1,7 @@
 #include "core/workfile.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,6 +28,12 @@ bool hasDatabaseHeader(const QString& path) {
     QFile file(path);
     static const QByteArray header("SQLite format 3", 16);
     return file.open(QIODevice::ReadOnly) && file.read(header.size()) == header;
+}
+
+// A work file this account may not write (left read-only, or another account's) would open
+// read-only without a word and fail every step that fills it.
+bool unwritable(const QString& path) {
+    return QFileInfo::exists(path) && ::access(QFile::encodeName(path).constData(), W_OK) != 0;
 }
 
 bool leftOpen(const QString& path) {
@@ -59,8 +67,10 @@ bool has(db::Database& work, const SchemaItem& item) {
 
 bool OpenWorkFile(Context& ctx) {
     const QString path = ctx.paths.WorkDbPath;
-    if (leftOpen(path)) (void)removeWorkFile(path);
+    if (leftOpen(path) || unwritable(path)) (void)removeWorkFile(path);
     if (!createMissingWorkDatabase(ctx.paths)) return false;
+    // One that stays unwritable is not opened: the start names it.
+    if (unwritable(path)) return false;
     if (ctx.WorkDb.openScratch(path)) return true;
     // Lack of room or a folder that cannot be written is the start's to tell.
     if (!ctx.WorkDb.foundDamaged() || !removeWorkFile(path)) return false;

@@ -13,8 +13,8 @@ class Context;
 
 // Opens ctx.WorkDb at start. A work file the last run left open (its journal still beside it:
 // that run ended abruptly, its last writes never flushed), or one that does not open as a
-// database, is first made again from its template; a missing one is laid out. False when no
-// work file could be opened (the start tells why).
+// database, or one this account may not write, is first made again from its template; a
+// missing one is laid out. False when no work file could be opened (the start tells why).
 [[nodiscard]] bool OpenWorkFile(Context& ctx);
 
 // True when the work file is gone from the data folder, no longer starts as a database (cut

@@ -38,11 +38,28 @@ QString entryValue(const QString& entry, const QString& key) {
     return {};
 }
 
+// The program an Exec value names, read back as the desktop-entry format reads it: the value's
+// own escapes, then the quoted argument's, then the doubled percent signs.
+QString execProgram(QString value) {
+    value.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+    if (!value.startsWith(u'"') || !value.endsWith(u'"')) return {};
+    QString program;
+    for (qsizetype i = 1; i + 1 < value.size(); ++i) {
+        if (value[i] == u'\\' && i + 2 < value.size())
+            ++i;
+        else if (value[i] == u'%' && i + 2 < value.size() && value[i + 1] == u'%')
+            ++i;
+        program += value[i];
+    }
+    return program;
+}
+
 }  // namespace
 
 TEST(Install, the_desktop_entry_validates_and_starts_the_installed_program) {
     QTemporaryDir dir;
-    const QString prefix = dir.path() + QStringLiteral("/販売 prefix");
+    // Blanks, a percent sign and a dollar sign in the path: the entry still names it.
+    const QString prefix = dir.path() + QStringLiteral("/販売 pct%d$x");
     int rc = 0;
     const QString log = run(QStringLiteral(RIVO_CMAKE_COMMAND),
                             {QStringLiteral("--install"), QStringLiteral(RIVO_BUILD_DIR),
@@ -56,7 +73,7 @@ TEST(Install, the_desktop_entry_validates_and_starts_the_installed_program) {
     EXPECT_TRUE(complaints.trimmed().isEmpty()) << complaints.toStdString();
     EXPECT_TRUE(QFileInfo(entryValue(entry, QStringLiteral("Icon"))).isFile());
 
-    const QString program = entryValue(entry, QStringLiteral("Exec")).remove(u'"');
+    const QString program = execProgram(entryValue(entry, QStringLiteral("Exec")));
     EXPECT_EQ(program, prefix + QStringLiteral("/bin/PrjRivo"));
     const QString folder = prefix + QStringLiteral("/lib/rivo/");
     for (const char* name : {"RivoData2K.mdb", "RivoWork2K.mdb", "yubin2000.mdb"}) {
@@ -143,7 +160,7 @@ TEST(Install, a_staged_install_names_the_final_prefix_and_a_shop_left_in_the_bui
     EXPECT_EQ(libraries, 2);
     EXPECT_TRUE(QFileInfo(staged + QStringLiteral("/bin/PrjRivo")).isSymLink());
     const QString entry = staged + QStringLiteral("/share/applications/rivo-hanbai.desktop");
-    EXPECT_EQ(entryValue(entry, QStringLiteral("Exec")).remove(u'"'),
+    EXPECT_EQ(execProgram(entryValue(entry, QStringLiteral("Exec"))),
               prefix + QStringLiteral("/bin/PrjRivo"));
     EXPECT_TRUE(log.contains(QDir::cleanPath(oldShop))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("以前のデータ"))) << log.toStdString();

@@ -150,11 +150,13 @@ TEST(Startup, a_second_program_on_the_same_shop_ends_by_any_path) {
          {},
          [&](Env& env) { env.insert(QStringLiteral("TMPDIR"), elsewhere.path()); },
          1},
-        {"another user",
+        // The account is the one the password database names, for the lock and the socket
+        // alike: the same account is brought forward whatever USER says.
+        {"USER naming another account",
          {},
          {},
          [](Env& env) { env.insert(QStringLiteral("USER"), "rivo-other"); },
-         1},
+         0},
         {"a folder not yet made, first through a link",
          link + QStringLiteral("/店"),
          real + QStringLiteral("/店"),

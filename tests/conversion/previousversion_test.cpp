@@ -255,16 +255,18 @@ TEST_F(PreviousVersionTest, customers_convert_the_quick_flag_reset_patterns_and_
                {qs(u"O'Neill"), qs(u"東"), qs(u"ｵ1"), qs(u"earlier"), null()});
     prev().row(qs(u"顧客マスタ"), f, {qs(u"二"), qs(u""), qs(u"ﾆ"), qs(u"a"), qs(u"しない")});
     prev().row(qs(u"顧客マスタ"), f, {qs(u"三"), null(), qs(u"ｻ"), qs(u"b"), qs(u"")});
+    // A customer without a name has no place in the master: left out and listed.
     prev().row(qs(u"顧客マスタ"), f, {null(), qs(u"西"), qs(u"ﾅ"), qs(u"c"), null()});
     EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
     EXPECT_EQ(runPrev(), ConversionOutcome::Finished);
+    EXPECT_TRUE(told().value(0).contains(qs(u"・顧客マスタ 名称が空: （空） / 西")))
+        << told().value(0).toStdString();
     EXPECT_EQ(
         rows(qs(u"顧客マスタ"), qs(u"\"名称\", \"グループ名\", \"住所1\", \"クイック\", "
                                    u"\"標準数量\", \"配達パターン\", \"曜日指定\"")),
         (QList<QVariantList>{{qs(u"O'Neill"), qs(u"東"), qs(u"later"), 1, 1.0, null(), null()},
                              {qs(u"残る"), qs(u""), qs(u"x"), 1, 2.0, qs(u"毎日"), null()},
                              {qs(u"三"), qs(u""), qs(u"b"), 0, 1.0, null(), null()},
-                             {qs(u""), qs(u"西"), qs(u"c"), 0, 1.0, null(), null()},
                              {qs(u"二"), qs(u""), qs(u"a"), 0, 1.0, null(), null()}}));
     EXPECT_EQ(rows(qs(u"注文パターン"), qs(u"\"顧客名\", \"標準数量\"")),
               (QList<QVariantList>{{qs(u"O'Neill"), 2}}));

@@ -465,25 +465,29 @@ TEST(DataFileStart, scratch_of_the_programs_own_steps_goes_at_the_next_start) {
         QStringLiteral("RivoWork2KComp.mdb"),
         QStringLiteral("rivodata2K.snapshot"),
         QStringLiteral("rivodata2K.snapshot-shm"),
-        QStringLiteral("rivodata2K.lzh"),
         QStringLiteral("rivodata2K.lzh.part"),
-        QStringLiteral("ormanctl"),
-        QStringLiteral("RIVOD001"),
-        QStringLiteral("rivod002"),
+        QStringLiteral("rivo-backup-set/rivodata2K.lzh"),
+        QStringLiteral("rivo-backup-set/ormanctl"),
+        QStringLiteral("rivo-backup-set/RIVOD001"),
         QStringLiteral("RivoData2K.mdb.moving"),
         QStringLiteral("RivoWork2K.mdb.moving-wal"),
     };
+    QDir().mkpath(folder + QStringLiteral("rivo-backup-set"));
     for (const QString& name : scratch) writeBytes(folder + name, "scratch");
     QDir().mkpath(folder + QStringLiteral("rivo-check-Ab12Cd/sub"));
     writeBytes(folder + QStringLiteral("rivo-check-Ab12Cd/RivoData2K.mdb"), "copy");
-    const QStringList own = {QStringLiteral("店のメモ.txt"), QStringLiteral("rivod01"),
-                             QStringLiteral("rivodata2K.lzh.bak"), QStringLiteral("old.mdb")};
+    // The operator's own files, a backup set kept in the data folder among them.
+    const QStringList own = {QStringLiteral("店のメモ.txt"),       QStringLiteral("rivod01"),
+                             QStringLiteral("rivodata2K.lzh.bak"), QStringLiteral("old.mdb"),
+                             QStringLiteral("rivodata2K.lzh"),     QStringLiteral("ormanctl"),
+                             QStringLiteral("RIVOD001"),           QStringLiteral("rivod002")};
     for (const QString& name : own) writeBytes(folder + name, "mine");
 
     ASSERT_TRUE(shop.start()) << shop.told().toStdString();
     EXPECT_EQ(shop.ledgerRows(), 3000);
     for (const QString& name : scratch + QStringList{QStringLiteral("RivoData2K.mdb.old"),
-                                                     QStringLiteral("rivo-check-Ab12Cd")})
+                                                     QStringLiteral("rivo-check-Ab12Cd"),
+                                                     QStringLiteral("rivo-backup-set")})
         EXPECT_FALSE(QFileInfo::exists(folder + name)) << name.toStdString();
     for (const QString& name : own) EXPECT_EQ(bytesOf(folder + name), "mine") << name.toStdString();
 

@@ -94,6 +94,50 @@ protected:
         return QDir::toNativeSeparators(QDir::cleanPath(folder));
     }
 
+    static constexpr int kToldFlag = 128;
+    // Runs a start in a child cut off (as by a power cut) at file step `cut` of the move: the
+    // steps the run reached, plus kToldFlag when it had told of the move by then.
+    int cutMoveAt(int cut) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            int steps = 0;
+            const auto end = [&] {
+                bool toldMove = false;
+                for (const auto& m : t.messages().shown)
+                    toldMove = toldMove || m.text.contains(QStringLiteral("移しました"));
+                ::_exit(std::min(steps, 100) + (toldMove ? kToldFlag : 0));
+            };
+            db::SetFileStepHook([&](const char*, const QString&) {
+                if (steps++ == cut) end();
+            });
+            (void)core::OpenDataFilesAtStart(t.ctx());
+            t->closeDatabases();
+            end();
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WEXITSTATUS(status);
+    }
+    // A start with the old folder named as its data folder that registers `mark` there; the
+    // data folder is the default one again afterwards. False when it did not open.
+    bool registerInOldFolder(const QString& mark) {
+        const core::AppPaths own = t->paths;
+        t->paths = core::AppPaths::forFolders(t.programFolder(), oldFolder);
+        const bool opened =
+            start() &&
+            t->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = ?"), {mark});
+        t->closeDatabases();
+        t->paths = own;
+        return opened;
+    }
+    // The mark of the shop file at `path`, read apart from the context.
+    static QString markOf(const QString& path) {
+        db::Database db;
+        if (!QFileInfo::exists(path) || !db.openReadOnly(path)) return {};
+        const auto mark = db.scalar(QStringLiteral("SELECT \"自社名\" FROM \"自社情報\""));
+        return mark ? mark->toString() : QString();
+    }
+
     test::TestContext t{false};
     QString oldFolder = core::OldLayoutDataFolder(t.programFolder());
     QString oldData = oldFolder + QStringLiteral("RivoData2K.mdb");
@@ -128,29 +172,7 @@ TEST_F(OldLayoutTest, a_move_cut_at_any_file_step_leaves_one_whole_shop) {
     QTemporaryDir kept;
     for (const QString& name : QDir(oldFolder).entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(oldFolder + name, kept.filePath(name)));
-    constexpr int kToldFlag = 128;
-    // The steps the run reached, plus kToldFlag when it had told of the move by then.
-    const auto cutAt = [this](int cut) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            int steps = 0;
-            const auto end = [&] {
-                bool toldMove = false;
-                for (const auto& m : t.messages().shown)
-                    toldMove = toldMove || m.text.contains(QStringLiteral("移しました"));
-                ::_exit(std::min(steps, 100) + (toldMove ? kToldFlag : 0));
-            };
-            db::SetFileStepHook([&](const char*, const QString&) {
-                if (steps++ == cut) end();
-            });
-            (void)core::OpenDataFilesAtStart(t.ctx());
-            t->closeDatabases();
-            end();
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return WEXITSTATUS(status);
-    };
+    const auto cutAt = [this](int cut) { return cutMoveAt(cut); };
     const int steps = cutAt(1 << 30) % kToldFlag;
     ASSERT_GT(steps, 3);
     for (int cut = 0; cut <= steps; ++cut) {
@@ -170,6 +192,57 @@ TEST_F(OldLayoutTest, a_move_cut_at_any_file_step_leaves_one_whole_shop) {
             << "a move never told: " << toldAll().join(u'\n').toStdString();
         t->closeDatabases();
     }
+}
+
+// After a cut at any file step, the operator starts on the old folder by option and registers
+// there before the next ordinary start: what was registered is never lost. Where the old
+// folder already holds the note, that start says so first.
+TEST_F(OldLayoutTest, a_start_on_the_old_folder_after_any_cut_loses_nothing_registered) {
+    QTemporaryDir kept;
+    for (const QString& name : QDir(oldFolder).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(oldFolder + name, kept.filePath(name)));
+    const QString registered = QStringLiteral("旧フォルダで登録");
+    const int steps = cutMoveAt(1 << 30) % kToldFlag;
+    for (int cut = 0; cut <= steps; ++cut) {
+        SCOPED_TRACE(cut);
+        QDir(t->paths.DataFolder).removeRecursively();
+        QDir(oldFolder).removeRecursively();
+        QDir().mkpath(oldFolder);
+        for (const QString& name : QDir(kept.path()).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(kept.filePath(name), oldFolder + name));
+        (void)cutMoveAt(cut);
+        const bool noted = !core::MovedShopFolder(oldFolder).isEmpty();
+        const bool oldShop = QFileInfo::exists(oldData);
+        if (!registerInOldFolder(registered)) continue;  // only the note: it said where
+        if (noted && oldShop)
+            EXPECT_TRUE(toldAll().join(u'\n').contains(kMarker))
+                << toldAll().join(u'\n').toStdString();
+
+        ASSERT_TRUE(start()) << told().toStdString();
+        const QString here = shop().section(u'/', 0, 0);
+        EXPECT_TRUE(here == registered || markOf(oldData) == registered)
+            << "registered in the old folder and lost; the shop holds " << here.toStdString();
+        t->closeDatabases();
+    }
+}
+
+// A shop put in the old folder after a finished move (a restored copy of a folder) and used
+// there by option is another shop: the next ordinary start keeps it and names both folders.
+TEST_F(OldLayoutTest, another_shop_put_in_the_old_folder_after_the_move_is_kept) {
+    ASSERT_TRUE(start());
+    t->closeDatabases();
+    ASSERT_FALSE(oldShopRemains());
+    ASSERT_TRUE(QFile::copy(t->paths.DataDbPath, oldData));
+    ASSERT_TRUE(registerInOldFolder(QStringLiteral("置かれた店")));
+    EXPECT_TRUE(toldAll().join(u'\n').contains(shown(t->paths.DataFolder)))
+        << toldAll().join(u'\n').toStdString();
+
+    ASSERT_TRUE(start()) << told().toStdString();
+    EXPECT_EQ(shop(), wholeShop());
+    EXPECT_EQ(markOf(oldData), QStringLiteral("置かれた店"));
+    EXPECT_TRUE(told().contains(shown(oldFolder)) && told().contains(shown(t->paths.DataFolder)))
+        << told().toStdString();
+    EXPECT_FALSE(told().contains(QStringLiteral("移しました"))) << told().toStdString();
 }
 
 // Killed at moments spread over the whole move (inside a copy, a check or a write): the next

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -77,16 +78,29 @@ TEST(Templates, laying_out_again_touches_nothing_but_the_template_folder) {
     }
 }
 
+// The copies get the mode the process's umask gives any new file: a folder shared by a group
+// (umask 002) can be written by the group, a private one (077) by its owner alone.
 TEST(Templates, a_missing_file_is_a_copy_of_its_template_and_an_existing_one_stays) {
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions group = owner | QFile::ReadGroup | QFile::WriteGroup;
+    for (const auto& [mask, mode] :
+         {std::pair{mode_t(077), owner}, std::pair{mode_t(002), group | QFile::ReadOther}}) {
+        test::TestContext made(false);
+        const mode_t before = ::umask(mask);
+        ASSERT_TRUE(core::layOutTemplates(made->paths.TemplateFolder));
+        ASSERT_TRUE(core::createMissingDatabases(made->paths));
+        ::umask(before);
+        for (const QString& name : kShipped) {
+            SCOPED_TRACE(name.toStdString());
+            const QString file = made->paths.DataFolder + name;
+            EXPECT_EQ(bytesOf(file), bytesOf(made->paths.TemplateFolder + name));
+            EXPECT_EQ(modeOf(file), mode);
+        }
+    }
+
     test::TestContext t(false);
     ASSERT_TRUE(core::layOutTemplates(t->paths.TemplateFolder));
     ASSERT_TRUE(core::createMissingDatabases(t->paths));
-    for (const QString& name : kShipped) {
-        SCOPED_TRACE(name.toStdString());
-        const QString file = t->paths.DataFolder + name;
-        EXPECT_EQ(bytesOf(file), bytesOf(t->paths.TemplateFolder + name));
-        EXPECT_EQ(modeOf(file), QFile::ReadOwner | QFile::WriteOwner);
-    }
 
     t->openDatabases();
     ASSERT_TRUE(t->DataDb.exec(QStringLiteral("UPDATE \"自社情報\" SET \"自社名\" = '残す店'")));

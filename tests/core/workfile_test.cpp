@@ -1,10 +1,16 @@
 #include "core/workfile.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "core/datafile/datafilestart.h"
 #include "platform/db/database.h"
@@ -133,4 +139,27 @@ TEST(WorkFileRebuild, fails_while_the_data_file_connection_cannot_let_go_of_the_
     EXPECT_EQ(t->WorkDb.scalar(QStringLiteral("SELECT COUNT(*) FROM \"w退避\"")).value_or(-1), 1);
     ASSERT_TRUE(core::RebuildWorkFile(t.ctx()));
     EXPECT_EQ(t->workFileGeneration, before + 1);
+}
+
+// A work file this account may not write (left read-only between runs) would open read-only
+// and fail every step that fills it: it is made again. Run as an unprivileged account, since
+// the super-user writes any file.
+TEST(WorkFileAtStart, one_this_account_cannot_write_is_made_again) {
+    TestContext t;
+    t->closeDatabases();
+    const QString folder = QFileInfo(QDir::cleanPath(t->paths.DataFolder)).absolutePath();
+    ASSERT_EQ(::system(QStringLiteral("chown -R 65534:65534 '%1'").arg(folder).toLocal8Bit()), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(10);
+        if (::chmod(QFile::encodeName(t->paths.WorkDbPath).constData(), 0444) != 0)
+            ::_exit(20 + errno % 40);
+        if (!core::OpenDataFilesAtStart(t.ctx())) ::_exit(12);
+        ::_exit(t->WorkDb.exec(QStringLiteral("CREATE TABLE w書ける (x)")) ? 0 : 13);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }

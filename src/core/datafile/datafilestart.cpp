@@ -11,6 +11,7 @@
 #include "core/datafile/scratchsweep.h"
 #include "core/messages/showmsg.h"
 #include "platform/db/fileplace.h"
+#include "platform/disk/diskroom.h"
 
 namespace rivo::core {
 
@@ -77,6 +78,21 @@ bool recoverMissingDataFile(Context& ctx) {
                              "新しく始める場合は %2 を削除してください。")
                   .arg(file, QDir::toNativeSeparators(scratch)));
     return false;
+}
+
+// A folder whose shop was moved elsewhere and that holds a data file again: a move cut short,
+// or a shop put there since. It is used, and the operator hears of the other folder first.
+void tellIfMovedAway(Context& ctx) {
+    const QString moved = MovedShopFolder(ctx.paths.DataFolder);
+    if (moved.isEmpty() || !QFileInfo::exists(ctx.paths.DataDbPath)) return;
+    const QString here = QDir::toNativeSeparators(QDir::cleanPath(ctx.paths.DataFolder));
+    tell(ctx, QStringLiteral("データフォルダ %1 のデータは、以前 %2 へ移してあります（%3 が"
+                             "あります）。%1 にあるデータファイル %4 は、移したあとに残ったもの"
+                             "か、あとから置かれたものです。このまま %1 のデータを使います。%2 "
+                             "のデータを使う場合は、このプログラムを終了し、データフォルダに %2 "
+                             "を指定して起動してください。")
+                  .arg(here, QDir::toNativeSeparators(moved), QString::fromUtf16(kMovedMarkerName),
+                       QString::fromUtf16(kDataDbName)));
 }
 
 // Asked first: in a folder that cannot be written the file does not even open (its journal
@@ -156,7 +172,10 @@ void removeJournalsBegunSince(const Context& ctx, const QStringList& before) {
 
 QString openFailure(Context& ctx) {
     const QString data = QDir::toNativeSeparators(ctx.paths.DataDbPath);
-    if (ctx.DataDb.lastFailureLackedRoom() || ctx.WorkDb.lastFailureLackedRoom()) {
+    // A folder with no free byte or inode makes no journal, and the open fails without a word
+    // of room.
+    if (ctx.DataDb.lastFailureLackedRoom() || ctx.WorkDb.lastFailureLackedRoom() ||
+        disk::LackedRoom(0, ctx.paths.DataFolder, 1)) {
         DataFileVerdict noRoom;
         noRoom.state = DataFileState::NoRoom;
         noRoom.folder = ctx.paths.DataFolder;
@@ -217,6 +236,7 @@ bool OpenDataFilesAtStart(Context& ctx) {
     SweepScratch(ctx.paths);
     if (!TakeOverOldLayout(ctx)) return false;
     if (!recoverMissingDataFile(ctx)) return false;
+    tellIfMovedAway(ctx);
     QDir().mkpath(ctx.paths.DataFolder);
     if (!SetAsideJournalsOfMissingFiles(ctx)) return false;
     // Judged before anything writes to it: a refused file and its journals stay as they are.

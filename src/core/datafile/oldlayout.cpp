@@ -1,5 +1,8 @@
 #include "core/datafile/oldlayout.h"
 
+#include <sys/stat.h>
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +15,7 @@
 #include "core/messages/showmsg.h"
 #include "platform/db/database.h"
 #include "platform/db/fileplace.h"
+#include "platform/disk/filemode.h"
 #include "platform/disk/folderlock.h"
 
 namespace rivo::core {
@@ -41,10 +45,10 @@ bool holdsDataFile(const QString& dataDbPath) {
     return QFileInfo::exists(dataDbPath) || QFileInfo::exists(SetAsidePath(dataDbPath));
 }
 
-// The copy is the shop's own to write, whatever the mode of the file it came from.
+// The copy is the shop's own to write, whatever the mode of the file it came from: it gets
+// the mode of any file made new here.
 bool copyWritable(const QString& from, const QString& copy) {
-    return QFile::copy(from, copy) &&
-           QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return QFile::copy(from, copy) && disk::SetCreationMode(copy);
 }
 
 // The file and its journal, copied beside the new name under `copy`: the source is only read.
@@ -99,12 +103,34 @@ void moveWorkFile(const QString& from, const QString& to) {
         (void)removeWithJournal(copy);
 }
 
+// What tells one copy of a file from another: its size, the time it was last written to the
+// nanosecond and a digest of its first pages (the header, which every write moves on), or "-"
+// when there is none. A program that opened the old copy after the move changed at least its
+// journal or its time.
+QByteArray fingerprint(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QByteArrayLiteral("-");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QByteArrayLiteral("?");
+    const qint64 written = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(written) + ' ' +
+           QCryptographicHash::hash(file.read(64 * 1024), QCryptographicHash::Sha256).toHex();
+}
+
+// The old data file as the move took it: its name in the old folder, then its fingerprint and
+// its journal's.
+QByteArray identity(const QString& source) {
+    return QFileInfo(source).fileName().toUtf8() + ' ' + fingerprint(source) + ' ' +
+           fingerprint(source + QStringLiteral("-wal"));
+}
+
 // Written whole and synced before the data file takes its new name.
-bool leaveMarker(const QString& oldFolder, const QString& dataFolder) {
+bool leaveMarker(const QString& oldFolder, const QString& dataFolder, const QString& source) {
     const QString marker = oldFolder + QString::fromUtf16(kMovedMarkerName);
     const QString written = marker + QStringLiteral(".new");
     QFile file(written);
-    const QByteArray text = QDir::cleanPath(dataFolder).toUtf8() + '\n';
+    const QByteArray text = QDir::cleanPath(dataFolder).toUtf8() + '\n' + identity(source) + '\n';
     const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                     file.write(text) == text.size() && file.flush();
     file.close();
@@ -113,13 +139,60 @@ bool leaveMarker(const QString& oldFolder, const QString& dataFolder) {
     return false;
 }
 
-// What stays of the shop in the old folder once it stands in the new one. An old file that
-// stays is never moved over it: the note names where the shop went.
-void removeOldShop(const QString& oldFolder) {
-    const QString data = oldFolder + QString::fromUtf16(kDataDbName);
-    (void)removeWithJournal(data);
-    (void)removeWithJournal(SetAsidePath(data));
+// The identity of the moved copy as the note in `oldFolder` records it; empty when there is
+// none (an earlier build's note).
+QByteArray recordedIdentity(const QString& oldFolder) {
+    QFile marker(oldFolder + QString::fromUtf16(kMovedMarkerName));
+    if (!marker.open(QIODevice::ReadOnly)) return {};
+    (void)marker.readLine(4096);
+    return marker.readLine(4096).trimmed();
+}
+
+// The name the recorded identity begins with, when it is one of the files a move takes (the
+// data file or the one a cut-off restore set aside); empty otherwise.
+QString recordedName(const QByteArray& recorded) {
+    const QString name = QString::fromUtf8(recorded.left(recorded.indexOf(' ')));
+    const QString data = QString::fromUtf16(kDataDbName);
+    return name == data || name == QFileInfo(SetAsidePath(data)).fileName() ? name : QString();
+}
+
+// The old data file the note says the move took, when it is still that very copy; empty when
+// the note records none or the file there is another.
+QString movedCopy(const QString& oldFolder) {
+    const QByteArray recorded = recordedIdentity(oldFolder);
+    const QString name = recordedName(recorded);
+    if (name.isEmpty()) return {};
+    const QString copy = oldFolder + name;
+    return identity(copy) == recorded ? copy : QString();
+}
+
+// A cut after the moved copy went may leave its journal and the work file beside it: the
+// journal goes only while it is still the one the move took; the work file holds nothing
+// posted and has no data file beside it any more.
+void removeLeftovers(const QString& oldFolder) {
+    const QByteArray recorded = recordedIdentity(oldFolder);
+    const QString name = recordedName(recorded);
+    const QByteArray journal = fingerprint(oldFolder + name + QStringLiteral("-wal"));
+    if (!name.isEmpty() && journal != "-" && recorded.endsWith(QByteArray(' ' + journal)))
+        (void)db::RemoveJournal(oldFolder + name);
     (void)removeWithJournal(oldFolder + QString::fromUtf16(kWorkDbName));
+}
+
+// What stays of the shop in the old folder once it stands in the new one: only the very copy
+// that moved, with its journal and the work file beside it. An old file that stays is never
+// moved over it: the note names where the shop went.
+void removeOldShop(const QString& copy, const QString& oldFolder) {
+    (void)removeWithJournal(copy);
+    (void)removeWithJournal(oldFolder + QString::fromUtf16(kWorkDbName));
+}
+
+void tellBothFolders(Context& ctx, const QString& from, const QString& to) {
+    tell(ctx, QStringLiteral("以前のデータフォルダ %1 にもデータファイルが残っています。"
+                             "このプログラムが使うのはデータフォルダ %2 のデータで、%1 の"
+                             "データは使いません。%1 のデータを使う場合は、%2 の %3 を別の"
+                             "場所へ移してから起動し直すと、%1 のデータが %2 へ移ります。"
+                             "使わない場合は %1 の %3 を削除してください。")
+                  .arg(from, to, QString::fromUtf16(kDataDbName)));
 }
 
 bool failed(Context& ctx, const QString& cannot, const QString& from, const QString& to) {
@@ -167,26 +240,39 @@ bool TakeOverOldLayout(Context& ctx) {
     const QString from = shown(oldFolder), to = shown(paths.DataFolder);
     disk::FolderLock oldLock;
     // A folder that cannot be locked cannot be written either: no program runs a shop there.
-    if (oldLock.take(oldFolder) == disk::FolderLock::State::Held) {
+    const disk::FolderLock::State locked = oldLock.take(oldFolder, source);
+    if (locked == disk::FolderLock::State::Denied) {
+        tell(ctx, QStringLiteral("以前のデータフォルダ %1 のロックファイル %2 はユーザー %3 の"
+                                 "もので、このユーザーでは開けないため、データをデータフォルダ "
+                                 "%4 へ移せません。")
+                      .arg(from, disk::FolderLock::fileName(), oldLock.owner(), to));
+        return false;
+    }
+    if (locked == disk::FolderLock::State::Held) {
         tell(ctx, QStringLiteral("以前のデータフォルダ %1 のデータは、%2 が使っているため、"
                                  "データフォルダ %3 へ移せません。そのプログラムを終了してから、"
                                  "もう一度起動してください。")
                       .arg(from, HolderText(oldLock.holder()), to));
         return false;
     }
+    if (moved && oldShop) {
+        // A cut move left the very copy it moved: it goes, the operator told first. Any other
+        // data file there (used after the move, or put there since) is a shop of its own.
+        const QString copy = movedCopy(oldFolder);
+        if (copy.isEmpty()) {
+            tellBothFolders(ctx, from, to);
+            return true;
+        }
+        tellMoved(ctx, from, to);
+        removeOldShop(copy, oldFolder);
+        return true;
+    }
     if (moved) {
-        // The operator is told before the first old file goes.
-        if (oldShop) tellMoved(ctx, from, to);
-        removeOldShop(oldFolder);
+        removeLeftovers(oldFolder);
         return true;
     }
     if (holdsDataFile(paths.DataDbPath)) {
-        tell(ctx, QStringLiteral("以前のデータフォルダ %1 にもデータファイルが残っています。"
-                                 "このプログラムが使うのはデータフォルダ %2 のデータで、%1 の"
-                                 "データは使いません。%1 のデータを使う場合は、%2 の %3 を別の"
-                                 "場所へ移してから起動し直すと、%1 のデータが %2 へ移ります。"
-                                 "使わない場合は %1 の %3 を削除してください。")
-                      .arg(from, to, QString::fromUtf16(kDataDbName)));
+        tellBothFolders(ctx, from, to);
         return true;
     }
 
@@ -206,13 +292,14 @@ bool TakeOverOldLayout(Context& ctx) {
     moveWorkFile(oldFolder + QString::fromUtf16(kWorkDbName), paths.WorkDbPath);
     // The note stands before the shop does, so that every moment after the shop stands in
     // the new folder the old one says where it went.
-    if (!leaveMarker(oldFolder, paths.DataFolder) ||
+    if (!leaveMarker(oldFolder, paths.DataFolder, source) ||
         !db::RenameOver(copyName(paths.DataDbPath), paths.DataDbPath)) {
         (void)removeWithJournal(copyName(paths.DataDbPath));
         return failed(ctx, cannot, from, to);
     }
     tellMoved(ctx, from, to);
-    removeOldShop(oldFolder);
+    // Still the copy that moved: the old folder's lock kept every program out meanwhile.
+    if (const QString copy = movedCopy(oldFolder); !copy.isEmpty()) removeOldShop(copy, oldFolder);
     return true;
 }
 

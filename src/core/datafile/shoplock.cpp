@@ -39,9 +39,13 @@ ShopLock LockDataFolder(Context& ctx, disk::FolderLock& lock,
                         const std::function<bool()>& raiseHolder) {
     const QString folder = ctx.paths.DataFolder;
     const QString shown = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    const QString file =
+        QDir::toNativeSeparators(QDir(folder).filePath(disk::FolderLock::fileName()));
     QDir().mkpath(folder);
-    switch (lock.take(folder)) {
+    const QString again = QStringLiteral("もう一度起動してください。");
+    switch (lock.take(folder, ctx.paths.DataDbPath)) {
         case disk::FolderLock::State::Taken:
+            ctx.shopLock = &lock;
             return ShopLock::Taken;
         case disk::FolderLock::State::Held:
             if (raised(raiseHolder)) return ShopLock::Raised;
@@ -50,6 +54,25 @@ ShopLock LockDataFolder(Context& ctx, disk::FolderLock& lock,
                                 "二つのプログラムで同時に使うことはできません。そのプログラム"
                                 "を終了してから、もう一度起動してください。")
                      .arg(shown, HolderText(lock.holder())));
+            return ShopLock::Refused;
+        case disk::FolderLock::State::Foreign:
+            tell(ctx, QStringLiteral("データフォルダ %1 の %2 は、このプログラムのロックファイル"
+                                     "ではありません（%3）。このプログラムはこれを変更しません。"
+                                     "%2 を別の場所へ移すか削除してから、%4")
+                          .arg(shown, file, lock.foreignKind(), again));
+            return ShopLock::Refused;
+        case disk::FolderLock::State::Denied:
+            tell(ctx, QStringLiteral("データフォルダ %1 のロックファイル %2 はユーザー %3 の"
+                                     "もので、このユーザーでは開けません（書き込みが許されて"
+                                     "いません）。%3 のプログラムが使っている場合は終了を待ち、"
+                                     "使っていない場合は %3 に %2 を削除してもらってから、%4")
+                          .arg(shown, file, lock.owner(), again));
+            return ShopLock::Refused;
+        case disk::FolderLock::State::NoRoom:
+            tell(ctx, QStringLiteral("データフォルダ %1 のディスクに空きがないため（容量または"
+                                     "ファイル数の上限）、ロックファイル %2 を作れませんでした。"
+                                     "ディスクの空きを作ってから、%3")
+                          .arg(shown, file, again));
             return ShopLock::Refused;
         case disk::FolderLock::State::Unavailable:
             break;

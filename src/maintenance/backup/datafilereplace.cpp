@@ -11,6 +11,7 @@
 #include "platform/db/database.h"
 #include "platform/db/fileplace.h"
 #include "platform/disk/diskroom.h"
+#include "platform/disk/filemode.h"
 
 namespace rivo::maintenance {
 
@@ -66,10 +67,14 @@ ReplaceOutcome ReplaceDataFile(core::Context& ctx, const QString& newFile) {
                             : ReplaceOutcome::Unusable;
         return judged;
     }
-    if (!db::RemoveJournal(newFile) || !db::SyncFile(newFile))
+    const QString current = ctx.paths.DataDbPath;
+    // The file put in place keeps the mode and owner of the one it replaces (a shop shared by
+    // a group stays shared, a private one private); its journals take them from it.
+    if (!db::RemoveJournal(newFile) ||
+        (QFileInfo::exists(current) && !disk::TakeModeOf(current, newFile)) ||
+        !db::SyncFile(newFile))
         return outcome(ReplaceOutcome::Failed);
 
-    const QString current = ctx.paths.DataDbPath;
     const QString setAside = core::SetAsidePath(current);
     if (!db::RemoveWithJournal(setAside)) return outcome(ReplaceOutcome::Failed);
     ctx.closeDatabases();

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "core/context.h"
+#include "core/datafile/scratchsweep.h"
 #include "core/messages/ownboxes.h"
 #include "core/messages/showmsg.h"
 #include "maintenance/backup/diskfiles.h"
@@ -52,6 +53,7 @@ private:
     const FddMessage& m_message;
     int m_disks = 0;
     QSet<QString> m_written;
+    QString m_setFolder;  // where the set is made, ending with a slash
 };
 
 bool BackupRun::run() {
@@ -62,19 +64,32 @@ bool BackupRun::run() {
 }
 
 void BackupRun::removeOwnFiles() {
-    const QString folder = m_ctx.paths.DataFolder;
+    const QString folder = m_setFolder;
+    if (folder.isEmpty()) return;
     const QString archive = folder + QString::fromUtf16(kSetArchiveName);
     QStringList own = {archive, folder + QString::fromUtf16(kSetControlName)};
     for (int k = 1, n = DiskCount(QFile(archive).size()); n > 1 && k <= n; ++k)
         own << folder + PieceName(k);
     for (const QString& path : own)
         if (!m_written.contains(QFileInfo(path).absoluteFilePath())) QFile::remove(path);
+    QDir().rmdir(folder);
 }
 
 bool BackupRun::runSteps() {
-    const QString folder = m_ctx.paths.DataFolder;
+    // The set is made apart from the data folder's own files: a set the operator keeps there
+    // under the same names stays as it is.
+    m_setFolder = core::MakeBackupScratchFolder(m_ctx.paths);
+    if (m_setFolder.isEmpty()) {
+        core::ShowMsg(
+            m_ctx, QStringLiteral("その他"), QStringLiteral("メッセージ"),
+            QStringLiteral("作業フォルダ %1 を作れませんでした。")
+                .arg(QDir::toNativeSeparators(m_ctx.paths.DataFolder +
+                                              QString::fromUtf16(core::kBackupScratchFolder))));
+        return false;
+    }
+    const QString folder = m_setFolder;
     const QString archive = folder + QString::fromUtf16(kSetArchiveName);
-    if (!CreateLzhFile(m_ctx, folder, QString::fromUtf16(kSetDataFileName),
+    if (!CreateLzhFile(m_ctx, m_ctx.paths.DataFolder, QString::fromUtf16(kSetDataFileName), folder,
                        QString::fromUtf16(kSetArchiveName)))
         return false;
     const qint64 archiveSize = QFile(archive).size();
@@ -113,11 +128,12 @@ BackupRun::Disk BackupRun::writeDisk(int k) {
                    : Disk::Cancelled;
 
     const QString target = QDir(m_media.folder(m_drive)).absolutePath() + QLatin1Char('/');
-    const QString data = m_ctx.paths.DataFolder;
-    // The set is made in the data folder under the names it takes on a disk: a disk that is
-    // the data folder would clear the set it is to take, and the next start removes what is
-    // left there. Such a folder is no backup either.
-    if (QFileInfo(target).canonicalFilePath() == QFileInfo(data).canonicalFilePath())
+    const QString data = m_setFolder;
+    // A disk that is the data folder is no backup: it goes with the shop. One that is the
+    // set's own scratch folder would clear the set it is to take.
+    const QString at = QFileInfo(target).canonicalFilePath();
+    if (at == QFileInfo(m_ctx.paths.DataFolder).canonicalFilePath() ||
+        at == QFileInfo(data).canonicalFilePath())
         return ask(kCheck, QStringLiteral("%1 はデータフォルダです。バックアップは別のフォルダ"
                                           "かディスクに保存してください。")
                                .arg(QDir::toNativeSeparators(QDir::cleanPath(target))))

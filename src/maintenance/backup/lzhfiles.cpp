@@ -24,8 +24,8 @@ constexpr char16_t kUnusable[] =
 }  // namespace
 
 bool CreateLzhFile(core::Context& ctx, const QString& folder, const QString& dataFileName,
-                   const QString& archiveName) {
-    const QString archive = folder + archiveName;
+                   const QString& archiveFolder, const QString& archiveName) {
+    const QString archive = archiveFolder + archiveName;
     const QString dataFile = FindInFolder(folder, dataFileName);
     const QString snapshot = folder + QStringLiteral("rivodata2K.snapshot");
     archive::ArchiveResult made;

@@ -8,11 +8,12 @@ class Context;
 
 namespace rivo::maintenance {
 
-// Makes the archive folder + archiveName holding a consistent copy of the data file found
-// in `folder` as dataFileName (any letter case), under that name. Shows the archiver's result
-// box, which tells a lack of room in `folder` as such; true when the archive was made.
+// Makes the archive archiveFolder + archiveName holding a consistent copy of the data file
+// found in `folder` as dataFileName (any letter case), under that name. Shows the archiver's
+// result box, which tells a lack of room in `folder` as such; true when the archive was made.
 [[nodiscard]] bool CreateLzhFile(core::Context& ctx, const QString& folder,
-                                 const QString& dataFileName, const QString& archiveName);
+                                 const QString& dataFileName, const QString& archiveFolder,
+                                 const QString& archiveName);
 
 // Takes the member dataFileName, alone, out of folder + archiveName into a scratch file and
 // puts it in place of the data file when it is a usable data file. Shows the archiver's

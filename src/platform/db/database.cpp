@@ -436,6 +436,11 @@ bool Database::vacuumInto(const QString& target) {
 
 // Savepoint names are new for every step, so their statements are not kept prepared.
 bool Database::beginSavepoint(const QString& name) {
+    if (m_savepoints == 0 && m_writeCheck && !m_writeCheck()) {
+        setError(QStringLiteral("the data folder is held by another program"));
+        ++m_faults;
+        return false;
+    }
     if (!execUncached(QStringLiteral("SAVEPOINT ") + quoteIdent(name))) return false;
     ++m_savepoints;
     return true;

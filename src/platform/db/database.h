@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -134,6 +135,9 @@ public:
     // step back by itself (a full disk, an I/O error): it is refused rather than run on its
     // own, and so is a new savepoint.
     [[nodiscard]] bool beginSavepoint(const QString& name);
+    // Asked before the outermost savepoint of a step: false refuses the step before it writes
+    // (the shop's lock was found taken by another program).
+    void setWriteCheck(std::function<bool()> check) { m_writeCheck = std::move(check); }
     [[nodiscard]] bool releaseSavepoint(const QString& name);
     // Undoes the savepoint's rows; where they cannot be undone alone, the whole transaction
     // goes, so nothing of the step stays either way.
@@ -200,6 +204,7 @@ private:
     QString m_lastError;
     int m_savepoints = 0;
     quint64 m_faults = 0;
+    std::function<bool()> m_writeCheck;
     bool m_lackedRoom = false;
     bool m_damaged = false;
 };

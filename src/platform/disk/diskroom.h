@@ -14,7 +14,8 @@ namespace rivo::disk {
 [[nodiscard]] bool IsNoRoomError(int error);
 
 // The largest file that can still be written in `folder`: the free space there for this user,
-// bounded by the process's file-size limit. -1 when it cannot be told.
+// bounded by the process's file-size limit; 0 when the file system has no free inode left for
+// a new file. -1 when it cannot be told.
 [[nodiscard]] qint64 RoomIn(const QString& folder);
 
 // Whether a write into `folder` that failed with `error` (the errno taken right after it)

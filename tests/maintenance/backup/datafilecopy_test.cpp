@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "backupfixture.h"
 #include "core/companysettings.h"
@@ -107,9 +108,15 @@ TEST_F(DataFileCopyTest, the_load_replaces_the_data_with_a_checked_file_and_load
     EXPECT_TRUE(dialogs.asked.contains(QStringLiteral("replace:") + ctx().paths.DataDbPath));
     EXPECT_TRUE(messages().shown.isEmpty());  // No to replacing: nothing more
 
+    // The file put in place keeps the mode of the one it replaces, not the copy's own.
+    const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                      QFile::WriteGroup | QFile::ReadUser | QFile::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(ctx().paths.DataDbPath, shared));
+    ASSERT_TRUE(QFile::setPermissions(other, QFile::ReadOwner | QFile::ReadOther));
     dialogs.files.enqueue(other);
     dialogs.replaces.enqueue(true);
     ReadDataFileFromHdd(ctx());
+    EXPECT_EQ(QFileInfo(ctx().paths.DataDbPath).permissions(), shared);
     ASSERT_EQ(messages().shown.size(), 1);
     EXPECT_EQ(messages().shown[0].text,
               ctx().paths.DataDbPath + QStringLiteral(" に読込みしました。"));
