@@ -133,6 +133,19 @@ bool EntryCheck(core::Context& ctx, CalendarSlipView& view) {
     return false;
 }
 
+bool PrintCheck(core::Context& ctx, CalendarSlipView& view) {
+    const std::optional<QList<calendar::CalendarRow>> rows = calendar::ReadCalendarRows(ctx.WorkDb);
+    if (!rows) {
+        core::ShowReadFailed(ctx);
+        return false;
+    }
+    if (const auto beyond = CalendarSlipWriter::totalBeyondLimit(ctx, view.slip(), *rows)) {
+        core::ShowTotalTooLargeToPrint(ctx, *beyond);
+        return false;
+    }
+    return true;
+}
+
 CalendarRegisterOutcome Entry売伝カレンダ(core::Context& ctx, CalendarSlipView& view) {
     CalendarSlip slip = view.slip();
     const auto number = slip.slipNumber();

@@ -27,6 +27,10 @@ enum class [[nodiscard]] CalendarRegisterOutcome{
 // refused naming that amount.
 [[nodiscard]] bool EntryCheck(core::Context& ctx, CalendarSlipView& view);
 
+// A print or preview without registering: refused, naming the amount, when the slip forms one
+// beyond what an amount holds (its tax would print as 0), or when the rows cannot be read.
+[[nodiscard]] bool PrintCheck(core::Context& ctx, CalendarSlipView& view);
+
 // Registers the calendar slip the view shows in one transaction: masters, the old slip of the
 // number removed (only one the view read back), a sales row per product and posted day, the
 // per-day tax rows, the payment row, the header, then the invoice-period tax rows and balances of

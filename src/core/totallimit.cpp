@@ -14,15 +14,29 @@ std::optional<QString> TotalBeyondLimit(std::initializer_list<NamedTotal> totals
     return std::nullopt;
 }
 
-QString TotalTooLargeText(const QString& name) {
+namespace {
+
+QString refusal(const QString& step, const QString& name) {
     return QStringLiteral(
-               "合計金額が大きすぎるため登録できません。%1 が -9,999,999,999 から "
+               "合計金額が大きすぎるため%1できません。%2 が -9,999,999,999 から "
                "9,999,999,999 までに収まるようにしてください。")
-        .arg(name);
+        .arg(step, name);
 }
+
+}  // namespace
+
+QString TotalTooLargeText(const QString& name) { return refusal(QStringLiteral("登録"), name); }
 
 void ShowTotalTooLarge(Context& ctx, const QString& name) {
     MsgOther(ctx, QStringLiteral("メッセージ"), TotalTooLargeText(name));
+}
+
+QString TotalTooLargeToPrintText(const QString& name) {
+    return refusal(QStringLiteral("印刷"), name);
+}
+
+void ShowTotalTooLargeToPrint(Context& ctx, const QString& name) {
+    MsgOther(ctx, QStringLiteral("メッセージ"), TotalTooLargeToPrintText(name));
 }
 
 bool CheckTotals(Context& ctx, std::initializer_list<NamedTotal> totals) {

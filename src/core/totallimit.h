@@ -27,6 +27,11 @@ std::optional<QString> TotalBeyondLimit(std::initializer_list<NamedTotal> totals
 QString TotalTooLargeText(const QString& name);
 void ShowTotalTooLarge(Context& ctx, const QString& name);
 
+// The same refusal for a print or preview of boxes beyond the limit: the paper would show a tax
+// of 0 and totals no registration could store.
+QString TotalTooLargeToPrintText(const QString& name);
+void ShowTotalTooLargeToPrint(Context& ctx, const QString& name);
+
 // Shows the refusal for the first total beyond the limit; true when the step may go on.
 [[nodiscard]] bool CheckTotals(Context& ctx, std::initializer_list<NamedTotal> totals);
 

@@ -753,7 +753,14 @@ TEST_F(CalInputTest, totals_too_large_show_exactly_and_are_refused_before_printi
 
     screen->ui().cmd登録->click();
     choose(Choice::RegisterAndPrint);
-    EXPECT_TRUE(texts().last().startsWith(QStringLiteral("合計金額が大きすぎるため")));
+    EXPECT_TRUE(texts().last().startsWith(QStringLiteral("合計金額が大きすぎるため登録")));
+    EXPECT_TRUE(prints.isEmpty());
+    // Nor is it printed or previewed without registering: its tax would print as 0.
+    for (const int choice : {Choice::Print, Choice::Preview}) {
+        screen->ui().cmd登録->click();
+        choose(choice);
+        EXPECT_TRUE(texts().last().startsWith(QStringLiteral("合計金額が大きすぎるため印刷")));
+    }
     EXPECT_TRUE(prints.isEmpty());
     EXPECT_TRUE(test::ledgerRows(t.ctx()).isEmpty());
     EXPECT_TRUE(test::ledgerConsistent(t.ctx()));

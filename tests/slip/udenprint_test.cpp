@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/counters.h"
 #include "core/messages/showmsg.h"
+#include "core/totallimit.h"
 #include "core/ui/appshell.h"
 #include "layouts/frame/printcontext.h"
 #include "platform/db/recordset.h"
@@ -18,6 +19,7 @@
 #include "platform/widgets/textbox.h"
 #include "slip/ui/uden.h"
 #include "slip/ui/udenregisterpanel.h"
+#include "support/ledgercheck.h"
 #include "support/ledgerrows.h"
 #include "support/printerdialog.h"
 #include "support/privatecups.h"
@@ -250,6 +252,38 @@ TEST_F(UdenPrintTest, a_print_uses_the_date_style_in_force_when_it_prints) {
                 EXPECT_EQ(page.textOf("txtCday"), c.da4);
         }
     }
+}
+
+// Totals registration refuses are not printed either: the paper would show a tax of 0. The
+// refusal names the total, and a slip within the limit prints as before.
+TEST_F(UdenPrintTest, totals_beyond_what_an_amount_holds_are_refused_before_printing) {
+    SalesSlip big;
+    big.txt伝票番号 = "2";
+    big.txt日付 = QDate(2024, 5, 20);
+    big.cmb顧客名 = "山田商店";
+    for (int i = 0; i < 2; ++i) {
+        big.lines[i].商品名 = "大口";
+        big.lines[i].数量 = Money::fromYen(1000);
+        big.lines[i].単価 = Money::fromYen(9'999'999);
+        big.lines[i].金額 = Money::fromYen(9'999'999'000);
+    }
+    ASSERT_TRUE(screen->showSlip(big));
+    for (const Choice choice : {Choice::Print, Choice::Preview}) {
+        t.messages().shown.clear();
+        choose(choice);
+        ASSERT_EQ(t.messages().shown.size(), 1);
+        EXPECT_EQ(t.messages().shown[0].text,
+                  core::TotalTooLargeToPrintText(QStringLiteral("税抜計")));
+    }
+    EXPECT_TRUE(target.printed.isEmpty());
+    EXPECT_TRUE(target.previews.isEmpty());
+
+    big.lines[1] = {};
+    ASSERT_TRUE(screen->showSlip(big));
+    choose(Choice::Preview);
+    EXPECT_EQ(target.previews.size(), 1);
+    EXPECT_EQ(ledgerRows(), 0);
+    EXPECT_TRUE(test::ledgerConsistent(t.ctx()));
 }
 
 }  // namespace

@@ -167,7 +167,8 @@ void CalInputRegisterPanel::cmd登録サブ_Click(int index) {
         case Choice::Print:
         case Choice::Preview:
             m_ui.SelEnt->hide();
-            if (committed && m_screen.rowsRead().mayUse(m_ctx, core::RowsRead::Step::Print))
+            if (committed && m_screen.rowsRead().mayUse(m_ctx, core::RowsRead::Step::Print) &&
+                calendarslip::PrintCheck(m_ctx, m_screen.slipView()))
                 printSlip(true, index == Choice::Preview);
             break;
         case Choice::Close:

@@ -28,10 +28,13 @@ bool RowsRead::outdated(const Context& ctx) const {
 
 bool RowsRead::mayUse(Context& ctx, Step step) {
     if (outdated(ctx)) {
-        MsgOther(ctx, QStringLiteral("メッセージ"), remadeRefusal(step, bool(m_refill)));
         // Until the refill reads, nothing of the old rows may be taken.
         m_usable = false;
         if (m_refill) m_refill();
+        // Told after the refill, so the screen already shows what the message says; a refill
+        // that failed has told its own failure, and the operator is asked to read again.
+        const bool refilled = m_refill && m_usable && !outdated(ctx);
+        MsgOther(ctx, QStringLiteral("メッセージ"), remadeRefusal(step, refilled));
         return false;
     }
     if (!m_usable) ShowNotReadRefusal(ctx);
