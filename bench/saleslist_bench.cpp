@@ -44,8 +44,14 @@ struct World {
     std::unique_ptr<bench::SqliteFloor> floor;
 };
 
-// The data set sizes every read runs on, in one run.
+// The data set sizes every read runs on, in one run; RIVO_BENCH_MAX_ROWS leaves out the larger
+// ones (a machine short of disk for their copies).
 constexpr qint64 kSizes[] = {100000, 1000000, 3000000};
+
+bool sizeRuns(qint64 rows) {
+    const qint64 most = qEnvironmentVariableIntValue("RIVO_BENCH_MAX_ROWS");
+    return most <= 0 || rows <= most;
+}
 
 std::map<qint64, World*>& worlds() {
     static std::map<qint64, World*> all;
@@ -188,7 +194,8 @@ void BM_Prn売上一覧_pdf(benchmark::State& state) {
 
 // Each read at the three sizes (its argument: the ledger rows of the data file).
 void sizes(benchmark::internal::Benchmark* b) {
-    for (const qint64 rows : kSizes) b->Arg(rows);
+    for (const qint64 rows : kSizes)
+        if (sizeRuns(rows)) b->Arg(rows);
 }
 
 BENCHMARK_CAPTURE(BM_Read売上一覧, daily_date, Listed::DailyYear)
@@ -220,7 +227,8 @@ int main(int argc, char** argv) {
     return bench::runBenchmarks(
         argc, argv,
         [] {
-            for (const qint64 rows : kSizes) world(rows);
+            for (const qint64 rows : kSizes)
+                if (sizeRuns(rows)) world(rows);
         },
         [] {
             for (auto& [rows, w] : worlds()) delete w;

@@ -50,7 +50,18 @@ bool LedgerRecompute::runTarget(core::Context& ctx, const QList<Touch>& touches,
                                 bool taxLinesChanged) const {
     const BillTo& billTo = touches.first().billTo;
     QDateTime walkFrom = touches.first().moment;
-    for (const Touch& t : touches) walkFrom = std::min(walkFrom, t.moment);
+    QDateTime latest = walkFrom;
+    for (const Touch& t : touches) {
+        walkFrom = std::min(walkFrom, t.moment);
+        latest = std::max(latest, t.moment);
+    }
+    // The tax step may change rows of later periods: a shift after the latest touch is only
+    // exact where it changed nothing.
+    const auto changes = [&ctx]() {
+        return ctx.DataDb.scalar(QStringLiteral("SELECT total_changes()"));
+    };
+    const std::optional<QVariant> changesBefore =
+        m_onlyAtTouches && taxLinesChanged ? changes() : std::nullopt;
 
     if (taxLinesChanged) {
         const BillingTerms terms = BillingTerms::read(ctx, billTo);
@@ -76,6 +87,10 @@ bool LedgerRecompute::runTarget(core::Context& ctx, const QList<Touch>& touches,
                 if (taxChange.isValid() && taxChange < walkFrom) walkFrom = taxChange;
             }
         }
+    }
+    if (m_onlyAtTouches) {
+        const bool taxStill = !taxLinesChanged || (changesBefore && changes() == changesBefore);
+        if (taxStill) return Calc残高Through(ctx, billTo.name, billTo.group, walkFrom, latest);
     }
     return Calc残高(ctx, billTo.name, billTo.group, walkFrom);
 }

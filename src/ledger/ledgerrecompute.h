@@ -31,6 +31,12 @@ public:
     // Reads the slip's taxable lines before the step removes them, so that run() knows whether
     // the slip it wrote again changed any. False when the read failed.
     [[nodiscard]] bool readLinesBefore(core::Context& ctx);
+    // In its place when the slip has no stored rows (its number is new): none to read.
+    void noLinesBefore() { m_linesBefore = QStringList(); }
+    // The step writes a target's rows only at the moments it names (removed, posted): the
+    // rows after the latest may be moved by one shift of their balances (Calc残高Through)
+    // where the invoice-period tax step changed nothing.
+    void writesOnlyAtTouches() { m_onlyAtTouches = true; }
     // Rows of the target at `moment` were removed.
     void removed(const BillTo& billTo, const QDateTime& moment);
     // The slip's rows of the target at `moment` were written.
@@ -49,6 +55,7 @@ private:
     std::optional<qint64> m_slip;
     std::optional<QStringList> m_linesBefore;
     QList<Touch> m_touches;
+    bool m_onlyAtTouches = false;
 };
 
 }  // namespace rivo::ledger

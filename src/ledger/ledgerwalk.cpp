@@ -37,6 +37,8 @@ public:
     explicit InPlaceWalk(Money start) : m_balance(start) {}
 
     bool gaveUp() const { return m_gaveUp; }
+    // The balance after the last row walked.
+    Money balance() const { return m_balance; }
 
     // Arguments: rowid, 日付, 伝票番号, 伝票区分, 行番号, 税区分, 入金額, 金額, 残高.
     static void call(db::SqlCall& c) {
@@ -175,10 +177,11 @@ private:
     QList<std::pair<qint64, std::optional<Money>>> m_changed;
 };
 
-}  // namespace
-
-WalkOutcome WalkInPlace(db::Database& db, Money start, const QString& billName,
-                        const QString& billGroup, const QString& from) {
+// WalkInPlace, over the rows dated up to `through` as well when one is given; `end`, when
+// walked, the balance after the last row.
+WalkOutcome walkInPlace(db::Database& db, Money start, const QString& billName,
+                        const QString& billGroup, const QString& from, const QString* through,
+                        Money* end) {
     if (!db.defineNativeFunction(kWalkFunction, 9, &InPlaceWalk::call))
         return WalkOutcome::NotWalked;
     static const QString update =
@@ -187,22 +190,104 @@ WalkOutcome WalkInPlace(db::Database& db, Money start, const QString& billName,
             "\"伝票番号\", \"伝票区分\", \"行番号\", \"税区分\", \"入金額\", \"金額\", "
             "\"残高\")") +
         kTargetRows;
+    static const QString bounded = update + QStringLiteral(" AND \"日付\" <= ?");
     // Rows given a balance before the walk gave up may hold one out of order: undone with it.
     db::Transaction scope(db);
     if (!scope.active()) return WalkOutcome::Failed;
     InPlaceWalk walk(start);
     {
         const db::SqlFunctionState walking(db, kWalkFunction, &walk);
-        db::RowInserter run(db, update);
+        db::RowInserter run(db, through ? bounded : update);
         if (!run.bindText(0, billName) || !run.bindText(1, billGroup) || !run.bindText(2, from) ||
-            !run.run())
+            (through && !run.bindText(3, *through)) || !run.run())
             return WalkOutcome::Failed;
     }
     if (walk.gaveUp()) {
         scope.rollback();
         return WalkOutcome::NotWalked;
     }
+    if (end) *end = walk.balance();
     return scope.commit() ? WalkOutcome::Walked : WalkOutcome::Failed;
+}
+
+// Every row of the target dated after `through` moved by one plain UPDATE, when that gives
+// what the walk from `balance` (the balance after the rows up to `through`) would write: each
+// such row holds a whole-yen balance, whole-yen amounts and a kind the walk knows, with the
+// amount its kind moves by present, and the move is whole yen. Their stored balances are then
+// each the one before plus the row's own move, so one difference moves them all. NotWalked,
+// with nothing changed, where the walk must run.
+WalkOutcome shiftLaterRows(db::Database& db, Money balance, const QString& billName,
+                           const QString& billGroup, const QString& through) {
+    using core::KindNumber;
+    using core::LedgerRowKind;
+    static const QString later = QStringLiteral(
+        " FROM \"顧客元帳\" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND \"日付\" > ?");
+    static const QString unfit =
+        QStringLiteral("SELECT EXISTS (SELECT 1") + later +
+        QStringLiteral(
+            " AND NOT (typeof(\"残高\") = 'integer' AND typeof(\"伝票区分\") = 'integer' AND "
+            "\"伝票区分\" IN (%1, %2, %3, %4, %5, %6, %7, %8) AND typeof(\"金額\") IN ('integer', "
+            "'null') AND typeof(\"入金額\") IN ('integer', 'null') AND abs(IFNULL(\"金額\", 0)) "
+            "<= %9 AND abs(IFNULL(\"入金額\", 0)) <= %9 AND NOT (\"金額\" IS NULL AND "
+            "\"伝票区分\" IN (%1, %2, %3, %6)) AND NOT (\"入金額\" IS NULL AND \"伝票区分\" = "
+            "%5)))")
+            .arg(KindNumber(LedgerRowKind::OpeningBalanceRow),
+                 KindNumber(LedgerRowKind::SalesLineRow), KindNumber(LedgerRowKind::OuterTaxRow),
+                 KindNumber(LedgerRowKind::InnerTaxRow), KindNumber(LedgerRowKind::SlipPaymentRow),
+                 KindNumber(LedgerRowKind::InvoiceTaxRow), KindNumber(LedgerRowKind::PaymentRow),
+                 KindNumber(LedgerRowKind::PaymentDiscountRow),
+                 QString::number(Money::kMaxRaw / Money::kScale));
+    static const QString first =
+        QStringLiteral("SELECT ") + QString::fromUtf16(kNumericWalkColumns) + later +
+        QStringLiteral(" ORDER BY ") + core::LedgerOrder + QStringLiteral(", rowid LIMIT 1");
+    static const QString shift =
+        QStringLiteral("UPDATE \"顧客元帳\" SET \"残高\" = \"残高\" + ?") +
+        QStringLiteral(" WHERE \"請求先名\" = ? AND \"請求先グループ名\" = ? AND \"日付\" > ?");
+    const QVariantList key{billName, billGroup, through};
+    {
+        db::RowReader q(db, unfit, key);
+        if (!q.next()) return q.ok() ? WalkOutcome::NotWalked : WalkOutcome::Failed;
+        if (q.int64(0) != 0) return WalkOutcome::NotWalked;
+    }
+    Money move;
+    {
+        db::RowReader q(db, first, key);
+        if (!q.next()) return q.ok() ? WalkOutcome::Walked : WalkOutcome::Failed;
+        const auto row = ReadWalkRow(
+            {fieldAt(q, 0), fieldAt(q, 1), fieldAt(q, 2), fieldAt(q, 3), fieldAt(q, 4)});
+        if (!row || !row->stored) return WalkOutcome::NotWalked;
+        const std::optional<Money> after = BalanceAfter(*row, balance);
+        if (!after) return WalkOutcome::NotWalked;
+        move = *after - *row->stored;
+    }
+    if (move.raw() % Money::kScale != 0) return WalkOutcome::NotWalked;
+    if (move.raw() == 0) return WalkOutcome::Walked;
+    db::RowInserter run(db, shift);
+    return run.bindInt64(0, move.raw() / Money::kScale) && run.bindText(1, billName) &&
+                   run.bindText(2, billGroup) && run.bindText(3, through) && run.run()
+               ? WalkOutcome::Walked
+               : WalkOutcome::Failed;
+}
+
+// Calc残高's walk from the balance `start`: in place, else by reading.
+bool walkFrom(db::Database& db, Money start, const QString& billName, const QString& billGroup,
+              const QString& from) {
+    switch (walkInPlace(db, start, billName, billGroup, from, nullptr, nullptr)) {
+        case WalkOutcome::Walked:
+            return true;
+        case WalkOutcome::Failed:
+            return false;
+        case WalkOutcome::NotWalked:
+            break;
+    }
+    return WalkByReading(db, start, billName, billGroup, from);
+}
+
+}  // namespace
+
+WalkOutcome WalkInPlace(db::Database& db, Money start, const QString& billName,
+                        const QString& billGroup, const QString& from) {
+    return walkInPlace(db, start, billName, billGroup, from, nullptr, nullptr);
 }
 
 bool WalkByReading(db::Database& db, Money start, const QString& billName, const QString& billGroup,
@@ -228,8 +313,28 @@ bool Calc残高(core::Context& ctx, const QString& billName, const QString& bill
     // Balances written from a failed read would be wrong from there on.
     const std::optional<Money> start = core::ReadLedgerBalance(ctx, billName, group, from);
     if (!start) return false;
+    return walkFrom(ctx.DataDb, *start, billName, group, toDbDateTime(from));
+}
+
+bool Calc残高Through(core::Context& ctx, const QString& billName, const QString& billGroup,
+                     const QDateTime& from, const QDateTime& through) {
+    if (!from.isValid()) return true;
+    if (!through.isValid() || through < from) return Calc残高(ctx, billName, billGroup, from);
+    const QString group = billGroup.isNull() ? QStringLiteral("") : billGroup;
+    const std::optional<Money> start = core::ReadLedgerBalance(ctx, billName, group, from);
+    if (!start) return false;
     const QString fromText = toDbDateTime(from);
-    switch (WalkInPlace(ctx.DataDb, *start, billName, group, fromText)) {
+    const QString throughText = toDbDateTime(through);
+    Money end;
+    switch (walkInPlace(ctx.DataDb, *start, billName, group, fromText, &throughText, &end)) {
+        case WalkOutcome::Walked:
+            break;
+        case WalkOutcome::Failed:
+            return false;
+        case WalkOutcome::NotWalked:
+            return WalkByReading(ctx.DataDb, *start, billName, group, fromText);
+    }
+    switch (shiftLaterRows(ctx.DataDb, end, billName, group, throughText)) {
         case WalkOutcome::Walked:
             return true;
         case WalkOutcome::Failed:
@@ -237,7 +342,8 @@ bool Calc残高(core::Context& ctx, const QString& billName, const QString& bill
         case WalkOutcome::NotWalked:
             break;
     }
-    return WalkByReading(ctx.DataDb, *start, billName, group, fromText);
+    // The rows up to `through` already hold their balances; the walk leaves them as they are.
+    return walkFrom(ctx.DataDb, *start, billName, group, fromText);
 }
 
 bool WalkEveryTarget(core::Context& ctx, const QDateTime& from,

@@ -26,6 +26,14 @@ namespace rivo::ledger {
 [[nodiscard]] bool Calc残高(core::Context& ctx, const QString& billName, const QString& billGroup,
                             const QDateTime& from);
 
+// Calc残高 for a step whose writes to the target all stand at or before `through`: the rows up
+// to it are walked, and the rows after it, whose balances held before the step, are moved by
+// one plain shift of their balances where that is exact (whole-yen rows of kinds the walk
+// knows, each holding a balance, and a whole-yen move); otherwise the walk runs on over them.
+[[nodiscard]] bool Calc残高Through(core::Context& ctx, const QString& billName,
+                                   const QString& billGroup, const QDateTime& from,
+                                   const QDateTime& through);
+
 // The same walk for every billing target of the ledger: one pass over its rows in
 // billing-target order reads them as WalkByReading does, and a target whose balances change is
 // written as Calc残高 writes it. What Calc残高 from `from` for each target writes.

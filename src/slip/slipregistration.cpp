@@ -210,10 +210,17 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step, Sale
                            qint64 number, const QDateTime& at, const ledger::StoredSlip& old) {
     const BillTo billTo = slip.billTo();
     ledger::LedgerRecompute recompute(number);
+    recompute.writesOnlyAtTouches();
     if (!AutoEntry顧客マスタ(ctx, slip, billTo) || !AutoEntry商品(ctx, slip) ||
-        !CountUp売伝備考(ctx, slip) || !recompute.readLinesBefore(ctx) ||
-        !Del売上伝票(ctx, number) || !Del顧客元帳ヘッダ(ctx, number))
+        !CountUp売伝備考(ctx, slip))
         return false;
+    // What the number holds was read just before the step: a new
+    // number has no rows to read or delete and no header to delete.
+    if (!old.hasRows)
+        recompute.noLinesBefore();
+    else if (!recompute.readLinesBefore(ctx) || !Del売上伝票(ctx, number))
+        return false;
+    if (old.hasHeader && !Del顧客元帳ヘッダ(ctx, number)) return false;
     // A code that cannot be registered leaves its list as it was; the slip still registers,
     // unless the failure has cost the step its transaction.
     if (!slip.cmbグループ名.isEmpty())

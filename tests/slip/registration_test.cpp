@@ -160,6 +160,44 @@ TEST_F(Registration, a_later_slip_carries_the_balance_across_a_note_line) {
     EXPECT_TRUE(ledgerConsistent(ctx()));
 }
 
+// A slip entered before rows already stored moves their balances by its total. Whole-yen rows
+// that each hold a balance are moved by one shift; a fractional amount or a row without a
+// balance among them makes the walk run over them instead. Either way every row ends as the
+// walk gives it.
+TEST_F(Registration, an_earlier_slip_moves_the_balances_of_the_rows_after_it) {
+    struct Case {
+        const char* name;
+        std::optional<Money> secondLine;  // of the later slip; a note line when none
+        std::optional<Money> lastBalance;
+    };
+    const Case cases[] = {
+        {"whole yen", yen(200), yen(1700)},
+        {"fractional", Money::fromRaw(2005000), Money::fromRaw(17005000)},
+        {"note line", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestContext fresh;
+        fresh->messages = &sink;
+        auto later = makeSlip(QStringLiteral("2"), QDate(2024, 1, 20), QStringLiteral("09:00"),
+                              kYamada, {{u"りんご", 1000}, {u"みかん", 0}});
+        later.cmb税区分 = QStringLiteral("非課税");
+        later.lines[1].金額 = c.secondLine;
+        ASSERT_EQ(Entry売上伝票(fresh.ctx(), later), RegisterOutcome::Registered);
+        auto earlier = makeSlip(QStringLiteral("1"), QDate(2024, 1, 10), QStringLiteral("09:00"),
+                                kYamada, {{u"ぶどう", 500}});
+        earlier.cmb税区分 = QStringLiteral("非課税");
+        ASSERT_EQ(Entry売上伝票(fresh.ctx(), earlier), RegisterOutcome::Registered);
+
+        const auto rows = ledgerRows(fresh.ctx());
+        ASSERT_EQ(rows.size(), 3);
+        EXPECT_EQ(rows[0].balance, yen(500));
+        EXPECT_EQ(rows[1].balance, yen(1500));
+        EXPECT_EQ(rows[2].balance, c.lastBalance);
+        EXPECT_TRUE(ledgerConsistent(fresh.ctx()));
+    }
+}
+
 // A slip stored at the same moment under a lower number comes before the new slip's rows,
 // which the balance before that moment does not hold: the walk still gives every row its
 // balance in ledger order.
