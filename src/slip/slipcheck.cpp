@@ -40,4 +40,10 @@ MissingField EntryCheck(core::Context& ctx, const SalesSlip& slip) {
     return missing;
 }
 
+bool PrintCheck(core::Context& ctx, const SalesSlip& slip) {
+    const auto beyond = SlipTotalBeyondLimit(ctx, slip);
+    if (beyond) core::ShowTotalTooLargeToPrint(ctx, *beyond);
+    return !beyond;
+}
+
 }  // namespace rivo::slip

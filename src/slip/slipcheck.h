@@ -20,4 +20,8 @@ enum class MissingField { None, SlipNumber, Date, Customer, FirstLine, Totals, R
 // and a total beyond what an amount holds (SlipTotalBeyondLimit) is refused as Totals.
 MissingField EntryCheck(core::Context& ctx, const SalesSlip& slip);
 
+// A print or preview without registering: refused, naming the total, when the slip forms one
+// beyond what an amount holds (its tax would reach paper as 0).
+[[nodiscard]] bool PrintCheck(core::Context& ctx, const SalesSlip& slip);
+
 }  // namespace rivo::slip

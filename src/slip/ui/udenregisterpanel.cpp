@@ -2,7 +2,6 @@
 
 #include "core/context.h"
 #include "core/messages/showmsg.h"
-#include "core/totallimit.h"
 #include "core/ui/appshell.h"
 #include "core/ui/busymessages.h"
 #include "core/ui/navigation.h"
@@ -17,7 +16,6 @@
 #include "platform/widgets/textbox.h"
 #include "slip/slipcheck.h"
 #include "slip/slipregistration.h"
-#include "slip/sliptotals.h"
 #include "slip/ui/uden.h"
 #include "slip/ui/udenonscreen.h"
 #include "slip/ui/udenreceiptpanel.h"
@@ -106,11 +104,7 @@ void UdenRegisterPanel::cmd登録サブ_Click(int index) {
                 !s.rowsRead().mayUse(m_ctx, core::RowsRead::Step::Print))
                 break;
             s.Calc明細();
-            // Totals registration would refuse would reach paper with a tax of 0.
-            if (const auto beyond = SlipTotalBeyondLimit(m_ctx, s.slipFromScreen())) {
-                core::ShowTotalTooLargeToPrint(m_ctx, *beyond);
-                break;
-            }
+            if (!slip::PrintCheck(m_ctx, s.slipFromScreen())) break;
             printSlip(true, index == Preview);
             break;
         case Close:
