@@ -143,7 +143,7 @@ OpeningCheck Chk売上期首(core::Context& ctx, const std::optional<QDate>& dat
     for (const OpeningLine& l : lines)
         if (!l.name.isNull()) ++counts[l.name];
     const auto repeated = std::find_if(counts.cbegin(), counts.cend(), [](int n) { return n > 1; });
-    if (repeated == counts.cend()) return {true, -1, false};
+    if (repeated == counts.cend()) return {true, -1, false, false, lines};
     const QString twice = repeated.key();
     const int line = int(std::find_if(lines.begin(), lines.end(),
                                       [&](const OpeningLine& l) { return l.name == twice; }) -
@@ -156,15 +156,12 @@ OpeningCheck Chk売上期首(core::Context& ctx, const std::optional<QDate>& dat
 StepOutcome Entry売上期首(core::Context& ctx, const std::optional<QDate>& date,
                           const std::function<void()>& started) {
     const OpeningCheck check = Chk売上期首(ctx, date);
+    // A page read short would replace every registered opening balance by the lines read: the
+    // check reads it whole or fails, and its lines are the ones registered.
     if (!check.ok) return check.readFailed ? StepOutcome::Failed : StepOutcome::Refused;
-    // A page read short would replace every registered opening balance by the lines read.
-    const std::optional<QList<OpeningLine>> lines = ReadOpeningLines(ctx.WorkDb);
-    if (!lines) {
-        core::ShowReadFailed(ctx);
-        return StepOutcome::Failed;
-    }
+    const QList<OpeningLine>& lines = check.lines;
     // An empty page changes nothing: it is no registration.
-    if (lines->isEmpty()) {
+    if (lines.isEmpty()) {
         core::MsgOther(ctx, QStringLiteral("メッセージ"), QString::fromUtf16(kNoOpeningLinesText));
         return StepOutcome::Refused;
     }
@@ -172,7 +169,7 @@ StepOutcome Entry売上期首(core::Context& ctx, const std::optional<QDate>& da
                        QStringLiteral("売上期首")))
         return StepOutcome::Declined;
     if (started) started();
-    if (!registerLines(ctx, *lines, QDateTime(*date, core::OpeningBalanceRowTime))) {
+    if (!registerLines(ctx, lines, QDateTime(*date, core::OpeningBalanceRowTime))) {
         core::ShowRegisterFailed(ctx);
         return StepOutcome::Failed;
     }

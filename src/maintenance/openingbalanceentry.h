@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "maintenance/openingbalancetable.h"
 #include "maintenance/stepoutcome.h"
 
 namespace rivo::core {
@@ -21,7 +22,8 @@ struct [[nodiscard]] OpeningCheck {
     bool ok = false;
     int line = -1;
     bool missingDate = false;
-    bool readFailed = false;  // the page could not be read whole; said so
+    bool readFailed = false;   // the page could not be read whole; said so
+    QList<OpeningLine> lines;  // the page as read and checked, when ok
 };
 OpeningCheck Chk売上期首(core::Context& ctx, const std::optional<QDate>& date);
 
