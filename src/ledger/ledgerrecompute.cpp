@@ -45,6 +45,20 @@ bool LedgerRecompute::run(core::Context& ctx) const {
     return true;
 }
 
+QList<WalkedTarget> LedgerRecompute::walked() const {
+    QList<WalkedTarget> targets;
+    for (const Touch& t : m_touches) {
+        const auto known = std::find_if(targets.begin(), targets.end(), [&](const WalkedTarget& w) {
+            return w.billTo == t.billTo;
+        });
+        if (known == targets.end())
+            targets.append({t.billTo, t.moment});
+        else
+            known->from = std::min(known->from, t.moment);
+    }
+    return targets;
+}
+
 // `touches` are one target's.
 bool LedgerRecompute::runTarget(core::Context& ctx, const QList<Touch>& touches,
                                 bool taxLinesChanged) const {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "ledger/balancelimit.h"
 #include "ledger/billto.h"
 
 namespace rivo::core {
@@ -43,6 +44,9 @@ public:
     void posted(const BillTo& billTo, const QDateTime& moment);
     // False at the first statement that fails; nothing after it runs.
     [[nodiscard]] bool run(core::Context& ctx) const;
+    // Each touched target with the moment its balance walk starts from (its earliest touch),
+    // in the order first touched: what run() walked, for BalancesWithinLimit.
+    QList<WalkedTarget> walked() const;
 
 private:
     struct Touch {

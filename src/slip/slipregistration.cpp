@@ -236,11 +236,7 @@ bool registerInTransaction(core::Context& ctx, const db::Transaction& step, Sale
     for (const ledger::StoredSlip::Target& t : old.targets)
         for (const QDateTime& moment : t.moments) recompute.removed(t.billTo, moment);
     recompute.posted(billTo, at);
-    if (!recompute.run(ctx)) return false;
-    QList<ledger::WalkedTarget> walked{{billTo, at}};
-    for (const ledger::StoredSlip::Target& t : old.targets)
-        if (!t.moments.isEmpty()) walked.append({t.billTo, t.moments.first()});
-    if (!ledger::BalancesWithinLimit(ctx, walked)) return false;
+    if (!recompute.run(ctx) || !ledger::BalancesWithinLimit(ctx, recompute.walked())) return false;
 
     // The counter reports no failure of its own; the step's guard learns of one.
     core::SlipNoCounter(ctx, QStringLiteral("売伝番号"), core::CounterOp::Set,
